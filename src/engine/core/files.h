@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/list.h"
+
+namespace pebblor {
+
+/// Files and folders, by UTF-8 paths. Whatever changes the disk throws when it fails.
+class Files {
+ public:
+  /// Where saves, preferences and the log live: the system's place for them unless set. It may not exist yet.
+  static std::string DataFolder();
+  /// The empty text goes back to the system's place. The engine's reset leaves this alone.
+  static void SetDataFolder(const std::string& path);
+  /// The nearest "assets" folder beside or above the program. Throws when there is none.
+  static std::string AssetsFolder();
+  static std::string AssetPath(std::string_view relativePath) { return Combine(AssetsFolder(), relativePath); }
+  static std::string ProgramFolder();
+
+  static std::string Combine(std::string_view folder, std::string_view name);
+  static std::string FolderOf(std::string_view path);
+  static std::string NameOf(std::string_view path);
+  /// The name without its extension.
+  static std::string StemOf(std::string_view path);
+
+  /// True for a file, not for a folder.
+  static bool Exists(const std::string& path);
+  static bool FolderExists(const std::string& path);
+  /// Full paths, sorted; none for a missing folder. An extension is given with its dot.
+  static List<std::string> ListFiles(const std::string& folder, std::string_view extension = {});
+  static List<std::string> ListFolders(const std::string& folder);
+
+  /// The file's bytes. Throws when it cannot be read.
+  static std::string Read(const std::string& path);
+  static std::optional<std::string> TryRead(const std::string& path);
+  /// Makes missing folders. Even after a power cut the file holds all of the old bytes or all of the new.
+  static void Write(const std::string& path, std::string_view bytes);
+
+  static void CreateFolder(const std::string& path);
+  /// Both replace what is at the destination.
+  static void Copy(const std::string& from, const std::string& to);
+  static void Move(const std::string& from, const std::string& to);
+  /// Harmless when there is nothing at the path.
+  static void Delete(const std::string& path);
+  static void DeleteFolder(const std::string& path);
+};
+
+}  // namespace pebblor
