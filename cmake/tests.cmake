@@ -1,0 +1,44 @@
+# Each folder of *_test.cpp files is one program: tests/engine/core becomes engine_core_tests.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+pebblor_precompile(precompiled_tests tests/support/precompiled.h)
+target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
+
+function(pebblor_test_sources target)
+  target_include_directories(${target} PRIVATE tests)
+  target_precompile_headers(${target} REUSE_FROM precompiled_tests)
+  target_link_libraries(${target} PRIVATE GTest::gmock)
+endfunction()
+
+add_library(TestMain OBJECT tests/support/main.cpp tests/support/engine_test.cpp)
+pebblor_test_sources(TestMain)
+
+file(GLOB_RECURSE fixtures CONFIGURE_DEPENDS tests/support/*.cpp)
+list(FILTER fixtures EXCLUDE REGEX "/support/(main|engine_test)\\.cpp$")
+add_library(Fixtures STATIC ${fixtures} $<TARGET_OBJECTS:precompiled_tests>)
+pebblor_test_sources(Fixtures)
+
+file(GLOB_RECURSE folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/*_test.cpp)
+list(FILTER folders EXCLUDE REGEX "^support/")
+list(TRANSFORM folders REPLACE "/[^/]*$" "")
+list(REMOVE_DUPLICATES folders)
+foreach(folder IN LISTS folders)
+  string(REPLACE "/" "_" target ${folder}_tests)
+  file(GLOB sources CONFIGURE_DEPENDS tests/${folder}/*.cpp)
+  add_executable(${target} ${sources})
+  pebblor_test_sources(${target})
+  # The engine's own tests stand without the game.
+  if(folder MATCHES "^engine")
+    target_link_libraries(${target} PRIVATE TestMain Engine PkgConfig::Devices)
+  else()
+    target_link_libraries(${target} PRIVATE TestMain Fixtures Scenes)
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endforeach()
+
+pebblor_program(pebblor-bench bench)
+target_include_directories(pebblor-bench PRIVATE tests)
+target_link_libraries(pebblor-bench PRIVATE Fixtures benchmark::benchmark_main)

@@ -1,0 +1,178 @@
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/list.h"
+
+namespace pebblor {
+
+namespace detail {
+
+[[noreturn]] void ThrowMissingKey(std::string_view key);
+[[noreturn]] void ThrowDuplicateKey(std::string_view key);
+
+/// Finds the positions that were filed under a hash, newest first.
+class HashIndex {
+ public:
+  void Append(size_t hash);
+  void RemoveAt(int position);
+  void Clear();
+
+  /// Both give -1 when there is no further candidate.
+  int FirstCandidate(size_t hash) const { return buckets.IsEmpty() ? -1 : buckets[Bucket(hash)]; }
+  int NextCandidate(int position) const { return older[position]; }
+
+ private:
+  int Bucket(size_t hash) const;
+  void Chain(int position);
+  void Rebuild();
+
+  List<size_t> hashes;
+  List<int> older;
+  List<int> buckets;
+};
+
+}  // namespace detail
+
+/// A dictionary that is walked in the order of insertion, and may be edited meanwhile. Keys are texts, numbers,
+/// enumerators, references, or values with a `Hash()`.
+template <class Key, class Value>
+class OrderedMap {
+ public:
+  using Entry = std::pair<Key, Value>;
+  using value_type = Entry;
+  using const_iterator = typename List<Entry>::const_iterator;
+  /// Text keys are looked up without making a string.
+  using KeyView = std::conditional_t<std::is_same_v<Key, std::string>, std::string_view, const Key&>;
+
+  OrderedMap() = default;
+  OrderedMap(std::initializer_list<Entry> initial) {
+    for (const Entry& entry : initial) Set(entry.first, entry.second);
+  }
+
+  int Count() const { return entries.Count(); }
+  bool IsEmpty() const { return entries.IsEmpty(); }
+  bool Contains(KeyView key) const { return IndexOf(key) >= 0; }
+
+  /// The value under `key`, or null. Good until the map next changes.
+  Value* Find(KeyView key) {
+    const int position = IndexOf(key);
+    return position >= 0 ? &entries[position].second : nullptr;
+  }
+  const Value* Find(KeyView key) const { return const_cast<OrderedMap*>(this)->Find(key); }
+
+  /// The value under `key`; a missing key is an error.
+  Value& At(KeyView key) {
+    Value* value = Find(key);
+    if (!value) detail::ThrowMissingKey(Describe(key));
+    return *value;
+  }
+  const Value& At(KeyView key) const { return const_cast<OrderedMap*>(this)->At(key); }
+
+  /// The value under `key`, or `fallback`.
+  Value Get(KeyView key, Value fallback = Value()) const {
+    const Value* value = Find(key);
+    return value ? *value : fallback;
+  }
+
+  /// The value under `key`, which is made if it is missing.
+  Value& operator[](KeyView key) {
+    Value* value = Find(key);
+    return value ? *value : Append(key, Value());
+  }
+
+  /// Adds or replaces. A replaced entry keeps its place.
+  void Set(KeyView key, Value value) {
+    if (Value* present = Find(key)) {
+      *present = std::move(value);
+    } else {
+      Append(key, std::move(value));
+    }
+  }
+
+  /// Adds a new entry; a key that is there already is an error.
+  void Add(KeyView key, Value value) {
+    if (!TryAdd(key, std::move(value))) detail::ThrowDuplicateKey(Describe(key));
+  }
+
+  /// Adds an entry unless the key is there already, and tells whether it did.
+  bool TryAdd(KeyView key, Value value) {
+    if (Contains(key)) return false;
+    Append(key, std::move(value));
+    return true;
+  }
+
+  /// Takes time in proportion to the size of the map.
+  bool Remove(KeyView key) {
+    const int position = IndexOf(key);
+    if (position < 0) return false;
+    index.RemoveAt(position);
+    entries.RemoveAt(position);
+    return true;
+  }
+
+  void Clear() {
+    index.Clear();
+    entries.Clear();
+  }
+
+  List<Key> Keys() const {
+    return entries.Map([](const Entry& entry) { return entry.first; });
+  }
+  List<Value> Values() const {
+    return entries.Map([](const Entry& entry) { return entry.second; });
+  }
+
+  bool operator==(const OrderedMap& other) const { return entries == other.entries; }
+
+  // For `for (auto& [key, value] : map)`. The key must be left as it is.
+  auto begin() { return entries.begin(); }
+  auto end() { return entries.end(); }
+  auto begin() const { return entries.begin(); }
+  auto end() const { return entries.end(); }
+  size_t size() const { return entries.size(); }
+  bool empty() const { return entries.empty(); }
+
+ private:
+  static size_t HashOf(KeyView key) {
+    if constexpr (std::is_convertible_v<KeyView, std::string_view>) {
+      return std::hash<std::string_view>()(key);
+    } else if constexpr (requires { key.Identity(); }) {
+      return reinterpret_cast<size_t>(key.Identity());
+    } else if constexpr (requires { key.Hash(); }) {
+      return key.Hash();
+    } else {
+      return static_cast<size_t>(key);
+    }
+  }
+
+  static std::string Describe(KeyView key) {
+    if constexpr (std::is_convertible_v<KeyView, std::string_view>) {
+      return std::string(key);
+    } else {
+      return std::to_string(static_cast<std::ptrdiff_t>(HashOf(key)));
+    }
+  }
+
+  int IndexOf(KeyView key) const {
+    int position = index.FirstCandidate(HashOf(key));
+    while (position >= 0 && !(entries[position].first == key)) position = index.NextCandidate(position);
+    return position;
+  }
+
+  Value& Append(KeyView key, Value value) {
+    index.Append(HashOf(key));
+    entries.Add(Entry(Key(key), std::move(value)));
+    return entries.Last().second;
+  }
+
+  List<Entry> entries;
+  detail::HashIndex index;
+};
+
+}  // namespace pebblor
