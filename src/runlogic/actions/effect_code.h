@@ -3,7 +3,7 @@
 namespace pebblor {
 
 /// What an effect entry of the data tables does; `EffectEngine::Execute` carries it out. Tables name an effect by its
-/// enumerator in lower case (see `EffectEngine::ParseEffectName`). The `Reserved` codes do nothing.
+/// enumerator, spelled exactly (see `EffectEngine::ParseEffectName`). The `Reserved` codes do nothing.
 enum class EffectCode {
   None = 0,
   SpendCoins = 1,
