@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace pebblor {
+
+/// The game's log lines, with a switch at each call for those that are only wanted while hunting a fault.
+class DebugLog {
+ public:
+  static void Log(std::string_view message, bool enabled = true);
+  static void LogWarning(std::string_view message, bool enabled = true);
+  static void LogError(std::string_view message);
+};
+
+/// Lines to bind to animation events, to see in the log when a clip reaches them.
+class DebugLogMarkers {
+ public:
+  static void MarkStart();
+  static void MarkMiddle();
+  static void MarkEnd();
+  static void MarkLoop();
+};
+
+}  // namespace pebblor

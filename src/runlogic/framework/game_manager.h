@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/core/list.h"
+#include "runlogic/framework/feature_flags.h"
+#include "runlogic/framework/game_language.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/singleton.h"
+
+namespace pebblor {
+
+class GameObject;
+class GameOptions;
+class RenderPipeline;
+class RendererData;
+class RunRecord;
+class SaveData;
+class TextLabel;
+class UnlockRecords;
+class WorldMarker;
+
+/// How quickly a run gets harder. In Hard mode every encounter tier comes one level earlier.
+enum class GameMode { None = 0, Standard = 1, Hard = 2 };
+
+/// Carries the player's state from scene to scene: the current save, the gates that decide whether the player may
+/// act, and what the perks have switched on. It holds no rules; everyone else reads and writes its fields.
+class GameManager final : public Singleton<GameManager> {
+ public:
+  static constexpr int kDefaultSlotCount = 2;
+  static constexpr int kExtendedSlotCount = 3;
+  static constexpr int kCompactDiceSlotCount = 6;
+  static constexpr int kWideDiceSlotCount = 8;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  /// Whether all four interaction flags are in their normal state. The tutorial gate is not one of them.
+  bool CanInteract() const { return !sceneBusy && !dialogueShowing && interactionEnabled && !overlayBlocking; }
+  /// Puts the interaction flags into their normal state and opens the tutorial gate.
+  void ResetInteraction();
+
+  /// False for every id while the tutorial gate is closed; otherwise tests against `requiredInputId`.
+  bool IsInputIdAllowed(InputActionId id) const;
+  /// Whether the tutorial lets this input through its gate.
+  bool IsInputAllowed(InputActionId id) const;
+  void AllowInput(InputActionId id);
+  void AllowNavigationInputs();
+  void ClearAllowedInputs();
+
+  /// Closes the tutorial gate around the element that the pointer marks. No pointer opens it.
+  void SetTutorialTarget(Ref<WorldMarker> pointer);
+  void ClearTutorialTarget();
+  /// Whether the player may use this element. Using the marked one also ends the tutorial step, so ask only once.
+  bool IsTutorialTarget(Ref<GameObject> element);
+  /// The same test against the payload that the pointer was given.
+  bool IsTutorialTargetObject(Ref<Object> object);
+
+  void SetOverlayVisible(bool visible);
+  void MarkStateLoaded() { stateLoaded = true; }
+  void ClearStateLoaded() { stateLoaded = false; }
+
+  /// Makes a save current and remembers its slot in the options file.
+  void SetCurrentSave(Ref<SaveData> save, int slot);
+  void ReloadCurrentSave();
+  void RefreshLastRunRecord();
+  void ReloadOptions();
+  void SaveGameOptions();
+  /// Applies the stored settings again, which includes the language, and refreshes the version label.
+  void ReloadLanguageLabel();
+  GameLanguage Language() const { return static_cast<GameLanguage>(languageIndex); }
+
+  void ResetFeatureFlags();
+  void ResetFeatureFlagsKeepMode();
+  void SetCompactDiceMode();
+  void SetWideDiceMode();
+  void ApplyUnlocks(Ref<UnlockRecords> records);
+
+  void EnterPresentationMode();
+  void EnterStandardMode();
+
+  /// Files the live run in the save's history, unless it is discarded, drops the saved run and writes the slot.
+  void EndRun(bool won, bool discard);
+
+  Ref<RenderPipeline> highQualityPipeline;
+  Ref<RenderPipeline> mediumQualityPipeline;
+  Ref<RenderPipeline> lowQualityPipeline;
+  Ref<RendererData> rendererData;
+  /// Shown while files are being written.
+  Ref<GameObject> loadingOverlay;
+  Ref<TextLabel> versionLabel;
+
+  /// Set while actions are pending or a scene plays a sequence of its own.
+  bool sceneBusy = false;
+  bool dialogueShowing = false;
+  bool interactionEnabled = true;
+  bool overlayBlocking = false;
+
+  /// The tutorial gate: only the marked element and the allowed inputs get through.
+  bool tutorialRestricted = false;
+  /// While the gate is closed, the HUD swallows every input.
+  bool tutorialSwallowAll = false;
+  Ref<WorldMarker> tutorialTarget;
+  /// The only input that the screens accept, if any.
+  InputActionId requiredInputId = InputActionId::None;
+  List<InputActionId> allowedInputIds;
+
+  /// Developer switch: every throw from the lineup lets the player choose the face.
+  bool chooseThrownFaces = false;
+  /// Developer switch: spoken lines are skipped.
+  bool dialoguesDisabled = false;
+  /// Glowing items shine at full strength.
+  bool strongGlow = false;
+  /// No snapshot is saved at a map choice, and finales take the tutorial's set-up.
+  bool noSave = false;
+  /// Set in the guided scenes, where voices are silent and a win is not counted.
+  bool presentationMode = false;
+  /// Set once the player's identity has been read or entered.
+  bool stateLoaded = false;
+  /// Unscaled seconds since start-up.
+  float playClock = 0;
+
+  Ref<GameOptions> options;
+  Ref<SaveData> currentSave;
+  /// The newest entry of the current save's history.
+  Ref<RunRecord> lastRunRecord;
+
+  /// How many consumables the player can hold.
+  int slotCount = kDefaultSlotCount;
+  /// How many dice the party can grow to.
+  int diceSlotCount = 0;
+  FeatureFlags features;
+  GameMode gameMode = GameMode::None;
+  int languageIndex = 0;
+
+ private:
+  void RecordFinishedRun(Ref<RunRecord> record);
+  bool ConsumeTutorialTarget();
+  void LogStartUp();
+};
+
+}  // namespace pebblor

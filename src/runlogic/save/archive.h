@@ -1,0 +1,159 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+
+#include "engine/core/json.h"
+#include "engine/core/list.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/ref.h"
+#include "engine/core/text.h"
+
+namespace pebblor {
+
+/// Carries a record to or from JSON, so that the record lists its saved fields once:
+///
+///   void Serialize(Archive& archive) { archive.Field("Coins", coins).Field("Dice", dice); }
+///
+/// A field may be a number, bool, enumerator, text, Json, optional, List, OrderedMap (by text or int), or a record
+/// that has Serialize, by value or by Ref. A field that the JSON lacks keeps its value. A record that is read through
+/// a Ref to its base class picks its own class with `static Ref<Base> CreateForLoad(const Json& stored)`.
+class Archive {
+ public:
+  /// With Tagged, every record and collection is written with the name of its type. That form is never read back.
+  enum class Types { Plain, Tagged };
+
+  template <class T>
+  static Json ToJson(const T& value, Types types = Types::Plain) {
+    // Writing changes nothing; Serialize is not const only because it also reads.
+    return Archive(nullptr, types).Write(const_cast<T&>(value));
+  }
+
+  /// Throws when the JSON has the wrong shape.
+  template <class T>
+  static void FromJson(const Json& json, T& value) {
+    Read(json, value);
+  }
+
+  bool IsReading() const { return source != nullptr; }
+
+  template <class T>
+  Archive& Field(std::string_view key, T& value) {
+    if (!IsReading()) {
+      target.Set(key, Write(value));
+    } else if (const Json* stored = source->Find(key)) {
+      Read(*stored, value);
+    }
+    return *this;
+  }
+
+ private:
+  Archive(const Json* source, Types types) : source(source), types(types) {}
+
+  Json NewObject(const std::type_info& type) const;
+  Json WrapItems(Json items, const std::type_info& type) const;
+  static void RequireObject(const Json& json);
+
+  template <class T>
+  Json Write(T& value) const {
+    if constexpr (std::is_constructible_v<Json, T>) {
+      return Json(value);
+    } else {
+      Archive record(nullptr, types);
+      record.target = NewObject(typeid(value));
+      value.Serialize(record);
+      return std::move(record.target);
+    }
+  }
+
+  template <class T>
+  Json Write(Ref<T>& ref) const {
+    return ref ? Write(*ref) : Json();
+  }
+
+  template <class T>
+  Json Write(std::optional<T>& value) const {
+    return value ? Write(*value) : Json();
+  }
+
+  template <class T>
+  Json Write(List<T>& list) const {
+    Json items = Json::Array();
+    for (int i = 0; i < list.Count(); ++i) items.Add(Write(list[i]));
+    return WrapItems(std::move(items), typeid(list));
+  }
+
+  template <class Key, class T>
+  Json Write(OrderedMap<Key, T>& map) const {
+    Json members = NewObject(typeid(map));
+    for (auto& [key, value] : map) members.Set(Json(key).AsText(), Write(value));
+    return members;
+  }
+
+  template <class T>
+  static void Read(const Json& json, T& value) {
+    if constexpr (std::is_same_v<T, Json>) {
+      value = json;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      value = json.AsText();
+    } else if constexpr (std::is_same_v<T, bool>) {
+      value = json.AsBool();
+    } else if constexpr (std::is_floating_point_v<T>) {
+      value = static_cast<T>(json.AsDouble());
+    } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+      value = static_cast<T>(json.AsInt64());
+    } else {
+      RequireObject(json);
+      Archive record(&json, Types::Plain);
+      value.Serialize(record);
+    }
+  }
+
+  template <class T>
+  static void Read(const Json& json, Ref<T>& ref) {
+    ref = nullptr;
+    if (json.IsNull()) return;
+    if constexpr (requires { T::CreateForLoad(json); }) {
+      ref = T::CreateForLoad(json);
+    } else {
+      ref = New<T>();
+    }
+    Read(json, *ref);
+  }
+
+  template <class T>
+  static void Read(const Json& json, std::optional<T>& value) {
+    value.reset();
+    if (!json.IsNull()) Read(json, value.emplace());
+  }
+
+  template <class T>
+  static void Read(const Json& json, List<T>& list) {
+    list.Clear();
+    for (const Json& item : json.Items()) {
+      list.Add(T());
+      Read(item, list.Last());
+    }
+  }
+
+  template <class Key, class T>
+  static void Read(const Json& json, OrderedMap<Key, T>& map) {
+    map.Clear();
+    for (const Json::Member& member : json.Members()) {
+      if constexpr (std::is_same_v<Key, std::string>) {
+        Read(member.value, map[member.key]);
+      } else {
+        Read(member.value, map[static_cast<Key>(ParseInt(member.key))]);
+      }
+    }
+  }
+
+  const Json* source;
+  Types types;
+  Json target;
+};
+
+}  // namespace pebblor
