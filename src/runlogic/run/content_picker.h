@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/list.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/ref.h"
+
+namespace pebblor {
+
+class CharacterOffer;
+class PlaceDefinition;
+class RunMap;
+class RunMapNode;
+enum class CommandType;
+enum class ContentCategory;
+
+/// Decides what the nodes of a run map hold and where characters wait, and steers two unlock rules onto the map. Its
+/// draws do not follow from the run's seed.
+class ContentPicker {
+ public:
+  /// The nodes of each layer, from the start (0) to the destination (10).
+  using NodeTable = OrderedMap<int, List<Ref<RunMapNode>>>;
+
+  /// What entering a node of the category does.
+  static CommandType NodeTypeForCategory(ContentCategory category);
+  static List<ContentCategory> CategoriesForLevel(int level);
+  static Ref<CharacterOffer> CharacterForLevel(int level);
+
+  /// For an authored opening map.
+  static void FillFirstLayer(const NodeTable& nodes);
+  /// For an authored onward map.
+  static void FillAuthored(const NodeTable& nodes, Ref<RunMap> map);
+  /// A map without a generator gets the authored fill that suits it.
+  static void FillGenerated(const NodeTable& nodes, Ref<RunMap> map);
+
+  /// Moves the sleeping rule, if there is one, to one of the places.
+  static void PlaceRule07(const List<Ref<PlaceDefinition>>& places);
+  /// Keeps the waiting rule on the onward map, and ends it on an opening one.
+  static void PlaceRule02(List<Ref<PlaceDefinition>> places, bool onward);
+  static void PlaceCharacters(const NodeTable& nodes, Ref<RunMap> map);
+  static void PlaceAuthoredCharacter(const NodeTable& nodes, Ref<RunMap> map);
+  static List<Ref<RunMapNode>> NodesLinkingTo(const NodeTable& nodes, Ref<RunMapNode> node);
+};
+
+}  // namespace pebblor
