@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/list.h"
+#include "engine/core/ref.h"
+
+namespace pebblor {
+
+class Archive;
+class SaveData;
+enum class TipKind;
+
+/// Which tip is waiting to be shown and which have been, by the names of their kinds. One tip waits at a time, and a
+/// shown one never comes again.
+class TipRecords final : public Object {
+ public:
+  /// Switches tips on once the player has met the character who introduces them.
+  void AfterLoad(Ref<SaveData> save);
+  void Serialize(Archive& archive);
+
+  void QueueTip(TipKind kind);
+  bool HasNoPendingTip() const { return pending.IsEmpty(); }
+  bool IsPending(TipKind kind) const;
+  bool WasShown(TipKind kind) const;
+  /// Only a pending tip can become shown.
+  void MarkShown(TipKind kind);
+  void ClearPending() { pending.Clear(); }
+  bool RemovePending(TipKind kind);
+  /// Drops the pending tips whose close condition holds, without marking them shown.
+  void DropResolvedTips();
+
+  bool tipsEnabled = false;
+  List<std::string> pending;
+  List<std::string> shown;
+};
+
+}  // namespace pebblor
