@@ -18,8 +18,9 @@ class TypeCycle {
   /// From a token to the name of its kind.
   using Bindings = OrderedMap<std::string, std::string>;
 
-  static constexpr std::array<std::string_view, 3> kAssignmentTokens = {"AnyA", "AnyB", "AnyC"};
-  static constexpr std::array<std::string_view, 3> kCycleTokens = {"CycleA", "CycleB", "CycleC"};
+  /// Each is one character, since it fills one cell of a pattern. Those of the cycle have icons of their own.
+  static constexpr std::array<std::string_view, 3> kAssignmentTokens = {"A", "B", "C"};
+  static constexpr std::array<std::string_view, 3> kCycleTokens = {"같", "낱", "닽"};
 
   /// Empty until the first shuffle.
   static const Bindings& GetAssignment();
