@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/list.h"
+
+namespace pebblor {
+
+class Json;
+
+/// The challenges completed at one moment of an encounter. Without any, it only marks how far the encounter got.
+struct ChallengeEntry {
+  int turn = 0;
+  int round = 0;
+  List<std::string> challengeIds;
+};
+
+/// What a command keeps of one encounter.
+struct EncounterLog {
+  /// Drops an entry that names a challenge already held.
+  void AddEntry(ChallengeEntry entry);
+  /// Never below 0.
+  int HighestTurn() const;
+
+  Json ToJson() const;
+  static EncounterLog FromJson(const Json& json);
+
+  bool succeeded = true;
+  std::string definitionId;
+  int level = 0;
+  List<ChallengeEntry> entries;
+};
+
+}  // namespace pebblor

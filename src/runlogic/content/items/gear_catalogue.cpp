@@ -1,0 +1,7 @@
+#include "runlogic/rules/gear_factory.h"
+
+namespace pebblor {
+
+void AddGearKinds(GearKindTable& table) {}  // UNBUILT
+
+}  // namespace pebblor

@@ -1,0 +1,7 @@
+#include "runlogic/rules/relic_factory.h"
+
+namespace pebblor {
+
+void AddRelicKinds(RelicKindTable& table) {}  // UNBUILT
+
+}  // namespace pebblor

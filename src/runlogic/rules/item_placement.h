@@ -1,0 +1,29 @@
+#pragma once
+
+#include "runlogic/actions/item_actions.h"
+
+// How stages and overlays, which are neither dice nor the board, throw items of their own.
+
+namespace pebblor {
+
+/// The settings of such an item; see the fields of `EffectAction`.
+struct PlacementOptions {
+  bool onlyIfAbsent = false;
+  Ref<EffectGroup> group;
+  bool timed = false;
+  bool persistent = false;
+  bool allowWithoutCell = false;
+  bool locksItem = false;
+  bool notifyOnAdd = true;
+  bool spent = false;
+};
+
+/// Queues `count` effects that `origin` has to carry out. With no kind, each draws its own.
+void QueueOwnEffects(Ref<Object> origin, Ref<Cell> targetCell, StatusKind kind, int count, Ref<GameAction> parent,
+                     const PlacementOptions& options);
+
+/// Makes the effect's item at `spawnFrom` and starts its flight, which goes on after the call. An item that finds no
+/// room bounces off, and the effect is cancelled.
+void PlaceOwnEffectItem(Ref<EffectAction> effect, Ref<Transform> spawnFrom);
+
+}  // namespace pebblor
