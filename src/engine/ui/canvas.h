@@ -1,0 +1,78 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/draw_list.h"
+#include "engine/ui/painter.h"
+
+namespace pebblor {
+
+class RectTransform;
+
+enum class CanvasSpace { Screen, World };
+
+/// The root of an interface: it lays out, paints and hit-tests the elements below it, parents before children.
+///
+/// On the screen it covers the window and measures at least kReferenceSize, growing along whichever axis has room to
+/// spare; the world positions of its elements are then screen pixels. A canvas inside another one is only a way to lift
+/// its elements: with a positive sorting order they come after the rest, and escape any mask.
+class Canvas final : public DrawSurface {
+ public:
+  static constexpr Vec2 kReferenceSize{1920, 1080};
+
+  /// An element under a screen point.
+  struct Hit {
+    Ref<RectTransform> element;
+    /// From the camera; 0 on the screen.
+    float distance = 0;
+  };
+
+  static Ref<Canvas> CreateOnScreen(std::string name, Ref<Transform> parent = nullptr, int sortingOrder = 0);
+  /// A sign in the world, readable from -Z: `size` canvas units across `worldWidth`.
+  static Ref<Canvas> CreateInWorld(std::string name, Ref<Transform> parent, Vec2 size, float worldWidth);
+  /// The outermost canvas at or above a transform.
+  static Ref<Canvas> RootOf(Ref<Transform> transform);
+  /// The topmost element of all canvases that takes the pointer at a screen point.
+  static std::optional<Hit> HitTestAll(Vec2 screenPoint);
+  /// For the frame loop: fits every canvas to the screen and brings its layout up to date.
+  static void UpdateAll();
+
+  Ref<RectTransform> GetRectTransform() const;
+  /// Screen pixels to one canvas unit.
+  float ScaleFactor() const;
+
+  const DrawList& GetDrawList() override;
+  bool IsScreenSpace() const override { return space == CanvasSpace::Screen; }
+  Mat4 ModelMatrix() const override;
+  int SortingOrder() const override { return sortingOrder; }
+
+  CanvasSpace space = CanvasSpace::Screen;
+  int sortingOrder = 0;
+  /// In the world: keeps turning to face the main camera.
+  bool faceCamera = false;
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  /// An element and how it appears. Painting and hit testing both read these, so they cannot disagree.
+  struct Shown {
+    RectTransform* element;
+    Placement placement;
+    bool takesPointer;
+  };
+
+  bool IsRoot() const;
+  void Refresh();
+  void FitToScreen();
+  void Gather();
+  void GatherElement(Shown entry, std::vector<Shown>& lifted);
+  std::optional<Hit> HitTest(Vec2 screenPoint);
+
+  std::vector<Shown> shown;
+  DrawList drawList;
+};
+
+}  // namespace pebblor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/ref.h"
+
+namespace pebblor {
+
+class GameObject;
+
+/// Turns the mouse's state into the events of pointer_events.h. The interface gets the first chance at the pointer, and
+/// colliders get what it leaves.
+class EventSystem {
+ public:
+  /// The object that the pointer would reach at a screen point, if any.
+  static Ref<GameObject> Pick(Vec2 screenPoint);
+  /// The object under the pointer in this frame.
+  static Ref<GameObject> Hovered();
+  /// Whether that object is an interface element rather than a collider or nothing.
+  static bool IsPointerOverInterface();
+
+  /// For the frame loop: runs after the devices have been read and before components update.
+  static void Update();
+};
+
+}  // namespace pebblor

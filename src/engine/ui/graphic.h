@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
+
+namespace pebblor {
+
+class Material;
+class Painter;
+
+/// Something that paints its element's rectangle while it is enabled. An element has at most one.
+class Graphic : public Component {
+ public:
+  Ref<RectTransform> GetRectTransform() const { return RectTransform::Of(this); }
+  virtual void Paint(Painter& painter, const Rect& rect) = 0;
+
+  Color color = Color::kWhite;
+  /// Multiplies the colour. Controls show their state with it, which leaves `color` to the game.
+  Color tint = Color::kWhite;
+  /// Whether it stops the pointer.
+  bool raycastTarget = false;
+  /// Replaces the standard shader.
+  Ref<Material> material;
+};
+
+}  // namespace pebblor
