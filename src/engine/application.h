@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/event.h"
 #include "engine/core/list.h"
 
 namespace pebblor {
@@ -34,12 +33,9 @@ class Application {
   /// Ends the frame loop once this frame is over.
   static void Quit();
   static bool IsQuitRequested();
-  /// Raised once when the frame loop has ended, while the scenes still stand.
-  static Event<void()>& Quitting();
 
   static bool HasFocus();
-  static Event<void(bool)>& FocusChanged();
-  /// For backends.
+  /// For backends. The components of active objects hear of a change through OnApplicationFocus.
   static void ReportFocus(bool focused);
 
   /// The most frames a second; 0 means no limit.
@@ -57,7 +53,8 @@ class Application {
   static Backend& GetBackend();
   /// Takes the backend's events and advances the game by one frame, without drawing it.
   static void Step();
-  /// Runs and draws frames until a quit is requested or, with a positive limit, that many have passed.
+  /// Runs and draws frames until a quit is requested or, with a positive limit, that many have passed. Then the
+  /// components of active objects get OnApplicationQuit.
   static void Run(int frameLimit = 0);
 };
 

@@ -1,0 +1,3 @@
+#define CAP
+#define CURVED
+#include "tunnel"

@@ -1,0 +1,2 @@
+#define CAP
+#include "tunnel"

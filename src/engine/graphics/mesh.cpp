@@ -1,0 +1,68 @@
+#include "engine/graphics/mesh.h"
+
+#include <glm/matrix.hpp>
+
+#include "engine/core/error.h"
+
+namespace pebblor {
+
+void Mesh::Clear() {
+  vertices.clear();
+  for (Indices& indices : subMeshes) indices.clear();
+  ++revision;
+}
+
+int Mesh::AddVertex(const MeshVertex& vertex) {
+  vertices.push_back(vertex);
+  ++revision;
+  return static_cast<int>(vertices.size()) - 1;
+}
+
+void Mesh::AddTriangle(int a, int b, int c, int subMesh) {
+  if (std::min({a, b, c, subMesh}) < 0 || std::max({a, b, c}) >= std::ssize(vertices)) {
+    throw Error("A triangle names a vertex or sub-mesh that the mesh cannot have");
+  }
+  if (subMesh >= std::ssize(subMeshes)) subMeshes.resize(subMesh + 1);
+  for (const int corner : {a, b, c}) subMeshes[subMesh].push_back(corner);
+  ++revision;
+}
+
+void Mesh::AddQuad(int a, int b, int c, int d, int subMesh) {
+  AddTriangle(a, b, c, subMesh);
+  AddTriangle(a, c, d, subMesh);
+}
+
+void Mesh::Append(const Mesh& other, const Mat4& placement, Color tint, int subMesh) {
+  if (&other == this) throw Error("A mesh cannot be appended to itself");
+  const int first = static_cast<int>(vertices.size());
+  const Mat4 normalMatrix = glm::transpose(Inverse(placement));
+  for (const MeshVertex& vertex : other.vertices) {
+    AddVertex({MultiplyPoint(placement, vertex.position), Normalized(MultiplyVector(normalMatrix, vertex.normal)),
+               vertex.uv, vertex.color * tint});
+  }
+  for (const Indices& indices : other.subMeshes) {
+    const auto corner = [&](std::size_t i) { return first + static_cast<int>(indices[i]); };
+    for (std::size_t i = 0; i < indices.size(); i += 3) AddTriangle(corner(i), corner(i + 1), corner(i + 2), subMesh);
+  }
+}
+
+void Mesh::RecalculateNormals() {
+  for (MeshVertex& vertex : EditVertices()) vertex.normal = kZero;
+  for (const Indices& indices : subMeshes) {
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+      const Vec3 first = vertices[indices[i]].position;
+      const Vec3 normal = Cross(vertices[indices[i + 1]].position - first, vertices[indices[i + 2]].position - first);
+      for (std::size_t corner = i; corner < i + 3; ++corner) vertices[indices[corner]].normal += normal;
+    }
+  }
+  // The sums grow with area, so on a small mesh they are far too short for Normalized.
+  for (MeshVertex& vertex : vertices)
+    vertex.normal = SqrLength(vertex.normal) > 0 ? glm::normalize(vertex.normal) : kUp;
+}
+
+std::vector<MeshVertex>& Mesh::EditVertices() {
+  ++revision;
+  return vertices;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,93 @@
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/application.h"
+#include "engine/backend/desktop/desktop_backend.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/frame.h"
+#include "engine/scene/scenes.h"
+#include "player/options.h"
+#include "scenes/scenes.h"
+
+namespace pebblor {
+namespace {
+
+constexpr int kBadArgument = 2;
+
+int Complain(std::string_view reason, int exitCode) {
+  fmt::print(stderr, "pebblor: {}\n", reason);
+  return exitCode;
+}
+
+void OpenDataFolder(const Options& options) {
+  Files::SetDataFolder(options.dataFolder);
+  Files::CreateFolder(Files::DataFolder());
+  Log::OpenFile(Files::Combine(Files::DataFolder(), "pebblor.log"));
+  if (!options.developer) Log::SetTerminalLevel(LogLevel::Warning);
+}
+
+void Play(const Options& options) {
+  std::optional<DesktopBackend> desktop;
+  if (!options.headless) {
+    desktop.emplace(DesktopOptions{"Pebblor", options.windowSize, !options.screenshot.empty()});
+    Application::SetBackend(&*desktop);
+  } else if (options.windowSize) {
+    Screen::ReportResolutions({*options.windowSize});
+    Screen::ReportSize(options.windowSize->width, options.windowSize->height);
+  }
+  Application::SetDeveloper(options.developer);
+  Random::InitState(options.seed.value_or(Random::FreshSeed()));
+  LoadFirstScene(options.scene);
+  Application::Run(options.frames);
+  if (!options.screenshot.empty()) desktop->SaveScreenshot(options.screenshot);
+}
+
+int Start(const Options& options) {
+  RegisterScenes();
+  if (options.listScenes) {
+    for (const std::string& name : Scenes::Names()) fmt::print("{}\n", name);
+    return EXIT_SUCCESS;
+  }
+  if (!options.scene.empty() && !Scenes::Has(options.scene)) {
+    return Complain(fmt::format("there is no scene \"{}\"; --scene alone lists them", options.scene), kBadArgument);
+  }
+  OpenDataFolder(options);
+  Play(options);
+  return EXIT_SUCCESS;
+}
+
+int Main(const List<std::string>& arguments) {
+  Options options;
+  try {
+    options = Options::Parse(arguments);
+  } catch (const std::exception& error) {
+    return Complain(fmt::format("{}; see --help", error.what()), kBadArgument);
+  }
+  if (options.showHelp || options.showVersion) {
+    fmt::print("{}", options.showHelp ? Options::Usage() : "Pebblor " + Application::Version() + "\n");
+    return EXIT_SUCCESS;
+  }
+
+  Application::SetArguments(arguments);
+  int exitCode = EXIT_SUCCESS;
+  try {
+    exitCode = Start(options);
+  } catch (const std::exception& error) {
+    exitCode = Complain(error.what(), EXIT_FAILURE);
+  }
+  Application::SetBackend(nullptr);
+  ResetEngine();
+  return exitCode;
+}
+
+}  // namespace
+}  // namespace pebblor
+
+int main(int argc, char** argv) {
+  pebblor::List<std::string> arguments;
+  for (int i = 1; i < argc; ++i) arguments.Add(argv[i]);
+  return pebblor::Main(arguments);
+}

@@ -1,0 +1,22 @@
+#include "scenes/scenes.h"
+
+#include "engine/frame.h"
+#include "engine/scene/scenes.h"
+#include "runlogic/framework/scene_change/scene_names.h"
+
+namespace pebblor {
+
+void RegisterScenes() {}
+
+void LoadFirstScene(std::string_view name) {
+  if (name.empty()) name = scene_names::kBoot;
+  if (name != scene_names::kBoot && Scenes::Has(scene_names::kBoot)) {
+    LoadFirstScene();
+    // The managers start in this frame.
+    RunFrame();
+  }
+  Scenes::Load(name);
+  Scenes::ApplyPendingChange();
+}
+
+}  // namespace pebblor
