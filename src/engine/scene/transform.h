@@ -70,7 +70,8 @@ class Transform : public Component {
   void SetAsLastSibling();
 
  protected:
-  /// For kinds of transform that derive their position from their parent's.
+  /// For kinds of transform that derive their position from their parent's. If the world pose was kept,
+  /// `Transform::LocalPosition` holds the local position that keeps it.
   virtual void OnParentChanged(bool keptWorldPose) {}
   /// Its local position, rotation or scale has been set.
   virtual void OnPoseChanged() {}

@@ -29,6 +29,8 @@ class World {
   /// Takes down the objects of the current scene, and those kept across scenes too if `everything` is set.
   /// No game code may be running.
   static void Unload(bool everything);
+  /// Frees the destroyed objects that are still referred to, which breaks their cycles. No game code may be running.
+  static void FreeDestroyed();
 
  private:
   friend class Component;
@@ -52,6 +54,7 @@ class World {
   static void SpreadActive(GameObject& object, List<Ref<Component>>& affected);
   static void Refresh(Component& component);
   static void Disable(Component& component);
+  /// Enters it in the frame lists, and sends `Start` the first time.
   static void Start(Component& component);
   static void SendFrameMessage(List<Ref<Component>>& listed, unsigned bit, const char* message,
                                void (Component::*method)());

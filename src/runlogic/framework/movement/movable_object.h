@@ -18,9 +18,9 @@ class MovableObject : public CachedBehaviour {
   void Update() override;
 
   Ref<Tween> MoveTo(Vec3 target, float duration, Ease ease, Callback<void()> onComplete = nullptr);
-  Ref<Tween> MoveTo(Vec3 target, float duration, const AnimationCurve& curve, Callback<void()> onComplete = nullptr);
+  Ref<Tween> MoveTo(Vec3 target, float duration, const Curve& curve, Callback<void()> onComplete = nullptr);
   Ref<Tween> RotateTo(Quat target, float duration, Ease ease, Callback<void()> onComplete = nullptr);
-  Ref<Tween> RotateTo(Vec3 degrees, float duration, const AnimationCurve& curve, Callback<void()> onComplete = nullptr);
+  Ref<Tween> RotateTo(Vec3 degrees, float duration, const Curve& curve, Callback<void()> onComplete = nullptr);
 
   /// Moves and turns onto the target's present pose. An earlier glide stops where it is.
   void GlideTo(Ref<Transform> target, float duration, float delay = 0);

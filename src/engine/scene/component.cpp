@@ -1,0 +1,48 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/routine_runner.h"
+#include "engine/scene/world.h"
+
+namespace pebblor {
+
+// It comes alive when an object takes it on.
+Component::Component() { LifetimeAnchor()->alive = false; }
+
+Component::~Component() = default;
+
+Ref<GameObject> Component::GetGameObject() const {
+  if (!IsAlive()) throw Error("The " + TypeName(typeid(*this)) + " has been destroyed, or never had an object");
+  return host;
+}
+
+Ref<Transform> Component::GetTransform() const { return GetGameObject()->GetTransform(); }
+
+const std::string& Component::Name() const { return GetGameObject()->name; }
+
+void Component::SetEnabled(bool enable) {
+  GetGameObject();
+  enabled = enable;
+  if (awake) World::Refresh(*this);
+}
+
+Ref<AsyncOperation> Component::StartCoroutine(Routine routine) {
+  if (GetGameObject()->ActiveInHierarchy()) return RoutineRunner::Start(this, routine);
+  Log::Error("{} cannot start: its object '{}' is switched off", routine.Name(), Name());
+  return nullptr;
+}
+
+void Component::StopCoroutine(Ref<AsyncOperation> running) { RoutineRunner::Stop(running); }
+
+void Component::StopAllCoroutines() { RoutineRunner::StopAll(*this); }
+
+void Component::Invoke(Callback<void()> call, float delay) { RoutineRunner::Schedule(this, call, delay, 0); }
+
+void Component::InvokeRepeating(Callback<void()> call, float delay, float period) {
+  RoutineRunner::Schedule(this, call, delay, period);
+}
+
+void Component::CancelInvoke(Callback<void()> call) { RoutineRunner::Cancel(*this, call); }
+
+bool Component::IsInvoking(Callback<void()> call) const { return RoutineRunner::IsScheduled(*this, call); }
+
+}  // namespace pebblor

@@ -1,0 +1,155 @@
+#include "engine/scene/transform.h"
+
+#include <limits>
+
+#include "engine/scene/world.h"
+
+namespace pebblor {
+namespace {
+
+/// An axis that is scaled to nothing has no way back, and gives 0.
+Vec3 Unscale(Vec3 value, Vec3 scale) {
+  for (int axis = 0; axis < 3; ++axis) value[axis] = scale[axis] == 0 ? 0 : value[axis] / scale[axis];
+  return value;
+}
+
+}  // namespace
+
+Vec3 Transform::LocalPosition() const {
+  RequireAlive();
+  return localPosition;
+}
+
+void Transform::SetLocalPosition(Vec3 position) {
+  RequireAlive();
+  localPosition = position;
+  OnPoseChanged();
+}
+
+Quat Transform::LocalRotation() const {
+  RequireAlive();
+  return localRotation;
+}
+
+void Transform::SetLocalRotation(Quat rotation) {
+  RequireAlive();
+  localRotation = Normalized(rotation);
+  OnPoseChanged();
+}
+
+Vec3 Transform::LocalScale() const {
+  RequireAlive();
+  return localScale;
+}
+
+void Transform::SetLocalScale(Vec3 scale) {
+  RequireAlive();
+  localScale = scale;
+  OnPoseChanged();
+}
+
+Vec3 Transform::Position() const { return parent ? parent->TransformPoint(LocalPosition()) : LocalPosition(); }
+
+void Transform::SetPosition(Vec3 position) {
+  SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+Quat Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : LocalRotation(); }
+
+void Transform::SetRotation(Quat rotation) {
+  SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
+}
+
+void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
+  SetPosition(position);
+  SetRotation(rotation);
+}
+
+Vec3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : LocalScale(); }
+
+void Transform::Translate(Vec3 offset, Space space) {
+  SetPosition(Position() + (space == Space::Self ? Rotation() * offset : offset));
+}
+
+void Transform::Rotate(Vec3 degrees, Space space) {
+  if (space == Space::Self) {
+    SetLocalRotation(localRotation * Euler(degrees));
+  } else {
+    SetRotation(Euler(degrees) * Rotation());
+  }
+}
+
+void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
+  const Quat turn = AngleAxis(degrees, axis);
+  SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
+}
+
+void Transform::LookAt(Vec3 point, Vec3 up) {
+  if (point != Position()) SetRotation(LookRotation(point - Position(), up));
+}
+
+Mat4 Transform::LocalMatrix() const { return Trs(LocalPosition(), localRotation, localScale); }
+
+Mat4 Transform::LocalToWorld() const { return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix(); }
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  const Vec3 inParent = LocalPosition() + localRotation * (localScale * local);
+  return parent ? parent->TransformPoint(inParent) : inParent;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+  return Unscale(Inverse(localRotation) * (inParent - LocalPosition()), localScale);
+}
+
+Ref<Transform> Transform::Parent() const {
+  RequireAlive();
+  return parent;
+}
+
+Ref<Transform> Transform::Root() const { return parent ? parent->Root() : GetTransform(); }
+
+void Transform::SetParent(Ref<Transform> newParent, bool keepWorldPose) {
+  if (!newParent) newParent = nullptr;
+  if (newParent == Parent()) return;
+  if (newParent && newParent->IsChildOf(this)) throw Error("'" + Name() + "' cannot be put below itself");
+
+  // The pose is worked out first, because the move may wake components that look at it.
+  if (keepWorldPose) {
+    localPosition = newParent ? newParent->InverseTransformPoint(Position()) : Position();
+    localRotation = newParent ? Inverse(newParent->Rotation()) * Rotation() : Rotation();
+    localScale = newParent ? Unscale(LossyScale(), newParent->LossyScale()) : LossyScale();
+  }
+  World::Reparent(*this, newParent);
+  if (IsAlive()) OnParentChanged(keepWorldPose);
+}
+
+bool Transform::IsChildOf(Ref<Transform> ancestor) const {
+  return ancestor == this || (parent && parent->IsChildOf(ancestor));
+}
+
+Ref<Transform> Transform::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const auto child = children.Find([&](const Ref<Transform>& other) { return other->Name() == path.substr(0, slash); });
+  return child && slash != std::string_view::npos ? child->Find(path.substr(slash + 1)) : child;
+}
+
+int Transform::SiblingIndex() const {
+  return Parent() ? parent->children.IndexOf(this) : World::Roots().IndexOf(GetGameObject());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!Parent()) return;
+  List<Ref<Transform>>& siblings = parent->children;
+  siblings.Remove(this);
+  siblings.Insert(Clamp(index, 0, siblings.Count()), this);
+  World::TellChildrenChanged(parent);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+void Transform::RequireAlive() const {
+  if (!IsAlive()) throw Error("The transform has been destroyed");
+}
+
+}  // namespace pebblor
