@@ -78,7 +78,10 @@ class RunRecord final : public Object {
 };
 
 /// Hands a saved run to those who rebuild it.
-struct RunResumeRequest {
+class RunResumeRequest final : public Object {
+ public:
+  explicit RunResumeRequest(Ref<RunRecord> record) : record(record) {}
+
   Ref<RunRecord> record;
 };
 

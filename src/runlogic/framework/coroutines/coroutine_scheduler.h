@@ -123,6 +123,9 @@ class CoroutineScheduler final : public Component {
   float slowTickPeriod = 1.0f / 7.0f;
 
  private:
+  /// Yielding this has the slot looked at again in the same pass.
+  static constexpr float kActAtOnce = std::numeric_limits<float>::quiet_NaN();
+
   /// A segment's time, and the frame in which it last advanced.
   struct Clock {
     float time = 0;
@@ -142,6 +145,10 @@ class CoroutineScheduler final : public Component {
   int SetTaggedPaused(std::string_view tag, bool paused);
   float HoldCurrentUntilDone(CoroutineHandle awaited);
   void OrderAfter(CoroutineHandle first, CoroutineHandle last);
+  static float ReplaceCurrentWith(FloatCoroutine replacement);
+  static FloatCoroutine InstructionWatchRoutine(Callback<bool()> keepWaiting, FloatCoroutine waiting);
+  FloatCoroutine ResumeDelayRoutine(float remaining, FloatCoroutine wrapped);
+  FloatCoroutine CompletionWatchRoutine(CoroutineHandle awaited, FloatCoroutine wrapped);
 
   std::unique_ptr<CoroutineTable> table;
   Clock frameClock;
