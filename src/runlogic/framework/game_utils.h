@@ -12,13 +12,13 @@
 #include "engine/core/ordered_map.h"
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
+#include "runlogic/data/rules/condition_evaluator.h"
 #include "runlogic/rules/status_kind.h"
 
 namespace pebblor {
 
 class Board;
 class ColorPalette;
-class ConditionEvaluator;
 class GoalInstance;
 class Json;
 class UiTweenConfig;
@@ -78,8 +78,8 @@ class GameUtils {
   /// Asked with a language index: whether that language inflects a keyword with a suffix.
   static bool IsKindOneOrFour(int kind) { return kind == 1 || kind == 4; }
 
-  static ConditionEvaluator MakeConditionEvaluator(Callback<std::string(const std::string&)> lookup);
-  static ConditionEvaluator MakeConditionEvaluatorFromTable(OrderedMap<std::string, std::string> values);
+  static ConditionEvaluator MakeConditionEvaluator(ConditionEvaluator::Lookup lookup);
+  static ConditionEvaluator MakeConditionEvaluatorFromTable(const OrderedMap<std::string, std::string>& values);
   static bool EvaluateCondition(const Json& condition);
   /// The live value of a name from variable_names.h, or else the current save's profile value.
   static std::string ResolveVariable(const std::string& name);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 
+#include "engine/core/ordered_map.h"
 #include "runlogic/framework/singleton.h"
 
 namespace pebblor {
@@ -11,7 +12,6 @@ class PlaceDefinition;
 class TipDefinition;
 class TipRecords;
 class UiText;
-enum class TipTrigger;
 
 /// The tip row that applies now, if any.
 struct TipChoice {
@@ -27,19 +27,22 @@ struct RunHint {
 /// Decides which tip applies at a moment of the run, and queues it in the save.
 class TipDirector final : public Singleton<TipDirector> {
  public:
+  /// Describes the moment at which a tip is asked for.
+  using Context = OrderedMap<std::string, std::string>;
+
   /// The tip records of the save that was current when they were first asked for.
   Ref<TipRecords> Records();
 
   TipChoice FindOfferTip();
   TipChoice FindStoryTip();
   TipChoice FindEncounterTip();
-  TipChoice FindTip(TipTrigger trigger);
+  TipChoice FindTip(const Context& context);
   /// Queues the row's tip unless one is waiting, and runs the row's actions either way.
   void QueueTip(Ref<TipDefinition> row);
   std::optional<RunHint> FindRunHint();
 
  private:
-  TipChoice FindFirst(TipTrigger trigger, bool (*qualifies)(Ref<TipDefinition>));
+  TipChoice FindFirst(const Context* context, bool (*qualifies)(Ref<TipDefinition>));
 
   Ref<TipRecords> records;
 };

@@ -9,7 +9,7 @@
 
 namespace pebblor {
 
-class CharacterOfferLink;
+class NodeOfferRecord;
 class Command;
 class RunMap;
 class RunRandom;
@@ -49,7 +49,7 @@ class RunRecord final : public Object {
   List<NodeCommand> nodeCommands;
   List<std::string> nodePlaceIds;
   List<CommandType> nodeTypes;
-  List<Ref<CharacterOfferLink>> offerLinks;
+  List<Ref<NodeOfferRecord>> offerLinks;
   List<std::string> visitedPlaceIds;
   std::optional<std::string> currentPlaceId;
   List<List<std::string>> offerSets;

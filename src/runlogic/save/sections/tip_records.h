@@ -9,7 +9,7 @@ namespace pebblor {
 
 class Archive;
 class SaveData;
-enum class TipKind;
+enum class TipId;
 
 /// Which tip is waiting to be shown and which have been, by the names of their kinds. One tip waits at a time, and a
 /// shown one never comes again.
@@ -19,14 +19,14 @@ class TipRecords final : public Object {
   void AfterLoad(Ref<SaveData> save);
   void Serialize(Archive& archive);
 
-  void QueueTip(TipKind kind);
+  void QueueTip(TipId kind);
   bool HasNoPendingTip() const { return pending.IsEmpty(); }
-  bool IsPending(TipKind kind) const;
-  bool WasShown(TipKind kind) const;
+  bool IsPending(TipId kind) const;
+  bool WasShown(TipId kind) const;
   /// Only a pending tip can become shown.
-  void MarkShown(TipKind kind);
+  void MarkShown(TipId kind);
   void ClearPending() { pending.Clear(); }
-  bool RemovePending(TipKind kind);
+  bool RemovePending(TipId kind);
   /// Drops the pending tips whose close condition holds, without marking them shown.
   void DropResolvedTips();
 
