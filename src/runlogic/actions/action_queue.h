@@ -3,7 +3,7 @@
 #include "engine/core/event.h"
 #include "runlogic/actions/action_reactor.h"
 #include "runlogic/actions/game_action.h"
-#include "runlogic/framework/coroutine_scheduler.h"
+#include "runlogic/framework/coroutines/coroutine_handle.h"
 #include "runlogic/framework/singleton.h"
 
 namespace pebblor {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/coroutine.h"
 #include "engine/core/ref.h"
+#include "runlogic/framework/coroutines/coroutine_handle.h"
 
 namespace pebblor {
 

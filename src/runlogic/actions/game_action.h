@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "engine/core/callback.h"
-#include "engine/core/coroutine.h"
 #include "engine/core/list.h"
 #include "engine/core/object.h"
 #include "engine/core/ref.h"
+#include "runlogic/framework/coroutines/coroutine_handle.h"
 
 namespace pebblor {
 

@@ -7,13 +7,13 @@ namespace pebblor {
 
 using AbilityTable = KindTable<Ability>;
 
-/// Adds every ability of the catalogue, under the ids of its face rows. The catalogue defines it.
+/// Adds every ability of the catalogue, under the ability keys of its face rows. The catalogue defines it.
 void AddAbilityKinds(AbilityTable& table);
 
 /// Makes the ability of a face row.
 class AbilityFactory {
  public:
-  /// Empty for an id that has no class. The caller sets the owner and the face.
+  /// Empty for a key that has no class. The caller sets the owner and the face.
   static Ref<Ability> Create(Ref<DieFace> row);
   static const AbilityTable& Kinds();
 };

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/coroutine.h"
 #include "engine/core/list.h"
 #include "engine/scene/component.h"
+#include "runlogic/framework/coroutines/coroutine_handle.h"
 
 namespace pebblor {
 

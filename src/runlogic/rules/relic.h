@@ -48,10 +48,10 @@ class Relic : public Component, public IActionReactor {
   /// After the new turn has started.
   virtual void OnTurnClosing() {}
   virtual void OnRoundChanged(int round) {}
-  /// A consumable strikes the die.
-  virtual void OnDieHit(Ref<Die> die, Ref<BoardSpriteAction> strike) {}
-  /// A challenge was completed; `flag` is the one with which its card was played.
-  virtual void OnChallengeResolved(Ref<ChallengeDefinition> challenge, bool flag) {}
+  /// A consumable strikes the die; `strike` is its `BoardSpriteAction`.
+  virtual void OnDieHit(Ref<Die> die, Ref<Object> strike) {}
+  /// A challenge was completed, which `wins` the encounter or not.
+  virtual void OnChallengeResolved(Ref<ChallengeDefinition> challenge, bool wins) {}
   /// A relic was added or removed.
   virtual void OnInventoryChanged() {}
 

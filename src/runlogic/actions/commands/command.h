@@ -9,10 +9,13 @@ namespace pebblor {
 
 class ChallengeDefinition;
 class EncounterDefinition;
+class Json;
 enum class CommandType;
 
 /// Two counters that dice raise through the `CommandQueue`.
 struct CommandProgress {
+  void Serialize(Archive& archive);
+
   int first = 0;
   int second = 0;
 };
@@ -28,10 +31,10 @@ class Command : public Object {
 
   /// A new command of the kind that `type` calls for; empty for a type that has none.
   static Ref<Command> Create(CommandType type, int value, const std::string& target);
-
-  /// The stored and reported form, with the fields of the kind.
-  Json ToJson() const;
-  static Ref<Command> FromJson(const Json& json);
+  /// A blank command of the kind that the stored one was.
+  static Ref<Command> CreateForLoad(const Json& stored);
+  /// A kind adds its own fields after the base's.
+  virtual void Serialize(Archive& archive);
 
   /// Brings the outcome's turn counts up to date. By default they become 0.
   virtual void RefreshSummary();
@@ -76,11 +79,6 @@ class Command : public Object {
   CommandType type{};
   CommandProgress progress;
   Ref<CommandOutcome> outcome;
-
- protected:
-  /// Write and read the fields that a kind adds.
-  virtual void WriteFields(Json& json) const {}
-  virtual void ReadFields(const Json& json) {}
 };
 
 }  // namespace pebblor

@@ -22,8 +22,7 @@ class SingleLogCommand : public Command {
   std::optional<EncounterLog> log;
 
  protected:
-  void WriteFields(Json& json) const override;
-  void ReadFields(const Json& json) override;
+  void Serialize(Archive& archive) override;
 };
 
 /// An ordinary fight.
@@ -42,8 +41,7 @@ class DiceOfferCommand final : public SingleLogCommand {
   Ids diceOffered;
 
  private:
-  void WriteFields(Json& json) const override;
-  void ReadFields(const Json& json) override;
+  void Serialize(Archive& archive) override;
 };
 
 /// An event with choices, of which each that the player takes is kept.
@@ -57,8 +55,7 @@ class ChoiceCommand : public SingleLogCommand {
 
  protected:
   void SetChoices(const std::string& id, const Ids& choiceIds);
-  void WriteFields(Json& json) const override;
-  void ReadFields(const Json& json) override;
+  void Serialize(Archive& archive) override;
 };
 
 class RunEventCommand final : public ChoiceCommand {
@@ -91,8 +88,7 @@ class DialogueCommand final : public SingleLogCommand {
   Ids dealsChosen;
 
  private:
-  void WriteFields(Json& json) const override;
-  void ReadFields(const Json& json) override;
+  void Serialize(Archive& archive) override;
 };
 
 /// The shop.
@@ -107,8 +103,7 @@ class SupplyOfferCommand final : public Command {
   Ids consumablesOffered;
 
  private:
-  void WriteFields(Json& json) const override;
-  void ReadFields(const Json& json) override;
+  void Serialize(Archive& archive) override;
 };
 
 /// A node that has nothing to record beyond its outcome.
@@ -127,8 +122,7 @@ class IdListCommand final : public Command {
   Ids ids;
 
  private:
-  void WriteFields(Json& json) const override;
-  void ReadFields(const Json& json) override;
+  void Serialize(Archive& archive) override;
 };
 
 /// A step of several encounters, with a log for each.
@@ -149,8 +143,7 @@ class BattleCommand : public Command {
   List<EncounterLog> logs;
 
  protected:
-  void WriteFields(Json& json) const override;
-  void ReadFields(const Json& json) override;
+  void Serialize(Archive& archive) override;
 };
 
 /// The place scene at the end of the run.

@@ -8,7 +8,7 @@
 
 namespace pebblor {
 
-class Json;
+class Archive;
 
 /// What happened to a die, a piece of gear, a relic, a consumable or an unlock.
 enum class OutcomeEventCode {
@@ -27,30 +27,41 @@ enum class OutcomeEventCode {
 struct OutcomeEvent {
   OutcomeEvent() = default;
   explicit OutcomeEvent(OutcomeEventCode code);
+  void Serialize(Archive& archive);
 
   std::string codeName;
   OutcomeEventCode code = OutcomeEventCode::None;
 };
 
 struct ItemEvent : OutcomeEvent {
+  void Serialize(Archive& archive);
+
   /// The key of the gear, and the name of its die, which may be empty.
   std::string itemId;
   std::string dieId;
 };
 
 struct ProgressEvent : OutcomeEvent {
+  void Serialize(Archive& archive);
+
   std::string rowId;
 };
 
 struct RelicEvent : OutcomeEvent {
+  void Serialize(Archive& archive);
+
   std::string relicId;
 };
 
 struct DieEvent : OutcomeEvent {
+  void Serialize(Archive& archive);
+
   std::string dieId;
 };
 
 struct ConsumableEvent : OutcomeEvent {
+  void Serialize(Archive& archive);
+
   std::string consumableId;
   int count = 1;
 };
@@ -68,8 +79,7 @@ class CommandOutcome : public Object {
   /// Notes in `textFlags` which text variants the profile has switched on.
   void TakeFlagSnapshot();
 
-  Json ToJson() const;
-  void ReadJson(const Json& json);
+  void Serialize(Archive& archive);
 
   int turnsTaken = 0;
   int turnsTakenAlt = 0;

@@ -16,7 +16,9 @@ class Gear;
 class GearDefinition;
 class RelicDefinition;
 class RunEvent;
+class RunEventPool;
 class StoryEvent;
+class StoryEventPool;
 
 /// The draw of three relics that ends a step.
 enum class RelicOfferMode {
@@ -41,7 +43,7 @@ class DieEntry : public Object {
   DieEntry() = default;
   explicit DieEntry(Ref<Die> die);
 
-  Json ToJson() const;
+  void Serialize(Archive& archive);
 
   std::string dieId;
   /// The key of its gear, or empty.
@@ -91,11 +93,11 @@ class CommandQueue {
   static void ReportDiceOffered(const List<Ref<Die>>& dice);
   static void ReportGearOffered(const List<Ref<GearDefinition>>& rows);
   static void ReportConsumablesOffered(const List<Ref<ConsumableDefinition>>& rows);
-  static void ReportStoryEventChoices(const std::string& poolId, const List<Ref<StoryEvent>>& choices);
+  static void ReportStoryEventChoices(Ref<StoryEventPool> pool, const List<Ref<StoryEvent>>& choices);
   static void ReportStoryEventChosen(Ref<StoryEvent> choice);
-  static void ReportRunEventChoices(const std::string& groupId, const List<Ref<RunEvent>>& choices);
+  static void ReportRunEventChoices(Ref<RunEventPool> pool, const List<Ref<RunEvent>>& choices);
   static void ReportRunEventChosen(Ref<RunEvent> choice);
-  static void ReportDealsOffered(Ref<CharacterOffer> source, const List<std::string>& dealIds);
+  static void ReportDealsOffered(Ref<CharacterOffer> source, const List<Ref<CharacterDeal>>& deals);
   static void ReportDealChosen(Ref<CharacterDeal> deal);
 
   static void LogCoins(int amount);

@@ -6,10 +6,12 @@
 
 namespace pebblor {
 
-class Json;
+class Archive;
 
 /// The challenges completed at one moment of an encounter. Without any, it only marks how far the encounter got.
 struct ChallengeEntry {
+  void Serialize(Archive& archive);
+
   int turn = 0;
   int round = 0;
   List<std::string> challengeIds;
@@ -21,9 +23,7 @@ struct EncounterLog {
   void AddEntry(ChallengeEntry entry);
   /// Never below 0.
   int HighestTurn() const;
-
-  Json ToJson() const;
-  static EncounterLog FromJson(const Json& json);
+  void Serialize(Archive& archive);
 
   bool succeeded = true;
   std::string definitionId;

@@ -28,7 +28,7 @@ class ReactiveBoardObject : public CachedBehaviour,
   void DestroySelf();
 
   /// An object is shown once it has been set off.
-  void SetShown(bool value);
+  void SetShown(bool value) override;
   /// The same, without a change of looks.
   void MarkShown() { shown = true; }
   void SetHighlight(bool on);

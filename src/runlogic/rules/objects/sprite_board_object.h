@@ -1,14 +1,13 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/ui/pointer_events.h"
 #include "runlogic/actions/action_reactor.h"
 #include "runlogic/actions/handler_actions.h"
 #include "runlogic/actions/item_actions.h"
 #include "runlogic/framework/movement/movable_object.h"
-#include "runlogic/ui/framework/selectable_item.h"
+#include "runlogic/ui/framework/selection_group.h"
 
 namespace pebblor {
 
@@ -28,8 +27,6 @@ class SpriteBoardObject : public MovableObject,
  public:
   using Handler = Callback<void(Ref<SpriteBoardObject>)>;
 
-  static constexpr std::string_view kActivateSound = "ConsumableSelect";
-  static constexpr std::string_view kRemoveSound = "ConsumableRemove";
 
   SpriteBoardObject();
 
