@@ -27,7 +27,6 @@ class SpriteBoardObject : public MovableObject,
  public:
   using Handler = Callback<void(Ref<SpriteBoardObject>)>;
 
-
   SpriteBoardObject();
 
   /// The board calls these two right after it made the object.
