@@ -117,7 +117,7 @@ class Layout {
   /// Redoes at once the layout that an element is part of, and all below it. It need not be active.
   static void Rebuild(Ref<RectTransform> element);
   /// Redoes the layouts at and below an element that have changed.
-  static void Refresh(RectTransform& element);
+  static void Refresh(RectTransform& element, bool placedByParent = false);
   /// How many times a layout has been redone, for measurements.
   static int PassCount();
 };

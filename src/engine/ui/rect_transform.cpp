@@ -1,0 +1,116 @@
+#include "engine/ui/rect_transform.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer_events.h"
+
+namespace pebblor {
+namespace {
+
+bool IsInWorld(Ref<Transform> element) {
+  const Ref<Canvas> canvas = Canvas::RootOf(element);
+  return canvas && !canvas->IsScreenSpace();
+}
+
+template <class Role>
+void Cast(Role*& role, Component* component) {
+  if (!role) role = dynamic_cast<Role*>(component);
+}
+
+}  // namespace
+
+Ref<RectTransform> RectTransform::Create(std::string name, Ref<Transform> parent) {
+  const auto element = GameObject::Create<RectTransform>(std::move(name), parent)->GetTransform().As<RectTransform>();
+  element->SetAnchoredPosition({0, 0});
+  return element;
+}
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+  anchorMin = min;
+  anchorMax = max;
+}
+
+void RectTransform::Stretch(float margin) {
+  SetAnchors({0, 0}, {1, 1});
+  SetSizeDelta(Vec2(-2 * margin));
+  anchoredPosition = margin * (1.0f - 2.0f * pivot);
+}
+
+Rect RectTransform::ParentRect() const {
+  const Ref<RectTransform> above = Parent().As<RectTransform>();
+  return above ? above->GetRect() : Rect{};
+}
+
+Vec2 RectTransform::AnchorPoint() const {
+  const Rect frame = ParentRect();
+  return frame.Min() + frame.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
+}
+
+Rect RectTransform::GetRect() const {
+  Vec2 size = sizeDelta;
+  if (anchorMin != anchorMax) size += ParentRect().Size() * (anchorMax - anchorMin);
+  return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
+}
+
+Rect RectTransform::BoundsIn(Ref<Transform> space) const {
+  // Climbing rather than going through the world keeps this right below an ancestor that is scaled to nothing.
+  Mat4 matrix(1);
+  Ref<const Transform> step = this;
+  for (; step && step != space; step = step->Parent()) matrix = step->LocalMatrix() * matrix;
+  if (space && !step) matrix = space->WorldToLocal() * matrix;
+  return Affine{Vec2(matrix[0]), Vec2(matrix[1]), Vec2(matrix[3])}.BoundsOf(GetRect());
+}
+
+std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint) const {
+  Ray ray{Vec3(screenPoint, Position().z - 1), kForward};
+  if (IsInWorld(GetTransform())) {
+    if (!Camera::Main()) return std::nullopt;
+    ray = Camera::Main()->ScreenPointToRay(screenPoint);
+  }
+  const std::optional<float> distance = ray.HitPlane(Forward(), Position());
+  if (!distance) return std::nullopt;
+  return Vec2(InverseTransformPoint(ray.GetPoint(*distance)));
+}
+
+Vec2 RectTransform::LocalToScreen(Vec2 local) const {
+  const Vec3 world = TransformPoint(Vec3(local, 0));
+  return IsInWorld(GetTransform()) ? Camera::Main()->WorldToScreenPoint(world) : world;
+}
+
+Vec3 RectTransform::LocalPosition() const {
+  return {AnchorPoint() + anchoredPosition, Transform::LocalPosition().z};
+}
+
+void RectTransform::SetLocalPosition(Vec3 position) {
+  anchoredPosition = Vec2(position) - AnchorPoint();
+  Transform::SetLocalPosition(position);
+}
+
+Vec2 RectTransform::GivenSize() const {
+  return {anchorMin.x == anchorMax.x ? std::max(givenSize.x, 0.0f) : 0,
+          anchorMin.y == anchorMax.y ? std::max(givenSize.y, 0.0f) : 0};
+}
+
+const RectTransform::Roles& RectTransform::GetRoles() {
+  const List<Ref<Component>>& components = GetGameObject()->Components();
+  if (components.Count() == knownCount && knownNewest.Identity() == components.Last().Identity()) return roles;
+
+  knownCount = components.Count();
+  knownNewest = components.Last();
+  roles = {};
+  for (const Ref<Component>& component : components) {
+    Cast(roles.graphic, component.Get());
+    Cast(roles.content, component.Get());
+    Cast(roles.layoutGroup, component.Get());
+    Cast(roles.canvasGroup, component.Get());
+    Cast(roles.mask, component.Get());
+    Cast(roles.canvas, component.Get());
+    if (component.Is<IPointerHandler>()) roles.pointerHandler = component.Get();
+  }
+  return roles;
+}
+
+}  // namespace pebblor
