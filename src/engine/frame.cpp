@@ -10,6 +10,8 @@
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 
 namespace pebblor {
 namespace {
@@ -19,6 +21,7 @@ void BeginFrame(float realSeconds) {
   Resources::FinishLoads();
   World::StartComponents();
   Input::Update();
+  EventSystem::Update();
 }
 
 void RunFixedSteps() {
@@ -45,6 +48,7 @@ void EndFrame() {
   Http::Update();
   World::ApplyDestruction();
   Scenes::ApplyPendingChange();
+  Canvas::UpdateAll();
   FreeUnreferencedObjects();
 }
 
