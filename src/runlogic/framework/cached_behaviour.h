@@ -14,7 +14,7 @@ class CachedBehaviour : public Component {
   Ref<GameObject> CachedGameObject() const;
   Ref<Transform> CachedTransform() const;
 
-  void SetActiveIfChanged(bool active);
+  virtual void SetActiveIfChanged(bool active);
 
   /// Panels show and hide with their animation.
   virtual void SetShown(bool shown) {}

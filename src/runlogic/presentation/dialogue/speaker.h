@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/ref.h"
+
+namespace pebblor {
+
+class DieDefinition;
+class SpeechRequest;
+
+/// The words that a speech's header may use in place of a name.
+namespace speaker_words {
+
+// These six choose a die of the party, as a die class's name does.
+inline constexpr std::string_view kAnyDie = "Any";
+inline constexpr std::string_view kLastRunWon = "Winner";
+inline constexpr std::string_view kLastRunLost = "Loser";
+inline constexpr std::string_view kVisitedSceneA = "VisitorA";
+inline constexpr std::string_view kVisitedSceneB = "VisitorB";
+inline constexpr std::string_view kVisitedSceneC = "VisitorC";
+/// Within a name: the speaker need not be in the party, nor meet a condition.
+inline constexpr std::string_view kCatalogueMarker = "*";
+/// A random die with a sealed face.
+inline constexpr std::string_view kRandomDieMarker = "Sealed";
+
+/// The die that does not talk, and the voice that speaks up for it.
+inline constexpr std::string_view kExcludedDieName = "Hush";
+inline constexpr std::string_view kFallbackDialogueName = "Narrator";
+/// The characters who are several. Their name is followed by the digit of the one who speaks: "Trio2".
+inline constexpr std::string_view kVoiceMarks[] = {"Trio", "Twins", "Chorus"};
+
+}  // namespace speaker_words
+
+enum class SpeakerSide { Left = 1, Right = 2 };
+
+/// Someone whom a speech declares, as "A(name)". The name is tried as a character, a dialogue row, a run variable
+/// that holds a name, a die, and lastly as a way to pick a die. A speaker who is not there has no display name.
+class Speaker final : public Object {
+ public:
+  Speaker(std::string_view declaration, SpeechRequest& request);
+
+  /// These two are the chosen alternative's, if there is one.
+  const std::string& DisplayName() const { return chosenAlternative ? chosenAlternative->DisplayName() : displayName; }
+  const std::string& Key() const { return chosenAlternative ? chosenAlternative->Key() : key; }
+
+  /// The character by which pages refer to the speaker.
+  std::string id;
+  SpeakerSide side = SpeakerSide::Left;
+  int voiceIndex = 0;
+  Ref<Speaker> chosenAlternative;
+
+ private:
+  void TakeVoiceIndex();
+  bool BecomeCharacter();
+  bool BecomeDialogue(std::string_view name, bool ignoreCondition);
+  void BecomeDie(SpeechRequest& request);
+  void BecomeSealedDie(SpeechRequest& request);
+  void Become(Ref<DieDefinition> definition);
+  void BecomePicked(Ref<DieDefinition> definition, SpeechRequest& request);
+
+  std::string displayName;
+  std::string key;
+};
+
+}  // namespace pebblor
