@@ -1,0 +1,147 @@
+#include "engine/core/json.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/error.h"
+#include "engine/core/text.h"
+
+namespace pebblor {
+
+Json::Json() = default;
+Json::Json(Type type, std::int64_t integer) : type(type), integer(integer) {}
+// Through its shortest text, so that 0.1f is written as 0.1.
+Json::Json(float value) : Json(TryParseDouble(ToText(value)).value_or(value)) {}
+Json::Json(double value) : type(Type::Float), number(value) {}
+Json::Json(std::string value) : type(Type::Text), text(std::move(value)) {}
+Json::Json(const Json& other) = default;
+Json::Json(Json&& other) noexcept = default;
+Json::~Json() = default;
+
+Json& Json::operator=(Json other) noexcept {
+  type = other.type;
+  integer = other.integer;
+  number = other.number;
+  text.swap(other.text);
+  items.swap(other.items);
+  members.swap(other.members);
+  return *this;
+}
+
+Json Json::Array() { return {Type::Array, 0}; }
+
+Json Json::Array(std::initializer_list<Json> items) { return ArrayOf(items); }
+
+Json Json::Object() { return {Type::Object, 0}; }
+
+Json Json::Object(std::initializer_list<Member> members) {
+  Json object = Object();
+  for (const auto& [key, value] : members) object.Set(key, value);
+  return object;
+}
+
+bool Json::AsBool(bool fallback) const {
+  if (IsNull()) return fallback;
+  if (const auto word = IsText() ? TryParseBool(text) : std::nullopt) return *word;
+  return AsDouble() != 0;
+}
+
+int Json::AsInt(int fallback) const {
+  const std::int64_t value = AsInt64(fallback);
+  if (!std::in_range<int>(value)) ThrowNot("a 32-bit number");
+  return static_cast<int>(value);
+}
+
+std::int64_t Json::AsInt64(std::int64_t fallback) const {
+  constexpr double kFirstTooLarge = 0x1p63;
+  if (IsNull()) return fallback;
+  if (IsInteger() || IsBool()) return integer;
+  if (const auto whole = IsText() ? TryParseInt64(text) : std::nullopt) return *whole;
+  const double rounded = std::nearbyint(AsDouble());
+  if (!(std::abs(rounded) < kFirstTooLarge)) ThrowNot("a 64-bit number");
+  return static_cast<std::int64_t>(rounded);
+}
+
+float Json::AsFloat(float fallback) const { return static_cast<float>(AsDouble(fallback)); }
+
+double Json::AsDouble(double fallback) const {
+  if (IsNull()) return fallback;
+  if (IsInteger() || IsBool()) return static_cast<double>(integer);
+  if (IsNumber()) return number;
+  if (const auto value = IsText() ? TryParseDouble(text) : std::nullopt) return *value;
+  ThrowNot("a number");
+}
+
+std::string Json::AsText(std::string_view fallback) const {
+  if (IsNull()) return std::string(fallback);
+  if (IsText()) return text;
+  if (IsArray() || IsObject()) ThrowNot("a text");
+  return type == Type::Float ? ToText(number) : Dump();
+}
+
+int Json::Count() const { return static_cast<int>(items.size() + members.size()); }
+
+const std::vector<Json>& Json::Items() const {
+  Require(Type::Array);
+  return items;
+}
+
+const std::vector<Json::Member>& Json::Members() const {
+  Require(Type::Object);
+  return members;
+}
+
+const Json& Json::operator[](int index) const {
+  if (index < 0 || index >= std::ssize(Items())) detail::ThrowBadIndex(index, Count());
+  return items[index];
+}
+
+const Json& Json::operator[](std::string_view key) const {
+  static const Json missing;
+  Require(Type::Object);
+  const Json* value = Find(key);
+  return value ? *value : missing;
+}
+
+const Json* Json::Find(std::string_view key) const {
+  for (const Member& member : members) {
+    if (member.key == key) return &member.value;
+  }
+  return nullptr;
+}
+
+Json* Json::Find(std::string_view key) { return const_cast<Json*>(std::as_const(*this).Find(key)); }
+
+void Json::Add(Json item) {
+  Require(Type::Array);
+  type = Type::Array;
+  items.push_back(std::move(item));
+}
+
+void Json::Set(std::string_view key, Json value) {
+  Require(Type::Object);
+  type = Type::Object;
+  if (Json* present = Find(key)) {
+    *present = std::move(value);
+  } else {
+    members.push_back({std::string(key), std::move(value)});
+  }
+}
+
+bool Json::Remove(std::string_view key) {
+  return std::erase_if(members, [wanted = std::string(key)](const Member& member) { return member.key == wanted; }) > 0;
+}
+
+bool Json::operator==(const Json& other) const = default;
+
+void Json::Require(Type wanted) const {
+  if (type != wanted && !IsNull()) ThrowNot("an " + ToLower(EnumName(wanted)));
+}
+
+void Json::ThrowNot(std::string_view wanted) const {
+  constexpr std::size_t kLongestQuote = 60;
+  throw Error(fmt::format("The JSON value {} is not {}", Dump().substr(0, kLongestQuote), wanted));
+}
+
+}  // namespace pebblor

@@ -1,0 +1,86 @@
+#include "engine/core/system.h"
+
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace pebblor::os {
+
+namespace fs = std::filesystem;
+
+fs::path ToPath(std::string_view utf8) { return std::u8string(utf8.begin(), utf8.end()); }
+
+std::string ToUtf8(const fs::path& path) {
+  const std::u8string text = path.generic_u8string();
+  return {text.begin(), text.end()};
+}
+
+#ifdef _WIN32
+
+fs::path ProgramPath() {
+  std::wstring path(32768, L'\0');
+  path.resize(GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+  return path;
+}
+
+fs::path UserDataRoot() {
+  const wchar_t* folder = _wgetenv(L"APPDATA");
+  return folder ? fs::path(folder) : fs::current_path();
+}
+
+bool FlushToDisk(const fs::path& path) {
+  if (fs::is_directory(path)) return true;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const bool flushed = FlushFileBuffers(file);
+  return CloseHandle(file) && flushed;
+}
+
+std::string LibraryFileName(std::string_view name) { return std::string(name) + ".dll"; }
+
+void* OpenLibrary(const fs::path& path, std::string& error) {
+  HMODULE library = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+  if (!library) error = std::system_category().message(static_cast<int>(GetLastError()));
+  return library;
+}
+
+void* FindSymbol(void* library, const char* symbol) {
+  return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), symbol));
+}
+
+#else
+
+fs::path ProgramPath() { return fs::read_symlink("/proc/self/exe"); }
+
+fs::path UserDataRoot() {
+  if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && folder[0] == '/') return folder;
+  const char* home = std::getenv("HOME");
+  return home && *home ? fs::path(home) / ".local" / "share" : fs::current_path();
+}
+
+bool FlushToDisk(const fs::path& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return false;
+  const bool flushed = fsync(file) == 0;
+  return close(file) == 0 && flushed;
+}
+
+std::string LibraryFileName(std::string_view name) { return "lib" + std::string(name) + ".so"; }
+
+void* OpenLibrary(const fs::path& path, std::string& error) {
+  void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) error = dlerror();
+  return library;
+}
+
+void* FindSymbol(void* library, const char* symbol) { return dlsym(library, symbol); }
+
+#endif
+
+}  // namespace pebblor::os

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// What the core needs of the operating system beyond the standard library. Only for the core's own sources.
+namespace pebblor::os {
+
+std::filesystem::path ToPath(std::string_view utf8);
+std::string ToUtf8(const std::filesystem::path& path);
+
+std::filesystem::path ProgramPath();
+/// Where the user's programs keep their data.
+std::filesystem::path UserDataRoot();
+/// Waits until a file's contents, or a folder's names, are on the disk.
+bool FlushToDisk(const std::filesystem::path& path);
+
+std::string LibraryFileName(std::string_view name);
+/// Null on failure, with the reason in `error`.
+void* OpenLibrary(const std::filesystem::path& path, std::string& error);
+void* FindSymbol(void* library, const char* symbol);
+
+}  // namespace pebblor::os
