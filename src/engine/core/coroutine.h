@@ -67,11 +67,11 @@ class CoroutineBase {
 template <class T>
 constexpr bool kOutlivesCaller = !std::is_reference_v<T> && !std::is_same_v<T, std::string_view>;
 
-/// The first parameter may also be the object of a method, which is pinned, or a lambda that captures nothing.
+/// The first parameter may also be the object of a method, which is pinned. A lambda's closure is not such an object.
 template <class T>
 constexpr bool kIsSafeFirstParameter = kOutlivesCaller<T>;
 template <class T>
-constexpr bool kIsSafeFirstParameter<T&> = std::is_polymorphic_v<T> || std::is_empty_v<T>;
+constexpr bool kIsSafeFirstParameter<T&> = requires(T* object) { dynamic_cast<const void*>(object); };
 
 template <class... Parameters>
 constexpr bool kAreSafeParameters = true;
@@ -127,7 +127,7 @@ struct Coroutine<Yield>::Promise : detail::PromiseBase {
 template <class Yield, class... Parameters>
 struct std::coroutine_traits<pebblor::Coroutine<Yield>, Parameters...> {
   static_assert(pebblor::detail::kAreSafeParameters<Parameters...>,
-                "A coroutine takes its parameters by value (no references, no string_view), is no capturing lambda, "
+                "A coroutine takes its parameters by value (no references, no string_view), is no lambda, "
                 "and is a method only of an Object");
   using promise_type = typename pebblor::Coroutine<Yield>::Promise;
 };

@@ -1,0 +1,231 @@
+#include <utility>
+
+#include "engine/animation/tweens.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "support/engine_test.h"
+
+namespace pebblor {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::vector<std::string> journal;
+const OnReset resetJournal([] { journal.clear(); });
+
+std::vector<std::string> TakeJournal() { return std::exchange(journal, {}); }
+
+/// Writes down the messages that it gets.
+struct Witness : Component {
+  void Awake() override { Note("awake"); }
+  void OnEnable() override { Note("enable"); }
+  void Start() override { Note("start"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override {
+    Note("destroy");
+    whenDestroyed();
+  }
+  void Note(const char* what) const { journal.push_back(Name() + " " + what); }
+
+  Routine Ticks() {
+    for (;; co_yield Wait::NextFrame()) ++ticks;
+  }
+  Routine Nap() { co_yield Wait::Seconds(0.5f); }
+  Routine NapTwice() {
+    co_yield Nap();
+    co_yield Nap();
+    ++ticks;
+  }
+  void Tick() { ++ticks; }
+
+  int ticks = 0;
+  Ref<Witness> partner;
+  Callback<void()> whenDestroyed;
+};
+
+class Ticker : public Witness {
+  void Update() override { ++ticks; }
+};
+
+template <class T = Witness>
+Ref<T> Spawn(const std::string& name, Ref<Transform> parent = nullptr) {
+  return GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+void LoadNow(std::string_view scene) {
+  Scenes::Load(scene);
+  RunFrame();
+}
+
+TEST(Components, WakeAtTheirFirstActivationAndStartInTheOrderGiven) {
+  const auto hidden = GameObject::Create("b");
+  hidden->SetActive(false);
+  hidden->AddComponent<Witness>()->startOrder = -1;
+  Spawn("a");
+  EXPECT_THAT(TakeJournal(), ElementsAre("a awake", "a enable"));
+  hidden->SetActive(true);
+  RunFrames(2);
+  EXPECT_THAT(TakeJournal(), ElementsAre("b awake", "b enable", "b start", "a start"));
+}
+
+TEST(Components, UpdateOnlyWhileEnabledAndActive) {
+  const auto parent = GameObject::Create("parent");
+  const auto ticker = Spawn<Ticker>("ticker", parent->GetTransform());
+  RunFrames(2);
+  ticker->SetEnabled(false);
+  RunFrame();
+  parent->SetActive(false);
+  ticker->SetEnabled(true);
+  RunFrame();
+  EXPECT_EQ(ticker->ticks, 2);
+  parent->SetActive(true);
+  RunFrame();
+  EXPECT_EQ(ticker->ticks, 3);
+}
+
+TEST(Components, AreDestroyedAtTheEndOfTheFrameAndKeepTheirFields) {
+  const auto parent = Spawn("parent");
+  const auto child = Spawn("child", parent->GetTransform());
+  child->ticks = 7;
+  Destroy(parent->GetGameObject());
+  Destroy(parent->GetGameObject());
+  EXPECT_TRUE(child);
+  RunFrame();
+  EXPECT_FALSE(child);
+  EXPECT_EQ(child->ticks, 7);
+  EXPECT_THROW(child->GetTransform(), Error);
+  EXPECT_THAT(std::vector(journal.end() - 4, journal.end()),
+              ElementsAre("parent disable", "child disable", "parent destroy", "child destroy"));
+  EXPECT_THAT(FindObjectsOfType<Witness>(true), IsEmpty());
+}
+
+TEST(Components, MadeWithoutAHostTestFalseButAreCallable) {
+  const auto loose = New<Witness>();
+  loose->Tick();
+  EXPECT_FALSE(loose);
+  EXPECT_EQ(loose->ticks, 1);
+}
+
+TEST(Prefabs, WakeOnlyOnceTheyAreWired) {
+  const auto prefab = MakePrefab("pair", [](Ref<Transform> parent) {
+    const auto root = Spawn("unnamed", parent);
+    root->partner = Spawn("asleep", root->GetTransform());
+    root->partner->GetGameObject()->SetActive(false);
+    return root;
+  });
+  EXPECT_TRUE(Instantiate<Witness>(prefab)->partner);
+  EXPECT_THAT(journal, ElementsAre("pair awake", "pair enable"));
+}
+
+TEST(Routines, NestWaitAndEndWithTheirObject) {
+  const auto napper = Spawn("napper");
+  const auto nap = napper->StartCoroutine(napper->NapTwice());
+  RunSeconds(0.9f);
+  EXPECT_FALSE(nap->IsDone());
+  RunSeconds(0.2f);
+  EXPECT_EQ(napper->ticks, 1);
+
+  const auto ticker = Spawn("ticker");
+  ticker->StartCoroutine(ticker->Ticks());
+  RunFrames(2);
+  ticker->GetGameObject()->SetActive(false);
+  ticker->GetGameObject()->SetActive(true);
+  RunFrames(2);
+  EXPECT_EQ(ticker->ticks, 3);
+}
+
+TEST(Routines, RepeatedCallsGoOnUntilCancelled) {
+  const auto witness = Spawn("witness");
+  witness->InvokeRepeating({witness, &Witness::Tick}, 0.1f, 0.5f);
+  RunSeconds(1.2f);
+  witness->CancelInvoke({witness, &Witness::Tick});
+  RunSeconds(1);
+  EXPECT_EQ(witness->ticks, 3);
+}
+
+TEST(Transforms, ReparentWithOrWithoutTheWorldPose) {
+  const auto parent = GameObject::Create("parent")->GetTransform();
+  parent->SetPositionAndRotation({1, 0, 0}, Euler(0, 90, 0));
+  parent->SetLocalScale(kOne * 2.0f);
+  for (const auto& [keep, expected] : {std::pair{true, Vec3(0, 0, 1)}, {false, Vec3(3, 0, 0)}}) {
+    const auto child = GameObject::Create("child")->GetTransform();
+    child->SetPosition(kForward);
+    child->SetParent(parent, keep);
+    EXPECT_LT(Distance(child->Position(), expected), 1e-5f) << keep;
+  }
+  EXPECT_THROW(parent->SetParent(parent->GetChild(0)), Error);
+}
+
+TEST(Scenes, WaitForActivationAndSpareWhatIsKept) {
+  Scenes::Register("next", [] { Spawn("new"); });
+  const auto kept = Spawn("kept");
+  KeepAcrossScenes(kept->GetGameObject());
+  const auto old = Spawn("old");
+  const auto load = Scenes::LoadAsync("next");
+  load->allowActivation = false;
+  RunFrames(5);
+  EXPECT_EQ(load->Progress(), SceneLoad::kReadyProgress);
+
+  journal.clear();
+  load->allowActivation = true;
+  RunFrames(2);
+  EXPECT_THAT(journal, ElementsAre("old disable", "old destroy", "new awake", "new enable", "new start"));
+  EXPECT_TRUE(kept);
+  EXPECT_THROW(old->Tick(), Error);
+}
+
+TEST(Scenes, WhatIsCreatedWhileUnloadingGoesTooAndNeverStarts) {
+  Scenes::Register("empty", [] {});
+  const auto first = Spawn("first");
+  Spawn("second")->whenDestroyed = Unowned([first] { Spawn(first ? "late" : "too late"); });
+  RunFrame();
+  journal.clear();
+  LoadNow("empty");
+  RunFrame();
+  EXPECT_THAT(journal, ElementsAre("first disable", "second disable", "first destroy", "second destroy", "late awake",
+                                   "late enable", "late disable", "late destroy"));
+}
+
+TEST(Scenes, WorkThatOutlivesItsSceneIsHarmless) {
+  Scenes::Register("empty", [] {});
+  Event<void()> event;
+  Routine routine;
+  {
+    const auto handler = Spawn("handler");
+    event.Add({handler, &Witness::Tick});
+    Tweens::DelayedCall(0.5f, {handler, &Witness::Tick});
+    routine = Spawn("pinned")->Ticks();
+  }
+  LoadNow("empty");
+  event.Raise();
+  EXPECT_TRUE(routine.Step());
+  RunSeconds(1);
+}
+
+TEST(Scenes, LeakNothingEvenWithCycles) {
+  Scenes::Register("cyclic", [] {
+    const auto one = Spawn("one");
+    one->partner = Spawn("other");
+    one->partner->partner = one;
+  });
+  LoadNow("cyclic");
+  const size_t inUse = DescribeObjectsInUse().size();
+  for (int i = 0; i < 100; ++i) LoadNow("cyclic");
+  EXPECT_EQ(DescribeObjectsInUse().size(), inUse);
+}
+
+TEST(Resources, LabelsCompleteOnALaterFrameEvenWhenEmpty) {
+  Resources::AddToLabel("notes", New<TextAsset>("note", "text"));
+  const auto note = [](Ref<Asset> asset) { journal.push_back(asset->name); };
+  const auto notes = Resources::LoadLabel("notes", note);
+  const auto nothing = Resources::LoadLabel("nothing", note);
+  EXPECT_FALSE(notes->IsDone());
+  RunFrame();
+  EXPECT_TRUE(notes->IsDone() && nothing->IsDone());
+  EXPECT_THAT(journal, ElementsAre("note"));
+}
+
+}  // namespace
+}  // namespace pebblor
