@@ -94,7 +94,6 @@ class Animator : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
-  void OnDestroy() override;
 
  private:
   struct Parameter {

@@ -97,7 +97,7 @@ class Tweens {
   /// Advances every playing tween by the frame's time.
   static void Update();
 
- private:
+  /// Starts a tween of another kind, such as a ValueTween with a shape of its own.
   static Ref<Tween> Launch(Ref<Tween> tween);
 };
 

@@ -14,7 +14,7 @@ class AudioSource;
 class Audio {
  public:
   /// Null means silence. The device outlives the engine's reset, so its backend must take it away again.
-  static void SetDevice(std::unique_ptr<AudioDevice> device);
+  static void SetDevice(std::unique_ptr<AudioDevice> newDevice);
   /// Called once a frame, after the game has had its say.
   static void Update();
 
@@ -24,7 +24,7 @@ class Audio {
   enum class Role { Main, OneShot };
 
   static void Start(Ref<AudioSource> source, Ref<AudioClip> clip, Role role, float delay, float volumeScale);
-  static void Stop(const AudioSource* source);
+  static void Stop(const AudioSource* source, Role role);
   static bool IsPlaying(const AudioSource* source);
 };
 

@@ -11,7 +11,7 @@ namespace pebblor {
 /// A named sound. It is only a recipe until a device plays it, so clips cost next to nothing without one.
 class AudioClip : public Asset {
  public:
-  AudioClip(std::string clipName, SoundRecipe recipe);
+  AudioClip(std::string clipName, SoundRecipe sound);
 
   /// In seconds.
   float Length() const { return length; }

@@ -40,8 +40,9 @@ class AudioSource : public Component {
   void OnDisable() override;
 
  private:
+  bool IsAudible() const;
+
   float volume = 1;
-  bool audible = false;
 };
 
 }  // namespace pebblor

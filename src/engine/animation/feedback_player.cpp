@@ -1,0 +1,71 @@
+#include "engine/animation/feedback_player.h"
+
+#include "engine/scene/transform.h"
+
+namespace pebblor {
+namespace {
+
+constexpr int kShakeVibrato = 30;
+
+}  // namespace
+
+void FeedbackPlayer::AddTween(Callback<Ref<Tween>()> make, float delay) { steps.Add({.delay = delay, .make = make}); }
+
+void FeedbackPlayer::AddCall(Callback<void()> call, float delay) { steps.Add({.delay = delay, .call = call}); }
+
+void FeedbackPlayer::AddPunchScale(Ref<Transform> target, float amount, float duration, float delay) {
+  AddTween(Unowned([=] { return Tweens::PunchScale(target, Vec3(amount), {.duration = duration, .elasticity = 0.4f}); }),
+           delay);
+}
+
+void FeedbackPlayer::AddPunchRotation(Ref<Transform> target, float degrees, float duration, float delay) {
+  AddTween(Unowned([=] { return Tweens::PunchRotation(target, kForward * degrees, {.duration = duration}); }), delay);
+}
+
+void FeedbackPlayer::AddShake(Ref<Transform> target, float strength, float duration, float delay) {
+  const ShakeOptions options{.duration = duration, .strength = strength, .vibrato = kShakeVibrato};
+  AddTween(Unowned([=] { return Tweens::ShakePosition(target, options); }), delay);
+}
+
+void FeedbackPlayer::AddReset(Callback<void()> restore) { restores.Add(restore); }
+
+void FeedbackPlayer::Play() {
+  Stop();
+  repeatsLeft = repeats;
+  PlayOnce();
+}
+
+void FeedbackPlayer::Stop() {
+  if (const Ref<Sequence> stopped = std::exchange(sequence, nullptr)) stopped->Kill(/*complete=*/true);
+}
+
+void FeedbackPlayer::Reset() {
+  Stop();
+  for (const auto& restore : restores) restore();
+}
+
+bool FeedbackPlayer::IsPlaying() const { return sequence && sequence->IsActive(); }
+
+void FeedbackPlayer::OnEnable() {
+  if (playOnEnable) Play();
+}
+
+void FeedbackPlayer::OnDisable() { Stop(); }
+
+void FeedbackPlayer::PlayOnce() {
+  const Ref<Sequence> round = Tweens::NewSequence();
+  round->SetTarget(this)->SetUnscaled(unscaledTime);
+  for (const Step& step : steps) round->Insert(step.delay, step.make())->InsertCallback(step.delay, step.call);
+  // A callback, unlike a completion handler, is skipped by Stop.
+  round->AppendCallback({this, &FeedbackPlayer::OnPlayedOnce});
+  sequence = round;
+}
+
+void FeedbackPlayer::OnPlayedOnce() {
+  sequence = nullptr;
+  if (repeatsLeft == 0) return completed.Raise();
+  if (repeatsLeft > 0) --repeatsLeft;
+  PlayOnce();
+}
+
+}  // namespace pebblor
