@@ -46,6 +46,8 @@ inline constexpr std::string_view kEquip = "Equip";
 inline constexpr std::string_view kRemoval = "Removal";
 inline constexpr std::string_view kCollect = "Collect";
 inline constexpr std::string_view kConsume = "Consume";
+inline constexpr std::string_view kConsumableSelect = "ConsumableSelect";
+inline constexpr std::string_view kConsumableRemove = "ConsumableRemove";
 inline constexpr std::string_view kSuccess = "Success";
 inline constexpr std::string_view kGoalMet = "GoalMet";
 inline constexpr std::string_view kFull = "Full";
@@ -59,6 +61,8 @@ inline constexpr std::string_view kDepart = "Depart";
 // Dice and the board.
 inline constexpr std::string_view kTap = "Tap";
 inline constexpr std::string_view kLift = "Lift";
+inline constexpr std::string_view kLiftUpgraded = "LiftUpgraded";
+inline constexpr std::string_view kLiftGeode = "LiftGeode";
 inline constexpr std::string_view kDrop = "Drop";
 inline constexpr std::string_view kThrow = "Throw";
 inline constexpr std::string_view kLanding = "Landing";
@@ -85,6 +89,13 @@ inline constexpr std::string_view kEffect = "Effect";
 inline constexpr std::string_view kHeal = "Heal";
 inline constexpr std::string_view kEndTurn = "EndTurn";
 
+// Items that land. The first three are also found as the prefix and the name of their kind.
+inline constexpr std::string_view kItemPrefix = "Item";
+inline constexpr std::string_view kItemEmber = "ItemEmber";
+inline constexpr std::string_view kItemDew = "ItemDew";
+inline constexpr std::string_view kItemMoss = "ItemMoss";
+inline constexpr std::string_view kItemOther = "ItemOther";
+
 // Props.
 inline constexpr std::string_view kLever = "Lever";
 inline constexpr std::string_view kWheelTurn = "WheelTurn";
@@ -99,6 +110,7 @@ inline constexpr std::string_view kCountdownEnd = "CountdownEnd";
 inline constexpr std::string_view kDialogueOpen = "DialogueOpen";
 inline constexpr std::string_view kDialoguePage = "DialoguePage";
 inline constexpr std::string_view kDialogueClose = "DialogueClose";
+inline constexpr std::string_view kSpeech = "Speech";
 
 // Ambience.
 inline constexpr std::string_view kWind = "Wind";
