@@ -42,3 +42,5 @@ endforeach()
 pebblor_program(pebblor-bench bench)
 target_include_directories(pebblor-bench PRIVATE tests)
 target_link_libraries(pebblor-bench PRIVATE Fixtures benchmark::benchmark_main)
+
+add_dependencies(player_tests pebblor)

@@ -3,10 +3,15 @@
 #include "engine/frame.h"
 #include "engine/scene/scenes.h"
 #include "runlogic/framework/scene_change/scene_names.h"
+#include "scenes/world/travel_tunnel.h"
 
 namespace pebblor {
 
-void RegisterScenes() {}
+void RegisterScenes() {
+  RegisterTunnelTextures();
+  Scenes::Register("planets", [] { BuildPlanetShowcase(); });
+  Scenes::Register("tunnel", [] { BuildTunnelShowcase(); });
+}
 
 void LoadFirstScene(std::string_view name) {
   if (name.empty()) name = scene_names::kBoot;
