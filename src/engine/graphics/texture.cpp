@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/error.h"
@@ -52,7 +53,7 @@ Texture::Texture(int width, int height, TextureFormat format) : format(format), 
 Ref<Texture> Texture::FromFile(const std::string& path) {
   auto texture = New<Texture>(0, 0);
   texture->name = Files::StemOf(path);
-  texture->unreadPath = Files::AssetPath(path);
+  texture->unreadPath = std::filesystem::path(path).is_absolute() ? path : Files::AssetPath(path);
   return texture;
 }
 
