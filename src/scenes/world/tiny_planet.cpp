@@ -16,7 +16,7 @@ constexpr float kRadius = 0.5f;
 constexpr float kHillHeight = 0.022f;
 constexpr float kDaySeconds = 80;
 constexpr float kSwellSeconds = 0.6f;
-constexpr Vec3 kAxisTilt{-14, 0, 16};
+constexpr Vec3 kAxisTilt{-22, 0, 16};
 /// Scenery stands on this many evenly spread places.
 constexpr int kPlaces = 46;
 constexpr int kCottagePlace = 9;
@@ -42,7 +42,8 @@ Resettable<PlanetMeshes> shared;
 /// From -1 to 1.
 float HillsAt(Vec3 direction) {
   const Vec3 p = direction * 4.0f;
-  return (std::sin(p.x + 2 * std::sin(p.z)) + std::sin(1.3f * p.y + 2 * std::cos(p.x)) + std::sin(1.7f * p.z + p.y)) / 3;
+  return (std::sin(p.x + 2 * std::sin(p.z)) + std::sin(1.3f * p.y + 2 * std::cos(p.x)) + std::sin(1.7f * p.z + p.y)) /
+         3;
 }
 
 Vec3 SurfaceAt(Vec3 direction) { return direction * (kRadius + kHillHeight * HillsAt(direction)); }
@@ -54,7 +55,9 @@ Ref<Mesh> BuildGround() {
     const Vec3 direction = vertex.normal;
     const Quat upright = FromToRotation(kUp, direction);
     vertex.position = SurfaceAt(direction);
-    const auto slope = [&](Vec3 way) { return SurfaceAt(Normalized(direction + upright * way * kStep)) - vertex.position; };
+    const auto slope = [&](Vec3 way) {
+      return SurfaceAt(Normalized(direction + upright * way * kStep)) - vertex.position;
+    };
     vertex.normal = Normalized(Cross(slope(kForward), slope(kRight)));
     const float shade = SmoothStep(0.74f, 1, InverseLerp(-0.25f, 0.05f, HillsAt(direction)));
     vertex.color = {shade, shade, Lerp(shade, 1, 0.6f)};
@@ -74,7 +77,7 @@ struct Plot {
 
 void PlantTree(const Plot& plot, Color leaves) {
   plot.Put(meshes::Cylinder(0.008f, 0.06f, 6), {0, 0.02f, 0}, kBark);
-  plot.Put(meshes::Sphere(0.036f, 12), {0, 0.07f, 0}, leaves);
+  plot.Put(meshes::Sphere(0.036f, 16), {0, 0.07f, 0}, leaves);
   plot.Put(meshes::Sphere(0.024f, 10), {0.026f, 0.054f, 0.008f}, leaves);
 }
 
@@ -136,7 +139,8 @@ Ref<Mesh> BuildSatellites() {
 void AddTurning(Ref<Transform> globe) {
   const Ref<Animator> animator = globe->GetGameObject()->AddComponent<Animator>();
   animator->AddState(
-      "Turn", AnimationClip(kDaySeconds).Rotation(globe, {{0, kZero}, {kDaySeconds, {0, 360, 0}, Ease::Linear}}).Loop());
+      "Turn",
+      AnimationClip(kDaySeconds).Rotation(globe, {{0, kZero}, {kDaySeconds, {0, 360, 0}, Ease::Linear}}).Loop());
 }
 
 Ref<Animator> AddSwelling(Ref<Transform> axis) {

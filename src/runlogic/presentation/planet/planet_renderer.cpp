@@ -108,7 +108,7 @@ void PlanetRenderer::ApplyProperties() {
   WriteLayers();
   WriteValues();
   WriteKeywords();
-  mainMaterial->renderQueue = look.renderQueue;
+  mainMaterial->renderQueue = secondMaterial->renderQueue = look.renderQueue;
 
   const Ref<MeshRenderer> renderer = GetGameObject()->GetComponent<MeshRenderer>();
   // The mesh hands the materials to the renderer, so one that is no longer in use calls for a rebuild too.
