@@ -89,6 +89,10 @@ void RectTransform::SetLocalPosition(Vec3 position) {
   Transform::SetLocalPosition(position);
 }
 
+void RectTransform::OnParentChanged(bool keptWorldPose) {
+  if (keptWorldPose) SetLocalPosition(Transform::LocalPosition());
+}
+
 Vec2 RectTransform::GivenSize() const {
   return {anchorMin.x == anchorMax.x ? std::max(givenSize.x, 0.0f) : 0,
           anchorMin.y == anchorMax.y ? std::max(givenSize.y, 0.0f) : 0};

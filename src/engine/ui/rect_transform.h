@@ -95,6 +95,7 @@ class RectTransform final : public Transform {
  private:
   friend class Layout;
 
+  void OnParentChanged(bool keptWorldPose) override;
   Rect ParentRect() const;
   Vec2 AnchorPoint() const;
 

@@ -1,0 +1,167 @@
+#include "scenes/widgets/containers.h"
+
+namespace pebblor::ui {
+namespace {
+
+/// Leaves room for focus rings and swelling inside a scroll view's mask.
+constexpr float kScrollInset = 14;
+constexpr float kScrollBarWidth = 10;
+
+template <class T>
+Widget<T> AsRow(Widget<T> widget) {
+  widget.template Add<HorizontalLayout>();
+  return widget.Gap(theme::kGap).AlignY(Align::Center);
+}
+
+template <class T>
+Widget<T> AsColumn(Widget<T> widget) {
+  widget.template Add<VerticalLayout>();
+  return widget.Gap(theme::kGap).AlignX(Align::Stretch);
+}
+
+Widget<Image> Ground(Parent parent, std::string name, Color color, BoxShape shape) {
+  const Widget<Image> ground(Empty(parent, std::move(name)).Add<Image>());
+  ground->color = color;
+  ground->shape = shape;
+  return ground;
+}
+
+Widget<Image> CardGround(Parent parent, std::string name) {
+  if (IsOnCream(parent)) {
+    return Ground(parent, std::move(name), theme::kPaper, {.radius = theme::kCardRadius, .rimWidth = 2, .rimColor = theme::kSand});
+  }
+  return Ground(parent, std::move(name), theme::kCream, {.radius = theme::kCardRadius, .shade = 0.03f, .shadow = 22});
+}
+
+float RadiusOf(Parent parent) {
+  const Ref<Image> ground = parent.transform->GetComponent<Image>();
+  return ground && ground->shape ? ground->shape->radius : theme::kCardRadius;
+}
+
+Color SunkenColor(Parent parent) { return IsOnCream(parent) ? theme::kSand.WithAlpha(0.55f) : theme::kNight.WithAlpha(0.5f); }
+
+/// Builds what both kinds of scroll view have. `content` gets its layout from the caller.
+Widget<ScrollView> ScrollFrame(Parent parent, std::string name) {
+  const Widget<> frame = Empty(parent, std::move(name));
+  const auto view = frame.Add<ScrollView>();
+  view->content = Empty(Layer(frame, "Viewport").Masked(), "Content").At(Anchor::TopLeft);
+  return {view, frame, view->content};
+}
+
+Widget<Image> ScrollBar(Widget<ScrollView> view) {
+  const Widget<Image> bar = Box(view.Frame(), SunkenColor(view), theme::kRound).Named("Scroll bar").Hidden();
+  view->thumb = Box(bar, IsOnCream(view) ? theme::kFadedInk.WithAlpha(0.6f) : theme::kMist, theme::kRound).Fill();
+  return bar;
+}
+
+}  // namespace
+
+Widget<> Layer(Parent parent, std::string name) { return Empty(parent, std::move(name)).Fill(); }
+
+Widget<> Empty(Parent parent, std::string name) { return Widget<>(RectTransform::Create(std::move(name), parent.transform)); }
+
+Widget<> Row(Parent parent, std::string name) { return AsRow(Empty(parent, std::move(name))); }
+
+Widget<> Column(Parent parent, std::string name) { return AsColumn(Empty(parent, std::move(name))); }
+
+Widget<> Grid(Parent parent, int columns, Vec2 cellSize) {
+  const Widget<> grid = Empty(parent, "Grid");
+  const auto layout = grid.Add<GridLayout>();
+  layout->columns = columns;
+  layout->cellSize = cellSize;
+  return grid.Gap(theme::kGap).AlignX(cellSize.x > 0 ? Align::Center : Align::Stretch);
+}
+
+Widget<> Stack(Parent parent, std::string name) {
+  const Widget<> stack = Empty(parent, std::move(name));
+  stack.Add<StackLayout>();
+  return stack.AlignX(Align::Stretch).AlignY(Align::Stretch);
+}
+
+Widget<> Spacer(Parent parent) { return Empty(parent, "Spacer").Grow(); }
+
+Widget<ScrollView> ScrollColumn(Parent parent, std::string name) {
+  constexpr float kLeastHeight = 160;
+  const Widget<ScrollView> view = ScrollFrame(parent, std::move(name));
+  AsColumn(Widget<>(view->content)).FillWidth().Pad({kScrollInset, kScrollInset, kScrollInset + kScrollBarWidth, kScrollInset});
+  ScrollBar(view).At(Anchor::Right).Width(kScrollBarWidth).FillHeight(kScrollInset);
+  return view.Grow().Self(Align::Stretch).MinHeight(kLeastHeight);
+}
+
+Widget<ScrollView> ScrollRow(Parent parent, float height, std::string name) {
+  const Widget<ScrollView> view = ScrollFrame(parent, std::move(name));
+  view->horizontal = true;
+  view->vertical = false;
+  AsRow(Widget<>(view->content)).FillHeight().Pad({kScrollInset, kScrollInset, kScrollInset, kScrollInset + kScrollBarWidth});
+  ScrollBar(view).At(Anchor::Bottom).Height(kScrollBarWidth).FillWidth(kScrollInset);
+  return view.Self(Align::Stretch).Height(height);
+}
+
+Widget<Image> Panel(Parent parent, std::string name) {
+  const BoxShape shape{.radius = theme::kPanelRadius, .shade = 0.025f, .lip = 7, .shadow = 48};
+  return AsColumn(Ground(parent, std::move(name), theme::kCream, shape)).Pad({32, 28, 32, 28 + shape.lip}).OnCream();
+}
+
+Widget<Image> DarkPanel(Parent parent, std::string name) {
+  const BoxShape shape{.radius = 26, .rimWidth = 2, .rimColor = theme::kTwilight, .shade = 0.18f, .shadow = 28};
+  return AsColumn(Ground(parent, std::move(name), theme::kDusk.WithAlpha(0.95f), shape)).Pad({24, 20}).OnNight();
+}
+
+Widget<Image> Card(Parent parent, std::string name) {
+  return AsColumn(CardGround(parent, std::move(name))).Pad({20, 18}).Gap(theme::kSmallGap).OnCream();
+}
+
+Widget<Image> RowCard(Parent parent, std::string name) {
+  return AsRow(CardGround(parent, std::move(name))).Pad({18, 12}).OnCream();
+}
+
+Widget<Image> Well(Parent parent, std::string name) {
+  return AsColumn(Ground(parent, std::move(name), SunkenColor(parent), {.radius = theme::kCardRadius})).Pad(theme::kGap);
+}
+
+Widget<Image> Chip(Parent parent, Color color) {
+  const Widget<Image> chip = AsRow(Ground(parent, "Chip", color, {.radius = theme::kRound}));
+  chip.Pad({16, 6}).Gap(theme::kSmallGap).Centered().Self(Align::Center);
+  return theme::IsLight(color) ? chip.OnCream() : chip.OnNight();
+}
+
+Widget<Image> Backdrop(Parent parent) { return Ground(parent, "Backdrop", theme::kNight.WithAlpha(0.76f), {}).Fill(); }
+
+Widget<Image> NightSky(Parent parent) {
+  constexpr int kStars = 90;
+  // Stepping by these irrational shares scatters the stars evenly without drawing random numbers.
+  constexpr Vec3 kScatter{0.8191725f, 0.6710436f, 0.5497005f};
+  const Widget<Image> sky = Ground(parent, "Night sky", Lerp(theme::kNight, theme::kDusk, 0.7f), {.shade = 0.55f}).Fill();
+  for (int i = 1; i <= kStars; ++i) {
+    const Vec3 share = glm::fract(kScatter * static_cast<float>(i * i));
+    const Widget<Image> star = Box(sky, theme::kMist.WithAlpha(Lerp(0.2f, 0.8f, share.z)), theme::kRound);
+    star.Size(Vec2(Lerp(2.5f, 6.0f, share.z * share.z))).Frame()->SetAnchors(Vec2(share));
+  }
+  return sky;
+}
+
+Widget<Image> Box(Parent parent, Color color, float radius) {
+  const Widget<Image> box = Ground(parent, "Box", color, {.radius = radius});
+  box->raycastTarget = false;
+  return box;
+}
+
+Widget<Image> Divider(Parent parent) {
+  return Box(parent, IsOnCream(parent) ? theme::kSand : theme::kTwilight, theme::kRound).Height(3).Self(Align::Stretch);
+}
+
+Widget<Image> FocusRing(Parent parent) {
+  constexpr float kReach = 8;
+  constexpr float kWidth = 5;
+  const bool onCream = IsOnCream(parent.transform->Parent());
+  const Widget<Image> ring = Box(parent, onCream ? Lerp(theme::kGold, theme::kKeyword, 0.4f) : theme::kGold, RadiusOf(parent) + kReach);
+  ring->shape->frameWidth = kWidth;
+  return ring.Named("Focus ring").Fill(-kReach).Hidden();
+}
+
+Widget<Image> Veil(Parent parent) {
+  const Color ground = IsOnCream(parent.transform->Parent()) ? theme::kCream : theme::kDusk;
+  return Box(parent, ground.WithAlpha(0.6f), RadiusOf(parent)).Named("Veil").Fill().Hidden();
+}
+
+}  // namespace pebblor::ui

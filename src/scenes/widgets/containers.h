@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/scroll_view.h"
+#include "scenes/widgets/widget.h"
+
+namespace pebblor::ui {
+
+// Containers that paint nothing.
+
+/// Covers its parent and lays nothing out: pin its children with `At` or `Fill`. The root of a screen.
+Widget<> Layer(Parent parent, std::string name);
+/// An element without layout or size, for anchors and for children that the game places.
+Widget<> Empty(Parent parent, std::string name = "Empty");
+/// Children side by side, from the left, centred in height.
+Widget<> Row(Parent parent, std::string name = "Row");
+/// Children from the top, stretched to its width unless they have one of their own.
+Widget<> Column(Parent parent, std::string name = "Column");
+/// With 0 columns, as many as fit. Without a cell size, cells are as wide as the widest child.
+Widget<> Grid(Parent parent, int columns, Vec2 cellSize = {0, 0});
+/// Children on top of each other, stretched like those of a column: pages, or the states of one thing.
+Widget<> Stack(Parent parent, std::string name = "Stack");
+/// Takes the spare room of a row or column.
+Widget<> Spacer(Parent parent);
+
+/// A column that scrolls. It takes the spare height of its parent, so give one of them a height.
+Widget<ScrollView> ScrollColumn(Parent parent, std::string name = "Scroll column");
+/// A row that scrolls, with a height of its own.
+Widget<ScrollView> ScrollRow(Parent parent, float height, std::string name = "Scroll row");
+
+// Surfaces. They stop the pointer, and give the texts on them their ink.
+
+/// A cream column with a shadow: the body of a screen or dialog.
+Widget<Image> Panel(Parent parent, std::string name = "Panel");
+/// The same in night blue, for the head-up display.
+Widget<Image> DarkPanel(Parent parent, std::string name = "Panel");
+/// A smaller light column, for one thing on a panel or on its own.
+Widget<Image> Card(Parent parent, std::string name = "Card");
+/// The same as a row: an entry of a list.
+Widget<Image> RowCard(Parent parent, std::string name = "Entry");
+/// A sunken column that groups things on a surface.
+Widget<Image> Well(Parent parent, std::string name = "Well");
+/// A small pill-shaped row, as wide as its content: a counter, a tag.
+Widget<Image> Chip(Parent parent, Color color = theme::kTwilight);
+/// Dims everything behind its parent's other children. Build it first.
+Widget<Image> Backdrop(Parent parent);
+/// Hides everything behind under a starry sky. Build it first.
+Widget<Image> NightSky(Parent parent);
+
+// Decorations. The pointer passes through them.
+
+/// A plain rounded rectangle, to be given a size.
+Widget<Image> Box(Parent parent, Color color, float radius = theme::kCardRadius);
+/// A line across a column.
+Widget<Image> Divider(Parent parent);
+/// A gold frame round its parent, following its corners. It starts hidden.
+Widget<Image> FocusRing(Parent parent);
+/// Veils its parent, as for something sold or locked. Build it last. It starts hidden.
+Widget<Image> Veil(Parent parent);
+
+}  // namespace pebblor::ui
