@@ -12,6 +12,8 @@
 
 namespace pebblor::ui {
 
+inline constexpr float kButtonGlyphSize = 30;
+
 enum class Look {
   Primary,    ///< Gold: the one thing to do next.
   Secondary,  ///< Stands back.

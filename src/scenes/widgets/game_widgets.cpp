@@ -1,0 +1,121 @@
+#include "scenes/widgets/game_widgets.h"
+
+#include "engine/scene/prefab.h"
+#include "scenes/widgets/containers.h"
+#include "scenes/widgets/displays.h"
+
+namespace pebblor::ui {
+namespace {
+
+/// Adds a component that is filled in before it wakes, even outside a prefab.
+template <class C, class Wire>
+Widget<C> AddWired(const Element& widget, Wire wire) {
+  Ref<C> component;
+  BuildThenWake(Unowned([&] {
+    component = widget.Frame()->GetGameObject()->AddComponent<C>();
+    wire(*component);
+  }));
+  return {component, widget.Frame(), widget.Inside()};
+}
+
+template <class C>
+Widget<C> AddTextPanel(Parent parent, theme::Type type, bool typed) {
+  const Widget<TextLabel> text = Text(parent, type).AlignY(Align::Start);
+  return AddWired<C>(text, [&](C& panel) {
+    panel.text = text;
+    if (typed) panel.typewriter = text.Add<Typewriter>();
+  });
+}
+
+std::string NameFor(std::string_view key) { return key.empty() ? "Button" : std::string(key); }
+
+Widget<UiButton> Captioned(Widget<Image> face, std::string_view key) {
+  const Widget<LocalizedLabel> label = Label(face, key, theme::kStrong).OneLine();
+  const Widget<UiButton> button = Pressable(face);
+  button->label = label;
+  return button;
+}
+
+/// Shows an action's button once the sprites have loaded.
+class PromptAction final : public Component {
+ public:
+  void Start() override {
+    const Ref<GamepadPrompt> prompt = GetComponent<GamepadPrompt>();
+    if (!prompt->icon->sprite) prompt->SetAction(action);
+  }
+
+  InputActionId action{};
+};
+
+}  // namespace
+
+Widget<LocalizedLabel> Label(Parent parent, std::string_view key, theme::Type type) {
+  const Widget<TextLabel> text = Text(parent, type);
+  return AddWired<LocalizedLabel>(text, [&](LocalizedLabel& label) {
+    label.text = text;
+    label.key = key;
+  });
+}
+
+Widget<KeywordLabel> RuleText(Parent parent, theme::Type type, bool typed) {
+  const Widget<KeywordLabel> label = AddTextPanel<KeywordLabel>(parent, type, typed);
+  label->SetKeywordColor(InkAt(parent, theme::Tone::Accent));
+  return label;
+}
+
+Widget<TypewriterLabel> TypingLabel(Parent parent, theme::Type type, bool typed) {
+  return AddTextPanel<TypewriterLabel>(parent, type, typed);
+}
+
+Widget<UiButton> Pressable(const Element& widget) {
+  return AddWired<UiButton>(widget, [&](UiButton& button) {
+    button.button = Clickable(widget);
+    button.disabledOverlay = Veil(widget.Frame());
+    button.selectedMarker = FocusRing(widget.Frame());
+  });
+}
+
+Widget<UiButton> TextButton(Parent parent, std::string_view key, Look look) {
+  return Captioned(ButtonFace(parent, look, NameFor(key)), key);
+}
+
+Widget<UiButton> TextButton(Parent parent, Glyph glyph, std::string_view key, Look look) {
+  const Widget<Image> face = ButtonFace(parent, look, NameFor(key));
+  Icon(face, kButtonGlyphSize, glyph);
+  return Captioned(face, key);
+}
+
+Widget<UiButton> IconButton(Parent parent, Glyph glyph, Look look, float size) {
+  return Pressable(RoundFace(parent, glyph, look, size));
+}
+
+Widget<HoldButton> HoldToConfirm(Parent parent, std::string_view key, Look look) {
+  const Widget<Image> face = ButtonFace(parent, look, NameFor(key));
+  Hoverable(face);
+  return AddWired<HoldButton>(face, [&](HoldButton& button) {
+    button.fill = Box(face, Color::kWhite.WithAlpha(0.5f), face->shape->radius).Named("Fill").Fill();
+    button.fill->SetFillAmount(0);
+    button.hint = Icon(face, kButtonGlyphSize, Glyph::Hourglass);
+    button.label = Label(face, key, theme::kStrong).OneLine();
+  });
+}
+
+Widget<UiToggle> GameSwitch(Parent parent) {
+  const Widget<Toggle> toggle = Switch(parent);
+  return AddWired<UiToggle>(toggle, [&](UiToggle& panel) { panel.toggle = toggle; });
+}
+
+Widget<GamepadPrompt> Prompt(Parent parent, InputActionId action, float size) {
+  const Widget<Image> icon = Icon(parent, size).Named("Prompt");
+  return AddWired<GamepadPrompt>(icon, [&](GamepadPrompt& prompt) {
+    prompt.icon = icon;
+    icon.Add<PromptAction>()->action = action;
+  });
+}
+
+void Animate(Ref<UiPanel> panel, UiPanelAnimation kind) {
+  panel->animationKind = kind;
+  panel->canvasGroup = Widget<UiPanel>(panel).Fader();
+}
+
+}  // namespace pebblor::ui

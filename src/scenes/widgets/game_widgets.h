@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
+#include "runlogic/ui/framework/widgets/small_panels.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "scenes/widgets/controls.h"
+
+// Widgets that carry the game's own components, fully wired. A `key` names a row of the interface texts; leave it empty
+// where the game sets the text.
+namespace pebblor::ui {
+
+Widget<LocalizedLabel> Label(Parent parent, std::string_view key = {}, theme::Type type = theme::kBody);
+/// A rule text with keywords. With `typed`, it has a typewriter.
+Widget<KeywordLabel> RuleText(Parent parent, theme::Type type = theme::kBody, bool typed = false);
+/// Without `typed`, it shows its texts at once.
+Widget<TypewriterLabel> TypingLabel(Parent parent, theme::Type type = theme::kBody, bool typed = false);
+
+/// Makes any widget a button, with a focus ring and a veil. Call it once the widget has its children.
+Widget<UiButton> Pressable(const Element& widget);
+Widget<UiButton> TextButton(Parent parent, std::string_view key = {}, Look look = Look::Primary);
+/// With a glyph before the caption.
+Widget<UiButton> TextButton(Parent parent, Glyph glyph, std::string_view key, Look look = Look::Primary);
+Widget<UiButton> IconButton(Parent parent, Glyph glyph, Look look = Look::Secondary, float size = theme::kControlHeight);
+/// A button that fills up while it is held. It has no instant target.
+Widget<HoldButton> HoldToConfirm(Parent parent, std::string_view key = {}, Look look = Look::Primary);
+Widget<UiToggle> GameSwitch(Parent parent);
+
+/// The gamepad button of an action, shown only to a player who uses one. Under a button, it sits beside the caption.
+Widget<GamepadPrompt> Prompt(Parent parent, InputActionId action, float size = theme::kSmallIcon);
+
+/// Gives a panel component its way of showing and hiding, and the canvas group that this needs.
+void Animate(Ref<UiPanel> panel, UiPanelAnimation kind = UiPanelAnimation::FadeAndScale);
+
+}  // namespace pebblor::ui
