@@ -13,11 +13,11 @@ function(pebblor_test_sources target)
   target_link_libraries(${target} PRIVATE GTest::gmock)
 endfunction()
 
-add_library(TestMain OBJECT tests/support/main.cpp tests/support/engine_test.cpp)
+add_library(TestMain OBJECT tests/support/main.cpp tests/support/engine_test.cpp tests/support/user_input.cpp)
 pebblor_test_sources(TestMain)
 
 file(GLOB_RECURSE fixtures CONFIGURE_DEPENDS tests/support/*.cpp)
-list(FILTER fixtures EXCLUDE REGEX "/support/(main|engine_test)\\.cpp$")
+list(FILTER fixtures EXCLUDE REGEX "/support/(main|engine_test|user_input)\\.cpp$")
 add_library(Fixtures STATIC ${fixtures} $<TARGET_OBJECTS:precompiled_tests>)
 pebblor_test_sources(Fixtures)
 

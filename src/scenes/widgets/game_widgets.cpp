@@ -54,6 +54,7 @@ Widget<LocalizedLabel> Label(Parent parent, std::string_view key, theme::Type ty
   return AddWired<LocalizedLabel>(text, [&](LocalizedLabel& label) {
     label.text = text;
     label.key = key;
+    if (key.empty()) label.SetText({});
   });
 }
 

@@ -1,0 +1,52 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/frame.h"
+#include "scenes/widgets/widgets.h"
+
+namespace pebblor {
+namespace {
+
+constexpr int kCards = 250;
+constexpr std::size_t kMostDrawCalls = 50;
+
+/// A thousand elements: cards that each hold an icon, a text and a line.
+Ref<Canvas> BuildCrowdedScreen() {
+  constexpr int kIconKinds = 24;
+  const Ref<Canvas> canvas = Canvas::CreateOnScreen("Canvas");
+  const auto grid = ui::Grid(ui::Panel(canvas).Fill(), 25).Gap(4);
+  for (int i = 0; i < kCards; ++i) {
+    const auto card = ui::Card(grid).Pad(6);
+    ui::Icon(card, theme::kSmallIcon, static_cast<Glyph>(i % kIconKinds));
+    ui::Text(card, theme::kCaption, std::to_string(i));
+    ui::Divider(card);
+  }
+  RunFrame();
+  return canvas;
+}
+
+/// A frame in which nothing has changed, with its triangles (argument 1) or without, as when there is no window.
+void UnchangedInterface(benchmark::State& state) {
+  {
+    const Ref<Canvas> canvas = BuildCrowdedScreen();
+    const std::size_t drawCalls = canvas->GetDrawList().Batches().size();
+    const int layoutsBefore = Layout::PassCount();
+    const int shapingsBefore = TextLayout::ShapingCount();
+    for (auto _ : state) {
+      RunFrame();
+      if (state.range(0)) benchmark::DoNotOptimize(canvas->GetDrawList().Batches().size());
+    }
+    const int layouts = Layout::PassCount() - layoutsBefore;
+    const int shapings = TextLayout::ShapingCount() - shapingsBefore;
+    state.counters["layouts"] = layouts;
+    state.counters["shapings"] = shapings;
+    state.counters["draw calls"] = static_cast<double>(drawCalls);
+    if (layouts > 0 || shapings > 0) state.SkipWithError("An unchanged interface was laid out again");
+    if (drawCalls > kMostDrawCalls) state.SkipWithError("The interface takes too many draw calls");
+  }
+  ResetEngine();
+}
+
+BENCHMARK(UnchangedInterface)->ArgName("painted")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace pebblor

@@ -1,0 +1,158 @@
+#include "scenes/widgets/widgets.h"
+
+#include "engine/core/files.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "scenes/gallery/gallery.h"
+#include "support/engine_test.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+using testing::ElementsAre;
+
+/// A panel in a paused game on a small screen.
+class Widgets : public testing::Test {
+ protected:
+  Widgets() {
+    Time::SetScale(0);
+    Screen::ReportSize(1280, 720);
+  }
+
+  Ref<TextLabel> TextReading(const std::string& text) const {
+    return canvas->GetComponentsInChildren<TextLabel>().Find([&](auto label) { return label->GetText() == text; });
+  }
+
+  const Ref<Canvas> canvas = Canvas::CreateOnScreen("Canvas");
+  const ui::Widget<Image> panel = ui::Panel(canvas).Width(600);
+};
+
+TEST_F(Widgets, AButtonAnswersOnlyTheLeftClickAndOnlyWhileInteractable) {
+  int clicks = 0;
+  const Ref<UiButton> button = ui::TextButton(panel);
+  button->AddClickHandler(Unowned([&] { ++clicks; }));
+  Click(button);
+  Click(button, MouseButton::Right);
+  panel.Fader()->interactable = false;
+  Click(button);
+  panel.Fader()->interactable = true;
+  button->SetInteractable(false);
+  Click(button);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, SwitchesAndSlidersNotifyOfChangesFromHandAndCode) {
+  List<float> heard;
+  const Ref<Toggle> toggle = ui::Switch(panel);
+  const Ref<Slider> slider = ui::SliderBar(panel);
+  toggle->onValueChanged.Add(Unowned([&](bool on) { heard.Add(on ? 10 : -10); }));
+  slider->onValueChanged.Add(Unowned([&](float value) { heard.Add(value); }));
+
+  Click(toggle);
+  toggle->SetOn(true);
+  toggle->SetOnWithoutNotify(false);
+  Click(slider);
+  slider->SetValue(7);
+  slider->SetValue(8);
+  EXPECT_THAT(heard, ElementsAre(10, testing::FloatNear(0.5f, 0.01f), 1));
+
+  DragMouse(ScreenPointOf(slider), {1, 1});
+  EXPECT_EQ(slider->Value(), 0);
+}
+
+TEST_F(Widgets, ADropdownOpensOverItsNeighboursAndClosesOnAnyClick) {
+  const Ref<Dropdown> dropdown = ui::DropdownBox(panel, {"One", "Two", "Three"});
+  const Ref<Toggle> covered = ui::Switch(panel);
+  Click(dropdown);
+  EXPECT_FALSE(IsReachable(covered));
+  Click(TextReading("Three"));
+  EXPECT_EQ(dropdown->Value(), 2);
+  EXPECT_EQ(dropdown->caption->GetText(), "Three");
+
+  Click(dropdown);
+  ClickAt({5, 5});
+  EXPECT_FALSE(dropdown->IsOpen());
+  EXPECT_EQ(dropdown->Value(), 2);
+}
+
+TEST_F(Widgets, AnInputEditsByCharacterWhileItHasTheKeyboard) {
+  const Ref<InputField> input = ui::TextInput(panel, "Name");
+  input->characterLimit = 6;
+  TypeText("lost");
+  Click(input);
+  EXPECT_TRUE(Input::IsTextEntry());
+  TypeText("조약돌");
+  PressKey(Key::LeftArrow);
+  PressKey(Key::Backspace);
+  TypeText("<b>\nxyz");
+  EXPECT_EQ(input->label->PlainText(), "조<b>x돌");
+
+  ClickAt({5, 5});
+  PressKey(Key::Backspace);
+  EXPECT_EQ(input->GetText(), "조<b>x돌");
+  EXPECT_FALSE(Input::IsTextEntry());
+}
+
+TEST_F(Widgets, AListScrollsWithinItsEndsAndADragIsNoClick) {
+  const auto list = ui::ScrollColumn(panel.Height(400));
+  int clicks = 0;
+  List<Ref<Button>> rows;
+  for (int i = 0; i < 20; ++i) {
+    rows.Add(ui::PlainButton(list, "Row"));
+    rows.Last()->onClick.Add(Unowned([&] { ++clicks; }));
+  }
+  EXPECT_FALSE(IsReachable(rows[5]));
+
+  DragMouse(ScreenPointOf(rows[2]), ScreenPointOf(rows[2]) + Vec2(0, 80));
+  EXPECT_NEAR(list->content->AnchoredPosition().y, 120, 0.5f);
+  EXPECT_EQ(clicks, 0);
+
+  TurnWheel(-100);
+  EXPECT_EQ(list->NormalizedPosition().y, 0);
+  EXPECT_TRUE(IsReachable(rows.Last()));
+  list->ScrollTo(RectTransform::Of(rows[5]));
+  EXPECT_TRUE(IsReachable(rows[5]));
+  EXPECT_FALSE(IsReachable(rows[4]));
+}
+
+TEST(Glyphs, EveryOneHasItsFileAndItsName) {
+  const int count = static_cast<int>(Glyph::Count);
+  EXPECT_EQ(Files::ListFiles(Files::AssetPath("art/glyphs")).Count(), count);
+  for (int i = 0; i < count; ++i) {
+    const auto glyph = static_cast<Glyph>(i);
+    EXPECT_EQ(GlyphNamed(GlyphName(glyph)), glyph);
+    const auto bytes = GlyphSprite(glyph)->texture->Bytes();
+    EXPECT_GT(std::count(bytes.begin(), bytes.end(), 255), 1000) << GlyphName(glyph);
+  }
+}
+
+TEST(Glyphs, ARecipeGivesAnItemItsColourOnAPlate) {
+  const Ref<Texture> icon = ComposeIcon("Icon", IconRecipe::Parse("circle #000 spark"))->texture;
+  EXPECT_EQ(icon->GetPixel(icon->Width() / 2, icon->Height() / 2).ToHtmlRgb(), theme::kSpark.ToHtmlRgb());
+  EXPECT_EQ(icon->GetPixel(4, 4).a, 0);
+  for (const char* wrong : {"circle #000", "blob #000 spark", "circle dark spark", "circle #000 nothing"}) {
+    EXPECT_THROW(IconRecipe::Parse(wrong), Error) << wrong;
+  }
+}
+
+TEST(Gallery, NoTextOfTheKitsPagesOverflowsAtAnyResolution) {
+  RegisterGalleryScenes();
+  Scenes::Load(kGalleryScene);
+  for (Vec2Int screen : {Vec2Int(1280, 720), Vec2Int(1920, 1080), Vec2Int(2560, 1080)}) {
+    Screen::ReportSize(screen.x, screen.y);
+    RunFrame();
+    for (const char* tab : {"Controls", "Glyphs", "Welcome"}) {
+      Click(GameObject::Find("Tabs")->GetTransform()->Find(tab));
+      RunFrame();
+      for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+        const Vec2 excess = label->Lines().size - label->GetRectTransform()->Size();
+        EXPECT_LT(std::max(excess.x, excess.y), 1) << label->GetText();
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pebblor
