@@ -49,7 +49,11 @@ vec3 Stars(vec2 place, float side, float squares, float share, float radius) {
   vec3 luck = Hash(vec3(square, side + squares));
   vec2 offset = place * squares - square - 0.2 - luck.xy * 0.6;
   float magnitude = max(1.0 - luck.z / share, 0.0);
-  float core = max(1.0 - length(offset) / (radius * (0.5 + 0.5 * magnitude)), 0.0);
+  // Towards the cube's corners a round star would look drawn out.
+  float outwards = dot(offset, place);
+  float slant = 1.0 + dot(place, place);
+  float away = sqrt(max(dot(offset, offset) - outwards * outwards / slant, 0.0) / slant);
+  float core = max(1.0 - away / (radius * (0.5 + 0.5 * magnitude)), 0.0);
   float twinkle = 0.7 + 0.6 * abs(fract(eye.w * (0.1 + 0.3 * luck.x) + luck.y * 9.0) - 0.5);
   return mix(vec3(0.7, 0.82, 1.0), vec3(1.0, 0.9, 0.68), luck.x) * (core * core * magnitude * twinkle);
 }

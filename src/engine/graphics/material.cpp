@@ -38,6 +38,7 @@ Ref<Material> Material::Clone() const {
   copy->renderQueue = renderQueue;
   copy->twoSided = twoSided;
   copy->depthTest = depthTest;
+  copy->blendWritesDepth = blendWritesDepth;
   copy->properties = properties;
   return copy;
 }

@@ -80,6 +80,8 @@ class Material : public Asset {
   bool twoSided;
   /// Without the depth test the surface shows through whatever was drawn before it.
   bool depthTest = true;
+  /// Whether a blended surface hides what is drawn behind it later, as an opaque one always does.
+  bool blendWritesDepth = false;
 
  private:
   struct Property {

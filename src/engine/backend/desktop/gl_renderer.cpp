@@ -228,6 +228,7 @@ void GlRenderer::DrawItem(const RenderItem& item) {
   const GlProgram* program = assets.Program(material.shader, macros);
   if (!program) return;
   SetDrawState(material.blendMode, material.depthTest, !material.twoSided);
+  if (material.blendWritesDepth) glDepthMask(GL_TRUE);
   glFrontFace(glm::determinant(item.geometry.toWorld) < 0 ? GL_CCW : GL_CW);
   program->Use(&material, item.geometry.texture, assets);
   program->Set("objectToWorld", item.geometry.toWorld);

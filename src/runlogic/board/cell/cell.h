@@ -12,6 +12,7 @@
 #include "runlogic/board/release_mode.h"
 #include "runlogic/board/side.h"
 #include "runlogic/framework/cached_behaviour.h"
+#include "runlogic/framework/coroutines/coroutine_handle.h"
 #include "runlogic/rules/status_kind.h"
 #include "runlogic/ui/framework/selection_group.h"
 

@@ -162,6 +162,8 @@ bool PlanetRenderer::Same(Color a, Color b) {
 void PlanetRenderer::CreateMaterial() {
   EnsureMaterial(overlayMain, "tunnel_overlay", BlendMode::Alpha);
   EnsureMaterial(curvedOverlayMain, "tunnel_curved_overlay", BlendMode::Alpha);
+  // A bend hides the rest of the tunnel.
+  curvedOverlayMain->blendWritesDepth = true;
   EnsureMaterial(normalMain, "tunnel_solid", BlendMode::Opaque);
   EnsureMaterial(overlaySecond, "tunnel_cap_overlay", BlendMode::Alpha);
   EnsureMaterial(normalSecond, "tunnel_cap_solid", BlendMode::Opaque);
