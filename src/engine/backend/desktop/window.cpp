@@ -101,12 +101,19 @@ void Window::ReportResolutions() const {
 }
 
 void Window::ApplyMode(const DisplayMode& mode) {
-  SDL_SetWindowFullscreen(window.get(), mode.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (mode.fullScreen) return;
-  const Vec2 points = Vec2(mode.width, mode.height) * SizeInPoints() / SizeInPixels();
-  const int centered = SDL_WINDOWPOS_CENTERED_DISPLAY(std::max(SDL_GetWindowDisplayIndex(window.get()), 0));
-  SDL_SetWindowSize(window.get(), RoundToInt(points.x), RoundToInt(points.y));
-  SDL_SetWindowPosition(window.get(), centered, centered);
+  const bool wasFullScreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (mode.fullScreen && wasFullScreen) return;
+  SDL_Rect display{};
+  SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window.get()), 0), &display);
+  const Vec2Int room(display.w, display.h);
+  // A bare X server has no window manager to enlarge a full-screen window, so it is given its size first.
+  const Vec2Int size =
+      mode.fullScreen ? room : Vec2Int(glm::round(Vec2(mode.width, mode.height) * SizeInPoints() / SizeInPixels()));
+  const Vec2Int margin = glm::max((room - size) / 2, 0);
+  SDL_SetWindowFullscreen(window.get(), 0);
+  SDL_SetWindowSize(window.get(), size.x, size.y);
+  SDL_SetWindowPosition(window.get(), display.x + margin.x, display.y + margin.y);
+  if (mode.fullScreen) SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::ApplyCursor() {
