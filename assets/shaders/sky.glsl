@@ -64,7 +64,7 @@ void main() {
   vec3 facing = size.x > max(size.y, size.z) ? direction.yzx : size.y > size.z ? direction.zxy : direction;
   vec2 place = facing.xy / abs(facing.z);
   float side = sign(facing.z) * 17.0;
-  vec3 stars = Stars(place, side, 95.0, 0.3, 0.14) * 1.1 + Stars(place, side, 22.0, 0.4, 0.075) * 2.6;
+  vec3 stars = Stars(place, side, 95.0, 0.2, 0.12) * 0.9 + Stars(place, side, 22.0, 0.3, 0.062) * 2.4;
   outColor = vec4((haze + stars) * exposure + (Dither(gl_FragCoord.xy) - 0.5) / 255.0, 1.0);
 }
 #endif

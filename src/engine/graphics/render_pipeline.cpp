@@ -12,7 +12,7 @@ struct Quality {
   int shadowMapSize;
 };
 
-constexpr Quality kQualities[] = {{"Low quality", 1, 512}, {"Medium quality", 2, 1024}, {"High quality", 4, 2048}};
+constexpr Quality kQualities[] = {{"Low quality", 1, 1024}, {"Medium quality", 2, 2048}, {"High quality", 4, 2048}};
 constexpr int kHighestLevel = 2;
 
 struct PipelineState {
