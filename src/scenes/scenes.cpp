@@ -3,12 +3,14 @@
 #include "engine/frame.h"
 #include "engine/scene/scenes.h"
 #include "runlogic/framework/scene_change/scene_names.h"
+#include "scenes/asset_catalog.h"
 #include "scenes/gallery/gallery.h"
 #include "scenes/world/travel_tunnel.h"
 
 namespace pebblor {
 
 void RegisterScenes() {
+  RegisterAssetCatalog();
   RegisterGalleryScenes();
 
   RegisterTunnelTextures();

@@ -9,10 +9,15 @@ namespace pebblor {
 
 /// A point of a curve, with the slopes at which the curve arrives and leaves. An infinite slope makes a step.
 struct Keyframe {
+  static constexpr float kEvenWeight = 1.0f / 3;
+
   float time = 0;
   float value = 0;
   float inTangent = 0;
   float outTangent = 0;
+  /// How far each tangent's pull reaches, as a share of the way to the neighbouring key.
+  float inWeight = kEvenWeight;
+  float outWeight = kEvenWeight;
 };
 
 /// A smooth function through keyframes. It is level before the first and after the last, and 0 without any.

@@ -33,6 +33,7 @@ class GameManager final : public Singleton<GameManager> {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnApplicationQuit() override;
 
   /// Whether all four interaction flags are in their normal state. The tutorial gate is not one of them.
   bool CanInteract() const { return !sceneBusy && !dialogueShowing && interactionEnabled && !overlayBlocking; }
@@ -51,7 +52,7 @@ class GameManager final : public Singleton<GameManager> {
   void SetTutorialTarget(Ref<WorldMarker> pointer);
   void ClearTutorialTarget();
   /// Whether the player may use this element. Using the marked one also ends the tutorial step, so ask only once.
-  bool IsTutorialTarget(Ref<GameObject> element);
+  bool IsTutorialTarget(Ref<Object> element);
   /// The same test against the payload that the pointer was given.
   bool IsTutorialTargetObject(Ref<Object> object);
 
@@ -81,6 +82,7 @@ class GameManager final : public Singleton<GameManager> {
   /// Files the live run in the save's history, unless it is discarded, drops the saved run and writes the slot.
   void EndRun(bool won, bool discard);
 
+  /// Left empty, these four are the engine's standard ones.
   Ref<RenderPipeline> highQualityPipeline;
   Ref<RenderPipeline> mediumQualityPipeline;
   Ref<RenderPipeline> lowQualityPipeline;
@@ -135,6 +137,7 @@ class GameManager final : public Singleton<GameManager> {
  private:
   void RecordFinishedRun(Ref<RunRecord> record);
   bool ConsumeTutorialTarget();
+  void UseStandardPipelinesWhereUnset();
   void LogStartUp();
 };
 

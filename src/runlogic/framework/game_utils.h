@@ -88,7 +88,7 @@ class GameUtils {
 
   /// Turns the short tokens of authored texts, such as [ember], into rich text.
   static std::string ReplaceTextTokens(std::string_view text);
-  /// The same for goal cards, whose light ground needs other highlights.
+  /// The same for gear and goal cards, which have accents of their own.
   static std::string ReplaceTextTokensAlt(std::string_view text);
   /// The inline icon of an item kind.
   static std::string GetTypeTag(StatusKind type);

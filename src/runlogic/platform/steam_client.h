@@ -14,7 +14,7 @@ class SteamClient {
   /// Binds another library than the usual one from the next use on, until the engine's reset.
   static void UseLibrary(std::string name);
   static bool IsInstalled();
-  /// Whether the installed library has every entry point that is called here.
+  /// Whether the installed library is of the version that is expected.
   static bool SelfTest();
 
   static bool Start();

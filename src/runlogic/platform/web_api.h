@@ -6,6 +6,7 @@
 
 namespace pebblor {
 
+class Archive;
 class RunRecord;
 
 /// Where the reports go. Everything is empty by default, and a report without an address is not sent.
@@ -14,6 +15,7 @@ struct WebApiSettings {
 
   /// Reads the file of that name in the data folder, if there is one.
   static WebApiSettings Load();
+  void Serialize(Archive& archive);
 
   std::string runStartedUrl;
   std::string runReportUrl;

@@ -11,7 +11,7 @@ class ChallengeDefinition;
 class CharacterOfferRule;
 class EncounterDefinition;
 class MilestoneDefinition;
-enum class TipKind;
+enum class TipId;
 
 enum class Achievement {
   FirstTip = 1,
@@ -48,7 +48,7 @@ class SteamAchievements : public Singleton<SteamAchievements> {
   void OnChallengeCompleted(Ref<ChallengeDefinition> challenge);
   void OnSelectionMade(Ref<ChallengeDefinition> challenge);
   void OnOfferRuleDiscovered(Ref<CharacterOfferRule> rule);
-  void OnTipShown(TipKind kind);
+  void OnTipShown(TipId kind);
   /// Nothing for the tutorial, or for a run that an effect ended.
   void OnRunWon(int coins, int turnsTaken, bool isTutorial, bool wasRequested);
   /// A die showed its only face of a kind `times` in a row.

@@ -12,6 +12,7 @@
 
 namespace pebblor {
 
+class Archive;
 class PlaceDefinition;
 class RunMapNode;
 
@@ -88,6 +89,7 @@ class NodeOfferRecord : public Object {
  public:
   void CaptureForSave();
   void ResolveAfterLoad();
+  void Serialize(Archive& archive);
 
   Ref<CharacterOffer> offer;
   Ref<RunMapNode> firstNode;  ///< The node that holds the offer.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 
 namespace pebblor {
 
@@ -50,6 +50,6 @@ enum class AssetLabel {
 inline constexpr int kAssetLabelCount = 39;
 
 /// The label under which the engine lists the collection's assets.
-std::string_view LabelText(AssetLabel label);
+std::string LabelText(AssetLabel label);
 
 }  // namespace pebblor

@@ -90,7 +90,7 @@ class AssetLibrary final : public Singleton<AssetLibrary> {
   // Clips. Each name stands for a list of variants, and a draw among several uses the global generator.
   Ref<AudioClip> GetRandomSound(std::string_view name) const;
   /// Variants count from 1 in name order; 0 draws one that differs from the last voice drawn. Has a default.
-  Ref<AudioClip> GetVoice(std::string_view name, int variant);
+  Ref<AudioClip> GetVoice(std::string_view name, int variant) const;
   Ref<AudioClip> GetClip27(std::string_view name) const;  ///< A character's greeting; has a default.
   Ref<AudioClip> GetClip28(std::string_view name) const;  ///< Music; never the same piece twice running.
 
@@ -124,10 +124,12 @@ class AssetLibrary final : public Singleton<AssetLibrary> {
   Ref<Sprite> FindSprite37(std::string_view key) const;
   Ref<Sprite> GetPromptSprite(std::string_view key) const;
   Ref<AudioClip> PickSound(std::string_view key) const;
-  Ref<AudioClip> PickVoice(std::string_view key, int variant);
+  Ref<AudioClip> PickVoice(std::string_view key, int variant) const;
   Ref<AudioClip> PickClip27(std::string_view key) const;
   Ref<AudioClip> PickClip28(std::string_view key) const;
 
+  /// Overlays that are needed before anything has been loaded. They are filed when the library wakes.
+  List<Ref<Prefab>> bootOverlays;
   /// The view of an item on a cell.
   Ref<Prefab> cellItemPrefab;
   /// The two movers of the tile sandbox.

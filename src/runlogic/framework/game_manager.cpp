@@ -1,0 +1,236 @@
+#include "runlogic/framework/game_manager.h"
+
+#include <utility>
+
+#include "engine/application.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/render_pipeline.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/data/config/ui_configs.h"
+#include "runlogic/data/progress/perk_table.h"
+#include "runlogic/devtools/log_viewer/log_viewer.h"
+#include "runlogic/platform/display_settings.h"
+#include "runlogic/platform/web_api.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/camera/camera_rig.h"
+#include "runlogic/save/game_options.h"
+#include "runlogic/save/run_record.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
+#include "runlogic/save/sections/unlock_records.h"
+#include "runlogic/ui/framework/world_marker.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kStartUpLogDelay = 2;
+constexpr float kSilentDecibels = -80;
+constexpr char kVersionPrefix[] = "Version ";
+constexpr int kStandardRenderer = 0;
+constexpr int kPresentationRenderer = 1;
+constexpr int kLowQuality = 0;
+constexpr int kMediumQuality = 1;
+constexpr int kHighQuality = 2;
+
+constexpr std::pair<std::string_view, bool FeatureFlags::*> kFlagsByPerk[] = {
+    {feature_perks::kCoinPerNode, &FeatureFlags::coinPerNode},
+    {feature_perks::kShopDiscount, &FeatureFlags::shopDiscount},
+    {feature_perks::kExtraStartCoins, &FeatureFlags::extraStartCoins},
+    {feature_perks::kGearSlotOpen, &FeatureFlags::gearSlotOpen},
+    {feature_perks::kDraftButton, &FeatureFlags::draftButtonUnlocked},
+    {feature_perks::kShopSaleSlot, &FeatureFlags::shopSaleSlot},
+    {feature_perks::kExtraPick, &FeatureFlags::extraPick},
+    {feature_perks::kShopReroll, &FeatureFlags::shopReroll},
+    {feature_perks::kStartConsumable, &FeatureFlags::startConsumable},
+    {feature_perks::kUpgradesEnabled, &FeatureFlags::upgradesEnabled},
+    {feature_perks::kWiderSpread, &FeatureFlags::widerSpread},
+    {feature_perks::kSpecialShop, &FeatureFlags::specialShop},
+    {feature_perks::kEscalation, &FeatureFlags::escalationFeature},
+    {feature_perks::kFasterWork, &FeatureFlags::fasterWork},
+    {feature_perks::kHardMode, &FeatureFlags::hardMode},
+    {feature_perks::kLongerWork, &FeatureFlags::longerWork},
+    {feature_perks::kWidestSpread, &FeatureFlags::widestSpread},
+};
+
+void LogPipeline() { Log::Debug("Render pipeline: {}", RenderPipeline::Current()->name); }
+
+void SelectCameraRenderer(int index) {
+  const auto rig = FindObjectOfType<CameraRig>();
+  if (!rig) return;
+  rig->camera->rendererIndex = index;
+  LogPipeline();
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+  KeepAcrossScenes(GetGameObject());
+  noSave = false;
+  if (const auto viewer = FindObjectOfType<LogViewer>()) Destroy(viewer->GetGameObject());
+  Invoke({this, &GameManager::LogStartUp}, kStartUpLogDelay);
+  SetOverlayVisible(false);
+  UseStandardPipelinesWhereUnset();
+  // Asking for the instance registers the first manager there is.
+  Instance();
+  ReloadOptions();
+}
+
+void GameManager::Start() { SaveManager::CheckIdentity(); }
+
+void GameManager::Update() { playClock += Time::UnscaledDeltaTime(); }
+
+void GameManager::OnApplicationQuit() { SaveManager::FinishPendingWrites(); }
+
+void GameManager::UseStandardPipelinesWhereUnset() {
+  if (!lowQualityPipeline) lowQualityPipeline = RenderPipeline::Standard(kLowQuality);
+  if (!mediumQualityPipeline) mediumQualityPipeline = RenderPipeline::Standard(kMediumQuality);
+  if (!highQualityPipeline) highQualityPipeline = RenderPipeline::Standard(kHighQuality);
+  if (!rendererData) rendererData = highQualityPipeline->renderers[kStandardRenderer];
+}
+
+void GameManager::LogStartUp() {
+  Log::Debug("Pebblor {} keeps its saves in {}", Application::Version(), SaveManager::FolderPath());
+}
+
+void GameManager::ResetInteraction() {
+  sceneBusy = false;
+  dialogueShowing = false;
+  interactionEnabled = true;
+  overlayBlocking = false;
+  ClearTutorialTarget();
+}
+
+bool GameManager::IsInputIdAllowed(InputActionId id) const {
+  return !tutorialRestricted && (requiredInputId == InputActionId::None || requiredInputId == id);
+}
+
+bool GameManager::IsInputAllowed(InputActionId id) const { return allowedInputIds.Contains(id); }
+
+void GameManager::AllowInput(InputActionId id) { allowedInputIds.AddUnique(id); }
+
+void GameManager::AllowNavigationInputs() {
+  allowedInputIds.AddRange({InputActionId::Left, InputActionId::Right, InputActionId::Down, InputActionId::Up});
+}
+
+void GameManager::ClearAllowedInputs() { allowedInputIds.Clear(); }
+
+void GameManager::SetTutorialTarget(Ref<WorldMarker> pointer) {
+  tutorialRestricted = static_cast<bool>(pointer);
+  tutorialTarget = pointer ? pointer : nullptr;
+}
+
+void GameManager::ClearTutorialTarget() { SetTutorialTarget(nullptr); }
+
+bool GameManager::IsTutorialTarget(Ref<Object> element) {
+  if (!tutorialRestricted) return true;
+  return tutorialTarget && tutorialTarget->expectedElement == element && ConsumeTutorialTarget();
+}
+
+bool GameManager::IsTutorialTargetObject(Ref<Object> object) {
+  if (!tutorialRestricted) return true;
+  return tutorialTarget && tutorialTarget->expectedObject == object && ConsumeTutorialTarget();
+}
+
+bool GameManager::ConsumeTutorialTarget() {
+  if (!tutorialTarget->GetGameObject()->ActiveSelf()) return false;
+  tutorialTarget->Remove();
+  return true;
+}
+
+void GameManager::SetOverlayVisible(bool visible) {
+  if (loadingOverlay) loadingOverlay->SetActive(visible);
+}
+
+void GameManager::SetCurrentSave(Ref<SaveData> save, int slot) {
+  options->lastSlot = slot;
+  currentSave = save;
+  RefreshLastRunRecord();
+  SaveGameOptions();
+}
+
+void GameManager::ReloadCurrentSave() {
+  currentSave = SaveManager::LoadSlot();
+  RefreshLastRunRecord();
+}
+
+void GameManager::RefreshLastRunRecord() {
+  const auto& history = currentSave->runHistory;
+  lastRunRecord = history.IsEmpty() ? nullptr : history.Last();
+}
+
+void GameManager::ReloadOptions() { options = SaveManager::LoadGameOptions(); }
+
+void GameManager::SaveGameOptions() { SaveManager::SaveGameOptions(options); }
+
+void GameManager::ReloadLanguageLabel() {
+  DisplaySettings::Instance()->Apply();
+  if (versionLabel) versionLabel->SetText(kVersionPrefix + ConfigAsset::Load<LabelTextConfig>()->text);
+}
+
+void GameManager::ResetFeatureFlags() {
+  ResetFeatureFlagsKeepMode();
+  gameMode = GameMode::Standard;
+}
+
+void GameManager::ResetFeatureFlagsKeepMode() {
+  slotCount = kDefaultSlotCount;
+  diceSlotCount = kCompactDiceSlotCount;
+  features = {};
+}
+
+void GameManager::SetCompactDiceMode() {
+  diceSlotCount = kCompactDiceSlotCount;
+  gameMode = GameMode::Standard;
+}
+
+void GameManager::SetWideDiceMode() {
+  diceSlotCount = kWideDiceSlotCount;
+  gameMode = GameMode::Standard;
+}
+
+void GameManager::ApplyUnlocks(Ref<UnlockRecords> records) {
+  const auto owns = [&](std::string_view perk) { return records->GetValue(PerkTable::Get(perk)); };
+  ResetFeatureFlags();
+  if (owns(feature_perks::kThirdSlot)) slotCount = kExtendedSlotCount;
+  for (const auto& [perk, flag] : kFlagsByPerk) features.*flag = owns(perk);
+}
+
+void GameManager::EnterPresentationMode() {
+  ResetInteraction();
+  presentationMode = true;
+  SelectCameraRenderer(kPresentationRenderer);
+}
+
+void GameManager::EnterStandardMode() {
+  ResetInteraction();
+  presentationMode = false;
+  const List<Ref<RenderPipeline>> byQuality{lowQualityPipeline, mediumQualityPipeline, highQualityPipeline};
+  if (const int level = RenderPipeline::QualityLevel(); byQuality.HasIndex(level)) {
+    RenderPipeline::SetCurrent(byQuality[level]);
+  }
+  LogPipeline();
+  SelectCameraRenderer(kStandardRenderer);
+}
+
+void GameManager::EndRun(bool won, bool discard) {
+  if (!won) CommandQueue::FinishLostRun();
+  AudioManager::Instance()->SetMusicLayerLevels(kSilentDecibels, kSilentDecibels);
+  ResetInteraction();
+  const Ref<RunRecord> record = SaveManager::BuildRunRecord();
+  record->won = won;
+  if (!discard && currentSave) RecordFinishedRun(record);
+  SaveManager::ClearSavedRun();
+  SaveManager::Save();
+}
+
+void GameManager::RecordFinishedRun(Ref<RunRecord> record) {
+  if (record->won && !presentationMode) currentSave->RecordWin();
+  currentSave->runHistory.Add(record);
+  StartCoroutine(WebApi::SendRunReport(record));
+  ++currentSave->runNumber;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,88 @@
+#include "runlogic/platform/test_components.h"
+
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/button.h"
+#include "runlogic/data/game_data_root.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/framework/utilities/seeded_permutation.h"
+
+namespace pebblor {
+namespace {
+
+constexpr int kItemCount = 100;
+constexpr int kFirstLoggedItem = 50;
+constexpr float kSecondsPerItem = 0.02f;
+constexpr float kSmoothing = 0.1f;
+constexpr Vec3 kOrbitCentre{0, 0, 100};
+constexpr float kDegreesPerStep = 0.1f;
+
+Routine RunItem(TestItem item) {
+  if (item.number >= kFirstLoggedItem) Log::Info("Item {}", item.number);
+  co_return;
+}
+
+}  // namespace
+
+void CoroutineTestHarness::Start() {
+  for (int number = 0; number < kItemCount; ++number) items.Add({number});
+  StartCoroutine(RunItems());
+}
+
+Routine CoroutineTestHarness::RunItems() {
+  Log::Info("The coroutine test starts");
+  for (int i = 0; i < items.Count() - 1; ++i) {
+    co_yield Wait::Seconds(kSecondsPerItem);
+    co_yield RunItem(items[i]);
+  }
+  Log::Info("The coroutine test has ended");
+}
+
+void FrameTimeSmoother::Update() { smoothed += (Time::DeltaTime() - smoothed) * kSmoothing; }
+
+void PlaneSnapTester::OnEnable() { InputManager::Instance()->AddListener(this); }
+
+void PlaneSnapTester::Update() {
+  const float angle = static_cast<float>(++steps) * kDegreesPerStep * kDegToRad;
+  reference->GetTransform()->SetPosition(kOrbitCentre + Vec3(std::cos(angle), 0, std::sin(angle)) * radius);
+  reference->GetTransform()->LookAt(kOrbitCentre);
+}
+
+bool PlaneSnapTester::OnInput(InputActionId id, Vec2 /*value*/, bool pressed, float /*amount*/) {
+  if (id != InputActionId::Back || !pressed) return false;
+  Log::Info("Snapping to the plane");
+  Snap();
+  return true;
+}
+
+void PlaneSnapTester::Snap() {
+  const Vec3 normal = reference->GetTransform()->Forward();
+  const bool referenceIsInFront = Dot(reference->GetTransform()->Position() - kOrbitCentre, normal) > 0;
+  for (const auto& object : objects) {
+    const Vec3 position = object->GetTransform()->Position();
+    const bool isOnTheSameSide = (Dot(position - kOrbitCentre, normal) > 0) == referenceIsInFront;
+    const Ray ray{position, isOnTheSameSide ? normal : -normal};
+    const float distance = ray.HitPlane(normal, kOrbitCentre).value_or(0);
+    if (distance > 0) object->GetTransform()->SetPosition(ray.GetPoint(distance));
+  }
+}
+
+void SequenceTestButton::Start() { button->onClick.Add({this, &SequenceTestButton::LogSequence}); }
+
+void SequenceTestButton::LogSequence() {
+  const SeededPermutation permutation(seed, kItemCount);
+  std::string line;
+  for (const int number : permutation.Order()) line += fmt::format("{} ", number);
+  Log::Info("{}", line);
+}
+
+void LanguageReloadButton::SwitchLanguage() {
+  GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::English);
+  GameDataRoot::Instance()->LoadAll();
+}
+
+}  // namespace pebblor

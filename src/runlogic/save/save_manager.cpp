@@ -1,0 +1,223 @@
+#include "runlogic/save/save_manager.h"
+
+#include <utility>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/reset.h"
+#include "engine/core/system_language.h"
+#include "engine/core/text.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/save/archive.h"
+#include "runlogic/save/file_write_queue.h"
+#include "runlogic/save/game_options.h"
+#include "runlogic/save/player_identity.h"
+#include "runlogic/save/run_record.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/sections/tip_records.h"
+#include "runlogic/save/settings_data.h"
+#include "runlogic/ui/framework/widgets/text_entry_panel.h"
+
+namespace pebblor {
+namespace {
+
+/// Appended to the data folder's path as it stands.
+constexpr char kFolderName[] = "/saves";
+constexpr char kFileEnding[] = ".json";
+constexpr char kSlotFileFormat[] = "slot{}";
+constexpr char kDamagedEnding[] = ".damaged";
+constexpr int kSettingsIndent = 2;
+
+struct FileText {
+  std::string path;
+  std::string text;
+};
+
+FileWriteQueue writes;
+
+const OnReset resetSaveManager([] {
+  writes.Finish();
+  SaveManager::currentSlot = 0;
+});
+
+/// Lets one write go each frame, behind the game manager's overlay.
+Routine WriteFilesRoutine(Ref<GameManager> game, List<int> tickets) {
+  game->SetOverlayVisible(true);
+  for (const int ticket : tickets) {
+    writes.Release(ticket);
+    co_yield Wait::NextFrame();
+  }
+  game->SetOverlayVisible(false);
+  while (writes.Advance()) co_yield Wait::NextFrame();
+}
+
+void WriteFiles(const List<FileText>& files) {
+  const List<int> tickets = files.Map([](const FileText& file) { return writes.Add(file.path, file.text); });
+  const auto game = GameManager::Instance();
+  game->StartCoroutine(WriteFilesRoutine(game, tickets));
+}
+
+FileText SlotFile(Ref<SaveData> data, int slot) {
+  data->BeforeSave();
+  return {SaveManager::SlotPath(slot), Archive::ToJson(data).Dump()};
+}
+
+template <class Record>
+void ReadInto(Record& record, const std::string& path) {
+  Archive::FromJson(Json::Parse(Files::Read(path)), record);
+}
+
+/// False when there is no such file, and when it cannot be read.
+template <class Record>
+bool TryReadInto(Record& record, std::string_view fileName) {
+  writes.Finish();
+  const std::string path = SaveManager::FilePath(fileName);
+  if (!Files::Exists(path)) return false;
+  try {
+    ReadInto(record, path);
+    return true;
+  } catch (const std::exception& failure) {
+    Log::Warning("Could not read {}: {}", path, failure.what());
+    return false;
+  }
+}
+
+/// Keeps a damaged slot from being overwritten, also by a later damaged one.
+void MoveAside(const std::string& path, std::string_view cause) {
+  std::string aside = path + kDamagedEnding;
+  for (int number = 2; Files::Exists(aside); ++number) aside = path + kDamagedEnding + ToText(number);
+  Log::Error("Could not read {}, so it is moved to {}: {}", path, aside, cause);
+  Guarded("moving a damaged save aside", [&] { Files::Move(path, aside); });
+}
+
+Ref<SaveData> ReadSlot(int slot) {
+  writes.Finish();
+  const std::string path = SaveManager::SlotPath(slot);
+  if (!Files::Exists(path)) return nullptr;
+  const auto data = New<SaveData>(slot);
+  try {
+    ReadInto(*data, path);
+    data->TrimHistory();
+    data->AfterLoad();
+    return data;
+  } catch (const std::exception& failure) {
+    MoveAside(path, failure.what());
+    return nullptr;
+  }
+}
+
+void DeleteSaveFile(const std::string& path) {
+  Guarded("deleting a save", [&] { Files::Delete(path); });
+}
+
+}  // namespace
+
+std::string SaveManager::FolderPath() { return Files::DataFolder() + kFolderName; }
+
+std::string SaveManager::FilePath(std::string_view fileName) {
+  return fmt::format("{}{}{}{}", FolderPath(), kPathSeparator, fileName, kFileEnding);
+}
+
+std::string SaveManager::SlotPath(int slot) { return FilePath(fmt::format(kSlotFileFormat, slot)); }
+
+void SaveManager::Save() {
+  if (const auto save = GameManager::Instance()->currentSave) SaveToSlot(save, currentSlot);
+}
+
+void SaveManager::SaveToSlot(Ref<SaveData> data, int slot) { WriteFiles({SlotFile(data, slot)}); }
+
+void SaveManager::SaveRunSnapshot() {
+  const Ref<RunRecord> record = BuildRunRecord();
+  record->PrepareForSave();
+  record->diceCounter = DiceInventory::Instance()->cycleStep;
+  const FileText runFile{FilePath(kRunFileName), Archive::ToJson(record, Archive::Types::Tagged).Dump()};
+  const auto save = GameManager::Instance()->currentSave;
+  save->savedRun = record;
+  WriteFiles({runFile, SlotFile(save, currentSlot)});
+}
+
+Ref<SaveData> SaveManager::LoadSlot() {
+  const auto data = ReadSlot(currentSlot);
+  return data ? data : New<SaveData>(0);
+}
+
+List<Ref<SaveData>> SaveManager::LoadAllSlots() {
+  List<Ref<SaveData>> slots;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const auto data = ReadSlot(slot);
+    if (data) data->slotNumber = slot;
+    slots.Add(data);
+  }
+  return slots;
+}
+
+void SaveManager::DeleteSlot(int slot) {
+  writes.Finish();
+  DeleteSaveFile(SlotPath(slot));
+}
+
+void SaveManager::DeleteFilesExceptSettings() {
+  writes.Finish();
+  for (const std::string& path : Files::ListFiles(FolderPath())) {
+    if (!Contains(Files::NameOf(path), kSettingsFileName)) DeleteSaveFile(path);
+  }
+}
+
+void SaveManager::SaveSettings(Ref<SettingsData> settings) {
+  WriteFiles({{FilePath(kSettingsFileName), Archive::ToJson(*settings).Dump(kSettingsIndent)}});
+}
+
+Ref<SettingsData> SaveManager::LoadSettings() {
+  if (const auto stored = New<SettingsData>(); TryReadInto(*stored, kSettingsFileName)) return stored;
+  const auto fresh = New<SettingsData>();
+  fresh->languageIndex = static_cast<int>(SystemLanguage() == "ko" ? GameLanguage::Korean : GameLanguage::English);
+  SaveSettings(fresh);
+  return fresh;
+}
+
+void SaveManager::SaveGameOptions(Ref<GameOptions> options) {
+  WriteFiles({{FilePath(kOptionsFileName), Archive::ToJson(*options).Dump()}});
+}
+
+Ref<GameOptions> SaveManager::LoadGameOptions() {
+  const auto stored = New<GameOptions>();
+  return TryReadInto(*stored, kOptionsFileName) ? stored : New<GameOptions>();
+}
+
+void SaveManager::FinishPendingWrites() { writes.Finish(); }
+
+void SaveManager::CheckIdentity() {
+  if (PlayerIdentity identity; TryReadInto(identity, kIdentityFileName)) {
+    GameManager::Instance()->MarkStateLoaded();
+  } else {
+    OpenIdentityPrompt();
+  }
+}
+
+void SaveManager::OpenIdentityPrompt() {
+  const auto anchor = GameObject::Find(kIdentityPromptAnchorName);
+  // A scene with no place for the prompt cannot ask, and must not wait for an answer.
+  if (!anchor) return OnIdentityEntered({});
+  const auto prompt = AssetLibrary::Instance()->InstantiateOverlay(kIdentityPromptPrefabName, anchor->GetTransform());
+  prompt->GetComponent<TextEntryPanel>()->Init(&OnIdentityEntered);
+}
+
+void SaveManager::OnIdentityEntered(const std::string& /*text*/) { GameManager::Instance()->MarkStateLoaded(); }
+
+bool SaveManager::HasSavedRun() { return static_cast<bool>(GetSavedRun()); }
+
+Ref<RunRecord> SaveManager::GetSavedRun() {
+  const auto save = GameManager::Instance()->currentSave;
+  return save ? save->savedRun : nullptr;
+}
+
+void SaveManager::ClearSavedRun() {
+  const auto save = GameManager::Instance()->currentSave;
+  if (!save) return;
+  save->tips->DropResolvedTips();
+  save->savedRun = nullptr;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,71 @@
+#include "scenes/asset_catalog.h"
+
+#include "engine/scene/resources.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/save/save_manager.h"
+#include "runlogic/ui/framework/widgets/text_entry_panel.h"
+#include "scenes/identity_prompt.h"
+#include "scenes/theme.h"
+
+namespace pebblor {
+namespace {
+
+namespace keys = asset_keys;
+
+std::string KeyOf(const AssetFamily& family, std::string_view name) {
+  return std::string(family.prefix) + std::string(name);
+}
+
+void RegisterDefaultIcon(const AssetFamily& family, const IconRecipe& recipe) {
+  Resources::AddToLabel(LabelText(family.label), ComposeIcon(std::string(family.defaultKey), recipe));
+}
+
+/// What the lookups show for a name that has no picture of its own.
+void RegisterDefaultIcons() {
+  RegisterDefaultIcon(keys::kIcon, {Plate::Circle, theme::kMist, {Glyph::Pebble}});
+  RegisterDefaultIcon(keys::kFace, {Plate::Square, theme::kCream, {Glyph::Dot}});
+  RegisterDefaultIcon(keys::kDieClass, {Plate::Hexagon, theme::kMist, {Glyph::Die}});
+  RegisterDefaultIcon(keys::kGearCategory, {Plate::Diamond, theme::kSand, {Glyph::Gear}});
+  RegisterDefaultIcon(keys::kState, {Plate::Circle, theme::kSand, {Glyph::Question}});
+  RegisterDefaultIcon(keys::kGearIcon, {Plate::Shield, theme::kSand, {Glyph::Gear}});
+  RegisterDefaultIcon(keys::kRelicIcon, {Plate::Rosette, theme::kGold, {Glyph::Relic}});
+  RegisterDefaultIcon(keys::kEventPortrait, {Plate::Circle, theme::kTwilight, {Glyph::Speech}});
+}
+
+}  // namespace
+
+void RegisterAssetCatalog() { RegisterDefaultIcons(); }
+
+Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {
+  Ref<AssetLibrary> library;
+  const auto build = [&] {
+    library = GameObject::Create("Asset library", parent)->AddComponent<AssetLibrary>();
+    library->bootOverlays = {
+        MakePrefab(KeyOf(keys::kOverlay, SaveManager::kIdentityPromptPrefabName), BuildIdentityPrompt)};
+    library->anyItemSprite = GlyphSprite(Glyph::Question);
+    library->emptyCellSprite = GlyphSprite(Glyph::Dot);
+    library->patternSprites = List<Glyph>{Glyph::Ember, Glyph::Dew, Glyph::Moss, Glyph::Spark}.Map(ColoredGlyphSprite);
+  };
+  BuildThenWake(Unowned(build));
+  return library;
+}
+
+void RegisterAsset(const AssetFamily& family, std::string_view name, Ref<Asset> asset) {
+  asset->name = KeyOf(family, name);
+  Resources::AddToLabel(LabelText(family.label), asset);
+}
+
+void RegisterIcon(const AssetFamily& family, std::string_view name, const IconRecipe& recipe) {
+  RegisterAsset(family, name, ComposeIcon(std::string(name), recipe));
+}
+
+void RegisterAssets(const AssetFamily& family, Callback<List<Ref<Asset>>()> make) {
+  const auto makeWithPrefix = [family, make] {
+    const List<Ref<Asset>> assets = make();
+    for (const auto& asset : assets) asset->name = KeyOf(family, asset->name);
+    return assets;
+  };
+  Resources::AddToLabel(LabelText(family.label), Unowned(makeWithPrefix));
+}
+
+}  // namespace pebblor
