@@ -118,13 +118,13 @@ inline constexpr std::string_view kTwinkle = "Twinkle";
 
 }  // namespace pebblor::sounds
 
-/// The pieces of music, as AssetLibrary::GetClip28 knows them.
+/// The pieces of music, as AssetLibrary::GetClip28 knows them. Every RunPhase has one under its own name too.
 namespace pebblor::music {
 
 inline constexpr std::string_view kMenu = "Menu";
-inline constexpr std::string_view kMap = "Map";
+inline constexpr std::string_view kMap = "Travel";
 inline constexpr std::string_view kFight = "Fight";
-inline constexpr std::string_view kBoss = "Boss";
+inline constexpr std::string_view kBoss = "BattleFinale";
 inline constexpr std::string_view kShop = "Shop";
 inline constexpr std::string_view kStory = "Story";
 
