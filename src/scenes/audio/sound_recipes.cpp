@@ -66,8 +66,8 @@ SoundRecipe Clink(float first, float second) { return Run(Bell, {first, second},
 
 /// Gusts that overlap and wrap round.
 SoundRecipe Breeze() {
-  SoundRecipe sound = Swell(Noise, G4, 5, 0.1f, 7) + After(2, Swell(Noise, C5, 5, 0.08f, -5)) +
-                      After(4, Swell(Noise, E4, 5, 0.1f, 9));
+  SoundRecipe sound =
+      Swell(Noise, G4, 5, 0.1f, 7) + After(2, Swell(Noise, C5, 5, 0.08f, -5)) + After(4, Swell(Noise, E4, 5, 0.1f, 9));
   sound.loopLength = 6;
   return sound;
 }
@@ -79,7 +79,7 @@ RecipeBook InterfaceSounds() {
       {kSelect, Tone(Wood, C6, 0.07f, 0.35f)},
       {kChoose, Run(Pluck, {E5, A5}, 0.06f, 0.22f, 0.45f)},
       {kConfirm, Run(Pluck, {C5, G5, C6}, 0.055f, 0.28f, 0.45f)},
-      {kBack, Run(Wood, {G5, D5}, 0.06f, 0.12f, 0.45f)},
+      {sounds::kBack, Run(Wood, {G5, D5}, 0.06f, 0.12f, 0.45f)},
       {kOpen, Whoosh(C6, 12, 0.16f) + After(0.05f, Run(Wood, {D5, A5}, 0.05f, 0.14f, 0.35f))},
       {kClose, Whoosh(C7, -12, 0.14f) + After(0.04f, Run(Wood, {A5, D5}, 0.05f, 0.12f, 0.3f))},
       {kToggle, Knock(D5, 0.35f) + After(0.045f, Knock(A5, 0.4f))},
@@ -107,6 +107,9 @@ RecipeBook ProgressSounds() {
   return {
       {kCoin, Clink(E6, A6)},
       {kSpend, Clink(G6, D6)},
+      {kCoinGain, Run(Bell, {E6, G6, C7}, 0.05f, 0.3f, 0.28f)},
+      {kCoinSpend, Run(Bell, {A6, E6, D6}, 0.05f, 0.25f, 0.26f)},
+      {kUpgradePoint, Run(Pluck, {G5, D6}, 0.06f, 0.3f, 0.35f) + After(0.1f, Tone(Bell, G6, 0.35f, 0.18f))},
       {kPurchase, Knock(C5, 0.4f) + After(0.05f, Run(Bell, {G6, E6, C7}, 0.05f, 0.38f, 0.28f))},
       {kShopSlot, Knock(A4, 0.4f) + After(0.03f, Tone(Bell, A6, 0.2f, 0.16f))},
       {kReroll, Run(Wood, {E5, A5, D5, G5, C6}, 0.045f, 0.08f, 0.45f)},
@@ -126,7 +129,8 @@ RecipeBook ProgressSounds() {
       {kLose, Echoing(Run(Pluck, {E5, D5, C5}, 0.2f, 0.5f, 0.38f) + After(0.62f, Run(Pad, {A3, E4, A4}, 0, 1, 0.22f)))},
       {kAchievement, Echoing(Run(Bell, {C6, G5, C6, E6, G6, C7}, 0.08f, 0.6f, 0.24f))},
       {kStep, Knock(D4, 0.45f)},
-      {kArrival, Echoing(Whoosh(C7, -24, 0.5f) + After(0.4f, Thud(C3, 0.5f) + Run(Bell, {G5, C6}, 0.09f, 0.6f, 0.25f)))},
+      {kArrival,
+       Echoing(Whoosh(C7, -24, 0.5f) + After(0.4f, Thud(C3, 0.5f) + Run(Bell, {G5, C6}, 0.09f, 0.6f, 0.25f)))},
       {kDepart, Whoosh(C5, 26, 0.8f) + Swell(Pad, C4, 0.8f, 0.3f, 12)},
   };
 }
@@ -162,6 +166,7 @@ RecipeBook BoardSounds() {
       {kEffect, Run(Triangle, {E5, G5, D6}, 0.035f, 0.18f, 0.3f)},
       {kHeal, Echoing(Run(Sine, {E5, G5, C6}, 0.09f, 0.4f, 0.3f))},
       {kEndTurn, Thud(G3, 0.4f) + Run(Wood, {G4, C4}, 0.11f, 0.25f, 0.55f)},
+      {kEncounter, Thud(C3, 0.45f) + Run(Pluck, {A4, D5, E5}, 0.08f, 0.35f, 0.35f)},
       {kItemEmber, Whoosh(C5, 10, 0.14f) + Crackle()},
       {kItemDew, Drip(C5)},
       {kItemMoss, Rustle() + Tone(Pluck, G4, 0.14f, 0.35f)},

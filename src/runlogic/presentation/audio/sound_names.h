@@ -37,6 +37,9 @@ inline constexpr std::string_view kHoldStop = "HoldStop";
 // Coins, offers and progress.
 inline constexpr std::string_view kCoin = "Coin";
 inline constexpr std::string_view kSpend = "Spend";
+inline constexpr std::string_view kCoinGain = "CoinGain";
+inline constexpr std::string_view kCoinSpend = "CoinSpend";
+inline constexpr std::string_view kUpgradePoint = "UpgradePoint";
 inline constexpr std::string_view kPurchase = "Purchase";
 inline constexpr std::string_view kShopSlot = "ShopSlot";
 inline constexpr std::string_view kReroll = "Reroll";
@@ -88,6 +91,7 @@ inline constexpr std::string_view kActivate = "Activate";
 inline constexpr std::string_view kEffect = "Effect";
 inline constexpr std::string_view kHeal = "Heal";
 inline constexpr std::string_view kEndTurn = "EndTurn";
+inline constexpr std::string_view kEncounter = "Encounter";
 
 // Items that land. The first three are also found as the prefix and the name of their kind.
 inline constexpr std::string_view kItemPrefix = "Item";
