@@ -1,0 +1,78 @@
+#include "engine/core/text.h"
+
+#include "engine/core/enum_names.h"
+#include "engine/core/json.h"
+#include "support/engine_test.h"
+
+namespace pebblor {
+namespace {
+
+using testing::ElementsAre;
+
+enum class Suit { Unknown = -1, Hearts = 1, Spades = 40 };
+
+TEST(Text, SplitsTrimsAndReplaces) {
+  EXPECT_THAT(Split("a,,b,", ','), ElementsAre("a", "", "b", ""));
+  EXPECT_THAT(Split("a--b----c", "--", EmptyPieces::Drop), ElementsAre("a", "b", "c"));
+  EXPECT_EQ(Trim(" \t\n"), "");
+  EXPECT_EQ(Replace("aaa", "a", "aa"), "aaaaaa");
+  EXPECT_EQ(Replace("abc", "", "x"), "abc");
+}
+
+TEST(Text, ParsesOnlyWholeNumbers) {
+  EXPECT_EQ(TryParseInt(" +12 "), 12);
+  EXPECT_EQ(TryParseFloat("-1.5e1"), -15.0f);
+  for (const char* bad : {"", "1x", "1.5", "+-1", "99999999999"}) EXPECT_FALSE(TryParseInt(bad)) << bad;
+}
+
+TEST(Text, FillsPatterns) {
+  const std::tuple<const char*, double, const char*> cases[] = {
+      {"{0}", 3, "3"},         {"{0:00}", 5, "05"},       {"{0:D3}", -7, "-007"},    {"{0:N0}", 1234567, "1,234,567"},
+      {"{0:F1}", 0.25, "0.3"}, {"{0:0.##}", 2.5, "2.5"},  {"{0:0.0}", -0.01, "0.0"}, {"{0:P0}", 0.5, "50%"},
+      {"{0:X2}", 10, "0A"},    {"{{{0,3}}}", 1, "{  1}"},
+  };
+  for (const auto& [pattern, value, expected] : cases) EXPECT_EQ(FormatText(pattern, value), expected);
+  EXPECT_EQ(FormatText("{1} {0} {1}", "of", 0.1f), "0.1 of 0.1");
+  for (const char* bad : {"{1}", "{0", "}", "{x}"}) EXPECT_THROW(FormatText(bad, 1), Error) << bad;
+}
+
+TEST(Text, ReadsUtf8AndStepsOverBrokenBytes) {
+  EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé한🎲")), "aé한🎲");
+  EXPECT_EQ(Utf8Length("aé한🎲"), 4);
+  for (const char* broken : {"\xED\x95", "\xC0\xAF", "\xED\xA0\x80", "\xE0\x80\x80"}) {
+    EXPECT_EQ(DecodeUtf8(broken).find_first_not_of(kReplacementCharacter), std::u32string::npos);
+  }
+}
+
+TEST(EnumNames, GoBothWays) {
+  EXPECT_THAT(EnumValues<Suit>(), ElementsAre(Suit::Unknown, Suit::Hearts, Suit::Spades));
+  EXPECT_EQ(EnumName(Suit::Spades), "Spades");
+  EXPECT_EQ(EnumName(static_cast<Suit>(7)), "7");
+  EXPECT_EQ(ParseEnum<Suit>("hearts", true), Suit::Hearts);
+  EXPECT_EQ(ParseEnum<Suit>("40"), Suit::Spades);
+  EXPECT_FALSE(TryParseEnum<Suit>("hearts"));
+}
+
+TEST(Json, WritesBackWhatItReadInOrder) {
+  const std::string text = R"({"z":[1,2.0,null,true,[]],"a":{"b":"\"\\\n\u0001한"},"big":9007199254740993})";
+  EXPECT_EQ(Json::Parse("\xEF\xBB\xBF" + text).Dump(), text);
+  EXPECT_EQ(Json::Parse(Json::Parse(text).Dump(2)), Json::Parse(text));
+  EXPECT_EQ(Json::Object({{"chance", 0.1f}, {"name", "Moss"}}).Dump(), R"({"chance":0.1,"name":"Moss"})");
+  EXPECT_EQ(Json::Parse(Json(-kInfinity).Dump()).AsFloat(), -kInfinity);
+}
+
+TEST(Json, ConvertsWhatItCanAndRefusesTheRest) {
+  const Json row = Json::Parse(R"({"text":"12","number":16,"huge":1e30,"list":[1]})");
+  EXPECT_EQ(row["text"].AsInt(), 12);
+  EXPECT_EQ(row["number"].AsText(), "16");
+  EXPECT_EQ(row["missing"]["deeper"].AsInt(7), 7);
+  EXPECT_THROW(row["huge"].AsInt(), Error);
+  EXPECT_THROW(row["list"].AsInt(), Error);
+  EXPECT_THROW(row["list"][1], Error);
+  for (const std::string& bad : {std::string("{\"a\":"), std::string("1 2"), std::string(100000, '[')}) {
+    EXPECT_FALSE(Json::TryParse(bad));
+  }
+}
+
+}  // namespace
+}  // namespace pebblor

@@ -1,0 +1,108 @@
+#include "runlogic/presentation/audio/audio_manager.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/enum_names.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/presentation/audio/music_cross_fader.h"
+#include "runlogic/run/run_phase.h"
+#include "runlogic/save/settings_data.h"
+#include "scenes/audio/audio_setup.h"
+#include "scenes/audio/recipes.h"
+#include "support/engine_test.h"
+
+namespace pebblor {
+namespace {
+
+class Sound : public testing::Test {
+ protected:
+  static Ref<AudioSource> Music(MusicLayer layer = MusicLayer::Base) {
+    return AddMusicSource(GameObject::Create("Music"), MusicClip(music::kMenu), layer);
+  }
+
+  Ref<AudioManager> manager = BuildAudioManager();
+};
+
+TEST_F(Sound, AOneShotTakesItsSettingsAndRemovesItself) {
+  manager->PlaySound(AudioChannel::Effects, nullptr);
+  manager->PlaySound(AudioChannel::Voice, SoundClip(sounds::kCoin), 0.8f, 1.1f, SoundPriority::Low, 1);
+  ASSERT_EQ(manager->GetTransform()->ChildCount(), 1);
+  const auto source = manager->GetComponentInChildren<AudioSource>();
+  EXPECT_FLOAT_EQ(source->GetVolume(), 0.4f);
+  EXPECT_EQ(source->priority, 150);
+  EXPECT_TRUE(source->outputGroup == manager->voiceGroup);
+
+  RunSeconds(1.1f);
+  EXPECT_TRUE(source);
+  RunSeconds(1);
+  EXPECT_EQ(manager->GetTransform()->ChildCount(), 0);
+}
+
+TEST_F(Sound, VolumesReachTheirGroupsAndSwitchTheLayersOff) {
+  const auto layer = Music(MusicLayer::A);
+  manager->SetMusicLayerLevels(AudioManager::kLayerOn, AudioManager::kLayerOff);
+  EXPECT_EQ(layer->outputGroup->Gain(), 1);
+
+  const auto settings = New<SettingsData>();
+  settings->musicVolume = 0.5f;
+  settings->effectsVolume = 0;
+  manager->ApplyVolumes(settings);
+  EXPECT_NEAR(manager->musicGroup->mixer->GetFloat(AudioManager::kMusicVolumeParam), -13.86f, 0.01f);
+  EXPECT_EQ(layer->outputGroup->Gain(), 0);
+  EXPECT_EQ(manager->ambienceGroup->Gain() + manager->sceneryGroup->Gain(), 0);
+  EXPECT_EQ(manager->voiceGroup->Gain(), 1);
+}
+
+TEST_F(Sound, FadesRiseToTheTargetAndEndInAStop) {
+  const auto source = Music();
+  RunFrame();
+  manager->StartCoroutine(AudioManager::FadeIn(source, 2, 0.5f));
+  RunSeconds(1);
+  EXPECT_NEAR(source->GetVolume(), 0.25f, 0.02f);
+  RunSeconds(2);
+  EXPECT_NEAR(source->GetVolume(), 0.5f, 0.01f);
+  manager->StartCoroutine(AudioManager::FadeOut(source, 1));
+  RunSeconds(0.9f);
+  EXPECT_TRUE(source->IsPlaying());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(Sound, ANewCrossFadeTakesOverFromTheLevel) {
+  const auto fader = GameObject::Create("Fader")->AddComponent<MusicCrossFader>();
+  fader->firstSource = Music();
+  fader->secondSource = Music();
+  fader->FadeToLow();
+  RunSeconds(1);
+  EXPECT_NEAR(fader->secondSource->GetVolume(), 0.144f, 0.005f);
+  fader->Silence();
+  fader->FadeOut();
+  RunFrame();
+  EXPECT_GT(fader->firstSource->GetVolume(), 0.1f);
+  RunSeconds(0.6f);
+  EXPECT_EQ(fader->firstSource->GetVolume(), 0);
+}
+
+TEST_F(Sound, TheLibraryFindsEveryKindOfClip) {
+  RegisterAudioAssets();
+  const auto library = AssetLibrary::Instance();
+  library->BeginLoading();
+  ASSERT_TRUE(RunUntil([&] { return library->IsLoaded(); }));
+
+  EXPECT_TRUE(library->GetRandomSound(sounds::kClick));
+  EXPECT_TRUE(library->GetVoice("Nobody", 0));
+  EXPECT_TRUE(library->GetClip27("Nobody"));
+  for (const RunPhase phase : EnumValues<RunPhase>()) {
+    EXPECT_EQ(library->GetClip28(EnumName(phase)).Exists(), phase != RunPhase::Silence) << EnumName(phase);
+  }
+}
+
+TEST(Recipes, EveryEffectIsAudibleAndUndistorted) {
+  for (const auto& [name, sound] : SoundRecipes()) {
+    float peak = 0;
+    for (const float sample : Synthesize(sound)) peak = std::max(peak, std::abs(sample));
+    EXPECT_THAT(peak, testing::AllOf(testing::Gt(0.05f), testing::Lt(0.98f))) << name;
+  }
+}
+
+}  // namespace
+}  // namespace pebblor
