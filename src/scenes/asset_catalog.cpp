@@ -4,6 +4,7 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/widgets/text_entry_panel.h"
+#include "scenes/audio/audio_setup.h"
 #include "scenes/identity_prompt.h"
 #include "scenes/theme.h"
 
@@ -34,7 +35,10 @@ void RegisterDefaultIcons() {
 
 }  // namespace
 
-void RegisterAssetCatalog() { RegisterDefaultIcons(); }
+void RegisterAssetCatalog() {
+  RegisterAudioAssets();
+  RegisterDefaultIcons();
+}
 
 Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {
   Ref<AssetLibrary> library;
