@@ -12,7 +12,7 @@
 
 namespace pebblor {
 
-class BoardCharacter;
+class CharacterSlot;
 class BoardConfig;
 class CellEffectDefinition;
 class ChallengeDefinition;
@@ -228,7 +228,7 @@ class Board : public CachedBehaviour, public IActionReactor, public IInputListen
   List<Ref<Cell>> cells;
   List<Ref<Transform>> reactiveAnchors;
   List<Ref<Transform>> spriteAnchors;
-  Ref<BoardCharacter> auxReference;  ///< Holds the scene's battle character.
+  Ref<CharacterSlot> auxReference;  ///< Holds the scene's battle character.
   Ref<GameObject> thirdSlotDecoration;
   Ref<Transform> effectOrigin;  ///< Where items fly from when their action names no source.
   Ref<GamepadPrompt> prompt;
