@@ -40,6 +40,14 @@ inline constexpr std::string_view kChance = "chance";
 inline constexpr std::string_view kWinFactor = "winFactor";
 inline constexpr std::string_view kKeepOnLoss = "keepOnLoss";
 
+// Read by the tables rather than by the effects.
+/// The range of a deal's meta points; the highest itself is never drawn.
+inline constexpr std::string_view kDealMin = "lowest";
+inline constexpr std::string_view kDealMax = "highest";
+inline constexpr std::string_view kPriceFactor = "priceFactor";
+inline constexpr std::string_view kExtraValue = "extraValue";
+inline constexpr std::string_view kNames = "names";
+
 /// The value of `kScene` by which an effect addresses the battle scene.
 inline constexpr std::string_view kBattleSceneValue = "Battle";
 

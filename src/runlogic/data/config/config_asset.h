@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/asset.h"
+#include "engine/scene/resources.h"
 
 namespace pebblor {
 
@@ -52,11 +53,15 @@ class ConfigReader {
 /// A set of tuning values, kept as a file under assets/config. Times are seconds, lengths world units, angles degrees.
 class ConfigAsset : public Asset {
  public:
-  /// Null when there is no such file.
+  /// The asset that the resources keep, which is read from its file if need be. Null when there is no such file.
   template <class Config>
   static Ref<Config> Load() {
-    const Ref<Config> config = New<Config>();
-    return config->ReadFile(Config::kPath) ? config : nullptr;
+    if (const Ref<Config> kept = Resources::Load<Config>(Config::kPath)) return kept;
+    Resources::Register(Config::kPath, []() -> Ref<Asset> {
+      const Ref<Config> config = New<Config>();
+      return config->ReadFile(Config::kPath) ? config : nullptr;
+    });
+    return Resources::Load<Config>(Config::kPath);
   }
 
   virtual void Read(const ConfigReader& read) = 0;

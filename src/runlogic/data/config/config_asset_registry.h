@@ -18,7 +18,7 @@ class UiTweenConfig;
 class ConfigAssetRegistry {
  public:
   static void Reload();
-  /// Unloads all but the interface's tweens. Whoever kept an unloaded asset finds that it tests false.
+  /// Has all but the interface's tweens read anew at the next reload. Whoever kept an asset goes on using it.
   static void UnloadAll();
 
   static Ref<pebblor::BoardConfig> BoardConfig();

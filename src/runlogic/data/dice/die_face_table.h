@@ -12,7 +12,8 @@ namespace pebblor {
 /// One face of a die: the ability it carries and how it is shown.
 class DieFace : public Object {
  public:
-  /// The ability keys of the four plain faces, which only give an item. The first three each head a family.
+  /// The ability keys of the four plain faces, which only give an item. The first three each head a family: the
+  /// keys that contain theirs, such as "PlainEmberTwice".
   static constexpr std::string_view kSpecialKeyA = "PlainEmber";
   static constexpr std::string_view kSpecialKeyB = "PlainMoss";
   static constexpr std::string_view kSpecialKeyC = "PlainDew";

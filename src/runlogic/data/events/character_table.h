@@ -13,6 +13,7 @@
 namespace pebblor {
 
 class Archive;
+class CharacterOffer;
 class PlaceDefinition;
 class RunMapNode;
 
@@ -30,7 +31,7 @@ class CharacterDealEffect : public Object {
  public:
   /// Fixes the amount of meta points, or marks the offered gear as seen.
   void Prepare();
-  void Apply(Ref<Object> dealer);
+  void Apply(Ref<CharacterOffer> dealer);
 
   EffectCode code = EffectCode::None;
   std::string parameters;
@@ -47,7 +48,7 @@ class CharacterDeal : public Object {
   void PreviewRewards();
   int MaxEntryValue() const;
   bool IsConditionMet() const;
-  void ApplyEffects(Ref<Object> dealer);
+  void ApplyEffects(Ref<CharacterOffer> dealer);
   bool HasEffect(EffectCode code) const;
   /// Whether it starts an encounter.
   bool HasEffect132() const { return HasEffect(EffectCode::StartEncounter); }

@@ -22,6 +22,13 @@ class RelicDefinition;
 /// One effect of a run event or a story event.
 class RunEventOutcome : public Object {
  public:
+  /// A gear's stored price times the price factor, rounded down.
+  int PriceOf(Ref<GearDefinition> gear) const;
+  /// The gear of the text cast whose position, from 1, is under this key of the parameters; or null.
+  Ref<Gear> FindCastGear(std::string_view positionKey) const;
+  /// A random die of the class that the parameters name, new to the party; or null.
+  Ref<DieDefinition> PickDieOfClass() const;
+
   EffectCode code = EffectCode::None;
   std::string params;
   std::string gearKey;

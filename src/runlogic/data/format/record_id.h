@@ -7,8 +7,8 @@ namespace pebblor {
 
 /// The key of a record's id, and of the id in a parameter text.
 inline constexpr std::string_view kIdKey = "id";
-/// Only there to be read by people: "add-coins" and "addcoins" are one id.
-inline constexpr std::string_view kIdSeparator = "-";
+/// Ignored wherever a table spells an id: "Add~Coins" and "AddCoins" are one id.
+inline constexpr std::string_view kIdSeparator = "~";
 
 /// The id without its separators.
 std::string NormalizeId(std::string_view id);

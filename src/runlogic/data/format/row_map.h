@@ -26,6 +26,10 @@ class RowMapBase {
 template <class Row>
 class RowMap final : public RowMapBase {
  public:
+  RowMap() = default;
+  /// Rows that link to each other would keep each other for ever; `unlink` drops a row's links as it leaves.
+  explicit RowMap(void (*unlink)(Row& row)) : unlink(unlink) {}
+
   /// The first row of an id wins: a later one is dropped.
   bool Add(const std::string& id, Ref<Row> row) {
     if (!byId.TryAdd(id, row)) return false;
@@ -33,6 +37,9 @@ class RowMap final : public RowMapBase {
     return true;
   }
   void Clear() override {
+    if (unlink) {
+      for (const Ref<Row>& row : rows) unlink(*row);
+    }
     byId.Clear();
     rows.Clear();
   }
@@ -50,6 +57,10 @@ class RowMap final : public RowMapBase {
     }
     return nullptr;
   }
+  template <class Member, class Value>
+  List<Ref<Row>> AllWith(Member field, const Value& value) const {
+    return rows.Where([&](const Ref<Row>& row) { return (*row).*field == value; });
+  }
 
   const List<Ref<Row>>& Rows() const { return rows; }
   int Count() const { return rows.Count(); }
@@ -59,6 +70,7 @@ class RowMap final : public RowMapBase {
  private:
   OrderedMap<std::string, Ref<Row>> byId;
   List<Ref<Row>> rows;
+  void (*unlink)(Row& row) = nullptr;
 };
 
 }  // namespace pebblor

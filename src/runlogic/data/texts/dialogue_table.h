@@ -63,6 +63,7 @@ class DialogueTable {
   static Ref<TutorialText> GetTutorialText(std::string_view key);
   /// Whether the line has a text, and the speakers it needs are there.
   static bool IsLineValid(Ref<TutorialText> line);
+  static bool CanBeSpoken(const std::string& text);
   static Ref<DieRemark> PickRemark(RemarkSituation situation);
   static Ref<DieRemark> GetRemarkForDie(std::string_view dieName);
   static Ref<DialogueDefinition> FindDialogue(std::string_view name, bool ignoreCondition);

@@ -30,6 +30,9 @@ class UiTextVariant : public Object {
 /// The texts of the interface.
 class UiTextTable {
  public:
+  /// Its translated texts also serve the variants, the unlocks and the kinds of command.
+  static constexpr std::string_view kTextsName = "ui_texts";
+
   static void LoadTexts();
   static void LoadVariants();
   static Ref<UiText> Get(std::string_view key);

@@ -1,0 +1,95 @@
+#include "runlogic/data/config/board_configs.h"
+
+#include "runlogic/data/config/config_asset.h"
+
+namespace pebblor {
+
+void ItemFlightConfig::Read(const ConfigReader& read) {
+  read("landingEase", landingEase);
+  read("landingDuration", landingDuration);
+  read("jumpPower", jumpPower);
+  read("fadeInEase", fadeInEase);
+  read("fadeInDuration", fadeInDuration);
+
+  read("bounceEase", bounceEase);
+  read("bounceDuration", bounceDuration);
+  read("bounceRadiusMin", bounceRadiusMin);
+  read("bounceRadiusMax", bounceRadiusMax);
+  read("reboundEase", reboundEase);
+  read("reboundDistanceMin", reboundDistanceMin);
+  read("reboundDistanceMax", reboundDistanceMax);
+  read("reboundPowerMin", reboundPowerMin);
+  read("reboundPowerMax", reboundPowerMax);
+  read("reboundDuration", reboundDuration);
+  read("fadeOutEase", fadeOutEase);
+  read("fadeOutDuration", fadeOutDuration);
+}
+
+void BoardConfig::Read(const ConfigReader& read) {
+  ItemFlightConfig::Read(read);
+  read("consumeMoveEase", consumeMoveEase);
+  read("consumeOffset", consumeOffset);
+  read("consumeMoveDuration", consumeMoveDuration);
+  read("consumeDelay", consumeDelay);
+  read("consumeFadeEase", consumeFadeEase);
+  read("consumeFadeDuration", consumeFadeDuration);
+  read("consumeStep", consumeStep);
+}
+
+void DieConfig::Read(const ConfigReader& read) {
+  ItemFlightConfig::Read(read);
+  read("collectEase", collectEase);
+  read("collectJumpPower", collectJumpPower);
+  read("collectDuration", collectDuration);
+  read("collectInterval", collectInterval);
+}
+
+void BoardObjectAnimationConfig::Read(const ConfigReader& read) {
+  read("jumpCurve", jumpCurve);
+  read("jumpDuration", jumpDuration);
+  read("consumableJumpPower", consumableJumpPower);
+  read("bounceCurve", bounceCurve);
+  read("bounceDistanceMin", bounceDistanceMin);
+  read("bounceDistanceMax", bounceDistanceMax);
+  read("bouncePowerMin", bouncePowerMin);
+  read("bouncePowerMax", bouncePowerMax);
+  read("bounceDuration", bounceDuration);
+  read("fadeCurve", fadeCurve);
+  read("fadeDuration", fadeDuration);
+
+  read("flightDuration", flightDuration);
+  read("jumpPower", jumpPower);
+  read("fadeInDuration", fadeInDuration);
+  read("spillJumpDuration", spillJumpDuration);
+  read("spillDistanceMin", spillDistanceMin);
+  read("spillDistanceMax", spillDistanceMax);
+  read("spillJumpPowerMin", spillJumpPowerMin);
+  read("spillJumpPowerMax", spillJumpPowerMax);
+  read("spillBounceDuration", spillBounceDuration);
+  read("fadeOutDuration", fadeOutDuration);
+}
+
+void VolleyConfig::Read(const ConfigReader& read) {
+  read("leadIn", leadIn);
+  read("bounceRadiusMin", bounceRadiusMin);
+  read("bounceRadiusMax", bounceRadiusMax);
+  read("throwDelayMin", throwDelayMin);
+  read("throwDelayMax", throwDelayMax);
+  read("dropOffset", dropOffset);
+  read("dropTimeMin", dropTimeMin);
+  read("dropTimeMax", dropTimeMax);
+  read("fadeInTime", fadeInTime);
+  read("bounceDistanceMin", bounceDistanceMin);
+  read("bounceDistanceMax", bounceDistanceMax);
+  read("bouncePowerMin", bouncePowerMin);
+  read("bouncePowerMax", bouncePowerMax);
+  read("bounceTime", bounceTime);
+  read("fadeOutTime", fadeOutTime);
+}
+
+void AbilityConfig::Read(const ConfigReader& read) {
+  read("rolled", rolled);
+  read("ready", ready);
+}
+
+}  // namespace pebblor
