@@ -1,0 +1,129 @@
+#include "engine/core/error.h"
+#include "runlogic/data/config/board_configs.h"
+#include "runlogic/data/config/config_asset_registry.h"
+#include "runlogic/data/config/ui_configs.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/dice/die_face_table.h"
+#include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/encounters/path_tables.h"
+#include "runlogic/data/format/table_audit.h"
+#include "runlogic/data/game_data_root.h"
+#include "runlogic/data/table_fixture.h"
+#include "runlogic/framework/game_language.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/rules/status_kind.h"
+
+namespace pebblor {
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr const char* kSixFaces =
+    R"("face1":{"rel":[{"id":"plain-ember"}]},"face2":{"rel":[{"id":"plain-~ember"}]},"face3":{"rel":[{"id":"none"}]},
+       "face4":{"rel":[{"id":"plain-dew"}]},"face5":{"rel":[{"id":"plain-dew"}]},"face6":{"rel":[{"id":"plain-dew"}]})";
+
+std::string DieRecord(std::string_view id, std::string_view title, std::string_view more = "") {
+  return fmt::format(
+      R"({{"id":"{0}","cols":{{"name":{{"text":[{{"s":"{0}"}}]}},"title":{{"text":[{{"s":"{1}"}}]}},{2}{3}}}}})", id,
+      title, kSixFaces, more);
+}
+
+TEST(TableFormat, AFailedLoadSaysWhereAndWhy) {
+  const struct {
+    const char* file;
+    const char* error;
+  } cases[] = {
+      {R"([{"id":"a","cols":{"key":{}}}])", R"(record "a", column "title": the column is missing)"},
+      {R"([{"id":"a","cols":{"key":{},"title":{},"dweller":{"is":null}}}])",
+       R"("dweller": the column must not be empty)"},
+      {R"([{"id":"a","cols":{"key":{"num":3}}}])", R"(column "key": the column must be of the kind "text")"},
+      {R"([{"id":"a"}])", R"(record "a": it has no "cols")"},
+      {R"([{"cols":{}}])", R"(record 1: it has no "id")"},
+      {"{}", "a list of records"},
+      {"[{", ": "},
+  };
+  const auto root = GameDataRoot::Instance();
+  root->LoadAll();
+  for (const auto& [file, error] : cases) {
+    ReplaceAsset("tables/unlock_groups.json", file);
+    EXPECT_THAT([&] { root->LoadAll(); }, ThrowsMessage<Error>(HasSubstr(error)));
+    EXPECT_THAT(root->LoadError(), AllOf(HasSubstr("tables/unlock_groups.json"), HasSubstr(error)));
+    EXPECT_FALSE(root->IsLoaded());
+  }
+}
+
+TEST(TableFormat, UnknownAndRepeatedIdsArePassedOverButAudited) {
+  DieFaceTable::Load();
+  ReplaceRecords("dice", DieRecord("a", "First", R"(,"clas":{},"item":{"opt":{"name":"ember"}})") + "," +
+                             DieRecord("~a", "Second") + "," + DieRecord("b", "Draft", R"(,"include":{"is":false})"));
+  const TableAudit audit;
+  DieCatalogue::Load();
+
+  ASSERT_EQ(DieCatalogue::definitions.Count(), 1);
+  const auto die = DieCatalogue::GetByName("a");
+  EXPECT_EQ(die->title, "First");
+  EXPECT_EQ(die->statusKind, StatusKind::None);
+  EXPECT_THAT(die->CountFaces().Map([](const FaceCount& counted) { return counted.count; }), ElementsAre(2, 3));
+  EXPECT_THAT(audit.findings, ElementsAre(HasSubstr("face3"), HasSubstr("\"ember\""), HasSubstr("face3"),
+                                          HasSubstr("\"clas\" is never read"), HasSubstr("the id is taken")));
+}
+
+TEST(TableFormat, SomeRelationsMustResolve) {
+  DieFaceTable::Load();
+  ReplaceRecords("dice", DieRecord("a", "A", R"(,"trait":{"rel":[{"id":"lost"}]})"));
+  EXPECT_THAT(DieCatalogue::Load, ThrowsMessage<Error>(AllOf(HasSubstr("\"trait\""), HasSubstr("lost"))));
+  ReplaceRecords("path1_levels", R"({"id":"a","cols":{"number":{"num":1},"contents":{"rel":[{"id":"lost"}]}}})");
+  EXPECT_THAT(PathTable1::LoadLevels, ThrowsMessage<Error>(AllOf(HasSubstr("\"contents\""), HasSubstr("lost"))));
+}
+
+TEST(TableFormat, ATranslationWinsUnlessItIsEmptyAndOnlySomeTablesAreRebuilt) {
+  ReplaceRecords("dice", DieRecord("a", "Pebble") + "," + DieRecord("b", "Boulder"));
+  DieFaceTable::Load();
+  DieCatalogue::Load();
+  const auto before = DieCatalogue::GetByName("a");
+  const std::string faceTitle = DieFaceTable::faces.At("plain-dew")->title;
+
+  GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::German);
+  ReplaceAsset("texts/German/dice", "id,title\na,Kiesel\nb,\n");
+  ReplaceAsset("texts/German/die_faces", "id,title\nplain-dew,Tau\n");
+  DieFaceTable::Load();
+  DieCatalogue::Load();
+
+  EXPECT_EQ(DieCatalogue::GetByName("a")->title, "Kiesel");
+  EXPECT_EQ(DieCatalogue::GetByName("b")->title, "Boulder");
+  EXPECT_EQ(before->title, "Pebble");
+  EXPECT_EQ(DieFaceTable::faces.At("plain-dew")->title, faceTitle);
+}
+
+TEST(TableFormat, AChallengeOutlivesItsMalformedCondition) {
+  ReplaceRecords("challenges", R"({"id":"a","cols":{"condition":{"text":[{"s":"{oops"}]}}},
+      {"id":"b","cols":{"condition":{"text":[{"s":{"and":[]}}]},"actions":{"text":[{"s":"{\"run\""},{"s":":{}}"}]}}})");
+  ChallengeTable::Load();
+  EXPECT_TRUE(ChallengeTable::challenges.At("a")->condition.IsNull());
+  EXPECT_TRUE(ChallengeTable::challenges.At("b")->condition.Has("and"));
+  EXPECT_TRUE(ChallengeTable::challenges.At("b")->actions.Has("run"));
+}
+
+TEST(ConfigAssets, AReloadReadsAllButTheTweensAnew) {
+  EXPECT_FALSE(ConfigAssetRegistry::DieConfig());
+  ConfigAssetRegistry::Reload();
+  const auto tweens = ConfigAssetRegistry::UiTweenConfig();
+  EXPECT_GT(tweens->fadeEase.Evaluate(0.5f), 0);
+
+  ReplaceAsset("config/die.json", R"({"jumpPower": 5})");
+  ConfigAssetRegistry::Reload();
+  EXPECT_EQ(ConfigAssetRegistry::DieConfig()->jumpPower, 5);
+  EXPECT_EQ(ConfigAssetRegistry::DieConfig()->collectDuration, 0.35f);
+  EXPECT_EQ(ConfigAssetRegistry::UiTweenConfig(), tweens);
+
+  ReplaceAsset("config/die.json", R"({"jumpPwer": 5})");
+  EXPECT_THAT(ConfigAssetRegistry::Reload, ThrowsMessage<Error>(AllOf(HasSubstr("die.json"), HasSubstr("jumpPwer"))));
+}
+
+}  // namespace
+
+}  // namespace pebblor
