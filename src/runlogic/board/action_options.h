@@ -64,7 +64,7 @@ struct DieToDieOptions {
   float delay = 0;  ///< Waited afterwards.
   ReleaseMode releaseMode = ReleaseMode::Plain;
   Callback<void(Ref<Transform>)> callback;  ///< Given the body that is hit.
-  bool playHit = false;                     ///< The attacker's body dives into the ground first.
+  bool playHit = false;                     ///< The body of the die that queues it sinks into the ground first.
 };
 
 struct KindEffectOptions {
@@ -82,6 +82,8 @@ struct GearEffectOptions {
 
 /// What a queued item change does. With neither `kindOnly` nor `trigger`, both the kind and the state change.
 struct ItemChange {
+  Ref<CellItemAction> ToAction(Ref<CellItem> item, Ref<Die> die) const;
+
   StatusKind kind = StatusKind::None;
   bool kindOnly = false;
   bool trigger = false;  ///< Changes the state alone.
@@ -91,6 +93,8 @@ struct ItemChange {
 };
 
 struct ItemTransferOptions {
+  Ref<ItemTransferAction> ToAction(Ref<CellItem> item, Ref<Cell> source, Ref<Cell> target, Ref<Die> die) const;
+
   ItemTransferHandler targetFull;  ///< Called by a die that finds the target full.
   bool onSource = false;           ///< A die moves the item only while the source still holds it.
   ItemTransferHandler completion;

@@ -59,6 +59,8 @@ class Board : public CachedBehaviour, public IActionReactor, public IInputListen
   /// The prefabs that the hazard and wave routines send over the board.
   static constexpr const char* kHazardPrefab = "BoardHazard";
   static constexpr const char* kWavePrefab = "BoardWave";
+  /// The tutorial text that is spoken when the best dice of earlier runs join the party.
+  static constexpr const char* kTopDiceLine = "OldFriendsArrive";
 
   /// Numbers and links the cells, and joins the input, the queue and the encounter's events.
   void Init(Callback<void()> onBoardChanged, Callback<void(StatusKind, bool)> onItemCounted);
@@ -88,6 +90,10 @@ class Board : public CachedBehaviour, public IActionReactor, public IInputListen
   List<Ref<Cell>> GetZoneZeroCells() const;
   /// The lineup's bodies, then the other occupants.
   List<Ref<DieActor>> GetAllActors() const;
+  /// The dice that stand on these cells, in their order: all, or only those that are not special.
+  static List<Ref<Die>> DiceOn(const List<Ref<Cell>>& among);
+  static List<Ref<Die>> OrdinaryDiceOn(const List<Ref<Cell>>& among);
+  List<Ref<Die>> SpecialDice() const;
 
   /// Moves the dice one step round the ring 0, 1, 2, 3, 7, 6, 5, 4. Only the books change, not where bodies are seen.
   void ShiftDiceForward();
@@ -242,6 +248,8 @@ class Board : public CachedBehaviour, public IActionReactor, public IInputListen
   CellCallback itemsChangedListener;
 
  private:
+  void OnDestroy() override;
+  void CreateSelections();
   void OnCellItemsChanged(Ref<Cell> cell);
   void OnCellItemAdded(StatusKind kind, bool countFlag);
   void OnCellClicked(Ref<Cell> cell);
@@ -256,6 +264,9 @@ class Board : public CachedBehaviour, public IActionReactor, public IInputListen
 
   void ShiftDice(const List<Ref<Cell>>& ring, Ref<Cell> Cell::* destination);
   void RotateItems(const List<Ref<Cell>>& among);
+
+  void ThrowAnywhere(Ref<DieActor> actor);
+  void ChangeItemsOnCells(Ref<CoroutineAction> action, const ItemChange& change);
 
   void PlaceEffectItem(Ref<EffectAction> action);
   void OnEffectItemPlaced(Ref<EffectAction> action);

@@ -70,6 +70,8 @@ class Gear : public Component {
   virtual void OnRemoving() {}
   /// `Die::DespawnActor`.
   virtual void RemoveVisuals() {}
+  /// `Board::SpawnDieCopy`, for the gear of the copy.
+  virtual void OnOwnerIsCopy() {}
   /// `Die::KnockOut`.
   virtual void OnKnockedOut() {}
 

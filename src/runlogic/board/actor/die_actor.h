@@ -21,7 +21,7 @@ class DiceLineup;
 class DieBadgePanel;
 class FaceChoicePanel;
 class FeedbackPlayer;
-class FeedbackToggle;
+class FeedbackLoop;
 class ObjectGroup;
 class ParticleSystem;
 class RollRecord;
@@ -82,7 +82,7 @@ class DieActor : public CharacterModel,
   static constexpr const char* kDieReactionTag = "DieReaction";
   static constexpr const char* kGearReactionTag = "GearReaction";
   /// The name of the one die that never comes up through the ground.
-  static constexpr const char* kNoEntranceDie = "Wisp";
+  static constexpr const char* kNoEntranceDie = "DieKind002";
 
   /// Runs once; a second call does nothing.
   void Setup() override;
@@ -117,6 +117,8 @@ class DieActor : public CharacterModel,
   /// Changes the books only. False when the die refuses.
   bool MoveToCell(Ref<Cell> target);
   void ClearCell() { cell = nullptr; }
+  /// Frees its cell, unless another body has taken it meanwhile.
+  void VacateCell();
   /// The die forgets its cell when it must or may leave it; the cell's occupant is left alone.
   void ReturnToLineup(bool inHand, bool forceLeave);
   FloatCoroutine LeaveCellRoutine(Ref<GameAction> action);
@@ -145,6 +147,7 @@ class DieActor : public CharacterModel,
   void SetSelected(bool value) override;
   void OnTapped(PointerEvent& event);
   void OnTappedWith(bool pressed);
+  void Submit(bool pressed) override { OnTappedWith(pressed); }
   virtual void PlayTapFeedback();
   virtual void SetVisible(bool visible);
   void SetSelectable(bool selectable);
@@ -155,6 +158,8 @@ class DieActor : public CharacterModel,
   void SetAlertMarker(bool on);
   void SetBadgeState(bool shown);
   void HideRollPanel();
+  /// Closes the face-choice panel, if it is open, without a choice.
+  void StopThrowPresenter();
   /// Switches the ready pose.
   void SetAnimatorFlag(bool ready);
   /// Plays the exit clip, and calls back at its end.
@@ -222,7 +227,7 @@ class DieActor : public CharacterModel,
   Ref<ObjectGroup> sealedMarkers;
   Ref<ObjectGroup> blockedMarkers;
   Ref<ObjectGroup> forcedMarkers;
-  Ref<FeedbackToggle> collectFeedback;
+  Ref<FeedbackLoop> collectFeedback;
   Ref<GameObject> toggleObject;
   /// Called when the body learns which die it belongs to, so that the prefab can give it that kind's look.
   Callback<void(Ref<Die>)> onDieBound;
@@ -248,14 +253,16 @@ class DieActor : public CharacterModel,
   void UnsubscribeQueue();
   void OnQueueDrained();
   void DrawFace(Ref<RollRecord> record);
-  void ApplyRoll(Ref<RollRecord> record);
-  void OnFaceChosen(Ref<RollRecord> record);
+  void ApplyAndLand(Ref<RollRecord> record);
+  bool IsChoosingFace() const;
   void Throw(Ref<Cell> target, const List<Ref<Cell>>& candidates, Ref<GameAction> parent, bool animate);
 
   bool IsAddressedBy(Ref<GameAction> action);
   bool UnlessRemoved(bool accepted, Ref<GameAction> action);
   FloatCoroutine HandlerFor(Ref<GameAction> action);
   FloatCoroutine SinkRoutine();
+  FloatCoroutine WaitUntilSettled();
+  static Ref<ProjectilePath> StraightPathTo(Ref<ProjectileAction> move);
   Ref<Sequence> StartFlight(Ref<ProjectileAction> move);
   void FinishFlight(Ref<ProjectileAction> move, Ref<GameAction> under, Ref<Cell> start);
 
@@ -263,6 +270,7 @@ class DieActor : public CharacterModel,
   ActorCallback onStateChanged;
   Ref<ActorAnimationConfig> animationConfig;
   bool isSetUp = false;
+  bool hasSunk = false;
 };
 
 }  // namespace pebblor

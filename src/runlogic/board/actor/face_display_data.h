@@ -13,6 +13,8 @@ class Texture;
 /// The number of faces on a die or a battle character. Face numbers run from 1, face indices from 0.
 inline constexpr int kFaceCount = 6;
 
+inline List<int> AllFaceNumbers() { return {1, 2, 3, 4, 5, 6}; }
+
 /// The faces that a model is to show.
 struct CharacterFaceDisplayData {
   virtual ~CharacterFaceDisplayData() = default;

@@ -15,6 +15,9 @@ class Transform;
 /// Told of the item under the pointer; the item is none when the pointer has left.
 using CellItemSelectedCallback = Callback<void(Ref<CellItem>, bool on)>;
 
+/// The kind itself, or a random common one for `None`.
+StatusKind KindOrRandom(StatusKind kind);
+
 /// A token lying on a cell. A plain item vanishes when the next turn starts; a persistent one stays, and a timed one
 /// counts down as the rounds change. A locked, reserved or spent item takes no further changes.
 class CellItem : public Object {

@@ -376,7 +376,7 @@ class Die : public CachedBehaviour, public IActionReactor {
   Ref<DieRowAction> QueueRowAction(Ref<GameAction> parent, const SealOptions& options = {});
   /// Sends the die back to the lineup.
   void QueueDieValue(Ref<GameAction> parent, Callback<void()> completion = {}, float value = 0);
-  /// Has this die knock the die that stands on `target` off the board.
+  /// Has this die knock the die that stands on `target` off the board; that may be itself.
   void QueueDieToDieAction(Ref<Cell> target, Ref<GameAction> parent, const DieToDieOptions& options = {});
   /// Runs a kind's own handler at its place in the queue.
   Ref<DieKindEffectAction> QueueKindEffect(DieKindEffectHandler handler, Ref<GameAction> parent,
@@ -449,6 +449,7 @@ class Die : public CachedBehaviour, public IActionReactor {
   Ref<Ability> CreateAbility(Ref<DieFace> row);
   void PutCurrentFace(int index, Ref<DieFace> row);
   void PutBaseFace(int index, Ref<DieFace> row);
+  bool CanSealFace(int faceNumber) const;
   List<int> SealableFaces() const;
   void SealFaces(const List<int>& faceNumbers, Ref<DieRowAction> seal);
   void ShowSeals();

@@ -1,0 +1,32 @@
+#include "runlogic/board/die/strike_die.h"
+
+#include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/encounter/battle_scene_controller.h"
+
+namespace pebblor {
+
+void StrikeDie::Strike(Ref<GameAction> parent, Ref<Cell> target) {
+  if (!cell) return;
+  actor->QueueAnimatedSignal(ActorMotion::Strike, parent, {.side = cell->GetSideOf(target), .targetCell = target});
+}
+
+void StrikeDie::Act(Ref<GameAction> parent, bool atOnce) {
+  if (atOnce) {
+    DestroyDie();
+  } else {
+    actor->QueueCallback(parent);
+  }
+}
+
+void StrikeDie::DespawnActor() {
+  Die::DespawnActor();
+  if (BattleSceneController::HasInstance()) BattleSceneController::Instance()->ForgetDie(this);
+}
+
+bool StrikeDie::QueueDefaultRoutine() {
+  actor->QueueCallback(nullptr);
+  return false;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,134 @@
+#include "runlogic/ui/screens/dice/face_choice_panel.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/graphics/sprite.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/dice/die_face_table.h"
+#include "runlogic/encounter/roll_record.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+
+namespace pebblor {
+
+void FaceChoiceButton::Init() {
+  SetHighlight(false);
+  sealedMarker->SetActive(false);
+  prompt->SetAction(InputActionId::Submit);
+}
+
+void FaceChoiceButton::Setup(Ref<DieFace> face, Ref<DieDefinition> definition, bool sealed) {
+  picture->sprite = AssetLibrary::Instance()->GetSpriteC(face->iconName, definition->name);
+  sealedMarker->SetActive(sealed);
+  CachedTransform()->SetLocalScale(kOne);
+}
+
+void FaceChoiceButton::SetRaised(bool raised) {
+  constexpr float kRaisedScale = 1.2f;
+  constexpr float kSeconds = 0.2f;
+  Tweens::Scale(CachedTransform(), raised ? kRaisedScale : 1, kSeconds);
+  canvas->sortingOrder = raised ? 1 : 0;
+}
+
+void FaceChoiceButton::SetSelected(bool selected) {
+  if (selected) handler(this, false);
+  SetRaised(selected);
+}
+
+void FaceChoiceButton::OnPointerClick(PointerEvent& event) {
+  if (event.IsLeft()) Confirm();
+}
+
+void FaceChoicePanel::Init() {
+  selection = New<SelectionGroup>();
+  for (Ref<FaceChoiceButton> button : buttons) {
+    button->Init();
+    button->SetHandler({this, &FaceChoicePanel::Select});
+    selection->Add(button);
+  }
+  leftPrompt->SetAction(InputActionId::Left);
+  rightPrompt->SetAction(InputActionId::Right);
+}
+
+void FaceChoicePanel::Open(Ref<DieActor> rolling, Ref<RollRecord> roll, Callback<void(Ref<RollRecord>)> continuation) {
+  actor = rolling;
+  record = roll;
+  currentIndex = 0;
+  PreviewFace(0);
+  ResetButtons();
+  onChosen = continuation;
+  current = nullptr;
+  SetActiveIfChanged(true);
+
+  selection->ClearSelection();
+  selection->ForgetSelection();
+  if (InputManager::Instance()->GamepadMode()) selection->Select(0);
+
+  const Ref<Die> die = actor->die;
+  for (int i = 0; i < die->activeFaces.Count(); ++i) {
+    buttons[i]->Setup(die->activeFaces[i], die->definition, die->sealedFaces.Contains(i + 1));
+  }
+  InputManager::Instance()->AddListener(this);
+  RunManager::Instance()->OpenHudRequest(die);
+}
+
+void FaceChoicePanel::Select(Ref<FaceChoiceButton> button, bool confirm) {
+  SetDimAll(true);
+  if (current) current->SetHighlight(false);
+  current = button;
+  current->SetHighlight(true);
+  current->SetDim(false);
+  currentIndex = buttons.IndexOf(button);
+  if (confirm) ConfirmCurrent();
+}
+
+void FaceChoicePanel::ConfirmCurrent() {
+  record->value = currentIndex + 1;
+  record->animatedThrow = false;
+  Cancel();
+  onChosen(record);
+  PlayEffect(sounds::kChoose);
+}
+
+void FaceChoicePanel::Cancel() {
+  SetActiveIfChanged(false);
+  InputManager::Instance()->RemoveListener(this);
+  RunManager::Instance()->HudNavigatorBack();
+}
+
+void FaceChoicePanel::OnDestroy() {
+  if (InputManager::HasInstance()) InputManager::Instance()->RemoveListener(this);
+}
+
+void FaceChoicePanel::PreviewFace(int index) {
+  actor->ShowRolledFace(index + 1, record);
+  actor->TurnToSide(Side::Right);
+}
+
+void FaceChoicePanel::ResetButtons() {
+  for (Ref<FaceChoiceButton> button : buttons) {
+    button->SetDim(false);
+    button->SetRaised(false);
+    button->SetHighlight(false);
+  }
+}
+
+void FaceChoicePanel::SetDimAll(bool on) {
+  for (Ref<FaceChoiceButton> button : buttons) button->SetDim(on);
+}
+
+bool FaceChoicePanel::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
+  if (pressed && id == InputActionId::Left) selection->Navigate(NavDirection::Left);
+  if (pressed && id == InputActionId::Right) selection->Navigate(NavDirection::Right);
+  if (pressed && id == InputActionId::Submit) selection->Submit(true);
+  return id != InputActionId::Back && id != InputActionId::Pause;
+}
+
+}  // namespace pebblor
