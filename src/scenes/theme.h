@@ -4,7 +4,7 @@
 #include "engine/core/math.h"
 
 /// The game's look in numbers: a night-blue ground, cream panels, one gold accent. Lengths are in canvas units, of
-/// which the screen has at least 1920 by 1080.
+/// which the screen has 1920 by 1080.
 namespace pebblor::theme {
 
 inline constexpr Color kNight = Color::Hex(0x0E1230);

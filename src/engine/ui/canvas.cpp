@@ -18,7 +18,8 @@ Affine Flattened(const Mat4& matrix) { return {Vec2(matrix[0]), Vec2(matrix[1]),
 Affine ToParent(const RectTransform& element) {
   const Affine pose = Flattened(element.LocalMatrix());
   if (element.emphasis == 1) return pose;
-  return pose * Affine{{element.emphasis, 0}, {0, element.emphasis}, element.GetRect().Center() * (1 - element.emphasis)};
+  return pose *
+         Affine{{element.emphasis, 0}, {0, element.emphasis}, element.GetRect().Center() * (1 - element.emphasis)};
 }
 
 bool IsOn(const Component* component) { return component && component->IsEnabled(); }
@@ -116,7 +117,7 @@ void Canvas::FitToScreen() {
   const Vec2 screen = glm::max(Screen::Size(), Vec2(1));
   const float scale = std::min(screen.x / kReferenceSize.x, screen.y / kReferenceSize.y);
   const Ref<RectTransform> element = GetRectTransform();
-  element->SetSizeDelta(screen / scale);
+  element->SetSizeDelta(kReferenceSize);
   element->SetLocalScale(Vec3(scale));
   element->SetPosition(Vec3(screen / 2.0f, 0));
 }
@@ -124,13 +125,18 @@ void Canvas::FitToScreen() {
 void Canvas::Gather() {
   shown.clear();
   std::vector<Shown> lifted;
-  const Affine toCanvas = IsScreenSpace() ? Flattened(ModelMatrix()) : Affine{};
-  GatherElement({GetRectTransform().Get(), {.toCanvas = toCanvas}, true}, lifted);
+  Placement root;
+  if (IsScreenSpace()) {
+    root.toCanvas = Flattened(ModelMatrix());
+    root.clip = root.toCanvas.BoundsOf(GetRectTransform()->GetRect());
+  }
+  GatherElement({GetRectTransform().Get(), root, true}, lifted);
   while (!lifted.empty()) {
     const auto lowest = std::min_element(lifted.begin(), lifted.end(), [](const Shown& a, const Shown& b) {
       return a.element->GetRoles().canvas->sortingOrder < b.element->GetRoles().canvas->sortingOrder;
     });
-    const Shown next = *lowest;
+    Shown next = *lowest;
+    next.placement.clip = root.clip;
     lifted.erase(lowest);
     GatherElement(next, lifted);
   }
@@ -158,7 +164,6 @@ void Canvas::GatherElement(Shown entry, std::vector<Shown>& lifted) {
     const Canvas* inner = below.element->GetRoles().canvas;
     if (inner && !inner->IsEnabled()) continue;
     if (inner && inner->sortingOrder > 0) {
-      below.placement.clip.reset();
       lifted.push_back(below);
     } else {
       GatherElement(below, lifted);

@@ -15,9 +15,9 @@ enum class CanvasSpace { Screen, World };
 
 /// The root of an interface: it lays out, paints and hit-tests the elements below it, parents before children.
 ///
-/// On the screen it covers the window and measures at least kReferenceSize, growing along whichever axis has room to
-/// spare; the world positions of its elements are then screen pixels. A canvas inside another one is only a way to lift
-/// its elements: with a positive sorting order they come after the rest, and escape any mask.
+/// On the screen it always measures kReferenceSize and, like the camera's picture, is scaled to fit the middle of the
+/// window; the world positions of its elements are then screen pixels. A canvas inside another one is only a way to
+/// lift its elements: with a positive sorting order they come after the rest, and escape any mask.
 class Canvas final : public DrawSurface {
  public:
   static constexpr Vec2 kReferenceSize{1920, 1080};

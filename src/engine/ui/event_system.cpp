@@ -103,7 +103,8 @@ void Drag(MouseButton button, Press& press) {
     if (Distance(press.position, pointer->position) < kDragThresholdPixels) return;
     press.dragging = event.dragging = true;
     // Dragging a list by one of its buttons lets go of the button.
-    if (press.pressed != press.draggable) Send(std::exchange(press.pressed, {}), &IPointerUpHandler::OnPointerUp, event);
+    if (press.pressed != press.draggable)
+      Send(std::exchange(press.pressed, {}), &IPointerUpHandler::OnPointerUp, event);
     if (press.clickable != press.draggable) press.clickable = nullptr;
     Send(press.draggable, &IDragHandler::OnBeginDrag, event);
   }

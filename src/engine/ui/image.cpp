@@ -10,8 +10,8 @@ namespace {
 constexpr Color kShadowColor{0.02f, 0.02f, 0.09f, 0.38f};
 constexpr float kLipDarkening = 0.26f;
 
-/// Darkens towards violet, as shade does, rather than towards grey.
-Color Darkened(Color color, float amount) { return color * Color(1 - amount * 0.85f, 1 - amount * 1.1f, 1 - amount); }
+/// Darkens towards a warm tone rather than towards grey.
+Color Darkened(Color color, float amount) { return color * Color(1 - amount * 0.85f, 1 - amount, 1 - amount * 1.1f); }
 
 Rect FittedInside(const Rect& rect, Vec2 size) {
   const Vec2 half = size * std::min(rect.width / size.x, rect.height / size.y) / 2.0f;

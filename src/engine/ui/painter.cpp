@@ -12,16 +12,30 @@ constexpr float kSmallestArea = 1e-12f;
 
 float Determinant(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
+/// The directions round a quarter of a circle, anticlockwise from the right.
+const std::vector<Vec2>& QuarterTurn(int steps) {
+  static const auto turns = [] {
+    std::array<std::vector<Vec2>, kMostCornerSteps + 1> bySteps;
+    for (int count = 1; count <= kMostCornerSteps; ++count) {
+      for (int step = 0; step <= count; ++step) {
+        const float angle = static_cast<float>(step) / static_cast<float>(count) * kPi / 2;
+        bySteps[count].emplace_back(std::cos(angle), std::sin(angle));
+      }
+    }
+    return bySteps;
+  }();
+  return turns[steps];
+}
+
 /// Adds the points of a rounded rectangle, anticlockwise from its right side.
 void AppendOutline(std::vector<DrawVertex>& vertices, const Rect& rect, float radius, int cornerSteps) {
-  const Vec2 reach = glm::max(rect.Size() / 2.0f - radius, Vec2(0));
   constexpr std::array<Vec2, 4> kCorners{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
-  for (int corner = 0; corner < 4; ++corner) {
-    for (int step = 0; step <= cornerSteps; ++step) {
-      const float angle = static_cast<float>(corner * cornerSteps + step) / static_cast<float>(cornerSteps) * kPi / 2;
-      vertices.emplace_back().position =
-          rect.Center() + kCorners[corner] * reach + radius * Vec2(std::cos(angle), std::sin(angle));
-    }
+  const Vec2 reach = glm::max(rect.Size() / 2.0f - radius, Vec2(0));
+  Affine arc{{radius, 0}, {0, radius}};
+  for (const Vec2& corner : kCorners) {
+    arc.origin = rect.Center() + corner * reach;
+    for (const Vec2& direction : QuarterTurn(cornerSteps)) vertices.push_back({.position = arc.Apply(direction)});
+    arc = {arc.yAxis, -arc.xAxis};
   }
 }
 
@@ -75,6 +89,8 @@ void Painter::DrawContours(const Rect& rect, float radius, std::span<const Conto
 
   std::vector<DrawVertex> vertices;
   std::vector<std::uint32_t> indices;
+  vertices.reserve(contours.size() * perContour);
+  indices.reserve(contours.size() * perContour * 6);
   for (const Contour& contour : contours) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const float inset = std::min(contour.inset, halfShortSide);

@@ -80,9 +80,7 @@ Vec2 RectTransform::LocalToScreen(Vec2 local) const {
   return IsInWorld(GetTransform()) ? Camera::Main()->WorldToScreenPoint(world) : world;
 }
 
-Vec3 RectTransform::LocalPosition() const {
-  return {AnchorPoint() + anchoredPosition, Transform::LocalPosition().z};
-}
+Vec3 RectTransform::LocalPosition() const { return {AnchorPoint() + anchoredPosition, Transform::LocalPosition().z}; }
 
 void RectTransform::SetLocalPosition(Vec3 position) {
   anchoredPosition = Vec2(position) - AnchorPoint();

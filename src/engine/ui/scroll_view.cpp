@@ -20,7 +20,8 @@ Vec2 ScrollView::Offset() const { return content->AnchoredPosition() * kFlip; }
 
 void ScrollView::SetOffset(Vec2 offset) {
   const Vec2 reachable = glm::clamp(offset, Vec2(0), Overflow());
-  content->SetAnchoredPosition(Vec2(horizontal ? reachable.x : Offset().x, vertical ? reachable.y : Offset().y) * kFlip);
+  content->SetAnchoredPosition(Vec2(horizontal ? reachable.x : Offset().x, vertical ? reachable.y : Offset().y) *
+                               kFlip);
 }
 
 Vec2 ScrollView::NormalizedPosition() const {

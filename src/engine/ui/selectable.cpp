@@ -8,7 +8,7 @@ namespace {
 
 constexpr Color kHighlightedTint{1.04f, 1.04f, 1.06f};
 constexpr Color kPressedTint{0.9f, 0.88f, 0.88f};
-constexpr Color kDisabledTint{0.8f, 0.8f, 0.86f};
+constexpr Color kDisabledTint{0.9f, 0.9f, 0.94f};
 /// How quickly the look follows the state, per second.
 constexpr float kResponse = 22;
 constexpr float kMostSwelling = 0.1f;
@@ -46,7 +46,11 @@ void Selectable::ShowState(float blend) {
   const bool lively = (pressed || IsHighlighted()) && IsInteractable();
   if (targetGraphic) {
     const Color resting = interactable ? Color::kWhite : kDisabledTint;
-    targetGraphic->tint = Lerp(targetGraphic->tint, !lively ? resting : pressed ? kPressedTint : kHighlightedTint, blend);
+    targetGraphic->tint = Lerp(targetGraphic->tint,
+                               !lively   ? resting
+                               : pressed ? kPressedTint
+                                         : kHighlightedTint,
+                               blend);
   }
   if (const Ref<RectTransform> element = RectTransform::Of(this)) {
     // A pressed control never shrinks below its resting size, or a press at its edge would slip off it.

@@ -133,7 +133,8 @@ void TextLabel::Paint(Painter& painter, const Rect& rect) {
     for (int i = line.begin; i < std::min(line.end, visibleCharacters); ++i) {
       const StyledCharacter& character = characters[i];
       const Color ink = character.color ? character.color->WithAlpha(character.color->a * color.a) : color;
-      const Inked inked{character, {left + layout.offsets[i], top - line.baseline}, character.size * layout.scale, ink * tint};
+      const Inked inked{
+          character, {left + layout.offsets[i], top - line.baseline}, character.size * layout.scale, ink * tint};
       if (!character.icon.empty()) {
         PaintIcon(painter, inked);
       } else if (character.codePoint > ' ') {

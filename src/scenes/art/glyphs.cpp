@@ -86,10 +86,10 @@ std::string Rim(const std::string& shapes, Color color, Spot spot) {
 std::string DrawPlate(Plate plate, Color color) {
   if (plate == Plate::None) return "";
   const std::string shapes = ReadShapes("art/plates/" + ToLower(EnumName(plate)) + ".svg");
-  const std::string sheen = fmt::format(
-      R"(<defs><linearGradient id="sheen" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{}">)"
-      R"(<stop offset="0" stop-color="{}"/><stop offset="0.8" stop-color="{}"/></linearGradient></defs>)",
-      kGrid, Html(Lerp(color, Color::kWhite, 0.22f)), Html(color));
+  const std::string sheen =
+      fmt::format(R"(<defs><linearGradient id="sheen" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="{}">)"
+                  R"(<stop offset="0" stop-color="{}"/><stop offset="0.8" stop-color="{}"/></linearGradient></defs>)",
+                  kGrid, Html(Lerp(color, Color::kWhite, 0.22f)), Html(color));
   return sheen + Placed(shapes, Html(Lerp(color, theme::kInk, 0.3f)), {kMiddle, 1}) +
          Placed(shapes, "url(#sheen)", {kMiddle - Vec2(0, 0.8f), 0.92f});
 }

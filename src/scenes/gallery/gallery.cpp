@@ -16,7 +16,7 @@ class Gallery final : public Component {
   void Build(ui::Widget<> screen) {
     const auto column = ui::Column(screen).Fill(theme::kMargin).Gap(theme::kLargeGap);
     holder = ui::Empty(column, "Pages").Grow();
-    const auto tabs = ui::Row(column, "Tabs").Centered().Gap(20);
+    const auto tabs = ui::Grid(column, 0).Named("Tabs").Centered().Gap(20);
     for (int i = 0; i < pages.Count(); ++i) {
       const auto face = ui::ButtonFace(tabs, ui::Look::Secondary, std::string(pages[i].title));
       ui::Icon(face, ui::kButtonGlyphSize, pages[i].glyph);
@@ -48,7 +48,7 @@ class Gallery final : public Component {
 };
 
 void BuildGallery(int firstPage) {
-  constexpr Vec3 kStagePosition{-0.27f, -0.06f, 1};
+  constexpr Vec3 kStagePosition{-0.27f, 0.045f, 1};
   BuildCamera();
   BuildSun(kStagePosition, 0.6f);
   const auto screen = ui::Layer(Canvas::CreateOnScreen("Canvas"), "Gallery");

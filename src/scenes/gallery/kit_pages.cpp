@@ -13,21 +13,22 @@ struct Ware {
 };
 
 constexpr Ware kWares[] = {
-    {"Tinder Hat", "shield #E2714E hat ember", "The first roll of a turn also drops an <icon=ember> <b>Ember</b>.", "12"},
+    {"Tinder Hat", "shield #3F6FC4 hat ember", "The first roll of a turn also drops an <icon=ember> <b>Ember</b>.",
+     "12"},
     {"Rain Bell", "rosette #6B63D6 bell", "Each <icon=dew> <b>Dew</b> that moves earns <icon=coin> 1.", "18"},
     {"Moss Tea", "circle #3FA88A potion", "Turns all <icon=ash> <b>Ash</b> into <icon=moss> <b>Moss</b>.", "6"},
 };
 
 constexpr const char* kFaces[] = {
-    "square #FFF6E2 ember",         "square #FFF6E2 dew arrow_left", "square #FFF6E2 moss toss",
+    "square #FFF6E2 ember",          "square #FFF6E2 dew arrow_left", "square #FFF6E2 moss toss",
     "square #FFF6E2 swap ember dew", "square #4A52A3 spark two",      "square #4A52A3 reroll",
 };
 
 Ref<Sprite> IconOf(const char* recipe) { return ComposeIcon(recipe, IconRecipe::Parse(recipe)); }
 
 ui::Widget<Image> WareCard(ui::Parent parent, const Ware& ware) {
-  const auto card = ui::Card(parent, ware.name).Pad({18, 24});
-  ui::Icon(card, 128, IconOf(ware.icon));
+  const auto card = ui::Card(parent, ware.name).Pad({18, 20}).Gap(10);
+  ui::Icon(card, 120, IconOf(ware.icon));
   ui::Text(card, theme::kHeading, ware.name).Centered();
   ui::Text(card, theme::kBody, ware.rules).AlignX(Align::Center).AlignY(Align::Start).Grow();
   ui::Price(card, ware.price);
@@ -63,6 +64,10 @@ void AddControls(ui::Parent panel) {
   addButton("Give up", ui::Look::Danger);
   addButton("Sold out", ui::Look::Primary)->SetInteractable(false);
 
+  const auto hold = ui::HoldToConfirm(panel);
+  hold->SetLabelText("Hold to end the turn");
+  hold->SetHoldDuration(1);
+
   const auto tools = ui::Row(panel).Centered();
   for (Glyph glyph : {Glyph::Back, Glyph::Book, Glyph::Map, Glyph::Gear, Glyph::Cross}) ui::IconButton(tools, glyph);
 }
@@ -73,7 +78,11 @@ void AddTexts(ui::Parent panel) {
            "Rules wrap, and can be <b>bold</b>, <i>slanted</i>, <color=#CF7408>coloured</color> or "
            "<size=130%>large</size>. 조약돌 주사위 → <icon=spark><icon=tar><icon=arrow_right>");
   ui::TypedText(ui::Well(panel))->ShowText("Hello, traveller! Mind the tar.");
-  ui::Text(panel, theme::kCaption, "A LIST THAT SCROLLS");
+  ui::Text(panel, theme::kCaption, "LISTS THAT SCROLL");
+  const auto strip = ui::ScrollRow(panel, 102);
+  for (int copy = 0; copy < 2; ++copy) {
+    for (const char* face : kFaces) ui::Icon(strip, theme::kIcon, IconOf(face));
+  }
   const auto list = ui::ScrollColumn(panel).Gap(theme::kSmallGap);
   for (int copy = 0; copy < 3; ++copy) {
     for (const Ware& ware : kWares) {

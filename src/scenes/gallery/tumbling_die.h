@@ -7,7 +7,7 @@ namespace pebblor {
 
 class GameObject;
 
-/// A die that keeps hopping and turning over on a tiny planet, whose top is at the position.
+/// A die that keeps turning over at a position, above a tiny planet.
 Ref<GameObject> BuildTumblingDie(Vec3 position);
 
 }  // namespace pebblor

@@ -1,11 +1,17 @@
 #include "scenes/widgets/containers.h"
 
+#include "engine/core/log.h"
+#include "engine/ui/canvas.h"
+
 namespace pebblor::ui {
 namespace {
 
 /// Leaves room for focus rings and swelling inside a scroll view's mask.
 constexpr float kScrollInset = 14;
 constexpr float kScrollBarWidth = 10;
+constexpr float kSmallestScrollView = 160;
+/// A surface that has not been given a width wraps its texts rather than leave the screen.
+constexpr float kWidestSurface = Canvas::kReferenceSize.x - 2 * theme::kMargin;
 
 template <class T>
 Widget<T> AsRow(Widget<T> widget) {
@@ -23,12 +29,13 @@ Widget<Image> Ground(Parent parent, std::string name, Color color, BoxShape shap
   const Widget<Image> ground(Empty(parent, std::move(name)).Add<Image>());
   ground->color = color;
   ground->shape = shape;
-  return ground;
+  return ground.MaxWidth(kWidestSurface);
 }
 
 Widget<Image> CardGround(Parent parent, std::string name) {
   if (IsOnCream(parent)) {
-    return Ground(parent, std::move(name), theme::kPaper, {.radius = theme::kCardRadius, .rimWidth = 2, .rimColor = theme::kSand});
+    return Ground(parent, std::move(name), theme::kPaper,
+                  {.radius = theme::kCardRadius, .rimWidth = 2, .rimColor = theme::kSand});
   }
   return Ground(parent, std::move(name), theme::kCream, {.radius = theme::kCardRadius, .shade = 0.03f, .shadow = 22});
 }
@@ -38,11 +45,13 @@ float RadiusOf(Parent parent) {
   return ground && ground->shape ? ground->shape->radius : theme::kCardRadius;
 }
 
-Color SunkenColor(Parent parent) { return IsOnCream(parent) ? theme::kSand.WithAlpha(0.55f) : theme::kNight.WithAlpha(0.5f); }
+Color SunkenColor(Parent parent) {
+  return IsOnCream(parent) ? theme::kSand.WithAlpha(0.55f) : theme::kNight.WithAlpha(0.5f);
+}
 
 /// Builds what both kinds of scroll view have. `content` gets its layout from the caller.
 Widget<ScrollView> ScrollFrame(Parent parent, std::string name) {
-  const Widget<> frame = Empty(parent, std::move(name));
+  const Widget<> frame = Empty(parent, std::move(name)).MinWidth(kSmallestScrollView);
   const auto view = frame.Add<ScrollView>();
   view->content = Empty(Layer(frame, "Viewport").Masked(), "Content").At(Anchor::TopLeft);
   return {view, frame, view->content};
@@ -58,7 +67,13 @@ Widget<Image> ScrollBar(Widget<ScrollView> view) {
 
 Widget<> Layer(Parent parent, std::string name) { return Empty(parent, std::move(name)).Fill(); }
 
-Widget<> Empty(Parent parent, std::string name) { return Widget<>(RectTransform::Create(std::move(name), parent.transform)); }
+Widget<> Empty(Parent parent, std::string name) {
+  const Ref<Transform> above = parent.transform;
+  if (above && !above.Is<RectTransform>() && above->GetComponentInParent<Canvas>(true)) {
+    Log::Warning("'{}' will not be seen, because its parent '{}' is no interface element", name, above->Name());
+  }
+  return Widget<>(RectTransform::Create(std::move(name), parent.transform));
+}
 
 Widget<> Row(Parent parent, std::string name) { return AsRow(Empty(parent, std::move(name))); }
 
@@ -81,18 +96,21 @@ Widget<> Stack(Parent parent, std::string name) {
 Widget<> Spacer(Parent parent) { return Empty(parent, "Spacer").Grow(); }
 
 Widget<ScrollView> ScrollColumn(Parent parent, std::string name) {
-  constexpr float kLeastHeight = 160;
   const Widget<ScrollView> view = ScrollFrame(parent, std::move(name));
-  AsColumn(Widget<>(view->content)).FillWidth().Pad({kScrollInset, kScrollInset, kScrollInset + kScrollBarWidth, kScrollInset});
+  AsColumn(Widget<>(view->content))
+      .FillWidth()
+      .Pad({kScrollInset, kScrollInset, kScrollInset + kScrollBarWidth, kScrollInset});
   ScrollBar(view).At(Anchor::Right).Width(kScrollBarWidth).FillHeight(kScrollInset);
-  return view.Grow().Self(Align::Stretch).MinHeight(kLeastHeight);
+  return view.Grow().Self(Align::Stretch).MinHeight(kSmallestScrollView);
 }
 
 Widget<ScrollView> ScrollRow(Parent parent, float height, std::string name) {
   const Widget<ScrollView> view = ScrollFrame(parent, std::move(name));
   view->horizontal = true;
   view->vertical = false;
-  AsRow(Widget<>(view->content)).FillHeight().Pad({kScrollInset, kScrollInset, kScrollInset, kScrollInset + kScrollBarWidth});
+  AsRow(Widget<>(view->content))
+      .FillHeight()
+      .Pad({kScrollInset, kScrollInset, kScrollInset, kScrollInset + kScrollBarWidth});
   ScrollBar(view).At(Anchor::Bottom).Height(kScrollBarWidth).FillWidth(kScrollInset);
   return view.Self(Align::Stretch).Height(height);
 }
@@ -116,7 +134,8 @@ Widget<Image> RowCard(Parent parent, std::string name) {
 }
 
 Widget<Image> Well(Parent parent, std::string name) {
-  return AsColumn(Ground(parent, std::move(name), SunkenColor(parent), {.radius = theme::kCardRadius})).Pad(theme::kGap);
+  return AsColumn(Ground(parent, std::move(name), SunkenColor(parent), {.radius = theme::kCardRadius}))
+      .Pad(theme::kGap);
 }
 
 Widget<Image> Chip(Parent parent, Color color) {
@@ -131,7 +150,8 @@ Widget<Image> NightSky(Parent parent) {
   constexpr int kStars = 90;
   // Stepping by these irrational shares scatters the stars evenly without drawing random numbers.
   constexpr Vec3 kScatter{0.8191725f, 0.6710436f, 0.5497005f};
-  const Widget<Image> sky = Ground(parent, "Night sky", Lerp(theme::kNight, theme::kDusk, 0.7f), {.shade = 0.55f}).Fill();
+  const Widget<Image> sky =
+      Ground(parent, "Night sky", Lerp(theme::kNight, theme::kDusk, 0.7f), {.shade = 0.55f}).Fill();
   for (int i = 1; i <= kStars; ++i) {
     const Vec3 share = glm::fract(kScatter * static_cast<float>(i * i));
     const Widget<Image> star = Box(sky, theme::kMist.WithAlpha(Lerp(0.2f, 0.8f, share.z)), theme::kRound);
@@ -154,14 +174,16 @@ Widget<Image> FocusRing(Parent parent) {
   constexpr float kReach = 8;
   constexpr float kWidth = 5;
   const bool onCream = IsOnCream(parent.transform->Parent());
-  const Widget<Image> ring = Box(parent, onCream ? Lerp(theme::kGold, theme::kKeyword, 0.4f) : theme::kGold, RadiusOf(parent) + kReach);
+  const Widget<Image> ring =
+      Box(parent, onCream ? Lerp(theme::kGold, theme::kKeyword, 0.4f) : theme::kGold, RadiusOf(parent) + kReach);
   ring->shape->frameWidth = kWidth;
   return ring.Named("Focus ring").Fill(-kReach).Hidden();
 }
 
 Widget<Image> Veil(Parent parent) {
-  const Color ground = IsOnCream(parent.transform->Parent()) ? theme::kCream : theme::kDusk;
-  return Box(parent, ground.WithAlpha(0.6f), RadiusOf(parent)).Named("Veil").Fill().Hidden();
+  const Color ground =
+      IsOnCream(parent.transform->Parent()) ? theme::kSand : Lerp(theme::kTwilight, theme::kMist, 0.3f);
+  return Box(parent, ground.WithAlpha(0.55f), RadiusOf(parent)).Named("Veil").Fill().Hidden();
 }
 
 }  // namespace pebblor::ui

@@ -29,7 +29,8 @@ Widget<Control> AddControl(const Element& widget) {
 
 Widget<Image> Knob(Parent parent, float size) {
   const Widget<Image> knob = Box(parent, theme::kPaper).Named("Knob").Size(size, size);
-  knob->shape = {.radius = theme::kRound, .rimWidth = 2, .rimColor = theme::kInk.WithAlpha(0.2f), .shade = 0.05f, .shadow = 6};
+  knob->shape = {
+      .radius = theme::kRound, .rimWidth = 2, .rimColor = theme::kInk.WithAlpha(0.2f), .shade = 0.05f, .shadow = 6};
   return knob;
 }
 
@@ -43,7 +44,8 @@ Widget<Image> Field(Parent parent, std::string name) {
 List<Ref<Button>> BuildOptionList(Ref<RectTransform> parent, const Dropdown& dropdown) {
   constexpr int kMostRowsShown = 9;
   constexpr float kRowHeight = 48;
-  const Widget<Image> card = Card(parent, "Options").Colored(theme::kPaper).Pad(theme::kSmallGap).Gap(0);
+  const Widget<Image> card = Card(parent, "Options").Pad(theme::kSmallGap).Gap(0);
+  card->shape->shade = 0;
   Parent rows = card;
   if (dropdown.Options().Count() > kMostRowsShown) {
     rows = ScrollColumn(card).Gap(0).MinHeight(kMostRowsShown * kRowHeight);
@@ -53,7 +55,7 @@ List<Ref<Button>> BuildOptionList(Ref<RectTransform> parent, const Dropdown& dro
   for (int i = 0; i < dropdown.Options().Count(); ++i) {
     const Widget<Image> row = RowCard(rows, "Option").Pad({12, 0}).Height(kRowHeight);
     row->shape = {.radius = 14};
-    row->color = i == dropdown.Value() ? theme::kGold : theme::kPaper;
+    row->color = i == dropdown.Value() ? theme::kGold : theme::kCream;
     Text(row, theme::kStrong, dropdown.Options()[i]).OneLine();
     buttons.Add(Clickable(row));
   }
@@ -90,7 +92,8 @@ Widget<Selectable> Hoverable(const Element& widget) { return AddControl<Selectab
 Widget<Toggle> Switch(Parent parent, bool on) {
   constexpr Vec2 kSize{84, 46};
   constexpr float kInset = 5;
-  const Widget<Toggle> toggle = AddControl<Toggle>(Box(parent, GrooveColor(parent), theme::kRound).Named("Switch").Size(kSize));
+  const Widget<Toggle> toggle =
+      AddControl<Toggle>(Box(parent, GrooveColor(parent), theme::kRound).Named("Switch").Size(kSize));
   toggle->offMarker = Knob(toggle, kSize.y - 2 * kInset).At(Anchor::Left, {kInset, 0});
   toggle->onMarker = Box(toggle, theme::kGold, theme::kRound).Fill();
   Knob(toggle->onMarker, kSize.y - 2 * kInset).At(Anchor::Right, {kInset, 0});

@@ -25,7 +25,8 @@ Widget<UiButton> Pressable(const Element& widget);
 Widget<UiButton> TextButton(Parent parent, std::string_view key = {}, Look look = Look::Primary);
 /// With a glyph before the caption.
 Widget<UiButton> TextButton(Parent parent, Glyph glyph, std::string_view key, Look look = Look::Primary);
-Widget<UiButton> IconButton(Parent parent, Glyph glyph, Look look = Look::Secondary, float size = theme::kControlHeight);
+Widget<UiButton> IconButton(Parent parent, Glyph glyph, Look look = Look::Secondary,
+                            float size = theme::kControlHeight);
 /// A button that fills up while it is held. It has no instant target.
 Widget<HoldButton> HoldToConfirm(Parent parent, std::string_view key = {}, Look look = Look::Primary);
 Widget<UiToggle> GameSwitch(Parent parent);

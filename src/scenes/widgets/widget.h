@@ -54,7 +54,8 @@ class Widget : public Element {
   T* operator->() const { return part.operator->(); }
   Ref<T> Get() const { return part; }
 
-  template <class U, std::enable_if_t<kIsFrame<U> || std::is_same_v<U, GameObject> || __is_convertible(T*, U*), int> = 0>
+  template <class U,
+            std::enable_if_t<kIsFrame<U> || std::is_same_v<U, GameObject> || __is_convertible(T*, U*), int> = 0>
   operator Ref<U>() const {
     if constexpr (std::is_same_v<U, GameObject>) {
       return frame->GetGameObject();

@@ -88,7 +88,7 @@ TEST_F(Pointer, HitsAgreeWithWhatIsPaintedAtEveryResolution) {
     const DrawBatch batch = canvas->GetDrawList().Batches().at(0);
     const Rect painted = batch.shapes.at(0).Intersection(batch.state.clip.value());
     const float scale = screen.y / 1080;
-    EXPECT_THAT(painted, IsRect(screen.x - 250 * scale, screen.y - 350 * scale, 100 * scale, 100 * scale));
+    EXPECT_THAT(painted, IsRect(screen.x / 2 + 710 * scale, screen.y - 350 * scale, 100 * scale, 100 * scale));
     for (Vec2 inwards : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
       const Vec2 edge = painted.Center() - inwards * painted.Size() / 2.0f;
       EXPECT_EQ(EventSystem::Pick(edge + inwards), image->GetGameObject());

@@ -12,7 +12,8 @@ using Texts = Interface;
 List<std::string> LinesOf(Ref<TextLabel> label) {
   const std::u32string plain = DecodeUtf8(label->PlainText());
   List<std::string> lines;
-  for (const auto& line : label->Lines().lines) lines.Add(Trim(EncodeUtf8(plain.substr(line.begin, line.end - line.begin))));
+  for (const auto& line : label->Lines().lines)
+    lines.Add(Trim(EncodeUtf8(plain.substr(line.begin, line.end - line.begin))));
   return lines;
 }
 

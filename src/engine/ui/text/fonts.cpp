@@ -28,8 +28,9 @@ struct FontFiles {
   const char* bold;
 };
 
+// The regular Korean font is too thin to stand beside the Latin one.
 constexpr std::array<FontFiles, 3> kFontFiles{{{"quicksand", "Quicksand-Medium.ttf", "Quicksand-Bold.ttf"},
-                                               {"nanum", "NanumSquareRoundR.ttf", "NanumSquareRoundB.ttf"},
+                                               {"nanum", "NanumSquareRoundB.ttf", "NanumSquareRoundB.ttf"},
                                                {"dejavu", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}}};
 constexpr char kSystemFonts[] = "/usr/share/fonts/truetype";
 

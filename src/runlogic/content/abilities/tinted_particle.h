@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/core/curve.h"
 #include "engine/scene/component.h"
 
 namespace pebblor {
