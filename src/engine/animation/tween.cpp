@@ -237,7 +237,9 @@ bool Sequence::HasLostTarget() const {
 
   // With nothing left to move, an endless sequence would idle for ever.
   const auto isTween = [](const Entry& entry) { return entry.tween.Exists(); };
-  const auto isLiving = [](const Entry& entry) { return entry.tween && entry.tween->IsActive(); };
+  const auto isLiving = [](const Entry& entry) {
+    return entry.tween && entry.tween->IsActive() && !entry.tween->HasLostTarget();
+  };
   return std::any_of(entries.begin(), entries.end(), isTween) && std::none_of(entries.begin(), entries.end(), isLiving);
 }
 

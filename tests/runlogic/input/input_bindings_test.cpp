@@ -61,8 +61,8 @@ TEST_F(Bindings, EveryPromptNamesAButtonThatSendsItsEventFromTheFirstPress) {
   }
 }
 
-TEST_F(Bindings, TheFirstFlickOfTheStickIsOneStep) {
-  for (const float x : {0.1f, 0.6f, 0.95f, 1.0f}) Input::FeedGamepadAxis(GamepadAxis::LeftX, x);
+TEST_F(Bindings, AFlickOfARestedStickIsOneStep) {
+  for (const float x : {0.6f, 0.1f, 0.6f, 0.95f, 1.0f}) Input::FeedGamepadAxis(GamepadAxis::LeftX, x);
   EXPECT_THAT(Heard(), ElementsAre(Pair(StickRight, true), Pair(PrimaryStick, false)));
 }
 
