@@ -6,7 +6,7 @@
 
 namespace pebblor {
 
-class CharacterDeal;
+class CharacterProfile;
 class MapMarker;
 class Material;
 class PlaceDefinition;
@@ -76,7 +76,7 @@ class MapLinkMarker final : public ClickableMapMarker {
 
   Ref<Renderer> renderer;
   Ref<GameObject> selectionObject;
-  Ref<CharacterDeal> displayRecord;
+  Ref<CharacterProfile> displayRecord;
   /// The node that holds the offer, and the one from which it is reached.
   Ref<RunMapNode> from;
   Ref<RunMapNode> to;

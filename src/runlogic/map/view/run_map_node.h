@@ -35,9 +35,9 @@ class RunMapNode final : public ClickableMapMarker {
   /// How far along a node's forward axis its lines begin and end.
   static constexpr float kLineEndOffset = 0.004f;
   /// The properties of a line's material.
-  static constexpr std::string_view kLineOpacity = "LineOpacity";
-  static constexpr std::string_view kLineDashLength = "LineDashLength";
-  static constexpr std::string_view kLineDashPace = "LineDashPace";
+  static constexpr std::string_view kLineDashShare = "dashShare";
+  static constexpr std::string_view kLineDashPace = "dashPace";
+  static constexpr std::string_view kLineDashesPerUnit = "dashesPerUnit";
 
   /// A record without a type gets the one that its category calls for.
   void SetData(Ref<CommandTemplate> content);

@@ -33,10 +33,10 @@ std::string_view For(CommandType type);
 class RunMapNodeLook final : public CachedBehaviour {
  public:
   /// The properties of the icon's material that make it glow among the nodes of its type.
-  static constexpr std::string_view kGlowColor = "GlowColor";
-  static constexpr std::string_view kGlowPace = "GlowPace";
-  static constexpr std::string_view kGlowStrength = "GlowStrength";
-  static constexpr std::string_view kGlowWidth = "GlowWidth";
+  static constexpr std::string_view kGlowColor = "glowColor";
+  static constexpr std::string_view kGlowPace = "glowPace";
+  static constexpr std::string_view kGlowStrength = "glowStrength";
+  static constexpr std::string_view kGlowWidth = "glowWidth";
 
   /// Takes the icon's present colour as the one to return to.
   void CaptureBaseColor();

@@ -10,7 +10,7 @@ namespace pebblor {
 
 class EncounterRecord;
 class ISelectableItem;
-class MapLinkInfoPanel;
+class PlaceCardPanel;
 class MapLinkMarker;
 class MapMarker;
 class MapNodeInfoPanel;
@@ -21,7 +21,6 @@ class RunMap;
 class RunMapNode;
 class RunRecord;
 class SelectionGroup;
-class TipDefinition;
 
 using RunMapLayers = OrderedMap<int, List<Ref<RunMapNode>>>;
 
@@ -51,7 +50,8 @@ class RunMapView final : public CachedBehaviour {
 
   void HideInfo();
   void SetObjectsActive(bool active);
-  void ShowTargetMarkers(Ref<TipDefinition> target);
+  /// Marks the node at the place that a tip names, and no other.
+  void ShowTargetMarkers(Ref<PlaceDefinition> target);
   /// Whether an event still awaits at the place.
   bool HasOpenType30NodeAt(Ref<PlaceDefinition> place) const;
   Ref<RunMapNode> FindNode(std::string_view placeId) const;
@@ -72,7 +72,7 @@ class RunMapView final : public CachedBehaviour {
   void ClearAllSelections();
 
   Ref<MapNodeInfoPanel> infoPanel;
-  Ref<MapLinkInfoPanel> linkInfoPanel;
+  Ref<PlaceCardPanel> linkInfoPanel;
   Ref<PlaceUnlockPanel> unlockPanel;
   /// Shown while nothing is selected.
   Ref<GameObject> idleHint;

@@ -10,16 +10,9 @@ namespace pebblor {
 class DieDefinition;
 class SpeechRequest;
 
-/// The words that a speech's header may use in place of a name.
+/// The words that a speech's header may use in place of a name, besides those that pick a die of the party.
 namespace speaker_words {
 
-// These six choose a die of the party, as a die class's name does.
-inline constexpr std::string_view kAnyDie = "Any";
-inline constexpr std::string_view kLastRunWon = "Winner";
-inline constexpr std::string_view kLastRunLost = "Loser";
-inline constexpr std::string_view kVisitedSceneA = "VisitorA";
-inline constexpr std::string_view kVisitedSceneB = "VisitorB";
-inline constexpr std::string_view kVisitedSceneC = "VisitorC";
 /// Within a name: the speaker need not be in the party, nor meet a condition.
 inline constexpr std::string_view kCatalogueMarker = "*";
 /// A random die with a sealed face.

@@ -1,0 +1,78 @@
+#include "runlogic/map/view/map_marker.h"
+
+#include "engine/graphics/sprite_renderer.h"
+#include "runlogic/data/config/color_palette.h"
+#include "runlogic/data/progress/perk_table.h"
+#include "runlogic/data/progress/unlock_table.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/game_utils.h"
+#include "runlogic/map/view/run_map_node_look.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/run/unlocks/unlock_manager.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/sections/progress_records.h"
+#include "runlogic/save/sections/unlock_records.h"
+
+namespace pebblor {
+
+void MapProgressBadge::Show(Ref<UnlockGroup> group) {
+  badgeRenderer->color = GameUtils::GetColorPalette()->GetNodeColor(group);
+  const auto perk = PerkTable::Get(UnlockManager::kLanternsPerk);
+  if (!perk) return;
+  const bool lanternsLit = GameManager::Instance()->currentSave->unlockRecords->GetValue(perk);
+  extraObject->SetActive(group->key == unlock_key::kPedlar || (lanternsLit && group->key == unlock_key::kLantern));
+}
+
+void MapMarker::SetPlace(Ref<PlaceDefinition> newPlace, int placeIndex) {
+  place = newPlace;
+  index = placeIndex;
+}
+
+void MapMarker::RefreshProgress() {
+  const auto progress = GameManager::Instance()->currentSave->progress;
+  const auto dweller = progress->HasCompletedEntry(place) ? progress->GetCompletedEntry(place) : nullptr;
+  progressBadge->SetActiveIfChanged(static_cast<bool>(dweller));
+  if (dweller) progressBadge->Show(dweller);
+}
+
+void ClickableMapMarker::Click() {
+  const auto game = GameManager::Instance();
+  if (!game->CanInteract() || (game->tutorialRestricted && !game->IsTutorialTarget(CachedGameObject()))) return;
+  PlayClickSound();
+  SetChosen(!selected);
+  clickHandler(this, isReachable, selected);
+}
+
+void ClickableMapMarker::Submit(bool pressed) {
+  if (pressed) Click();
+}
+
+void ClickableMapMarker::OnPointerClick(PointerEvent& event) {
+  if (event.IsLeft()) Click();
+}
+
+void ClickableMapMarker::PlayClickSound() const { PlayEffect(isReachable ? sounds::kSelect : sounds::kClick); }
+
+void MapLinkMarker::Init() {
+  material = renderer->GetMaterial();
+  SetChosen(false);
+  SetFocused(false);
+}
+
+void MapLinkMarker::SetNodes(Ref<RunMapNode> earlier, Ref<RunMapNode> later) {
+  to = earlier;
+  from = later;
+}
+
+void MapLinkMarker::MarkSpent() {
+  spent = true;
+  material->SetColor(RunMapNodeLook::kGlowColor, Color::kBlack);
+}
+
+void MapLinkMarker::SetChosen(bool chosen) {
+  selected = chosen;
+  selectionObject->SetActive(chosen);
+}
+
+}  // namespace pebblor

@@ -1,0 +1,95 @@
+#include "runlogic/ui/screens/map/map_node_info_panel.h"
+
+#include "engine/core/enum_names.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/data/run/command_template_table.h"
+#include "runlogic/data/run/place_table.h"
+#include "runlogic/encounter/encounter_record.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+
+namespace pebblor {
+
+void CommandKindLabel::Show(CommandType type) {
+  const auto kind = CommandTemplateTable::GetKindInfo(type);
+  if (kind) text->SetText(kind->title);
+  SetActiveIfChanged(static_cast<bool>(kind));
+}
+
+void MapNodeInfoPanel::Init() {
+  Hide();
+  travelButton->AddClickHandler({this, &MapNodeInfoPanel::ConfirmTravel});
+  travelButton->AddClickHandler({this, &MapNodeInfoPanel::PlayClickSound});
+  if (prompt) prompt->SetAction(InputActionId::Confirm);
+}
+
+void MapNodeInfoPanel::ShowNode(Ref<RunMapNode> node, Ref<RunMapNode> standingOn, bool canTravel) {
+  if (shownNode && shownNode == node) {
+    if (!canTravel) Hide();
+    return;
+  }
+  nodeModePart->SetEnabled(true);
+  travelButton->SetActiveIfChanged(canTravel);
+  SetActiveIfChanged(true);
+  currentNode = standingOn;
+  shownNode = node;
+  title->SetText(node->place->title);
+  if (!node->record) return;
+  ShowClassOf(*node->place);
+  kindLabel->Show(node->record->type);
+}
+
+void MapNodeInfoPanel::ShowEncounter(Ref<EncounterRecord> encounter) {
+  ShowWithoutButton();
+  nodeModePart->SetEnabled(false);
+  encounterFrame->SetActive(true);
+  if (!encounter->isChainContinuation && !encounter->resumed) kindLabel->Show(encounter->origin);
+  if (const auto node = RunManager::Instance()->currentNode; node && node->place) {
+    title->SetText(node->place->title);
+    ShowClassOf(*node->place);
+  } else {
+    title->SetText(std::string(kNowhereTitle));
+    dieClassIcon->SetEnabled(false);
+  }
+}
+
+void MapNodeInfoPanel::ShowWithoutButton() {
+  SetActiveIfChanged(true);
+  travelButton->SetActiveIfChanged(false);
+}
+
+void MapNodeInfoPanel::Hide() {
+  shownNode = nullptr;
+  SetActiveIfChanged(false);
+  encounterFrame->SetActive(false);
+}
+
+void MapNodeInfoPanel::ConfirmTravel() {
+  const auto game = GameManager::Instance();
+  if (game->tutorialRestricted && !game->IsTutorialTargetObject(travelButton->button->GetGameObject())) return;
+  if (!shownNode) return;
+  travelButton->SetActiveIfChanged(false);
+  travelHandler(shownNode, /*enter=*/true);
+}
+
+void MapNodeInfoPanel::PressTravel() {
+  if (shownNode) travelButton->Click();
+}
+
+void MapNodeInfoPanel::PlayClickSound() { PlayEffect(sounds::kClick); }
+
+void MapNodeInfoPanel::ShowClassOf(const PlaceDefinition& place) {
+  const bool hasClass = place.linkClass != DieClass::None;
+  dieClassIcon->SetEnabled(hasClass);
+  if (hasClass) dieClassIcon->sprite = AssetLibrary::Instance()->GetSpriteD(EnumName(place.linkClass));
+}
+
+}  // namespace pebblor

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string_view>
+
+#include "runlogic/data/run/command_type.h"
+#include "runlogic/map/view/map_marker.h"
+#include "runlogic/ui/framework/ui_panel.h"
+
+namespace pebblor {
+
+class EncounterRecord;
+class GamepadPrompt;
+class Image;
+class TextLabel;
+class UiButton;
+
+/// The title of a type of node. It hides for a type that has none.
+class CommandKindLabel final : public UiPanel {
+ public:
+  void Show(CommandType type);
+
+  Ref<TextLabel> text;
+};
+
+/// The map's side panel: what a node holds, and the button that travels there.
+class MapNodeInfoPanel final : public UiPanel {
+ public:
+  /// The title of an encounter that is at no place.
+  static constexpr std::string_view kNowhereTitle = "On the way";
+
+  void Init();
+  void SetTravelHandler(MapNodeTravelHandler handler) { travelHandler = handler; }
+
+  /// Showing the same node again without `canTravel` hides the panel.
+  void ShowNode(Ref<RunMapNode> node, Ref<RunMapNode> standingOn, bool canTravel);
+  void ShowEncounter(Ref<EncounterRecord> encounter);
+  void ShowWithoutButton();
+  void Hide();
+
+  void ConfirmTravel();
+  /// As if the travel button had been clicked.
+  void PressTravel();
+  void PlayClickSound();
+
+  Ref<TextLabel> title;
+  Ref<CommandKindLabel> kindLabel;
+  Ref<Image> dieClassIcon;
+  Ref<UiButton> travelButton;
+  Ref<GamepadPrompt> prompt;
+  /// On while an encounter is shown, and while a node is.
+  Ref<GameObject> encounterFrame;
+  Ref<Component> nodeModePart;
+
+ private:
+  void ShowClassOf(const PlaceDefinition& place);
+
+  Ref<RunMapNode> shownNode;
+  Ref<RunMapNode> currentNode;
+  MapNodeTravelHandler travelHandler;
+};
+
+}  // namespace pebblor

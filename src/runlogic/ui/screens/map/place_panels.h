@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "runlogic/ui/framework/ui_panel.h"
+
+namespace pebblor {
+
+class CharacterProfile;
+class Graphic;
+class Image;
+class MapLinkMarker;
+class PlaceDefinition;
+class TextLabel;
+class UnlockGroup;
+
+/// The art, title and description of a place, or of the character who waits on a route.
+class PlaceCardPanel final : public UiPanel {
+ public:
+  /// These two show the card dimmed.
+  void Show(Ref<PlaceDefinition> place);
+  void Show(Ref<CharacterProfile> character);
+  /// Shows, undimmed, who waits at the marker.
+  void ShowNodePlace(Ref<MapLinkMarker> marker);
+  void SetDimmed(bool dimmed);
+
+  Ref<Image> art;
+  Ref<TextLabel> title;
+  Ref<TextLabel> description;
+  /// Switched off while it is dimmed.
+  List<Ref<Graphic>> dimGraphics;
+
+ private:
+  void Fill(const std::string& artKey, const std::string& heading, const std::string& text);
+};
+
+/// An unlock group's icon, and its title in the colour of its sort.
+class UnlockGroupEntry final : public UiPanel {
+ public:
+  /// A title that has been hidden stays hidden.
+  void SetGroup(Ref<UnlockGroup> group, bool hideTitle);
+
+  Ref<Image> mirrorIcon;
+  Ref<Image> icon;
+  Ref<TextLabel> title;
+};
+
+/// Lists what the save holds at a place: its markers in one column, its dwellers in the other.
+class PlaceUnlockPanel final : public UiPanel {
+ public:
+  void Show(Ref<PlaceDefinition> place);
+  void HideEntries();
+  void Dim();
+
+  List<Ref<UnlockGroupEntry>> plainEntries;
+  List<Ref<UnlockGroupEntry>> flaggedEntries;
+  Ref<GameObject> header;
+
+ private:
+  void SetListing(bool listing);
+};
+
+}  // namespace pebblor
