@@ -19,6 +19,7 @@ struct ApplicationState {
   bool developer = false;
   bool focused = true;
   bool quitRequested = false;
+  std::string failureReason;
 };
 
 Resettable<ApplicationState> state;
@@ -45,6 +46,13 @@ void Application::SetDeveloper(bool developer) { state->developer = developer; }
 void Application::Quit() { state->quitRequested = true; }
 
 bool Application::IsQuitRequested() { return state->quitRequested; }
+
+void Application::Fail(std::string reason) {
+  state->failureReason = std::move(reason);
+  Quit();
+}
+
+const std::string& Application::FailureReason() { return state->failureReason; }
 
 bool Application::HasFocus() { return state->focused; }
 

@@ -33,6 +33,10 @@ class Application {
   /// Ends the frame loop once this frame is over.
   static void Quit();
   static bool IsQuitRequested();
+  /// Quits because the game cannot go on. The player shows the reason, and exits with a failure.
+  static void Fail(std::string reason);
+  /// Empty unless the game has failed.
+  static const std::string& FailureReason();
 
   static bool HasFocus();
   /// For backends. The components of active objects hear of a change through OnApplicationFocus.

@@ -56,7 +56,13 @@ int Start(const Options& options) {
   }
   OpenDataFolder(options);
   Play(options);
-  return EXIT_SUCCESS;
+
+  const std::string& failure = Application::FailureReason();
+  if (failure.empty()) return EXIT_SUCCESS;
+  Complain(failure, EXIT_FAILURE);
+  const bool isWatched = !options.headless && options.screenshot.empty() && options.frames <= 0;
+  if (isWatched) DesktopBackend::ShowError("Pebblor cannot go on", failure);
+  return EXIT_FAILURE;
 }
 
 int Main(const List<std::string>& arguments) {

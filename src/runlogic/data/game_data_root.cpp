@@ -1,5 +1,6 @@
 #include "runlogic/data/game_data_root.h"
 
+#include "engine/application.h"
 #include "engine/core/error.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -125,11 +126,10 @@ void GameDataRoot::Awake() { KeepAcrossScenes(GetGameObject()); }
 void GameDataRoot::LoadAll() {
   Log::Debug("Loading the tables");
   loaded = false;
-  loadError.clear();
   try {
     for (const auto load : kLoaders) load();
   } catch (const Error& error) {
-    loadError = error.what();
+    Application::Fail(error.what());
     throw;
   }
   loaded = true;

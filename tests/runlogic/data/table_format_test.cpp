@@ -1,3 +1,4 @@
+#include "engine/application.h"
 #include "engine/core/error.h"
 #include "runlogic/data/config/board_configs.h"
 #include "runlogic/data/config/config_asset_registry.h"
@@ -51,7 +52,7 @@ TEST(TableFormat, AFailedLoadSaysWhereAndWhy) {
   for (const auto& [file, error] : cases) {
     ReplaceAsset("tables/unlock_groups.json", file);
     EXPECT_THAT([&] { root->LoadAll(); }, ThrowsMessage<Error>(HasSubstr(error)));
-    EXPECT_THAT(root->LoadError(), AllOf(HasSubstr("tables/unlock_groups.json"), HasSubstr(error)));
+    EXPECT_THAT(Application::FailureReason(), AllOf(HasSubstr("tables/unlock_groups.json"), HasSubstr(error)));
     EXPECT_FALSE(root->IsLoaded());
   }
 }

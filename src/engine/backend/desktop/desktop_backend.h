@@ -34,6 +34,9 @@ class DesktopBackend final : public Backend {
   void SetClipboard(const std::string& text) override;
   SystemInfo GetSystemInfo() override;
 
+  /// Waits until the player has dismissed the message.
+  static void ShowError(const std::string& title, const std::string& message);
+
   /// Draws the game as it stands into a PNG file. Throws when that cannot be written.
   void SaveScreenshot(const std::string& path);
 

@@ -42,13 +42,13 @@ class DieRemark : public Object {
   std::string dieName;
 };
 
-/// A line found by name, which may depend on the run.
+/// A speaker who is neither a die nor a character. Rows of one name may differ by their conditions.
 class DialogueDefinition : public Object {
  public:
   bool IsAvailable() const;
 
   std::string id;
-  std::string title;  ///< The line itself.
+  std::string title;  ///< The name shown.
   std::string name;
   Json condition;
 };
