@@ -4,8 +4,10 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/widgets/text_entry_panel.h"
+#include "scenes/art/pad_prompts.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/identity_prompt.h"
+#include "scenes/map/run_map_prefabs.h"
 #include "scenes/theme.h"
 
 namespace pebblor {
@@ -38,6 +40,8 @@ void RegisterDefaultIcons() {
 void RegisterAssetCatalog() {
   RegisterAudioAssets();
   RegisterDefaultIcons();
+  RegisterPadPrompts();
+  RegisterMapAssets();
 }
 
 Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {
