@@ -36,6 +36,10 @@ bool EffectAction::IsPrevented() const {
 
 bool EffectAction::HasPlacedItem() const { return placedItem && placedItem->view; }
 
+bool EffectAction::BringsOrdinaryItem() const {
+  return placedItem && kind != StatusKind::Tar && kind != StatusKind::Ash && !reserveForOccupant && !spent;
+}
+
 void EffectAction::DropLinks() {
   GameAction::DropLinks();
   group = nullptr;

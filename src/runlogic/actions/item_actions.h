@@ -53,6 +53,8 @@ class EffectAction : public GameAction {
   bool IsPrevented() const;
   /// Whether an item really lies on the cell by now: `placedItem` is no longer the placeholder, and has not expired.
   bool HasPlacedItem() const;
+  /// Whether the item to come is neither Tar nor Ash, by its kind or by its state.
+  bool BringsOrdinaryItem() const;
 
   StatusKind kind = StatusKind::None;
   int amount = 1;

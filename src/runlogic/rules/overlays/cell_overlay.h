@@ -65,4 +65,28 @@ class CellOverlay : public CachedBehaviour, public IActionReactor {
   bool removed = false;
 };
 
+/// An overlay that is registered with the queue while it lies on its cell.
+class ReactingOverlay : public CellOverlay {
+ public:
+  void OnEnable() override { Register(); }
+  void OnDisable() override { Unregister(); }
+
+ protected:
+  void OnAttached() override { Register(); }
+  void OnDetached() override { Unregister(); }
+
+  /// The action as the kind that a test asks for; empty unless it is aimed at this cell and not cancelled.
+  template <class Kind>
+  Ref<Kind> HeardOnCell(Ref<GameAction> action) const {
+    const Ref<Kind> heard = action.As<Kind>();
+    return heard && !IsRemoved() && cell && heard->targetCell == cell && !heard->Cancelled() ? heard : nullptr;
+  }
+  /// Takes the overlay off its cell, unless another has replaced it by now.
+  void UseUp();
+
+ private:
+  void Register();
+  void Unregister();
+};
+
 }  // namespace pebblor

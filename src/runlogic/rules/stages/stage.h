@@ -6,7 +6,7 @@
 
 namespace pebblor {
 
-class Board;
+class RollAction;
 class StageDefinition;
 
 /// A rule for the whole board during one encounter: it marks cells, puts items down, answers throws or brings dice of
@@ -43,6 +43,39 @@ class Stage : public CachedBehaviour, public IActionReactor {
   FloatCoroutine PlaceEffectItem(Ref<EffectAction> effect);
 
   bool statusesApplied = false;
+};
+
+/// A stage that is registered with the queue from `Begin` to `Dispose`. It carries out the effects that it queues, and
+/// may answer throws after they have landed.
+class ReactingStage : public Stage {
+ public:
+  void Begin() override;
+  void Dispose() override;
+
+  bool Accepts(Ref<GameAction> action) override;
+  FloatCoroutine React(Ref<GameAction> action) override;
+  bool AcceptsPost(Ref<GameAction> action) override;
+  FloatCoroutine PostReact(Ref<GameAction> action) override;
+
+ protected:
+  /// Also binds `OnTurnStarted`, for the kinds that follow the turns.
+  virtual void Register();
+  virtual void Unregister();
+  virtual bool FollowsTurns() const { return false; }
+
+  /// Asked in the post phase of each roll that is not cancelled; true leads to `HandleThrow`.
+  virtual bool IsCountedThrow(Ref<RollAction> roll) { return false; }
+  virtual void HandleThrow(Ref<RollAction> roll) {}
+
+  /// The action as the kind that a test asks for; empty if it is cancelled. The queue goes on asking a reactor until it
+  /// drains, so it is also empty once the stage has been disposed of.
+  template <class Kind>
+  Ref<Kind> Heard(Ref<GameAction> action) const {
+    return disposed || action->Cancelled() ? nullptr : action.As<Kind>();
+  }
+
+ private:
+  bool disposed = false;
 };
 
 }  // namespace pebblor

@@ -2,6 +2,8 @@
 
 #include "engine/core/text.h"
 #include "runlogic/actions/action_queue.h"
+#include "runlogic/actions/roll_actions.h"
+#include "runlogic/board/die/die.h"
 #include "runlogic/data/items/status_effect_table.h"
 #include "runlogic/framework/coroutines/coroutine_scheduler.h"
 #include "runlogic/run/run_status_list.h"
@@ -9,8 +11,18 @@
 namespace pebblor {
 
 bool StatusEffect::Accepts(Ref<GameAction> action) {
-  const Ref<StatusEffectAction> own = action.As<StatusEffectAction>();
-  return !removed && own && own->status == this;
+  const Ref<StatusEffectAction> own = Heard<StatusEffectAction>(action);
+  return own && own->status == this;
+}
+
+Ref<RollGroupAction> StatusEffect::HeardThrowGroup(Ref<GameAction> action) const {
+  const Ref<RollGroupAction> group = Heard<RollGroupAction>(action);
+  return group && group->die && group->die->IsActiveKind() ? group : nullptr;
+}
+
+Ref<RollAction> StatusEffect::HeardThrow(Ref<GameAction> action) const {
+  const Ref<RollAction> roll = Heard<RollAction>(action);
+  return roll && roll->isThrow && roll->sourceDie && roll->sourceDie->IsActiveKind() ? roll : nullptr;
 }
 
 FloatCoroutine StatusEffect::React(Ref<GameAction> action) {

@@ -4,9 +4,12 @@
 
 #include "runlogic/actions/action_reactor.h"
 #include "runlogic/actions/handler_actions.h"
+#include "runlogic/rules/status_kind.h"
 
 namespace pebblor {
 
+class RollAction;
+class RollGroupAction;
 class StatusEffectDefinition;
 
 /// A rule that holds for the whole board while it is in the `RunStatusList`, at most until the encounter ends. Adding a
@@ -39,8 +42,6 @@ class StatusEffect : public Object, public IActionReactor {
   void AddStack();
   /// Makes `reactor`, unless it is empty, the only one to be told when the status fires.
   void SetSource(Ref<IActionReactor> reactor);
-  /// The queue goes on asking a reactor until it drains; this keeps a status that has gone from firing again.
-  bool IsRemoved() const { return removed; }
 
   /// Queues a call of `handler`, after `delay` seconds.
   void QueueStatusAction(StatusActionHandler handler, Ref<GameAction> parent, Ref<Object> target, float delay = 0.0f);
@@ -50,13 +51,31 @@ class StatusEffect : public Object, public IActionReactor {
   List<Ref<IActionReactor>> sources;
 
  protected:
+  /// The action as the kind that a test asks for; empty for any other, and once the status has been removed.
+  template <class Kind>
+  Ref<Kind> Heard(Ref<GameAction> action) const {
+    return removed ? nullptr : action.As<Kind>();
+  }
+  /// The same for the throw of an ordinary die, as its group and as its main roll.
+  Ref<RollGroupAction> HeardThrowGroup(Ref<GameAction> action) const;
+  Ref<RollAction> HeardThrow(Ref<GameAction> action) const;
+
   void RemoveSelf();
   /// The row's text, with the number of stacks filled in.
   std::string DescriptionWithStacks();
 
  private:
   int stacks = 1;
+  /// The queue goes on asking a reactor until it drains; this keeps a status that has gone from firing again.
   bool removed = false;
+};
+
+/// A status that gives items of one kind. Whoever makes it sets the kind.
+class KindStatus : public StatusEffect {
+ public:
+  std::string Description() override { return DescriptionWithStacks(); }
+
+  StatusKind kind = StatusKind::None;
 };
 
 }  // namespace pebblor

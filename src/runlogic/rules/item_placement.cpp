@@ -1,0 +1,88 @@
+#include "runlogic/rules/item_placement.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/scene/transform.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/board/cell/cell_item_view.h"
+#include "runlogic/rules/rule_utils.h"
+
+namespace pebblor {
+namespace {
+
+void Shape(CellItem& item, const EffectAction& effect) {
+  const bool isSpent = effect.spent || effect.kind == StatusKind::Ash;
+  if (isSpent && !effect.persistent && !effect.timed) return item.MarkSpent();
+  item.Trigger(effect.persistent, effect.timed, effect.duration, false);
+}
+
+}  // namespace
+
+void QueueOwnEffects(Ref<Object> origin, Ref<Cell> targetCell, StatusKind kind, int count, Ref<GameAction> parent,
+                     const PlacementOptions& options) {
+  for (int i = 0; i < count; ++i) {
+    const auto effect = New<EffectAction>();
+    effect->origin = origin;
+    effect->targetCell = targetCell;
+    effect->kind = kind == StatusKind::None ? RandomCommonKind() : kind;
+    effect->onlyIfAbsent = options.onlyIfAbsent;
+    effect->timed = options.timed;
+    effect->persistent = options.persistent;
+    effect->allowWithoutCell = options.allowWithoutCell;
+    effect->locksItem = options.locksItem;
+    effect->notifyOnAdd = options.notifyOnAdd;
+    effect->spent = options.spent;
+    effect->group = options.group;
+    if (options.group) options.group->expected.Add(effect);
+    QueueUnder(parent, effect);
+  }
+}
+
+Ref<CellItem> AddEffectItem(Ref<EffectAction> effect, Ref<Transform> spawnFrom) {
+  const AddItemOptions options{
+      .spawnFrom = spawnFrom, .notify = effect->notifyOnAdd && !effect->timed, .detached = effect->detached};
+  return effect->targetCell->AddItem(effect->kind, options);
+}
+
+void FlyItemIn(Ref<CellItemView> view, Vec3 landing, const ItemFlight& flight) {
+  view->SetValue(0);
+  Tweens::NewSequence()
+      ->Append(Tweens::Jump(view->GetTransform(), landing, flight.jumpPower, 1, flight.flightDuration))
+      ->Join(view->FadeTo(1, flight.fadeInDuration));
+}
+
+void SpillItem(Ref<CellItemView> view, Ref<Cell> cell, const ItemFlight& flight) {
+  const Vec3 impact = Cell::RandomPointAround(cell);
+  const Vec3 outward = Normalized(impact - cell->standPoint->Position());
+  const float distance = Random::Range(flight.reboundDistanceMin, flight.reboundDistanceMax);
+  const float power = Random::Range(flight.reboundPowerMin, flight.reboundPowerMax);
+  const Vec3 rest = impact + Vec3(outward.x, 0, outward.z) * distance;
+
+  view->SetValue(0);
+  Tweens::NewSequence()
+      ->Append(Tweens::Jump(view->GetTransform(), impact, flight.jumpPower, 1, flight.spillDuration))
+      ->Join(view->FadeTo(1, flight.fadeInDuration))
+      ->Append(Tweens::Jump(view->GetTransform(), rest, power, 1, flight.reboundDuration))
+      ->Append(view->FadeTo(0, flight.fadeOutDuration))
+      ->OnComplete({view, &CellItemView::DestroySelf});
+}
+
+void PlaceOwnEffectItem(Ref<EffectAction> effect, Ref<Transform> spawnFrom) {
+  if (effect->Cancelled() || effect->IsPrevented()) return;
+  const Vec3 landing = effect->targetCell->GetNextItemAnchor()->Position();
+  const Ref<CellItem> item = AddEffectItem(effect, spawnFrom);
+  Shape(*item, *effect);
+
+  effect->detached = item->detached;
+  if (item->detached) {
+    const Ref<Transform> origin = effect->source ? effect->source->GetTransform() : EncounterBoard()->effectOrigin;
+    item->view->GetTransform()->SetPosition(origin->Position());
+    SpillItem(item->view, effect->targetCell);
+    effect->SetCancelled(true);
+  } else {
+    effect->placedItem = item;
+    FlyItemIn(item->view, landing);
+  }
+}
+
+}  // namespace pebblor
