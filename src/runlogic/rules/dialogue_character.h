@@ -8,6 +8,14 @@ class Animator;
 class CharacterDeal;
 class CharacterOffer;
 
+/// Asks the dialogue screen to show the deals of an offer.
+class CharacterRequest : public Object {
+ public:
+  Ref<CharacterOffer> offer;
+  /// Sends the character away; with true, the run goes on.
+  Callback<void(bool advance)> onFinished;
+};
+
 /// A dealer who visits between encounters: it greets the player, offers its deals, applies the chosen one and leaves.
 /// The kinds add their entrances and exits.
 class DialogueCharacter : public Component {

@@ -8,7 +8,7 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_utils.h"
-#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/save/save_keys.h"
 
 namespace pebblor {
 
@@ -20,10 +20,7 @@ StatusKind RandomCommonKind() { return static_cast<StatusKind>(GameUtils::RollOn
 
 StatusKind ReadKind(const std::string& text) { return TryParseEnum<StatusKind>(text).value_or(StatusKind::None); }
 
-bool IsCompanion(Ref<Die> die) {
-  const Ref<Die> companion = DiceInventory::Instance()->companion;
-  return companion && companion->Key() == die->Key();
-}
+bool IsCompanion(Ref<Die> die) { return die->Key() == save_keys::kCompanionDie; }
 
 void DimAllItems(bool dimmed) {
   const Ref<Board> board = EncounterBoard();

@@ -10,7 +10,7 @@ namespace pebblor {
 /// The turret that a `GuardDiceStage` stands in two corners.
 class DieKind058 final : public Die {
  public:
-  static constexpr std::string_view kName = "Turret";
+  static constexpr std::string_view kName = "DieKind058";
 
   /// Shoots at the neighbouring cell in its direction.
   void Fire() {}  // UNBUILT
@@ -21,7 +21,7 @@ class DieKind058 final : public Die {
 /// The boulder that an `ExtraDieStage` puts in the way.
 class DieKind059 final : public Die {  // UNBUILT
  public:
-  static constexpr std::string_view kName = "Boulder";
+  static constexpr std::string_view kName = "DieKind059";
 };
 
 }  // namespace pebblor

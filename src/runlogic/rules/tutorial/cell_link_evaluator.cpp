@@ -1,0 +1,101 @@
+#include "runlogic/rules/tutorial/cell_link_evaluator.h"
+
+#include "engine/scene/transform.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/cell/special_cell.h"
+#include "runlogic/framework/coroutines/coroutine_scheduler.h"
+#include "runlogic/rules/rule_utils.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kLinkSeconds = 1.0f;
+constexpr float kLeadInSeconds = 0.1f;
+constexpr int kFixedLinkCell = 5;
+
+/// The cell at the end of a walk; empty if that leaves the board.
+Ref<Cell> Walk(Ref<Cell> cell, const List<Side>& path) {
+  for (const Side side : path) cell = cell ? cell->GetNeighbour(side) : nullptr;
+  return cell;
+}
+
+}  // namespace
+
+/// A pair of items: the one on the cell of the lower index leads, and `path` goes from it to its partner.
+struct CellLinkEvaluator::Lesson {
+  StatusKind leader;
+  List<Side> path;
+
+  StatusKind Partner() const { return leader == StatusKind::Ember ? StatusKind::Dew : StatusKind::Ember; }
+};
+
+void CellLinkEvaluator::AlignToBoard() {
+  board = EncounterBoard();
+  for (int i = 0; i < emitters.Count(); ++i) {
+    emitters[i]->GetTransform()->SetPositionAndRotation(board->cells[i]->standPoint->Position(), kIdentity);
+  }
+}
+
+void CellLinkEvaluator::EvaluateRowForward() { Evaluate({StatusKind::Ember, {Side::Right}}); }
+
+void CellLinkEvaluator::EvaluateRowBackward() { Evaluate({StatusKind::Dew, {Side::Right}}); }
+
+void CellLinkEvaluator::EvaluateAcross() { Evaluate({StatusKind::Ember, {Side::Down}}); }
+
+void CellLinkEvaluator::EvaluateDiagonal() { Evaluate({StatusKind::Dew, {Side::Down, Side::Right}}); }
+
+void CellLinkEvaluator::Evaluate(const Lesson& lesson) {
+  links.Clear();
+  Stop();
+  const List<Ref<Cell>> used = board->cells.Where([](Ref<Cell> cell) { return cell->HasItems(); });
+  int items = 0;
+  for (const Ref<Cell> cell : used) items += cell->items.Count();
+  const StatusKind first = items > 0 ? used.First()->items.First()->kind : StatusKind::None;
+
+  if (items == 2 && first == lesson.leader && used.Count() == 2 && used[1] == Walk(used[0], lesson.path)) return;
+
+  if (items == 1 && (first == lesson.leader || first == lesson.Partner())) {
+    const bool leads = first == lesson.leader;
+    if (const Ref<Cell> target = Walk(used.First(), leads ? lesson.path : lesson.path.Map(Opposite))) {
+      links.Add({emitters[target->index], leads ? lesson.Partner() : lesson.leader, kLinkSeconds});
+      return Restart();
+    }
+  }
+
+  for (const Ref<Cell> cell : board->cells) {
+    const Ref<Cell> partner = Walk(cell, lesson.path);
+    if (!partner) continue;
+    links.Add({emitters[cell->index], lesson.leader, 0.0f});
+    links.Add({emitters[partner->index], lesson.Partner(), kLinkSeconds});
+  }
+  Restart();
+}
+
+void CellLinkEvaluator::ShowFixedLink() {
+  links = {{emitters[kFixedLinkCell], StatusKind::Ember, kLinkSeconds}};
+  Restart();
+}
+
+void CellLinkEvaluator::Restart() {
+  Stop();
+  linkRoutine = CoroutineScheduler::RunCoroutine(PlayLinks());
+}
+
+void CellLinkEvaluator::Stop() { CoroutineScheduler::Kill(linkRoutine); }
+
+void CellLinkEvaluator::StopAllEmitters() {
+  for (const Ref<CellParticleEmitter> emitter : emitters) emitter->StopAll();
+}
+
+FloatCoroutine CellLinkEvaluator::PlayLinks() {
+  StopAllEmitters();
+  co_yield CoroutineScheduler::WaitForSeconds(kLeadInSeconds);
+  // Every list of links holds one with a delay, so this loop does yield.
+  for (int i = 0;; i = (i + 1) % links.Count()) {
+    const CellLink link = links[i];
+    link.emitter->EmitBurst(link.kind);
+    if (link.delay > 0) co_yield CoroutineScheduler::WaitForSeconds(link.delay);
+  }
+}
+
+}  // namespace pebblor

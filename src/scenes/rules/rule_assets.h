@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pebblor {
+
+/// The icons of overlays and statuses, the markers of stages, and the hints of the first run.
+void RegisterRuleAssets();
+
+}  // namespace pebblor
