@@ -8,6 +8,7 @@
 #include "scenes/audio/audio_setup.h"
 #include "scenes/identity_prompt.h"
 #include "scenes/map/run_map_prefabs.h"
+#include "scenes/rules/rule_assets.h"
 #include "scenes/theme.h"
 
 namespace pebblor {
@@ -42,6 +43,7 @@ void RegisterAssetCatalog() {
   RegisterDefaultIcons();
   RegisterPadPrompts();
   RegisterMapAssets();
+  RegisterRuleAssets();
 }
 
 Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {

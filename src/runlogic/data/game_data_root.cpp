@@ -14,6 +14,7 @@
 #include "runlogic/data/encounters/encounter_twist_table.h"
 #include "runlogic/data/encounters/goal_table.h"
 #include "runlogic/data/encounters/path_tables.h"
+#include "runlogic/data/encounters/stage_table.h"
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/events/run_event_table.h"
@@ -75,6 +76,7 @@ constexpr void (*kLoaders[])() = {
     GoalTable::Load,
     StatusEffectTable::Load,
     CellEffectTable::LoadEffects,
+    StageTable::Load,
     CellEffectTable::LoadDieLinks,
     ChallengeTable::Load,
     ModifierTable::Load,
