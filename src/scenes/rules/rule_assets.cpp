@@ -51,7 +51,8 @@ void RegisterOverlayIcons() {
       {kSparkWell, kBoon, {Spark, ChevronUp}},
       {kSnare, kBane, {Chain}},
   };
-  for (const NamedIcon& icon : icons) RegisterIcon(asset_keys::kCellIcon, icon.name, {Plate::Circle, icon.color, icon.glyphs});
+  for (const NamedIcon& icon : icons)
+    RegisterIcon(asset_keys::kCellIcon, icon.name, {Plate::Circle, icon.color, icon.glyphs});
 }
 
 void RegisterStatusIcon(const NamedIcon& icon) {

@@ -62,15 +62,16 @@ void FillEveryCell(Call call) {
 }
 
 void ThrowAtRandomDice(Call call) {
-  const auto candidates = EncounterBoard()->cells.Where([](Ref<Cell> cell) { return !cell->IsEmpty() && !cell->IsFull(); });
+  const auto candidates =
+      EncounterBoard()->cells.Where([](Ref<Cell> cell) { return !cell->IsEmpty() && !cell->IsFull(); });
   if (candidates.IsEmpty()) return;
   for (const StatusKind kind : ListedItems(call)) Throw(call, PickOne(candidates), kind, 1);
   RunQueue();
 }
 
 void ThrowWhereKind(Call call, StatusKind tested, bool isPresent) {
-  List<Ref<Cell>> targets =
-      EncounterBoard()->cells.Where([&](Ref<Cell> cell) { return cell->HasItem(tested) == isPresent && !cell->IsFull(); });
+  List<Ref<Cell>> targets = EncounterBoard()->cells.Where(
+      [&](Ref<Cell> cell) { return cell->HasItem(tested) == isPresent && !cell->IsFull(); });
   if (!call.Flag(EffectParam::kAll)) {
     if (targets.IsEmpty()) return;
     targets = {PickOne(targets)};
@@ -107,7 +108,8 @@ void ThrowSpentPerCell(Call call) {
 
 void ConsumeEverywhere(StatusKind kind, bool includeReserved) {
   const Ref<Board> board = EncounterBoard();
-  board->QueueConsumeItemsOfKind(nullptr, kind, {}, nullptr, {.includeReserved = includeReserved, .targets = board->cells});
+  board->QueueConsumeItemsOfKind(nullptr, kind, {}, nullptr,
+                                 {.includeReserved = includeReserved, .targets = board->cells});
   RunQueue();
 }
 
@@ -147,8 +149,9 @@ void PlaceOverlays(Call call) {
 
 List<Ref<Cell>> CellsWithOverlay(Call call) {
   const std::string key = call.Text(EffectParam::kOverlayKey);
-  return EncounterBoard()->cells.Where(
-      [&](Ref<Cell> cell) { return cell->overlay && cell->overlay->definition && cell->overlay->definition->key == key; });
+  return EncounterBoard()->cells.Where([&](Ref<Cell> cell) {
+    return cell->overlay && cell->overlay->definition && cell->overlay->definition->key == key;
+  });
 }
 
 void ClearOverlays(const List<Ref<Cell>>& cells) {
@@ -188,7 +191,8 @@ constexpr EffectRow kRows[] = {
     {ResetRandomCellItems, MakeRandomItemsPersistent},
 
     {PlaceCellOverlays, PlaceOverlays},
-    {RemoveRandomOverlays, [](Call call) { ClearOverlays(GameUtils::PickDistinct(CellsWithOverlay(call), call.Amount())); }},
+    {RemoveRandomOverlays,
+     [](Call call) { ClearOverlays(GameUtils::PickDistinct(CellsWithOverlay(call), call.Amount())); }},
     {RemoveOverlaysByKey, [](Call call) { ClearOverlays(CellsWithOverlay(call)); }},
 
     {ClearBoardObjects, [](Call) { EncounterBoard()->ClearObjects(); }},

@@ -82,7 +82,8 @@ constexpr EffectRow kRows[] = {
     {RemovePlaceProgress, UnmarkPlace},
     {RemovePlaceProgressAlt, UnmarkPlace},
     {AddTrackedPerPartyDie, [](Call call) { AddPointsPer(call, DiceInventory::Instance()->party.Count()); }},
-    {AddTrackedPerClassDie, [](Call call) { AddPointsPer(call, DiceInventory::Instance()->CountOfClass(call.Class())); }},
+    {AddTrackedPerClassDie,
+     [](Call call) { AddPointsPer(call, DiceInventory::Instance()->CountOfClass(call.Class())); }},
     {MarkDieRecord, UnlockDie},
 };
 

@@ -106,7 +106,8 @@ void ReactiveBoardObject::OnPointerExit(PointerEvent&) { onHoverOut(this); }
 
 bool ReactiveBoardObject::Accepts(Ref<GameAction> action) {
   if (const Ref<BoardObjectAction> own = action.As<BoardObjectAction>()) return own->object == this;
-  const bool isAboutItems = action.Is<MultiTargetAction>() || action.Is<EffectAction>() || action.Is<ItemTransferAction>();
+  const bool isAboutItems =
+      action.Is<MultiTargetAction>() || action.Is<EffectAction>() || action.Is<ItemTransferAction>();
   return isAboutItems && action->origin == this;
 }
 

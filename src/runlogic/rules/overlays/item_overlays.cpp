@@ -76,7 +76,8 @@ FloatCoroutine CellOverlayKind10::PostReact(Ref<GameAction> action) {
 void CellOverlayKind10::TarItem(Ref<VolleyAction> step) {
   Pulse();
   const Ref<EffectAction> effect = step->trigger.As<EffectAction>();
-  if (board) board->QueueCellItemChange(effect->placedItem, {.kind = StatusKind::Tar, .trigger = true}, effect, kTarDelay);
+  if (board)
+    board->QueueCellItemChange(effect->placedItem, {.kind = StatusKind::Tar, .trigger = true}, effect, kTarDelay);
   UseUp();
 }
 

@@ -98,7 +98,8 @@ void EventParticlePlayer::OnRollResolved(Ref<GameAction> roll, Ref<Die>) {
   if ((roll && roll->parent) || !counterProp) return;
   if (!counterParticles) {
     const Ref<Transform> prop = counterProp->GetTransform();
-    counterParticles = Instantiate<ParticleSystem>(Hint(rule_prefabs::kCounterHint), prop->Position(), prop->Rotation());
+    counterParticles =
+        Instantiate<ParticleSystem>(Hint(rule_prefabs::kCounterHint), prop->Position(), prop->Rotation());
   }
   counterParticles->Play();
 }
@@ -126,7 +127,8 @@ FloatCoroutine EventParticlePlayer::ShowItemBursts() {
   for (const Ref<Cell> cell : board->cells) {
     if (!cell->HasItems()) continue;
     const Ref<CellItem> item = cell->items.First();
-    if (const Ref<Prefab> burst = BurstOf(item->kind)) Instantiate(burst, item->view->GetTransform()->Position(), kIdentity);
+    if (const Ref<Prefab> burst = BurstOf(item->kind))
+      Instantiate(burst, item->view->GetTransform()->Position(), kIdentity);
     co_yield CoroutineScheduler::WaitForSeconds(kBurstInterval);
   }
 }
