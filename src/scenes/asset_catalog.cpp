@@ -9,6 +9,7 @@
 #include "scenes/identity_prompt.h"
 #include "scenes/map/run_map_prefabs.h"
 #include "scenes/rules/rule_assets.h"
+#include "scenes/input_bindings.h"
 #include "scenes/theme.h"
 
 namespace pebblor {
@@ -40,6 +41,7 @@ void RegisterDefaultIcons() {
 
 void RegisterAssetCatalog() {
   RegisterAudioAssets();
+  RegisterPromptSprites();
   RegisterDefaultIcons();
   RegisterPadPrompts();
   RegisterMapAssets();

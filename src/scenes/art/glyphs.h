@@ -22,7 +22,7 @@ enum class Glyph {
   Mountain, Sprout, Flower, Clover, Mushroom, Gem, Feather, Bell, Lantern, Anchor, Boot, Hand, Hat, Mask, Ring, Wand,
   Cup, Scales, Spiral, Infinity, Trash, Ban, Sleep, Speech, Music, Speaker, Screen, Gamepad, Mouse, Home, Door, Menu,
   Play, Pause, Skip, Search, Upgrade, Cell, Row, Column, Grid, Stack, Dot, One, Two, Three, Four, PadNorth, PadEast,
-  PadSouth, PadWest,
+  PadSouth, PadWest, PadLeftShoulder, PadRightShoulder, PadLeftTrigger, PadRightTrigger, PadLeftStick, PadRightStick,
   Count
 };
 // clang-format on

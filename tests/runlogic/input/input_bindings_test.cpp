@@ -1,6 +1,9 @@
 #include "scenes/input_bindings.h"
 
+#include "engine/core/enum_names.h"
+#include "engine/graphics/sprite.h"
 #include "engine/input/input.h"
+#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/input/game_controls.h"
 #include "support/engine_test.h"
@@ -49,9 +52,15 @@ TEST_F(Bindings, KeysClicksAndSwipesReachAListener) {
 }
 
 TEST_F(Bindings, EveryPromptNamesAButtonThatSendsItsEventFromTheFirstPress) {
+  RegisterPromptSprites();
+  const auto library = AssetLibrary::Instance();
+  library->BeginLoading();
+  ASSERT_TRUE(RunUntil([&] { return library->IsLoaded(); }));
+
   for (const InputActionId id :
        {Up, Down, Left, Right, Submit, Cancel, PadSwitchTab, Alternate, FocusSection, FocusLineup, Inspect, Confirm,
         FocusScene, PokeProp, ToggleCodex, Pause, Continue, ShowDetails, ToggleRelics}) {
+    EXPECT_TRUE(library->GetPromptSprite("Pad" + EnumName(id)));
     Input::FeedScroll({0, 1});
     RunFrame();
     ASSERT_EQ(manager->CurrentScheme(), ControlScheme::MouseKeyboard);
