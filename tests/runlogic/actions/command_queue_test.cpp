@@ -1,0 +1,100 @@
+#include "runlogic/actions/commands/command_queue.h"
+
+#include <gmock/gmock.h>
+
+#include "runlogic/actions/commands/command_kinds.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/run/command_type.h"
+#include "runlogic/save/archive.h"
+
+namespace pebblor {
+namespace {
+
+using testing::ElementsAre;
+
+template <class Row>
+Ref<Row> RowWithId(std::string id) {
+  const auto row = New<Row>();
+  row->id = std::move(id);
+  return row;
+}
+
+void Fight(std::string encounter, int turn) {
+  CommandQueue::ForwardEvent(RowWithId<EncounterDefinition>(std::move(encounter)));
+  CommandQueue::RecordChallenges(turn, 1, {RowWithId<ChallengeDefinition>("win")});
+  CommandQueue::RefreshCurrent();
+}
+
+TEST(Commands, AFightSurvivesSavingWithTheFieldsOfItsKind) {
+  CommandQueue::CreateCommand(CommandType::EncounterNode, 3, "node");
+  CommandQueue::current->SetDiceOffered({"Pebble", "Cobble"});
+  Fight("first-light", 4);
+  CommandQueue::RecordChallenges(9, 1, {RowWithId<ChallengeDefinition>("win")});
+  CommandQueue::LogCoins(16);
+  CommandQueue::LogItemEvent("Hat", "Pebble", OutcomeEventCode::Gained);
+  CommandQueue::FinishLostRun();
+
+  List<Ref<Command>> loaded;
+  Archive::FromJson(Json::Parse(Archive::ToJson(CommandQueue::history).Dump()), loaded);
+  CommandQueue::Reset();
+  CommandQueue::RestoreHistory(loaded);
+
+  const auto command = CommandQueue::history.First().As<DiceOfferCommand>();
+  ASSERT_TRUE(command);
+  EXPECT_THAT(command->diceOffered, ElementsAre("Pebble", "Cobble"));
+  EXPECT_EQ(command->typeName, "EncounterNode");
+  EXPECT_EQ(command->log->definitionId, "first-light");
+  EXPECT_TRUE(command->HasResult() && !command->Succeeded());
+  EXPECT_EQ(command->outcome->gainTotal, 16);
+  EXPECT_EQ(command->outcome->itemEvents.First().codeName, "Gained");
+  EXPECT_EQ(CommandQueue::TotalTurnsTaken(), 4) << "a challenge counts only the first time";
+}
+
+TEST(Commands, TheBattleKindsKeepALogForEachEncounter) {
+  CommandQueue::CreateCommand(CommandType::BattleNode, 0, "");
+  Fight("one", 4);
+  Fight("two", 3);
+  EXPECT_EQ(CommandQueue::CurrentOutcome()->turnsTaken, 7);
+
+  CommandQueue::CreateCommand(CommandType::PlaceEncounterNode, 0, "");
+  Fight("one", 4);
+  EXPECT_TRUE(CommandQueue::current->Succeeded());
+  Fight("two", 3);
+  CommandQueue::FinishLostRun();
+  EXPECT_TRUE(CommandQueue::current->HasResult() && !CommandQueue::current->Succeeded());
+}
+
+TEST(Commands, AStepWithoutAKindOnlyEmptiesTheOffers) {
+  CommandQueue::CreateCommand(CommandType::FightNode, 0, "");
+  CommandQueue::relicOffers.mode = RelicOfferMode::FirstTier;
+  CommandQueue::CreateCommand(CommandType::GearNode, 0, "");
+  EXPECT_EQ(CommandQueue::current->type, CommandType::FightNode);
+  EXPECT_EQ(CommandQueue::relicOffers.mode, RelicOfferMode::None);
+}
+
+TEST(Commands, ADieEntryFollowsItsGearAndUpgrades) {
+  const auto definition = New<DieDefinition>();
+  const auto entry = New<DieEntry>();
+  entry->dieId = definition->name = "Pebble";
+  CommandQueue::dieEntries.Add(entry);
+  CommandQueue::CreateCommand(CommandType::SupplyNode, 0, "");
+
+  List<int> markers;
+  using enum OutcomeEventCode;
+  for (const OutcomeEventCode code : {Gained, Upgraded, Upgraded, Upgraded}) {
+    CommandQueue::LogDieEvent(definition, code);
+    markers.Add(entry->marker);
+  }
+  EXPECT_THAT(markers, ElementsAre(0, 1, 2, 2));
+
+  CommandQueue::LogItemEvent("Hat", "Pebble", Gained);
+  CommandQueue::LogItemEvent("Boot", "Pebble", Skipped);
+  EXPECT_EQ(entry->gearId, "Hat");
+  CommandQueue::LogItemEvent("Hat", "Pebble", Lost);
+  EXPECT_EQ(entry->gearId, "");
+}
+
+}  // namespace
+}  // namespace pebblor
