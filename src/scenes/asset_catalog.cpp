@@ -9,7 +9,6 @@
 #include "scenes/identity_prompt.h"
 #include "scenes/map/run_map_prefabs.h"
 #include "scenes/rules/rule_assets.h"
-#include "scenes/input_bindings.h"
 #include "scenes/theme.h"
 
 namespace pebblor {
@@ -41,7 +40,6 @@ void RegisterDefaultIcons() {
 
 void RegisterAssetCatalog() {
   RegisterAudioAssets();
-  RegisterPromptSprites();
   RegisterDefaultIcons();
   RegisterPadPrompts();
   RegisterMapAssets();

@@ -6,9 +6,6 @@
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/input/action_definition.h"
 #include "runlogic/input/action_names.h"
-#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
-#include "scenes/asset_catalog.h"
-#include "scenes/theme.h"
 
 namespace pebblor {
 namespace {
@@ -71,39 +68,6 @@ void BindEvents(Ref<PlayerInput> input, Ref<InputManager> manager) {
   input->controlsChanged.Add({manager, &InputManager::RefreshControlScheme});
 }
 
-Ref<InputActionMap> BuildGamePadMap() { return BuildGameActions()->FindActionMap(action_names::kGamePadMap); }
-
-std::optional<GamepadButton> ButtonIn(Ref<InputActionMap> map, InputActionId id) {
-  for (const EventBinding& binding : kEventBindings) {
-    const Ref<InputAction> action = binding.id == id ? map->FindAction(binding.action) : nullptr;
-    if (!action || action->bindings.IsEmpty()) continue;
-    const std::string& path = action->bindings.First().Path();
-    return TryParseEnum<GamepadButton>(path.substr(path.find('/') + 1));
-  }
-  return std::nullopt;
-}
-
-/// In the order of GamepadButton.
-constexpr Glyph kButtonGlyphs[] = {
-    Glyph::PadSouth,        Glyph::PadEast,          Glyph::PadWest,        Glyph::PadNorth,
-    Glyph::ChevronUp,       Glyph::ChevronDown,      Glyph::ChevronLeft,    Glyph::ChevronRight,
-    Glyph::PadLeftShoulder, Glyph::PadRightShoulder, Glyph::PadLeftTrigger, Glyph::PadRightTrigger,
-    Glyph::PadLeftStick,    Glyph::PadRightStick,    Glyph::Menu,           Glyph::Copy,
-};
-static_assert(std::ssize(kButtonGlyphs) == static_cast<int>(GamepadButton::Count));
-
-List<Ref<Asset>> BuildPromptSprites() {
-  const Ref<InputActionMap> map = BuildGamePadMap();
-  List<Ref<Asset>> sprites;
-  for (const InputActionId id : EnumValues<InputActionId>()) {
-    const std::optional<GamepadButton> button = ButtonIn(map, id);
-    if (!button) continue;
-    sprites.Add(ComposeIcon(std::string(GamepadPrompt::kSpritePrefix) + EnumName(id),
-                            {Plate::Circle, theme::kDusk, {kButtonGlyphs[static_cast<int>(*button)]}}));
-  }
-  return sprites;
-}
-
 }  // namespace
 
 Ref<InputManager> BuildInputManager(Ref<Transform> parent) {
@@ -119,8 +83,15 @@ Ref<InputManager> BuildInputManager(Ref<Transform> parent) {
   return manager;
 }
 
-std::optional<GamepadButton> GamepadButtonOf(InputActionId id) { return ButtonIn(BuildGamePadMap(), id); }
-
-void RegisterPromptSprites() { RegisterAssets(asset_keys::kPrompt, BuildPromptSprites); }
+std::optional<GamepadButton> GamepadButtonOf(InputActionId id) {
+  const Ref<InputActionMap> map = BuildGameActions()->FindActionMap(action_names::kGamePadMap);
+  for (const EventBinding& binding : kEventBindings) {
+    const Ref<InputAction> action = binding.id == id ? map->FindAction(binding.action) : nullptr;
+    if (!action || action->bindings.IsEmpty()) continue;
+    const std::string& path = action->bindings.First().Path();
+    return TryParseEnum<GamepadButton>(path.substr(path.find('/') + 1));
+  }
+  return std::nullopt;
+}
 
 }  // namespace pebblor

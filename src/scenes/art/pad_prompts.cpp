@@ -10,27 +10,26 @@
 namespace pebblor {
 namespace {
 
-/// Face buttons and the pad are round, shoulders square, triggers shields and stick presses hexagons.
 IconRecipe PictureOf(GamepadButton button) {
   using enum GamepadButton;
-  const auto on = [](Plate plate, Glyph glyph) { return IconRecipe{plate, theme::kTwilight, {glyph}}; };
+  const auto on = [](Glyph glyph) { return IconRecipe{Plate::Circle, theme::kTwilight, {glyph}}; };
   switch (button) {
-    case South: return on(Plate::Circle, Glyph::PadSouth);
-    case East: return on(Plate::Circle, Glyph::PadEast);
-    case West: return on(Plate::Circle, Glyph::PadWest);
-    case North: return on(Plate::Circle, Glyph::PadNorth);
-    case DpadUp: return on(Plate::Circle, Glyph::ArrowUp);
-    case DpadDown: return on(Plate::Circle, Glyph::ArrowDown);
-    case DpadLeft: return on(Plate::Circle, Glyph::ArrowLeft);
-    case DpadRight: return on(Plate::Circle, Glyph::ArrowRight);
-    case LeftShoulder: return on(Plate::Square, Glyph::ChevronLeft);
-    case RightShoulder: return on(Plate::Square, Glyph::ChevronRight);
-    case LeftTrigger: return on(Plate::Shield, Glyph::ChevronLeft);
-    case RightTrigger: return on(Plate::Shield, Glyph::ChevronRight);
-    case LeftStickPress: return on(Plate::Hexagon, Glyph::ChevronLeft);
-    case RightStickPress: return on(Plate::Hexagon, Glyph::ChevronRight);
-    case Start: return on(Plate::Circle, Glyph::Menu);
-    default: return on(Plate::Circle, Glyph::Copy);
+    case South: return on(Glyph::PadSouth);
+    case East: return on(Glyph::PadEast);
+    case West: return on(Glyph::PadWest);
+    case North: return on(Glyph::PadNorth);
+    case DpadUp: return on(Glyph::ArrowUp);
+    case DpadDown: return on(Glyph::ArrowDown);
+    case DpadLeft: return on(Glyph::ArrowLeft);
+    case DpadRight: return on(Glyph::ArrowRight);
+    case LeftShoulder: return on(Glyph::PadLeftShoulder);
+    case RightShoulder: return on(Glyph::PadRightShoulder);
+    case LeftTrigger: return on(Glyph::PadLeftTrigger);
+    case RightTrigger: return on(Glyph::PadRightTrigger);
+    case LeftStickPress: return on(Glyph::PadLeftStick);
+    case RightStickPress: return on(Glyph::PadRightStick);
+    case Start: return on(Glyph::Menu);
+    default: return on(Glyph::Copy);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/input/game_controls.h"
+#include "scenes/art/pad_prompts.h"
 #include "support/engine_test.h"
 
 namespace pebblor {
@@ -52,7 +53,7 @@ TEST_F(Bindings, KeysClicksAndSwipesReachAListener) {
 }
 
 TEST_F(Bindings, EveryPromptNamesAButtonThatSendsItsEventFromTheFirstPress) {
-  RegisterPromptSprites();
+  RegisterPadPrompts();
   const auto library = AssetLibrary::Instance();
   library->BeginLoading();
   ASSERT_TRUE(RunUntil([&] { return library->IsLoaded(); }));
