@@ -13,9 +13,8 @@ class Cell;
 class ChallengeDefinition;
 class CodexLauncher;
 class Die;
-class DieActor;
 class EncounterRecord;
-class PathStop;
+class PathStopButton;
 class PathTrack;
 class RecordSet;
 class StepChecklistAdapter;
@@ -25,7 +24,9 @@ class StrikeDie;
 /// milestones, one animated character, and the hostile dice that it throws onto the board.
 class BattleSceneController : public Singleton<BattleSceneController> {
  public:
-  /// Sets the scene up, afresh or from the state of a saved run.
+  static constexpr int kNoStep = -1;
+
+  /// Sets the scene up, afresh or from the state of a saved run. Until then the controller follows no events.
   void StartScene(Ref<RecordSet> savedState);
   /// These two end the run instead, once a losing encounter has been played.
   void OpenPathTrack();
@@ -39,7 +40,7 @@ class BattleSceneController : public Singleton<BattleSceneController> {
   void SpawnFixedDieOnCell(Ref<Cell> cell);
   /// Sets two guard dice on their cells without a throw.
   void PlaceKind015Pair();
-  /// Lets every spawned die strike, except with `skipGuards` the guard dice.
+  /// Sends every spawned die off the board, except with `skipGuards` the guard dice.
   void ActStrikeDice(bool skipGuards);
   void ForgetDie(Ref<StrikeDie> die);
   int CountKind015OnBoard();
@@ -52,8 +53,8 @@ class BattleSceneController : public Singleton<BattleSceneController> {
   void ReleaseCharacter();
 
   /// Adds points, unless the face's step is already done or active.
-  int AddPointsForFace(int amount, int face);
-  /// -1 for a face without a step.
+  void AddPointsForFace(int amount, int face);
+  /// `kNoStep` for the first face, and for what is no face.
   static int FaceToStep(int face);
   void AddPendingCost(int amount);
   void MarkStepDone(int step);
@@ -84,7 +85,6 @@ class BattleSceneController : public Singleton<BattleSceneController> {
   List<int> visitedStops;
   int currentStop = 0;
   int previousStop = 0;
-  bool sceneStarted = false;
   bool losesRun = false;
 
  protected:
@@ -100,9 +100,10 @@ class BattleSceneController : public Singleton<BattleSceneController> {
   void ShowMilestone();
   void CheckMilestones();
   void ShowPoints();
-  void DropGoneDice();
+  /// Mirrors the points in their run variable.
+  void PublishPoints();
 
-  void OnStopClicked(Ref<PathStop> stop);
+  void OnStopClicked(Ref<PathStopButton> stop);
   void OnEncounterStarted(Ref<EncounterRecord> record);
   void OnEncounterFinished(Ref<ChallengeDefinition> result);
   void OnTurnStarted(int turn);

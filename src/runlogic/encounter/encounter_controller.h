@@ -74,8 +74,7 @@ class EncounterController : public Singleton<EncounterController>, public IActio
 
   void SetStage(Ref<StageDefinition> definition);
   void ClearStage();
-  /// True when there is no stage.
-  bool BeginStage();
+  void BeginStage();
 
   /// Throws for an id that the table does not hold.
   static Ref<EncounterDefinition> GetDefinitionById(std::string_view id);
@@ -183,10 +182,10 @@ class EncounterController : public Singleton<EncounterController>, public IActio
 
   /// Seals a face of up to `count` random dice on the cells, and returns those dice.
   List<Ref<Die>> PickRandomBoardDice(int count, const List<Ref<Cell>>& cells);
-  /// Seals a face of every die on the cells, and returns their number.
-  int QueueCellCommands(const List<Ref<Cell>>& cells);
+  /// Seals a face of every die on the cells.
+  void QueueCellCommands(const List<Ref<Cell>>& cells);
   /// Rolls the board's own dice of that name, or all of them without a name.
-  List<Ref<Die>> RollBoardDice(std::string_view definitionName);
+  void RollBoardDice(std::string_view definitionName);
   void ClearCellOverlays();
   int CountBoardDiceOfKinds(const List<std::string>& definitionNames) const;
   Ref<Die> FindBoardDieOfKind(std::string_view definitionName) const;
@@ -287,6 +286,7 @@ class EncounterController : public Singleton<EncounterController>, public IActio
   void ApplyDefinitionStatuses();
   void ApplyRunPhaseRule(Ref<EncounterRecord> record);
   void SpawnDefinitionDice();
+  void SpawnDiceByParameters(Ref<DieDefinition> die, std::string_view parameters);
   void SpawnPlaceVisitor();
   void ChargeTurnCost();
   void Escalate();
@@ -313,7 +313,7 @@ class EncounterController : public Singleton<EncounterController>, public IActio
   void StartChainEntry(bool resumed, CommandType origin);
   FloatCoroutine ChainOfferRoutine(List<Ref<EncounterDefinition>> definitions, CommandType origin);
   FloatCoroutine RestartRoutine();
-  void ReportSceneSetup();
+  static void ReportSceneSetup(AssetKind kind);
 };
 
 }  // namespace pebblor

@@ -39,9 +39,9 @@ class SaveData;
 class SaveRecord;
 class ScreenNavigator;
 class ScriptCommand;
-class StoryEvent;
-class TileLayout;
+class StoryEventPool;
 class UnlockGroup;
+struct CompendiumRequest;
 enum class AssetKind;
 enum class CommandType;
 enum class RunMode;
@@ -58,8 +58,12 @@ enum class VariableScope { Run, Encounter };
 class RunManager : public Singleton<RunManager> {
  public:
   static constexpr int kStartCoins = 32;
+  /// The run starts after everything else in its scene, since a request that nobody listens to yet is lost.
+  static constexpr int kStartOrder = 1000;
   /// The id of the save record that holds the run variables.
   static constexpr std::string_view kVariablesRecordKey = "RunVariables";
+
+  RunManager() { startOrder = kStartOrder; }
 
   /// Starts the run in the mode that the pending scene transition asks for.
   void Begin();
@@ -69,7 +73,7 @@ class RunManager : public Singleton<RunManager> {
   void StartNewRun();
   /// The ordinary run: two generated maps that lead to a drawn destination.
   void StartRunAtPlace();
-  /// Makes a run active that has no maps, no coins and no script yet, and is not recorded. For a scene of fights alone.
+  /// Makes a run active that has no maps, no coins and no script yet. For a scene of fights alone.
   void PrepareMaplessRun(int seed);
   /// Continues the saved run.
   void ResumeAndNotify();
@@ -187,7 +191,7 @@ class RunManager : public Singleton<RunManager> {
 
   /// These three work on the markers of the current node's place.
   void RecordPlaceProgress(Ref<UnlockGroup> row);
-  bool RemovePlaceProgress(Ref<UnlockGroup> row);
+  void RemovePlaceProgress(Ref<UnlockGroup> row);
   bool HasPlaceProgress(Ref<UnlockGroup> row) const;
   static void RecordProgressAt(Ref<PlaceDefinition> place, Ref<UnlockGroup> row, Ref<SaveData> save);
 
@@ -222,7 +226,7 @@ class RunManager : public Singleton<RunManager> {
   void RaiseRunEnded(bool won, bool wasRequested) { runEnded.Raise(won, wasRequested); }
 
   /// These three do nothing unless the navigator is the HUD's. The first opens the compendium at an entry.
-  void RequestHudScreen(Ref<Object> data, int value, Ref<Object> extra = nullptr);
+  void RequestHudScreen(const CompendiumRequest& request);
   /// Shows a die's information on the board screen.
   void OpenHudRequest(Ref<Die> die);
   void HudNavigatorBack();
@@ -331,7 +335,7 @@ class RunManager : public Singleton<RunManager> {
   Event<void(Ref<CharacterDeal> chosen)> characterDialogueEndRequested;
   Event<void(Ref<Command> finished)> hubRequested;
   Event<void(Ref<PlaceDefinition> place, int level)> eventScreenRequested;
-  Event<void(Ref<StoryEvent>)> offerScreenRequested;
+  Event<void(Ref<StoryEventPool>)> offerScreenRequested;
   Event<void(bool won, bool wasRequested)> inspectRequested;
 
   /// What the HUD reports back, for the tutorials.
@@ -344,6 +348,12 @@ class RunManager : public Singleton<RunManager> {
   void Start() override { Begin(); }
 
  private:
+  /// Whether the script goes on at once after a command. A quiet command is not announced.
+  enum class CommandResult { GoOn, GoOnQuietly, Wait, WaitQuietly };
+
+  /// How many dice an offer holds, unless its encounter says otherwise.
+  static constexpr int kOfferSize = 3;
+
   void ActivateRun();
   void ShowStartMap();
   void UpdatePlaceProgress();
@@ -352,23 +362,23 @@ class RunManager : public Singleton<RunManager> {
 
   bool OfferMatchingCharacter();
   bool ShowMapStepTip();
-  /// False when the command is not to be announced.
-  bool RunCommand(Ref<ScriptCommand> command, bool skipUnlockStep);
+  CommandResult RunCommand(Ref<ScriptCommand> command, bool skipUnlockStep);
+  void HandOverToPlayer(Ref<ScriptCommand> command, bool skipUnlockStep);
   void LogCommand(CommandType type);
   void OfferDice(Ref<ScriptCommand> command);
   void RunMapStep(Ref<ScriptCommand> command, bool skipUnlockStep);
-  bool ShowCodexEntry(Ref<ScriptCommand> command);
-  bool AddScriptDie(Ref<ScriptCommand> command);
-  void PrepareMapSwitch();
-  bool RunNodeContent();
+  CommandResult ShowCodexEntry(Ref<ScriptCommand> command);
+  CommandResult AddScriptDie(Ref<ScriptCommand> command);
+  CommandResult PrepareMapSwitch();
+  CommandResult RunNodeContent();
   Ref<EncounterDefinition> EncounterOf(Ref<CommandTemplate> content);
-  bool EnterPlaceScene();
-  Ref<StoryEvent> ChooseStoryEvent();
+  CommandResult EnterPlaceScene();
+  Ref<StoryEventPool> ChooseStoryEvent();
 
   void StoreVariable(std::string_view key, std::string value, VariableScope scope);
   /// The text that an add to the variable starts from.
   std::optional<std::string> HeldVariable(std::string_view key, VariableScope scope) const;
-  void ApplyAssignments(const Json& assignments, VariableScope scope);
+  void Assign(std::string_view key, std::string_view text, VariableScope scope);
   void RestoreVariables(Ref<RunRecord> record);
   void RestorePath(Ref<RunRecord> record);
   void RestoreCounters(Ref<RunRecord> record);

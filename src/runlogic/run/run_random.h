@@ -40,8 +40,10 @@ class RunRandom : public Object {
  public:
   static constexpr int kStreamCount = 10;
 
+  /// The streams of seed 0, which all start from 0.
+  RunRandom() { streams.Resize(kStreamCount); }
   /// Reseeds the engine's generator on the way.
-  explicit RunRandom(int seed = 0);
+  explicit RunRandom(int seed);
   /// Copies the streams of `source`; without one, those of seed 0.
   explicit RunRandom(Ref<RunRandom> source);
 

@@ -10,6 +10,7 @@ namespace pebblor {
 
 class ChallengeDefinition;
 class EncounterRecord;
+class IActionReactor;
 class StatusEffect;
 class StatusEffectDefinition;
 
@@ -24,7 +25,7 @@ class RunStatusList : public Singleton<RunStatusList> {
   /// The status must have its definition. A unique status that is present refuses a second.
   void Add(Ref<StatusEffect> status) { AddWithSource(status, nullptr); }
   /// The source goes to the status that ends up in the list.
-  void AddWithSource(Ref<StatusEffect> status, Ref<Object> source);
+  void AddWithSource(Ref<StatusEffect> status, Ref<IActionReactor> source);
   /// Nothing for a row that makes no status.
   void AddFromRow(Ref<StatusEffectDefinition> row);
   void Remove(Ref<StatusEffect> status);

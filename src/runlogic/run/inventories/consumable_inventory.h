@@ -14,6 +14,7 @@ class ConsumableDefinition;
 class ConsumablePoolEntry;
 class RowTextPair;
 class RunRecord;
+enum class ConsumableKind;
 
 /// The consumables that the player carries, in a few slots, and the pool entries that the run has collected.
 class ConsumableInventory : public Singleton<ConsumableInventory> {
@@ -37,7 +38,7 @@ class ConsumableInventory : public Singleton<ConsumableInventory> {
   /// A seeded draw of up to `count` distinct rows.
   List<Ref<ConsumableDefinition>> DrawOffers(int count);
   /// An unseeded pick of up to `count` pool entries that are not collected yet.
-  List<Ref<ConsumablePoolEntry>> PickRandomOfKind(int count, int kind) const;
+  List<Ref<ConsumablePoolEntry>> PickRandomOfKind(int count, ConsumableKind kind) const;
 
   List<std::string> HeldKeys() const;
   List<std::string> CollectedKeys() const;

@@ -189,6 +189,7 @@ class DiceInventory : public Singleton<DiceInventory> {
   void OnDisable() override;
 
  private:
+  bool HasClass5Pair() const;
   void FollowSavedStrings();
   void CountAcquisition(Ref<Die> die, AddDieOptions options);
   void NotifyDieJoined(Ref<Die> joined);

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/callback.h"
 #include "engine/core/list.h"
 #include "runlogic/framework/singleton.h"
 
@@ -43,7 +42,7 @@ class GearInventory : public Singleton<GearInventory> {
   List<Ref<GearDefinition>> DrawBonusOffers(int count);
   /// A seeded pick among the unlocked restricted rows of the whole table.
   Ref<GearDefinition> PickRestrictedRow();
-  /// These four are not seeded, and leave the row in the pool.
+  /// These four are not seeded, and leave the row in the pool. A row's tier is its listed price.
   Ref<GearDefinition> PickRandomRow(int minTier, bool allowBonus);
   Ref<GearDefinition> PickRowTierAtMost(int maxTier);
   Ref<GearDefinition> PickRowTierAbove(int minTier);

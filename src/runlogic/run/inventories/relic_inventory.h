@@ -8,6 +8,7 @@
 
 namespace pebblor {
 
+class BoardSpriteAction;
 class ChallengeDefinition;
 class Die;
 class EncounterRecord;
@@ -68,7 +69,7 @@ class RelicInventory : public Singleton<RelicInventory> {
   /// A challenge was completed.
   void NotifyMapEvent(Ref<ChallengeDefinition> challenge, bool wins);
   /// A board object is about to strike the die.
-  void NotifyDieValue(Ref<Die> die, Ref<Object> source);
+  void NotifyDieValue(Ref<Die> die, Ref<BoardSpriteAction> strike);
 
   /// Every relic is asked, even after one has said yes.
   bool AnyMarksFirstRoll(int usedCount);

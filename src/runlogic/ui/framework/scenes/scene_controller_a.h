@@ -8,6 +8,7 @@
 namespace pebblor {
 
 class Cell;
+class RecordSet;
 
 /// Runs the place scene of the quota: every turn has a target of points, which dice, stages and effects add to.
 class SceneControllerA : public Singleton<SceneControllerA> {
@@ -19,6 +20,9 @@ class SceneControllerA : public Singleton<SceneControllerA> {
   /// Scales every addition to a run variable until the next turn starts.
   static void SetMultiplier(int factor) {}  // UNBUILT
 
+  void Setup(Ref<RecordSet> savedState) {}               // UNBUILT
+  void OpenPathTrack() {}                                // UNBUILT
+  Ref<RecordSet> SaveState() { return nullptr; }         // UNBUILT
   void AddTargetBonus(int amount) {}                     // UNBUILT
   void SetDecayHold(bool hold) {}                        // UNBUILT
   FloatCoroutine TransformPartyRoutine() { co_return; }  // UNBUILT

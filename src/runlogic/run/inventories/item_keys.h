@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+/// The dice that the run treats apart, by their definitions' names.
+namespace pebblor::die_names {
+
+/// `DieKind002`, which follows the party from run to run and is never offered.
+inline constexpr std::string_view kCompanion = "DieKind002";
+/// `DieKind081`, which events never pick on. Like the guest, it joins by the story and is not counted as acquired.
+inline constexpr std::string_view kStray = "DieKind081";
+inline constexpr std::string_view kGuest = "DieKind007";
+/// A die whose name holds one of these is never offered.
+inline constexpr std::string_view kTutorialMark = "Tutorial";
+inline constexpr std::string_view kTestMark = "Test";
+
+}  // namespace pebblor::die_names
+
+namespace pebblor::item_keys {
+
+/// The gear that keeps a number in the save from the very first run, and that number at first.
+inline constexpr std::string_view kHeirloomGear = "Heirloom";
+inline constexpr std::string_view kHeirloomStartValue = "0";
+/// The consumable that is only ever given, never sold.
+inline constexpr std::string_view kGiftConsumable = "Gift";
+
+}  // namespace pebblor::item_keys

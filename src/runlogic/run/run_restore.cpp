@@ -1,0 +1,103 @@
+// What the run manager gives to a saved run, and how it rebuilds the run from one.
+
+#include "runlogic/data/run/command_template_table.h"
+#include "runlogic/data/run/place_table.h"
+#include "runlogic/encounter/battle_scene_controller.h"
+#include "runlogic/framework/assets/asset_kind.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/map/view/run_map_view.h"
+#include "runlogic/run/current_save.h"
+#include "runlogic/run/generation_helper.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/gear_inventory.h"
+#include "runlogic/run/inventories/relic_inventory.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/run/unlocks/unlock_manager.h"
+#include "runlogic/save/run_record.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/save_record.h"
+#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/scene_controller_b.h"
+
+namespace pebblor {
+
+Ref<SaveRecord> RunManager::BuildVariablesRecord() const {
+  const auto record = New<SaveRecord>(std::string(kVariablesRecordKey));
+  for (const auto& [key, value] : variables) record->entries.Set(key, value);
+  return record;
+}
+
+List<std::string> RunManager::GetVisitedPlaceIds() const {
+  return visitedNodes.Map([](Ref<RunMapNode> node) { return node->place->id; });
+}
+
+Ref<RecordSet> RunManager::SavePlaceSceneState() const {
+  if (!placeSceneActive) return nullptr;
+  switch (GetCurrentPlaceKind()) {
+    case AssetKind::Battle: return BattleSceneController::Instance()->SaveState();
+    case AssetKind::SceneA: return SceneControllerA::Instance()->SaveState();
+    case AssetKind::SceneB: return SceneControllerB::Instance()->SaveState();
+    default: return nullptr;
+  }
+}
+
+void RunManager::RestoreSnapshot(Ref<RunResumeRequest> request) {
+  const Ref<RunRecord> record = request->record;
+  resumedRecord = record;
+  LoadPlaceScript();
+  DiceInventory::Instance()->SetCapacity(record->partyCapacity);
+  currentMap = record->currentMap;
+  nextMap = record->nextMap;
+  destination = GetNextMapEnd();
+  ResetRunState();
+  random = New<RunRandom>(record->random);
+  RestoreVariables(record);
+
+  mapView->Restore(record);
+  currentNode = mapView->FindNode(record->currentPlaceId.value_or(""));
+  DiceInventory::Instance()->RestoreFromRecord(record);
+  GearInventory::Instance()->RestorePool(record);
+  RestorePath(record);
+  RestoreCounters(record);
+  ConsumableInventory::Instance()->RestoreFromRecord(record);
+  UnlockManager::Instance()->CheckUnlocks();
+  GenerationHelper::Instance()->RestoreFromSave(record);
+  RelicInventory::Instance()->RestoreFromRecords(record->relicRecords);
+  SetupNavigator();
+  mapChanged.Raise(currentMap);
+
+  if (record->sceneState) {
+    currentNodeContent = CommandTemplate::CreateBlank();
+    currentNodeContent->type = CommandType::BattleNode;
+    currentNodeContent->category = ContentCategory::Finale;
+    mapView->ConfirmMove(false);
+  }
+  ExecuteWithDialogue(script[scriptIndex], true);
+}
+
+void RunManager::RestoreVariables(Ref<RunRecord> record) {
+  const Ref<SaveRecord> saved = record->FindEntityRecord(kVariablesRecordKey);
+  if (!saved) return;
+  for (const auto& [key, value] : saved->entries) variables.Set(key, value.AsText());
+}
+
+void RunManager::RestorePath(Ref<RunRecord> record) {
+  for (const std::string& placeId : record->visitedPlaceIds) {
+    if (const Ref<RunMapNode> node = mapView->FindNode(placeId)) visitedNodes.Add(node);
+  }
+  for (int i = 1; i < visitedNodes.Count(); ++i) visitedNodes[i - 1]->ShowLinkLine(visitedNodes[i], false, 0, false);
+}
+
+void RunManager::RestoreCounters(Ref<RunRecord> record) {
+  encounterCounter = record->encountersCleared;
+  level = record->level;
+  // The command that was waiting is executed again.
+  scriptIndex = record->scriptIndex - 1;
+  SetCoins(record->coins);
+  metaPoints = CurrentSave()->metaPoints;
+  SetUpgradePoints(record->upgradePoints);
+  SetUpgradesBought(record->upgradesBought);
+}
+
+}  // namespace pebblor
