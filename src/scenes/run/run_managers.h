@@ -4,17 +4,14 @@
 
 namespace pebblor {
 
-class Board;
-class DiceLineup;
 class RunManager;
 class Transform;
 
-/// Builds the managers of a run and of its fights, each on an object of its own, so that they end with the scene.
-/// Call it before building anything that subscribes to them. The caller gives the run its navigator.
+/// Builds the managers of a run and of its fights, so that they end with the scene. Call it before building anything
+/// that subscribes to them. The caller gives the run its navigator and its map view.
 Ref<RunManager> BuildRunManagers(Ref<Transform> parent = nullptr);
 
-/// Builds the row of slots in front of a board, and makes it that board's lineup. The board screen, or whoever stands
-/// in for it, still calls `DiceLineup::Init` and `EncounterController::SetBoard`.
-Ref<DiceLineup> BuildLineup(Ref<Board> board);
+/// The music that follows the run's phase, and the sounds of the night behind it. Needs the run's managers.
+void BuildRunSounds(Ref<Transform> parent = nullptr);
 
 }  // namespace pebblor
