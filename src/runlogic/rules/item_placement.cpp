@@ -1,10 +1,11 @@
 #include "runlogic/rules/item_placement.h"
 
-#include "engine/animation/tweens.h"
 #include "engine/scene/transform.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/cell/cell_item_view.h"
+#include "runlogic/board/cell/item_flights.h"
+#include "runlogic/data/config/board_configs.h"
 #include "runlogic/rules/rule_utils.h"
 
 namespace pebblor {
@@ -44,27 +45,12 @@ Ref<CellItem> AddEffectItem(Ref<EffectAction> effect, Ref<Transform> spawnFrom) 
   return effect->targetCell->AddItem(effect->kind, options);
 }
 
-void FlyItemIn(Ref<CellItemView> view, Vec3 landing, const ItemFlight& flight) {
-  view->SetValue(0);
-  Tweens::NewSequence()
-      ->Append(Tweens::Jump(view->GetTransform(), landing, flight.jumpPower, 1, flight.flightDuration))
-      ->Join(view->FadeTo(1, flight.fadeInDuration));
+void FlyItemIn(Ref<CellItemView> view, Vec3 landing, const ItemFlightConfig& flight) {
+  FlyItemToCell(view, view->GetTransform()->Position(), landing, flight);
 }
 
-void SpillItem(Ref<CellItemView> view, Ref<Cell> cell, const ItemFlight& flight) {
-  const Vec3 impact = Cell::RandomPointAround(cell);
-  const Vec3 outward = Normalized(impact - cell->standPoint->Position());
-  const float distance = Random::Range(flight.reboundDistanceMin, flight.reboundDistanceMax);
-  const float power = Random::Range(flight.reboundPowerMin, flight.reboundPowerMax);
-  const Vec3 rest = impact + Vec3(outward.x, 0, outward.z) * distance;
-
-  view->SetValue(0);
-  Tweens::NewSequence()
-      ->Append(Tweens::Jump(view->GetTransform(), impact, flight.jumpPower, 1, flight.spillDuration))
-      ->Join(view->FadeTo(1, flight.fadeInDuration))
-      ->Append(Tweens::Jump(view->GetTransform(), rest, power, 1, flight.reboundDuration))
-      ->Append(view->FadeTo(0, flight.fadeOutDuration))
-      ->OnComplete({view, &CellItemView::DestroySelf});
+void SpillItem(Ref<CellItemView> view, Ref<Cell> cell, const ItemFlightConfig& flight) {
+  BounceItemOff(view, cell->standPoint->Position(), cell, flight);
 }
 
 void PlaceOwnEffectItem(Ref<EffectAction> effect, Ref<Transform> spawnFrom) {
@@ -77,11 +63,11 @@ void PlaceOwnEffectItem(Ref<EffectAction> effect, Ref<Transform> spawnFrom) {
   if (item->detached) {
     const Ref<Transform> origin = effect->source ? effect->source->GetTransform() : EncounterBoard()->effectOrigin;
     item->view->GetTransform()->SetPosition(origin->Position());
-    SpillItem(item->view, effect->targetCell);
+    SpillItem(item->view, effect->targetCell, ItemFlightConfig());
     effect->SetCancelled(true);
   } else {
     effect->placedItem = item;
-    FlyItemIn(item->view, landing);
+    FlyItemIn(item->view, landing, ItemFlightConfig());
   }
 }
 

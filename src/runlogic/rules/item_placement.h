@@ -6,6 +6,8 @@
 
 namespace pebblor {
 
+class ItemFlightConfig;
+
 /// The settings of such an item; see the fields of `EffectAction`.
 struct PlacementOptions {
   bool onlyIfAbsent = false;
@@ -18,21 +20,6 @@ struct PlacementOptions {
   bool spent = false;
 };
 
-/// The heights, distances and seconds of its flight.
-struct ItemFlight {
-  float jumpPower = 0.2f;
-  float flightDuration = 0.2f;
-  float fadeInDuration = 0.2f;
-  // An item that does not fit jumps to a point beside the cell and rebounds from there.
-  float spillDuration = 0.3f;
-  float reboundDistanceMin = 0.02f;
-  float reboundDistanceMax = 0.04f;
-  float reboundPowerMin = 0.08f;
-  float reboundPowerMax = 0.13f;
-  float reboundDuration = 0.4f;
-  float fadeOutDuration = 0.3f;
-};
-
 /// Queues `count` effects that `origin` has to carry out. With no kind, each draws its own.
 void QueueOwnEffects(Ref<Object> origin, Ref<Cell> targetCell, StatusKind kind, int count, Ref<GameAction> parent,
                      const PlacementOptions& options);
@@ -43,7 +30,7 @@ void PlaceOwnEffectItem(Ref<EffectAction> effect, Ref<Transform> spawnFrom);
 
 /// The steps of that. Both flights start where the view is, and the second destroys it.
 Ref<CellItem> AddEffectItem(Ref<EffectAction> effect, Ref<Transform> spawnFrom);
-void FlyItemIn(Ref<CellItemView> view, Vec3 landing, const ItemFlight& flight = {});
-void SpillItem(Ref<CellItemView> view, Ref<Cell> cell, const ItemFlight& flight = {});
+void FlyItemIn(Ref<CellItemView> view, Vec3 landing, const ItemFlightConfig& flight);
+void SpillItem(Ref<CellItemView> view, Ref<Cell> cell, const ItemFlightConfig& flight);
 
 }  // namespace pebblor

@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/board/cell/cell.h"
+#include "runlogic/data/config/board_configs.h"
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/framework/coroutines/run_and_wait.h"
 #include "runlogic/framework/game_manager.h"
@@ -143,7 +144,7 @@ FloatCoroutine ReactiveBoardObject::CreateItem(Ref<EffectAction> effect) {
   if (effect->Cancelled() || effect->IsPrevented()) co_return;
   const Ref<CellItem> item = AddEffectItem(effect, CachedTransform());
   if (!item || item->detached) {
-    if (item) SpillItem(item->view, effect->targetCell);
+    if (item) SpillItem(item->view, effect->targetCell, ItemFlightConfig());
     effect->SetCancelled(true);
     co_return;
   }

@@ -22,17 +22,19 @@ namespace {
 
 constexpr float kShadowlessBelow = 0.7f;
 
-ItemFlight FlightOf(const BoardObjectAnimationConfig& config) {
-  return {.jumpPower = config.jumpPower,
-          .flightDuration = config.flightDuration,
-          .fadeInDuration = config.fadeInDuration,
-          .spillDuration = config.spillJumpDuration,
-          .reboundDistanceMin = config.spillDistanceMin,
-          .reboundDistanceMax = config.spillDistanceMax,
-          .reboundPowerMin = config.spillJumpPowerMin,
-          .reboundPowerMax = config.spillJumpPowerMax,
-          .reboundDuration = config.spillBounceDuration,
-          .fadeOutDuration = config.fadeOutDuration};
+ItemFlightConfig FlightOf(const BoardObjectAnimationConfig& config) {
+  ItemFlightConfig flight;
+  flight.jumpPower = config.jumpPower;
+  flight.landingDuration = config.flightDuration;
+  flight.fadeInDuration = config.fadeInDuration;
+  flight.bounceDuration = config.spillJumpDuration;
+  flight.reboundDistanceMin = config.spillDistanceMin;
+  flight.reboundDistanceMax = config.spillDistanceMax;
+  flight.reboundPowerMin = config.spillJumpPowerMin;
+  flight.reboundPowerMax = config.spillJumpPowerMax;
+  flight.reboundDuration = config.spillBounceDuration;
+  flight.fadeOutDuration = config.fadeOutDuration;
+  return flight;
 }
 
 }  // namespace
@@ -131,7 +133,7 @@ FloatCoroutine SpriteBoardObject::FlyItem(Ref<EffectAction> effect) {
   const Ref<CellItem> item = AddEffectItem(effect, CachedTransform());
   item->Trigger(effect->persistent, effect->timed, effect->duration, false);
 
-  const ItemFlight flight = FlightOf(*GetAnimationConfig());
+  const ItemFlightConfig flight = FlightOf(*GetAnimationConfig());
   effect->detached = item->detached;
   if (item->detached) {
     SpillItem(item->view, effect->targetCell, flight);
