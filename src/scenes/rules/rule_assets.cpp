@@ -4,6 +4,7 @@
 #include "runlogic/rules/statuses/status_keys.h"
 #include "scenes/art/glyphs.h"
 #include "scenes/asset_catalog.h"
+#include "scenes/rules/board_object_prefabs.h"
 #include "scenes/rules/rule_markers.h"
 #include "scenes/theme.h"
 
@@ -113,6 +114,7 @@ void RegisterRuleAssets() {
   RegisterOverlayIcons();
   RegisterStatusIcons();
   RegisterRuleMarkers();
+  RegisterBoardObjects();
 }
 
 }  // namespace pebblor

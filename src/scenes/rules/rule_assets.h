@@ -2,7 +2,7 @@
 
 namespace pebblor {
 
-/// The icons of overlays and statuses, the markers of stages, and the hints of the first run.
+/// The icons of overlays and statuses, the markers of stages, the board objects, and the hints of the first run.
 void RegisterRuleAssets();
 
 }  // namespace pebblor
