@@ -8,6 +8,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/platform/display_settings.h"
 #include "runlogic/presentation/effects/small_visuals.h"
+#include "runlogic/run/run_manager.h"
 #include "scenes/world/stage_set.h"
 #include "support/engine_test.h"
 
@@ -16,19 +17,24 @@ namespace {
 
 class CameraRigTest : public testing::Test {
  protected:
-  CameraRigTest() { RunFrames(2); }
+  CameraRigTest() {
+    // The rig only reports to these two. Started, they would apply settings and begin a run.
+    DisplaySettings::Instance()->SetEnabled(false);
+    RunManager::Instance()->SetEnabled(false);
+    RunFrame();
+  }
 
   const Ref<CameraRig> rig = BuildCameraRig();
 };
 
 TEST_F(CameraRigTest, KeepsThePictureAtSixteenToNine) {
-  const std::pair<Resolution, Rect> cases[] = {{{1024, 768}, {0, 0.125f, 1, 0.75f}},
-                                               {{2560, 1080}, {0.125f, 0, 0.75f, 1}},
-                                               {{1280, 720}, {0, 0, 1, 1}}};
+  const std::pair<Resolution, Rect> cases[] = {
+      {{1024, 768}, {0, 0.125f, 1, 0.75f}}, {{2560, 1080}, {0.125f, 0, 0.75f, 1}}, {{1280, 720}, {0, 0, 1, 1}}};
   for (const auto& [size, viewport] : cases) {
     Screen::ReportSize(size.width, size.height);
     RunFrame();
-    EXPECT_LT(Distance(rig->camera->rect.Min(), viewport.Min()) + Distance(rig->camera->rect.Max(), viewport.Max()), 1e-4f);
+    EXPECT_LT(Distance(rig->camera->rect.Min(), viewport.Min()) + Distance(rig->camera->rect.Max(), viewport.Max()),
+              1e-4f);
   }
 }
 
@@ -82,7 +88,8 @@ TEST(SmallVisuals, AGlowIsDarkForHalfOfItsSwing) {
 
 TEST(SmallVisuals, AParticleHolderGoesWithItsLastParticle) {
   const auto object = GameObject::Create("Puff");
-  const auto particles = object->AddComponent<ParticleAutoDestroy>()->particles = object->AddComponent<ParticleSystem>();
+  const auto particles = object->AddComponent<ParticleAutoDestroy>()->particles =
+      object->AddComponent<ParticleSystem>();
   particles->settings = {.burst = 3, .lifetime = 0.5f};
   particles->Play();
   RunSeconds(0.4f);
