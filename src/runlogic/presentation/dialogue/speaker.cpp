@@ -10,6 +10,7 @@
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/run/run_manager.h"
 
 namespace pebblor {
@@ -69,7 +70,7 @@ void Speaker::BecomeDie(SpeechRequest& request) {
 }
 
 void Speaker::BecomeSealedDie(SpeechRequest& request) {
-  const auto isExcluded = [](const Ref<Die>& die) { return die->definition->name == kExcludedDieName; };
+  const auto isExcluded = [](const Ref<Die>& die) { return die->definition->name == die_names::kCompanion; };
   List<Ref<Die>> candidates = DiceInventory::Instance()->RosterWithSealedFaces();
   if (candidates.Count() > 1) {
     candidates.RemoveIf(isExcluded);

@@ -18,8 +18,7 @@ inline constexpr std::string_view kCatalogueMarker = "*";
 /// A random die with a sealed face.
 inline constexpr std::string_view kRandomDieMarker = "Sealed";
 
-/// The die that does not talk, and the voice that speaks up for it.
-inline constexpr std::string_view kExcludedDieName = "Hush";
+/// Who speaks when the companion is the only die with a sealed face.
 inline constexpr std::string_view kFallbackDialogueName = "Narrator";
 /// The characters who are several. Their name is followed by the digit of the one who speaks: "Trio2".
 inline constexpr std::string_view kVoiceMarks[] = {"Trio", "Twins", "Chorus"};
