@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/core/reset.h"
 #include "engine/core/text.h"
+#include "runlogic/data/encounters/goal_table.h"
 #include "runlogic/framework/game_utils.h"
 
 namespace pebblor {
@@ -14,9 +15,7 @@ Resettable<TypeCycle::Bindings> assignment;
 Resettable<TypeCycle::Bindings> cycle;
 
 List<std::string> CommonKindNames() {
-  List<std::string> names;
-  for (StatusKind kind : kCommonKinds) names.Add(std::string(StatusKindName(kind)));
-  return names;
+  return {std::string(GoalTable::kEmberName), std::string(GoalTable::kDewName), std::string(GoalTable::kMossName)};
 }
 
 /// The names on the cycle's tokens, going round from the token at `first`.
@@ -32,7 +31,7 @@ void BindCycle(const List<std::string>& names) {
 
 List<Color> CycleColorsFrom(int first) {
   return CycleNamesFrom(first).Map(
-      [](const std::string& name) { return GameUtils::GetTypeColor(ParseStatusKind(name)); });
+      [](const std::string& name) { return GameUtils::GetTypeColor(GoalTable::ParseItemKind(name)); });
 }
 
 std::string Substitute(std::string_view text, const TypeCycle::Bindings& bindings) {
@@ -60,7 +59,7 @@ void TypeCycle::RotateForward() { BindCycle(CycleNamesFrom(2)); }
 
 void TypeCycle::RotateBackward() { BindCycle(CycleNamesFrom(1)); }
 
-List<StatusKind> TypeCycle::CycleCodes() { return CycleNamesFrom(0).Map(ParseStatusKind); }
+List<StatusKind> TypeCycle::CycleCodes() { return CycleNamesFrom(0).Map(GoalTable::ParseItemKind); }
 
 List<Color> TypeCycle::CycleColors() { return CycleColorsFrom(0); }
 
@@ -69,7 +68,7 @@ List<Color> TypeCycle::CycleColorsFromSecond() { return CycleColorsFrom(1); }
 List<Color> TypeCycle::CycleColorsFromThird() { return CycleColorsFrom(2); }
 
 StatusKind TypeCycle::CodeOf(std::string_view token) {
-  return ParseStatusKind(cycle->Get(token, assignment->Get(token)));
+  return GoalTable::ParseItemKind(cycle->Get(token, assignment->Get(token)));
 }
 
 std::string TypeCycle::SubstituteAssigned(std::string_view text) { return Substitute(text, *assignment); }

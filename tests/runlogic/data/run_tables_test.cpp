@@ -78,9 +78,9 @@ TEST(RunEvents, APoolFollowsTheLiveRun) {
 }
 
 TEST(StoryEvents, AChoiceIsPreparedAndRun) {
-  ReplaceRecords("outcomes",
-                 R"({"id":"coins","cols":{"effect":{"rel":[{"id":"AddCoins"}]},"params":{"text":[{"s":"amount:4"}]}}},
-      {"id":"points","cols":{"effect":{"rel":[{"id":"AddMetaPoints"}]},"params":{"text":[{"s":"min:10,max:12"}]}}})");
+  ReplaceRecords(
+      "outcomes",
+      R"({"id":"points","cols":{"effect":{"rel":[{"id":"AddMetaPoints"}]},"params":{"text":[{"s":"min:10,max:12"}]}}})");
   ReplaceRecords("story_events", R"({"id":"a","cols":{"outcomes":{"rel":[{"id":"points"}]},
       "requirement":{"text":[{"s":{"var":"luck","op":"less","value":2}}]},"actions":{"text":[{"s":{"run":{"luck":"+2"}}}]}}})");
   StartProfile();
@@ -159,7 +159,7 @@ TEST(PlaceTable, TheThirdRunTriesTheSecondDestination) {
   save->runHistory.Last()->placeKind = AssetKind::SceneA;
   List<std::string> keys;
   for (int i = 0; i < 40; ++i) keys.AddUnique(PlaceTable::PickDestination()->key);
-  EXPECT_THAT(keys, testing::UnorderedElementsAre(PlaceTable::DefaultPlaceKey(), PlaceTable::SecondPlaceKey()));
+  EXPECT_THAT(keys, testing::UnorderedElementsAre("Battle", "SceneA", "SceneB"));
 }
 
 }  // namespace

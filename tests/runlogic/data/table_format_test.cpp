@@ -12,7 +12,12 @@
 #include "runlogic/data/table_fixture.h"
 #include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/scene_change/scene_loader.h"
+#include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/rules/status_kind.h"
+#include "runlogic/ui/framework/transition_overlay.h"
+#include "scenes/audio/audio_setup.h"
 
 namespace pebblor {
 
@@ -55,6 +60,21 @@ TEST(TableFormat, AFailedLoadSaysWhereAndWhy) {
     EXPECT_THAT(Application::FailureReason(), AllOf(HasSubstr("tables/unlock_groups.json"), HasSubstr(error)));
     EXPECT_FALSE(root->IsLoaded());
   }
+}
+
+TEST(TableFormat, ABrokenTableStopsTheSceneChangeAndTheGame) {
+  ReplaceAsset("tables/relics.json", R"([{"id":"a","cols":{}}])");
+  ExpectError(R"(tables/relics.json, record "a", column "include")");
+  BuildAudioManager(nullptr);
+  const auto loader = GameObject::Create("Loader")->AddComponent<SceneLoader>();
+  loader->loadingOverlay = GameObject::Create("Overlay")->AddComponent<TransitionOverlay>();
+  loader->AllowActivation();
+  SceneTransition::SetRequest({.sceneName = std::string(scene_names::kPerkShop)});
+  RunSeconds(2);
+
+  EXPECT_TRUE(loader) << "the scene was replaced";
+  EXPECT_FALSE(GameDataRoot::Instance()->IsLoaded());
+  EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST(TableFormat, UnknownAndRepeatedIdsArePassedOverButAudited) {

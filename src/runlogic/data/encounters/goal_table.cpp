@@ -10,10 +10,10 @@
 #include "runlogic/data/format/record.h"
 #include "runlogic/data/format/row_map.h"
 #include "runlogic/data/format/table_file.h"
-#include "runlogic/data/rules/random_pick.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/rules/status_kind.h"
+#include "runlogic/run/random_pick.h"
 #include "runlogic/run/type_cycle.h"
 
 namespace pebblor {
@@ -112,7 +112,7 @@ char32_t GoalTable::GlyphForKind(StatusKind kind) {
 }
 
 Ref<GoalDefinition> GoalTable::PickRandom(GoalKind kind, int value) {
-  return PickAnyOrNone(goals.Rows().Where(
+  return PickOrNone(goals.Rows().Where(
       [&](const auto& goal) { return goal->kind == kind && goal->drawValue == value && CanBeDrawn(goal); }));
 }
 

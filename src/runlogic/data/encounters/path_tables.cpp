@@ -13,8 +13,8 @@
 #include "runlogic/data/format/columns.h"
 #include "runlogic/data/format/record.h"
 #include "runlogic/data/format/table_file.h"
-#include "runlogic/data/rules/random_pick.h"
 #include "runlogic/data/rules/row_actions.h"
+#include "runlogic/rules/rule_utils.h"
 
 namespace pebblor {
 
@@ -109,7 +109,7 @@ Ref<PathLevel> PathStep::GetLevel(int number) const {
   return levels.Find([&](const auto& level) { return level->number == number; });
 }
 
-Ref<PathLevel> PathStep::PickRandomLevel() const { return PickAny(levels); }
+Ref<PathLevel> PathStep::PickRandomLevel() const { return PickOne(levels); }
 
 Ref<PathLevel> PathStep::PickLevel() const {
   const std::optional<Json> numbers = FirstValueThatHolds(levelRule, kLevelsRuleKey);

@@ -11,13 +11,13 @@
 #include "runlogic/data/format/row_map.h"
 #include "runlogic/data/format/table_file.h"
 #include "runlogic/data/items/gear_table.h"
-#include "runlogic/data/rules/random_pick.h"
 #include "runlogic/data/rules/row_actions.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/map/view/run_map_node.h"
+#include "runlogic/run/random_pick.h"
 #include "runlogic/save/archive.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/item_records.h"
@@ -123,7 +123,7 @@ bool CharacterDeal::HasEffect(EffectCode code) const {
 
 bool CharacterOffer::IsSpeakable() const { return text.empty() || DialogueTable::CanBeSpoken(text); }
 
-Ref<CharacterOffer> CharacterSet::PickRandom() const { return PickAnyOrNone(offers); }
+Ref<CharacterOffer> CharacterSet::PickRandom() const { return PickOrNone(offers); }
 
 void NodeOfferRecord::CaptureForSave() {
   if (offer) offerId = offer->id;

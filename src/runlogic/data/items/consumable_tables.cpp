@@ -5,8 +5,8 @@
 #include "runlogic/data/format/record.h"
 #include "runlogic/data/format/row_map.h"
 #include "runlogic/data/format/table_file.h"
-#include "runlogic/data/rules/random_pick.h"
 #include "runlogic/framework/game_utils.h"
+#include "runlogic/rules/rule_utils.h"
 
 namespace pebblor {
 
@@ -28,7 +28,7 @@ Ref<ConsumableDefinition> ConsumableTable::Get(std::string_view key) {
   return consumables.FirstWith(&ConsumableDefinition::key, key);
 }
 
-Ref<ConsumableDefinition> ConsumableTable::PickRandom() { return PickAny(consumables.Rows()); }
+Ref<ConsumableDefinition> ConsumableTable::PickRandom() { return PickOne(consumables.Rows()); }
 
 void ConsumablePoolTable::Load() {
   TableFile("consumable_pool").Fill(entries, [](const Record& record) {

@@ -12,10 +12,10 @@
 #include "runlogic/data/format/row_map.h"
 #include "runlogic/data/format/table_file.h"
 #include "runlogic/data/progress/unlock_table.h"
-#include "runlogic/data/rules/random_pick.h"
 #include "runlogic/data/run/tile_effect_category.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/run/random_pick.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/location_unlocks.h"
@@ -121,7 +121,7 @@ Ref<PlaceDefinition> PlaceTable::FindNearest(Ref<PlaceDefinition> place) {
 
 Ref<PlaceDefinition> PlaceTable::PickDestination() {
   if (const auto fixed = PickFixedStart()) return fixed;
-  return PickAnyOrNone(places.Rows().Where([](const auto& place) {
+  return PickOrNone(places.Rows().Where([](const auto& place) {
     return place->kind == PlaceKind::Destination && CurrentSave()->locationUnlocks->IsUnlocked(place);
   }));
 }

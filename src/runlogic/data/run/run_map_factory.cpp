@@ -11,11 +11,11 @@
 #include "engine/core/ref.h"
 #include "engine/core/reset.h"
 #include "runlogic/data/format/table_file.h"
-#include "runlogic/data/rules/random_pick.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/map/model/map_generator.h"
 #include "runlogic/map/model/run_map.h"
+#include "runlogic/run/random_pick.h"
 #include "runlogic/save/archive.h"
 
 namespace pebblor {
@@ -96,12 +96,12 @@ void AssignPlaces(Ref<RunMap> map) {
 }
 
 Ref<RunMap> PickMapFrom(const List<Ref<RunMap>>& maps, Ref<PlaceDefinition> start) {
-  return PickAnyOrNone(
+  return PickOrNone(
       maps.Where([&](const auto& map) { return map->randomOpening && IsSamePlace(map->startPlace, start); }));
 }
 
 Ref<PlaceDefinition> PickPlace(PlaceKind kind) {
-  return PickAnyOrNone(PlaceTable::placesInBounds.AllWith(&PlaceDefinition::kind, kind));
+  return PickOrNone(PlaceTable::placesInBounds.AllWith(&PlaceDefinition::kind, kind));
 }
 
 Ref<RunMapCatalogue> ReadCatalogue() {
@@ -139,7 +139,7 @@ Ref<RunMap> RunMapFactory::FindAuthoredMap(Ref<PlaceDefinition> start, Ref<Place
 }
 
 Ref<RunMap> RunMapFactory::PickRandomAuthoredMap() {
-  return PickAnyOrNone(firstMaps.Where([](const auto& map) { return map->randomOpening; }));
+  return PickOrNone(firstMaps.Where([](const auto& map) { return map->randomOpening; }));
 }
 
 Ref<RunMap> RunMapFactory::PickAuthoredMapFrom(Ref<PlaceDefinition> start) { return PickMapFrom(firstMaps, start); }

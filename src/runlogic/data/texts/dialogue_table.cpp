@@ -5,9 +5,9 @@
 #include "runlogic/data/format/record.h"
 #include "runlogic/data/format/row_map.h"
 #include "runlogic/data/format/table_file.h"
-#include "runlogic/data/rules/random_pick.h"
 #include "runlogic/data/rules/row_actions.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
+#include "runlogic/run/random_pick.h"
 
 namespace pebblor {
 
@@ -70,7 +70,7 @@ bool DialogueTable::CanBeSpoken(const std::string& text) {
 }
 
 Ref<DieRemark> DialogueTable::PickRemark(RemarkSituation situation) {
-  return PickAnyOrNone(dieRemarks.AllWith(&DieRemark::situation, situation));
+  return PickOrNone(dieRemarks.AllWith(&DieRemark::situation, situation));
 }
 
 Ref<DieRemark> DialogueTable::GetRemarkForDie(std::string_view dieName) {

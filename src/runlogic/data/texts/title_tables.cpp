@@ -8,8 +8,8 @@
 #include "runlogic/data/format/record.h"
 #include "runlogic/data/format/row_map.h"
 #include "runlogic/data/format/table_file.h"
-#include "runlogic/data/rules/random_pick.h"
 #include "runlogic/framework/game_utils.h"
+#include "runlogic/rules/rule_utils.h"
 
 namespace pebblor {
 
@@ -47,6 +47,6 @@ void TaggedTitleTable::Load() { TableFile::Localized("tagged_titles").Fill(title
 
 Ref<TaggedTitle> TaggedTitleTable::Get(std::string_view id) { return titles.Find(id); }
 
-Ref<TaggedTitle> TaggedTitleTable::PickRandom() { return PickAny(titles.Rows()); }
+Ref<TaggedTitle> TaggedTitleTable::PickRandom() { return PickOne(titles.Rows()); }
 
 }  // namespace pebblor

@@ -1,0 +1,302 @@
+#include <algorithm>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "engine/core/list.h"
+#include "engine/core/ref.h"
+#include "engine/core/text.h"
+#include "engine/graphics/material.h"
+#include "runlogic/actions/effect_code.h"
+#include "runlogic/board/die/die_factory.h"
+#include "runlogic/data/config/config_asset.h"
+#include "runlogic/data/config/config_asset_registry.h"
+#include "runlogic/data/config/ui_configs.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/dice/die_face_table.h"
+#include "runlogic/data/encounters/cell_effect_table.h"
+#include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/encounters/encounter_twist_table.h"
+#include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/data/events/character_table.h"
+#include "runlogic/data/events/run_event_table.h"
+#include "runlogic/data/events/story_event_table.h"
+#include "runlogic/data/events/tip_table.h"
+#include "runlogic/data/format/columns.h"
+#include "runlogic/data/format/record_id.h"
+#include "runlogic/data/format/record_keys.h"
+#include "runlogic/data/format/row_map.h"
+#include "runlogic/data/format/table_audit.h"
+#include "runlogic/data/format/table_file.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/data/items/modifier_table.h"
+#include "runlogic/data/items/relic_table.h"
+#include "runlogic/data/items/status_effect_table.h"
+#include "runlogic/data/progress/perk_table.h"
+#include "runlogic/data/progress/unlock_keys.h"
+#include "runlogic/data/progress/unlock_table.h"
+#include "runlogic/data/rules/condition_evaluator.h"
+#include "runlogic/data/rules/row_actions.h"
+#include "runlogic/data/run/command_template_table.h"
+#include "runlogic/data/run/command_type.h"
+#include "runlogic/data/run/level_pool_table.h"
+#include "runlogic/data/run/place_table.h"
+#include "runlogic/data/run/run_script_table.h"
+#include "runlogic/data/table_fixture.h"
+#include "runlogic/data/texts/dialogue_table.h"
+#include "runlogic/data/texts/keyword_table.h"
+#include "runlogic/framework/assets/asset_kind.h"
+#include "runlogic/framework/feature_flags.h"
+#include "runlogic/framework/game_utils.h"
+#include "runlogic/presentation/dialogue/speech_request.h"
+#include "runlogic/rules/ability_factory.h"
+#include "runlogic/rules/gear_factory.h"
+#include "runlogic/rules/modifier_factory.h"
+#include "runlogic/rules/overlays/cell_overlay_factory.h"
+#include "runlogic/rules/relic_factory.h"
+#include "runlogic/rules/statuses/status_effect_factory.h"
+#include "runlogic/run/content_keys.h"
+#include "runlogic/run/inventories/item_keys.h"
+#include "runlogic/run/run_keys.h"
+#include "runlogic/run/unlocks/unlock_manager.h"
+
+namespace pebblor {
+
+namespace {
+
+using testing::IsEmpty;
+using Keys = List<std::string>;
+
+// UNBUILT: these rows are needed to start a run or a fight, and are still waiting for their classes.
+const Keys kAwaitingClass = {"PlainEmber", "PlainDew", "PlainMoss", "PlainSpark", "DieKind002", "Heirloom"};
+
+class ShippedData : public testing::Test {
+ protected:
+  void SetUp() override { LoadTables(); }
+};
+
+/// Visits the text of every record's column of this name, in all tables.
+template <class Visit>
+void ForEachText(std::string_view columnName, Visit visit) {
+  for (const std::string& path : Files::ListFiles(Files::AssetPath(TableFile::kFolder), ".json")) {
+    const Json records = Json::Parse(Files::Read(path));
+    if (!records.IsArray()) continue;
+    for (const Json& record : records.Items()) {
+      const Json& property = record[record_key::kProperties][columnName];
+      const std::string text = JoinSegments(property[record_key::kRichText]);
+      SCOPED_TRACE(Files::NameOf(path) + " " + record[kIdKey].AsText());
+      if (!text.empty()) visit(text);
+    }
+  }
+}
+
+template <class Row>
+Keys KeysOf(const RowMap<Row>& rows, std::string Row::* key) {
+  return rows.Rows().Map([&](const Ref<Row>& row) { return (*row).*key; });
+}
+
+Keys Without(const Keys& keys, const Keys& others) {
+  return keys.Where([&](const std::string& key) { return !others.Contains(key); });
+}
+
+void ExpectSameKeys(std::string_view family, const Keys& rows, const Keys& classes) {
+  EXPECT_THAT(Without(Without(rows, classes), kAwaitingClass), IsEmpty()) << family << " rows without a class";
+  EXPECT_THAT(Without(classes, rows), IsEmpty()) << family << " classes without a row";
+}
+
+void ExpectSoundCondition(const Json& condition) {
+  using Evaluator = ConditionEvaluator;
+  const Json& group = condition[condition.Has(Evaluator::kAnyKey) ? Evaluator::kAnyKey : Evaluator::kAllKey];
+  for (const Json& element : group.Items()) ExpectSoundCondition(element);
+  if (group.IsArray()) return;
+  const Json& value = condition[Evaluator::kValueKey];
+  EXPECT_TRUE(condition[Evaluator::kVariableKey].IsText() && (value.IsText() || value.IsNumber())) << condition.Dump();
+  EXPECT_THAT(condition[Evaluator::kOperatorKey].AsText(),
+              testing::AnyOf(Evaluator::kEquals, Evaluator::kDiffers, Evaluator::kGreater, Evaluator::kLess));
+}
+
+/// Every page must begin with the letters of speakers whom the header declares.
+void ExpectSoundSpeech(const std::string& speech) {
+  if (speech.empty()) return;
+  Keys pages = Split(speech, SpeechRequest::kPageSeparator);
+  const std::string header = pages.RemoveAt(0);
+  EXPECT_FALSE(pages.IsEmpty()) << speech;
+  EXPECT_EQ(std::ranges::count(header, '('), std::ranges::count(header, ')')) << speech;
+  for (const std::string& page : pages) {
+    EXPECT_TRUE(Contains(page, ":") && Contains(header, page.substr(0, 1) + "(")) << page;
+  }
+}
+
+bool DoesSomethingAsStep(CommandType type) {
+  using enum CommandType;
+  const bool isNode = (type >= EncounterNode && type <= StoryNode && type != UnlockNotices) || type == Kind36;
+  return !isNode && !List<CommandType>{None, Kind7, Kind9, Kind35, Kind38, Kind40}.Contains(type);
+}
+
+bool DoesSomethingAsNode(CommandType type) {
+  using enum CommandType;
+  return type >= EncounterNode && type <= StoryNode && type != Kind26 && type != UnlockNotices;
+}
+
+TEST(ShippedFiles, HoldNothingThatTheLoadersPassOver) {
+  const TableAudit audit;
+  LoadTables();
+  EXPECT_THAT(audit.findings, IsEmpty());
+
+  ConfigAssetRegistry::Reload();
+  EXPECT_TRUE(ConfigAssetRegistry::BoardConfig() && ConfigAssetRegistry::BoardObjectAnimationConfig() &&
+              ConfigAssetRegistry::DieConfig() && ConfigAssetRegistry::AbilityConfig() &&
+              ConfigAssetRegistry::ColorPalette() && ConfigAssetRegistry::ActorAnimationConfig() &&
+              ConfigAssetRegistry::ProgressionConfig() && ConfigAssetRegistry::UiTweenConfig() &&
+              ConfigAssetRegistry::PanelConfig() && ConfigAsset::Load<LabelTextConfig>());
+}
+
+TEST(ShippedFiles, ParametersAreFoundByTheirKeys) {
+  ForEachText(column::kParams, [](const std::string& text) {
+    const Keys items = Split(text, ',');
+    for (int i = 0; i < items.Count(); ++i) {
+      EXPECT_FALSE(items[i].starts_with(' ')) << text;
+      const size_t colon = items[i].find(':');
+      if (colon == std::string::npos) continue;
+      const std::string key = items[i].substr(0, colon);
+      EXPECT_EQ(items.FindIndex([&](const std::string& item) { return Contains(item, key); }), i)
+          << key << " in " << text;
+      EXPECT_NO_THROW(GameUtils::GetTaggedList<Json>(text, key)) << key << " in " << text;
+    }
+  });
+}
+
+TEST(ShippedFiles, ConditionsAndActionsAreWellFormed) {
+  for (const auto name : {column::kCondition, column::kRequirement, column::kContext, column::kDismiss}) {
+    ForEachText(name, [](const std::string& text) { ExpectSoundCondition(Json::Parse(text)); });
+  }
+  ForEachText(column::kActions, [](const std::string& text) {
+    const Json actions = Json::Parse(text);
+    for (const Json::Member& section : actions.Members()) {
+      EXPECT_THAT(section.key, testing::AnyOf(kRunVariablesKey, kProfileStringsKey, kEncounterVariablesKey));
+    }
+  });
+}
+
+TEST_F(ShippedData, IdsThatAreLookedUpLaterExist) {
+  for (const auto& face : DieFaceTable::faces) EXPECT_EQ(face->linkedId.empty(), !face->linked) << face->id;
+  for (const auto& place : PlaceTable::places)
+    EXPECT_THAT(Without(place->relatedPlaceIds, IdsOf(PlaceTable::places.Rows())), IsEmpty());
+  for (const auto& keyword : KeywordTable::keywords)
+    EXPECT_EQ(keyword->nested.Count(), keyword->nestedIds.Count()) << keyword->id;
+  for (const auto& pool : LevelPoolTable::pools)
+    EXPECT_THAT(Without(pool->templateIds, IdsOf(CommandTemplateTable::templates.Rows())), IsEmpty());
+  for (const auto& challenge : ChallengeTable::challenges) {
+    EXPECT_TRUE(challenge->goalId.empty() || GoalTable::goals.Contains(challenge->goalId)) << challenge->id;
+  }
+  for (const auto& outcome : RunEventTable::outcomes) {
+    EXPECT_TRUE(outcome->gearKey.empty() || GearTable::Get(outcome->gearKey)) << outcome->params;
+    EXPECT_TRUE(outcome->code != EffectCode::AddRelicOffer || RelicTable::Get(outcome->itemKey)) << outcome->params;
+  }
+}
+
+TEST_F(ShippedData, RowsAndClassesMatch) {
+  ExpectSameKeys("Die", KeysOf(DieCatalogue::definitions, &DieDefinition::name), DieFactory::Kinds().Keys());
+  ExpectSameKeys("Face", KeysOf(DieFaceTable::faces, &DieFace::abilityKey), AbilityFactory::Kinds().Keys());
+  ExpectSameKeys("Gear", KeysOf(GearTable::definitions, &GearDefinition::key), GearFactory::Kinds().Keys());
+  ExpectSameKeys("Relic", KeysOf(RelicTable::relics, &RelicDefinition::key), RelicFactory::Kinds().Keys());
+  ExpectSameKeys("Overlay", KeysOf(CellEffectTable::definitions, &CellEffectDefinition::key),
+                 CellOverlayFactory::Kinds().Keys());
+  // A modifier needs no class of its own.
+  EXPECT_THAT(Without(ModifierFactory::Kinds().Keys(), KeysOf(ModifierTable::definitions, &ModifierDefinition::key)),
+              IsEmpty());
+
+  // A status that carries an item kind has a row for each, whose key begins with the class's.
+  const Keys rows = KeysOf(StatusEffectTable::definitions, &StatusEffectDefinition::key);
+  const Keys classes = StatusEffectFactory::Kinds().Keys();
+  for (const std::string& row : rows) {
+    EXPECT_TRUE(classes.Any([&](const std::string& name) { return row.starts_with(name); })) << row << " has no class";
+  }
+  for (const std::string& name : classes) {
+    EXPECT_TRUE(rows.Any([&](const std::string& row) { return row.starts_with(name); })) << name << " has no row";
+  }
+}
+
+TEST_F(ShippedData, HasTheRowsThatCodeAsksFor) {
+  {
+    using namespace feature_perks;
+    using namespace run_perks;
+    for (const auto key :
+         {kThirdSlot,  kCoinPerNode,   kShopDiscount,    kExtraStartCoins, kGearSlotOpen, kDraftButton, kShopSaleSlot,
+          kExtraPick,  kShopReroll,    kStartConsumable, kUpgradesEnabled, kWiderSpread,  kSpecialShop, kEscalation,
+          kFasterWork, kHardMode,      kLongerWork,      kWidestSpread,    kLeanPay,      kLeanerPay,   kFullPay,
+          kVisitor,    kStokersSettle, kGrazerTamed,     kPedlarSettled}) {
+      EXPECT_TRUE(PerkTable::Get(key)) << key;
+    }
+  }
+  for (const auto key : UnlockTable::kPreferredGroupKeys) EXPECT_TRUE(UnlockTable::Get(key)) << key;
+  EXPECT_TRUE(UnlockTable::Get(unlock_key::kDefault) && UnlockTable::Get(unlock_key::kHomeDefault));
+  for (const AssetKind kind : {AssetKind::Battle, AssetKind::SceneA, AssetKind::SceneB, AssetKind::SceneC}) {
+    EXPECT_EQ(PlaceTable::Get(EnumName(kind))->kind, PlaceKind::Destination);
+  }
+  for (const auto key : {run_places::kTutorialStart, run_places::kTutorialWaypoint, run_places::kNewRunStart}) {
+    EXPECT_TRUE(PlaceTable::Get(key)) << key;
+  }
+  for (const auto name : {content_keys::kSetA, content_keys::kSetB, content_keys::kSetC, content_keys::kSetD}) {
+    EXPECT_TRUE(CharacterTable::GetSet(name)->PickRandom()->profile) << name;
+  }
+  for (const auto id : content_keys::kLayerPools) EXPECT_TRUE(LevelPoolTable::pools.Contains(id)) << id;
+  EXPECT_TRUE(LevelPoolTable::pools.Contains(content_keys::kOpeningPool));
+  EXPECT_TRUE(CommandTemplateTable::GetTemplate(content_keys::kDefaultTemplate));
+  EXPECT_TRUE(PlaceTable::places.Contains(UnlockManager::kCreeperStartPlaceId));
+  EXPECT_TRUE(GearTable::Get(item_keys::kHeirloomGear) && DieCatalogue::GetByName(die_names::kCompanion));
+}
+
+TEST_F(ShippedData, ScriptsAndNodesNeverStall) {
+  using enum CommandType;
+  for (const auto& script :
+       {RunScriptTable::placeRunScript, RunScriptTable::tutorialRunScript, RunScriptTable::newRunScript}) {
+    for (const auto& command : script) {
+      SCOPED_TRACE(command->kindId + " " + command->target);
+      EXPECT_TRUE(DoesSomethingAsStep(command->type));
+      Keys dice = command->ids;
+      if (List<CommandType>{AddDie, RemoveDie, AddDieThenTutorial, DieReward}.Contains(command->type))
+        dice.Add(command->target);
+      EXPECT_TRUE(dice.All(DieCatalogue::GetByName));
+      if (List<CommandType>{StartEncounter, EncounterThenTutorial, StartTrackedEncounter}.Contains(command->type)) {
+        EXPECT_TRUE(EncounterTable::definitions.Contains(command->target));
+      }
+      ExpectSoundSpeech(command->preDialogue);
+      ExpectSoundSpeech(command->postDialogue);
+    }
+  }
+  for (const auto& content : CommandTemplateTable::templates)
+    EXPECT_TRUE(DoesSomethingAsNode(content->type)) << content->id;
+}
+
+TEST_F(ShippedData, SpeechParses) {
+  for (const auto& line : DialogueTable::tutorialTexts) ExpectSoundSpeech(line->text);
+  for (const auto& offer : CharacterTable::offers) ExpectSoundSpeech(offer->text);
+  for (const auto& encounter : EncounterTable::definitions) ExpectSoundSpeech(encounter->closingSpeech);
+  for (const auto& event : RunEventTable::events) ExpectSoundSpeech(event->resultText);
+  for (const auto& event : StoryEventTable::events) ExpectSoundSpeech(event->choiceSpeech);
+}
+
+TEST_F(ShippedData, EverythingCanComeUp) {
+  for (const auto& tip : TipTable::tips) EXPECT_FALSE(tip->condition.IsNull()) << tip->id;
+  for (const auto& event : RunEventTable::events) EXPECT_LE(event->minLevel, event->maxLevel) << event->id;
+  for (const auto& story : StoryEventTable::pools) {
+    EXPECT_TRUE(story->excluded || story->maxLevel >= std::max(1, story->minLevel)) << story->id;
+  }
+  for (const auto& twist : EncounterTwistTable::twists) {
+    EXPECT_TRUE(twist->order == 1 || EncounterTwistTable::Find(twist->kind, twist->order - 1)) << twist->id;
+  }
+  for (const auto& challenge : ChallengeTable::challenges.AllWith(&ChallengeDefinition::repeats, true)) {
+    EXPECT_NO_THROW(ChallengeDefinition::Instantiate(ChallengeDefinition::Instantiate(challenge))) << challenge->id;
+  }
+  const auto isUnconditional = [](Ref<RunEvent> event) { return !event->HasCondition() && event->maxLevel == 0; };
+  for (const auto& place : PlaceTable::places.AllWith(&PlaceDefinition::kind, PlaceKind::Event)) {
+    const auto pools = RunEventTable::ListPoolsForPlace(place);
+    EXPECT_TRUE(pools.Any([&](const auto& pool) { return pool->events.Any(isUnconditional); })) << place->id;
+  }
+}
+
+}  // namespace
+
+}  // namespace pebblor
