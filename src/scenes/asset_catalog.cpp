@@ -1,11 +1,14 @@
 #include "scenes/asset_catalog.h"
 
 #include "engine/scene/resources.h"
+#include "runlogic/board/cell/cell_item_view.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/widgets/text_entry_panel.h"
 #include "scenes/art/pad_prompts.h"
 #include "scenes/audio/audio_setup.h"
+#include "scenes/board/board_prefabs.h"
+#include "scenes/board/item_view.h"
 #include "scenes/identity_prompt.h"
 #include "scenes/map/run_map_prefabs.h"
 #include "scenes/rules/rule_assets.h"
@@ -41,6 +44,7 @@ void RegisterDefaultIcons() {
 void RegisterAssetCatalog() {
   RegisterAudioAssets();
   RegisterDefaultIcons();
+  RegisterBoardAssets();
   RegisterPadPrompts();
   RegisterMapAssets();
   RegisterRuleAssets();
@@ -52,6 +56,7 @@ Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {
     library = GameObject::Create("Asset library", parent)->AddComponent<AssetLibrary>();
     library->bootOverlays = {
         MakePrefab(KeyOf(keys::kOverlay, SaveManager::kIdentityPromptPrefabName), BuildIdentityPrompt)};
+    library->cellItemPrefab = MakePrefab("Item", BuildItemView);
     library->anyItemSprite = GlyphSprite(Glyph::Question);
     library->emptyCellSprite = GlyphSprite(Glyph::Dot);
     library->patternSprites = List<Glyph>{Glyph::Ember, Glyph::Dew, Glyph::Moss, Glyph::Spark}.Map(ColoredGlyphSprite);

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "scenes/asset_catalog.h"
+#include "scenes/board/board_showcase.h"
 #include "scenes/gallery/gallery.h"
 #include "scenes/world/travel_tunnel.h"
 
@@ -14,6 +15,7 @@ void RegisterScenes() {
   RegisterGalleryScenes();
 
   RegisterTunnelTextures();
+  Scenes::Register("board", [] { BuildBoardShowcase(); });
   Scenes::Register("planets", [] { BuildPlanetShowcase(); });
   Scenes::Register("tunnel", [] { BuildTunnelShowcase(); });
 }

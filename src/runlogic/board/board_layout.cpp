@@ -1,9 +1,9 @@
-#include "engine/core/random.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/game_utils.h"
+#include "runlogic/rules/rule_utils.h"
 
 namespace pebblor {
 namespace {
@@ -16,8 +16,6 @@ List<int> BackwardRing() { return {4, 5, 6, 7, 3, 2, 1, 0}; }
 Cells Existing(const Cells& cells) {
   return cells.Where([](Ref<Cell> cell) { return cell.Exists(); });
 }
-
-Ref<Cell> PickOne(const Cells& cells) { return cells[Random::Range(0, cells.Count())]; }
 
 /// The runs of occupied cells, each with its foremost cell first. An empty cell that ends a run opens the next, so
 /// the last run may be empty.

@@ -1,4 +1,5 @@
 #include "engine/animation/tweens.h"
+#include "engine/core/log.h"
 #include "engine/scene/transform.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell_item_view.h"
@@ -7,7 +8,6 @@
 #include "runlogic/board/item_handling.h"
 #include "runlogic/data/config/board_configs.h"
 #include "runlogic/framework/coroutines/run_and_wait.h"
-#include "runlogic/framework/debug_log.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
 
@@ -96,7 +96,7 @@ FloatCoroutine Board::PostReact(Ref<GameAction> action) {
 }
 
 FloatCoroutine Board::RunEffect(Ref<EffectAction> action) {
-  DebugLog::Log("The board throws an item at " + action->targetCell->GetLabel(), false);
+  Log::Debug("The board throws an item at {}", action->targetCell->GetLabel());
   PlaceEffectItem(action);
   co_return;
 }

@@ -1,6 +1,5 @@
 #include "engine/core/random.h"
 #include "engine/scene/prefab.h"
-#include "runlogic/actions/action_queue.h"
 #include "runlogic/actions/effect_param.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
@@ -16,6 +15,7 @@
 #include "runlogic/map/sweep/cell_projectile.h"
 #include "runlogic/map/sweep/item_sweeper.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/rules/rule_utils.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/type_cycle.h"
 #include "runlogic/save/save_data.h"
@@ -36,7 +36,7 @@ std::string NameOf(Ref<CoroutineAction> action) {
 
 Cells CellsOf(Ref<CoroutineAction> action) {
   const List<int> indices = GameUtils::GetTaggedList<int>(action->parameters, EffectParam::kCells);
-  return EncounterController::Instance()->board->CellsAt(indices);
+  return EncounterBoard()->CellsAt(indices);
 }
 
 Side DirectionOf(Ref<CoroutineAction> action) {
@@ -47,8 +47,6 @@ Side DirectionOf(Ref<CoroutineAction> action) {
   if (name == "Up") return Side::Up;
   return Side::None;
 }
-
-void RunQueue() { ActionQueue::Instance()->RunNext(); }
 
 /// Lifts the items off every cell, so that the transfers which follow never find a cell full.
 List<List<Ref<CellItem>>> TakeAllItems(const Cells& cells) {
@@ -91,7 +89,7 @@ void Board::ShiftItemsAlongRing(Ref<CoroutineAction> action) {
 }
 
 void Board::ConsumeOnCellsRoutine(Ref<CoroutineAction> action) {
-  if (!EncounterController::Instance()->board) return;
+  if (!EncounterBoard()) return;
   QueueConsumeAllItems(nullptr, {}, nullptr, {.targets = CellsOf(action)});
   RunQueue();
 }
@@ -162,18 +160,18 @@ void Board::LockFaceOfFirstLineupDie(Ref<CoroutineAction> action) {
 }
 
 void Board::RollNamedSpecialDice(Ref<CoroutineAction> action) {
-  EncounterController::Instance()->board->RollSpecialDice(NameOf(action));
+  EncounterBoard()->RollSpecialDice(NameOf(action));
   RunQueue();
 }
 
 void Board::RollNamedSpecialDiceTwice(Ref<CoroutineAction> action) {
-  EncounterController::Instance()->board->RollSpecialDice(NameOf(action));
+  EncounterBoard()->RollSpecialDice(NameOf(action));
   RollNamedSpecialDice(action);
 }
 
 void Board::SpawnDiceRoutine(Ref<CoroutineAction> action) {
   const int count = CountOf(action);
-  EncounterController::Instance()->board->SpawnDice(NameOf(action), count == 0 ? 1 : count, CellsOf(action), action);
+  EncounterBoard()->SpawnDice(NameOf(action), count == 0 ? 1 : count, CellsOf(action), action);
 }
 
 void Board::SpawnDiceViaBattleScene(Ref<CoroutineAction> action) {

@@ -121,8 +121,8 @@ class Cell : public CachedBehaviour, public ISelectableItem, public IPointerDown
   bool AllGroupCellsOccupied() const;
   bool NoGroupCellHasActiveDie() const;
 
-  /// Creates an item with its view. A full cell returns it detached, and the caller must dispose of the view. The
-  /// view is not moved to its anchor: the caller animates it, or calls `RePlaceItems`.
+  /// Creates an item with its view. A full cell returns it detached, and the caller must dispose of the view. A
+  /// view that starts at `spawnFrom` stays there until the caller animates it, or calls `RePlaceItems`.
   virtual Ref<CellItem> AddItem(StatusKind kind, const AddItemOptions& options = {});
   void AddItemsOfKinds123();
   StatusKind AddRandomItem();

@@ -106,6 +106,7 @@ Ref<CellItem> Cell::AddItem(StatusKind kind, const AddItemOptions& options) {
     return item;
   }
   view->SetAnchor(itemAnchors[items.Count()]);
+  if (!options.spawnFrom) view->SnapToAnchor();
   items.Add(item);
   if (options.notify) onItemAdded(kind, options.countFlag);
   OnItemAdded(kind);

@@ -1,0 +1,106 @@
+#include "scenes/board/die_body.h"
+
+#include "engine/animation/feedback_player.h"
+#include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/actor/renderer_group.h"
+#include "runlogic/board/board_layers.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/presentation/effects/feedback_loop.h"
+#include "runlogic/rules/tutorial/tinted_die_actor.h"
+#include "scenes/art/glyphs.h"
+#include "scenes/board/board_art.h"
+#include "scenes/board/die_panels.h"
+#include "scenes/board/pebble_model.h"
+#include "scenes/theme.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kMarkerLift = 0.001f;
+constexpr int kMarkerOrder = 2;
+
+/// The same marker on each of the six faces, all hidden.
+Ref<ObjectGroup> AddFaceMarkers(std::string name, Ref<Transform> body, Ref<Sprite> sprite, float size, Color color) {
+  const Ref<Transform> holder = AddPoint(std::move(name), body);
+  const Ref<ObjectGroup> group = holder->GetGameObject()->AddComponent<ObjectGroup>();
+  for (int number : AllFaceNumbers()) {
+    const Ref<Transform> face = AddPointOnFace(number, holder, kMarkerLift);
+    AddFlatSprite("Marker", face, sprite, Vec2(size), color, kZero)->sortingOrder = kMarkerOrder;
+    group->objects.Add(Hidden(face));
+  }
+  return group;
+}
+
+Ref<FeedbackPlayer> AddPunch(std::string name, Ref<DieActor> actor, float amount, float seconds) {
+  const Ref<FeedbackPlayer> player =
+      GameObject::Create(std::move(name), actor->GetTransform())->AddComponent<FeedbackPlayer>();
+  player->AddPunchScale(actor->modelRoot->GetTransform(), amount, seconds);
+  return player;
+}
+
+void AddMarkers(Ref<DieActor> actor) {
+  const Ref<Transform> root = actor->GetTransform();
+  const Ref<Transform> model = actor->modelRoot->GetTransform();
+  actor->sealedMarkers =
+      AddFaceMarkers("Sealed", actor->body, DecalSprite(Decal::Sealed), 0.08f, Color::kWhite.WithAlpha(0.88f));
+  actor->blockedMarkers = AddFaceMarkers("Blocked", actor->body, GlyphSprite(Glyph::Ban), 0.066f, theme::kBad);
+  actor->forcedMarkers = AddFaceMarkers("Forced", actor->body, DecalSprite(Decal::Frame), 0.082f, theme::kKeyword);
+
+  // The shadow carries the level's ring, and hides it with itself.
+  const Ref<Transform> shadow = actor->spareReference->GetTransform();
+  actor->levelTint = SpriteRenderer::Create("Level", shadow, DecalSprite(Decal::Frame), Vec2(kDieSize * 1.22f));
+  actor->levelTint->GetTransform()->SetLocalPosition({0, 0, -0.001f});
+  actor->toggleObject = Hidden(AddFlatSprite("Hover", model, DecalSprite(Decal::Patch), Vec2(kDieSize * 1.4f),
+                                             theme::kGold.WithAlpha(0.7f), {0, 0.0025f, 0}));
+  actor->alertMarker = Hidden(AddStandingSprite("Alert", root, GlyphSprite(Glyph::Exclaim), 0.07f, theme::kBad,
+                                                {0, kDieSize * 1.6f, kDieSize * 0.4f}));
+}
+
+void FitDieBody(Ref<DieActor> actor) {
+  const Ref<Transform> root = actor->GetTransform();
+  const Ref<PebbleModel> pebble = FitPebbleModel(actor);
+  actor->GetGameObject()->layer = board_layers::kDice;
+  actor->GetGameObject()->tag = board_layers::kDieTag;
+  actor->onDieBound = {pebble, [pebble](Ref<Die> die) {
+                         pebble->Dress(LookOf(die->Key()));
+                         die->actor->SetLevelTint(die->level > 0);
+                       }};
+  AddMarkers(actor);
+
+  actor->sealParticles = AddPuff("Seal", root, theme::kTar, 14, {0, kDieSize, 0});
+  actor->unsealParticles = AddPuff("Unseal", root, theme::kSpark, 14, {0, kDieSize, 0});
+  actor->tapFeedback = AddPunch("Tap", actor, 0.16f, 0.25f);
+  actor->collectFeedback = actor->GetGameObject()->AddComponent<FeedbackLoop>();
+  actor->collectFeedback->player = AddPunch("Gulp", actor, 0.1f, 0.18f);
+
+  actor->speechAnchor = AddPoint("Speech", root, {0, kDieSize * 1.5f, kDieSize * 0.3f});
+  actor->badge = BuildDieBadge(AddPoint("Badge", root, {0, kDieSize * 1.6f, kDieSize * 0.4f}));
+  actor->rollPanel = BuildFaceChoicePanel(AddPoint("Face choice", root, {0, kDieSize * 2.2f, kDieSize * 0.3f}));
+}
+
+}  // namespace
+
+Ref<DieActor> BuildDieBody(Ref<Transform> parent) {
+  const Ref<DieActor> actor = GameObject::Create("Die", parent)->AddComponent<DieActor>();
+  FitDieBody(actor);
+  return actor;
+}
+
+Ref<DieActor> BuildSpecialDieBody(Ref<Transform> parent) {
+  const Ref<DieActor> actor = BuildDieBody(parent);
+  AddFlatSprite("Ring", actor->modelRoot->GetTransform(), DecalSprite(Decal::Ring), Vec2(kDieSize * 1.7f), theme::kBad,
+                {0, 0.002f, 0});
+  return actor;
+}
+
+Ref<DieActor> BuildAlternateDieBody(Ref<Transform> parent) {
+  const Ref<TintedDieActor> actor = GameObject::Create("Die", parent)->AddComponent<TintedDieActor>();
+  FitDieBody(actor);
+  actor->extraVisualA = actor->modelRoot;
+  actor->extraVisualB = actor->spareReference->GetGameObject();
+  actor->hintObject = Hidden(AddStandingSprite("Hint", actor->GetTransform(), GlyphSprite(Glyph::ArrowDown), 0.07f,
+                                               theme::kGold, {0, kDieSize * 1.7f, kDieSize * 0.4f}));
+  return actor;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,121 @@
+#include "scenes/board/die_panels.h"
+
+#include "engine/animation/animator.h"
+#include "engine/animation/tweens.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/pointer_trigger.h"
+#include "runlogic/board/actor/face_display_data.h"
+#include "runlogic/framework/game_utils.h"
+#include "runlogic/ui/screens/dice/die_badge_panel.h"
+#include "runlogic/ui/screens/dice/face_choice_panel.h"
+#include "runlogic/ui/screens/dice/speech_bubble.h"
+#include "scenes/widgets/widgets.h"
+
+namespace pebblor {
+namespace {
+
+/// At the distance of the board, a unit of these signs is about as large as one of the screen's.
+constexpr float kWorldPerUnit = 0.0009f;
+
+Ref<Canvas> Sign(std::string name, Ref<Transform> parent, Vec2 size) {
+  const Ref<Canvas> canvas = Canvas::CreateInWorld(std::move(name), parent, size, size.x * kWorldPerUnit);
+  canvas->faceCamera = true;
+  return canvas;
+}
+
+/// Pops up, stays for as long as its text takes to read, and fades. A newer bubble of the same die replaces it.
+class PoppingBubble final : public SpeechBubble {
+ public:
+  void Show(const std::string& text) override {
+    constexpr float kPopSeconds = 0.2f;
+    constexpr float kShortestSeconds = 0.9f;
+    constexpr float kSecondsPerLetter = 0.035f;
+    for (Ref<SpeechBubble> other : GetTransform()->Parent()->GetComponentsInChildren<SpeechBubble>()) {
+      if (other != this) other->Dismiss();
+    }
+    label->SetText(GameUtils::ReplaceTextTokens(text));
+    plate->SetLocalScale(kOne * 0.3f);
+    Tweens::Scale(plate, 1, kPopSeconds)->SetEase(Ease::OutBack);
+    Invoke({this, &SpeechBubble::OnRead}, kShortestSeconds + kSecondsPerLetter * static_cast<float>(text.size()));
+  }
+
+  void OnRead() override {
+    constexpr float kFadeSeconds = 0.25f;
+    Tweens::Fade(canvasGroup, 0, kFadeSeconds)->OnComplete({this, &SpeechBubble::Dismiss});
+  }
+
+  Ref<Transform> plate;
+  Ref<TextLabel> label;
+};
+
+Ref<SpeechBubble> BuildBubble(Ref<Transform> parent, Color color) {
+  constexpr Vec2 kRoom{380, 400};
+  const Ref<GameObject> object = GameObject::Create("Bubble", parent);
+  const Ref<PoppingBubble> bubble = object->AddComponent<PoppingBubble>();
+  // The plate grows upward from the middle of the sign, which is at the speech anchor.
+  const auto plate = ui::Card(Sign("Sign", object->GetTransform(), kRoom), "Plate")
+                         .Colored(color)
+                         .Pad({16, 8})
+                         .MaxWidth(kRoom.x)
+                         .At(ui::Anchor::Bottom, {0, kRoom.y / 2})
+                         .ClickThrough();
+  bubble->plate = plate;
+  bubble->canvasGroup = plate.Fader();
+  bubble->label = ui::Text(plate, theme::kStrong).Centered();
+  return bubble;
+}
+
+Ref<FaceChoiceButton> BuildFaceButton(ui::Parent parent) {
+  constexpr float kSize = 88;
+  const auto frame = ui::Box(parent, Color::kClear).Size(kSize, kSize);
+  const Ref<FaceChoiceButton> button = frame.Add<FaceChoiceButton>();
+  button->canvas = frame.Add<Canvas>();
+  button->picture = ui::Icon(frame, kSize).At(ui::Anchor::Center);
+  button->dimObject = ui::Veil(frame);
+  button->highlight = ui::FocusRing(frame);
+  button->sealedMarker = ui::Icon(frame, theme::kSmallIcon, Glyph::Lock).Colored(theme::kTar).At(ui::Anchor::TopRight);
+  button->prompt = ui::Prompt(button->highlight, InputActionId::Submit).At(ui::Anchor::Bottom, {0, -theme::kGap});
+  return button;
+}
+
+}  // namespace
+
+Ref<DieBadgePanel> BuildDieBadge(Ref<Transform> parent) {
+  constexpr float kSize = 76;
+  constexpr float kSeconds = 0.16f;
+  const Ref<Canvas> sign = Sign("Sign", parent, {kSize, kSize});
+  const auto plate = ui::Box(sign, theme::kCream, theme::kRound).Fill().ClickThrough();
+  const Ref<DieBadgePanel> badge = sign->GetGameObject()->AddComponent<DieBadgePanel>();
+  badge->picture = ui::Icon(plate, theme::kIcon).At(ui::Anchor::Center);
+  badge->sealedIndicator = ui::Icon(plate, 30, Glyph::Lock).Colored(theme::kBad).At(ui::Anchor::BottomRight, {-6, -4});
+
+  const Ref<GameObject> shown = plate.Hidden();
+  badge->animator = sign->GetGameObject()->AddComponent<Animator>();
+  badge->animator->AddState("Hidden", AnimationClip(0).Active(shown, {{0, false}}));
+  badge->animator->AddState(
+      "Shown",
+      AnimationClip(kSeconds).Active(shown, {{0, true}}).Scale(plate, {{0, 0.4f}, {kSeconds, 1, Ease::OutBack}}));
+  badge->animator->AddTransition("Hidden", "Shown", When::Bool(DieBadgePanel::kShownParameter, true));
+  badge->animator->AddTransition("Shown", "Hidden", When::Bool(DieBadgePanel::kShownParameter, false));
+  return badge;
+}
+
+Ref<FaceChoicePanel> BuildFaceChoicePanel(Ref<Transform> parent) {
+  const Ref<Canvas> sign = Sign("Sign", parent, {760, 140});
+  const Ref<FaceChoicePanel> panel = sign->GetGameObject()->AddComponent<FaceChoicePanel>();
+  // Otherwise a press on the panel would reach the die that it hangs under, as a tap.
+  sign->GetGameObject()->AddComponent<PressTrigger>();
+
+  const auto row =
+      ui::Row(ui::DarkPanel(sign).Pad({theme::kGap, theme::kGap}).At(ui::Anchor::Center)).Gap(theme::kSmallGap);
+  panel->leftPrompt = ui::Prompt(row, InputActionId::Left);
+  for (int i = 0; i < kFaceCount; ++i) panel->buttons.Add(BuildFaceButton(row));
+  panel->rightPrompt = ui::Prompt(row, InputActionId::Right);
+  return panel;
+}
+
+Ref<SpeechBubble> BuildSpeechBubble(Ref<Transform> parent) { return BuildBubble(parent, theme::kPaper); }
+
+Ref<SpeechBubble> BuildShoutBubble(Ref<Transform> parent) { return BuildBubble(parent, theme::kGold); }
+
+}  // namespace pebblor

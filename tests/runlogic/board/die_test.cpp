@@ -1,0 +1,151 @@
+#include "engine/graphics/texture.h"
+#include "runlogic/board/actor/battle_character.h"
+#include "runlogic/board/actor/renderer_group.h"
+#include "runlogic/board/die/die_factory.h"
+#include "runlogic/board/die/strike_die.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/rules/ability.h"
+#include "runlogic/rules/gear.h"
+#include "runlogic/save/save_record.h"
+#include "runlogic/ui/screens/dice/speech_bubble.h"
+#include "scenes/board/pebble_model.h"
+#include "support/fight.h"
+
+namespace pebblor {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_F(Fight, TheFactoryMakesAKindOnlyForItsExactName) {
+  const auto definition = New<DieDefinition>();
+  definition->name = "DieKind008";
+  const Ref<Die> known = DieFactory::Create(definition);
+  ASSERT_TRUE(known);
+  EXPECT_EQ(known->Name(), "DieKind008");
+  definition->name = "diekind008";
+  const Ref<Die> unknown = DieFactory::Create(definition);
+  EXPECT_TRUE(unknown.Exists() && !unknown);
+}
+
+TEST_F(Fight, PassingFaceChangesEndWithTheTurnAndLastingOnesStay) {
+  const Ref<Die> die = DieWithFaces({"PlainEmber", "PlainDew"});
+  die->SetFacesTo({1}, Face("PlainSpark"));
+  die->ReplaceFaces(Face("PlainDew"), Face("PlainMoss"));
+  die->MarkFaceReplaced();
+  EXPECT_THAT(die->FacesShowing(Face("PlainMoss")), ElementsAre(2, 4, 6));
+  EXPECT_EQ(die->actor->faceQuads->controllers[1]->GetFaceTexture()->name, "moss");
+  Throw(die, cell(0), 2);
+  EXPECT_THAT(Items(cell(0)), ElementsAre(Moss));
+
+  EndTurn();
+  EXPECT_THAT(die->FacesShowing(Face("PlainDew")), ElementsAre(2, 4, 6));
+  Throw(die, cell(0), 1);
+  EXPECT_THAT(Items(cell(0)), ElementsAre(Spark));
+}
+
+TEST_F(Fight, AFaceWithoutAnAbilityIsReportedAndLeavesTheOthersInPlace) {
+  ExpectError("no ability");
+  const Ref<Die> die = DieWithFaces({"PlainEmber", "PlainDew", "PlainMoss"});
+  die->SetFace(Face("Unknown"), 1);
+  Throw(die, cell(0), 1);
+  Throw(DieShowing("PlainSpark"), cell(1));
+  NextFaces({2});
+  die->QueueRoll(nullptr);
+  Settle();
+  EXPECT_EQ(ItemMap(), "D S . . / . . . .");
+}
+
+/// Takes an interest in every effect, and counts them.
+class NosyGear : public Gear {
+ public:
+  bool Accepts(Ref<GameAction> action) override { return action.Is<EffectAction>(); }
+  FloatCoroutine React(Ref<GameAction> action) override {
+    effectsSeen += Accepts(action);
+    co_return;
+  }
+  void OnBreaking() override { broken = true; }
+
+  int effectsSeen = 0;
+  bool broken = false;
+};
+
+Ref<NosyGear> AttachNosyGear(Ref<Die> die) {
+  const Ref<NosyGear> gear = GameObject::Create("Gear")->AddComponent<NosyGear>();
+  gear->definition = New<GearDefinition>();
+  gear->AttachTo(die, true);
+  return gear;
+}
+
+TEST_F(Fight, GearSeesOtherDicesActionsWithoutItsDieRepeatingThemAndNewGearBreaksIt) {
+  const Ref<Die> watcher = Stand(DieShowing("PlainEmber"), cell(0));
+  const Ref<NosyGear> gear = AttachNosyGear(watcher);
+  Throw(DieShowing("PlainDew"), cell(1));
+  EXPECT_EQ(gear->effectsSeen, 1);
+  EXPECT_EQ(ItemMap(), ". D . . / . . . .");
+
+  const Ref<NosyGear> next = AttachNosyGear(watcher);
+  EXPECT_TRUE(gear->broken);
+  EXPECT_TRUE(watcher->gear == next);
+}
+
+TEST_F(Fight, SealsAndLevelSurviveASaveAndDamagedSealsAreDropped) {
+  const Ref<Die> die = DieShowing("PlainEmber");
+  const auto upgrade = New<DieUpgradeDefinition>();
+  upgrade->number = 1;
+  upgrade->faces = List<Ref<DieFace>>::Filled(kFaceCount, Face("PlainSpark"));
+  die->definition->upgrades = {upgrade};
+  die->UpgradeRandomly();
+  die->sealedFaces = {5, 2, 9};
+  EXPECT_FALSE(die->CanBeUpgraded());
+
+  const Ref<Die> loaded = DieShowing("PlainEmber");
+  loaded->definition = die->definition;
+  loaded->LoadSaveRecord(die->ToSaveRecord(), true);
+  EXPECT_EQ(loaded->level, 0);
+  loaded->LoadSaveRecord(die->ToSaveRecord(), false);
+  EXPECT_EQ(loaded->level, 1);
+  EXPECT_THAT(loaded->sealedFaces, ElementsAre(5, 2));
+  Throw(loaded, cell(0), 1);
+  EXPECT_THAT(Items(cell(0)), ElementsAre(Spark));
+}
+
+TEST_F(Fight, AStrikeDieLeavesForGoodWhenItIsSentBack) {
+  const Ref<Die> foe = Stand(JoinAs<StrikeDie>(), cell(2));
+  foe->QueueDieValue(nullptr);
+  Settle();
+  EXPECT_TRUE(Actions<DieValueAction>().First()->Cancelled());
+  EXPECT_TRUE(cell(2)->IsEmpty());
+  EXPECT_FALSE(foe);
+}
+
+TEST_F(Fight, ABubbleShowsALineAndGoes) {
+  const Ref<Die> die = DieShowing("PlainEmber");
+  EXPECT_FALSE(die->Say("unwritten"));
+  die->SayText("Hello!");
+  die->SayText2("Hello!");
+  RunFrames(2);
+  EXPECT_EQ(FindObjectsOfType<SpeechBubble>().Count(), 1);
+  RunSeconds(3);
+  EXPECT_EQ(FindObjectsOfType<SpeechBubble>().Count(), 0);
+}
+
+TEST_F(Fight, ACharacterRollsAfterEachThrowButNotAfterFurtherRolls) {
+  const auto character = GameObject::Create("Character")->AddComponent<BattleCharacterC>();
+  FitPebbleModel(character);
+  CharacterFaceDisplayData faces;
+  faces.faces = List<Ref<DieFace>>::Filled(kFaceCount, Face("PlainMoss"));
+  character->SetFaces(faces);
+  character->Setup();
+  character->rollTwice = true;
+  ActionQueue::Instance()->RegisterReactor(character);
+
+  const Ref<Die> die = DieShowing("PlainEmber");
+  Throw(die, cell(0));
+  die->QueueRoll(nullptr);
+  Settle();
+  EXPECT_EQ(Actions<CharacterAction>().Count(), 2);
+  EXPECT_TRUE(character->characterRecord->face == Face("PlainMoss"));
+}
+
+}  // namespace
+}  // namespace pebblor
