@@ -223,6 +223,7 @@ class Board : public CachedBehaviour, public IActionReactor, public IInputListen
   void RotateTypeCycleBackward();
 
   int Priority() override { return kLatePriority; }
+  bool AcceptsPre(Ref<GameAction> action) override;
   bool Accepts(Ref<GameAction> action) override;
   FloatCoroutine React(Ref<GameAction> action) override;
   /// An ordinary die that is thrown onto a reserved item has its face sealed.

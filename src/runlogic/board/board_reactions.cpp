@@ -63,6 +63,11 @@ void LiftAway(Ref<CellItem> item, const BoardConfig& config) {
 
 }  // namespace
 
+bool Board::AcceptsPre(Ref<GameAction> action) {
+  Log::Debug("The board has nothing to prepare");
+  return false;
+}
+
 bool Board::Accepts(Ref<GameAction> action) {
   if (const auto effect = action.As<EffectAction>()) return effect->boardHandled;
   if (const auto consume = action.As<MultiTargetAction>()) return consume->boardHandled;
@@ -73,6 +78,7 @@ bool Board::Accepts(Ref<GameAction> action) {
 
 FloatCoroutine Board::React(Ref<GameAction> action) {
   if (const auto effect = action.As<EffectAction>()) {
+    Log::Debug("The board takes on an effect for {}", effect->targetCell->Name());
     co_yield RunAndWait(RunEffect(effect));
   } else if (const auto consume = action.As<MultiTargetAction>()) {
     co_yield RunAndWait(consume->hasTargets ? ConsumeItemsFromCells(consume) : ConsumeItemsFromCell(consume));
@@ -96,12 +102,13 @@ FloatCoroutine Board::PostReact(Ref<GameAction> action) {
 }
 
 FloatCoroutine Board::RunEffect(Ref<EffectAction> action) {
-  Log::Debug("The board throws an item at {}", action->targetCell->GetLabel());
+  Log::Debug("The board throws an item at {}", action->targetCell->Name());
   PlaceEffectItem(action);
   co_return;
 }
 
 void Board::PlaceEffectItem(Ref<EffectAction> action) {
+  Log::Debug("The board places an item on {}", action->targetCell->Name());
   if (action->condition && !action->condition()) action->SetCancelled(true);
   if (action->Cancelled() || action->IsPrevented()) return;
 

@@ -1,3 +1,4 @@
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/scene/prefab.h"
 #include "runlogic/actions/effect_param.h"
@@ -41,11 +42,7 @@ Cells CellsOf(Ref<CoroutineAction> action) {
 
 Side DirectionOf(Ref<CoroutineAction> action) {
   const std::string name = GameUtils::GetTaggedValue<std::string>(action->parameters, EffectParam::kDirection);
-  if (name == "Right") return Side::Right;
-  if (name == "Down") return Side::Down;
-  if (name == "Left") return Side::Left;
-  if (name == "Up") return Side::Up;
-  return Side::None;
+  return TryParseEnum<Side>(name).value_or(Side::None);
 }
 
 /// Lifts the items off every cell, so that the transfers which follow never find a cell full.

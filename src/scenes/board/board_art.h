@@ -15,9 +15,9 @@ namespace pebblor {
 /// The edge of a die. The top of the cells is at height 0, and the middle of the board at the origin.
 inline constexpr float kDieSize = 0.1f;
 /// From one cell to the next, across and in depth.
-inline constexpr Vec2 kCellPitch{0.245f, 0.275f};
+inline constexpr Vec2 kCellPitch{0.245f, 0.29f};
 /// How far the camera looks down. What stands on the board leans back to face it.
-inline constexpr float kViewPitch = 52;
+inline constexpr float kViewPitch = 48;
 
 /// White shapes for tinting, and the covers of a die's faces.
 enum class Decal { Ring, Disc, Blur, Frame, Patch, Sealed };

@@ -21,7 +21,7 @@ constexpr float kTrayTop = -0.016f;
 /// How far from the middle the consumables and the board objects lie, and how far apart.
 constexpr float kSidePlaces = 0.63f;
 constexpr float kSidePitch = 0.17f;
-constexpr float kLineupRow = -0.415f;
+constexpr float kLineupRow = -0.44f;
 constexpr float kSlotPitch = 0.16f;
 constexpr int kPartySlots = 6;
 /// Dice that are forced into a full party stand beyond the end of the tray.
@@ -111,7 +111,7 @@ Ref<DiceLineup> BuildLineup(Ref<Board> board, Ref<Transform> parent) {
 
 void AimAtBoard(Ref<Transform> camera) {
   constexpr float kDistance = 1.9f;
-  constexpr Vec3 kLookedAt{0, 0, 0.06f};
+  constexpr Vec3 kLookedAt{0, 0, 0.04f};
   const Quat rotation = Euler(kViewPitch, 0, 0);
   camera->SetPositionAndRotation(kLookedAt - rotation * kForward * kDistance, rotation);
 }

@@ -18,19 +18,18 @@ namespace {
 
 constexpr Vec3 kTileSize{kCellPitch.x - 0.014f, 0.03f, kCellPitch.y - 0.014f};
 constexpr Vec2 kTileTop{kTileSize.x, kTileSize.z};
-constexpr Vec3 kStandPoint{0, 0, 0.042f};
+constexpr Vec3 kStandPoint{0, 0, 0.028f};
 constexpr float kItemPitch = 0.052f;
-constexpr float kItemRow = -0.082f;
+constexpr float kItemRow = -0.088f;
 
 /// Lights the tile in a colour for as long as it plays.
 Ref<ParticleSystem> AddGlow(std::string name, Ref<Transform> cell, Decal shape, Color color, float height) {
   const auto glow = AddPoint(std::move(name), cell, {0, height, 0})->GetGameObject()->AddComponent<ParticleSystem>();
-  glow->GetTransform()->SetLocalScale({1, 1, kTileTop.y / kTileTop.x});
   glow->settings = {.duration = 0.6f,
                     .loop = true,
                     .burst = 1,
                     .lifetime = 1.1f,
-                    .size = kTileTop.x,
+                    .size = kTileTop.x - 0.008f,
                     .fadeIn = 0.08f,
                     .fadeOut = 0.6f,
                     .flat = true};
@@ -47,7 +46,7 @@ Ref<CellMarker> AddMarker(Ref<Transform> cell) {
   marker->mainSprite = AddFlatSprite("Picture", holder, nullptr, kPictureSize, Color::kWhite, {0, 0.0006f, 0});
   marker->mainSprite->sortingOrder = -2;
   marker->pulseSprite = AddFlatSprite("Pulse", holder, nullptr, kPictureSize, Color::kWhite, {0, 0.004f, 0});
-  marker->badgeSprite = AddStandingSprite("Badge", holder, nullptr, 0.046f, Color::kWhite, {0.085f, 0.018f, 0.052f});
+  marker->badgeSprite = AddStandingSprite("Badge", holder, nullptr, 0.046f, Color::kWhite, {0.085f, 0.018f, 0.07f});
   marker->badgeObject = marker->badgeSprite->GetGameObject();
   marker->Clear();
   return marker;

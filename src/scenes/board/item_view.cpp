@@ -57,14 +57,14 @@ class VisualBuilder {
   }
 
   Ref<CellItemVisual> Timed() {
-    constexpr float kPipPitch = 0.0125f;
+    constexpr float kPipPitch = 0.0145f;
     const auto visual = Begin<PipRowVisual>("Timed");
     trim->glyph = glyphs.Last();
     trim->fading.Add(glyphs.Last());
     for (int i = 0; i < kPipCount; ++i) {
-      const Vec3 place{(static_cast<float>(i) - 1) * kPipPitch, 0.006f, -0.028f};
+      const Vec3 place{(static_cast<float>(i) - 1) * kPipPitch, 0.009f, -0.03f};
       const auto pip =
-          AddStandingSprite("Pip", visual->GetTransform(), DecalSprite(Decal::Disc), 0.0135f, Color::kWhite, place);
+          AddStandingSprite("Pip", visual->GetTransform(), DecalSprite(Decal::Disc), 0.018f, Color::kWhite, place);
       pip->SetMaterial(New<Material>(kItemShader, BlendMode::Alpha));
       visual->pips.Add(pip);
     }

@@ -17,7 +17,7 @@ constexpr float kEdgeRadius = 0.017f;
 constexpr float kFaceSize = 0.078f;
 constexpr float kFaceLift = 0.0004f;
 /// The visage lies over the face that happens to be in front, and over its markers.
-constexpr float kVisageSize = 0.082f;
+constexpr Vec2 kVisageSize{0.084f, 0.092f};
 constexpr float kVisageLift = 0.0016f;
 constexpr int kVisageOrder = 3;
 
@@ -82,8 +82,10 @@ Ref<PebbleModel> FitPebbleModel(Ref<CharacterModel> model, const DieLook& look) 
   model->bodyRenderer = pebble->stone;
 
   // The features do not turn with the body, so a pebble lands looking at the player whichever face is up.
-  pebble->visage = MeshRenderer::Create("Visage", pebble->tumble, meshes::Quad({kVisageSize, kVisageSize}),
-                                        PictureMaterial(), {0, 0, -kHalf - kVisageLift});
+  pebble->visage = MeshRenderer::Create("Visage", pebble->tumble, meshes::Quad(kVisageSize), PictureMaterial(),
+                                        {0, 0, -kHalf - kVisageLift});
+  // The front lies in half shade, which would dull the eyes.
+  pebble->visage->GetMaterial()->SetFloat(property::kBrightness, 1.08f);
   pebble->visage->sortingOrder = kVisageOrder;
   pebble->crest = MeshRenderer::Create("Crest", pebble->tumble, nullptr, Material::Lit(Color::kWhite));
   pebble->crest->GetTransform()->SetLocalScale(kOne * kDieSize);
