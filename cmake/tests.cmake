@@ -39,6 +39,10 @@ foreach(folder IN LISTS folders)
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
 endforeach()
 
+# The platform tests load this by name.
+add_library(platform_stand_in MODULE tests/libraries/platform_stand_in.cpp)
+add_dependencies(runlogic_platform_tests platform_stand_in)
+
 pebblor_program(pebblor-bench bench)
 target_include_directories(pebblor-bench PRIVATE tests)
 target_link_libraries(pebblor-bench PRIVATE Fixtures benchmark::benchmark_main)

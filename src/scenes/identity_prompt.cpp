@@ -19,6 +19,7 @@ Ref<TextEntryPanel> BuildIdentityPrompt(Ref<Transform> parent) {
   // Filled in, so that one press is enough, also without a keyboard.
   prompt->inputField->SetText("Traveller");
   prompt->confirmButton = ui::PlainButton(card, "Let's roll", ui::Look::Primary);
+  prompt->inputField->onSubmit.Add({prompt, [panel = prompt.Get()](const std::string&) { panel->Confirm(); }});
   return prompt;
 }
 

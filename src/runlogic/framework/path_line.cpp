@@ -46,7 +46,7 @@ void PathLine::SetVisible(bool shown) {
   if (!shown) {
     CoroutineScheduler::Kill(dotCoroutine);
     ClearDots();
-  } else if (pointsSet) {
+  } else if (pointsSet && dotTemplate) {
     RestartDots();
   }
 }

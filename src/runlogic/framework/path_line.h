@@ -26,6 +26,7 @@ class PathLine final : public CachedBehaviour {
   void RemoveDot(Ref<PathLineDot> dot);
 
   Ref<LineRenderer> line;
+  /// A line without one has no dots.
   Ref<Prefab> dotTemplate;
   /// Whether the line gets a point every `spacing` units.
   bool subdivide = false;

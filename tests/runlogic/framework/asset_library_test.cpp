@@ -1,0 +1,86 @@
+#include "runlogic/framework/assets/asset_library.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/graphics/texture.h"
+#include "scenes/asset_catalog.h"
+#include "support/engine_test.h"
+
+namespace pebblor {
+namespace {
+
+namespace keys = asset_keys;
+
+Ref<AssetLibrary> LoadLibrary() {
+  const auto library = BuildAssetLibrary();
+  library->BeginLoading();
+  EXPECT_TRUE(RunUntil([&] { return library->IsLoaded(); }));
+  return library;
+}
+
+Ref<Sprite> AddSprite(const AssetFamily& family, std::string_view name) {
+  const auto sprite = New<Sprite>(New<Texture>(2, 2));
+  RegisterAsset(family, name, sprite);
+  return sprite;
+}
+
+void AddClips(const AssetFamily& family, const List<std::string>& names) {
+  for (const std::string& name : names) RegisterAsset(family, name, New<AudioClip>(name, SoundRecipe()));
+}
+
+TEST(AssetLibrary, TheCatalogueHasEveryDefaultAndNoDuplicate) {
+  RegisterAssetCatalog();
+  const auto library = LoadLibrary();
+  for (const auto lookup :
+       {&AssetLibrary::GetSpriteOrDefault, &AssetLibrary::GetSpriteD, &AssetLibrary::GetSpriteE,
+        &AssetLibrary::GetSpriteI, &AssetLibrary::GetSpriteM, &AssetLibrary::GetSprite31, &AssetLibrary::GetSprite36}) {
+    EXPECT_TRUE(((*library).*lookup)("Unknown"));
+  }
+  EXPECT_TRUE(library->GetSpriteH("Unknown", 1));
+  EXPECT_TRUE(library->GetSpriteTexture("Unknown"));
+  EXPECT_TRUE(library->GetVoice("Unknown", 0));
+  EXPECT_TRUE(library->GetClip27("Unknown"));
+}
+
+TEST(AssetLibrary, FormsKeysAndFallsBackStepByStep) {
+  const auto own = AddSprite(keys::kFace, "Pebble_BigEmber");
+  const auto common = AddSprite(keys::kFace, "BigEmber");
+  const auto fallback = AddSprite(keys::kFace, "Default");
+  const auto fifth = AddSprite(keys::kPlacePicture, "Moon_05");
+  const auto negative = AddSprite(keys::kNumber, keys::kNegativeNumber);
+  ExpectError("already holds an asset named Face_BigEmber");
+  AddSprite(keys::kFace, "BigEmber");
+  const auto library = LoadLibrary();
+
+  EXPECT_EQ(library->GetSpriteC("Big Ember", "Pebble"), own);
+  EXPECT_EQ(library->GetSpriteC("Big Ember", "Boulder"), common);
+  EXPECT_EQ(library->GetSpriteC("Dew", "Pebble"), fallback);
+  EXPECT_EQ(library->GetSpriteF("Moon", 5), fifth);
+  EXPECT_EQ(library->GetSpriteForNumber(-7), negative);
+  ExpectError("Number_3");
+  EXPECT_FALSE(library->GetSpriteForNumber(3));
+}
+
+TEST(AssetLibrary, VoicesAndMusicNeverRepeat) {
+  AddClips(keys::kVoice, {"Mole_2v", "Mole_1v"});
+  AddClips(keys::kMusic, {"Map_1v", "Map_2v", "Map_3v"});
+  const auto library = LoadLibrary();
+  EXPECT_EQ(library->GetVoice("Mole", 1)->name, "Voice_Mole_1v");
+  Ref<AudioClip> lastMusic;
+  for (int draw = 0; draw < 20; ++draw) {
+    EXPECT_EQ(library->GetVoice("Mole", 0)->name, draw % 2 == 0 ? "Voice_Mole_2v" : "Voice_Mole_1v");
+    const auto music = library->GetClip28("Map");
+    EXPECT_NE(music, std::exchange(lastMusic, music));
+  }
+}
+
+TEST(AssetLibrary, CopiesASpriteThatIsCutFromALargerTexture) {
+  const auto atlas = New<Texture>(4, 2);
+  atlas->SetPixels({3, 1, 1, 1}, {Color::kRed});
+  EXPECT_EQ(AssetLibrary::SpriteToTexture(New<Sprite>(atlas)), atlas);
+  const auto copy = AssetLibrary::SpriteToTexture(New<Sprite>(atlas, Rect{2, 0, 2, 2}));
+  EXPECT_EQ(copy->Width(), 2);
+  EXPECT_EQ(copy->GetPixel(1, 1), Color::kRed);
+}
+
+}  // namespace
+
+}  // namespace pebblor

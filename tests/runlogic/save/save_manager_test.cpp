@@ -1,0 +1,127 @@
+#include "runlogic/save/save_manager.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "runlogic/actions/commands/command_kinds.h"
+#include "runlogic/data/game_data_root.h"
+#include "runlogic/data/run/command_type.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/platform/display_settings.h"
+#include "runlogic/save/archive.h"
+#include "runlogic/save/game_options.h"
+#include "runlogic/save/run_record.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/sections/profile_values.h"
+#include "scenes/audio/audio_setup.h"
+#include "support/engine_test.h"
+
+namespace pebblor {
+namespace {
+
+class Saves : public testing::Test {
+ protected:
+  void SetUp() override { GameDataRoot::Instance()->LoadAll(); }
+
+  static void SaveWithWins(int slot, int wins) {
+    const auto save = New<SaveData>(slot);
+    save->wins = wins;
+    SaveManager::SaveToSlot(save, slot);
+  }
+};
+
+TEST_F(Saves, ASaveComesBackAsItWasWritten) {
+  const auto save = New<SaveData>(2);
+  save->profile->Set("mood", "calm");
+  save->savedRun = New<RunRecord>();
+  save->savedRun->offerSets = {{"a", "b"}, {}};
+  save->savedRun->sceneState = New<RecordSet>();
+  save->savedRun->sceneState->record->entries.Set("path", Json::Array({1, "two"}));
+  const auto draft = Command::Create(CommandType::EncounterNode, 3, "node");
+  draft->SetDiceOffered({"Pebble"});
+  save->savedRun->commands.Add(draft);
+  SaveManager::currentSlot = 2;
+  SaveManager::SaveToSlot(save, 2);
+
+  const auto loaded = SaveManager::LoadSlot();
+  EXPECT_EQ(Archive::ToJson(loaded->savedRun), Archive::ToJson(save->savedRun));
+  EXPECT_EQ(loaded->savedRun->commands.First().As<DiceOfferCommand>()->diceOffered.First(), "Pebble");
+  EXPECT_EQ(loaded->GetProfileValue("mood"), "calm");
+}
+
+TEST_F(Saves, WhatAFileLacksKeepsItsDefault) {
+  Files::Write(SaveManager::SlotPath(1), R"({"Wins": 4, "Hints": null, "Unheard": 1})");
+  const auto save = SaveManager::LoadAllSlots()[0];
+  EXPECT_EQ(save->wins, 4);
+  EXPECT_EQ(save->runNumber, 1);
+  EXPECT_TRUE(save->hints);
+}
+
+TEST_F(Saves, ADamagedSlotIsMovedAsideAndSparesTheOthers) {
+  ExpectError("slot2");
+  SaveWithWins(1, 10);
+  SaveWithWins(3, 30);
+  for (const char* damage : {"{\"Wins\": 2", "[]", "{\"RunHistory\": [null]}"}) {
+    Files::Write(SaveManager::SlotPath(2), damage);
+    const auto slots = SaveManager::LoadAllSlots();
+    EXPECT_EQ(slots[0]->wins, 10);
+    EXPECT_FALSE(slots[1]);
+    EXPECT_EQ(slots[2]->slotNumber, 3);
+  }
+  EXPECT_EQ(Files::Read(SaveManager::SlotPath(2) + ".damaged"), "{\"Wins\": 2");
+  EXPECT_EQ(Files::Read(SaveManager::SlotPath(2) + ".damaged2"), "[]");
+}
+
+TEST_F(Saves, ASnapshotNeverReplacesALaterSave) {
+  const auto game = GameManager::Instance();
+  game->loadingOverlay = GameObject::Create("Overlay");
+  game->currentSave = New<SaveData>();
+  SaveManager::SaveRunSnapshot();
+  SaveManager::ClearSavedRun();
+  SaveManager::Save();
+  EXPECT_TRUE(game->loadingOverlay->ActiveSelf());
+  RunFrames(3);
+  EXPECT_FALSE(game->loadingOverlay->ActiveSelf());
+  EXPECT_FALSE(SaveManager::LoadSlot()->savedRun);
+  EXPECT_TRUE(Json::Parse(Files::Read(SaveManager::FilePath(SaveManager::kRunFileName))).Has("$type"));
+}
+
+TEST_F(Saves, ErasingWaitsForPendingWritesAndKeepsOnlyTheSettings) {
+  const std::string testFolder = Files::DataFolder();
+  Files::SetDataFolder(Files::Combine(testFolder, "my settings"));
+  SaveManager::LoadSettings();
+  SaveWithWins(1, 1);
+  SaveManager::SaveGameOptions(New<GameOptions>());
+  SaveManager::DeleteFilesExceptSettings();
+  SaveManager::FinishPendingWrites();
+  EXPECT_THAT(Files::ListFiles(SaveManager::FolderPath()).Map(Files::NameOf), testing::ElementsAre("settings.json"));
+}
+
+TEST_F(Saves, AFolderThatCannotBeWrittenIsLoggedAndTheGameGoesOn) {
+  ExpectError("Could not save");
+  Files::Write(SaveManager::FolderPath(), "a file in the folder's place");
+  SaveWithWins(1, 1);
+  EXPECT_EQ(SaveManager::LoadSlot()->wins, 0);
+  EXPECT_EQ(SaveManager::LoadSettings()->masterVolume, 1);
+}
+
+TEST(DisplaySettings, OffersDistinctSizesAndKeepsAChangeThroughAnImmediateQuit) {
+  Screen::ReportResolutions({{1280, 720}, {1280, 1024}, {1600, 900}, {1920, 1080}, {1920, 1080, 144}});
+  BuildAudioManager();
+  const auto display = DisplaySettings::Instance();
+  display->Apply();
+  EXPECT_EQ(display->resolutions, (List<Resolution>{{1920, 1080}, {1600, 900}, {1280, 720}}));
+  EXPECT_TRUE(Screen::IsFullScreen());
+  display->SetResolution(1);
+  display->SetMusicVolume(0.25f);
+  display->SetScreenShake(SettingsData::kOptionOff);
+  display->SaveSettings();
+  ResetEngine();
+
+  const auto stored = SaveManager::LoadSettings();
+  EXPECT_EQ(stored->resolutionWidth, 1600);
+  EXPECT_EQ(stored->musicVolume, 0.25f);
+  EXPECT_FALSE(stored->screenShakeOn);
+}
+
+}  // namespace
+
+}  // namespace pebblor
