@@ -1,0 +1,109 @@
+#include "runlogic/actions/effects/effect_engine.h"
+
+#include <algorithm>
+
+#include "runlogic/data/events/story_event_table.h"
+#include "support/fight.h"
+
+namespace pebblor {
+namespace {
+
+using enum EffectCode;
+using EffectEngineTest = Fight;
+
+TEST(EffectNames, OnlyTheExactNameOfANamedCodeParses) {
+  EXPECT_EQ(EffectEngine::ParseEffectName("SpendCoins"), SpendCoins);
+  EXPECT_EQ(EffectEngine::ParseEffectName("RequestRunLoss"), RequestRunLoss);
+  for (const char* name : {"", "spendcoins", " SpendCoins", "1", "Kind6EffectsOverCells"}) {
+    EXPECT_EQ(EffectEngine::ParseEffectName(name), EffectCode::None) << name;
+  }
+}
+
+TEST_F(EffectEngineTest, ItemEffectsChangeTheBoard) {
+  const struct {
+    EffectCode code;
+    std::string parameters;
+    std::string items;
+  } cases[] = {
+      {EffectsOnEveryCell, R"(kinds:["Moss","Dew"],counts:[1,1])", "EEMD DMD MD MD / MD MD MD MD"},
+      {FourEffectsOnEveryCell, R"(kinds:["Moss"])", "EEMM DMMM MMMM MMMM / MMMM MMMM MMMM MMMM"},
+      {EffectsOverCells, R"(kinds:["Spark"],counts:[2],cells:[6])", "EE D . . / . . SS ."},
+      {EffectsPerCell, R"(kinds:["Moss","Dew"],counts:[1,2],cells:[2,7])", "EE D M . / . . . DD"},
+      {EffectsOnCellsWithItem, R"(presentKind:"Dew",applyKind:"Moss")", "EE DM . . / . . . ."},
+      {EffectsOnCellsWithoutItem, R"(missingKind:"Dew",applyKind:"Moss",everyCell:true)", "EEM D M M / M M M M"},
+      {MultiTargetKind5ByKind, R"(kinds:["Ember"])", ". D . . / . . . ."},
+      {SwapFacingCellItems, "", ". . . . / EE D . ."},
+      {RotateCellItems, "amount:2", ". . EE D / . . . ."},
+  };
+  for (const auto& each : cases) {
+    Restart();
+    Give(cell(0), {Ember, Ember});
+    Give(cell(1), {Dew});
+    RunEffect(each.code, each.parameters);
+    EXPECT_EQ(ItemMap(), each.items) << "code " << static_cast<int>(each.code);
+  }
+}
+
+TEST_F(EffectEngineTest, ItemsPerItemRoundsDownAndRefusesADivisorOfZero) {
+  const auto countItems = [this] { return std::ranges::count_if(ItemMap(), [](char c) { return c >= 'A'; }); };
+  Give(cell(0), {Ember, Ember, Ember});
+
+  ExpectError("divisor");
+  RunEffect(EffectsPerItems, "divisor:0,multiplier:2");
+  EXPECT_EQ(countItems(), 3);
+
+  RunEffect(EffectsPerItems, "divisor:2,multiplier:2");
+  EXPECT_EQ(countItems(), 5);
+}
+
+TEST_F(EffectEngineTest, AGamblePaysOutAndTellsItsStory) {
+  const struct {
+    EffectCode code;
+    std::string chance;
+    int coins;
+    std::string_view result;
+  } cases[] = {
+      {GambleEightCoins, "2", kCoins + 12, EffectEngine::kGambleWonKey},
+      {GambleEightCoins, "0", kCoins - 6, EffectEngine::kGambleLostKey},
+      {GambleAllCoins, "0", kCoins / 4, EffectEngine::kGambleLostAllKey},
+  };
+  for (const auto& each : cases) {
+    Restart();
+    const auto story = New<StoryEvent>();
+    EffectEngine::Execute(each.code, "winFactor:2.5,keepOnLoss:0.25,chance:" + each.chance, {.storyEvent = story});
+    EXPECT_EQ(Coins(), each.coins);
+    EXPECT_EQ(story->resultKey, each.result);
+  }
+}
+
+TEST_F(EffectEngineTest, DiceThatAnEffectSpawnsCanBeRemovedByName) {
+  RunEffect(SpawnDiceOnCells, R"(id:"DieKind008",amount:2,counts:[2],cells:[2,5])");
+  EXPECT_FALSE(cell(2)->IsEmpty() || cell(5)->IsEmpty());
+  RunEffect(RemoveDiceNamed, R"(id:"DieKind008")");
+  EXPECT_TRUE(cell(2)->IsEmpty() && cell(5)->IsEmpty());
+  EndTurn();
+}
+
+// A queued action that nothing carries out would lock the player out for good.
+TEST_F(EffectEngineTest, EveryEffectOnTheFightLetsTheQueueDrain) {
+  const std::string parameters =
+      R"(amount:1,kinds:["Dew"],counts:[2],cells:[0,5],id:"DieKind005",dieName:"DieKind005",dieClass:"Flint",)"
+      R"(overlayKey:"Ice",direction:"Right",countTexts:["1"])";
+  // UNBUILT: 112, 113 and 115 belong here once the hazard and the wave have prefabs.
+  for (const int code : {3,   4,   5,   7,   8,   24,  25,  26,  30,  31,  34,  35,  36,  37,  38,  39,  40,  41,
+                         42,  45,  46,  48,  49,  50,  51,  52,  53,  55,  63,  68,  69,  73,  74,  75,  76,  78,
+                         91,  105, 107, 108, 109, 111, 116, 117, 119, 122, 123, 124, 125, 126, 127, 128, 136, 137,
+                         138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 151, 153, 155, 159, 166, 168}) {
+    SCOPED_TRACE(code);
+    Restart();
+    Stand(Join("DieKind005"), cell(0));
+    Stand(Join("DieKind008"), cell(5));
+    Join("DieKind009");
+    Give(cell(0), {Dew, Ember});
+    EXPECT_NO_THROW(RunEffect(static_cast<EffectCode>(code), parameters));
+    EXPECT_NO_THROW(EndTurn());
+  }
+}
+
+}  // namespace
+}  // namespace pebblor

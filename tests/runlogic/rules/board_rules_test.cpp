@@ -1,0 +1,201 @@
+#include "runlogic/data/encounters/cell_effect_table.h"
+#include "runlogic/data/encounters/stage_table.h"
+#include "runlogic/data/items/status_effect_table.h"
+#include "runlogic/rules/objects/reactive_board_object.h"
+#include "runlogic/rules/overlays/cell_overlay_factory.h"
+#include "runlogic/rules/overlays/item_overlays.h"
+#include "runlogic/rules/overlays/landing_overlays.h"
+#include "runlogic/rules/overlays/overlay_keys.h"
+#include "runlogic/rules/stages/marking_stages.h"
+#include "runlogic/rules/stages/stage_factory.h"
+#include "runlogic/rules/stages/stage_keys.h"
+#include "runlogic/rules/statuses/status_effect_factory.h"
+#include "runlogic/rules/statuses/status_keys.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/run/run_status_list.h"
+#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "support/fight.h"
+
+namespace pebblor {
+namespace {
+
+using testing::ElementsAre;
+
+class BoardRules : public Fight {
+ protected:
+  Ref<CellOverlay> Lay(std::string_view key, Ref<Cell> target) {
+    target->SetOverlay(CellOverlayFactory::Create(CellEffectTable::Get(key)));
+    return target->overlay;
+  }
+  Ref<Stage> SetStage(std::string_view key) {
+    encounter->SetStage(StageTable::Get(key));
+    Settle();
+    return encounter->stage;
+  }
+  static int Points() { return RunManager::Instance()->GetIntVariable(SceneControllerA::kQuotaPointsVariable); }
+
+  /// Plays two turns under whatever `impose` sets up, and expects the next encounter to be free of it.
+  template <class Impose>
+  void ExpectToPlayAndLeaveNothing(Impose impose) {
+    Restart();
+    const List<Ref<Die>> dice = {DieShowing("PlainEmber"), DieShowing("PlainDew")};
+    StartEncounter();
+    const int reactors = ActionQueue::Instance()->Reactors().Count();
+
+    impose();
+    for (int turn = 0; turn < 2; ++turn) {
+      for (const Ref<Die> die : dice) {
+        const auto open = board->GetZoneZeroCells().Where([](Ref<Cell> each) { return each->IsEmpty(); });
+        if (die->actor && die->actor->stateFlags.IsInteractive()) Throw(die, open.First());
+      }
+      EndTurn();
+    }
+    StartEncounter();
+
+    EXPECT_EQ(ActionQueue::Instance()->Reactors().Count(), reactors);
+    EXPECT_TRUE(RunStatusList::Instance()->statuses.IsEmpty());
+    for (const Ref<Cell> each : board->cells) {
+      EXPECT_TRUE(each->zone == 0 && !each->overlay && each->IsEmpty()) << "cell " << each->index;
+    }
+  }
+};
+
+TEST_F(BoardRules, EveryStatusPlaysAndLeavesNothing) {
+  for (const std::string& key : StatusEffectFactory::Kinds().Keys()) {
+    SCOPED_TRACE(key);
+    ExpectToPlayAndLeaveNothing([&] {
+      const bool hasKind = !StatusEffectTable::Get(key);
+      const auto status =
+          hasKind ? StatusEffectFactory::CreateForKind(key, Dew) : StatusEffectFactory::CreateWithRow(key);
+      ASSERT_TRUE(status && status->definition);
+      RunStatusList::Instance()->Add(status);
+    });
+  }
+}
+
+TEST_F(BoardRules, EveryStagePlaysAndLeavesNothing) {
+  for (const std::string& key : StageFactory::Kinds().Keys()) {
+    // UNBUILT: the dice of these two.
+    if (key == StageKey::kExtraDie || key == StageKey::kGuardDice) continue;
+    SCOPED_TRACE(key);
+    ExpectToPlayAndLeaveNothing([&] { EXPECT_TRUE(SetStage(key)); });
+  }
+}
+
+TEST_F(BoardRules, EveryOverlayPlaysAndLeavesNothing) {
+  for (const std::string& key : CellOverlayFactory::Kinds().Keys()) {
+    SCOPED_TRACE(key);
+    ExpectToPlayAndLeaveNothing([&] { EXPECT_TRUE(Lay(key, cell(0))->definition); });
+  }
+}
+
+TEST_F(BoardRules, StatusesChangeTheThrowsTheyAreMeantFor) {
+  const struct {
+    EffectCode code;
+    int stacks;
+    std::string items;
+  } cases[] = {
+      {EffectCode::AddFixedStatus42, 1, "DD D . . / . . . ."},
+      {EffectCode::AddFixedStatus76, 1, "DD DD . . / . . . ."},
+      {EffectCode::AddFixedStatus127, 1, "D D . . / D . . ."},
+      {EffectCode::AddFixedStatus141, 1, "E D . . / . . . ."},
+      {EffectCode::AddKindStatusFirst, 3, "DDDD D . . / . . . ."},
+      {EffectCode::AddKindStatusSecond, 1, "DD DD . . / . . . ."},
+  };
+  for (const auto& each : cases) {
+    Restart();
+    for (int i = 0; i < each.stacks; ++i) RunEffect(each.code, R"(kinds:["Dew"])");
+    Throw(DieShowing("PlainDew"), cell(0));
+    Throw(DieShowing("PlainDew"), cell(1));
+    EXPECT_EQ(ItemMap(), each.items) << "code " << static_cast<int>(each.code);
+  }
+}
+
+TEST_F(BoardRules, OnlyTheSeventhThrowOfATurnIsFined) {
+  AddStatus(StatusKey::kRollLimit);
+  for (int i = 0; i < 6; ++i) Throw(DieShowing("PlainDew"), cell(i));
+  EXPECT_EQ(Coins(), kCoins);
+  Throw(DieShowing("PlainDew"), cell(6));
+  Throw(DieShowing("PlainDew"), cell(7));
+  EXPECT_EQ(Coins(), kCoins - 4);
+}
+
+TEST_F(BoardRules, TheRollCounterPaysASparkForEachThrow) {
+  AddStatus(StatusKey::kRollCounter);
+  for (int i = 0; i < 3; ++i) Throw(DieShowing("PlainDew"), cell(i));
+  EndTurn();
+  EXPECT_EQ(std::ranges::count(ItemMap(), 'S'), 3);
+}
+
+TEST_F(BoardRules, OverlaysChangeWhatADieDrops) {
+  Lay(OverlayKey::kSpring, cell(0));
+  Lay(OverlayKey::kForge, cell(1));
+  Lay(OverlayKey::kTarSeep, cell(2)).As<CellOverlayKind10>()->itemKind = Dew;
+  Lay(OverlayKey::kHourglass, cell(3));
+  Lay(OverlayKey::kDewWell, cell(4)).As<CellOverlayKind12>()->SetEffect(Dew, 2);
+  for (int i = 0; i < 5; ++i) Throw(DieShowing("PlainDew"), cell(i));
+
+  EXPECT_EQ(ItemMap(), "DD S T D / DDD . . .");
+  EXPECT_TRUE(cell(3)->items.First()->timed);
+  EXPECT_FALSE(cell(2)->overlay || cell(3)->overlay) << "Both work once";
+}
+
+TEST_F(BoardRules, OverlaysActOnTheDieThatLands) {
+  Lay(OverlayKey::kIce, cell(0));
+  Lay(OverlayKey::kPit, cell(2));
+  Lay(OverlayKey::kSnare, cell(3));
+  Lay(OverlayKey::kBullseye, cell(7));
+  List<Ref<Die>> dice;
+  for (const int index : {0, 2, 3, 7}) {
+    dice.Add(DieShowing("PlainDew"));
+    Throw(dice.Last(), cell(index));
+  }
+
+  EXPECT_THAT(PlaceOf(dice[0]), testing::AnyOf(1, 4));
+  EXPECT_TRUE(cell(2)->IsEmpty());
+  EXPECT_TRUE(cell(3)->IsEmpty());
+  EXPECT_TRUE(dice[2]->HasSealedFaces());
+  EXPECT_EQ(Points(), CellOverlayKind08::kPoints);
+}
+
+TEST_F(BoardRules, AMarkedCellScoresOnTopOfTheCostOfAThrow) {
+  const Ref<Cell> marked = SetStage(StageKey::kMarkedCellsCostly).As<MarkedCellsStage>()->markedCells.First();
+  RunManager::Instance()->SetIntVariable(SceneControllerA::kQuotaPointsVariable, 10);
+  Throw(DieShowing("PlainDew"), marked);
+  EXPECT_EQ(Points(), 10 - 1 + 4);
+}
+
+TEST_F(BoardRules, TheRingStageMovesEveryDieOnAfterAThrow) {
+  SetStage(StageKey::kRingVolley);
+  const Ref<Die> first = DieShowing("PlainDew");
+  const Ref<Die> second = DieShowing("PlainDew");
+  Throw(first, cell(2));
+  Throw(second, cell(2));
+  EXPECT_THAT((List<int>{PlaceOf(first), PlaceOf(second)}), ElementsAre(7, 3));
+}
+
+class Contraption final : public ReactiveBoardObject {
+ public:
+  using ReactiveBoardObject::QueueEffect;
+  using ReactiveBoardObject::QueueMultiTarget;
+};
+
+TEST_F(BoardRules, AContraptionTakesItemsNewestFirstAndCannotOverfillACell) {
+  const auto object = GameObject::Create("Contraption")->AddComponent<Contraption>();
+  ActionQueue::Instance()->RegisterReactor(object);
+  Give(cell(0), {Ember, Dew});
+  Give(cell(1), {Moss, Moss, Moss});
+
+  Kinds taken;
+  object->QueueMultiTarget(cell(0), {object, [&](Ref<MultiTargetAction>, Kinds kinds) { taken = kinds; }}, nullptr);
+  object->QueueEffect(cell(1), nullptr, Spark);
+  object->QueueEffect(cell(1), nullptr, Dew);
+  Settle();
+
+  EXPECT_THAT(taken, ElementsAre(Dew, Ember));
+  EXPECT_EQ(ItemMap(), ". MMMS . . / . . . .");
+  EXPECT_TRUE(Actions<EffectAction>().Last()->Cancelled());
+}
+
+}  // namespace
+}  // namespace pebblor
