@@ -1,16 +1,20 @@
+#include "engine/scene/prefab.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/stage_table.h"
 #include "runlogic/data/items/status_effect_table.h"
+#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/rules/objects/reactive_board_object.h"
 #include "runlogic/rules/overlays/cell_overlay_factory.h"
 #include "runlogic/rules/overlays/item_overlays.h"
 #include "runlogic/rules/overlays/landing_overlays.h"
 #include "runlogic/rules/overlays/overlay_keys.h"
+#include "runlogic/rules/rule_prefabs.h"
 #include "runlogic/rules/stages/marking_stages.h"
 #include "runlogic/rules/stages/stage_factory.h"
 #include "runlogic/rules/stages/stage_keys.h"
 #include "runlogic/rules/statuses/status_effect_factory.h"
 #include "runlogic/rules/statuses/status_keys.h"
+#include "runlogic/rules/tutorial/cell_link_evaluator.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_status_list.h"
 #include "runlogic/ui/framework/scenes/scene_controller_a.h"
@@ -195,6 +199,25 @@ TEST_F(BoardRules, AContraptionTakesItemsNewestFirstAndCannotOverfillACell) {
   EXPECT_THAT(taken, ElementsAre(Dew, Ember));
   EXPECT_EQ(ItemMap(), ". MMMS . . / . . . .");
   EXPECT_TRUE(Actions<EffectAction>().Last()->Cancelled());
+}
+
+TEST_F(BoardRules, TheLessonPointsAtWhatIsMissingFromThePair) {
+  const auto lesson = Instantiate<CellLinkEvaluator>(AssetLibrary::Instance()->GetPrefabD(rule_prefabs::kCellLinks));
+  lesson->AlignToBoard();
+  lesson->EvaluateRowForward();
+  EXPECT_EQ(lesson->links.Count(), 12) << "Six places for the pair";
+  RunFrames(30);
+
+  Give(cell(2), {Dew});
+  lesson->EvaluateRowForward();
+  ASSERT_EQ(lesson->links.Count(), 1);
+  EXPECT_TRUE(lesson->links[0].emitter == lesson->emitters[1]);
+  EXPECT_EQ(lesson->links[0].kind, Ember);
+
+  Give(cell(1), {Ember});
+  lesson->EvaluateRowForward();
+  EXPECT_TRUE(lesson->links.IsEmpty());
+  RunFrames(30);
 }
 
 }  // namespace
