@@ -6,6 +6,7 @@
 #include "engine/core/reset.h"
 #include "engine/input/input.h"
 #include "engine/net/http.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +28,7 @@ void BeginFrame(float realSeconds) {
 void RunFixedSteps() {
   while (Time::BeginFixedStep()) {
     World::FixedUpdate();
+    Rigidbody::SimulateAll();
     RoutineRunner::Resume(RoutineRunner::Moment::FixedStep);
   }
 }

@@ -24,6 +24,8 @@ class Collider : public Component {
 
   /// In the transform's space.
   Vec3 center;
+  /// Bodies pass through a trigger, which reports them.
+  bool isTrigger = false;
 
  protected:
   void OnEnable() override;

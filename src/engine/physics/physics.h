@@ -20,6 +20,9 @@ struct RaycastHit {
 class Physics {
  public:
   static constexpr int kAllLayers = ~0;
+  /// For colliders that rays are to pass through, and the mask that leaves them out.
+  static constexpr int kIgnoreRaycastLayer = 2;
+  static constexpr int kRaycastLayers = ~(1 << kIgnoreRaycastLayer);
 
   /// The nearest hit along a ray.
   static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity, int layerMask = kAllLayers);
