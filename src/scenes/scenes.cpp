@@ -6,6 +6,7 @@
 #include "scenes/asset_catalog.h"
 #include "scenes/board/board_showcase.h"
 #include "scenes/gallery/gallery.h"
+#include "scenes/showcase/showcase_scenes.h"
 #include "scenes/world/travel_tunnel.h"
 
 namespace pebblor {
@@ -13,6 +14,7 @@ namespace pebblor {
 void RegisterScenes() {
   RegisterAssetCatalog();
   RegisterGalleryScenes();
+  RegisterShowcaseScenes();
 
   RegisterTunnelTextures();
   Scenes::Register("board", [] { BuildBoardShowcase(); });

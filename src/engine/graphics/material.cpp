@@ -2,8 +2,13 @@
 
 #include "engine/graphics/texture.h"
 
+#include "engine/core/ordered_map.h"
+#include "engine/core/reset.h"
+
 namespace pebblor {
 namespace {
+
+Resettable<OrderedMap<std::string, Material::Value>> globals;
 
 template <class T>
 T ValueOr(const Material::Value* value, T fallback) {
@@ -30,6 +35,10 @@ Material::Material(std::string shader, BlendMode blendMode)
 Ref<Material> Material::Lit(Color color, BlendMode blendMode) { return Colored(shaders::kLit, color, blendMode); }
 
 Ref<Material> Material::Unlit(Color color, BlendMode blendMode) { return Colored(shaders::kUnlit, color, blendMode); }
+
+void Material::SetGlobalFloat(std::string_view property, float value) { globals->Set(property, value); }
+
+const Material::Value* Material::FindGlobal(std::string_view property) { return globals->Find(property); }
 
 Ref<Material> Material::Clone() const {
   auto copy = New<Material>(shader, blendMode);

@@ -53,6 +53,10 @@ class Material : public Asset {
   static Ref<Material> Lit(Color color, BlendMode blendMode = BlendMode::Opaque);
   static Ref<Material> Unlit(Color color, BlendMode blendMode = BlendMode::Alpha);
 
+  /// A value for every material that does not set the property itself.
+  static void SetGlobalFloat(std::string_view property, float value);
+  static const Value* FindGlobal(std::string_view property);
+
   Ref<Material> Clone() const;
 
   void SetFloat(std::string_view property, float value) { Set(property, value); }

@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/shader_variant.h"
 #include "engine/graphics/texture.h"
 
 namespace pebblor {
@@ -49,8 +50,11 @@ Vec4 NumbersOf(const Material::Value* value, Vec4 fallback) {
 
 GlProgram::GlProgram(const std::string& shader, const List<std::string>& macros) {
   std::string source;
-  for (const std::string& macro : macros) source += "#define " + macro + "\n";
-  source += ReadShader("common") + ReadShader(shader);
+  const Ref<ShaderVariant> variant = ShaderVariant::Find(shader);
+  List<std::string> defined = macros;
+  if (variant) defined.AddRange(variant->macros);
+  for (const std::string& macro : defined) source += "#define " + macro + "\n";
+  source += ReadShader("common") + ReadShader(variant ? variant->file : shader);
   AttachStage(program, GL_VERTEX_SHADER, source);
   AttachStage(program, GL_FRAGMENT_SHADER, source);
   glLinkProgram(program);
@@ -75,7 +79,8 @@ void GlProgram::Use(const Material* material, Ref<Texture> mainTexture, GlAssets
       glActiveTexture(GL_TEXTURE0 + uniform.textureUnit);
       assets.Bind(texture);
     } else if (uniform.type == GL_FLOAT || uniform.type == GL_FLOAT_VEC4) {
-      const Vec4 value = NumbersOf(material ? material->Find(uniform.name) : nullptr, uniform.initial);
+      const Material::Value* own = material ? material->Find(uniform.name) : nullptr;
+      const Vec4 value = NumbersOf(own ? own : Material::FindGlobal(uniform.name), uniform.initial);
       uniform.type == GL_FLOAT ? glUniform1f(uniform.location, value.x) : glUniform4fv(uniform.location, 1, &value.x);
     }
   }
