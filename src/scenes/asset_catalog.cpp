@@ -12,6 +12,7 @@
 #include "scenes/identity_prompt.h"
 #include "scenes/map/run_map_prefabs.h"
 #include "scenes/rules/rule_assets.h"
+#include "scenes/run/dealer_prefabs.h"
 #include "scenes/theme.h"
 
 namespace pebblor {
@@ -48,6 +49,7 @@ void RegisterAssetCatalog() {
   RegisterPadPrompts();
   RegisterMapAssets();
   RegisterRuleAssets();
+  RegisterDealerPrefabs();
 }
 
 Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {

@@ -6,6 +6,7 @@
 #include "scenes/asset_catalog.h"
 #include "scenes/board/board_showcase.h"
 #include "scenes/gallery/gallery.h"
+#include "scenes/run/dealer_prefabs.h"
 #include "scenes/showcase/showcase_scenes.h"
 #include "scenes/world/travel_tunnel.h"
 
@@ -18,6 +19,7 @@ void RegisterScenes() {
 
   RegisterTunnelTextures();
   Scenes::Register("board", [] { BuildBoardShowcase(); });
+  Scenes::Register("figures", [] { BuildFigureShowcase(); });
   Scenes::Register("planets", [] { BuildPlanetShowcase(); });
   Scenes::Register("tunnel", [] { BuildTunnelShowcase(); });
 }

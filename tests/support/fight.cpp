@@ -237,7 +237,7 @@ void Fight::Settle() {
     throw Error("The queue hangs at: " + queue->Current()->Describe());
   }
   // What was destroyed on the way goes at the frame's end.
-  RunFrames(1);
+  RunFrame();
 }
 
 std::string Fight::ItemMap() const {

@@ -80,11 +80,10 @@ CoroutineHandle EncounterController::OfferChain(List<Ref<EncounterDefinition>> d
 }
 
 FloatCoroutine EncounterController::ChainOfferRoutine(List<Ref<EncounterDefinition>> definitions, CommandType origin) {
-  const auto game = GameManager::Instance();
-  game->tutorialRestricted = true;
+  RestrictInput(true);
   rewardsPending.Raise();
   co_yield CoroutineScheduler::WaitForSeconds(kChainOfferPause);
-  while (!game->CanInteract()) co_yield CoroutineScheduler::kWaitForOneFrame;
+  while (!GameManager::Instance()->CanInteract()) co_yield CoroutineScheduler::kWaitForOneFrame;
 
   if (definitions.IsEmpty()) {
     chain.Clear();
@@ -92,7 +91,7 @@ FloatCoroutine EncounterController::ChainOfferRoutine(List<Ref<EncounterDefiniti
     StartChain(definitions, origin);
   }
   rewardsPrepared.Raise();
-  game->tutorialRestricted = false;
+  RestrictInput(false);
 }
 
 CoroutineHandle EncounterController::StartSequence() {
@@ -101,12 +100,11 @@ CoroutineHandle EncounterController::StartSequence() {
 }
 
 FloatCoroutine EncounterController::RestartRoutine() {
-  const auto game = GameManager::Instance();
-  game->tutorialRestricted = true;
+  RestrictInput(true);
   co_yield CoroutineScheduler::WaitForSeconds(kRestartPause);
   rewardsPending.Raise();
   co_yield CoroutineScheduler::WaitForSeconds(kRestartPause);
-  while (!game->CanInteract()) co_yield CoroutineScheduler::kWaitForOneFrame;
+  while (!GameManager::Instance()->CanInteract()) co_yield CoroutineScheduler::kWaitForOneFrame;
 
   if (chain.IsEmpty()) {
     RestartRecord(currentRecord);
@@ -114,7 +112,7 @@ FloatCoroutine EncounterController::RestartRoutine() {
     --chainIndex;
     StartNextInChain(true, CommandType::None);
   }
-  game->tutorialRestricted = false;
+  RestrictInput(false);
 }
 
 void EncounterController::RestartRecord(Ref<EncounterRecord> record) {

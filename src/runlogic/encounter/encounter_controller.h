@@ -280,6 +280,7 @@ class EncounterController : public Singleton<EncounterController>, public IActio
 
  protected:
   void Awake() override { RegisterSelf(); }
+  void OnDestroy() override;
 
  private:
   void ResetEncounterValues();
@@ -299,6 +300,8 @@ class EncounterController : public Singleton<EncounterController>, public IActio
 
   /// Runs a routine on the scheduler for as long as the controller lives.
   CoroutineHandle RunWhileAlive(FloatCoroutine routine);
+  /// Closes the input gate for a pause between two encounters, or opens it.
+  void RestrictInput(bool restricted);
   void CallLater(Callback<void()> action, float seconds);
   void AdvanceSoon();
   void BeginClosing(bool advance, Callback<void()> advanceAction);
@@ -314,6 +317,8 @@ class EncounterController : public Singleton<EncounterController>, public IActio
   FloatCoroutine ChainOfferRoutine(List<Ref<EncounterDefinition>> definitions, CommandType origin);
   FloatCoroutine RestartRoutine();
   static void ReportSceneSetup(AssetKind kind);
+
+  bool restrictsInput = false;
 };
 
 }  // namespace pebblor

@@ -55,6 +55,16 @@ CoroutineHandle EncounterController::RunWhileAlive(FloatCoroutine routine) {
   return CoroutineScheduler::RunCoroutine(CoroutineScheduler::CancelWith(routine, GetGameObject()));
 }
 
+void EncounterController::RestrictInput(bool restricted) {
+  restrictsInput = restricted;
+  GameManager::Instance()->tutorialRestricted = restricted;
+}
+
+// The step that would have opened the gate again ends with the controller.
+void EncounterController::OnDestroy() {
+  if (restrictsInput && GameManager::HasInstance()) RestrictInput(false);
+}
+
 void EncounterController::CallLater(Callback<void()> action, float seconds) {
   RunWhileAlive(DelayedCall(action, seconds));
 }
@@ -92,13 +102,13 @@ void EncounterController::AdvanceAndRelease() {
 }
 
 void EncounterController::BeginClosing(bool advance, Callback<void()> advanceAction) {
-  GameManager::Instance()->tutorialRestricted = true;
+  RestrictInput(true);
   CallLater({this, &EncounterController::CloseStage}, kCloseDelay);
   if (advance && !RunManager::Instance()->placeSceneActive) CallLater(advanceAction, kAdvanceAfterCloseDelay);
 }
 
 void EncounterController::CloseStage() {
-  GameManager::Instance()->tutorialRestricted = false;
+  RestrictInput(false);
   board->RemoveSpecialDice();
   isEnding = false;
   ClearStage();

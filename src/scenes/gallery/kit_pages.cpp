@@ -134,7 +134,7 @@ void BuildControlsPage(ui::Widget<> page) {
 
 void BuildGlyphsPage(ui::Widget<> page) {
   const auto panel = ui::DarkPanel(page).Grow().Self(Align::Stretch);
-  const auto grid = ui::Grid(ui::ScrollColumn(panel), 0, {96, 86}).Gap(4);
+  const auto grid = ui::Grid(ui::ScrollColumn(panel), 0, {110, 86}).Gap(4);
   for (int i = 0; i < static_cast<int>(Glyph::Count); ++i) {
     const auto cell = ui::Column(grid).Gap(2);
     ui::Icon(cell, 54, static_cast<Glyph>(i));

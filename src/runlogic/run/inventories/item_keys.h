@@ -2,14 +2,16 @@
 
 #include <string_view>
 
+#include "runlogic/save/save_keys.h"
+
 /// The dice that the run treats apart, by their definitions' names.
 namespace pebblor::die_names {
 
 /// `DieKind002`, which follows the party from run to run and is never offered.
-inline constexpr std::string_view kCompanion = "DieKind002";
+inline constexpr std::string_view kCompanion = save_keys::kCompanionDie;
 /// `DieKind081`, which events never pick on. Like the guest, it joins by the story and is not counted as acquired.
-inline constexpr std::string_view kStray = "DieKind081";
-inline constexpr std::string_view kGuest = "DieKind007";
+inline constexpr std::string_view kStray = save_keys::kRelockedDie;
+inline constexpr std::string_view kGuest = save_keys::kRelockedDieFamily;
 /// A die whose name holds one of these is never offered.
 inline constexpr std::string_view kTutorialMark = "Tutorial";
 inline constexpr std::string_view kTestMark = "Test";

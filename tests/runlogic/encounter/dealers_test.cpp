@@ -1,0 +1,79 @@
+#include "engine/graphics/camera.h"
+#include "engine/scene/prefab.h"
+#include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/data/events/character_table.h"
+#include "runlogic/encounter/dealers/dealer_keys.h"
+#include "runlogic/encounter/dealers/dealer_kinds.h"
+#include "runlogic/encounter/pointer_follower.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/run/run_manager.h"
+#include "scenes/run/dialogue_panels.h"
+#include "scenes/run/side_figure.h"
+#include "scenes/world/stage_set.h"
+#include "support/fight.h"
+
+namespace pebblor {
+namespace {
+
+class Dealers : public Fight {
+ protected:
+  /// Brings the dealer on with one deal, takes that deal, and tells how often the run was let go on.
+  int Visit(std::string_view key, const List<EffectCode>& effects) {
+    const auto deal = New<CharacterDeal>();
+    for (EffectCode code : effects) {
+      deal->effects.Add(New<CharacterDealEffect>());
+      deal->effects.Last()->code = code;
+      deal->effects.Last()->parameters = "amount:5";
+    }
+    const auto offer = New<CharacterOffer>();
+    offer->flag = true;
+    offer->deals = {deal};
+
+    const auto run = RunManager::Instance();
+    const auto dealer = Instantiate<DialogueCharacter>(AssetLibrary::Instance()->GetPrefab25(key));
+    int advances = 0;
+    const auto counting = run->hubRequested.Add(Unowned([&advances](Ref<Command>) { ++advances; }));
+    const auto choosing =
+        run->characterLineRequested.Add(Unowned([=](Ref<CharacterRequest>) { dealer->ShowDeal(deal); }));
+    dealer->Setup(offer);
+    EXPECT_TRUE(RunUntil([dealer] { return !dealer; }, 10)) << key << " never left";
+    RunSeconds(1);
+    run->hubRequested.Remove(counting);
+    run->characterLineRequested.Remove(choosing);
+    return advances;
+  }
+};
+
+TEST_F(Dealers, EachGreetsDealsAndLetsTheRunGoOnOnce) {
+  using namespace dealer_keys;
+  BuildDialogue();
+  int coins = kCoins;
+  for (std::string_view key :
+       {kPedlar, kDuellist, kJuggler, kFireflies, kEcho, kSmith, kStargazer, kGuardian, kDefault}) {
+    EXPECT_EQ(Visit(key, {EffectCode::AddCoins}), 1) << key;
+    EXPECT_EQ(Coins(), coins += 5) << key;
+  }
+}
+
+TEST_F(Dealers, SneakingPastTheGuardianDoesNotStallTheRun) {
+  BuildDialogue();
+  const Ref<RunRandom> streams = RunManager::Instance()->random;
+  while (New<RunRandom>(streams)->Value(RunStream::Choices) >= 0.5) streams->Next(RunStream::Choices);
+  EXPECT_EQ(Visit(dealer_keys::kGuardian, {EffectCode::Reserved130}), 1);
+}
+
+TEST(SideFigure, DeliversARequestWhateverItIsDoing) {
+  const Ref<PointerFollowerPair> figure = BuildSideFigure(BuildCamera());
+  for (int step = 0; step < 16; ++step) {
+    bool delivered = false;
+    figure->SetAnimationEndCallback(Unowned([&delivered] { delivered = true; }));
+    figure->SetFirstFlag(step % 4 < 2);
+    figure->SetSecondFlag(step % 3 == 0);
+    ASSERT_TRUE(RunUntil([&delivered] { return delivered; }, 1)) << "at step " << step;
+    RunFrames(step * 2);
+  }
+}
+
+}  // namespace
+}  // namespace pebblor

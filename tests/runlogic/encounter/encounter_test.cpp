@@ -1,0 +1,210 @@
+#include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/encounters/encounter_twist_table.h"
+#include "runlogic/data/run/command_type.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/rules/statuses/status_effect.h"
+#include "runlogic/rules/statuses/status_keys.h"
+#include "runlogic/run/encounter_row_picker.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/run/run_status_list.h"
+#include "support/fight.h"
+
+namespace pebblor {
+namespace {
+
+using testing::ElementsAre;
+
+class Encounter : public Fight {
+ protected:
+  void SetUp() override {
+    Fight::SetUp();
+    Run()->hubRequested.Add(Unowned([this](Ref<Command>) { ++hubRequests; }));
+  }
+
+  static Ref<RunManager> Run() { return RunManager::Instance(); }
+
+  static Ref<EncounterDefinition> AddDefinition(const std::string& id, EncounterKind kind = EncounterKind::Chain,
+                                                int level = 0) {
+    const auto definition = New<EncounterDefinition>();
+    definition->id = id;
+    definition->kind = kind;
+    definition->level = level;
+    EncounterTable::definitions.Add(id, definition);
+    return definition;
+  }
+
+  /// Claims a winning card, and waits for whatever follows it.
+  void Win() {
+    const auto challenge = New<ChallengeDefinition>();
+    challenge->givesUpgradePoint = true;
+    encounter->CompleteChallenge(challenge);
+    encounter->FinishWithDialogue(challenge);
+    RunSeconds(1.1f);
+  }
+
+  int hubRequests = 0;
+};
+
+TEST_F(Encounter, EventsComeInTheirOrder) {
+  FinishEncounter();
+  std::string heard;
+  const auto note = [&heard](const char* name) { return Unowned([&heard, name](auto...) { heard += name; }); };
+  encounter->encounterStarting.Add(note("starting "));
+  encounter->encounterStarted.Add(note("started "));
+  encounter->encounterRecordSet.Add(note("set "));
+  encounter->encounterEntered.Add(note("entered "));
+  encounter->definitionEffectsApplied.Add(note("shown "));
+  encounter->turnEnding.Add(note("ending "));
+  encounter->turnStarted.Add(note("turn "));
+  encounter->turnClosing.Add(note("closing "));
+  StartEncounter();
+  EndTurn();
+  EXPECT_EQ(heard, "starting started set entered shown ending turn closing ");
+  EXPECT_EQ(encounter->turn, 2);
+}
+
+TEST_F(Encounter, TurnsPastTheLimitCostACoinADieUntilTheRunIsLost) {
+  for (int i = 0; i < 4; ++i) DieShowing("PlainEmber");
+  int losses = 0;
+  Run()->runLost.Add(Unowned([&losses] { ++losses; }));
+  Run()->SetCoins(9);
+  List<int> coins;
+  for (int turn = 1; turn <= 5; ++turn) {
+    EXPECT_EQ(encounter->ComputeTurnCost(false), turn < 3 ? 0 : 4) << "the shown cost is the one that is charged";
+    EndTurn();
+    coins.Add(Coins());
+  }
+  EXPECT_THAT(coins, ElementsAre(9, 9, 5, 1, -3));
+  EXPECT_EQ(losses, 1);
+  EXPECT_FALSE(Run()->isActive);
+}
+
+TEST_F(Encounter, WaiversAndDiscountsLastOneTurn) {
+  for (int i = 0; i < 3; ++i) DieShowing("PlainEmber");
+  encounter->turn = 3;
+  encounter->ScaleMultiplier(0.5f);
+  EXPECT_EQ(encounter->ComputeTurnCost(false), 1);
+  encounter->WaiveTurnCost();
+  EXPECT_EQ(encounter->ComputeTurnCost(false), 0);
+  EndTurn();
+  EXPECT_EQ(encounter->ComputeTurnCost(false), 3);
+}
+
+TEST_F(Encounter, AWinPaysOneRewardAndOpensTheHub) {
+  encounter->SetPendingCoinsQuiet(16);
+  encounter->pendingCounterStep = true;
+  Win();
+  EXPECT_EQ(Coins(), kCoins + 16);
+  EXPECT_EQ(Run()->upgradePoints, 1);
+  EXPECT_EQ(Run()->encounterCounter, 0) << "the second reward stays pending";
+  EXPECT_EQ(hubRequests, 1);
+  EXPECT_FALSE(encounter->isActive);
+}
+
+TEST_F(Encounter, AWinHandsOverTheChosenOfferAndDestroysTheOthers) {
+  const auto create = [](std::string_view name) {
+    return DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName(name));
+  };
+  const List<Ref<Die>> offered = {create("DieKind008"), create("DieKind009")};
+  CommandQueue::CreateCommand(CommandType::EncounterNode, 0, "");
+  encounter->SetOffers(offered);
+  encounter->chosenOfferIndex = 1;
+  Win();
+  EXPECT_EQ(CommandQueue::offeredDie, offered[1]);
+  EXPECT_TRUE(offered[1]);
+  EXPECT_FALSE(offered[0]);
+}
+
+TEST_F(Encounter, AnEncounterOfOneTurnClosesWithoutItsRewardAndThenAdvances) {
+  const auto definition = AddDefinition("short");
+  definition->endsOnNextTurn = true;
+  StartEncounter(definition);
+  encounter->SetPendingCoinsQuiet(16);
+  encounter->NextTurn();
+  EXPECT_TRUE(GameManager::Instance()->tutorialRestricted);
+
+  RunSeconds(2);
+  EXPECT_FALSE(encounter->isActive || GameManager::Instance()->tutorialRestricted);
+  EXPECT_EQ(hubRequests, 0);
+  RunSeconds(1);
+  EXPECT_EQ(hubRequests, 1);
+  EXPECT_EQ(Coins() + encounter->pendingCoins, kCoins);
+}
+
+TEST_F(Encounter, DelayedStepsEndWithTheController) {
+  encounter->EndEncounter(true);
+  encounter->StartSequence();
+  Destroy(encounter->GetGameObject());
+  RunSeconds(4);
+  EXPECT_EQ(hubRequests, 0);
+  EXPECT_FALSE(EncounterController::HasInstance());
+  EXPECT_FALSE(GameManager::Instance()->tutorialRestricted) << "nothing else would open the gate again";
+}
+
+TEST_F(Encounter, ARestartInAChainKeepsTheTurnAndOnlyTheLastWinAdvances) {
+  for (const char* id : {"one", "two"}) AddDefinition(id);
+  encounter->StartChainByIds({"one", "two"}, CommandType::PlaceEncounterNode);
+  Win();
+  EXPECT_TRUE(encounter->currentRecord->isChainContinuation);
+  EndTurn();
+  Run()->SetIntVariable("lit", 2, VariableScope::Encounter);
+
+  encounter->StartSequence();
+  ASSERT_TRUE(RunUntil([this] { return !encounter->isRestarting; }));
+  EXPECT_EQ(encounter->currentDefinition->id, "two");
+  EXPECT_EQ(encounter->turn, 2);
+  EXPECT_EQ(Run()->GetVariable("lit"), "2");
+  EXPECT_EQ(hubRequests, 0);
+
+  Win();
+  EXPECT_EQ(hubRequests, 1);
+  EXPECT_TRUE(encounter->chain.IsEmpty());
+}
+
+TEST_F(Encounter, ANodeFallsBackToALowerTierAndNeverRepeatsItsLastFight) {
+  EncounterTable::definitions.Clear();
+  for (const char* id : {"a", "b"}) AddDefinition(id, EncounterKind::Fight, 1);
+  ExpectError("No fight of tier 3");
+  std::string last;
+  for (int i = 0; i < 8; ++i) {
+    encounter->BuildEncounter(3);
+    EXPECT_EQ(encounter->currentRecord->tier, 1);
+    EXPECT_NE(std::exchange(last, encounter->currentDefinition->id), encounter->currentDefinition->id);
+  }
+  EXPECT_THROW(encounter->StartById("missing"), Error);
+}
+
+TEST_F(Encounter, OneChanceTwistJoinsTheCertainOnesInOrderAndEventsHaveNone) {
+  const auto picker = EncounterRowPicker::Instance();
+  for (float chance : {1.0f, 1.0f, 0.0f}) {
+    const auto twist = New<EncounterTwist>();
+    twist->chance = chance;
+    twist->order = picker->unlockedRows.Count() + 1;
+    picker->unlockedRows.Add(twist);
+  }
+  StartEncounter();
+  ASSERT_EQ(picker->activeRows.Count(), 2);
+  EXPECT_EQ(picker->activeRows.Last()->order, 3);
+  StartEncounter(AddDefinition("event", EncounterKind::Event));
+  EXPECT_TRUE(picker->activeRows.IsEmpty());
+}
+
+TEST_F(Encounter, StatusesStackAndTheirNoticeWaitsForTheEndOfAThrow) {
+  const auto statuses = RunStatusList::Instance();
+  List<int> notices;
+  statuses->changed.Add(Unowned([&notices](const auto& rows) { notices.Add(rows.Count()); }));
+  BeginThrow(DieShowing("PlainEmber"), cell(0));
+  encounter->AddGlobalStatus(2);
+  EXPECT_TRUE(notices.IsEmpty());
+  Settle();
+  EXPECT_THAT(notices, ElementsAre(2));
+  EXPECT_EQ(statuses->FindByKey(StatusKey::kEncounterTally)->Stacks(), 2);
+  FinishEncounter();
+  EXPECT_TRUE(statuses->statuses.IsEmpty());
+}
+
+}  // namespace
+}  // namespace pebblor

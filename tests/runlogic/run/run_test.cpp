@@ -1,0 +1,195 @@
+#include "engine/core/json.h"
+#include "engine/ui/canvas.h"
+#include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/data/run/command_template_table.h"
+#include "runlogic/data/run/place_table.h"
+#include "runlogic/data/run/run_script_table.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/map/model/run_map.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/map/view/run_map_view.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/item_keys.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
+#include "scenes/map/run_map_prefabs.h"
+#include "support/fight.h"
+
+namespace pebblor {
+namespace {
+
+using testing::ElementsAre;
+using enum CommandType;
+using Script = List<Ref<ScriptCommand>>;
+
+Ref<RunManager> TheRun() { return RunManager::Instance(); }
+
+Ref<ScriptCommand> Step(CommandType type, std::string target = {}, int value = 0) {
+  const auto command = New<ScriptCommand>();
+  command->type = type;
+  command->target = std::move(target);
+  command->value = value;
+  return command;
+}
+
+using RunScript = Fight;
+
+TEST_F(RunScript, CommandsThatGoOnAreAnnouncedLastFirstAndTheEndIsAWin) {
+  List<CommandType> announced;
+  TheRun()->commandExecuted.Add(Unowned([&](Ref<ScriptCommand> command) { announced.Add(command->type); }));
+  TheRun()->script = {Step(GiveCoins, "", 5), Step(AddDie, "DieKind005"), Step(ShowCodexEntry, "none"),
+                      Step(Checkpoint)};
+  TheRun()->Advance();
+  EXPECT_THAT(announced, ElementsAre(Checkpoint, AddDie, GiveCoins));
+  EXPECT_EQ(Coins(), kCoins + 5);
+  EXPECT_EQ(GameManager::Instance()->currentSave->wins, 1);
+}
+
+TEST_F(RunScript, AnEndedRunIgnoresLateAdvances) {
+  int ends = 0;
+  int hubs = 0;
+  TheRun()->runEnded.Add(Unowned([&ends](bool, bool) { ++ends; }));
+  TheRun()->hubRequested.Add(Unowned([&hubs](Ref<Command>) { ++hubs; }));
+  TheRun()->script = {Step(GiveCoins, "", 5), Step(Kind7)};
+  TheRun()->Advance();
+  TheRun()->EndRunLost();
+  TheRun()->EndRun(true);
+  TheRun()->Advance();
+  TheRun()->RequestHub();
+  EXPECT_EQ(Coins(), kCoins + 5);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(hubs, 0);
+}
+
+TEST_F(RunScript, TheMapSwitchWinsARunThatHasNoNextMap) {
+  TheRun()->script = {Step(UnlockNotices), Step(GiveCoins, "", 5)};
+  TheRun()->Advance();
+  EXPECT_EQ(GameManager::Instance()->currentSave->wins, 1);
+  EXPECT_EQ(Coins(), kCoins);
+}
+
+using Economy = Fight;
+
+TEST_F(Economy, WhoeverPaysTheDebtSavesTheRun) {
+  const auto rescue = TheRun()->outOfCoins.Add([] { TheRun()->ResetCoins(); });
+  TheRun()->SpendCoins(kCoins + 1);
+  EXPECT_TRUE(TheRun()->isActive);
+  TheRun()->outOfCoins.Remove(rescue);
+  TheRun()->SpendCoins(0);
+  EXPECT_TRUE(TheRun()->isActive);
+  TheRun()->SpendCoins(1);
+  EXPECT_FALSE(TheRun()->isActive);
+}
+
+TEST_F(Economy, ThePriceOfAnUpgradeStaysAtItsLastStep) {
+  for (const auto& [bought, price] : {std::pair(0, 2), {2, 3}, {19, 20}, {25, 20}}) {
+    TheRun()->SetUpgradesBought(bought);
+    EXPECT_EQ(TheRun()->GetUpgradeCost(), price);
+  }
+}
+
+TEST_F(Economy, RowActionsSetAndAddToVariablesInTheirScope) {
+  const Json actions = Json::Parse(R"({"run": {"set": 3, "up": "+2", "down": "-2", "met": true},
+                                       "encounter": {"lit": "+1", "set": "+1"}, "profile": {"seen": true}})");
+  for (int i = 0; i < 2; ++i) {
+    TheRun()->ApplyVariableAssignments(actions);
+    TheRun()->ApplyVariableAssignmentsB(actions);
+  }
+  TheRun()->ApplyJsonStrings(actions);
+  const auto values = [] {
+    return List<std::string>{"set", "up", "down", "met", "lit", "seen"}.Map(
+        [](const std::string& key) { return TheRun()->GetVariable(key); });
+  };
+  EXPECT_THAT(values(), ElementsAre("5", "4", "0", "true", "2", "true"));
+  FinishEncounter();
+  EXPECT_THAT(values(), ElementsAre("3", "4", "0", "true", "<missing>", "true"));
+}
+
+/// The ordinary run over two generated maps, with a stand-in for the HUD that enters every node as an empty one.
+class Journey : public Fight {
+ protected:
+  void SetUp() override {
+    Fight::SetUp();
+    FinishEncounter();
+    TheRun()->ResetCoins();
+    BuildRunMap(GameObject::Create("World")->GetTransform(), Canvas::CreateOnScreen("Canvas")->GetTransform())->Bind();
+    TheRun()->nextChoicesReady.Add([](auto&&...) { TheRun()->mapView->ConfirmMove(true); });
+    TheRun()->nodeEntered.Add([](Ref<RunMapNode>, Ref<RunMapNode>, Ref<CommandTemplate>, Callback<void(bool)> goOn) {
+      TheRun()->mapView->SyncPositionNode();
+      goOn(false);
+    });
+
+    Script& script = RunScriptTable::placeRunScript;
+    script = {Step(AddDie, "DieKind005"), Step(AddDie, "DieKind008")};
+    for (int move = 0; move < 20; ++move) {
+      if (move == 10) script.Add(Step(UnlockNotices));
+      script.AddRange(Script{Step(MapStep), Step(CommandType::EnterNode)});
+    }
+    SaveManager::currentSlot = 1;
+    GameManager::Instance()->ReloadCurrentSave();
+  }
+
+  /// Returns what the node really held.
+  static CommandType Move() {
+    const Ref<RunMapNode> node = TheRun()->currentNode->outgoing.First();
+    const auto empty = CommandTemplate::CreateBlank();
+    empty->type = Kind36;
+    TheRun()->mapView->TravelTo(node, false);
+    TheRun()->EnterNode(node, empty);
+    const CommandType held = node->nodeType;
+    TheRun()->Advance();
+    return held;
+  }
+
+  /// All that a continued run must have kept, down to its next draws.
+  static std::string Describe() {
+    const auto run = TheRun();
+    const auto dice = DiceInventory::Instance();
+    Json state =
+        Json::Array({run->coins, run->level, run->scriptIndex, run->upgradePoints, run->GetVariable("luck"),
+                     run->currentNode->place->id, run->destination->id, Json::ArrayOf(run->GetVisitedPlaceIds()),
+                     Json::ArrayOf(dice->RosterNames()), Json::ArrayOf(dice->acquisitionCounts.Values()),
+                     CommandQueue::dieEntries.Count(), Json::ArrayOf(ConsumableInventory::Instance()->HeldKeys())});
+    for (Ref<DieDefinition> offered : dice->DrawOfferDefinitions(3, run->level)) state.Add(offered->name);
+    return state.Dump();
+  }
+};
+
+TEST_F(Journey, CrossesBothMapsWithOneSwitchAndIsWon) {
+  int maps = 0;
+  TheRun()->mapChanged.Add(Unowned([&maps](Ref<RunMap>) { ++maps; }));
+  TheRun()->StartRunAtPlace();
+  EXPECT_EQ(Coins(), RunManager::kStartCoins);
+  List<CommandType> held;
+  while (TheRun()->isActive && held.Count() < 30) held.Add(Move());
+  ASSERT_EQ(held.Count(), 20);
+  EXPECT_EQ(held[9], PlaceEncounterNode);
+  EXPECT_EQ(held[19], BattleNode);
+  EXPECT_EQ(maps, 2);
+  EXPECT_EQ(GameManager::Instance()->currentSave->wins, 1);
+  EXPECT_FALSE(SaveManager::HasSavedRun());
+}
+
+TEST_F(Journey, AContinuedRunIsTheRunThatWasLeft) {
+  TheRun()->StartRunAtPlace();
+  TheRun()->AddUpgradePoints(3);
+  TheRun()->SetIntVariable("luck", 7);
+  ConsumableInventory::Instance()->AddById(item_keys::kGiftConsumable);
+  DiceInventory::Instance()->DrawOfferDefinitions(3, 0);
+  for (int move = 0; move < 12; ++move) Move();
+  const std::string left = Describe();
+  SaveManager::FinishPendingWrites();
+
+  TearDown();
+  ResetEngine();
+  SetUp();
+  TheRun()->ResumeAndNotify();
+  EXPECT_EQ(Describe(), left);
+  for (int move = 12; move < 20; ++move) Move();
+  EXPECT_EQ(GameManager::Instance()->currentSave->wins, 1);
+}
+
+}  // namespace
+}  // namespace pebblor
