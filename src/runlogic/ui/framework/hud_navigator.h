@@ -22,6 +22,7 @@ class HudNavigator : public ScreenNavigator {
   void OpenCompendium(const CompendiumRequest& request) {}  // UNBUILT
   void ShowDieInfo(Ref<Die> die) {}                         // UNBUILT
   void Back() {}                                            // UNBUILT
+  void ShowHomeScreen() {}                                  // UNBUILT
   /// Closes the current screen and shows the home screen.
   void ReturnToBase() {}  // UNBUILT
 };
