@@ -9,6 +9,7 @@
 #include "scenes/audio/audio_setup.h"
 #include "scenes/board/board_prefabs.h"
 #include "scenes/board/item_view.h"
+#include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/identity_prompt.h"
 #include "scenes/map/run_map_prefabs.h"
 #include "scenes/rules/rule_assets.h"
@@ -46,6 +47,7 @@ void RegisterAssetCatalog() {
   RegisterAudioAssets();
   RegisterDefaultIcons();
   RegisterBoardAssets();
+  RegisterDieInfoAssets();
   RegisterPadPrompts();
   RegisterMapAssets();
   RegisterRuleAssets();

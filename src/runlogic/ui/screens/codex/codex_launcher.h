@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "engine/core/event.h"
 #include "runlogic/framework/cached_behaviour.h"
 
 namespace pebblor {
@@ -17,6 +18,8 @@ class CodexLauncher : public CachedBehaviour {
   void SelectCategory(CodexCategory category) {}                       // UNBUILT
   void SetPendingCategory(CodexCategory category) {}                   // UNBUILT
   void SetStopHandler(Callback<void(Ref<PathStopButton>)> handler) {}  // UNBUILT
+
+  Event<void(bool open)> openChanged;
 };
 
 }  // namespace pebblor

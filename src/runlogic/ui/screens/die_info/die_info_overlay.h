@@ -1,0 +1,80 @@
+#pragma once
+
+#include "runlogic/framework/cached_behaviour.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/input_listener.h"
+
+namespace pebblor {
+
+class Die;
+class DieDefinition;
+class DieDescriptionPanel;
+class DieDetailPanel;
+class GameObject;
+class GamepadPrompt;
+class KeywordTooltipStack;
+class UiButton;
+
+/// The popup that explains one die, on two pages. It listens for input while it is open, and keeps that input to itself
+/// only while the player holds Inspect to browse the first page.
+class DieInfoOverlay : public CachedBehaviour, public IInputListener {
+ public:
+  void Init();
+  void RebindKeywordHandlers();
+
+  void Open(bool showCloseButton = false);
+  /// Refused while a tutorial points elsewhere.
+  bool Close();
+  void Hide() { CloseNow(); }
+  /// False when it was not open.
+  bool CloseNow();
+  bool IsOpen() const { return open; }
+
+  void ShowDie(Ref<Die> die);
+  void ShowRecord(Ref<DieDefinition> definition);
+  void Refresh();
+  Ref<Die> CurrentDie() const { return shownDie; }
+
+  void ShowTab1() { ShowTab(true); }
+  void ShowTab2() { ShowTab(false); }
+  void ToggleTab();
+  /// Explains every keyword of the first page at once.
+  void PinKeywords();
+
+  bool IsBlocking() const override { return listMode; }
+  bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+
+  Ref<DieDetailPanel> detailPanel;
+  Ref<DieDescriptionPanel> descriptionPanel;
+  Ref<UiButton> tabButton;
+  Ref<UiButton> closeButton;
+  Ref<GameObject> firstPage;
+  Ref<GameObject> secondPage;
+  Ref<KeywordTooltipStack> firstTooltips;
+  Ref<KeywordTooltipStack> secondTooltips;
+  Ref<GamepadPrompt> closePrompt;
+  Ref<GamepadPrompt> tabPrompt;
+  Ref<GamepadPrompt> listPrompt;
+
+ protected:
+  virtual void OnOpened();
+  virtual void OnClosed() { OnOpened(); }
+
+ private:
+  void ShowTab(bool first);
+  void SetListMode(bool on);
+
+  Ref<Die> shownDie;
+  Ref<DieDefinition> shownRecord;
+  bool firstTabShown = true;
+  bool open = false;
+  bool listMode = false;
+};
+
+/// The same overlay with another sound.
+class DieInfoOverlayB : public DieInfoOverlay {
+ protected:
+  void OnOpened() override;
+};
+
+}  // namespace pebblor

@@ -1,0 +1,228 @@
+#include "runlogic/ui/screens/die_info/face_list.h"
+
+#include <string>
+
+#include "engine/core/text.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_face_table.h"
+#include "runlogic/data/texts/keyword_table.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/ui/framework/pictures.h"
+#include "runlogic/ui/screens/die_info/die_keywords.h"
+
+namespace pebblor {
+namespace {
+
+constexpr std::string_view kPlainCountFormat = "<size={2}>×</size><size={1}>{0}</size>";
+constexpr std::string_view kMoreCountFormat =
+    "<color=#359E5E><size={2}><icon=chevron_up></size><size={1}>{0}</size></color>";
+constexpr std::string_view kFewerCountFormat =
+    "<color=#E2544E><size={2}><icon=chevron_down></size><size={1}>{0}</size></color>";
+constexpr std::string_view kSealedCountFormat = "<icon=seal>{0}";
+constexpr std::string_view kExtraSeparator = "<br>";
+
+int CountSealed(Ref<Die> die, Ref<DieFace> face) {
+  return die->FacesShowing(face).CountIf([&](int number) { return die->sealedFaces.Contains(number); });
+}
+
+Ref<Sprite> FacePicture(Ref<DieFace> face, Ref<DieDefinition> definition) {
+  return AssetLibrary::Instance()->GetSpriteC(face->iconName, definition->name);
+}
+
+}  // namespace
+
+void LevelPipsPanel::Clear() {
+  HideAll();
+  keywords->SetKeywords({std::string(die_keywords::kSealed)});
+}
+
+void LevelPipsPanel::SetKeywordHandlers(KeywordTooltipHandler tooltip, KeywordsChangedHandler changed) {
+  keywords->SetHandlers(tooltip, changed);
+}
+
+void LevelPipsPanel::HideAll() {
+  pipGroup->SetActive(false);
+  numberGroup->SetActive(false);
+}
+
+void LevelPipsPanel::HidePips() {
+  for (const auto& pip : pips) pip->SetActive(false);
+}
+
+void LevelPipsPanel::ShowPips(int count) {
+  pipGroup->SetActive(true);
+  numberGroup->SetActive(false);
+  for (int i = 0; i < pips.Count(); ++i) pips[i]->SetActive(i < count);
+}
+
+void LevelPipsPanel::ShowNumber(int value) {
+  pipGroup->SetActive(false);
+  numberGroup->SetActive(true);
+  numberText->SetText(FormatText(kSealedCountFormat, value));
+}
+
+void LevelPipsPanel::ShowNumberIfAny(int value) { value != 0 ? ShowNumber(value) : HideAll(); }
+
+void KeywordDetailPanel::Reset() {
+  sealedBadge->Clear();
+  ShowIfPresent(selectedMarker, false);
+}
+
+void KeywordDetailPanel::BindKeywordHandlers(KeywordTooltipHandler tooltip, KeywordsChangedHandler changed) {
+  descriptionLabel->SetHandlers(tooltip, changed);
+  sealedBadge->SetKeywordHandlers(tooltip, changed);
+  keywords->SetHandlers(tooltip, changed);
+}
+
+void KeywordDetailPanel::ShowRow(Ref<DieFace> face, Ref<DieDefinition> definition, std::string_view description) {
+  icon->sprite = FacePicture(face, definition);
+  SetActiveIfChanged(true);
+  nameLabel->SetText(face->title);
+  descriptionLabel->SetText(description);
+  ShowIfPresent(blockedMarker, false);
+  ShowIfPresent(forcedMarker, false);
+  sealedBadge->HideAll();
+}
+
+void KeywordDetailPanel::ShowCount(std::string_view format, int count) {
+  countLabel->SetText(FormatText(format, count, countSize, signSize));
+}
+
+void KeywordDetailPanel::ShowFace(Ref<DieFace> face, int count, Ref<DieDefinition> definition) {
+  ShowRow(face, definition, face->description);
+  countLabel->GetGameObject()->SetActive(count != 0);
+  ShowCount(kPlainCountFormat, count);
+  SetDimmed(false);
+}
+
+void KeywordDetailPanel::ShowUpgradeFace(Ref<DieFace> face, int count, Ref<DieDefinition> definition) {
+  ShowRow(face, definition, face->description);
+  const int before = definition->faces.CountIf([&](Ref<DieFace> other) { return other == face; });
+  ShowCount(count == before ? kPlainCountFormat : count > before ? kMoreCountFormat : kFewerCountFormat, count);
+  SetDimmed(count == before);
+  newMarker->SetActive(before == 0 && count > 0);
+}
+
+void KeywordDetailPanel::ShowDieFace(Ref<DieFace> face, int count, Ref<Die> die) {
+  ShowRow(face, die->definition, die->FormatDescription(face->description));
+  ShowCount(kPlainCountFormat, count);
+  if (face == die->blockedFace) {
+    ShowIfPresent(blockedMarker, true);
+    keywords->SetKeywords({std::string(die_keywords::kBlocked)});
+    ExplainFirst(die_keywords::kBlocked);
+  }
+  if (face == die->forcedFace) {
+    ShowIfPresent(forcedMarker, true);
+    SetDimmed(false);
+    ExplainFirst(die_keywords::kForced);
+  }
+  const int sealed = CountSealed(die, face);
+  sealedBadge->ShowNumberIfAny(sealed);
+  if (sealed > 0) ExplainFirst(die_keywords::kSealed);
+  const std::string extra = die->GetFaceInfoText(face);
+  if (!extra.empty()) descriptionLabel->AppendText(std::string(kExtraSeparator) + extra);
+}
+
+void KeywordDetailPanel::ExplainFirst(std::string_view keyword) {
+  descriptionLabel->InsertKeyword(KeywordTable::Get(keyword), 0);
+}
+
+void KeywordDetailPanel::SetDimmed(bool dimmed) { ShowIfPresent(dimOverlay, dimmed); }
+
+void KeywordDetailPanel::SetSelected(bool focused) {
+  descriptionLabel->NotifyShown(focused);
+  ShowIfPresent(selectedMarker, focused);
+}
+
+void KeywordListPanel::ResetEntries() {
+  for (const auto& entry : entries) entry->Reset();
+}
+
+void KeywordListPanel::BindKeywordHandlers(KeywordTooltipHandler tooltip, KeywordsChangedHandler changed) {
+  for (const auto& entry : entries) entry->BindKeywordHandlers(tooltip, changed);
+}
+
+template <class Show>
+SelectionGroup::Items KeywordListPanel::Fill(List<FaceCount> counts, int firstIndex, Show show) {
+  Clear();
+  counts.SortBy([](const FaceCount& counted) { return -counted.count; });
+  SelectionGroup::Items filled;
+  for (const FaceCount& counted : counts) {
+    const auto entry = TakeEntry(firstIndex + filled.Count());
+    show(*entry, counted);
+    filled.Add(entry);
+  }
+  return filled;
+}
+
+Ref<KeywordDetailPanel> KeywordListPanel::TakeEntry(int index) {
+  if (index < placeholders.Count()) placeholders[index]->SetActive(false);
+  return entries[index];
+}
+
+SelectionGroup::Items KeywordListPanel::ShowFaceCounts(List<FaceCount> counts, int firstIndex,
+                                                       Ref<DieDefinition> definition) {
+  return Fill(counts, firstIndex, [&](KeywordDetailPanel& entry, const FaceCount& counted) {
+    entry.ShowFace(counted.face, counted.count, definition);
+  });
+}
+
+SelectionGroup::Items KeywordListPanel::ShowUpgradeFaceCounts(List<FaceCount> counts, int firstIndex,
+                                                              Ref<DieDefinition> definition) {
+  return Fill(counts, firstIndex, [&](KeywordDetailPanel& entry, const FaceCount& counted) {
+    entry.ShowUpgradeFace(counted.face, counted.count, definition);
+  });
+}
+
+SelectionGroup::Items KeywordListPanel::ShowDieFaceCounts(List<FaceCount> counts, Ref<Die> die, int firstIndex) {
+  const bool anyForced = counts.Any([&](const FaceCount& counted) { return counted.face == die->forcedFace; });
+  return Fill(counts, firstIndex, [&](KeywordDetailPanel& entry, const FaceCount& counted) {
+    entry.ShowDieFace(counted.face, counted.count, die);
+    entry.SetDimmed(anyForced && counted.face != die->forcedFace);
+  });
+}
+
+void KeywordListPanel::ShowFaces(const List<Ref<DieFace>>& faces, Ref<DieDefinition> definition) {
+  Clear();
+  for (int i = 0; i < faces.Count(); ++i) TakeEntry(i)->ShowFace(faces[i], 0, definition);
+}
+
+void KeywordListPanel::Clear() {
+  for (const auto& entry : entries) {
+    entry->SetActiveIfChanged(false);
+    entry->ClearText();
+  }
+  for (const auto& placeholder : placeholders) placeholder->SetActive(true);
+}
+
+List<Ref<KeywordDefinition>> KeywordListPanel::CollectKeywords() const {
+  List<Ref<KeywordDefinition>> rows;
+  for (const auto& entry : entries) rows.AddRange(*entry->GetKeywords());
+  return rows;
+}
+
+void FaceRow::Show(Ref<DieFace> face, Ref<DieDefinition> definition, Ref<Die> die) {
+  icon->sprite = FacePicture(face, definition);
+  if (nameLabel) nameLabel->SetText(face->title);
+  if (descriptionLabel) descriptionLabel->SetText(face->description);
+  const int sealed = die ? CountSealed(die, face) : 0;
+  if (sealedLabel) sealedLabel->SetText(sealed > 0 ? FormatText(kSealedCountFormat, sealed) : "");
+  SetActiveIfChanged(true);
+  for (const auto& marker : markers) marker->SetEnabled(false);
+}
+
+void FaceRowList::ShowFaces(const List<FaceCount>& counts, Ref<DieDefinition> definition, Ref<Die> die) {
+  HideAll();
+  for (int i = 0; i < counts.Count(); ++i) rows[i]->Show(counts[i].face, definition, die);
+  SetActiveIfChanged(!counts.IsEmpty());
+}
+
+void FaceRowList::HideAll() {
+  for (const auto& row : rows) row->SetActiveIfChanged(false);
+}
+
+}  // namespace pebblor

@@ -1,0 +1,310 @@
+#include "scenes/die_info/die_info_prefabs.h"
+
+#include <string>
+
+#include "engine/core/enum_names.h"
+#include "engine/core/text.h"
+#include "engine/ui/rect_transform.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/dice/die_class.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/framework/assets/asset_keys.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/run/inventories/relic_inventory.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/die_info/die_keywords.h"
+#include "runlogic/ui/screens/die_info/die_pages.h"
+#include "runlogic/ui/screens/die_info/upgrade_track_panel.h"
+#include "scenes/asset_catalog.h"
+
+namespace pebblor {
+namespace {
+
+constexpr int kTooltipBoxes = 5;
+constexpr int kTrackRows = 4;
+constexpr float kFaceIcon = 56;
+constexpr float kCountWidth = 52;
+constexpr float kRuleSize = 23;
+constexpr float kPip = 16;
+constexpr float kTopMargin = 130;
+constexpr Color kGeodeColor = Color::Hex(0x8E62D9);
+
+ui::Widget<KeywordLabel> SmallRules(ui::Parent parent) { return ui::RuleText(parent, {kRuleSize, false}); }
+
+ui::Widget<LevelPipsPanel> BuildSealedBadge(ui::Parent parent) {
+  const auto badge = With<LevelPipsPanel>(ui::Row(parent, "Seals"));
+  badge->keywords = badge.Add<KeywordList>();
+  const auto pips = ui::Row(badge, "Pips").Gap(2).Hidden();
+  badge->pipGroup = pips;
+  for (int i = 0; i < DieCatalogue::kFaceCount; ++i) badge->pips.Add(ui::Icon(pips, kPip, Glyph::Seal));
+  const auto number = ui::Chip(badge, theme::kTar).Hidden();
+  badge->numberGroup = number;
+  badge->numberText = ui::Text(number, {kRuleSize, true}).OneLine();
+  return badge;
+}
+
+Ref<KeywordDetailPanel> BuildFaceEntry(ui::Parent parent) {
+  const auto entry = With<KeywordDetailPanel>(ui::Row(parent, "Face").Gap(theme::kSmallGap).Pad(4));
+  entry->countLabel = ui::Text(entry, theme::kStrong).Width(kCountWidth).OneLine().Centered();
+  const auto icon = ui::Icon(entry, kFaceIcon);
+  entry->icon = icon;
+  const auto blocked = BuildMark(icon, Glyph::Ban, theme::kBad, 28).At(ui::Anchor::TopRight, {-6, -6}).Hidden();
+  entry->blockedMarker = blocked;
+  entry->keywords = blocked.Add<KeywordList>();
+  entry->forcedMarker = BuildMark(icon, Glyph::Pin, theme::kGood, 28).At(ui::Anchor::TopLeft, {-6, -6}).Hidden();
+
+  const auto texts = ui::Column(entry).Grow().Gap(0);
+  const auto title = ui::Row(texts).Gap(theme::kSmallGap);
+  entry->nameLabel = ui::Text(title, {kRuleSize + 2, true}).OneLine();
+  entry->newMarker = BuildTag(title, "New", theme::kGood).Hidden();
+  entry->sealedBadge = BuildSealedBadge(title);
+  entry->descriptionLabel = SmallRules(texts);
+  entry->dimOverlay = ui::Box(entry, theme::kCream.WithAlpha(0.45f)).Fill().Hidden();
+  entry->selectedMarker = ui::FocusRing(entry);
+  return entry;
+}
+
+Ref<DieSheetHeader> BuildHeader(ui::Parent parent) {
+  const auto header = With<DieSheetHeader>(ui::Well(parent, "Trait").Gap(2));
+  const auto title = ui::Row(header).Gap(theme::kSmallGap);
+  header->titleLabel = ui::Text(title, theme::kAccent).OneLine();
+  header->sameTraitMarker = BuildTag(title, "TraitUnchanged", theme::kFadedInk).Hidden();
+  header->newTraitMarker = BuildTag(title, "New", theme::kGood).Hidden();
+  header->descriptionLabel = SmallRules(header);
+  header->selectedMarker = ui::FocusRing(header);
+  return header;
+}
+
+Ref<GearInfoPanel> BuildGearSection(ui::Parent parent) {
+  const auto gear = With<GearInfoPanel>(ui::Row(parent, "Gear").Gap(theme::kGap).Pad(4));
+  const auto icon = ui::Icon(gear, theme::kIcon);
+  gear->icon = icon;
+  gear->categoryBadge = ui::Icon(icon, 28).At(ui::Anchor::BottomRight);
+  const auto texts = ui::Column(gear).Grow().Gap(0);
+  gear->nameText = ui::Text(texts, theme::kStrong).OneLine();
+  gear->description = SmallRules(texts);
+  gear->highlight = ui::FocusRing(gear);
+  return gear;
+}
+
+/// A class's picture, with the marks that both pages put on it.
+struct ClassBadge {
+  explicit ClassBadge(ui::Parent parent) : icon(ui::Icon(parent, theme::kIcon).Named("Class")) {
+    pair = ui::Icon(icon, 26, Glyph::Sparkle).Colored(kGeodeColor).At(ui::Anchor::TopRight, {-8, -8});
+    inherited = ui::Icon(icon, theme::kIcon, Glyph::Ban).Colored(theme::kBad).At(ui::Anchor::Center);
+  }
+
+  ui::Widget<Image> icon;
+  Ref<Image> pair;
+  Ref<Image> inherited;
+};
+
+Ref<KeywordMark> AddKeywordMark(const ui::Element& widget) {
+  const auto mark = With<KeywordMark>(widget);
+  mark->container = ui::FocusRing(widget);
+  return mark;
+}
+
+Ref<DieDetailPanel> BuildDetailPage(ui::Widget<> page) {
+  const auto panel = page.Add<DieDetailPanel>();
+  const auto top = ui::Row(page).Gap(theme::kGap);
+  panel->icon = ui::Icon(top, 88);
+  const auto names = ui::Column(top).Grow().Gap(0);
+  panel->nameText = ui::Text(names, theme::kHeading).OneLine();
+  panel->subtitleText = ui::Text(names, theme::kCaption).OneLine();
+
+  const auto noGear = BuildMark(top, Glyph::Lock, theme::kFadedInk);
+  panel->extraMarker = noGear;
+  panel->extraKeywords = AddKeywordMark(noGear);
+  panel->extraKeywords->SetKeywords({std::string(die_keywords::kNoGearSlot)});
+  const ClassBadge badge(top);
+  panel->classIcon = badge.icon;
+  panel->exclusiveMarker = badge.pair;
+  panel->inheritedMarker = badge.inherited;
+  panel->classKeywords = AddKeywordMark(badge.icon);
+  panel->contents = BuildDieSheet(page, /*withGear=*/true);
+  return panel;
+}
+
+Ref<UpgradeTrackPanel> BuildUpgradeTrack(ui::Parent parent) {
+  const auto track = With<UpgradeTrackPanel>(ui::Well(parent, "Upgrade track"));
+  track->root = track;
+  const auto heading = ui::Row(track).Gap(theme::kSmallGap);
+  track->normalHeader = ui::Icon(heading, theme::kSmallIcon, Glyph::Upgrade);
+  track->specialHeader = ui::Icon(heading, theme::kSmallIcon, Glyph::Gem).Colored(kGeodeColor);
+  track->titleLabel = ui::Label(heading, {}, theme::kStrong).Grow().OneLine();
+  track->takenMarker = BuildMark(heading, Glyph::Check, theme::kGood);
+  track->specialTakenMarker = BuildMark(heading, Glyph::Check, kGeodeColor);
+  track->takenList = ui::Row(track, "Taken").Centered();
+  const auto open = ui::Row(track, "Open").Centered();
+  track->openList = open;
+  for (int i = 0; i < kTrackRows; ++i) {
+    const auto picture = ui::Icon(open, theme::kIcon);
+    const auto row = picture.Add<UpgradeTrackRow>();
+    row->picture = picture;
+    row->keywords = picture.Add<KeywordList>();
+    row->openMarker = BuildMark(picture, Glyph::Plus, theme::kGood, 26).At(ui::Anchor::TopRight);
+    track->rows.Add(row);
+  }
+  return track;
+}
+
+Ref<DieDescriptionPanel> BuildDescriptionPage(ui::Widget<> page) {
+  const auto panel = page.Add<DieDescriptionPanel>();
+  const auto top = ui::Row(page).Gap(theme::kGap);
+  const auto names = ui::Column(top).Grow().Gap(0);
+  panel->nameLabel = ui::Text(names, theme::kHeading).OneLine();
+  panel->extraLabel1 = ui::Text(names, theme::kCaption).OneLine();
+  const ClassBadge badge(top);
+  panel->classIcon = badge.icon;
+  panel->partyClassMarker = badge.pair;
+  panel->classChangedMarker = badge.inherited;
+  panel->classKeywords = badge.icon.Add<KeywordList>();
+  panel->portrait = ui::Icon(page, theme::kPortrait).Self(Align::Center);
+  panel->descriptionLabel = ui::Text(page);
+  panel->extraLabel2 = ui::Text(page, theme::kCaption);
+  panel->upgradeTrack = BuildUpgradeTrack(page);
+  return panel;
+}
+
+void AddOverlayButtons(Ref<DieInfoOverlay> overlay, ui::Parent parent) {
+  constexpr float kSize = 52;
+  const auto row = ui::Row(parent, "Buttons").Gap(theme::kSmallGap);
+  overlay->listPrompt = ui::Prompt(row, InputActionId::Inspect);
+  ui::Spacer(row);
+  const auto tab = ui::IconButton(row, Glyph::Book, ui::Look::Secondary, kSize).Named("Turn the page");
+  overlay->tabButton = tab;
+  overlay->tabPrompt = ui::Prompt(tab, InputActionId::PadSwitchTab).At(ui::Anchor::TopLeft, {-16, -16});
+  const auto close = ui::IconButton(row, Glyph::Cross, ui::Look::Secondary, kSize).Named("Close");
+  overlay->closeButton = close;
+  overlay->closePrompt = ui::Prompt(close, InputActionId::Cancel).At(ui::Anchor::TopRight, {-16, -16});
+}
+
+}  // namespace
+
+Ref<DieInfoOverlay> BuildDieInfoOverlay(ui::Parent screen) {
+  const auto panel = ui::Panel(screen, "Die overlay").Width(kDieInfoWidth).Pad(24).Gap(theme::kSmallGap);
+  panel.At(ui::Anchor::TopRight, {theme::kGap, kTopMargin}).Hidden();
+  const auto overlay = panel.Add<DieInfoOverlay>();
+  const Vec2 besidePanel{-theme::kTooltipWidth - theme::kLargeGap, 0};
+
+  const auto first = ui::Column(panel, "Details");
+  overlay->firstPage = first;
+  overlay->detailPanel = BuildDetailPage(first);
+  overlay->firstTooltips = BuildTooltipStack(first).At(ui::Anchor::TopLeft, besidePanel);
+  const auto second = ui::Column(panel, "Description").Hidden();
+  overlay->secondPage = second;
+  overlay->descriptionPanel = BuildDescriptionPage(second);
+  overlay->secondTooltips = BuildTooltipStack(second).At(ui::Anchor::TopLeft, besidePanel);
+  AddOverlayButtons(overlay, panel);
+  return overlay;
+}
+
+ui::Widget<DieSheetPanel> BuildDieSheet(ui::Parent parent, bool withGear) {
+  const auto sheet = With<DieSheetPanel>(ui::Column(parent, "Die sheet").Gap(theme::kSmallGap));
+  sheet->headerSlot = ui::Column(sheet, "Header slot");
+  sheet->header = BuildHeader(sheet->headerSlot);
+  sheet->faceList = BuildFaceList(sheet);
+  if (withGear) sheet->gearSection = BuildGearSection(sheet);
+  return sheet;
+}
+
+ui::Widget<KeywordListPanel> BuildFaceList(ui::Parent parent) {
+  const auto list = With<KeywordListPanel>(ui::Column(parent, "Faces").Gap(0));
+  for (int i = 0; i < DieCatalogue::kFaceCount; ++i) list->entries.Add(BuildFaceEntry(list));
+  return list;
+}
+
+ui::Widget<FaceRowList> BuildFaceRowList(ui::Parent parent) {
+  const auto list = With<FaceRowList>(ui::Column(parent, "Faces").Gap(theme::kSmallGap));
+  for (int i = 0; i < DieCatalogue::kFaceCount; ++i) {
+    const auto row = With<FaceRow>(ui::Row(list, "Face").Gap(theme::kSmallGap).Hidden());
+    row->icon = ui::Icon(row, kFaceIcon);
+    row->nameLabel = ui::Text(row, theme::kStrong).OneLine();
+    row->descriptionLabel = SmallRules(row).Grow();
+    row->sealedLabel = ui::Text(row, theme::kStrong).OneLine();
+    list->rows.Add(row);
+  }
+  return list;
+}
+
+ui::Widget<KeywordTooltipStack> BuildTooltipStack(ui::Parent parent) {
+  const auto column = ui::Column(parent, "Tooltips").Width(theme::kTooltipWidth).Gap(theme::kSmallGap).ClickThrough();
+  const auto stack = With<KeywordTooltipStack>(column);
+  stack->canvasGroup = column.Fader();
+  for (int i = 0; i < kTooltipBoxes; ++i) stack->boxes.Add(BuildTooltipBox(column).Hidden());
+  return stack;
+}
+
+ui::Widget<KeywordTooltipBox> BuildTooltipBox(ui::Parent parent) {
+  const auto box = With<KeywordTooltipBox>(ui::DarkPanel(parent, "Tooltip").Pad(20).Gap(2));
+  box->title = ui::Text(box, theme::kAccent);
+  box->description = ui::Text(box).FontSize(kRuleSize);
+  return box;
+}
+
+ui::Widget<RelicIcon> BuildRelicIcon(ui::Parent parent, float size) {
+  const auto picture = ui::Icon(parent, size).Named("Relic");
+  const auto relic = With<RelicIcon>(picture);
+  relic->icon = picture;
+  for (int tier = 1; tier <= RelicInventory::kHighestTier; ++tier) {
+    const auto pips = ui::Row(picture, "Tier").Gap(0).At(ui::Anchor::Bottom, {0, -size / 12}).Hidden();
+    for (int i = 0; i < tier; ++i) ui::Icon(pips, size / 4, Glyph::Spark);
+    relic->tierPips.Add(pips);
+  }
+  relic->markerA = BuildMark(picture, Glyph::Check, theme::kGood, size / 3).At(ui::Anchor::TopRight).Hidden();
+  relic->markerB = ui::FocusRing(picture);
+  relic->markerC = BuildMark(picture, Glyph::Cross, theme::kBad, size / 3).At(ui::Anchor::TopRight).Hidden();
+  return relic;
+}
+
+ui::Widget<RelicRowPanel> BuildRelicRow(ui::Parent parent) {
+  const auto row = With<RelicRowPanel>(ui::Chip(parent).Named("Relics").MinHeight(theme::kLargeIcon));
+  ui::Icon(row, theme::kSmallIcon, Glyph::Relic);
+  for (int i = 0; i < RelicInventory::kCapacity; ++i) row->icons.Add(BuildRelicIcon(row, 80));
+  row->prompt = ui::Prompt(row, InputActionId::Submit);
+  row->highlight = ui::FocusRing(row);
+  ui::Hoverable(row);
+  return row;
+}
+
+ui::Widget<Image> BuildMark(ui::Parent parent, Glyph glyph, Color color, float size) {
+  const auto disc = ui::Box(parent, color, theme::kRound).Named("Mark").Size(size, size);
+  ui::Icon(disc, size * 0.64f, GlyphSprite(glyph)).At(ui::Anchor::Center);
+  return disc;
+}
+
+ui::Widget<Image> BuildTag(ui::Parent parent, std::string_view key, Color color) {
+  const auto tag = ui::Chip(parent, color).Named(std::string(key));
+  ui::Label(tag, key, {20, true}).OneLine();
+  return tag;
+}
+
+void RegisterDieInfoAssets() {
+  const auto registerClass = [](DieClass dieClass, Color color, Glyph glyph) {
+    RegisterIcon(asset_keys::kDieClass, EnumName(dieClass), {Plate::Hexagon, color, {glyph}});
+  };
+  registerClass(DieClass::Flint, theme::kEmber, Glyph::Bolt);
+  registerClass(DieClass::Slate, theme::kTwilight, Glyph::Mountain);
+  registerClass(DieClass::Quartz, theme::kDew, Glyph::Cycle);
+  registerClass(DieClass::Amber, theme::kGold, Glyph::Sun);
+  registerClass(DieClass::Geode, kGeodeColor, Glyph::Gem);
+  registerClass(DieClass::Meteor, theme::kTar, Glyph::Burst);
+
+  const List<Glyph> digits = {Glyph::One, Glyph::Two, Glyph::Three, Glyph::Four};
+  for (int i = 0; i < digits.Count(); ++i) {
+    RegisterIcon(asset_keys::kNumber, ToText(i + 1), {Plate::Diamond, theme::kGold, {digits[i]}});
+  }
+  RegisterIcon(asset_keys::kNumber, asset_keys::kNegativeNumber, {Plate::Diamond, kGeodeColor, {Glyph::Sparkle}});
+
+  // White, since the panels tint them.
+  const auto registerCategory = [](GearCategory category, Glyph glyph) {
+    RegisterIcon(asset_keys::kGearCategory, EnumName(category), {Plate::Diamond, Color::kWhite, {glyph}});
+  };
+  registerCategory(GearCategory::Rare, Glyph::Gem);
+  registerCategory(GearCategory::Unique, Glyph::Crown);
+  registerCategory(GearCategory::Bound, Glyph::Chain);
+}
+
+}  // namespace pebblor
