@@ -3,7 +3,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/scene/scenes.h"
-#include "runlogic/content/dice/remembering_dice.h"
+#include "runlogic/content/dice/moves/remembering_dice.h"
 #include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/game_data_root.h"

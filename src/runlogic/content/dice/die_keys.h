@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+
+/// The effect prefabs that die kinds fetch by name.
+namespace pebblor::die_effects {
+
+inline constexpr std::string_view kBaton = "Baton";
+inline constexpr std::string_view kBrew = "Brew";
+inline constexpr std::string_view kRainCloud = "RainCloud";
+inline constexpr std::string_view kStormCloud = "StormCloud";
+inline constexpr std::string_view kVortex = "Vortex";
+inline constexpr std::string_view kOfferMarker = "OfferMarker";
+/// It has two child systems, which are tinted with it.
+inline constexpr std::string_view kAbsorb = "Absorb";
+inline constexpr std::string_view kKnock = "Knock";
+inline constexpr std::string_view kFootprint = "Footprint";
+inline constexpr std::string_view kWhirl = "Whirl";
+inline constexpr std::string_view kGust = "Gust";
+inline constexpr std::string_view kMemoryMarker = "MemoryMarker";
+inline constexpr std::string_view kEchoMark = "EchoMark";
+inline constexpr std::string_view kLeapFlash = "DieKind119";
+/// Also the name of its sound.
+inline constexpr std::string_view kSnatch = "Strike";
+inline constexpr std::string_view kRegalia = "Regalia";
+
+}  // namespace pebblor::die_effects
+
+/// The faces that die kinds know by their ability key, besides the plain ones.
+namespace pebblor::die_faces {
+
+inline constexpr std::string_view kRolledCountVolley = "RolledCountVolley";
+inline constexpr std::string_view kLaunch = "FacingLaunch";
+inline constexpr std::string_view kLaunchWithMoss = "FacingLaunchKind3";
+inline constexpr std::string_view kFirstTwinsRest = "IdleStep";
+inline constexpr std::string_view kSecondTwinsRest = "Inert";
+inline constexpr std::string_view kSwapWithFacing = "SwapItemsWithFacing";
+inline constexpr std::string_view kRotateNeighbours = "RotateNeighbourItems";
+inline constexpr std::string_view kMossCounter = "PlainMoss";
+inline constexpr std::string_view kThrowSnatched = "ThrowDieKind123Kinds";
+inline constexpr std::string_view kLaunchToEmpty = "LaunchToEmptyAdjacent";
+inline constexpr std::string_view kBud = "IdleStep";
+
+}  // namespace pebblor::die_faces

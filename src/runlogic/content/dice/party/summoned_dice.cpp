@@ -1,0 +1,49 @@
+#include "runlogic/content/dice/party/summoned_dice.h"
+
+#include "runlogic/actions/action_queue.h"
+#include "runlogic/content/dice/die_families.h"
+#include "runlogic/encounter/dice_lineup.h"
+
+namespace pebblor {
+namespace {
+
+constexpr std::string_view kFarewellLine = "Farewell";
+
+}  // namespace
+
+void SummonedDie::RemoveNow() {
+  if (!actor) return;
+  actor->VacateCell();
+  ActionQueue::Instance()->UnregisterReactor(actor);
+  actor->Destroy();
+  actor = nullptr;
+  PlaceOnCell(nullptr);
+}
+
+bool SummonedDie::LeaveInstead() {
+  if (actor) Leave(nullptr);
+  return false;
+}
+
+bool DieKind078::CanPostReactToRoll(Ref<RollAction> roll) {
+  return IsOthersThrow(roll) && IsBeside(roll->targetCell) && master && master->level == 2 &&
+         !actor->stateFlags.removed;
+}
+
+void DieKind078::AnswerRoll(Ref<GameAction> step, Ref<RollAction>) {
+  if (!master) return;
+  master->Say(kFarewellLine);
+  Leave(step);
+}
+
+void DieKind078::Leave(Ref<GameAction> parent) {
+  removalCallback(this);
+  SummonedDie::Leave(parent);
+}
+
+void AddSummonedDice(DieTable& table) {
+  table.Add<DieKind075>("DieKind075");
+  table.Add<DieKind078>("DieKind078");
+}
+
+}  // namespace pebblor
