@@ -8,6 +8,7 @@
 #include "scenes/art/pad_prompts.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/board/board_prefabs.h"
+#include "scenes/board/die_effects.h"
 #include "scenes/board/item_view.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/identity_prompt.h"
@@ -48,6 +49,7 @@ void RegisterAssetCatalog() {
   RegisterDefaultIcons();
   RegisterBoardAssets();
   RegisterDieInfoAssets();
+  RegisterDieEffects();
   RegisterPadPrompts();
   RegisterMapAssets();
   RegisterRuleAssets();

@@ -14,6 +14,12 @@ class EncounterTutorial : public Singleton<EncounterTutorial> {
   void PlaySequence(const std::string& id, Callback<void(bool)> completion, bool afterEncounter) {
     completion(false);  // UNBUILT
   }
+  /// Told how often a lesson's die was thrown too early, and how often where it shoved nobody.
+  void NotifyCountA(int count) {}  // UNBUILT
+  void NotifyCountB(int count) {}  // UNBUILT
+
+  int phase = 0;
+  int freeRolls = 0;  ///< While there are any, the lessons' dice do not force their faces.
 };
 
 }  // namespace pebblor

@@ -50,6 +50,10 @@ AnimationClip ReadyClip(const PebbleModel& pebble) {
       .Loop();
 }
 
+AnimationClip FlourishClip(const PebbleModel& pebble) {
+  return Pose(pebble, 0.3f, {{0, 0}}, {{0, kOne}, {0.08f, {1.35f, 0.6f, 1.35f}}, {0.2f, kStretched}, {0.3f, kOne}});
+}
+
 AnimationClip RollClip(Ref<CharacterModel> model, const PebbleModel& pebble, const Flight& flight) {
   const Ref<AnimatorBridge> bridge = model->animatorBridge;
   const float landing = flight.seconds;
@@ -124,7 +128,10 @@ void AddPebbleAnimator(Ref<CharacterModel> model, Ref<PebbleModel> pebble) {
   animator->AddTransition(kReadyState, kIdleState, When::Bool(kReadyFlag, false));
   // The throws come first: the plain roll takes the roll trigger whenever none of them has.
   AddThrowStates(animator, model, *pebble);
-  animator->AddTriggeredState(kRollState, RollClip(model, *pebble, kRollInPlace), kIdleState);
+  animator->AddTriggeredState(kRollState, RollClip(model, *pebble, kRollInPlace), kIdleState).speedParameter = kRollSpeed;
+  animator->AddState(kFlourishTrigger, FlourishClip(*pebble));
+  animator->AddTransition(kIdleState, kFlourishTrigger, When::Trigger(kFlourishTrigger));
+  animator->AddTransition(kFlourishTrigger, kIdleState, When::ClipEnded());
   animator->AddTriggeredState(kExitTrigger, ExitClip(*pebble, relay), kIdleState);
 }
 

@@ -32,13 +32,13 @@ namespace pebblor::die_faces {
 inline constexpr std::string_view kRolledCountVolley = "RolledCountVolley";
 inline constexpr std::string_view kLaunch = "FacingLaunch";
 inline constexpr std::string_view kLaunchWithMoss = "FacingLaunchKind3";
-inline constexpr std::string_view kFirstTwinsRest = "IdleStep";
-inline constexpr std::string_view kSecondTwinsRest = "Inert";
+inline constexpr std::string_view kFirstTwinsRest = "Inert";
+inline constexpr std::string_view kSecondTwinsRest = "TransformAndScatter";
 inline constexpr std::string_view kSwapWithFacing = "SwapItemsWithFacing";
 inline constexpr std::string_view kRotateNeighbours = "RotateNeighbourItems";
-inline constexpr std::string_view kMossCounter = "PlainMoss";
+inline constexpr std::string_view kMossCounter = "StatCountScatter";
 inline constexpr std::string_view kThrowSnatched = "ThrowDieKind123Kinds";
 inline constexpr std::string_view kLaunchToEmpty = "LaunchToEmptyAdjacent";
-inline constexpr std::string_view kBud = "IdleStep";
+inline constexpr std::string_view kBud = "PlainEmberBud";
 
 }  // namespace pebblor::die_faces

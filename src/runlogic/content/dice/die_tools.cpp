@@ -8,6 +8,7 @@
 #include "runlogic/data/dice/die_face_table.h"
 #include "runlogic/data/texts/speech_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
+#include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/presentation/audio/audio_manager.h"
@@ -72,6 +73,13 @@ bool ShowsOnly(const Die& die, std::string_view key) {
 }
 
 List<int> OnlyFace(int faceNumber) { return List<int>::Filled(kFaceCount, faceNumber); }
+
+List<int> OpeningFaces(int first, int second) {
+  const Ref<Board> board = EncounterBoard();
+  const int throws = board ? board->lineup->rollGroupsQueued : 0;
+  if (throws == 1) return OnlyFace(first);
+  return throws == 2 ? OnlyFace(second) : AllFaceNumbers();
+}
 
 void ForceShownFace(Ref<DieTargetAction> show) {
   // A roll for show turns the body alone, so the die's current face is still the one from before.

@@ -41,6 +41,8 @@ bool IsFace(Ref<DieFace> row, std::string_view key);
 bool ShowsOnly(const Die& die, std::string_view key);
 /// The allowed faces of a roll that must land on this one.
 List<int> OnlyFace(int faceNumber);
+/// The allowed faces of a die that is to land on these in the first and the second throw of a fight.
+List<int> OpeningFaces(int first, int second);
 /// Ends a roll for show: the die's next roll lands on the face that its body now has up.
 void ForceShownFace(Ref<DieTargetAction> show);
 
