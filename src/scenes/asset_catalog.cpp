@@ -5,6 +5,7 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/widgets/text_entry_panel.h"
+#include "scenes/art/item_icons.h"
 #include "scenes/art/pad_prompts.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/board/board_prefabs.h"
@@ -48,6 +49,7 @@ void RegisterAssetCatalog() {
   RegisterAudioAssets();
   RegisterDefaultIcons();
   RegisterBoardAssets();
+  RegisterItemIcons();
   RegisterDieInfoAssets();
   RegisterDieEffects();
   RegisterPadPrompts();

@@ -18,7 +18,7 @@ inline constexpr std::string_view kUnrankedDie = "DieKind132";
 inline constexpr std::string_view kTutorialDie = "DieKind136";
 
 /// The relic that counts as seen once the first tip has been shown.
-inline constexpr std::string_view kFirstTipRelic = "RelicKind01";
+inline constexpr std::string_view kFirstTipRelic = "EncounterDoubleEffect";
 /// The id of the character offer rule that switches tips on.
 inline constexpr std::string_view kTipsIntroductionRule = "first-visit";
 /// The profile value that lasts only as long as the tip about relics is pending.

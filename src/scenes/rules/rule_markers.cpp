@@ -6,6 +6,7 @@
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/special_cell.h"
 #include "runlogic/content/abilities/tinted_particle.h"
+#include "runlogic/content/items/gear/gear_keys.h"
 #include "runlogic/rules/rule_prefabs.h"
 #include "runlogic/rules/tutorial/cell_link_evaluator.h"
 #include "scenes/art/glyphs.h"
@@ -119,6 +120,7 @@ void RegisterRuleMarkers() {
   RegisterPrefab(kRule, kTargetMarker, BuildTargetMarker);
   RegisterOneShot(kSceneObject, kSparkShower, kShower, Glyph::Spark);
   RegisterLoop(kEffect, kZonePass, kHalo, Glyph::Key, theme::kGold);
+  RegisterLoop(kEffect, gear_prefab::kCheerBurst, kPuff, Glyph::Music, theme::kGold);
 
   RegisterLoop(kMarker, kDieHint, kHalo, Glyph::Sparkle, theme::kGold);
   RegisterLoop(kMarker, kCounterHint, kHalo, Glyph::Sparkle, theme::kCream);

@@ -128,6 +128,7 @@ void Die::SayText(const std::string& text) { ShowBubble(kBubblePrefab, text); }
 void Die::SayText2(const std::string& text) { ShowBubble(kSecondBubblePrefab, text); }
 
 void Die::ShowBubble(const char* prefab, const std::string& text) {
+  if (!actor) return;
   Instantiate<SpeechBubble>(AssetLibrary::Instance()->GetPrefab(prefab), actor->speechAnchor)->Show(text);
   PlayEffect(sounds::kSpeech);
 }

@@ -1,5 +1,6 @@
 #include "runlogic/content/items/item_helpers.h"
 
+#include "engine/core/text.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"

@@ -25,6 +25,7 @@ Ref<GearDefinition> ReadGear(const Record& record) {
   gear->description = GameUtils::ReplaceTextTokensAlt(record.LocalText(column::kDescription));
   gear->extraText = record.LocalText(column::kExtraText);
   gear->key = record.Text(column::kKey);
+  gear->icon = record.Text(column::kIcon);
   gear->price = record.Int(column::kPrice, 0);
   gear->notInPool = record.Checked(column::kNotInPool);
   gear->unlockState = ParseInt(record.Option(column::kUnlockState));

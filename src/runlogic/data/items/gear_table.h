@@ -28,7 +28,8 @@ class GearDefinition : public Object {
   std::string title;
   std::string description;
   std::string extraText;
-  std::string key;  ///< Selects the gear class.
+  std::string key;   ///< Selects the gear class.
+  std::string icon;  ///< A colour and one to three glyph names.
   int price = 0;
   bool notInPool = false;  ///< Never offered at random.
   int unlockState = 0;     ///< 1: unlocked from the start. Negative: out of the pool unless unlockable.

@@ -22,6 +22,7 @@ Ref<RelicDefinition> ReadRelic(const Record& record) {
   relic->excludedFromPool = record.Checked(column::kNotInPool);
   relic->mixedOfferCandidate = record.Checked(column::kMixedOffer);
   relic->key = record.Text(column::kKey);
+  relic->icon = record.Text(column::kIcon);
   relic->tier = ParseInt(record.Option(column::kTier));
   relic->data = record.LenientValue(column::kData, LogLevel::Warning);
   return relic;

@@ -16,7 +16,8 @@ class RelicDefinition : public Object {
   std::string id;
   std::string title;
   std::string description;
-  std::string key;  ///< Selects the relic class.
+  std::string key;   ///< Selects the relic class.
+  std::string icon;  ///< A colour and one to three glyph names.
   int tier = 0;
   bool excludedFromPool = false;
   bool mixedOfferCandidate = false;  ///< May be offered beside a gear and a consumable.

@@ -22,8 +22,11 @@ namespace pebblor::item_keys {
 
 /// The gear that keeps a number in the save from the very first run, and that number at first.
 inline constexpr std::string_view kHeirloomGear = "Heirloom";
-inline constexpr std::string_view kHeirloomStartValue = "0";
+inline constexpr std::string_view kHeirloomStartValue = "7";
 /// The consumable that is only ever given, never sold.
 inline constexpr std::string_view kGiftConsumable = "Gift";
+/// The consumables that keep their one target, whatever the relics that spread or mirror the others.
+inline constexpr std::string_view kUnspreadConsumable = kGiftConsumable;
+inline constexpr std::string_view kUnmirroredConsumable = "Recall";
 
 }  // namespace pebblor::item_keys

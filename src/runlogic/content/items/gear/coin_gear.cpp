@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "runlogic/actions/flow_actions.h"
 #include "runlogic/board/board.h"
 #include "runlogic/content/items/gear/gear_families.h"

@@ -1,4 +1,5 @@
 #include "runlogic/actions/flow_actions.h"
+#include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell_item.h"
 #include "runlogic/content/items/gear/gear_families.h"
 #include "runlogic/content/items/gear/standard_gear.h"

@@ -251,7 +251,6 @@ class RestlessGear final : public StandardGear {
 class ThrowStatusGear final : public StandardGear {
   static constexpr float kHopDelay = 1.0f;
   static constexpr float kLowestPitch = 0.9f;
-  static constexpr int kBurstPriority = 1;
 
   void OnAttached(bool) override {
     const Ref<Prefab> prefab = AssetLibrary::Instance()->GetEffectPrefab(gear_prefab::kCheerBurst);
@@ -274,7 +273,7 @@ class ThrowStatusGear final : public StandardGear {
       burst->Play();
       const Ref<AudioClip> clip = AssetLibrary::Instance()->GetRandomSound(sounds::kBurst);
       const float pitch = Random::Range(kLowestPitch, 1.0f);
-      AudioManager::Instance()->PlaySound(AudioChannel::Effects, clip, 1.0f, pitch, kBurstPriority);
+      AudioManager::Instance()->PlaySound(AudioChannel::Effects, clip, 1.0f, pitch, SoundPriority::High);
     }
     RunStatusList::Instance()->Add(StatusEffectFactory::CreateWithRow(StatusKey::kExtraRoll));
   }

@@ -130,7 +130,7 @@ class FragileTurnTwoBoardRelic final : public CountingRelic<GameAction, 6> {
   bool Wants(Ref<GameAction> action) override {
     if (action.Is<TurnAction>()) return CurrentTurn() == kTurn;
     const Ref<RollAction> roll = action.As<RollAction>();
-    return roll && !roll->Cancelled() && roll->sourceDie->Key() != item_keys::kCompanion;
+    return roll && !roll->Cancelled() && roll->sourceDie->Key() != die_names::kCompanion;
   }
   void Notice(Ref<GameAction> action) override {
     if (action.Is<TurnAction>()) return QueueAct();
