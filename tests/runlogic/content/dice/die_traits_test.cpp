@@ -432,9 +432,11 @@ TEST_F(DieTraits, FoesAndMinionsLeaveWhenTheirTimeComes) {
 TEST_F(DieTraits, TheTyrantAndTheEarlybirdChangeTheTurnsCost) {
   const auto earlybird = Kind("110").As<DieKind110>();
   Kind("132");
-  EXPECT_EQ(DiceInventory::Instance()->ApplyDiceToTurnLimitValue(1), 4);
+  encounter->turnLimitEnabled = true;
+  encounter->turn = encounter->turnLimit;
+  EXPECT_EQ(DiceInventory::Instance()->ApplyDiceToTurnLimitValue(0), 4);
   earlybird->StartHalving();
-  EXPECT_EQ(DiceInventory::Instance()->ApplyDiceToTurnLimitValue(1), 2);
+  EXPECT_EQ(DiceInventory::Instance()->ApplyDiceToTurnLimitValue(0), 2);
 }
 
 TEST_F(DieTraits, SomeThrowsChangeTheNextOne) {
