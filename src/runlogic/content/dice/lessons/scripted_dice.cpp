@@ -3,6 +3,7 @@
 #include "runlogic/content/dice/die_families.h"
 #include "runlogic/content/dice/die_keys.h"
 #include "runlogic/content/dice/die_tools.h"
+#include "runlogic/content/items/gear/projectile_echo_gear.h"
 #include "runlogic/data/dice/die_face_table.h"
 
 namespace pebblor {
@@ -20,6 +21,7 @@ void DieKind072::LoadScript() {
   const Ref<DieFace> first = DieFaceTable::Get(die_faces::kLaunch);
   const Ref<DieFace> second = DieFaceTable::Get(die_faces::kLaunchWithMoss);
   scriptedFaces.AddRange<Ref<DieFace>>({first, second, first, first, second});
+  if (const auto echo = gear.As<ProjectileEchoGear>()) echo->Prime();
 }
 
 List<int> DieKind072::TakeScriptedFaces() {
