@@ -157,7 +157,7 @@ std::string CounterText(std::string_view label, int count, int maximum) {
   return fmt::format("{} {}/{}", label, count, maximum);
 }
 
-std::string TitlesOf(const List<Ref<Die>>& dice) {
+std::string JoinTitles(const List<Ref<Die>>& dice) {
   return Join(dice.Map([](Ref<Die> die) { return die->definition->title; }), ", ");
 }
 

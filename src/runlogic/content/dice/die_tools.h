@@ -97,7 +97,7 @@ std::string Labelled(std::string_view uiTextKey, std::string_view value);
 /// "Label 2/3"
 std::string CounterText(std::string_view label, int count, int maximum);
 /// "Pebble, Steam"
-std::string TitlesOf(const List<Ref<Die>>& dice);
+std::string JoinTitles(const List<Ref<Die>>& dice);
 /// The party's die of this name, or none.
 Ref<Die> PartyDieNamed(std::string_view name);
 

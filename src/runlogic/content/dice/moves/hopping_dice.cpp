@@ -39,7 +39,7 @@ class DieKind082 final : public WanderingDie<Die> {
   std::string FormatDescription(const std::string& text) override {
     const List<Ref<Die>> veterans = DiceInventory::Instance()->DiceOfLastWinAtPlaceKind(AssetKind::SceneA);
     const std::string plain = Replace(Replace(text, "<i>", ""), "</i>", "");
-    return Replace(plain, kNameToken, veterans.IsEmpty() ? UiTextOf(kNobodyText) : TitlesOf(veterans));
+    return Replace(plain, kNameToken, veterans.IsEmpty() ? UiTextOf(kNobodyText) : JoinTitles(veterans));
   }
 };
 

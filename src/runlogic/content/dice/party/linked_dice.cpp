@@ -49,7 +49,8 @@ std::string DieKind074::FormatDescription(const std::string& text) {
   const std::string plain = Replace(text, kLinkToken, "");
   if (!linkedDie) return plain;
   const List<std::string> afterName = Split(plain, kNameClosing);
-  return Split(plain, kNameOpening).First() + linkedDie->definition->title + (afterName.HasIndex(1) ? afterName[1] : "");
+  return Split(plain, kNameOpening).First() + linkedDie->definition->title +
+         (afterName.HasIndex(1) ? afterName[1] : "");
 }
 
 std::string DieKind074::ExtraDescription() {
@@ -106,7 +107,7 @@ void DieKind086::AfterOther(Ref<GameAction> recall) {
 std::string DieKind086::ExtraDescription() {
   List<Ref<Die>> leaders = {previousDie, nextDie};
   leaders.RemoveIf([](Ref<Die> leader) { return !leader; });
-  return Labelled(kFollowsLabel, TitlesOf(leaders));
+  return Labelled(kFollowsLabel, JoinTitles(leaders));
 }
 
 Ref<SaveRecord> DieKind086::ToSaveRecord() {
@@ -163,7 +164,7 @@ Cells DieKind114::GetAimCellsAlt(Ref<Cell> target) {
 }
 
 std::string DieKind114::ExtraDescription() {
-  return linkedDice.IsEmpty() ? std::string() : Replace(UiTextOf(kFriendsText), kFriendsToken, TitlesOf(linkedDice));
+  return linkedDice.IsEmpty() ? std::string() : Replace(UiTextOf(kFriendsText), kFriendsToken, JoinTitles(linkedDice));
 }
 
 Ref<SaveRecord> DieKind114::ToSaveRecord() {
