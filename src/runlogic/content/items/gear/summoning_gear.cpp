@@ -1,4 +1,5 @@
 #include "runlogic/board/board.h"
+#include "runlogic/content/dice/party/summoned_dice.h"
 #include "runlogic/content/items/gear/gear_families.h"
 #include "runlogic/content/items/gear/standard_gear.h"
 #include "runlogic/data/dice/die_face_table.h"
@@ -88,7 +89,6 @@ class CompanionCallGear final : public StandardGear {
 
 /// Picks one of its die's faces. Whenever that comes up, a helper lands next to the die and stays for the turn.
 class FaceSummonGear final : public StandardGear {
-  static constexpr const char* kHelperDie = "DieKind075";
   static constexpr std::string_view kFaceKey = "gearFace";
 
   void OnAttached(bool silent) override {
@@ -97,21 +97,21 @@ class FaceSummonGear final : public StandardGear {
   bool AcceptsRoll(Ref<RollAction> roll) override { return IsOwn(roll) && owner->IsActiveKind() && HoldsItsCell(); }
   void OnRoll(Ref<RollAction> roll, Ref<GameAction> step) override {
     if (!roll->rolledAbility || roll->rolledAbility->face != face) return;
-    const List<Ref<Die>> helpers = EncounterBoard()->SpawnDice(kHelperDie, 1, owner->cell->groupCells, step);
+    const List<Ref<Die>> helpers = EncounterBoard()->SpawnDice(std::string(DieKind075::kName), 1, owner->cell->groupCells, step);
     if (helpers.IsEmpty()) return;
     Say();
-    summoned.AddRange(helpers);
+    for (Ref<Die> helper : helpers) summoned.Add(helper.As<DieKind075>());
   }
 
   void OnTurnClosing() override {
-    for (Ref<Die> helper : TakeHelpers()) helper->actor->QueueCallback(nullptr);
+    for (Ref<DieKind075> helper : TakeHelpers()) helper->actor->QueueCallback(nullptr);
   }
   void OnFaceOverridesCleared() override {
-    for (Ref<Die> helper : TakeHelpers()) helper->DespawnActor();
+    for (Ref<DieKind075> helper : TakeHelpers()) helper->RemoveNow();
   }
   /// Forgets the helpers, and gives those that still have a body.
-  List<Ref<Die>> TakeHelpers() {
-    return std::exchange(summoned, {}).Where([](Ref<Die> helper) { return helper && helper->actor; });
+  List<Ref<DieKind075>> TakeHelpers() {
+    return std::exchange(summoned, {}).Where([](Ref<DieKind075> helper) { return helper && helper->actor; });
   }
 
   std::string StatusText() override { return face ? Status(ItemText(item_text::kChosenFace) + ": " + face->title) : ""; }
@@ -126,7 +126,7 @@ class FaceSummonGear final : public StandardGear {
   }
 
   Ref<DieFace> face;
-  List<Ref<Die>> summoned;
+  List<Ref<DieKind075>> summoned;
 };
 
 }  // namespace

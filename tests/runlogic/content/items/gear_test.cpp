@@ -1,0 +1,307 @@
+#include "item_fight.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/rules/gear_factory.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
+#include "runlogic/run/inventories/gear_inventory.h"
+#include "runlogic/save/save_record.h"
+
+namespace pebblor {
+namespace {
+
+using namespace scene;
+using testing::HasSubstr;
+
+class GearFight : public ItemFight {
+ protected:
+  /// Takes the die's gear off, and has the die load it from a save made before.
+  static void SaveAndLoad(Ref<Die> die) {
+    const Ref<SaveRecord> record = die->ToSaveRecord();
+    die->RemoveGear();
+    die->LoadSaveRecord(record, false);
+  }
+};
+
+void OntoSparks(ItemFight& f) {
+  f.Give(f.cell(1), {StatusKind::Spark, StatusKind::Spark});
+  First(f);
+}
+
+void Surrounded(ItemFight& f) {
+  f.Throw(f.dew, f.cell(1));
+  f.Throw(f.moss, f.cell(4));
+  f.Throw(f.ember, f.cell(0));
+}
+
+void ThenRolledTwice(ItemFight& f) {
+  First(f);
+  f.ember->QueueRoll(nullptr);
+  f.ember->QueueRoll(nullptr);
+  f.Settle();
+}
+
+/// The gear is on the Ember die.
+const ItemCase kCases[] = {
+    {"ThrowKindThree", First, ". ME . . / . . . ."},
+    {"OpeningThrowEffect", First, ". DE . . / . . . ."},
+    {"OpeningThrowEffect", Second, ". E . . / . . . D"},
+    {"LastThrowKindTwo", Last, ". DE . . / M . . D"},
+    {"LastThrowKindTwo", Second, ". E . . / . . . D"},
+    {"EdgeThrow", Last, nullptr, 4},
+    {"OddRoundBurst", First, ". ME . . / . . . ."},
+    {"OddRoundBurst", Second, ". E . . / . . . D"},
+    {"EvenRoundGroup", Second, "E E E . / . E . D"},
+    {"LoneKindThree", Second, ". ME . . / . . . D"},
+    {"LoneKindThree", Last, ". E . . / M . . D"},
+    {"GroupKindFill", Surrounded, "EE D . . / M . . ."},
+    {"ExtraRollKindTwo", ThenRolledTwice, ". EDED . . / . . . ."},
+    {"ThirdRollEffect", ThenRolledTwice, ". EEEE . . / . . . ."},
+    {"SpecialFace", First, nullptr, 2},
+    {"FacingLandingBurst", ThenAcross, ". EEDM . . / . D . ."},
+    {"FacingSplash", First, nullptr, 3},
+    {"GearCount", First, nullptr, 2},
+    {"ClassCount", Last, nullptr, 4},
+    {"Partner", First, ". EMD . . / . . . ."},
+
+    {"ItemEcho", First, ". EE . . / . . . ."},
+    {"FacingEcho", First, ". E . . / . . . ."},
+    {"FacingKindEcho", First, ". E . . / . E . ."},
+    {"FarCornerEcho", First, ". E . . / . . . E"},
+    {"ClassBreakEcho", First, nullptr, 2},
+    {"ItemSpread", First, "E E E . / . . . ."},
+    {"RecordReplay", [](ItemFight& f) { OntoSparks(f); f.EndTurn(); }, nullptr, 2},
+    {"FixedKind", First, ". D . . / . . . ."},
+    {"ConvertWard", ThenNextTurn, ". S . . / . . . ."},
+    {"InstantEffect", ThenNextTurn, ". E . . / . . . ."},
+    {"InstantEffect", [](ItemFight& f) { Second(f); f.EndTurn(); }, nullptr, 0},
+    {"CancelWard", First, nullptr, 0},
+
+    {"ExtraThrow", [](ItemFight& f) { First(f); EXPECT_EQ(f.RollsOf(f.ember), 2); }, nullptr, -1, 0, 3},
+    {"TripleThrow", [](ItemFight& f) { First(f); EXPECT_FALSE(f.ember->cell); }, ". EEEE . . / . . . ."},
+    {"PaidReroll", First, ". EE . . / . . . .", -1, -2},
+    {"LowFundsReroll", First, ". E . . / . . . ."},
+    {"LateReroll", [](ItemFight& f) { FourTurns(f); First(f); }, ". EE . . / . . . .", -1, -6},
+    {"FragileReroll", First, ". EE . . / . . . ."},
+    {"FragileReroll", [](ItemFight& f) { FourTurns(f); First(f); }, ". E . . / . . . .", -1, -6},
+    {"IdleCharge", [](ItemFight& f) { f.EndTurn(); First(f); }, ". EE . . / . . . ."},
+    {"IdleCharge", [](ItemFight& f) { ThenNextTurn(f); First(f); }, ". E . . / . . . ."},
+    {"ItemOrReroll", First, ". EE . . / . . . ."},
+    {"ItemOrReroll", OntoSparks, ". SSE . . / . . . .", -1, 0, 1},
+    {"ItemReroll", OntoSparks, ". EEE . . / . . . ."},
+    {"NeighbourBoost", ThenAcross, ". E . . / . DD . ."},
+    {"ThrowStatus", ThenAcross, ". E . . / . DD . ."},
+    {"Restless", ThenNextTurn, ". EE . . / . . . ."},
+    {"Leap", [](ItemFight& f) { First(f); EXPECT_NE(f.PlaceOf(f.ember), 1); }, nullptr, 2},
+    {"ItemScatter", [](ItemFight& f) { OntoSparks(f); EXPECT_EQ(f.cell(1)->items.Count(), 1); }, nullptr, 3},
+    {"MirrorDie", [](ItemFight& f) { First(f); EXPECT_TRUE(f.cell(5)->IsEmpty()); }, ". E . . / . E . ."},
+
+    {"OnceValue", [](ItemFight& f) { Twice(f); EXPECT_EQ(f.PlaceOf(f.ember), 2); }, ". E E . / . . . ."},
+    {"OnceValueCommand", [](ItemFight& f) { Twice(f); f.EndTurn(); }, nullptr, 0, 0, 1},
+    {"PaidValue", Twice, ". E E . / . . . .", -1, -6},
+    {"RowValue", [](ItemFight& f) { ThenSealed(f); EXPECT_FALSE(f.ember->cell); }, nullptr, 1, 0, 1},
+    {"FacingValue", [](ItemFight& f) { ThenAcross(f); f.Recall(f.dew); EXPECT_FALSE(f.ember->cell); }},
+
+    {"RowGuard", ThenSealed, nullptr, 1, -1},
+    {"RowCancel", ThenSealed, nullptr, 1, 0, 1},
+    {"RowBlock", [](ItemFight& f) { f.Seal(f.ember, {.allFaces = true}); }, nullptr, 0, 0, 1},
+    {"SealPierce", OnASeal, ". E . . / . . . .", -1, 0, 1},
+    {"SealedFaceEffect", OnASeal, nullptr, 1, 0, 1},
+    {"SealedRollBurst", OnASeal, ". EDM . . / . . . ."},
+    {"SealCountEffect", OnASeal, nullptr, 1, 0, 1},
+    {"BoardBurst", ThenSealed, "M EM M M / M M M M", -1, 0, 1},
+    {"TurnLimitedCommand", First, ". E . . / . . . .", -1, 0, 1},
+    {"ThrowOrder", Last, ". ME . . / M . . D"},
+    {"ThrowOrder", Second, ". E . . / . . . D", -1, 0, 1},
+
+    {"IdleCoin", [](ItemFight& f) { FourTurns(f); FourTurns(f); }, nullptr, 0, 10 - 18},
+    {"CommandCoin", ThenSealed, nullptr, 1, 2, 1},
+    {"RowCoin", ThenSealed, nullptr, 1, 24, 1},
+    {"Refusing", FourTurns, nullptr, 0, -4},
+    {"CoinFuel", Last, nullptr, 32, -29},
+};
+
+TEST_F(GearFight, GearDoesWhatItsCardSays) {
+  for (const ItemCase& each : kCases) {
+    SCOPED_TRACE(fmt::format("{}, case {}", each.key, &each - kCases));
+    Equip(ember, each.key);
+    each.play(*this);
+    ExpectOutcome(*this, each);
+    Reset();
+  }
+}
+
+TEST_F(GearFight, EveryKindSurvivesABusyFightAndASave) {
+  for (const std::string& key : GearFactory::Kinds().Keys()) {
+    SCOPED_TRACE(key);
+    Equip(ember, key);
+    PlayABusyFight();
+    if (ember->gear) SaveAndLoad(ember);
+    if (ember->gear) ember->gear->StatusText();
+    Reset();
+  }
+}
+
+TEST_F(GearFight, GearChangesWhatCountsAsFirstAndLast) {
+  const struct {
+    const char* key;
+    void (*play)(ItemFight&);
+    bool first, last;
+  } cases[] = {{"FirstThrowMark", Second, true, false}, {"FirstAlsoLast", First, true, true},
+               {"LastInLine", Second, false, true},     {"LastInLine", First, true, false},
+               {"GroupFlag", Second, true, true},       {"GroupToggle", Last, false, false}};
+  for (const auto& each : cases) {
+    Equip(ember, each.key);
+    each.play(*this);
+    EXPECT_EQ(Actions<RollAction>().Last()->isFirstThrow, each.first) << each.key;
+    EXPECT_EQ(Actions<RollAction>().Last()->isLastThrow, each.last) << each.key;
+    Reset();
+  }
+}
+
+TEST_F(GearFight, GearBlocksAndForcesFaces) {
+  const struct {
+    const char* key;
+    void (*play)(ItemFight&);
+    bool forced, blocked;
+  } cases[] = {{"AbilityFaceLock", First, true, false},
+               {"LastAbilityFaceLock", First, false, false},
+               {"LastAbilityFaceLock", Last, true, false},
+               {"AbilityFaceBlock", First, false, true},
+               {"FacingLandingFaceLock", ThenAcross, true, false},
+               {"NeighbourLandingFace", ThenAcross, false, true},
+               {"BenchFaceLock", [](ItemFight& f) { f.Throw(f.dew, f.cell(0)); }, true, false},
+               {"TurnThreeFaceLock", [](ItemFight& f) { f.EndTurn(); f.EndTurn(); }, true, false}};
+  for (const auto& each : cases) {
+    Equip(ember, each.key);
+    each.play(*this);
+    EXPECT_EQ(bool(ember->forcedFace), each.forced) << each.key;
+    EXPECT_EQ(bool(ember->blockedFace), each.blocked) << each.key;
+    Reset();
+  }
+}
+
+TEST_F(GearFight, ABubbleStopsTarAndIsGone) {
+  Equip(ember, "SingleRowShield");
+  First(*this);
+  board->QueueEffects(cell(1), Tar, 1, nullptr, {.reserveForOccupant = true});
+  Settle();
+  EXPECT_FALSE(ember->HasSealedFaces());
+  EXPECT_FALSE(ember->gear);
+}
+
+TEST_F(GearFight, AShellKeepsItsCountThroughASave) {
+  Equip(ember, "TripleRowShield");
+  Seal(ember);
+  Seal(ember);
+  SaveAndLoad(ember);
+  EXPECT_THAT(ember->gear->StatusText(), HasSubstr("2/3"));
+  Seal(ember);
+  EXPECT_FALSE(ember->HasSealedFaces());
+  EXPECT_FALSE(ember->gear);
+}
+
+TEST_F(GearFight, TheEggSwallowsItemsAndHatchesAtTheTenthThrow) {
+  Equip(ember, "ShieldEvolve");
+  for (int i = 0; i < 9; ++i) {
+    First(*this);
+    Recall(ember);
+  }
+  EXPECT_EQ(ItemCount(), 0);
+  EXPECT_FALSE(Play(ember, 1));
+  EXPECT_EQ(ember->gear->definition->key, "GroupOption");
+  Recall(ember);
+  EXPECT_TRUE(Play(ember, 1)) << "the player picks the face";
+}
+
+TEST_F(GearFight, ATollThatCannotBePaidLosesTheRun) {
+  Equip(ember, "CoinCost");
+  RunManager::Instance()->SetCoins(1);
+  First(*this);
+  EXPECT_FALSE(RunManager::Instance()->isActive);
+}
+
+TEST_F(GearFight, ThePiggyBankSavesTheRunOnce) {
+  Equip(ember, "CoinBank");
+  RunManager::Instance()->SetCoins(4);
+  FourTurns(*this);
+  EXPECT_TRUE(RunManager::Instance()->isActive);
+  EXPECT_EQ(Coins(), 4 - 6 + 4);
+  EXPECT_EQ(ember->sealedFaces.Count(), 6);
+  EXPECT_FALSE(ember->gear);
+}
+
+TEST_F(GearFight, AWinWithoutBankedRollsBanksOne) {
+  Equip(ember, "BankedRolls");
+  for (int rolls : {1, 2, 2}) {
+    First(*this);
+    EXPECT_EQ(RollsOf(ember), rolls);
+    ember->gear->OnEncounterFinished(nullptr, New<Object>(), 1);
+    StartEncounter();
+  }
+}
+
+TEST_F(GearFight, TheDiaryVisitsEveryCellOnce) {
+  Equip(ember, "CellTour");
+  for (Ref<Cell> each : board->cells) {
+    Throw(ember, each);
+    EXPECT_FALSE(ember->CanTargetCell(each));
+  }
+  EXPECT_FALSE(ember->actor->stateFlags.IsInteractive());
+  StartEncounter();
+  EXPECT_TRUE(ember->actor->stateFlags.IsInteractive() && ember->CanTargetCell(cell(0)));
+}
+
+TEST_F(GearFight, TwinsAndLinksFindEachOther) {
+  Equip(ember, "TwinRollSun");
+  Equip(dew, "TwinRollMoon");
+  Second(*this);
+  EXPECT_EQ(ItemMap(), ". E . . / . . . DD");
+
+  Reset();
+  Equip(ember, "TwinRedirectLeft");
+  Equip(dew, "TwinRedirectRight");
+  Give(cell(1), {Ember});
+  Second(*this);
+  EXPECT_EQ(ItemMap(), ". E . . / . . . DE");
+
+  Reset();
+  Equip(ember, "LinkedDice");
+  SaveAndLoad(ember);
+  Last(*this);
+  EXPECT_FALSE(dew->cell || moss->cell);
+}
+
+TEST_F(GearFight, AKindThatWasNeverDrawnStillGivesARealItem) {
+  for (const char* key : {"AssignedKind", "RandomKind"}) {
+    GearInventory::Instance()->AddGearToDie(key, ember, true);
+    First(*this);
+    EXPECT_THAT(Items(cell(1)), testing::ElementsAre(testing::AnyOf(Ember, Dew, Moss))) << key;
+    Reset();
+  }
+}
+
+TEST_F(GearFight, EachNewOwnerOfTheHeirloomNeedsOneThrowFewer) {
+  for (const char* quota : {"0/6", "0/5", "0/4", "0/3", "0/3"}) {
+    Equip(ember, "Heirloom");
+    SaveAndLoad(ember);
+    EXPECT_THAT(ember->gear->StatusText(), HasSubstr(quota));
+  }
+}
+
+TEST_F(GearFight, ABanAndALostClassEndWithTheirGear) {
+  const Ref<DiceInventory> dice = DiceInventory::Instance();
+  Equip(ember, "ClassBan");
+  const DieClass banned = dice->excludedOfferClass;
+  EXPECT_NE(banned, DieClass::None);
+  SaveAndLoad(ember);
+  EXPECT_EQ(dice->excludedOfferClass, banned);
+
+  ember->kind = ember->definition->dieClass = DieClass::Geode;
+  Equip(ember, "PlainClass");
+  EXPECT_EQ(dice->excludedOfferClass, DieClass::None);
+  EXPECT_EQ(ember->kind, DieClass::None);
+  Equip(ember, "Plain");
+  EXPECT_EQ(ember->kind, DieClass::Geode);
+}
+
+}  // namespace
+}  // namespace pebblor
