@@ -15,7 +15,7 @@ std::string ItemText(std::string_view key) {
   return row ? row->text : std::string(key);
 }
 
-std::string TitlesOf(const List<Ref<Die>>& dice) {
+std::string NameDice(const List<Ref<Die>>& dice) {
   List<std::string> titles;
   for (Ref<Die> die : dice) {
     if (die) titles.Add(die->definition->title);

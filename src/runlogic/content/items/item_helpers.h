@@ -23,7 +23,7 @@ inline constexpr std::string_view kChosenKind = "GearChosenKind";
 /// The interface text of that key; the key itself where the table has none.
 std::string ItemText(std::string_view key);
 /// The titles of those of the dice that still exist, or the text that stands in for nobody.
-std::string TitlesOf(const List<Ref<Die>>& dice);
+std::string NameDice(const List<Ref<Die>>& dice);
 /// "3/10"
 std::string CounterText(int count, int limit);
 

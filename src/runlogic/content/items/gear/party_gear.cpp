@@ -75,7 +75,7 @@ class PartnerGear final : public StandardGear {
     }
   }
 
-  std::string StatusText() override { return Status(TitlesOf({partner})); }
+  std::string StatusText() override { return Status(NameDice({partner})); }
   void WriteSave(Ref<SaveRecord> record) override {
     if (partner) record->entries.Add(kPartnerKey, partner->Key());
   }

@@ -145,7 +145,7 @@ class LinkedDiceGear final : public StandardGear {
     return linked.Where([](Ref<Die> die) { return die && die->cell; }).Map([](Ref<Die> die) { return die->cell; });
   }
 
-  std::string StatusText() override { return Status(TitlesOf(linked)); }
+  std::string StatusText() override { return Status(NameDice(linked)); }
   void WriteSave(Ref<SaveRecord> record) override {
     Prune();
     for (int i = 0; i < linked.Count(); ++i) record->entries.Add(kLinkKeys[i], linked[i]->Key());

@@ -89,13 +89,14 @@ class OneDieModifier : public PersonalModifier {
  public:
   using PersonalModifier::PersonalModifier;
 
-  std::string Description() override { return Replace(definition->description, kDieToken, TitlesOf({die})); }
+  std::string Description() override { return Replace(definition->description, kDieToken, NameDice({die})); }
 
   Ref<SaveRecord> ToSaveRecord() override { return RecordWith(kDieKey, DieName()); }
   void LoadSaveRecord(Ref<SaveRecord> record) override {
     const Json* name = record->entries.Find(kDieKey);
     if (!name) return Rebuild();
-    if (DieCatalogue::GetByName(name->AsText())) Choose(DiceInventory::Instance()->FindByDefinitionName(name->AsText()));
+    if (DieCatalogue::GetByName(name->AsText()))
+      Choose(DiceInventory::Instance()->FindByDefinitionName(name->AsText()));
   }
 
  protected:
@@ -145,7 +146,7 @@ class PartyDiceModifier final : public PersonalModifier {
   explicit PartyDiceModifier(Ref<ModifierDefinition> row) : PersonalModifier(row, EffectCode::ValueOrRollByNames) {}
 
   void Init() override { Choose(DiceInventory::Instance()->party); }
-  std::string Description() override { return Replace(definition->description, kDieToken, TitlesOf(dice)); }
+  std::string Description() override { return Replace(definition->description, kDieToken, NameDice(dice)); }
 
   Ref<SaveRecord> ToSaveRecord() override { return RecordWith(kDiceKey, Names().Dump()); }
   void LoadSaveRecord(Ref<SaveRecord> record) override {
