@@ -47,7 +47,8 @@ const ParticleSettings kCloud{.loop = true,
 
 /// One glyph that stays where it is for as long as its object is active.
 ParticleSettings Steady(float size) {
-  return {.loop = true, .playOnAwake = true, .burst = 1, .lifetime = 1.3f, .size = size, .fadeIn = 0.15f, .fadeOut = 0.2f};
+  return {
+      .loop = true, .playOnAwake = true, .burst = 1, .lifetime = 1.3f, .size = size, .fadeIn = 0.15f, .fadeOut = 0.2f};
 }
 
 constexpr float kCellSignSize = 0.09f;
@@ -72,14 +73,17 @@ Ref<ParticleSystem> ItemSign(Parent parent, int index, int count, Glyph glyph, C
 /// The kind's system stays at the cell's origin, so the sign that is seen is its raised child.
 Ref<ParticleSystem> BuildCellSign(Parent parent, Glyph glyph, Color color) {
   const Ref<ParticleSystem> root = Particles(parent, {.loop = true}, glyph, color);
-  Particles(root->GetTransform(), Steady(kCellSignSize), glyph, color)->GetTransform()->SetLocalPosition(kUp * kSignHeight);
+  Particles(root->GetTransform(), Steady(kCellSignSize), glyph, color)
+      ->GetTransform()
+      ->SetLocalPosition(kUp * kSignHeight);
   return root;
 }
 
 Ref<KindMarkerTrio> BuildOfferMarker(Parent parent) {
   const auto trio = GameObject::Create("Offer", parent)->AddComponent<KindMarkerTrio>();
   const auto sign = [trio](int index, Glyph glyph) {
-    return ItemSign(trio->GetTransform(), index, std::ssize(kCommonKinds), glyph, *NaturalColor(glyph))->GetGameObject();
+    return ItemSign(trio->GetTransform(), index, std::ssize(kCommonKinds), glyph, *NaturalColor(glyph))
+        ->GetGameObject();
   };
   trio->emberMarker = sign(0, Glyph::Ember);
   trio->dewMarker = sign(1, Glyph::Dew);
@@ -91,7 +95,7 @@ Ref<KindParticleSet> BuildMemoryMarker(Parent parent) {
   const auto set = GameObject::Create("Memory", parent)->AddComponent<KindParticleSet>();
   for (Glyph glyph : {Glyph::Ember, Glyph::Dew, Glyph::Moss, Glyph::Spark}) set->palette.Add(*NaturalColor(glyph));
   for (int i = 0; i < Cell::kCapacity; ++i) {
-    set->particles.Add(ItemSign(set->GetTransform(), i, Cell::kCapacity, Glyph::Ring, theme::kCream));
+    set->particles.Add(ItemSign(set->GetTransform(), i, Cell::kCapacity, Glyph::Sparkle, theme::kCream));
   }
   return set;
 }
@@ -100,7 +104,7 @@ Ref<ParticleSystem> BuildAbsorb(Parent parent) {
   const Ref<ParticleSystem> flash = Particles(parent, kFlash, Glyph::Sparkle, theme::kCream);
   Particles(flash->GetTransform(), kSwirl, Glyph::Dot, theme::kCream);
   Particles(flash->GetTransform(), {.duration = 0.1f, .burst = 1, .lifetime = 0.3f, .size = 0.25f, .endSize = 0.2f},
-            Glyph::Ring, theme::kCream);
+            Glyph::Dot, theme::kCream);
   return flash;
 }
 
@@ -119,7 +123,8 @@ class OverheadSign final : public Component {
 
 Ref<OverheadSign> BuildRegalia(Parent parent) {
   const auto regalia = GameObject::Create("Regalia", parent)->AddComponent<OverheadSign>();
-  regalia->sign = Particles(regalia->GetTransform(), Steady(kItemSignSize), Glyph::Crown, theme::kGold)->GetGameObject();
+  regalia->sign =
+      Particles(regalia->GetTransform(), Steady(kItemSignSize), Glyph::Crown, theme::kGold)->GetGameObject();
   return regalia;
 }
 
@@ -137,15 +142,15 @@ void RegisterDieEffects() {
   using namespace die_effects;
   RegisterParticles(kBaton, kFlash, Glyph::Music, theme::kGold);
   RegisterParticles(kBrew, kFlash, Glyph::Potion, *NaturalColor(Glyph::Moss));
-  RegisterParticles(kKnock, kFlash, Glyph::Burst, theme::kCream);
+  RegisterParticles(kKnock, kFlash, Glyph::Burst, theme::kGold);
   RegisterParticles(kSnatch, kFlash, Glyph::Feather, theme::kMist);
   RegisterParticles(kLeapFlash, kFlash, Glyph::Sparkle, theme::kGold);
-  RegisterParticles(kGust, kFlash, Glyph::Wind, theme::kCream);
-  RegisterParticles(kWhirl, kSwirl, Glyph::Wind, theme::kCream);
+  RegisterParticles(kGust, kFlash, Glyph::Wind, theme::kMist);
+  RegisterParticles(kWhirl, kSwirl, Glyph::Wind, theme::kMist);
   RegisterParticles(kVortex, kSwirl, Glyph::Spiral, theme::kMist);
-  RegisterParticles(kRainCloud, kCloud, Glyph::Dot, theme::kCream);
-  RegisterParticles(kStormCloud, kCloud, Glyph::Dot, theme::kMist);
-  RegisterCellSign(kFootprint, Glyph::Ban, theme::kCream);
+  RegisterParticles(kRainCloud, kCloud, Glyph::Cloud, theme::kMist);
+  RegisterParticles(kStormCloud, kCloud, Glyph::Cloud, theme::kTwilight);
+  RegisterCellSign(kFootprint, Glyph::Ban, theme::kTwilight);
   RegisterCellSign(kEchoMark, Glyph::Target, theme::kGold);
   RegisterPrefab(asset_keys::kEffect, kOfferMarker, BuildOfferMarker);
   RegisterPrefab(asset_keys::kEffect, kMemoryMarker, BuildMemoryMarker);
