@@ -12,6 +12,7 @@
 #include "scenes/board/die_effects.h"
 #include "scenes/board/item_view.h"
 #include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/fight/board_screen.h"
 #include "scenes/identity_prompt.h"
 #include "scenes/map/run_map_prefabs.h"
 #include "scenes/rules/rule_assets.h"
@@ -56,6 +57,7 @@ void RegisterAssetCatalog() {
   RegisterMapAssets();
   RegisterRuleAssets();
   RegisterDealerPrefabs();
+  RegisterFightAssets();
 }
 
 Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {
@@ -65,9 +67,10 @@ Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {
     library->bootOverlays = {
         MakePrefab(KeyOf(keys::kOverlay, SaveManager::kIdentityPromptPrefabName), BuildIdentityPrompt)};
     library->cellItemPrefab = MakePrefab("Item", BuildItemView);
-    library->anyItemSprite = GlyphSprite(Glyph::Question);
-    library->emptyCellSprite = GlyphSprite(Glyph::Dot);
-    library->patternSprites = List<Glyph>{Glyph::Ember, Glyph::Dew, Glyph::Moss, Glyph::Spark}.Map(ColoredGlyphSprite);
+    library->anyItemSprite = GlyphSprite(Glyph::Cell);
+    library->emptyCellSprite = GlyphSprite(Glyph::Cell);
+    library->patternSprites = List<Glyph>{Glyph::One, Glyph::Two, Glyph::Three, Glyph::Ash}.Map(
+        [](Glyph glyph) { return GlyphSprite(glyph); });
   };
   BuildThenWake(Unowned(build));
   return library;

@@ -7,6 +7,7 @@
 #include "scenes/board/board_showcase.h"
 #include "scenes/gallery/gallery.h"
 #include "scenes/run/dealer_prefabs.h"
+#include "scenes/run/run_scene.h"
 #include "scenes/showcase/showcase_scenes.h"
 #include "scenes/world/travel_tunnel.h"
 
@@ -18,6 +19,7 @@ void RegisterScenes() {
   RegisterShowcaseScenes();
 
   RegisterTunnelTextures();
+  Scenes::Register(scene_names::kRun, [] { BuildRunScene(); });
   Scenes::Register("board", [] { BuildBoardShowcase(); });
   Scenes::Register("figures", [] { BuildFigureShowcase(); });
   Scenes::Register("planets", [] { BuildPlanetShowcase(); });

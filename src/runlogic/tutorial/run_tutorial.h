@@ -12,6 +12,7 @@ class RunTutorial : public Singleton<RunTutorial> {
  public:
   void Setup() {}                                                                                   // UNBUILT
   void SubscribeOutOfCoins() {}                                                                     // UNBUILT
+  int StepCount() const { return 100; }                                                             // UNBUILT
   void PlaySequence(const std::string& id, Callback<void(bool)> completion) { completion(false); }  // UNBUILT
 };
 

@@ -5,13 +5,26 @@
 
 namespace pebblor {
 
+class Board;
 class Cell;
+class GameAction;
 
-/// Pushes the items of a row or a column toward its far end.
-class ItemSweeper : public UiTargetActionHandler {
+/// Pushes the items of a row or column towards its far end, one by one, as far as full cells allow.
+class ItemSweeper final : public UiTargetActionHandler {
  public:
-  void Activate() {}                               // UNBUILT
-  void Launch(Ref<Cell> start, Side direction) {}  // UNBUILT
+  void Activate();
+  void Launch(Ref<Cell> start, Side side);
+
+ private:
+  /// Goes to the cell before the last.
+  void SeekFarEnd();
+  Ref<Cell> FindDestination() const;
+  void StepBack();
+  void Sweep(Ref<GameAction> parent);
+
+  Ref<Cell> current;
+  Side direction = Side::None;
+  Ref<Board> board;
 };
 
 }  // namespace pebblor

@@ -1,9 +1,26 @@
 #pragma once
 
 #include "runlogic/framework/cached_behaviour.h"
+#include "runlogic/framework/coroutines/coroutine_scheduler.h"
 #include "runlogic/presentation/planet/planet_presets.h"
 
 namespace pebblor {
+
+class Animator;
+class AudioSource;
+class CommandTemplate;
+class HueRandomizer;
+class Prefab;
+class RunMapNode;
+
+/// A move from one node of the map to another.
+struct NodeArrival {
+  Ref<RunMapNode> previous;
+  Ref<RunMapNode> node;
+  /// Null for a move that only returns to the run's script.
+  Ref<CommandTemplate> content;
+  Callback<void(bool)> continuation;
+};
 
 class PlanetRenderer;
 
@@ -12,6 +29,16 @@ class PlanetRenderer;
 class PlanetSettings : public CachedBehaviour {
  public:
   /// Hands over every value but the colours.
+  // The arrival at a node. The clip of the flight calls OnArrived and AdvancePlanets.
+  void Arrive(NodeArrival arrival);
+  void OnArrived();
+  /// Ends a flight without going on with the run.
+  void Stop() { stopped = true; }
+  void SpawnPlanet();
+  void AdvancePlanets();
+  void PromoteNextPlanet();
+  void RandomizeSkybox();
+
   void Apply();
   bool IsApplied() const;
   void SetApplied(bool applied);
@@ -33,6 +60,16 @@ class PlanetSettings : public CachedBehaviour {
   void SetFarColor(Color value);
   void SetLayerTint(Color value);
 
+  static constexpr std::string_view kArrivalTrigger = "Arrive";
+  /// Set when a dealer waits at the end of the flight.
+  static constexpr std::string_view kOfferTrigger = "Offer";
+
+  Ref<Transform> currentAnchor;
+  Ref<Transform> nextAnchor;
+  Ref<Prefab> planetPrefab;
+  Ref<Animator> animator;
+  List<Ref<AudioSource>> arrivalSounds;
+
   Ref<PlanetRenderer> target;
   /// Whether Apply does anything.
   bool applyEnabled = true;
@@ -47,6 +84,15 @@ class PlanetSettings : public CachedBehaviour {
   float length = 0;
   Color farColor = Color::kWhite;
   Color layerTint = Color::kWhite;
+
+ private:
+  FloatCoroutine ArrivalRoutine(NodeArrival arrival);
+  Ref<HueRandomizer> NewPlanet(Ref<Transform> anchor) const;
+
+  Ref<HueRandomizer> currentPlanet;
+  Ref<HueRandomizer> nextPlanet;
+  bool arrived = false;
+  bool stopped = false;
 };
 
 }  // namespace pebblor

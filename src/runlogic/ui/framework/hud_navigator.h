@@ -1,13 +1,32 @@
 #pragma once
 
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/input_listener.h"
+#include "runlogic/framework/nav_direction.h"
 #include "runlogic/framework/screen_navigator.h"
 
 namespace pebblor {
 
+class AnimatorCallbackRelay;
+class BoardPointerController;
+class CameraRig;
+class CharacterDialogueScreen;
+class CharacterOffer;
+class CodexLauncher;
+class CommandTemplate;
+class RunMapNode;
 class Die;
 class DieDefinition;
+class DieInfoOverlay;
+class EncounterRecord;
 class GearDefinition;
+class HudScreen;
+class PointerFollowerPair;
 class RelicDefinition;
+class RunEventAnimator;
+class RunMapScreen;
+class ScreenRequest;
+class UiScreen;
 
 /// The entry at which to open the compendium. The first that is set counts.
 struct CompendiumRequest {
@@ -16,15 +35,91 @@ struct CompendiumRequest {
   Ref<RelicDefinition> relic;
 };
 
-/// Answers the run's requests by opening the matching HUD screen.
-class HudNavigator : public ScreenNavigator {
+/// Answers the run's requests by opening the matching screen, dresses the scene for it, and hands it the input.
+///
+/// Some screens open behind the side figure. Their request waits until the figure has leant in.
+class HudNavigator final : public ScreenNavigator, public IInputListener {
  public:
-  void OpenCompendium(const CompendiumRequest& request) {}  // UNBUILT
-  void ShowDieInfo(Ref<Die> die) {}                         // UNBUILT
-  void Back() {}                                            // UNBUILT
-  void ShowHomeScreen() {}                                  // UNBUILT
+  // Of the frame's animator.
+  static constexpr std::string_view kMapParameter = "Map";
+  static constexpr std::string_view kEncounterIntroState = "Board";
+  static constexpr std::string_view kMapRevealState = "Map";
+
+  void Start() override { Init(); }
+  void Init();
+
+  void PrepareRefresh() override;
+  /// The default screen is the board. The party's overview is ShowHomeScreen.
+  void ShowHome() override;
+  void OnScreenChanged(Ref<UiScreen> screen) override;
+  void SetAllowedDirections(const List<NavDirection>& directions) override;
+  bool IsBlocking() const override;
+  bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+
+  /// Shows what the player owns, over the current screen, to which it can return.
+  void ShowHomeScreen();
   /// Closes the current screen and shows the home screen.
-  void ReturnToBase() {}  // UNBUILT
+  void ReturnToBase();
+  void OpenCompendium(const CompendiumRequest& request);
+  void OpenPauseMenu();
+  void OpenCodex();
+  void ToggleListPanel();
+  /// These two act only on the board screen.
+  void ShowDieInfo(Ref<Die> die);
+  void Back();
+  void SetCameraFlag(bool closeUp);
+  bool HasPendingRequest() const { return static_cast<bool>(pendingRequest); }
+
+  Ref<BoardPointerController> boardScreen;
+  Ref<RunMapScreen> runMapScreen;
+  Ref<CharacterDialogueScreen> characterDialogueScreen;
+  Ref<HudScreen> homeScreen;
+  Ref<HudScreen> dieChoiceScreen;
+  Ref<HudScreen> hubScreen;
+  Ref<HudScreen> eventScreen;
+  Ref<HudScreen> offerScreen;
+  Ref<HudScreen> itemCardScreen;
+  Ref<HudScreen> partyFullScreen;
+  Ref<HudScreen> gearAssignScreen;
+  Ref<HudScreen> inspectScreen;
+  Ref<HudScreen> kitOverviewScreen;
+  Ref<HudScreen> dieUpgradeScreen;
+  Ref<HudScreen> relicRewardScreen;
+  Ref<HudScreen> gearOfferScreen;
+
+  Ref<CameraRig> cameraRig;
+  Ref<AnimatorCallbackRelay> frameRelay;
+  Ref<PointerFollowerPair> sidePanel;
+  Ref<RunEventAnimator> runEventAnimator;
+  Ref<CodexLauncher> codexLauncher;
+  Ref<DieInfoOverlay> infoOverlay;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  struct ScreenLook;
+  using Contents = List<Ref<CommandTemplate>>;
+
+  List<ScreenLook> Looks() const;
+  void Follow(bool follow);
+  void FollowShopRequests(bool follow);
+  void FollowHubRequests(bool follow);
+  bool IsCurrent(Ref<UiScreen> screen) const { return currentScreen && currentScreen == screen; }
+  void CloseCurrent();
+  void OpenAtOnce(Ref<UiScreen> screen, Ref<ScreenRequest> request);
+  void OpenBehindSidePanel(Ref<UiScreen> screen, Ref<ScreenRequest> request);
+  void DeliverPendingRequest();
+  bool OnGlobalKey(InputActionId id);
+
+  void OnEncounterStarted(Ref<EncounterRecord> record);
+  void OnEncounterIntroFinished();
+  void OnNextChoicesReady(Ref<RunMapNode>, const Contents&, const Contents&, Ref<CharacterOffer>);
+  void OnCharacterDialogueRequested(Ref<CharacterOffer> offer);
+  void OnNodeEntered(Ref<RunMapNode>, Ref<RunMapNode>, Ref<CommandTemplate>, Callback<void(bool)>);
+  void OnRunOver();
+
+  Ref<ScreenRequest> pendingRequest;
 };
 
 }  // namespace pebblor

@@ -23,6 +23,7 @@ class SceneControllerA : public Singleton<SceneControllerA> {
   void Setup(Ref<RecordSet> savedState) {}               // UNBUILT
   void OpenPathTrack() {}                                // UNBUILT
   Ref<RecordSet> SaveState() { return nullptr; }         // UNBUILT
+  bool IsBelowLimit() const { return false; }            // UNBUILT
   void AddTargetBonus(int amount) {}                     // UNBUILT
   void SetDecayHold(bool hold) {}                        // UNBUILT
   FloatCoroutine TransformPartyRoutine() { co_return; }  // UNBUILT

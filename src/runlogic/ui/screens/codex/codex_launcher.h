@@ -7,6 +7,8 @@
 namespace pebblor {
 
 class PathStopButton;
+class PlaceDefinition;
+enum class AssetKind;
 
 /// The sections of a destination's reference book.
 enum class CodexCategory { None = 0, Briefing = 7, Foe = 8, Twists = 9 };  // UNBUILT
@@ -16,6 +18,15 @@ class CodexLauncher : public CachedBehaviour {
  public:
   void Open() {}                                                       // UNBUILT
   void SelectCategory(CodexCategory category) {}                       // UNBUILT
+  void Init() {}                                                       // UNBUILT
+  void Close() {}                                                      // UNBUILT
+  void ForceClose() {}                                                 // UNBUILT
+  void PressButton() {}                                                // UNBUILT
+  bool IsOpen() const { return false; }                                // UNBUILT
+  bool IsLocked() const { return false; }                              // UNBUILT
+  void ShowPageFor(Ref<PlaceDefinition> place, AssetKind kind) {}      // UNBUILT
+  void SetPromptIconEnabled(bool enable) {}                            // UNBUILT
+  void SetOpenedCallback(Callback<void()> callback) {}                 // UNBUILT
   void SetPendingCategory(CodexCategory category) {}                   // UNBUILT
   void SetStopHandler(Callback<void(Ref<PathStopButton>)> handler) {}  // UNBUILT
 

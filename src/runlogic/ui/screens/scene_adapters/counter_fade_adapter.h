@@ -1,14 +1,51 @@
 #pragma once
 
+#include "engine/ui/pointer_events.h"
 #include "runlogic/framework/cached_behaviour.h"
+#include "runlogic/framework/coroutines/coroutine_handle.h"
 
 namespace pebblor {
 
-/// The HUD's counter, which shows either the run's coins or the profile's points.
-class CounterFadeAdapter : public CachedBehaviour {
+class CanvasGroup;
+class CountLabelPanel;
+class FeedbackPlayer;
+class ProfileCounterLabel;
+
+/// A counter with two views in one place: the run's coins, and the profile's points. A change of the points shows
+/// them for a while; a click switches for good.
+class CounterFadeAdapter final : public CachedBehaviour, public IPointerClickHandler {
  public:
+  void Init();
+  void ShowValue(int value) { ShowNumber(value, gainFeedback); }
+  void ShowValueSpent(int value) { ShowNumber(value, spendFeedback); }
+  void ShowProfileGain() { ShowProfileChange(profileGainFeedback); }
+  void ShowProfileLoss() { ShowProfileChange(profileLossFeedback); }
+  void ShowMain() { SetView(true); }
   /// Shows the profile's points.
-  void ResetFade() {}  // UNBUILT
+  void ResetFade() { SetView(false); }
+  void StopAndShowMain();
+  void ToggleView();
+  void ToggleWithSound();
+  void OnPointerClick(PointerEvent& event) override;
+
+  Ref<CountLabelPanel> numberLabel;
+  Ref<FeedbackPlayer> gainFeedback;
+  Ref<FeedbackPlayer> spendFeedback;
+  /// Optional; the members after it are needed only with it.
+  Ref<ProfileCounterLabel> profileLabel;
+  Ref<FeedbackPlayer> profileGainFeedback;
+  Ref<FeedbackPlayer> profileLossFeedback;
+  Ref<CanvasGroup> mainGroup;
+  Ref<CanvasGroup> profileGroup;
+
+ private:
+  void SetView(bool main);
+  void ShowNumber(int value, Ref<FeedbackPlayer> feedback);
+  void ShowProfileChange(Ref<FeedbackPlayer> feedback);
+  FloatCoroutine CounterFadeRoutine();
+
+  bool mainShown = true;
+  CoroutineHandle timer;
 };
 
 }  // namespace pebblor

@@ -1,0 +1,273 @@
+#include <cmath>
+
+#include "engine/core/coroutine.h"
+#include "engine/core/math.h"
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+#include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/board_layers.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/input/arc_preview.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/rules/objects/reactive_board_object.h"
+#include "runlogic/rules/objects/sprite_board_object.h"
+#include "runlogic/rules/overlays/cell_overlay.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
+
+namespace pebblor {
+namespace {
+
+/// How far from the camera the pointer is taken to be when it is over nothing.
+constexpr float kPointerDepth = 2;
+constexpr float kRayLength = 5;
+/// No arc is drawn to a pointer this close to what it starts from.
+constexpr float kLeastAimDistance = 0.1f;
+
+Vec3 PointerPoint() {
+  const Vec2 mouse = Input::MousePosition();
+  return Camera::Main()->ScreenToWorldPoint({mouse.x, mouse.y, kPointerDepth});
+}
+
+template <class T>
+Ref<T> UnderPointer(int mask, std::string_view tag) {
+  const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::MousePosition()), kRayLength, mask);
+  return hit && hit->collider->GetGameObject()->tag == tag ? hit->collider->GetComponent<T>() : nullptr;
+}
+
+Ref<Cell> CellUnderPointer() { return UnderPointer<Cell>(board_layers::kCellsMask, board_layers::kCellTag); }
+
+bool TakesConsumables(Ref<Cell> cell) { return !cell || !cell->overlay || cell->overlay->AllowsDiePick(); }
+
+Vec3 PositionOf(Ref<Component> thing) { return thing->GetTransform()->Position(); }
+
+}  // namespace
+
+void BoardPointerController::Update() {
+  if (!pointerEnabled || Time::Scale() < 1 || InputManager::Instance()->GamepadMode()) return;
+  if (IsAimingDie()) {
+    if (IsPointerAwayFrom(heldDie)) AimHeldDieAtPointer();
+  } else if (selectedConsumable && !selectedConsumable->used) {
+    if (IsPointerAwayFrom(selectedConsumable)) AimConsumableAtPointer();
+  } else {
+    ClearHover();
+  }
+}
+
+bool BoardPointerController::IsAimingDie() const { return heldDie && !heldDie->cell; }
+
+bool BoardPointerController::IsPointerAwayFrom(Ref<Component> target) {
+  const Vec3 offset = PositionOf(target) - PointerPoint();
+  const bool away = std::hypot(offset.x, offset.z) > kLeastAimDistance;
+  arc->SetActiveIfChanged(away);
+  return away;
+}
+
+void BoardPointerController::AimHeldDieAtPointer() {
+  if (const Ref<Cell> cell = CellUnderPointer()) {
+    AimHeldDieAt(cell);
+    return;
+  }
+  ForgetHoveredCell();
+  AimArc(heldDie, PointerPoint(), false);
+  board->ClearMarks();
+  board->ClearAltMarks();
+}
+
+void BoardPointerController::AimHeldDieAt(Ref<Cell> cell) {
+  if (cell != hoveredCell) {
+    ForgetHoveredCell();
+    hoveredCell = cell;
+    cell->SetPointerParticles(true);
+    board->ShowMarks(heldDie->die->GetAimCells(cell));
+    board->ShowAltMarks(heldDie->die->GetAimCellsAlt(cell));
+  }
+  AimArc(heldDie, PositionOf(cell), CanPlaceHeldDie(cell));
+}
+
+void BoardPointerController::AimConsumableAtPointer() {
+  if (selectedConsumable->TargetsDice()) {
+    const auto actor = UnderPointer<DieActor>(board_layers::kDiceMask, board_layers::kDieTag);
+    if (actor && (actor->cell || selectedConsumable->CanTargetLineupDice())) {
+      AimArc(selectedConsumable, PositionOf(actor), TakesConsumables(actor->cell));
+      return;
+    }
+  } else if (const Ref<Cell> cell = CellUnderPointer()) {
+    hoveredCell = cell;
+    AimArc(selectedConsumable, PositionOf(cell), TakesConsumables(cell));
+    return;
+  }
+  ForgetHoveredCell();
+  AimArc(selectedConsumable, PointerPoint(), false);
+}
+
+void BoardPointerController::AimArc(Ref<Component> from, Vec3 to, bool valid) {
+  arc->SetActiveIfChanged(true);
+  arc->valid = valid;
+  arc->SetPoints(PositionOf(from), to);
+}
+
+bool BoardPointerController::CanPlaceHeldDie(Ref<Cell> cell) const {
+  const Ref<Die> die = heldDie->die;
+  return cell->IsEmpty() && die->tags.Contains(cell->zone) && heldDie->stateFlags.IsInteractive() &&
+         (!cell->overlay || cell->overlay->AllowsDie(die)) && die->CanTargetCell(cell);
+}
+
+void BoardPointerController::HighlightCell(Ref<Cell> cell, bool focused) {
+  if (focused && IsAimingDie()) {
+    AimHeldDieAt(cell);
+  } else if (focused && selectedConsumable) {
+    const bool lacksDie = selectedConsumable->TargetsDice() && cell->IsEmpty();
+    AimArc(selectedConsumable, PositionOf(cell), !lacksDie && TakesConsumables(cell));
+  } else {
+    ClearHover();
+  }
+}
+
+void BoardPointerController::ForgetHoveredCell() {
+  if (hoveredCell) hoveredCell->SetPointerParticles(false);
+  hoveredCell = nullptr;
+}
+
+void BoardPointerController::ClearHover() {
+  arc->SetActiveIfChanged(false);
+  ForgetHoveredCell();
+  board->ClearMarks();
+  board->ClearAltMarks();
+}
+
+void BoardPointerController::Hold(Ref<DieActor> actor) {
+  if (heldDie != actor) LowerHeldDie();
+  heldDie = actor;
+  actor->SetSelected(true);
+}
+
+void BoardPointerController::LowerHeldDie() {
+  if (heldDie) heldDie->SetSelected(false);
+  heldDie = nullptr;
+}
+
+void BoardPointerController::DropHeld() {
+  if (!heldDie) return;
+  LowerHeldDie();
+  dieInfo->Close();
+  ClearHover();
+}
+
+void BoardPointerController::ReleaseBoardObject() {
+  if (selectedBoardObject) selectedBoardObject->SetHighlight(false);
+  selectedBoardObject = nullptr;
+}
+
+void BoardPointerController::ReleaseConsumable() {
+  if (selectedConsumable) selectedConsumable->SetSelected(false);
+  selectedConsumable = nullptr;
+}
+
+void BoardPointerController::DeselectConsumable() {
+  ReleaseConsumable();
+  statusPanel->Show(nullptr);
+  ClearHover();
+}
+
+void BoardPointerController::OnCellSubmitted(Ref<Cell> cell) {
+  if (selectedConsumable && !heldDie) {
+    const bool used = selectedConsumable->TargetsDice() ? selectedConsumable->TryUseOnDie(cell->occupant)
+                                                        : selectedConsumable->TryUseOnCell(cell);
+    if (!used) return;
+    ReleaseConsumable();
+    ClearHover();
+    FocusBoardIfGamepad();
+  } else if (!cell->IsEmpty()) {
+    cell->occupant->OnTappedWith(true);
+    ClearHover();
+  } else if (heldDie && CanPlaceHeldDie(cell)) {
+    lineup->RequestRoundAdvance();
+    heldDie->TryMoveToCell(cell);
+    DropHeld();
+    if (focusGroup) focusGroup->DeselectAll();
+    focusGroup = nullptr;
+  }
+}
+
+void BoardPointerController::OnLineupDieSubmitted(Ref<Die> die, Ref<DieActor> actor) {
+  if (RunManager::Instance()->encounterState != EncounterState::Running) return;
+  if (!die) {
+    arc->SetActiveIfChanged(false);
+    DropHeld();
+    return;
+  }
+  if (!actor) return;
+
+  if (selectedConsumable) {
+    const bool used = selectedConsumable->TryUseOnDie(actor);
+    DeselectConsumable();
+    if (used) actor->SetSelected(false);
+    FocusBoardIfGamepad();
+    if (used) return;
+  }
+  ReleaseBoardObject();
+  Hold(actor);
+  if (IsAimingDie()) FocusCellForAiming(kCellAboveLineup);
+  OpenDieInfo(die);
+}
+
+void BoardPointerController::OnLineupDieFocused(Ref<Die> die, Ref<DieActor> actor) {
+  if (!die) {
+    dieInfo->Close();
+    return;
+  }
+  OpenDieInfo(die);
+  if (!selectedConsumable) return;
+  AimArc(selectedConsumable, PositionOf(actor),
+         selectedConsumable->TargetsDice() && selectedConsumable->CanTargetLineupDice());
+}
+
+void BoardPointerController::OnBoardObjectSelected(Ref<ReactiveBoardObject> object) {
+  dieInfo->Close();
+  if (!object) return;
+  ReleaseConsumable();
+  LowerHeldDie();
+  const bool wasSelected = object == selectedBoardObject;
+  ReleaseBoardObject();
+  if (wasSelected) return;
+  selectedBoardObject = object;
+  object->SetHighlight(true);
+}
+
+void BoardPointerController::OnConsumableSelected(Ref<SpriteBoardObject> consumable) {
+  dieInfo->Close();
+  if (!consumable || consumable->used) return;
+  ReleaseBoardObject();
+  LowerHeldDie();
+  const bool wasSelected = consumable == selectedConsumable;
+  ReleaseConsumable();
+  if (wasSelected) {
+    statusPanel->Show(nullptr);
+    return;
+  }
+  selectedConsumable = consumable;
+  consumable->SetSelected(true);
+  statusPanel->Show(consumable);
+  FocusCellForAiming(kCellBesidePotions);
+}
+
+void BoardPointerController::OnConsumableHovered(Ref<SpriteBoardObject> consumable) {
+  if (!HasSelectedObject() && !consumable->used) statusPanel->Show(consumable);
+}
+
+void BoardPointerController::OnConsumableUnhovered(Ref<SpriteBoardObject>) {
+  if (!selectedConsumable) statusPanel->Show(nullptr);
+}
+
+}  // namespace pebblor

@@ -1,0 +1,331 @@
+#include "runlogic/input/board_pointer_controller.h"
+
+#include "engine/scene/prefab.h"
+#include "engine/scene/transform.h"
+#include "runlogic/actions/action_queue.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/encounter/encounter_record.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/following.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/nav_direction.h"
+#include "runlogic/framework/ui_screen.h"
+#include "runlogic/input/arc_preview.h"
+#include "runlogic/map/challenges/entry_view_list.h"
+#include "runlogic/map/relics/relic_view_list.h"
+#include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/run/hud_screen_id.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/run/run_phase.h"
+#include "runlogic/run/type_cycle.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/sections/content_unlocks.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/hud_screen.h"
+#include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/screens/codex/codex_launcher.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
+#include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kBoardViewSeconds = 0.2f;
+constexpr float kLineupViewSeconds = 0.15f;
+
+}  // namespace
+
+void BoardPointerController::Init() {
+  lineup->Init();
+  lineup->board = board;
+  lightColours->Reset();
+  if (const auto hud = Hud()) dieInfo = hud->infoOverlay;
+  board->SetCellCallback({this, &BoardPointerController::OnCellSubmitted});
+  entryList->Build();
+  statusPanel->Init();
+  statusPanel->ClearToPlaceholder();
+  rewardPreview->Init();
+  rewardPreview->SetCarouselCallback({this, &BoardPointerController::OnRewardEntryChosen});
+  rewardPreview->SetNavigateOutHandler({this, &BoardPointerController::OnRewardsNavigateOut});
+  statusPanel->SetSelectionHandler({this, &BoardPointerController::OnStatusNavigateOut});
+  encounterObject->SetActive(false);
+  endTurnProp->Init();
+  EncounterController::Instance()->SetBoard(board);
+  board->lineup = lineup;
+  Follow(true);
+  arc->SetActiveIfChanged(false);
+  relicRow->Init();
+  entryList->ExitSelectMode();
+  if (codex) {
+    codex->SetActiveIfChanged(true);
+    codex->Init();
+  }
+  CreateExtraProp();
+}
+
+void BoardPointerController::Follow(bool follow) {
+  using Self = BoardPointerController;
+  if (follow || EncounterController::HasInstance()) {
+    const Ref<EncounterController> encounter = EncounterController::Instance();
+    SetFollowing(encounter->encounterFinished, follow, {this, &Self::OnEncounterFinished});
+    SetFollowing(encounter->turnStarted, follow, {this, &Self::OnTurnStarted});
+    SetFollowing(encounter->turnClosing, follow, {this, &Self::OnTurnClosing});
+    SetFollowing(encounter->valuesChanged, follow, {endTurnProp, &CounterProp::RefreshTurnPanel});
+    SetFollowing(encounter->roundChanged, follow, {this, &Self::OnRoundChanged});
+    SetFollowing(encounter->pendingCoinsChanged, follow, {rewardPreview, &EncounterRewardAdapter::ShowCount});
+    SetFollowing(encounter->rewardsPending, follow, {this, &Self::OnRewardsPending});
+    SetFollowing(encounter->diePanelRequest, follow, {this, &Self::OnChallengeCompleted});
+    SetFollowing(encounter->modeChanged, follow, {this, &Self::OnModeChanged});
+    SetFollowing(encounter->selectionListMade, follow, {rewardPreview, &EncounterRewardAdapter::SetAllowedDice});
+  }
+  if (follow || RunManager::HasInstance()) {
+    const Ref<RunManager> run = RunManager::Instance();
+    SetFollowing(run->coinsChanged, follow, {endTurnProp, &CounterProp::IncreaseCounter});
+    SetFollowing(run->coinsSpent, follow, {endTurnProp, &CounterProp::DecreaseCounter});
+    SetFollowing(run->runLost, follow, {this, &Self::OnRunEnded});
+    SetFollowing(run->runWon, follow, {this, &Self::OnRunEnded});
+  }
+  if (follow) {
+    ActionQueue::Instance()->SubscribeIdle({this, &Self::OnQueueIdle});
+  } else if (ActionQueue::HasInstance()) {
+    ActionQueue::Instance()->UnsubscribeIdle({this, &Self::OnQueueIdle});
+  }
+}
+
+void BoardPointerController::CreateExtraProp() {
+  if (!GameManager::Instance()->currentSave->contentUnlocks->IsTopLevel()) return;
+  const Ref<Prefab> prefab = AssetLibrary::Instance()->GetFixedPrefabA();
+  if (!prefab) return;
+  extraProp = Instantiate<UnlockableBoardProp>(prefab, extraPropParent);
+  extraProp->Setup();
+  extraProp->Begin();
+}
+
+void BoardPointerController::Setup(Ref<ScreenRequest> newRequest) {
+  arc->SetActiveIfChanged(false);
+  definitionEffectsApplied = false;
+  entryList->Show();
+  statusPanel->SetActiveIfChanged(true);
+  statusPanel->Clear();
+  encounterObject->SetActive(true);
+  InstallHandlers();
+  ReparentLineup();
+  for (Group group : {lineup->selection, board->cellSelection, entryList->group}) group->ForgetSelection();
+  pointerEnabled = true;
+  lineup->Relayout(true, false);
+  if (const auto encounterRequest = newRequest.As<BoardScreenRequest>()) {
+    request = encounterRequest;
+    ShowEncounter(request->record);
+  }
+  lineup->RefreshDieStates();
+}
+
+void BoardPointerController::InstallHandlers() {
+  using Self = BoardPointerController;
+  const SelectionChangedHandler selectionChanged = {this, &Self::OnGroupSelectionChanged};
+  lineup->SetHandlers({this, &Self::OnLineupDieSubmitted}, {this, &Self::OnLineupDieFocused},
+                      {this, &Self::OnLineupNavigateOut}, selectionChanged);
+  board->SetPointerCallbacks({
+      .cellSignal = {this, &Self::OnBoardObjectReleased},
+      .reactiveObjectClicked = {this, &Self::OnBoardObjectSelected},
+      .spriteObjectActivated = {this, &Self::OnConsumableSelected},
+      .spriteObjectFocus = {this, &Self::OnConsumableHovered},
+      .spriteObjectUnfocus = {this, &Self::OnConsumableUnhovered},
+      .cellOverlayHighlight = {statusPanel, &StatusPanelAdapter::ShowCell},
+      .cellItemSelected = {statusPanel, &StatusPanelAdapter::ShowCellItem},
+      .cellHighlight = {this, &Self::HighlightCell},
+      .cellNavigateOut = {this, &Self::OnCellsNavigateOut},
+      .objectNavigateOut = {this, &Self::OnConsumablesNavigateOut},
+      .selectionChanged = selectionChanged,
+  });
+  entryList->SetHandlers({this, &Self::OnEntriesNavigateOut}, {this, &Self::OnEntryListChanged});
+  relicRow->group->SetHandlers({this, &Self::OnRelicsNavigateOut}, nullptr);
+}
+
+void BoardPointerController::ShowEncounter(Ref<EncounterRecord> record) {
+  TypeCycle::ShuffleAssignment();
+  entryList->ShowEntries(record->definition->challengeSlots);
+  endTurnProp->SetCount(record->resumed ? record->savedTurn : 1);
+  if (record->definition->endsOnNextTurn) {
+    endTurnProp->ShowWarning();
+  } else {
+    endTurnProp->ShowNormal();
+  }
+  titlePanel->Show(record);
+  rewardPreview->Show(record);
+  lightColours->Show(record);
+  lineup->ResetAll();
+}
+
+void BoardPointerController::ReparentLineup() {
+  lineup->GetTransform()->SetParent(lineupParent, false);
+  lineup->SetParent(lineupParent, false);
+}
+
+void BoardPointerController::ShowBoardView() {
+  Navigator()->MoveCursor(boardViewTarget, kBoardViewSeconds);
+  Navigator()->SetAllowedDirections({NavDirection::Up});
+  RunManager::Instance()->RaiseScreenChanged(HudScreenId::Board);
+  if (!definitionEffectsApplied) {
+    definitionEffectsApplied = true;
+    EncounterController::Instance()->ApplyDefinitionEffects();
+  }
+  boardViewActive = true;
+}
+
+void BoardPointerController::ShowLineupView() {
+  Navigator()->SetAllowedDirections({NavDirection::Down});
+  Navigator()->MoveCursor(FocusTarget(), kLineupViewSeconds);
+  RunManager::Instance()->RaiseScreenChanged(HudScreenId::Lineup);
+  DropHeld();
+  DeselectConsumable();
+  boardViewActive = false;
+}
+
+void BoardPointerController::OnShown() {
+  SetShownState(true);
+  boardViewActive = false;
+  if (!request) ShowBoardView();
+  lineup->SetPromptIconEnabled(true);
+  SetPromptsEnabled(true);
+}
+
+void BoardPointerController::Hide() {
+  SetShownState(false);
+  board->ShowActorHints(false);
+  ClearFocus();
+  for (Group group : {board->cellSelection, lineup->selection, entryList->group, board->objectSelection}) {
+    group->ForgetSelection();
+  }
+  focusGroup = nullptr;
+  SetPromptsEnabled(false);
+}
+
+void BoardPointerController::Deactivate() {
+  RunManager::Instance()->RaiseRunPhaseChanged(RunPhase::Travel);
+  board->ResetCells();
+  lineup->ResetAll();
+  lineup->Relayout(false, true);
+  lineup->ClearAnimatorFlags();
+  pointerEnabled = false;
+  entryList->Hide();
+  lightColours->Reset();
+  dieInfo->Close();
+  lineup->ReleaseHeld();
+  DropHeld();
+  titlePanel->SetActiveIfChanged(false);
+  rewardPreview->Reset();
+  encounterObject->SetActive(false);
+  statusPanel->ClearToPlaceholder();
+  ReleaseBoardObject();
+  ReleaseConsumable();
+  arc->SetActiveIfChanged(false);
+}
+
+void BoardPointerController::SetShownState(bool shown) {
+  HudScreen::SetShownState(shown);
+  endTurnProp->pressEnabled = shown;
+}
+
+void BoardPointerController::SetPromptsEnabled(bool enable) {
+  entryList->SetPromptIconEnabled(enable);
+  if (codex) codex->SetPromptIconEnabled(enable);
+  endTurnProp->SetPromptIconEnabled(enable);
+  SetBoardPromptEnabled(enable);
+}
+
+void BoardPointerController::SetLineupPromptsEnabled(bool enable) {
+  lineup->SetPromptIconEnabled(enable);
+  entryList->SetPromptIconEnabled(enable);
+}
+
+void BoardPointerController::SetBoardPromptEnabled(bool enable) { board->SetPromptIconEnabled(enable); }
+
+void BoardPointerController::SetRelicSubmitHandler(Callback<void()> handler) {
+  relicSubmitHandler = handler;
+  relicRow->SetSubmitHandler(handler);
+}
+
+void BoardPointerController::RefreshCodexPlace() {
+  const Ref<RunManager> run = RunManager::Instance();
+  if (codex) codex->ShowPageFor(run->GetNextMapEnd(), run->GetCurrentPlaceKind());
+}
+
+void BoardPointerController::EnterChallengeSelect() { entryList->EnterSelectMode(); }
+
+void BoardPointerController::OnRewardsPending() { entryList->ExitSelectMode(); }
+
+void BoardPointerController::OpenDieInfo(Ref<Die> die) {
+  dieInfo->ShowDie(die);
+  dieInfo->Open(true);
+  ShowBoardView();
+}
+
+void BoardPointerController::OpenDieInfoFromPanel(Ref<Die> die) {
+  ClearFocus();
+  DropHeld();
+  DeselectConsumable();
+  OpenDieInfo(die);
+}
+
+void BoardPointerController::CloseAll() {
+  ClearFocus();
+  DropHeld();
+  DeselectConsumable();
+  dieInfo->Close();
+}
+
+void BoardPointerController::OnRewardEntryChosen(const CarouselSubject& subject, bool stepped) {
+  if (subject.entry && codex) {
+    codex->Open();
+    codex->SelectCategory(subject.second ? CodexCategory{5} : CodexCategory{4});
+  }
+  if (!subject.die || (stepped && !dieInfo->IsOpen())) return;
+  LowerHeldDie();
+  ReleaseBoardObject();
+  ReleaseConsumable();
+  statusPanel->Show(nullptr);
+  if (dieInfo->IsOpen() && !stepped && dieInfo->CurrentDie() == subject.die) {
+    dieInfo->Close();
+  } else {
+    OpenDieInfo(subject.die);
+  }
+}
+
+void BoardPointerController::OnEncounterFinished(Ref<ChallengeDefinition>) {
+  SetShownState(false);
+  ClearFocus();
+}
+
+void BoardPointerController::OnTurnStarted(int turn) {
+  DropHeld();
+  endTurnProp->SetCount(turn);
+}
+
+void BoardPointerController::OnModeChanged(int mode, int) {
+  endTurnProp->SetWarning(mode != 0 || (request && request->record->definition->endsOnNextTurn));
+}
+
+void BoardPointerController::OnChallengeCompleted(Ref<ChallengeDefinition>, bool automatic) {
+  if (!automatic) DropHeld();
+}
+
+void BoardPointerController::OnRunEnded() {
+  Deactivate();
+  request = nullptr;
+  board->ClearObjects();
+  if (codex) codex->Close();
+}
+
+void BoardPointerController::OnQueueIdle() {
+  entryList->RefreshAll();
+  lineup->RefreshDieStates();
+}
+
+}  // namespace pebblor

@@ -1,0 +1,199 @@
+#pragma once
+
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/nav_direction.h"
+#include "runlogic/framework/ui_screen.h"
+#include "runlogic/presentation/props/unlockable_board_prop.h"
+#include "runlogic/ui/framework/hud_screen.h"
+#include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
+
+#include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
+
+namespace pebblor {
+
+class ArcPreview;
+class Board;
+class Cell;
+class ChallengeDefinition;
+class CodexLauncher;
+class Component;
+class CountLabelPanel;
+class CounterProp;
+class DiceLineup;
+class Die;
+class DieActor;
+class DieInfoOverlay;
+class EncounterRecord;
+class EntryViewList;
+class GameObject;
+class ISelectableItem;
+class LightColourAdapter;
+class ReactiveBoardObject;
+class RelicViewList;
+class SelectionGroup;
+class SpriteBoardObject;
+class StatusPanelAdapter;
+class TitledTextAdapter;
+class Transform;
+
+/// The encounter that the board screen is to show.
+class BoardScreenRequest final : public ScreenRequest {
+ public:
+  explicit BoardScreenRequest(Ref<EncounterRecord> record) : record(record) {}
+
+  Ref<EncounterRecord> record;
+};
+
+/// The screen of a fight. It holds no rules: it ties the board, the lineup and their panels together, and turns what
+/// the player does with mouse or gamepad into moves. Of a die, a contraption and a potion, one at most is picked.
+class BoardPointerController final : public HudScreen {
+ public:
+  void Init() override;
+  void Setup(Ref<ScreenRequest> newRequest) override;
+  void OnShown() override;
+  void Hide() override;
+  void Deactivate() override;
+  void SetShownState(bool shown) override;
+  void OnArrow(NavDirection direction) override;
+  bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+  /// Aims the held die or potion at the mouse.
+  void Update() override;
+
+  void ShowEncounter(Ref<EncounterRecord> record);
+  /// The first time in an encounter, this applies the encounter's effects.
+  void ShowBoardView();
+  void ShowLineupView();
+  void ReparentLineup();
+  void RefreshCodexPlace();
+  void EnterChallengeSelect();
+  void OnRewardsPending();
+  void SetRelicSubmitHandler(Callback<void()> handler);
+  void InvokeRelicSubmitHandler() { relicSubmitHandler(); }
+  void SetLineupPromptsEnabled(bool enable);
+  void SetBoardPromptEnabled(bool enable);
+
+  void OpenDieInfo(Ref<Die> die);
+  void OpenDieInfoFromPanel(Ref<Die> die);
+  void CloseAll();
+
+  void Hold(Ref<DieActor> actor);
+  void DropHeld();
+  void DeselectConsumable();
+  void ClearHover();
+  bool HasSelectedObject() const { return selectedBoardObject || selectedConsumable; }
+
+  void FocusLineupItem(Ref<ISelectableItem> item);
+  void FocusBoardCell(Ref<ISelectableItem> item);
+  void FocusEntry(Ref<ISelectableItem> item);
+  void FocusConsumable(Ref<ISelectableItem> item);
+  void FocusFirstCell();
+  void FocusBoardIfGamepad();
+
+  Ref<DiceLineup> lineup;
+  Ref<Board> board;
+  Ref<EntryViewList> entryList;
+  Ref<CounterProp> endTurnProp;
+  Ref<TitledTextAdapter> titlePanel;
+  Ref<CountLabelPanel> roundDisplay;
+  Ref<EncounterRewardAdapter> rewardPreview;
+  Ref<StatusPanelAdapter> statusPanel;
+  Ref<LightColourAdapter> lightColours;
+  Ref<Transform> lineupParent;
+  Ref<Transform> boardViewTarget;
+  Ref<ArcPreview> arc;
+  /// Optional.
+  Ref<CodexLauncher> codex;
+  Ref<RelicViewList> relicRow;
+  /// What is shown only during an encounter.
+  Ref<GameObject> encounterObject;
+  Ref<Transform> extraPropParent;
+
+  Ref<DieActor> heldDie;
+  Ref<SelectionGroup> focusGroup;
+
+ protected:
+  void OnDestroy() override { Follow(false); }
+
+ private:
+  using Group = Ref<SelectionGroup>;
+
+  void Follow(bool follow);
+  void InstallHandlers();
+  void SetPromptsEnabled(bool enable);
+  void CreateExtraProp();
+  void OnEncounterFinished(Ref<ChallengeDefinition> result);
+  void OnTurnStarted(int turn);
+  void OnTurnClosing(int) { FocusBoardIfGamepad(); }
+  void OnRoundChanged(int round);
+  void OnModeChanged(int mode, int turn);
+  void OnChallengeCompleted(Ref<ChallengeDefinition> challenge, bool automatic);
+  void OnRunEnded();
+  void OnQueueIdle();
+  void OnRewardEntryChosen(const CarouselSubject& subject, bool stepped);
+
+  // Pointing and picking.
+  bool IsPointerAwayFrom(Ref<Component> target);
+  void AimHeldDieAtPointer();
+  void AimConsumableAtPointer();
+  void AimHeldDieAt(Ref<Cell> cell);
+  void AimArc(Ref<Component> from, Vec3 to, bool valid);
+  bool IsAimingDie() const;
+  bool CanPlaceHeldDie(Ref<Cell> cell) const;
+  void ForgetHoveredCell();
+  void HighlightCell(Ref<Cell> cell, bool focused);
+  void LowerHeldDie();
+  void ReleaseBoardObject();
+  void ReleaseConsumable();
+  void OnCellSubmitted(Ref<Cell> cell);
+  void OnLineupDieSubmitted(Ref<Die> die, Ref<DieActor> actor);
+  void OnLineupDieFocused(Ref<Die> die, Ref<DieActor> actor);
+  void OnBoardObjectSelected(Ref<ReactiveBoardObject> object);
+  void OnBoardObjectReleased(Ref<Object>) { ReleaseBoardObject(); }
+  void OnConsumableSelected(Ref<SpriteBoardObject> consumable);
+  void OnConsumableHovered(Ref<SpriteBoardObject> consumable);
+  void OnConsumableUnhovered(Ref<SpriteBoardObject>);
+
+  // The gamepad's focus.
+  /// A result means that the event is answered; without one it goes on to the die overlay.
+  std::optional<bool> OnPress(InputActionId id, Vec2 value, float amount);
+  std::optional<bool> Steer(InputActionId id, Vec2 value, float amount);
+  std::optional<bool> FocusScene();
+  void Cancel();
+  void FocusChallenges();
+  void EndTurn();
+  bool IsTutorialGated() const;
+  Group LineupOrCells() const;
+  void ClearFocus();
+  /// Takes the highlight from the focus group, and returns the new one.
+  Group MoveFocusTo(Group group);
+  void FocusItemOf(Group group, Ref<ISelectableItem> item);
+  void FocusCellForAiming(int index);
+  void OnLineupNavigateOut(Group, NavDirection direction);
+  void OnCellsNavigateOut(Group, NavDirection direction);
+  void OnConsumablesNavigateOut(Group, NavDirection direction);
+  void OnEntriesNavigateOut(Group, NavDirection direction);
+  void OnRelicsNavigateOut(Group, NavDirection direction);
+  void OnStatusNavigateOut(Group, NavDirection direction);
+  void OnRewardsNavigateOut(Group, NavDirection direction);
+  void FocusStatusesOrLastEntry();
+  void FocusFirstConsumable();
+  void OnGroupSelectionChanged(Group, bool hasSelection);
+  void OnEntryListChanged();
+
+  /// The cell that the focus enters from the lineup, and the one that it enters from the right.
+  static constexpr int kCellAboveLineup = 5;
+  static constexpr int kCellBesidePotions = 3;
+
+  Ref<DieInfoOverlay> dieInfo;
+  Ref<BoardScreenRequest> request;
+  Ref<ReactiveBoardObject> selectedBoardObject;
+  Ref<SpriteBoardObject> selectedConsumable;
+  Ref<Cell> hoveredCell;
+  Ref<UnlockableBoardProp> extraProp;
+  Callback<void()> relicSubmitHandler;
+  bool definitionEffectsApplied = false;
+  bool pointerEnabled = false;
+  bool boardViewActive = false;
+};
+
+}  // namespace pebblor

@@ -1,0 +1,103 @@
+#include "runlogic/map/relics/relic_view_list.h"
+
+#include "engine/animation/feedback_player.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/framework/following.h"
+#include "runlogic/rules/relic.h"
+#include "runlogic/run/inventories/relic_inventory.h"
+#include "runlogic/ui/framework/panel_input.h"
+#include "runlogic/ui/screens/relics/relic_icon.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kDisabledAlpha = 0.1f;
+
+}  // namespace
+
+void RelicView::Clear() {
+  relic = nullptr;
+  available = true;
+  icon->Hide();
+  iconGroup->alpha = 1;
+  glow->SetEnabled(false);
+  statusRoot->SetActive(false);
+}
+
+void RelicView::ShowRelic(Ref<Relic> shown) {
+  relic = shown;
+  icon->Show(relic->definition);
+  OnRelicUpdated(relic);
+}
+
+void RelicView::OnRelicUpdated(Ref<Relic> subject) {
+  if (subject != relic) return;
+  statusText->SetText(relic->StatusText());
+  statusRoot->SetActive(!statusText->GetText().empty());
+}
+
+void RelicView::OnRelicHighlight(Ref<Relic> subject, bool primed) {
+  if (subject == relic && available) glow->SetEnabled(primed);
+}
+
+void RelicView::OnRelicEnabled(Ref<Relic> subject, bool enable) {
+  if (subject != relic) return;
+  available = enable;
+  if (!enable) glow->SetEnabled(false);
+  iconGroup->alpha = enable ? 1 : kDisabledAlpha;
+}
+
+void RelicView::OnRelicFired(Ref<Relic> subject) {
+  if (subject == relic) firedFeedback->Play();
+}
+
+void RelicView::OnPointerClick(PointerEvent& event) {
+  if (event.IsLeft() && MayUse(this) && relic) onClick();
+}
+
+void RelicViewList::Init() {
+  Follow(true);
+  ClearViews();
+  focusObject->SetActive(false);
+  group = NewSelectionGroup({.secondFlag = false, .wrap = false});
+  group->SetItems({this});
+}
+
+void RelicViewList::OnDestroy() {
+  if (RelicInventory::HasInstance()) Follow(false);
+}
+
+void RelicViewList::Follow(bool follow) {
+  const Ref<RelicInventory> relics = RelicInventory::Instance();
+  SetFollowing(relics->changed, follow, {this, &RelicViewList::OnRelicsChanged});
+  for (Ref<RelicView> view : views) {
+    SetFollowing(relics->relicUpdated, follow, {view, &RelicView::OnRelicUpdated});
+    SetFollowing(relics->relicPrimed, follow, {view, &RelicView::OnRelicHighlight});
+    SetFollowing(relics->relicEnabledChanged, follow, {view, &RelicView::OnRelicEnabled});
+    SetFollowing(relics->relicFired, follow, {view, &RelicView::OnRelicFired});
+  }
+}
+
+void RelicViewList::SetSubmitHandler(Callback<void()> handler) {
+  submitHandler = handler;
+  for (Ref<RelicView> view : views) view->SetSubmitHandler(handler);
+}
+
+void RelicViewList::OnRelicsChanged() {
+  ClearViews();
+  const List<Ref<Relic>>& held = RelicInventory::Instance()->held;
+  for (int i = 0; i < held.Count(); ++i) views[i]->ShowRelic(held[i]);
+}
+
+void RelicViewList::ClearViews() {
+  for (Ref<RelicView> view : views) view->Clear();
+}
+
+bool RelicViewList::IsInScene() const { return GetGameObject()->ActiveInHierarchy(); }
+
+void RelicViewList::SetSelected(bool focused) { focusObject->SetActive(focused); }
+
+}  // namespace pebblor

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "runlogic/framework/cached_behaviour.h"
+#include "runlogic/framework/movement/movable_object.h"
+#include "runlogic/ui/framework/ui_panel.h"
+
+namespace pebblor {
+
+class Animator;
+class Component;
+class CounterFadeAdapter;
+class FeedbackPlayer;
+class Image;
+class RatioLabel;
+class ScriptCommand;
+class SpeechPage;
+class SpeechRequest;
+class TextLabel;
+class UiButton;
+
+/// Shows who is speaking.
+class SpeakerPortraitPanel final : public UiPanel {
+ public:
+  void Clear();
+  void ShowFallback();
+  void Show(const std::string& speakerKey);
+
+  Ref<Component> defaultFrame;
+  Ref<Component> fallbackFrame;
+  Ref<Image> portrait;
+  Ref<TextLabel> nameLabel;
+
+ private:
+  void ShowPortrait(std::string_view picture, const std::string& name);
+};
+
+/// Shows the upgrade points against the price of the next upgrade.
+class UpgradePointsProp final : public CachedBehaviour {
+ public:
+  void Refresh();
+  void OnPointsGained(int points);
+  void OnPointsSpent(int points);
+  void SetPrice(int price);
+
+  Ref<RatioLabel> ratioLabel;
+  Ref<FeedbackPlayer> gainFeedback;
+  Ref<FeedbackPlayer> spendFeedback;
+};
+
+/// The HUD's bar: coins, upgrade points, the speaker's portrait, and the buttons for the pause menu and the codex.
+class RunEventAnimator final : public MovableObject {
+ public:
+  /// Set while the speaker stands on the left.
+  static constexpr std::string_view kSpeakerSideFlag = "SpeakerSide";
+
+  void Init();
+  void SetHandlers(Callback<void()> left, Callback<void()> right);
+  void SetSpeakerSide(bool left);
+  void ToggleCurrencyView();
+
+  Ref<CounterFadeAdapter> currencyCounter;
+  Ref<SpeakerPortraitPanel> speakerPanel;
+  Ref<UpgradePointsProp> upgradePanel;
+  Ref<UiButton> leftButton;
+  Ref<UiButton> rightButton;
+  Ref<Animator> animator;
+
+ protected:
+  void OnDestroy() override { Follow(false); }
+
+ private:
+  void Follow(bool follow);
+  void OnMetaPointsChanged(int);
+  void OnMetaPointsRemoved(int);
+  void OnCommandExecuted(Ref<ScriptCommand>);
+  void OnSpeakerPage(Ref<SpeechPage> page);
+  void OnSpeechEnded(Ref<SpeechRequest>);
+  void OnLeftButton();
+  void OnRightButton();
+
+  Callback<void()> onLeftButton;
+  Callback<void()> onRightButton;
+};
+
+}  // namespace pebblor

@@ -1,0 +1,269 @@
+#include "runlogic/ui/framework/hud_navigator.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/math.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/board/side.h"
+#include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/events/character_table.h"
+#include "runlogic/data/run/command_template_table.h"
+#include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/encounter/encounter_record.h"
+#include "runlogic/encounter/pointer_follower.h"
+#include "runlogic/framework/following.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/framework/nav_direction.h"
+#include "runlogic/framework/ui_screen.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/presentation/camera/camera_rig.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/dialogue/speech_request.h"
+#include "runlogic/presentation/motion/animator_callback_relay.h"
+#include "runlogic/presentation/props/run_event_animator.h"
+#include "runlogic/run/hud_screen_id.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/ui/framework/hud_screen.h"
+#include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/codex/codex_launcher.h"
+#include "runlogic/ui/screens/deals/character_dialogue_screen.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
+
+namespace pebblor {
+
+/// How the scene is dressed while a screen is current.
+struct HudNavigator::ScreenLook {
+  enum Side { Closed, Open, Extended };
+
+  Ref<HudScreen> screen;
+  HudScreenId id;
+  Side side;
+  PostEffectPreset blur;
+  NavDirection arrow;
+  /// Whether the lineup goes back to the board.
+  bool returnsLineup;
+};
+
+List<HudNavigator::ScreenLook> HudNavigator::Looks() const {
+  using enum ScreenLook::Side;
+  using enum PostEffectPreset;
+  using Id = HudScreenId;
+  constexpr NavDirection kNone = NavDirection::None;
+  constexpr NavDirection kLeft = NavDirection::Left;
+  const List<ScreenLook> looks = {
+      {boardScreen, Id::Lineup, Closed, Clear, NavDirection::Down, true},
+      {dieChoiceScreen, Id::DieChoice, Extended, LightBlur, kLeft, false},
+      {homeScreen, Id::Home, Closed, Clear, NavDirection::Right, false},
+      {runMapScreen, Id::RunMap, Closed, Clear, kLeft, false},
+      {characterDialogueScreen, Id::CharacterDialogue, Closed, Clear, kNone, false},
+      {hubScreen, Id::Hub, Open, Blur, kLeft, true},
+      {eventScreen, Id::Event, Closed, FaintBlur, kLeft, false},
+      {offerScreen, Id::Offer, Open, Blur, kLeft, true},
+      {itemCardScreen, Id::CodexEntry, Open, Blur, kNone, true},
+      {partyFullScreen, Id::PartyFull, Open, Blur, kLeft, true},
+      {gearAssignScreen, Id::GearAssign, Open, Blur, kLeft, true},
+      {inspectScreen, Id::Inspect, Closed, SlowBlur, kNone, true},
+      {kitOverviewScreen, Id::Unseal, Open, Blur, kLeft, true},
+      {dieUpgradeScreen, Id::DieUpgrade, Open, Blur, kLeft, true},
+      {relicRewardScreen, Id::RelicReward, Open, Blur, kLeft, true},
+      {gearOfferScreen, Id::Lineup, Open, Blur, kNone, true},
+  };
+  return looks.Where([](const ScreenLook& look) { return static_cast<bool>(look.screen); });
+}
+
+void HudNavigator::Init() {
+  Follow(true);
+  sidePanel->SetActiveIfChanged(true);
+  for (const ScreenLook& look : Looks()) look.screen->SetNavigator(this);
+  for (const ScreenLook& look : Looks()) look.screen->Init();
+  boardScreen->SetRelicSubmitHandler({this, &HudNavigator::ToggleListPanel});
+  runEventAnimator->Init();
+  runEventAnimator->SetHandlers({this, &HudNavigator::OpenPauseMenu}, {this, &HudNavigator::OpenCodex});
+  infoOverlay->Init();
+  infoOverlay->CloseNow();
+  cameraRig->ApplySettings();
+  InputManager::Instance()->AddListener(this);
+  Refresh();
+  codexLauncher->SetOpenedCallback({this, [this] { infoOverlay->Close(); }});
+}
+
+void HudNavigator::OnDestroy() {
+  if (RunManager::HasInstance() && EncounterController::HasInstance()) Follow(false);
+  if (InputManager::HasInstance()) InputManager::Instance()->RemoveListener(this);
+}
+
+void HudNavigator::Follow(bool follow) {
+  const Ref<RunManager> run = RunManager::Instance();
+  SetFollowing(run->nextChoicesReady, follow, {this, &HudNavigator::OnNextChoicesReady});
+  SetFollowing(run->characterDialogueRequested, follow, {this, &HudNavigator::OnCharacterDialogueRequested});
+  SetFollowing(run->runWon, follow, {this, &HudNavigator::OnRunOver});
+  SetFollowing(run->runLost, follow, {this, &HudNavigator::OnRunOver});
+  SetFollowing(run->nodeEntered, follow, {this, &HudNavigator::OnNodeEntered});
+  SetFollowing(EncounterController::Instance()->encounterStarted, follow, {this, &HudNavigator::OnEncounterStarted});
+  FollowShopRequests(follow);
+  FollowHubRequests(follow);
+}
+
+void HudNavigator::FollowShopRequests(bool) {}  // UNBUILT
+
+void HudNavigator::FollowHubRequests(bool) {}  // UNBUILT
+
+void HudNavigator::PrepareRefresh() { boardScreen->RefreshCodexPlace(); }
+
+void HudNavigator::ShowHome() { Show(boardScreen); }
+
+void HudNavigator::OnScreenChanged(Ref<UiScreen> screen) {
+  infoOverlay->Close();
+  SetCameraFlag(screen && screen == Ref<UiScreen>(characterDialogueScreen));
+  for (const ScreenLook& look : Looks()) {
+    if (Ref<UiScreen>(look.screen) != screen) continue;
+    if (look.side != ScreenLook::Closed)
+      sidePanel->SetAnimationEndCallback({this, &HudNavigator::DeliverPendingRequest});
+    // The request may have been delivered at once, and its screen have opened another.
+    if (!IsCurrent(screen)) return;
+    sidePanel->SetFirstFlag(look.side != ScreenLook::Closed);
+    sidePanel->SetSecondFlag(look.side == ScreenLook::Extended);
+    cameraRig->PlayPostEffect(look.blur);
+    SetAllowedDirections({look.arrow});
+    if (look.returnsLineup) boardScreen->ReparentLineup();
+    RunManager::Instance()->RaiseScreenChanged(look.id);
+  }
+}
+
+void HudNavigator::SetAllowedDirections(const List<NavDirection>& directions) {}  // UNBUILT
+
+void HudNavigator::CloseCurrent() {
+  if (!currentScreen) return;
+  currentScreen->Close();
+  currentScreen->Deactivate();
+}
+
+void HudNavigator::OpenAtOnce(Ref<UiScreen> screen, Ref<ScreenRequest> request) {
+  screen->Setup(request);
+  Show(screen);
+}
+
+void HudNavigator::OpenBehindSidePanel(Ref<UiScreen> screen, Ref<ScreenRequest> request) {
+  pendingRequest = request;
+  Show(screen);
+}
+
+void HudNavigator::DeliverPendingRequest() {
+  const Ref<ScreenRequest> request = pendingRequest;
+  pendingRequest = nullptr;
+  if (request) currentScreen->Setup(request);
+}
+
+void HudNavigator::OnEncounterStarted(Ref<EncounterRecord> record) {
+  if (!IsCurrent(boardScreen)) CloseCurrent();
+  boardScreen->Setup(New<BoardScreenRequest>(record));
+  frameRelay->animator->SetBool(kMapParameter, false);
+  frameRelay->SetCallback({this, &HudNavigator::OnEncounterIntroFinished}, true, kEncounterIntroState);
+  const std::string& intro = record->definition->thirdText;
+  if (!intro.empty() && !GameManager::Instance()->dialoguesDisabled && !record->resumed) {
+    DialogueManager::Instance()->Enqueue(New<SpeechRequest>(intro));
+  }
+  Show(boardScreen);
+}
+
+void HudNavigator::OnEncounterIntroFinished() {
+  runMapScreen->HideMapObjects();
+  boardScreen->EnterChallengeSelect();
+}
+
+void HudNavigator::OnNextChoicesReady(Ref<RunMapNode>, const Contents&, const Contents&, Ref<CharacterOffer>) {
+  if (!IsCurrent(runMapScreen)) CloseCurrent();
+  boardScreen->OnRewardsPending();
+  frameRelay->animator->SetBool(kMapParameter, true);
+  Show(runMapScreen);
+  runMapScreen->Setup(New<RunMapRequest>());
+  frameRelay->SetCallback({runMapScreen, &RunMapScreen::ShowMapObjects}, true, kMapRevealState);
+}
+
+void HudNavigator::OnCharacterDialogueRequested(Ref<CharacterOffer> offer) {
+  CloseCurrent();
+  OpenAtOnce(characterDialogueScreen, New<CharacterDialogueRequest>(offer));
+}
+
+void HudNavigator::OnNodeEntered(Ref<RunMapNode>, Ref<RunMapNode>, Ref<CommandTemplate>, Callback<void(bool)>) {
+  sidePanel->SetFirstFlag(false);
+  sidePanel->SetSecondFlag(false);
+  cameraRig->PlayPostEffect(PostEffectPreset::Clear);
+  SetAllowedDirections({});
+}
+
+void HudNavigator::OnRunOver() {
+  codexLauncher->ForceClose();
+  frameRelay->animator->SetBool(kMapParameter, true);
+  frameRelay->ClearCallback();
+}
+
+void HudNavigator::ShowHomeScreen() {}  // UNBUILT
+
+void HudNavigator::ReturnToBase() {
+  CloseCurrent();
+  ShowHomeScreen();
+}
+
+void HudNavigator::OpenCompendium(const CompendiumRequest& request) {}  // UNBUILT
+
+void HudNavigator::OpenPauseMenu() {}  // UNBUILT
+
+void HudNavigator::ToggleListPanel() {}  // UNBUILT
+
+void HudNavigator::OpenCodex() {
+  if (RunManager::Instance()->placeSceneActive) codexLauncher->Open();
+}
+
+void HudNavigator::ShowDieInfo(Ref<Die> die) {
+  if (IsCurrent(boardScreen)) boardScreen->OpenDieInfoFromPanel(die);
+}
+
+void HudNavigator::Back() {
+  if (IsCurrent(boardScreen)) boardScreen->CloseAll();
+}
+
+void HudNavigator::SetCameraFlag(bool closeUp) { cameraRig->SetAnimatorFlag(closeUp); }
+
+bool HudNavigator::IsBlocking() const { return currentScreen && currentScreen->BlocksInput(); }
+
+bool HudNavigator::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
+  if (pressed && (id == InputActionId::Back || id == InputActionId::Pause)) {
+    OpenPauseMenu();
+    return true;
+  }
+  const Ref<GameManager> game = GameManager::Instance();
+  if (game->tutorialRestricted && (game->tutorialSwallowAll || (game->tutorialTarget && !game->IsInputAllowed(id)))) {
+    return true;
+  }
+  if (DialogueManager::Instance()->IsBusy()) return false;
+  if (currentScreen && !codexLauncher->IsOpen() && currentScreen->OnInput(id, value, pressed, amount)) return true;
+  return pressed && OnGlobalKey(id);
+}
+
+bool HudNavigator::OnGlobalKey(InputActionId id) {
+  using enum InputActionId;
+  const bool codexCanClose = codexLauncher->IsOpen() && !codexLauncher->IsLocked();
+  if ((id == SwitchTab || id == PadSwitchTab) && !codexLauncher->IsOpen()) {
+    if (infoOverlay->IsOpen()) {
+      infoOverlay->ToggleTab();
+    } else {
+      runEventAnimator->ToggleCurrencyView();
+    }
+  } else if (id == ToggleRelics) {
+    ToggleListPanel();
+  } else if ((id == ToggleCodex || id == Cancel) && codexCanClose) {
+    codexLauncher->Close();
+  } else if (id == ToggleCodex) {
+    codexLauncher->PressButton();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,100 @@
+#include "runlogic/ui/screens/deals/deal_panel.h"
+
+#include "engine/core/coroutine.h"
+#include "engine/core/math.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/data/events/character_table.h"
+#include "runlogic/framework/game_utils.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/rules/dialogue_character.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/ui/framework/panel_input.h"
+#include "runlogic/ui/framework/selection_group.h"
+
+namespace pebblor {
+
+void DealEntryRow::Setup(Ref<CharacterDeal> shown) {
+  deal = shown;
+  SetActiveIfChanged(true);
+  titleLabel->SetText(deal->title);
+  deal->PreviewRewards();
+  const std::string text = GameUtils::ResolveProgressPlaceholders(deal->text);
+  descriptionLabel->SetText(GameUtils::ReplaceTextTokens(GameUtils::ReplaceValueToken(text, deal->MaxEntryValue())));
+  firstKindIcon->GetGameObject()->SetActive(static_cast<int>(deal->kind) == 3);
+  secondKindIcon->GetGameObject()->SetActive(static_cast<int>(deal->kind) == 2);
+  SetUnavailable(!deal->IsConditionMet());
+}
+
+void DealEntryRow::SetUnavailable(bool value) {
+  unavailable = value;
+  titleLabel->color = firstKindIcon->color = secondKindIcon->color = value ? unavailableTitleColor : titleColor;
+  background->color = value ? unavailableBackgroundColor : backgroundColor;
+}
+
+void DealEntryRow::Choose() {
+  if (unavailable) return;
+  ChooseUnchecked();
+  PlayVariedEffect(sounds::kChoose);
+}
+
+void DealEntryRow::ChooseUnchecked() {
+  PlayVariedEffect(sounds::kChoose);
+  RunManager::Instance()->RequestCharacterDialogueEnd(deal);
+  handler(deal);
+}
+
+void DealEntryRow::SetSelected(bool selected) { marker->SetActive(selected); }
+
+void DealEntryRow::Submit(bool) {
+  if (GetGameObject()->ActiveInHierarchy()) Choose();
+}
+
+void DealEntryRow::OnPointerClick(PointerEvent& event) {
+  if (event.IsLeft()) Choose();
+}
+
+void DealPanel::Init() {
+  for (Ref<DealEntryRow> row : rows) row->SetHandler({this, &DealPanel::OnDealChosen});
+  selection = NewSelectionGroup({.horizontal = false});
+}
+
+Ref<SelectionGroup> DealPanel::Show(Ref<CharacterRequest> shown) {
+  request = shown;
+  SetActiveIfChanged(true);
+  Hide();
+  SelectionGroup::Items items;
+  for (Ref<CharacterDeal> deal : request->offer->deals) {
+    const Ref<DealEntryRow> row = rows[items.Count()];
+    row->Setup(deal);
+    items.Add(row);
+  }
+  selection->SetItems(items);
+  selection->SetEnabled(true);
+  return selection;
+}
+
+void DealPanel::Hide() {
+  for (Ref<DealEntryRow> row : rows) row->SetActiveIfChanged(false);
+  DropFocus(selection);
+  selection->SetEnabled(false);
+}
+
+void DealPanel::OnDealChosen(Ref<CharacterDeal> deal) {
+  SetActiveIfChanged(false);
+  if (deal->note.empty()) onClosed();
+}
+
+void DealPanel::CompleteRequest() { request->onFinished(true); }
+
+bool DealPanel::HandleInput(InputActionId id, Vec2, bool pressed, float) {
+  if (!pressed) return false;
+  if (id != InputActionId::Submit) return SteerFocus(selection, id);
+  selection->Submit(true);
+  return true;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,193 @@
+#include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
+
+#include "engine/core/color.h"
+#include "engine/core/coroutine.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/renderer.h"
+#include "engine/graphics/sprite.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/board/cell/cell_item.h"
+#include "runlogic/data/config/color_palette.h"
+#include "runlogic/data/encounters/cell_effect_table.h"
+#include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/items/consumable_tables.h"
+#include "runlogic/data/items/status_effect_table.h"
+#include "runlogic/data/progress/unlock_keys.h"
+#include "runlogic/data/progress/unlock_table.h"
+#include "runlogic/data/texts/keyword_table.h"
+#include "runlogic/encounter/encounter_record.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/game_utils.h"
+#include "runlogic/rules/objects/sprite_board_object.h"
+#include "runlogic/rules/overlays/cell_overlay.h"
+#include "runlogic/run/run_status_list.h"
+#include "runlogic/ui/framework/pictures.h"
+#include "runlogic/ui/framework/row_text_pair.h"
+#include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/ui_panel.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/screens/map/place_panels.h"
+#include "runlogic/ui/screens/scene_adapters/counter_panels.h"
+#include "runlogic/ui/screens/statuses/status_grid.h"
+
+namespace pebblor {
+namespace {
+
+/// The keyword that explains an item, if it is marked in any way.
+std::string_view KeywordOf(const CellItem& item) {
+  if (item.timed && !item.locked && !item.reserved && !item.spent) return "timed";
+  if (item.reserved) return "reserved";
+  if (item.spent) return "spent";
+  if (item.persistent && !item.locked) return "lasting";
+  return {};
+}
+
+}  // namespace
+
+void AttachedRulePanel::Fill(Ref<Sprite> sprite, std::string name, std::string_view text) {
+  SetActiveIfChanged(true);
+  ShowPicture(icon, sprite);
+  title->SetText(std::move(name));
+  description->SetText(text);
+}
+
+void AttachedRulePanel::Show(Ref<ConsumableDefinition> consumable) {
+  Fill(PictureOf(consumable), consumable->title, consumable->description);
+}
+
+void AttachedRulePanel::Show(Ref<CellOverlay> overlay) {
+  Fill(AssetLibrary::Instance()->GetSpriteN(overlay->definition->key), overlay->definition->title, overlay->GetText());
+}
+
+void AttachedRulePanel::Show(Ref<CellItem> item) {
+  const std::string_view key = KeywordOf(*item);
+  const Ref<KeywordDefinition> row = key.empty() ? nullptr : KeywordTable::Get(key);
+  if (row) Fill(AssetLibrary::Instance()->GetBadgeSprite(key), row->name, row->description);
+}
+
+void StatusPanelAdapter::Init() {
+  Clear();
+  statusList->Init();
+  RunStatusList::Instance()->changed.Add({this, &StatusPanelAdapter::OnStatusesChanged});
+}
+
+void StatusPanelAdapter::OnDestroy() {
+  if (RunStatusList::HasInstance())
+    RunStatusList::Instance()->changed.Remove({this, &StatusPanelAdapter::OnStatusesChanged});
+}
+
+void StatusPanelAdapter::OnStatusesChanged(const List<Ref<StatusEffectDefinition>>& rows) {
+  statusList->Refresh(rows);
+  UpdatePlaceholder();
+}
+
+List<Ref<UiPanel>> StatusPanelAdapter::Views() const { return {detailPanel, statusList, overlayPanel, itemPanel}; }
+
+void StatusPanelAdapter::ShowOnly(Ref<UiPanel> view) {
+  for (Ref<UiPanel> each : Views()) {
+    if (each != view) each->SetActiveIfChanged(false);
+  }
+  UpdatePlaceholder();
+}
+
+void StatusPanelAdapter::Show(Ref<SpriteBoardObject> object) {
+  remembered = object;
+  if (object) {
+    detailPanel->Show(object->entry->row);
+    ShowOnly(detailPanel);
+  } else {
+    detailPanel->SetActiveIfChanged(false);
+    OnStatusesChanged({});
+  }
+}
+
+void StatusPanelAdapter::ShowCellItem(Ref<CellItem> item, bool entering) {
+  if (entering && item && (item->timed || item->persistent || item->IsBlocked())) {
+    itemPanel->Show(item);
+    ShowOnly(itemPanel);
+  } else {
+    itemPanel->SetActiveIfChanged(false);
+    Show(remembered);
+  }
+}
+
+void StatusPanelAdapter::ShowCell(Ref<Cell> cell, bool entering) {
+  overlayPanel->SetActiveIfChanged(false);
+  if (!entering) {
+    Show(remembered);
+  } else if (!cell->overlay) {
+    OnStatusesChanged({});
+  } else {
+    overlayPanel->Show(cell->overlay);
+    ShowOnly(overlayPanel);
+  }
+}
+
+void StatusPanelAdapter::Clear() {
+  ClearToPlaceholder();
+  placeholder->SetActive(false);
+}
+
+void StatusPanelAdapter::ClearToPlaceholder() {
+  remembered = nullptr;
+  ShowOnly(nullptr);
+}
+
+void StatusPanelAdapter::UpdatePlaceholder() {
+  placeholder->SetActive(!Views().Any([](Ref<UiPanel> view) { return view->GetGameObject()->ActiveSelf(); }));
+}
+
+void StatusPanelAdapter::SetSelectionHandler(NavigateOutHandler handler) { statusList->SetSelectionHandler(handler); }
+
+Ref<SelectionGroup> StatusPanelAdapter::GetSelectionGroup() const { return statusList->selection; }
+
+bool StatusPanelAdapter::HasEntries() const { return statusList->selection && statusList->selection->Count() > 0; }
+
+void StatusPanelAdapter::SetStatusListActive(bool active) { statusList->SetActiveIfChanged(active); }
+
+void UnlockGroupsPanel::Reset() {
+  SetActiveIfChanged(false);
+  for (Ref<UnlockGroupEntry> entry : entries) entry->SetActiveIfChanged(false);
+}
+
+void UnlockGroupsPanel::Show(Ref<EncounterRecord> record) {
+  Reset();
+  const List<Ref<UnlockGroup>>& groups = record->definition->unlockGroups;
+  SetActiveIfChanged(!groups.IsEmpty());
+  for (int i = 0; i < groups.Count() && i < entries.Count(); ++i) {
+    entries[i]->SetGroup(groups[i], false);
+    entries[i]->SetActiveIfChanged(true);
+  }
+}
+
+void LightColourAdapter::Show(Ref<EncounterRecord> record) {
+  groupsPanel->Show(record);
+  const List<Ref<UnlockGroup>>& groups = record->definition->unlockGroups;
+  const Ref<ColorPalette> palette = GameUtils::GetColorPalette();
+  const bool isPedlar = groups.Count() == 1 && groups.First()->key == unlock_key::kPedlar;
+  Apply(groups.IsEmpty() ? palette->firstLightColor : isPedlar ? palette->secondLightColor : palette->thirdLightColor);
+}
+
+void LightColourAdapter::Reset() {
+  Apply(GameUtils::GetColorPalette()->firstLightColor);
+  if (groupsPanel) groupsPanel->Reset();
+}
+
+void LightColourAdapter::Apply(Color color) {
+  for (Ref<Light> light : lights) light->color = color;
+  for (Ref<Renderer> renderer : renderers) renderer->GetMaterial()->SetMainColor(color);
+}
+
+void TitledTextAdapter::Show(Ref<EncounterRecord> record) {
+  SetActiveIfChanged(true);
+  if (panel) panel->Show(record);
+}
+
+void TitledTextAdapter::Clear() {
+  if (panel) panel->Clear();
+}
+
+}  // namespace pebblor

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "runlogic/framework/cached_behaviour.h"
+#include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/ui_panel.h"
+
+namespace pebblor {
+
+class Cell;
+class CellItem;
+class CellOverlay;
+class ConsumableDefinition;
+class EncounterRecord;
+class GameObject;
+class Image;
+class KeywordLabel;
+class Light;
+class Renderer;
+class Sprite;
+class SpriteBoardObject;
+class StatusEffectDefinition;
+class StatusEffectListPanel;
+class TextLabel;
+class TwoLabelPanel;
+class UnlockGroupEntry;
+
+/// An icon, a title and a rule text: what a potion, a marked item or a cell's overlay does.
+class AttachedRulePanel final : public UiPanel {
+ public:
+  void Show(Ref<ConsumableDefinition> consumable);
+  void Show(Ref<CellOverlay> overlay);
+  /// Explains why the item outlasts the turn or cannot be taken. It leaves the panel alone for an ordinary one.
+  void Show(Ref<CellItem> item);
+
+  Ref<Image> icon;
+  Ref<TextLabel> title;
+  Ref<KeywordLabel> description;
+
+ private:
+  void Fill(Ref<Sprite> sprite, std::string name, std::string_view text);
+};
+
+/// The board's side panel. It shows one thing at a time: a potion, an item, an overlay, or else the run's statuses.
+class StatusPanelAdapter final : public CachedBehaviour {
+ public:
+  void Init();
+  /// The panel comes back to this potion when the pointer leaves an item or a cell.
+  void Show(Ref<SpriteBoardObject> object);
+  void ShowCellItem(Ref<CellItem> item, bool entering);
+  void ShowCell(Ref<Cell> cell, bool entering);
+  void Clear();
+  void ClearToPlaceholder();
+  void UpdatePlaceholder();
+  void SetSelectionHandler(NavigateOutHandler handler);
+  Ref<SelectionGroup> GetSelectionGroup() const;
+  bool HasEntries() const;
+  void SetStatusListActive(bool active);
+
+  Ref<GameObject> placeholder;
+  Ref<AttachedRulePanel> detailPanel;
+  Ref<AttachedRulePanel> itemPanel;
+  Ref<StatusEffectListPanel> statusList;
+  Ref<AttachedRulePanel> overlayPanel;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void OnStatusesChanged(const List<Ref<StatusEffectDefinition>>& rows);
+  List<Ref<UiPanel>> Views() const;
+  void ShowOnly(Ref<UiPanel> view);
+
+  Ref<SpriteBoardObject> remembered;
+};
+
+/// The marks of the place that an encounter belongs to.
+class UnlockGroupsPanel final : public UiPanel {
+ public:
+  void Reset();
+  void Show(Ref<EncounterRecord> record);
+
+  List<Ref<UnlockGroupEntry>> entries;
+};
+
+/// Tints the board's light by the marks of the encounter.
+class LightColourAdapter final : public CachedBehaviour {
+ public:
+  void Show(Ref<EncounterRecord> record);
+  void Reset();
+
+  Ref<UnlockGroupsPanel> groupsPanel;
+  List<Ref<Light>> lights;
+  List<Ref<Renderer>> renderers;
+
+ private:
+  void Apply(Color color);
+};
+
+/// Shows an encounter's title and text.
+class TitledTextAdapter final : public CachedBehaviour {
+ public:
+  void Show(Ref<EncounterRecord> record);
+  void Clear();
+
+  Ref<TwoLabelPanel> panel;
+};
+
+}  // namespace pebblor

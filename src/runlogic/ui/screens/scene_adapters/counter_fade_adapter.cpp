@@ -1,0 +1,78 @@
+#include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
+
+#include "engine/animation/feedback_player.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/pointer_events.h"
+#include "runlogic/framework/coroutines/coroutine_handle.h"
+#include "runlogic/framework/coroutines/coroutine_scheduler.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/ui/screens/scene_adapters/counter_panels.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kProfileSeconds = 5;
+
+}  // namespace
+
+void CounterFadeAdapter::Init() {
+  numberLabel->Reset();
+  gainFeedback->Stop();
+  spendFeedback->Stop();
+  if (!profileLabel) return;
+  profileLabel->RefreshIfLoaded();
+  profileGainFeedback->Stop();
+  profileLossFeedback->Stop();
+  ShowMain();
+}
+
+void CounterFadeAdapter::SetView(bool main) {
+  mainShown = main;
+  if (!profileLabel) return;
+  mainGroup->alpha = main ? 1 : 0;
+  profileGroup->alpha = main ? 0 : 1;
+}
+
+void CounterFadeAdapter::ShowNumber(int value, Ref<FeedbackPlayer> feedback) {
+  StopAndShowMain();
+  numberLabel->SetValue(value);
+  feedback->Play();
+}
+
+void CounterFadeAdapter::ShowProfileChange(Ref<FeedbackPlayer> feedback) {
+  if (mainShown) {
+    ResetFade();
+    CoroutineScheduler::Kill(timer);
+    timer = CoroutineScheduler::RunCoroutine(CoroutineScheduler::CancelWith(CounterFadeRoutine(), GetGameObject()));
+  }
+  if (!profileLabel) return;
+  profileLabel->Refresh();
+  feedback->Play();
+}
+
+FloatCoroutine CounterFadeAdapter::CounterFadeRoutine() {
+  co_yield CoroutineScheduler::WaitForSeconds(kProfileSeconds);
+  ShowMain();
+}
+
+void CounterFadeAdapter::StopAndShowMain() {
+  CoroutineScheduler::Kill(timer);
+  ShowMain();
+}
+
+void CounterFadeAdapter::ToggleView() {
+  CoroutineScheduler::Kill(timer);
+  SetView(!mainShown);
+}
+
+void CounterFadeAdapter::ToggleWithSound() {
+  ToggleView();
+  PlayEffect(sounds::kToggle);
+}
+
+void CounterFadeAdapter::OnPointerClick(PointerEvent& event) {
+  if (event.IsLeft()) ToggleWithSound();
+}
+
+}  // namespace pebblor

@@ -1,0 +1,66 @@
+#include "runlogic/ui/screens/scene_adapters/counter_panels.h"
+
+#include "engine/core/coroutine.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/encounter/encounter_record.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
+
+namespace pebblor {
+
+void CountLabelPanel::SetValue(int value) { label->SetText(std::to_string(value)); }
+
+void RatioLabel::SetValues(int value, int total) { label->SetText(fmt::format("{}/{}", value, total)); }
+
+void ProfileCounterLabel::Refresh() {
+  label->SetText(std::to_string(GameManager::Instance()->currentSave->metaPoints));
+}
+
+void ProfileCounterLabel::RefreshIfLoaded() {
+  if (GameManager::Instance()->currentSave) Refresh();
+}
+
+void TwoLabelPanel::Show(Ref<EncounterRecord> record) {
+  titleLabel->SetText(record->definition->title);
+  textLabel->SetText(record->definition->text);
+}
+
+void TwoLabelPanel::Clear() {
+  titleLabel->SetText({});
+  textLabel->SetText({});
+}
+
+void EncounterCounterPanel::SetCount(int turn) {
+  const Ref<EncounterController> encounter = EncounterController::Instance();
+  countLabel->SetKeyFormat(kTurnKey, turn);
+  ShowCost(encounter->turnCostBase >= 1 ||
+           (encounter->IsTurnLimitReached() && !RunManager::Instance()->placeSceneActive));
+}
+
+void EncounterCounterPanel::Refresh() {
+  if (bonusShown || EncounterController::Instance()->turnCostBase >= 1) ShowCost(true);
+}
+
+void EncounterCounterPanel::ShowCost(bool shown) {
+  bonusShown = shown;
+  bonusLabel->GetGameObject()->SetActive(shown);
+  if (shown)
+    bonusLabel->SetText(fmt::format("-{} <icon=coin>", EncounterController::Instance()->ComputeTurnCost(false)));
+}
+
+void EncounterCounterPanel::ShowBonusLabel() {
+  bonusLabel->SetEnabled(true);
+  alternativeObject->SetActive(false);
+}
+
+void EncounterCounterPanel::ShowAlternative() {
+  bonusLabel->SetEnabled(false);
+  alternativeObject->SetActive(true);
+}
+
+}  // namespace pebblor

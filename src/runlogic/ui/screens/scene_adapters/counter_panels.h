@@ -1,0 +1,69 @@
+#pragma once
+
+#include "runlogic/ui/framework/ui_panel.h"
+
+namespace pebblor {
+
+class EncounterRecord;
+class GameObject;
+class LocalizedLabel;
+class TextLabel;
+
+/// Shows one number.
+class CountLabelPanel final : public UiPanel {
+ public:
+  void Reset() { SetValue(0); }
+  void SetValue(int value);
+
+  Ref<TextLabel> label;
+};
+
+/// Shows one number against another, as "2/3".
+class RatioLabel final : public UiPanel {
+ public:
+  void SetValues(int value, int total);
+
+  Ref<TextLabel> label;
+};
+
+/// Shows the points that the profile has to spend on perks.
+class ProfileCounterLabel final : public UiPanel {
+ public:
+  void Refresh();
+  void RefreshIfLoaded();
+
+  Ref<TextLabel> label;
+};
+
+/// The title and the text of an encounter.
+class TwoLabelPanel final : public UiPanel {
+ public:
+  void Show(Ref<EncounterRecord> record);
+  void Clear();
+
+  Ref<TextLabel> titleLabel;
+  Ref<TextLabel> textLabel;
+};
+
+/// The face of the end-turn prop: the turn's number and, once it has one, the price of ending it.
+class EncounterCounterPanel final : public UiPanel {
+ public:
+  static constexpr std::string_view kTurnKey = "TurnNumber";
+
+  void SetCount(int turn);
+  void Refresh();
+  void ShowBonusLabel();
+  /// Replaces the price by the notice that the turn is the last.
+  void ShowAlternative();
+
+  Ref<LocalizedLabel> countLabel;
+  Ref<TextLabel> bonusLabel;
+  Ref<GameObject> alternativeObject;
+
+ private:
+  void ShowCost(bool shown);
+
+  bool bonusShown = false;
+};
+
+}  // namespace pebblor

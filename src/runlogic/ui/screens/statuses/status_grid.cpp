@@ -1,0 +1,175 @@
+#include "runlogic/ui/screens/statuses/status_grid.h"
+
+#include "engine/animation/feedback_player.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/data/items/status_effect_table.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/coroutines/coroutine_handle.h"
+#include "runlogic/framework/coroutines/coroutine_scheduler.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/rules/statuses/status_effect.h"
+#include "runlogic/run/run_status_list.h"
+#include "runlogic/ui/framework/panel_input.h"
+#include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kBadgeDelay = 0.5f;
+constexpr int kFewestColumns = 2;
+
+}  // namespace
+
+void StatusSlot::Setup(Ref<StatusEffect> shown, int stacks) {
+  status = shown;
+  count = stacks;
+  ShowBadge();
+  const int frame = static_cast<int>(status->definition->kind) - 1;
+  for (int i = 0; i < frames.Count(); ++i) frames[i]->SetEnabled(i == frame);
+  icon->sprite = AssetLibrary::Instance()->GetSprite19(status->definition->key);
+}
+
+void StatusSlot::ShowBadge() {
+  badge->SetActive(count > 1);
+  countLabel->SetText(std::to_string(count));
+}
+
+void StatusSlot::Clear() {
+  SetActiveIfChanged(false);
+  SetSelected(false);
+  status = nullptr;
+}
+
+void StatusSlot::SetSelected(bool selected) {
+  selectedLook->SetActive(selected);
+  SetNormalVisible(!selected);
+}
+
+void StatusSlot::SetNormal() {
+  SetSelected(false);
+  effect->Reset();
+}
+
+void StatusSlot::SetNormalVisible(bool visible) { normalLook->SetActive(visible); }
+
+void StatusSlot::HideFrames() {
+  for (Ref<Component> frame : frames) frame->SetEnabled(false);
+}
+
+void StatusSlot::PlayPop() {
+  popTarget->SetLocalScale(kZero);
+  CoroutineScheduler::RunCoroutine(CoroutineScheduler::CancelWith(PopRoutine(), GetGameObject()));
+}
+
+FloatCoroutine StatusSlot::PopRoutine() {
+  badge->SetActive(false);
+  co_yield CoroutineScheduler::kWaitForOneFrame;
+  effect->Play();
+  co_yield CoroutineScheduler::WaitForSeconds(kBadgeDelay);
+  ShowBadge();
+}
+
+void StatusSlot::ResetScale() { popTarget->SetLocalScale(Vec3(1)); }
+
+void StatusSlot::Submit(bool pressed) {
+  if (pressed) InvokeHandler();
+}
+
+void StatusSlot::OnPointerClick(PointerEvent& event) {
+  const Ref<GameManager> game = GameManager::Instance();
+  if (event.IsLeft() && (!game->tutorialRestricted || game->IsTutorialTarget(this))) InvokeHandler();
+}
+
+SelectionGroup::Items StatusGrid::Show(const List<Ref<StatusEffect>>& statuses,
+                                       const List<Ref<StatusEffectDefinition>>& added) {
+  HideAll();
+  SelectionGroup::Items shown;
+  for (int i = 0; i < statuses.Count() && i < slots.Count(); ++i) {
+    slots[i]->SetActiveIfChanged(true);
+    slots[i]->ResetScale();
+    slots[i]->Setup(statuses[i], statuses[i]->Stacks());
+    if (added.Contains(statuses[i]->definition)) slots[i]->PlayPop();
+    shown.Add(slots[i]);
+  }
+  if (!shown.IsEmpty()) slots[shown.Count() - 1]->InvokeHandler();
+  RebuildLayout();
+  return shown;
+}
+
+void StatusGrid::HideAll() {
+  for (Ref<StatusSlot> slot : slots) slot->Clear();
+}
+
+void StatusGrid::SetAllNormal() {
+  for (Ref<StatusSlot> slot : slots) slot->SetNormal();
+}
+
+void StatusGrid::SetHandler(StatusSlotHandler handler) {
+  for (Ref<StatusSlot> slot : slots) slot->SetHandler(handler);
+}
+
+void StatusGrid::SetNormalVisible(bool visible) {
+  for (Ref<StatusSlot> slot : slots) slot->SetNormalVisible(visible);
+}
+
+void StatusEffectListPanel::Init() {
+  Reset();
+  for (Ref<StatusGrid> grid : grids) {
+    grid->SetHandler({this, &StatusEffectListPanel::OnItemSelected});
+    grid->SetAllNormal();
+  }
+  selection = NewSelectionGroup({.secondFlag = false, .wrap = false});
+}
+
+void StatusEffectListPanel::SetSelectionHandler(NavigateOutHandler handler) {
+  selection->ReplaceHandlers(handler, {this, &StatusEffectListPanel::SetDetailVisible});
+}
+
+void StatusEffectListPanel::Reset() {
+  currentGrid = nullptr;
+  currentCell = nullptr;
+  for (Ref<StatusGrid> grid : grids) grid->SetActiveIfChanged(false);
+  ShowDetail(nullptr);
+}
+
+void StatusEffectListPanel::Refresh(const List<Ref<StatusEffectDefinition>>& added) {
+  Reset();
+  List<Ref<StatusEffect>> statuses = RunStatusList::Instance()->statuses;
+  SetActiveIfChanged(!statuses.IsEmpty());
+  if (statuses.IsEmpty()) {
+    selection->Clear();
+    return;
+  }
+  statuses.SortBy([](Ref<StatusEffect> status) { return status->definition->kind; });
+  const int size = statuses.Count() <= 4 ? 0 : statuses.Count() <= 9 ? 1 : 2;
+  currentGrid = grids[size];
+  selection->SetColumns(kFewestColumns + size);
+  currentGrid->SetActiveIfChanged(true);
+  selection->SetItems(currentGrid->Show(statuses, added));
+}
+
+void StatusEffectListPanel::ShowDetail(Ref<StatusEffect> status) {
+  detailObject->SetActive(static_cast<bool>(status));
+  if (status) detailLabel->SetText(status->Description());
+}
+
+void StatusEffectListPanel::OnItemSelected(Ref<StatusSlot> slot, int) {
+  if (currentCell && currentCell != slot) currentCell->SetSelected(false);
+  currentCell = slot;
+  ShowDetail(slot ? slot->Status() : nullptr);
+  currentGrid->SetNormalVisible(static_cast<bool>(slot));
+  if (!slot) return;
+  slot->SetSelected(true);
+  selection->SetCurrent(slot);
+}
+
+void StatusEffectListPanel::SetDetailVisible(Ref<SelectionGroup>, bool visible) { selectionMarker->SetActive(visible); }
+
+}  // namespace pebblor

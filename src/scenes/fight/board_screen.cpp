@@ -1,0 +1,339 @@
+#include "scenes/fight/board_screen.h"
+
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/feedback_player.h"
+#include "engine/animation/tweens.h"
+#include "engine/core/color.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/math.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/meshes.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "runlogic/board/board.h"
+#include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/framework/assets/asset_keys.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/movement/movable_object.h"
+#include "runlogic/input/arc_preview.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/map/relics/relic_view_list.h"
+#include "runlogic/map/sweep/cell_projectile.h"
+#include "runlogic/map/sweep/item_sweeper.h"
+#include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/presentation/props/jump_consumables.h"
+#include "runlogic/presentation/props/unlockable_board_prop.h"
+#include "runlogic/rules/status_kind.h"
+#include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
+#include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
+#include "runlogic/ui/screens/scene_adapters/counter_panels.h"
+#include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
+#include "runlogic/ui/screens/statuses/status_grid.h"
+#include "scenes/art/glyphs.h"
+#include "scenes/asset_catalog.h"
+#include "scenes/board/board_prefabs.h"
+#include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/fight/challenge_prefabs.h"
+#include "scenes/map/run_map_prefabs.h"
+#include "scenes/rules/board_object_prefabs.h"
+#include "scenes/run/dealer_models.h"
+#include "scenes/widgets/widgets.h"
+
+namespace pebblor {
+namespace {
+
+using theme::kMargin;
+using theme::kSmallGap;
+
+constexpr float kSideWidth = 290;
+/// Below the HUD's bar.
+constexpr Vec2 kSideInset{24, 104};
+/// Puts the board under the challenge row, which is left of the screen's middle.
+constexpr Vec3 kViewShift{0.11f, 0, 0};
+constexpr float kLineupViewBack = 0.06f;
+constexpr int kRelicViews = 3;
+
+Ref<Transform> Point(const char* name, Ref<Transform> parent, Vec3 position = kZero) {
+  const Ref<Transform> point = GameObject::Create(name, parent)->GetTransform();
+  point->SetLocalPosition(position);
+  return point;
+}
+
+Ref<FeedbackPlayer> Punch(Ref<Transform> target, float amount) {
+  const auto feedback = target->GetGameObject()->AddComponent<FeedbackPlayer>();
+  feedback->AddPunchScale(target, amount);
+  return feedback;
+}
+
+Ref<ArcPreview> BuildArc(Ref<Transform> world) {
+  const auto ball = [](float size) {
+    return MakePrefab("Arc dot", [size](Ref<Transform> parent) {
+      const auto dot = MeshRenderer::Create("Arc dot", parent, meshes::Sphere(), Material::Unlit(Color::kWhite));
+      dot->GetTransform()->SetLocalScale(Vec3(size));
+      return dot;
+    });
+  };
+  const auto arc = GameObject::Create("Arc", world)->AddComponent<ArcPreview>();
+  arc->height = 0.1f;
+  arc->spacing = 0.05f;
+  arc->endGap = 0.02f;
+  arc->speed = 3;
+  arc->dotPrefab = ball(0.016f);
+  arc->markerPrefab = ball(0.04f);
+  return arc;
+}
+
+Ref<CounterProp> BuildEndTurn(ui::Parent parent) {
+  const auto column =
+      ui::Column(parent, "End turn").Width(280).Gap(kSmallGap).At(ui::Anchor::BottomRight, {kMargin, 28});
+  const auto prop = column.Add<CounterProp>();
+  const auto state = ui::Row(column).Centered();
+  prop->turnPanel = state.Add<EncounterCounterPanel>();
+  prop->turnPanel->countLabel = ui::Label(state, {}, theme::kStrong).OneLine().Outlined();
+  prop->counter = BuildCoinCounter(state, false);
+
+  const auto button = ui::ButtonFace(column, ui::Look::Primary).Height(84);
+  ui::Hoverable(button);
+  prop->prompt = ui::Prompt(button, InputActionId::Confirm);
+  ui::Label(button, "EndTurn", theme::kHeading).OneLine();
+  prop->turnPanel->bonusLabel = ui::Text(button, theme::kStrong).OneLine();
+  prop->turnPanel->alternativeObject = BuildTag(column, "LastTurn", theme::kBad).Self(Align::Center).Hidden();
+
+  const Ref<Animator> warning = prop->warningAnimator = button.Add<Animator>();
+  const auto tinted = [&](Color color) {
+    return AnimationClip(0.1f).Tint(Unowned([face = button.Get()](Color tint) { face->color = tint; }), {{0, color}});
+  };
+  warning->AddState("Calm", tinted(theme::kGold));
+  warning->AddState("Warning", tinted(Color::Hex(0xFF9A6B)));
+  warning->AddTransition("Calm", "Warning", When::Bool(CounterProp::kWarningParameter, true));
+  warning->AddTransition("Warning", "Calm", When::Bool(CounterProp::kWarningParameter, false));
+
+  const Ref<Animator> press = prop->pressAnimator = column.Add<Animator>();
+  const auto squeeze = [&](float size) {
+    return AnimationClip(0.2f).Scale(column, {{0, 1}, {0.07f, size}, {0.2f, 1}});
+  };
+  press->AddState("Still");
+  press->AddTriggeredState(CounterProp::kPressTrigger, squeeze(0.94f), "Still");
+  press->AddTriggeredState(CounterProp::kWarningPressTrigger, squeeze(0.86f), "Still");
+  return prop;
+}
+
+Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> screen) {
+  const auto panel = ui::DarkPanel(side, "Encounter").Pad(18).Gap(4);
+  const auto title = panel.Add<TitledTextAdapter>();
+  title->panel = panel.Add<TwoLabelPanel>();
+  title->panel->titleLabel = ui::Text(panel, theme::kAccent);
+  title->panel->textLabel = ui::Text(panel).FontSize(21);
+
+  const auto round = ui::Row(panel, "Round").Gap(kSmallGap);
+  ui::Label(round, "ThrowNumber", theme::kCaption).OneLine();
+  screen->roundDisplay = round.Add<CountLabelPanel>();
+  screen->roundDisplay->label = ui::Text(round, theme::kCaption, "1").OneLine();
+
+  const auto groups = ui::Column(panel, "Marks").Gap(4);
+  screen->lightColours = screen->GetGameObject()->AddComponent<LightColourAdapter>();
+  screen->lightColours->groupsPanel = groups.Add<UnlockGroupsPanel>();
+  for (int i = 0; i < 3; ++i) screen->lightColours->groupsPanel->entries.Add(BuildUnlockGroupEntry(groups));
+  return title;
+}
+
+Ref<EncounterRewardAdapter> BuildRewardPreview(ui::Parent side) {
+  return ui::Empty(side, "Reward").Add<EncounterRewardAdapter>();  // UNBUILT
+}
+
+Ref<AttachedRulePanel> BuildRulePanel(ui::Parent parent) {
+  const auto card = ui::Card(parent, "Rule").Gap(kSmallGap);
+  const auto panel = card.Add<AttachedRulePanel>();
+  const auto heading = ui::Row(card);
+  panel->icon = ui::Icon(heading, 48);
+  panel->title = ui::Text(heading, theme::kStrong).Grow();
+  panel->description = ui::RuleText(card).FontSize(22);
+  return panel;
+}
+
+Ref<StatusSlot> BuildStatusSlot(ui::Parent grid, float size) {
+  const auto plate = ui::Empty(grid, "Status").Size(size, size);
+  const auto slot = plate.Add<StatusSlot>();
+  const auto body = ui::Empty(plate).Fill();
+  for (Color color : {theme::kGood, theme::kBad, theme::kTwilight}) {
+    const auto frame = ui::Box(body, color, 14).Fill();
+    frame->raycastTarget = true;
+    slot->frames.Add(frame.Get());
+  }
+  slot->icon = ui::Icon(body, size - 12).At(ui::Anchor::Center);
+  slot->normalLook = ui::Box(body, theme::kNight.WithAlpha(0.25f), 14).Fill();
+  slot->selectedLook = ui::FocusRing(body);
+  const auto count = ui::Text(body, theme::kStrong).Outlined().At(ui::Anchor::BottomRight, {0, -6});
+  slot->countLabel = count;
+  slot->badge = count;
+  slot->popTarget = body;
+  slot->effect = plate.Add<FeedbackPlayer>();
+  slot->effect->AddTween(
+      {slot, [view = &*slot] { return Tweens::Scale(view->popTarget, 1, 0.3f)->SetEase(Ease::OutBack); }});
+  return slot;
+}
+
+Ref<StatusEffectListPanel> BuildStatusList(ui::Parent parent) {
+  const auto panel = ui::DarkPanel(parent, "Statuses").Pad(16).Gap(kSmallGap);
+  const auto list = panel.Add<StatusEffectListPanel>();
+  for (const int columns : {2, 3, 4}) {
+    const float size = columns == 4 ? 48 : 56;
+    const auto cells = ui::Grid(panel, columns, Vec2(size)).Gap(kSmallGap);
+    list->grids.Add(cells.Add<StatusGrid>());
+    for (int i = 0; i < columns * columns; ++i) list->grids.Last()->slots.Add(BuildStatusSlot(cells, size));
+  }
+  const auto detail = ui::RuleText(panel).FontSize(22);
+  list->detailLabel = detail;
+  list->detailObject = detail;
+  list->selectionMarker = ui::FocusRing(panel);
+  return list;
+}
+
+Ref<StatusPanelAdapter> BuildStatusPanel(ui::Parent side) {
+  const auto column = ui::Column(side, "Side panel").Gap(kSmallGap);
+  const auto adapter = column.Add<StatusPanelAdapter>();
+  adapter->placeholder = ui::Label(column, "FightHint", theme::kCaption).Outlined();
+  adapter->detailPanel = BuildRulePanel(column);
+  adapter->itemPanel = BuildRulePanel(column);
+  adapter->overlayPanel = BuildRulePanel(column);
+  adapter->statusList = BuildStatusList(column);
+  return adapter;
+}
+
+Ref<RelicViewList> BuildRelicViews(ui::Parent parent) {
+  constexpr float kSize = 80;
+  const auto row = ui::Row(parent, "Relics").Gap(kSmallGap).At(ui::Anchor::BottomLeft, {24, 28});
+  const auto list = row.Add<RelicViewList>();
+  for (int i = 0; i < kRelicViews; ++i) {
+    const auto place = ui::Empty(row, "Relic").Size(kSize, kSize);
+    const auto view = place.Add<RelicView>();
+    ui::Box(place, theme::kDusk.WithAlpha(0.6f), theme::kRound).Fill()->raycastTarget = true;
+    view->glow = ui::Box(place, theme::kGold, theme::kRound).Fill(-4).Get();
+    const auto icon = BuildRelicIcon(place, kSize).At(ui::Anchor::Center);
+    view->icon = icon;
+    view->iconGroup = icon.Fader();
+    const auto status = ui::Text(place, theme::kStrong).Outlined().At(ui::Anchor::BottomRight, {0, -8});
+    view->statusText = status;
+    view->statusRoot = status;
+    view->firedFeedback = Punch(place, 0.3f);
+    list->views.Add(view);
+  }
+  list->focusObject = ui::FocusRing(row);
+  return list;
+}
+
+void BuildTable(Ref<BoardPointerController> screen) {
+  const Ref<Transform> world = screen->GetTransform();
+  screen->board = BuildBoard(world);
+  screen->lineup = BuildLineup(screen->board, world);
+  screen->lineupParent = Point("Lineup place", world, screen->lineup->GetTransform()->LocalPosition());
+  screen->extraPropParent = Point("Keepsake place", world, {-0.66f, 0, -0.44f});
+  screen->arc = BuildArc(world);
+
+  const auto view = [&](const char* name, float back) {
+    const Ref<Transform> pose = Point(name, world);
+    AimAtBoard(pose);
+    pose->SetPosition(pose->Position() + kViewShift - pose->Forward() * back);
+    return pose;
+  };
+  screen->boardViewTarget = view("Board view", 0);
+  screen->focusTarget = view("Lineup view", kLineupViewBack);
+}
+
+template <class Potion>
+void RegisterPotion(std::string_view key, Color color, Glyph glyph, StatusKind kind = StatusKind::None) {
+  RegisterIcon(asset_keys::kConsumableIcon, key, {Plate::Circle, color, {glyph}});
+  RegisterPrefab(asset_keys::kConsumable, key, [=](Ref<Transform> parent) {
+    const auto potion = GameObject::Create("Potion", parent)->AddComponent<Potion>();
+    if constexpr (std::is_same_v<Potion, CellEffectConsumable>) potion->effectKind = kind;
+    DressConsumable(potion, color, glyph);
+    return potion;
+  });
+}
+
+Ref<CellProjectile> BuildHazard(Ref<Transform> parent) {
+  const auto ball = MeshRenderer::Create("Hazard", parent, meshes::Sphere(), Material::Lit(theme::kTar));
+  ball->GetTransform()->SetLocalScale(Vec3(0.09f));
+  const auto projectile = ball->GetGameObject()->AddComponent<CellProjectile>();
+  projectile->mover = ball->GetGameObject()->AddComponent<MovableObject>();
+  return projectile;
+}
+
+Ref<UnlockableBoardProp> BuildKeepsake(Ref<Transform> parent) {
+  const Ref<GameObject> root = GameObject::Create("Keepsake", parent);
+  const auto prop = root->AddComponent<UnlockableBoardProp>();
+  const Ref<Transform> body = Point("Body", root->GetTransform(), {0, 0.04f, 0});
+  figure::Blob(body, kZero, Vec3(0.08f), theme::kGold);
+  for (const float side : {-0.016f, 0.016f}) figure::AddEye(body, {side, 0.016f, -0.034f}, 0.022f);
+  root->AddComponent<SphereCollider>()->radius = 0.06f;
+  prop->idleFeedback = Punch(body, 0.1f);
+  prop->pokeFeedback = Punch(root->GetTransform(), 0.4f);
+  prop->prompt = ui::Prompt(Canvas::CreateOnScreen("Keepsake prompt", root->GetTransform(), theme::kHudOrder),
+                            InputActionId::PokeProp)
+                     .At(ui::Anchor::BottomLeft, {300, 120});
+  return prop;
+}
+
+}  // namespace
+
+ui::Widget<CounterFadeAdapter> BuildCoinCounter(ui::Parent parent, bool withProfile) {
+  const auto stack = ui::Stack(parent, "Coins");
+  const auto counter = With<CounterFadeAdapter>(stack);
+  const auto coins = ui::Price(stack, "0");
+  counter->numberLabel = coins.Add<CountLabelPanel>();
+  counter->numberLabel->label = coins;
+  counter->gainFeedback = Punch(coins, 0.25f);
+  counter->spendFeedback = Punch(coins, -0.2f);
+  if (!withProfile) return counter;
+
+  const auto points = ui::Counter(stack, Glyph::Sparkle, "0");
+  counter->profileLabel = points.Add<ProfileCounterLabel>();
+  counter->profileLabel->label = points;
+  counter->profileGainFeedback = Punch(points, 0.25f);
+  counter->profileLossFeedback = Punch(points, -0.2f);
+  counter->mainGroup = coins.Fader();
+  counter->profileGroup = points.Fader();
+  ui::Box(stack, Color::kWhite.WithAlpha(0)).Fill()->raycastTarget = true;
+  return counter;
+}
+
+Ref<BoardPointerController> BuildBoardScreen(ui::Parent canvas, Ref<Light> sun) {
+  const auto screen = GameObject::Create("Board screen")->AddComponent<BoardPointerController>();
+  BuildTable(screen);
+
+  const auto layer = ui::Layer(canvas, "Fight");
+  screen->encounterObject = layer;
+  const auto side = ui::Column(layer, "Side").Width(kSideWidth).At(ui::Anchor::TopLeft, kSideInset);
+  screen->titlePanel = BuildTitle(side, screen);
+  screen->lightColours->lights.Add(sun);
+  screen->rewardPreview = BuildRewardPreview(side);
+  screen->statusPanel = BuildStatusPanel(side);
+  screen->relicRow = BuildRelicViews(layer);
+  screen->endTurnProp = BuildEndTurn(layer);
+  screen->entryList = BuildChallengeRow(layer, screen->GetTransform());
+  return screen;
+}
+
+void RegisterFightAssets() {
+  RegisterPotion<CellEffectConsumable>("Gift", theme::kSpark, Glyph::Spark, StatusKind::Spark);
+  RegisterPotion<CellEffectConsumable>("EmberFlask", theme::kEmber, Glyph::Ember, StatusKind::Ember);
+  RegisterPotion<CellEffectConsumable>("DewFlask", theme::kDew, Glyph::Dew, StatusKind::Dew);
+  RegisterPotion<CellEffectConsumable>("MossFlask", theme::kMoss, Glyph::Moss, StatusKind::Moss);
+  RegisterPotion<DieValueConsumable>("Nudge", theme::kKeyword, Glyph::Bolt);
+  RegisterPotion<DieCheckConsumable>("Solvent", theme::kMist, Glyph::Unlock);
+  RegisterPotion<RerollConsumable>("Recall", theme::kTwilight, Glyph::Reroll);
+  RegisterPrefab(asset_keys::kBoardProp, Board::kHazardPrefab, BuildHazard);
+  RegisterPrefab(asset_keys::kBoardProp, Board::kWavePrefab,
+                 [](Ref<Transform> parent) { return GameObject::Create("Wave", parent)->AddComponent<ItemSweeper>(); });
+  RegisterPrefab(asset_keys::kFixedPrefab, asset_keys::kUnlockableProp, BuildKeepsake);
+}
+
+}  // namespace pebblor

@@ -1,0 +1,238 @@
+#include "scenes/fight/challenge_prefabs.h"
+
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/feedback_player.h"
+#include "engine/core/color.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/math.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/map/challenges/entry_view_list.h"
+#include "runlogic/presentation/challenges/entry_event_view.h"
+#include "runlogic/presentation/motion/animator_callback_relay.h"
+#include "runlogic/ui/screens/goals/challenge_card.h"
+#include "runlogic/ui/screens/goals/goal_condition_section.h"
+#include "runlogic/ui/screens/goals/goal_sections.h"
+#include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/widgets/widgets.h"
+
+namespace pebblor {
+namespace {
+
+using theme::kSmallGap;
+
+constexpr int kSlotCount = 3;
+constexpr Vec2 kCardSize{336, 264};
+/// The row stands left of the middle, clear of the die overlay.
+constexpr Vec2 kRowInset{-100, 24};
+constexpr float kCellSize = 46;
+constexpr int kPatternCells = 8;
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kCueSeconds = 0.3f;
+/// Between two looks at whether a card at rest has been left waiting.
+constexpr float kPollSeconds = 0.2f;
+
+Ref<FeedbackPlayer> Punch(const ui::Element& widget) {
+  const auto feedback = widget.Frame()->GetGameObject()->AddComponent<FeedbackPlayer>();
+  feedback->AddPunchScale(widget.Frame(), 0.2f);
+  return feedback;
+}
+
+Ref<GoalIconCell> BuildIconCell(ui::Parent parent) {
+  const auto place = ui::Empty(parent, "Goal cell").Size(kCellSize, kCellSize);
+  const auto cell = place.Add<GoalIconCell>();
+  ui::Box(place, theme::kSand, 10).Fill();
+  cell->frame = ui::Box(place, theme::kDusk, 10).Fill();
+  cell->icon = ui::Icon(place, kCellSize).At(ui::Anchor::Center);
+  for (Glyph glyph : {Glyph::Ember, Glyph::Dew, Glyph::Moss, Glyph::Spark, Glyph::Tar}) {
+    cell->symbols.Add(ui::Icon(place, kCellSize - 14, glyph).At(ui::Anchor::Center));
+  }
+  return cell;
+}
+
+/// "2 / 5".
+ui::Widget<> BuildCount(ui::Parent parent, GoalCountSection& section) {
+  const auto row = ui::Row(parent, "Count").Gap(kSmallGap).Centered();
+  section.currentLabel = ui::Text(row, theme::kHeading).OneLine();
+  ui::Text(row, theme::kCaption, "/").OneLine();
+  section.targetLabel = ui::Text(row, theme::kHeading).OneLine();
+  section.effect = Punch(row);
+  return row;
+}
+
+void BuildSections(ui::Parent parent, Ref<ChallengeCard> card) {
+  const auto grid = ui::Grid(parent, 1, Vec2(kCellSize)).Gap(4).Self(Align::Center);
+  card->patternSection = grid.Add<GoalPatternSection>();
+  card->patternSection->grid = grid->GetComponent<GridLayout>();
+  for (int i = 0; i < kPatternCells; ++i) card->patternSection->cells.Add(BuildIconCell(grid));
+
+  const auto counter = ui::Row(parent, "Counter").Centered();
+  card->counterSection = counter.Add<GoalCounterSection>();
+  card->counterSection->eventIcon = BuildIconCell(counter);
+  BuildCount(counter, *card->counterSection);
+
+  const auto progress = ui::Column(parent, "Progress").Gap(0);
+  card->progressSection = progress.Add<GoalProgressSection>();
+  card->progressSection->description = ui::TypingLabel(progress, theme::kCaption).Centered();
+  BuildCount(progress, *card->progressSection);
+
+  const auto condition = ui::Column(parent, "Condition").Gap(0);
+  card->conditionSection = condition.Add<GoalConditionSection>();
+  card->conditionSection->description = ui::TypingLabel(condition, theme::kCaption).Centered();
+  card->conditionSection->countDisplay = BuildCount(condition, *card->conditionSection);
+}
+
+Ref<Image> Frame(ui::Parent card, Color color, float width) {
+  const auto frame = ui::Box(card, color).Fill();
+  frame->shape->frameWidth = width;
+  return frame;
+}
+
+Ref<ChallengeCard> BuildCard(const ui::Widget<Image>& face) {
+  const auto card = face.Add<ChallengeCard>();
+  card->titleLabel = ui::Text(face, theme::kStrong).Centered().OneLine();
+  BuildSections(ui::Well(face, "Goal").Pad(6).Gap(0).Grow().AlignY(Align::Center), card);
+  const auto description = ui::RuleText(face).FontSize(22).Centered().MinHeight(54);
+  card->descriptionLabel = description;
+  card->descriptionObject = description;
+  card->plainFrame = Frame(face, theme::kSand, 3);
+  card->automaticFrame = Frame(face, theme::kBad, 5);
+  card->highlightGraphics.Add(Frame(face, theme::kNight, 8));
+  return card;
+}
+
+void BuildMarks(ui::Parent body, Ref<EntryEventView> slot) {
+  const auto tag = [&](std::string_view key, Color color) {
+    return BuildTag(body, key, color).At(ui::Anchor::Bottom, {0, -22}).ClickThrough();
+  };
+  slot->defaultPanels.Add(Frame(body, theme::kSand, 1)->GetGameObject());
+  slot->groupFramePanel = Frame(body, theme::kGold, 6)->GetGameObject();
+  slot->groupMarkerPanel = tag("ChallengeWins", theme::kGold);
+  const auto automatic = tag("ChallengeAutomatic", theme::kBad);
+  slot->autoCompletePanel = automatic;
+  slot->autoCompleteFeedback = Punch(automatic);
+  slot->choicePanel = tag("ChallengeChoice", theme::kTwilight);
+  for (std::string_view key : {"ChallengeRippleRight", "ChallengeRippleBoth", "ChallengeRippleLeft"}) {
+    slot->indexBadges.Add(tag(key, theme::kTwilight));
+  }
+  slot->connectorBadge = ui::Box(body, theme::kGold, 6).Size(36, 28).At(ui::Anchor::Left, {-28, 0});
+  slot->highlightObject = ui::FocusRing(body);
+}
+
+/// The card glows, and offers itself, while its goal is met.
+Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> slot) {
+  const auto glow = ui::Layer(body, "Claim").ClickThrough();
+  Frame(glow, theme::kGood, 10);
+  const auto call = ui::Chip(glow, theme::kGood).At(ui::Anchor::Bottom, {0, -30});
+  slot->prompt = ui::Prompt(call, InputActionId::Submit);
+  ui::Label(call, "ChallengeClaim", theme::kHeading).OneLine();
+
+  const auto relay = glow.Add<AnimatorCallbackRelay>();
+  const Ref<Animator> animator = relay->animator = glow.Add<Animator>();
+  const Ref<CanvasGroup> fader = glow.Fader();
+  fader->alpha = 0;
+  animator->AddState(AnimatorCallbackRelay::kIdleState);
+  animator->AddState("Met",
+                     AnimationClip(0.9f).Loop().Alpha(fader, {{0, 1}}).Scale(call, {{0, 1}, {0.45f, 1.1f}, {0.9f, 1}}));
+  animator->AddState(EntryEventView::kSettleState, AnimationClip(0.1f)
+                                                       .Alpha(fader, {{0, 1}, {0.1f, 0}})
+                                                       .AtEnd({relay, &AnimatorCallbackRelay::OnAnimationFinished}));
+  animator->AddTransition(AnimatorCallbackRelay::kIdleState, "Met",
+                          When::Bool(EntryEventView::kHighlightParameter, true));
+  animator->AddTransition("Met", EntryEventView::kSettleState, When::Bool(EntryEventView::kHighlightParameter, false));
+  animator->AddTransition(EntryEventView::kSettleState, AnimatorCallbackRelay::kIdleState, When::ClipEnded());
+  return relay;
+}
+
+void AddCues(Ref<Animator> animator, Ref<Transform> body) {
+  const auto addCue = [&](std::string_view trigger, float first, float second) {
+    animator->AddState(
+        trigger,
+        AnimationClip(kCueSeconds)
+            .Rotation(body, {{0, kZero}, {0.1f, {0, 0, first}}, {0.2f, {0, 0, second}}, {kCueSeconds, kZero}}));
+    animator->AddTransition("Shown", trigger, When::Trigger(trigger));
+    animator->AddTransition(trigger, "Shown", When::ClipEnded());
+  };
+  addCue(EntryEventView::kCueTriggers[0], 5, 2);
+  addCue(EntryEventView::kCueTriggers[1], -5, -2);
+  addCue(EntryEventView::kCueTriggers[2], 4, -4);
+  addCue(EntryEventView::kAttentionTrigger, -2, 2);
+}
+
+void AddComingAndGoing(Ref<EntryEventView> slot, Ref<RectTransform> body) {
+  constexpr Vec2 kAway{0, kCardSize.y + 80};
+  constexpr Vec2 kThere{0, 0};
+  const Ref<Animator> animator = slot->animator;
+  const Callback<void()> proceed = {slot, &EntryEventView::RunPendingStep};
+  // A card that is asked to go while it is away, or to come while it is there, has no clip to wait for.
+  const Callback<void()> settle = {slot, [view = &*slot] {
+                                     if (view->busy) view->EndBusy();
+                                   }};
+  body->SetAnchoredPosition(kAway);
+  animator->AddState("Away", AnimationClip(kPollSeconds).Loop().At(kPollSeconds / 2, proceed));
+  animator->AddState("Coming", AnimationClip(kSlideSeconds)
+                                   .AnchoredPosition(body, {{0, kAway}, {kSlideSeconds, kThere, Ease::OutBack}})
+                                   .AtEnd({slot, &EntryEventView::EndBusy}));
+  animator->AddState("Shown", AnimationClip(kPollSeconds).Loop().At(kPollSeconds / 2, settle));
+  animator->AddState("Going", AnimationClip(kSlideSeconds)
+                                  .AnchoredPosition(body, {{0, kThere}, {kSlideSeconds, kAway, Ease::InBack}})
+                                  .AtEnd(proceed));
+  animator->AddTransition("Away", "Coming", When::Bool(EntryEventView::kSelectableParameter, true));
+  animator->AddTransition("Coming", "Shown", When::ClipEnded());
+  animator->AddTransition("Shown", "Going", When::Bool(EntryEventView::kSelectableParameter, false));
+  animator->AddTransition("Going", "Away", When::ClipEnded());
+  AddCues(animator, body);
+}
+
+Ref<ParticleSystem> BuildBurst(Ref<Transform> world, Vec3 position) {
+  const auto burst = GameObject::Create("Challenge burst", world)->AddComponent<ParticleSystem>();
+  burst->GetTransform()->SetLocalPosition(position);
+  burst->settings = {.burst = 24, .lifetime = {0.4f, 0.7f}, .speed = {0.3f, 0.6f}, .size = 0.025f, .endSize = 0.2f};
+  burst->SetStartColor(theme::kGold);
+  return burst;
+}
+
+Ref<EntryEventView> BuildSlot(ui::Parent row, Ref<ParticleSystem> burst) {
+  const auto place = ui::Empty(row, "Challenge slot").Size(kCardSize);
+  const auto slot = place.Add<EntryEventView>();
+  const auto body = ui::Empty(place, "Body").Size(kCardSize).At(ui::Anchor::Center);
+  const auto face = ui::Card(body).Fill().Pad(14).Gap(6);
+  slot->card = BuildCard(face);
+  slot->renderers.Add(face.Get());
+  slot->feedback = Punch(face);
+  BuildMarks(body, slot);
+  slot->relay = BuildClaimGlow(body, slot);
+  slot->particles = burst;
+  slot->source = burst->GetTransform();
+  slot->animator = place.Add<Animator>();
+  AddComingAndGoing(slot, body);
+
+  const auto tooltips = BuildTooltipStack(place).Width(kCardSize.x).At(ui::Anchor::Top, {0, kCardSize.y + 44});
+  tooltips->Init();
+  slot->showTooltips = tooltips->TooltipHandler();
+  slot->keywordsChanged = tooltips->ChangedHandler();
+  return slot;
+}
+
+}  // namespace
+
+Ref<EntryViewList> BuildChallengeRow(ui::Parent screen, Ref<Transform> world) {
+  constexpr float kWorldPitch = 0.38f;
+  const auto row = ui::Row(screen, "Challenges").At(ui::Anchor::Top, kRowInset);
+  const auto list = row.Add<EntryViewList>();
+  for (int i = 0; i < kSlotCount; ++i) {
+    list->views.Add(BuildSlot(row, BuildBurst(world, {static_cast<float>(i - 1) * kWorldPitch, 0.15f, 0.4f})));
+  }
+  list->prompt = ui::Prompt(row, InputActionId::FocusSection).At(ui::Anchor::BottomLeft, {0, -44});
+  return list;
+}
+
+}  // namespace pebblor

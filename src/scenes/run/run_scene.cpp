@@ -1,0 +1,241 @@
+#include "scenes/run/run_scene.h"
+
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/feedback_player.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/coroutine.h"
+#include "engine/core/math.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/map/view/run_map_view.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/presentation/camera/camera_rig.h"
+#include "runlogic/presentation/motion/animator_callback_relay.h"
+#include "runlogic/presentation/planet/planet_settings.h"
+#include "runlogic/presentation/props/run_event_animator.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/screens/codex/codex_launcher.h"
+#include "runlogic/ui/screens/deals/character_dialogue_screen.h"
+#include "runlogic/ui/screens/deals/deal_panel.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
+#include "runlogic/ui/screens/scene_adapters/counter_panels.h"
+#include "scenes/art/glyphs.h"
+#include "scenes/audio/audio_setup.h"
+#include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/fight/board_screen.h"
+#include "scenes/map/run_map_prefabs.h"
+#include "scenes/run/dialogue_panels.h"
+#include "scenes/run/run_managers.h"
+#include "scenes/run/side_figure.h"
+#include "scenes/theme.h"
+#include "scenes/widgets/widgets.h"
+#include "scenes/world/stage_set.h"
+#include "scenes/world/tiny_planet.h"
+#include "scenes/world/travel_tunnel.h"
+
+namespace pebblor {
+namespace {
+
+// The table stands at the origin. The other sets lie far enough from it to be out of its view, and face +Z.
+constexpr Vec3 kMapSet{0, 3, 0};
+constexpr Vec3 kFlightSet{0, 3, 6};
+constexpr Vec3 kDealerSet{4, 3, 6};
+/// From the map to the camera. The map's panels take the right of the screen.
+constexpr Vec3 kMapView{0.16f, -0.02f, -1.75f};
+constexpr Vec3 kLineupUnderMap{0, -0.5f, 0.35f};
+constexpr Vec3 kPlanetNear{0, -0.45f, 2.4f};
+constexpr Vec3 kPlanetFar{0, 0, 60};
+constexpr Vec3 kPlanetBehind{0, -1.6f, -1};
+constexpr float kFlightSeconds = 1.3f;
+constexpr float kFrameSeconds = 0.3f;
+constexpr int kDealRows = 5;
+
+Ref<Transform> Point(const char* name, Vec3 position, Ref<Transform> parent = nullptr) {
+  const Ref<Transform> point = GameObject::Create(name, parent)->GetTransform();
+  point->SetLocalPosition(position);
+  return point;
+}
+
+/// The old planet drops away, starlight streams past, and the next one comes up.
+Ref<PlanetSettings> BuildFlight() {
+  const Ref<PlanetSettings> view = BuildTravelTunnel(Point("Flight", kFlightSet));
+  view->currentAnchor = Point("Current planet", kPlanetNear, view->GetTransform());
+  view->nextAnchor = Point("Next planet", kPlanetFar, view->GetTransform());
+  view->planetPrefab = MakePrefab("Planet", BuildTinyPlanet);
+  for (std::string_view name : {sounds::kDepart, sounds::kWind}) {
+    view->arrivalSounds.Add(AddVoiceSource(view->GetGameObject()));
+    view->arrivalSounds.Last()->clip = SoundClip(name);
+  }
+  view->animator = view->GetGameObject()->AddComponent<Animator>();
+  view->animator->AddState("Landed", AnimationClip(0.1f)
+                                         .Position(view->currentAnchor, {{0, kPlanetNear}})
+                                         .Position(view->nextAnchor, {{0, kPlanetFar}}));
+  view->animator->AddTriggeredState(
+      PlanetSettings::kArrivalTrigger,
+      AnimationClip(kFlightSeconds)
+          .At(0, {view, &PlanetSettings::AdvancePlanets})
+          .Position(view->currentAnchor, {{0, kPlanetNear}, {0.4f, kPlanetBehind, Ease::InQuad}})
+          .Position(view->nextAnchor, {{0, kPlanetFar}, {kFlightSeconds, kPlanetNear, Ease::OutQuint}})
+          .Float({view, &PlanetSettings::SetFade}, {{0, 0}, {0.25f, 1}, {0.8f, 1}, {kFlightSeconds, 0}})
+          .At(0.5f, {view, &PlanetSettings::RandomizeSkybox})
+          .AtEnd({view, &PlanetSettings::OnArrived})
+          .AtEnd({view, &PlanetSettings::PromoteNextPlanet}),
+      "Landed");
+  return view;
+}
+
+Ref<RunMapScreen> BuildMapScreen(ui::Parent canvas, Ref<DiceLineup> lineup) {
+  const Ref<Transform> set = Point("Map screen", kMapSet);
+  const auto screen = set->GetGameObject()->AddComponent<RunMapScreen>();
+  screen->focusTarget = Point("Map view", kMapView, set);
+  screen->lineup = lineup;
+  screen->lineupAnchor = Point("Lineup place", kLineupUnderMap, set);
+  screen->lineupAnchor->SetLocalEulerAngles({-35, 0, 0});
+  screen->travel = BuildFlight();
+  screen->travelFocusTarget = Point("Flight view", kFlightSet);
+
+  const auto layer = ui::Layer(canvas, "Map");
+  const auto heading = ui::Column(layer, "Heading").Width(1000).Gap(0).At(ui::Anchor::Top, {-160, 24});
+  screen->labels = layer.Add<RunMapHeaderPanel>();
+  screen->labels->titleLabel = ui::Label(heading, {}, theme::kTitle).Centered().Outlined();
+  screen->labels->hintLabel = ui::Label(heading, {}, theme::kAccent).Centered().Outlined();
+  const auto steps = ui::Row(heading, "Steps").Centered();
+  screen->labels->stepCaption = ui::Label(steps, "MapStepsToFight", theme::kCaption)->text;
+  screen->labels->stepCounter = ui::Text(steps, theme::kCaption);
+  screen->mapView = BuildRunMap(set, layer);
+  return screen;
+}
+
+Ref<DealEntryRow> BuildDealRow(ui::Parent list) {
+  const auto card = ui::Card(list, "Deal").Gap(4);
+  const auto row = card.Add<DealEntryRow>();
+  const auto heading = ui::Row(card);
+  row->titleLabel = ui::Text(heading, theme::kStrong).Grow();
+  row->firstKindIcon = ui::Icon(heading, theme::kSmallIcon, Glyph::Sword);
+  row->secondKindIcon = ui::Icon(heading, theme::kSmallIcon, Glyph::Coin);
+  row->descriptionLabel = ui::Text(card).FontSize(24);
+  row->background = card;
+  row->titleColor = theme::kInk;
+  row->unavailableTitleColor = theme::kFadedInk;
+  row->backgroundColor = theme::kPaper;
+  row->unavailableBackgroundColor = theme::kAsh;
+  row->marker = ui::FocusRing(card);
+  ui::Hoverable(card);
+  return row;
+}
+
+Ref<CharacterDialogueScreen> BuildDealerScreen(ui::Parent canvas) {
+  const Ref<Transform> set = Point("Dealer screen", kDealerSet);
+  const auto screen = set->GetGameObject()->AddComponent<CharacterDialogueScreen>();
+  screen->anchor = Point("Dealer place", kZero, set);
+  screen->focusTarget = Point("Dealer view", {0.25f, 0.14f, -1.6f}, set);
+  const auto list = ui::Column(canvas, "Deals").Width(640).At(ui::Anchor::TopRight, {140, 130});
+  screen->choicePanel = list.Add<DealPanel>();
+  for (int i = 0; i < kDealRows; ++i) screen->choicePanel->rows.Add(BuildDealRow(list));
+  return screen;
+}
+
+/// The portrait slides in above the left speech panel.
+void BuildSpeakerPortrait(ui::Parent layer, Ref<RunEventAnimator> bar) {
+  constexpr Vec2 kAway{-400, 0};
+  const auto place = ui::Empty(layer, "Speaker").Size(180, 220).At(ui::Anchor::BottomLeft, {60, 290}).ClickThrough();
+  const auto body = ui::Empty(place).Size(180, 220).At(ui::Anchor::Center);
+  bar->speakerPanel = body.Add<SpeakerPortraitPanel>();
+  bar->speakerPanel->defaultFrame = ui::Icon(body, theme::kLargeIcon, Glyph::Speech).At(ui::Anchor::Top, {0, 40}).Get();
+  bar->speakerPanel->fallbackFrame =
+      ui::Icon(body, theme::kLargeIcon, Glyph::Question).At(ui::Anchor::Top, {0, 40}).Get();
+  bar->speakerPanel->portrait = ui::Icon(body, 180).At(ui::Anchor::Top);
+  bar->speakerPanel->nameLabel = ui::Text(body, theme::kCaption).Outlined().At(ui::Anchor::Bottom);
+  body->SetAnchoredPosition(kAway);
+
+  bar->animator = place.Add<Animator>();
+  bar->animator->AddState("Away", AnimationClip(0.1f).AnchoredPosition(body, {{0, kAway}}));
+  bar->animator->AddState("There",
+                          AnimationClip(0.25f).AnchoredPosition(body, {{0, kAway}, {0.25f, {0, 0}, Ease::OutBack}}));
+  bar->animator->AddTransition("Away", "There", When::Bool(RunEventAnimator::kSpeakerSideFlag, true));
+  bar->animator->AddTransition("There", "Away", When::Bool(RunEventAnimator::kSpeakerSideFlag, false));
+}
+
+Ref<RunEventAnimator> BuildBar(ui::Parent canvas) {
+  const auto layer = ui::Layer(canvas, "Bar");
+  const auto bar = layer.Add<RunEventAnimator>();
+  const auto counters = ui::Row(layer, "Counters").At(ui::Anchor::TopLeft, {24, 28});
+  bar->currencyCounter = BuildCoinCounter(counters, true);
+
+  const auto points = ui::Counter(counters, Glyph::Upgrade);
+  bar->upgradePanel = points.Add<UpgradePointsProp>();
+  bar->upgradePanel->ratioLabel = points.Add<RatioLabel>();
+  bar->upgradePanel->ratioLabel->label = points;
+  bar->upgradePanel->gainFeedback = points.Add<FeedbackPlayer>();
+  bar->upgradePanel->gainFeedback->AddPunchScale(points, 0.3f);
+  bar->upgradePanel->spendFeedback = points.Add<FeedbackPlayer>();
+  bar->upgradePanel->spendFeedback->AddPunchRotation(points, 8);
+
+  const auto buttons = ui::Row(layer, "Buttons").At(ui::Anchor::TopRight, {theme::kMargin, 28});
+  bar->rightButton = ui::IconButton(buttons, Glyph::Book);
+  bar->leftButton = ui::IconButton(buttons, Glyph::Pause);
+  BuildSpeakerPortrait(layer, bar);
+  return bar;
+}
+
+/// Dims the picture for a moment when it changes between the map and the table.
+Ref<AnimatorCallbackRelay> BuildFrame(ui::Parent canvas) {
+  const auto shade = ui::Box(canvas, theme::kNight, 0).Fill().Named("Frame");
+  const Ref<CanvasGroup> fader = shade.Fader();
+  fader->alpha = 0;
+  const auto relay = shade.Add<AnimatorCallbackRelay>();
+  const Ref<Animator> animator = relay->animator = shade.Add<Animator>();
+  animator->AddState(HudNavigator::kEncounterIntroState);
+  animator->AddState(HudNavigator::kMapRevealState);
+  const auto addChange = [&](std::string_view name, std::string_view from, std::string_view to, bool onMap) {
+    animator->AddState(name, AnimationClip(kFrameSeconds)
+                                 .Alpha(fader, {{0, 0.7f}, {kFrameSeconds, 0}})
+                                 .AtEnd({relay, &AnimatorCallbackRelay::OnAnimationFinished}));
+    animator->AddTransition(from, name, When::Bool(HudNavigator::kMapParameter, onMap));
+    animator->AddTransition(name, to, When::ClipEnded());
+  };
+  addChange("To map", HudNavigator::kEncounterIntroState, HudNavigator::kMapRevealState, true);
+  addChange("To board", HudNavigator::kMapRevealState, HudNavigator::kEncounterIntroState, false);
+  return relay;
+}
+
+void BuildScreens(ui::Parent canvas, Ref<HudNavigator> hud) {
+  hud->boardScreen = BuildBoardScreen(canvas, BuildSun());
+  hud->runMapScreen = BuildMapScreen(canvas, hud->boardScreen->lineup);
+  hud->characterDialogueScreen = BuildDealerScreen(canvas);
+}
+
+}  // namespace
+
+Ref<HudNavigator> BuildRunScene() {
+  const Ref<RunManager> run = BuildRunManagers();
+  BuildRunSounds();
+  BuildDialogue();
+
+  const auto canvas = Canvas::CreateOnScreen("HUD", nullptr, theme::kHudOrder);
+  const auto hud = canvas->GetGameObject()->AddComponent<HudNavigator>();
+  hud->cursorMover = hud->cameraRig = BuildCameraRig();
+  hud->sidePanel = BuildSideFigure(hud->cameraRig->camera);
+  hud->frameRelay = BuildFrame(canvas);
+  hud->codexLauncher = GameObject::Create("Codex")->AddComponent<CodexLauncher>();
+  BuildScreens(canvas, hud);
+  hud->boardScreen->codex = hud->codexLauncher;
+  hud->runEventAnimator = BuildBar(canvas);
+  hud->infoOverlay = BuildDieInfoOverlay(canvas);
+
+  run->navigator = hud;
+  run->mapView = hud->runMapScreen->mapView;
+  return hud;
+}
+
+}  // namespace pebblor
