@@ -1,25 +1,34 @@
 #include "scenes/identity_prompt.h"
 
+#include "engine/input/input.h"
 #include "runlogic/ui/framework/widgets/text_entry_panel.h"
 #include "scenes/widgets/widgets.h"
 
 namespace pebblor {
 namespace {
 
-constexpr float kPromptWidth = 640;
+constexpr Vec2 kCardOffset{0, -190};
+
+/// Confirms the panel beside it at any key, click or gamepad button.
+class ConfirmOnAnyPress final : public Component {
+ public:
+  void Update() override {
+    if (Input::AnyDown()) GetComponent<TextEntryPanel>()->Confirm();
+  }
+};
 
 }  // namespace
 
 // The text tables are not loaded yet, so the captions stand here.
 Ref<TextEntryPanel> BuildIdentityPrompt(Ref<Transform> parent) {
-  const auto card = ui::Panel(parent, "Identity prompt").Width(kPromptWidth).At(ui::Anchor::Center);
+  const auto card = ui::Column(parent, "Start-up card").At(ui::Anchor::Center, kCardOffset);
   const auto prompt = card.Add<TextEntryPanel>();
-  ui::Text(card, theme::kHeading).Centered()->SetText("What shall the pebbles call you?");
-  prompt->inputField = ui::TextInput(card, "Your name");
-  // Filled in, so that one press is enough, also without a keyboard.
+  card.Add<ConfirmOnAnyPress>();
+  // Filled in and hidden, so that the player has nothing to type.
+  prompt->inputField = ui::TextInput(card).Hidden();
   prompt->inputField->SetText("Traveller");
-  prompt->confirmButton = ui::PlainButton(card, "Let's roll", ui::Look::Primary);
-  prompt->inputField->onSubmit.Add({prompt, [panel = prompt.Get()](const std::string&) { panel->Confirm(); }});
+  prompt->confirmButton = ui::PlainButton(card, "Wake the pebbles", ui::Look::Primary);
+  ui::Text(card, theme::kCaption, "Press any key or button").Centered();
   return prompt;
 }
 

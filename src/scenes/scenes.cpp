@@ -6,6 +6,7 @@
 #include "scenes/asset_catalog.h"
 #include "scenes/board/board_showcase.h"
 #include "scenes/gallery/gallery.h"
+#include "scenes/menus/menu_scenes.h"
 #include "scenes/run/dealer_prefabs.h"
 #include "scenes/run/run_scene.h"
 #include "scenes/showcase/showcase_scenes.h"
@@ -15,6 +16,7 @@ namespace pebblor {
 
 void RegisterScenes() {
   RegisterAssetCatalog();
+  RegisterMenuScenes();
   RegisterGalleryScenes();
   RegisterShowcaseScenes();
 
@@ -33,6 +35,7 @@ void LoadFirstScene(std::string_view name) {
     // The managers start in this frame.
     RunFrame();
   }
+  if (IsReachedByLoading(name)) return EnterByLoading(name);
   Scenes::Load(name);
   Scenes::ApplyPendingChange();
 }

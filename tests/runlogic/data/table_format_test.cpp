@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/application.h"
 #include "engine/core/error.h"
 #include "runlogic/data/config/board_configs.h"
@@ -68,6 +69,7 @@ TEST(TableFormat, ABrokenTableStopsTheSceneChangeAndTheGame) {
   BuildAudioManager(nullptr);
   const auto loader = GameObject::Create("Loader")->AddComponent<SceneLoader>();
   loader->loadingOverlay = GameObject::Create("Overlay")->AddComponent<TransitionOverlay>();
+  loader->loadingOverlay->animator = loader->GetGameObject()->AddComponent<Animator>();
   loader->AllowActivation();
   SceneTransition::SetRequest({.sceneName = std::string(scene_names::kPerkShop)});
   RunSeconds(2);

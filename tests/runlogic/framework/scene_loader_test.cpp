@@ -1,4 +1,6 @@
 #include "runlogic/framework/scene_change/scene_loader.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/feedback_player.h"
 #include "engine/core/files.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -33,6 +35,8 @@ void BuildLoadingScene() {
   const auto object = GameObject::Create("Loader");
   const auto overlay = object->AddComponent<TransitionOverlay>();
   overlay->SetEnabled(false);
+  overlay->animator = object->AddComponent<Animator>();
+  overlay->feedbackPlayer = object->AddComponent<FeedbackPlayer>();
   object->AddComponent<SceneLoader>()->loadingOverlay = overlay;
 }
 

@@ -1,0 +1,192 @@
+#include "runlogic/ui/screens/pause/pause_menu.h"
+
+#include "engine/application.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/platform/display_settings.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/save_manager.h"
+#include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/compendium/compendium_menu.h"
+#include "runlogic/ui/screens/pause/option_screens.h"
+#include "runlogic/ui/screens/pause/pause_texts.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kClickVolume = 0.3f;
+
+bool IsBackInput(InputActionId id) { return id == InputActionId::Back || id == InputActionId::Cancel; }
+
+bool InMainMenu() { return Scenes::ActiveName() == scene_names::kMainMenu; }
+
+}  // namespace
+
+void PauseMainPage::Build() {
+  gameOptionsButton->button->SetLabelKey(pause_texts::kGameOptions);
+  displayOptionsButton->button->SetLabelKey(pause_texts::kDisplayOptions);
+  audioOptionsButton->button->SetLabelKey(pause_texts::kAudioOptions);
+  compendiumButton->button->SetLabelKey(pause_texts::kCompendium);
+  abandonRunButton->button->SetLabelKey(pause_texts::kAbandonRun);
+  quitToMainMenuButton->button->SetLabelKey(pause_texts::kQuitToMainMenu);
+  resumeButton->button->SetLabelKey(pause_texts::kBack);
+  selection = New<SelectionGroup>();
+  selection->Configure({.wrap = false, .columns = 1});
+}
+
+void PauseMainPage::SetHandlers(const Handlers& handlers) {
+  gameOptionsButton->SetAction(handlers.gameOptions, kClickVolume);
+  displayOptionsButton->SetAction(handlers.displayOptions, kClickVolume);
+  audioOptionsButton->SetAction(handlers.audioOptions, kClickVolume);
+  abandonRunButton->SetAction(handlers.abandonRun, kClickVolume);
+  quitToMainMenuButton->SetAction(handlers.quitToMainMenu, kClickVolume);
+  compendiumButton->SetAction(handlers.compendium, kClickVolume);
+  resumeButton->SetAction({this, [this] { onResume(); }}, kClickVolume);
+  onResume = handlers.resume;
+}
+
+void PauseMainPage::OnShown() {
+  SetActiveIfChanged(true);
+  SelectionGroup::Items items{gameOptionsButton, displayOptionsButton, audioOptionsButton};
+  const auto offer = [&items](Ref<SelectableButton> button, bool offered) {
+    button->SetActiveIfChanged(offered);
+    if (offered) items.Add(button);
+  };
+  const bool inRun = Scenes::ActiveName() == scene_names::kRun;
+  offer(compendiumButton, inRun);
+  offer(abandonRunButton, inRun);
+  offer(quitToMainMenuButton, !InMainMenu());
+  items.Add(resumeButton);
+  selection->SetItems(items);
+  if (InputManager::Instance()->GamepadMode()) selection->Select(0);
+}
+
+bool PauseMainPage::OnInput(InputActionId id, Vec2, bool pressed, float) {
+  if (!pressed) return true;
+  if (IsBackInput(id)) {
+    onResume();
+  } else if (id == InputActionId::Up || id == InputActionId::Down) {
+    selection->Navigate(DirectionOf(id));
+  } else if (id == InputActionId::Submit) {
+    selection->Submit(true);
+  }
+  return true;
+}
+
+void PauseMenu::Awake() {
+  KeepAcrossScenes(GetGameObject());
+  root->SetActive(false);
+}
+
+void PauseMenu::Init() {
+  if (std::exchange(initialised, true)) return;
+  const List<Ref<OptionsScreen>> optionPages{gameOptionsPage, audioOptionsPage, displayOptionsPage};
+  for (const auto& page : optionPages) page->SetActiveIfChanged(false);
+  mainPage->SetActiveIfChanged(false);
+  gameOptionsPage->Build();
+  audioOptionsPage->Build();
+  displayOptionsPage->Build();
+  mainPage->Build();
+  mainPage->SetHandlers({
+      .gameOptions = {this, [this] { ShowGameOptions(); }},
+      .displayOptions = {this, [this] { ShowDisplayOptions(); }},
+      .audioOptions = {this, [this] { ShowAudioOptions(); }},
+      .abandonRun = {this, &PauseMenu::AbandonRun},
+      .quitToMainMenu = {this, &PauseMenu::QuitToMainMenu},
+      .compendium = {this, &PauseMenu::OpenCompendium},
+      .resume = {this, &PauseMenu::Resume},
+  });
+  for (const auto& page : optionPages) page->SetBackHandler({this, &PauseMenu::ShowHome});
+}
+
+void PauseMenu::Open() {
+  root->SetActive(true);
+  rootRectangle->SetLocalPosition(kZero);
+  rootRectangle->SetSizeDelta({0, 0});
+  Init();
+  InputManager::Instance()->AddListener(this);
+  overlay->SetActive(!InMainMenu());
+  Time::SetScale(InMainMenu() ? 1 : 0);
+}
+
+void PauseMenu::OnClose() {
+  if (!root->ActiveSelf()) return;
+  root->SetActive(false);
+  gameOptionsPage->Close();
+  audioOptionsPage->Close();
+  displayOptionsPage->Close();
+  Time::SetScale(1);
+  std::exchange(onClosed, nullptr)();
+  InputManager::Instance()->RemoveListener(this);
+  DisplaySettings::Instance()->SaveSettings();
+}
+
+bool PauseMenu::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
+  if (!currentScreen) return true;
+  if (!pressed || !IsBackInput(id)) return currentScreen->OnInput(id, value, pressed, amount);
+  if (currentScreen == mainPage) {
+    Close();
+  } else {
+    ShowHome();
+  }
+  return true;
+}
+
+Ref<UiScreen> PauseMenu::TurnTo(Ref<UiScreen> page) {
+  Show(page);
+  return page;
+}
+
+Ref<UiScreen> PauseMenu::ShowMain() { return TurnTo(mainPage); }
+Ref<UiScreen> PauseMenu::ShowGameOptions() { return TurnTo(gameOptionsPage); }
+Ref<UiScreen> PauseMenu::ShowDisplayOptions() { return TurnTo(displayOptionsPage); }
+Ref<UiScreen> PauseMenu::ShowAudioOptions() { return TurnTo(audioOptionsPage); }
+
+void PauseMenu::ShowPage(OptionPageKind kind) {
+  switch (kind) {
+    case OptionPageKind::Main: ShowMain(); break;
+    case OptionPageKind::Game: ShowGameOptions(); break;
+    case OptionPageKind::Audio: ShowAudioOptions(); break;
+    case OptionPageKind::Display: ShowDisplayOptions(); break;
+  }
+}
+
+void PauseMenu::OpenCompendium() {
+  DisplaySettings::Instance()->SaveSettings();
+  compendium->SetOnClosed({this, &PauseMenu::Reopen});
+  Close();
+  Time::SetScale(0);
+  compendium->Refresh();
+}
+
+void PauseMenu::AbandonRun() {
+  RunManager::Instance()->EndSceneTutorialRun();
+  Close();
+}
+
+void PauseMenu::QuitToMainMenu() {
+  DisplaySettings::Instance()->SaveSettings();
+  Close();
+  SceneTransition::Go({.sceneName = std::string(scene_names::kMainMenu)});
+}
+
+void PauseMenu::QuitGame() {
+  DisplaySettings::Instance()->SaveSettings();
+  Application::Quit();
+}
+
+void PauseMenu::ResetAndQuit() {
+  SaveManager::currentSlot = 0;
+  SaveManager::DeleteFilesExceptSettings();
+  const auto game = GameManager::Instance();
+  game->ReloadCurrentSave();
+  game->ReloadOptions();
+  game->lastRunRecord = nullptr;
+  QuitToMainMenu();
+}
+
+}  // namespace pebblor

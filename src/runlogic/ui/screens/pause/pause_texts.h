@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string_view>
+
+/// The keys of the pause menu's interface texts.
+namespace pebblor::pause_texts {
+
+inline constexpr std::string_view kGameOptions = "PauseGameOptions";
+inline constexpr std::string_view kDisplayOptions = "PauseDisplayOptions";
+inline constexpr std::string_view kAudioOptions = "PauseAudioOptions";
+inline constexpr std::string_view kCompendium = "PauseCompendium";
+inline constexpr std::string_view kAbandonRun = "PauseAbandonRun";
+inline constexpr std::string_view kQuitToMainMenu = "PauseQuitToMenu";
+inline constexpr std::string_view kBack = "PauseBack";
+
+inline constexpr std::string_view kLanguage = "OptionLanguage";
+inline constexpr std::string_view kResolution = "OptionResolution";
+inline constexpr std::string_view kWindowMode = "OptionWindowMode";
+inline constexpr std::string_view kFullScreen = "OptionFullScreen";
+inline constexpr std::string_view kWindowed = "OptionWindowed";
+inline constexpr std::string_view kVSync = "OptionVSync";
+inline constexpr std::string_view kScreenEffect = "OptionScreenEffect";
+inline constexpr std::string_view kScreenShake = "OptionScreenShake";
+/// Followed by the name of a VolumeChannel.
+inline constexpr std::string_view kVolumePrefix = "Volume";
+
+}  // namespace pebblor::pause_texts

@@ -1,0 +1,39 @@
+#include "scenes/menus/menu_scenes.h"
+
+#include "engine/scene/scenes.h"
+#include "runlogic/data/game_data_root.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/save/game_options.h"
+#include "runlogic/save/save_manager.h"
+#include "scenes/menus/story_prefabs.h"
+
+namespace pebblor {
+
+void RegisterMenuScenes() {
+  Scenes::Register(scene_names::kBoot, &BuildBootScene);
+  Scenes::Register(scene_names::kLoading, &BuildLoadingScene);
+  Scenes::Register(scene_names::kMainMenu, &BuildTitleScene);
+  Scenes::Register(scene_names::kStory, &BuildStoryScene);
+  RegisterStoryPrefabs();
+}
+
+bool IsReachedByLoading(std::string_view scene) {
+  using namespace scene_names;
+  return scene == kLoading || scene == kMainMenu || scene == kStory || scene == kPerkShop || scene == kRunSetup;
+}
+
+void EnterByLoading(std::string_view scene) {
+  if (scene == scene_names::kLoading) scene = scene_names::kMainMenu;
+  const auto game = GameManager::Instance();
+  game->ReloadLanguageLabel();
+  GameDataRoot::Instance()->LoadAll();
+  if (scene != scene_names::kMainMenu) {
+    SaveManager::currentSlot = std::clamp(game->options->lastSlot, 1, SaveManager::kSlotCount);
+    game->ReloadCurrentSave();
+  }
+  SceneTransition::Go({.sceneName = std::string(scene)});
+  Scenes::ApplyPendingChange();
+}
+
+}  // namespace pebblor

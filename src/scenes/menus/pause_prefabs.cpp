@@ -1,0 +1,142 @@
+#include "scenes/menus/pause_prefabs.h"
+
+#include "engine/scene/scenes.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/ui/screens/compendium/compendium_menu.h"
+#include "runlogic/ui/screens/pause/option_screens.h"
+#include "runlogic/ui/screens/pause/pause_menu.h"
+#include "runlogic/ui/screens/pause/pause_texts.h"
+#include "scenes/menus/menu_parts.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kMainPageWidth = 560;
+constexpr float kOptionsPageWidth = 900;
+constexpr float kLabelWidth = 360;
+constexpr float kValueWidth = 260;
+constexpr float kArrowSize = 52;
+constexpr float kMasterLabelOverhang = 20;
+
+bool InMainMenu() { return Scenes::ActiveName() == scene_names::kMainMenu; }
+
+Ref<SelectableButton> MenuButton(ui::Parent parent, Glyph glyph, ui::Look look = ui::Look::Secondary) {
+  const auto button = ui::TextButton(parent, glyph, {}, look);
+  const auto item = button.Add<SelectableButton>();
+  item->button = button;
+  return item;
+}
+
+ui::Widget<Image> Page(ui::Parent parent, std::string_view titleKey, float width) {
+  const auto page = ui::Panel(parent, std::string(titleKey)).Width(width).At(ui::Anchor::Center).Hidden();
+  ui::Label(page, titleKey, theme::kTitle).Centered();
+  return page;
+}
+
+/// Fills `frame` with a line of name, arrows and value, and a notice under it.
+Ref<OptionRow> FillOptionRow(const ui::Element& frame) {
+  const auto row = frame.Frame()->GetGameObject()->AddComponent<OptionRow>();
+  const auto line = ui::Row(frame);
+  row->label = ui::Label(line, {}, theme::kStrong).Width(kLabelWidth).OneLine();
+  ui::Spacer(line);
+  row->leftButton = ui::IconButton(line, Glyph::ChevronLeft, ui::Look::Secondary, kArrowSize);
+  const auto value = ui::Row(line, "Value").Width(kValueWidth).MinHeight(theme::kSmallIcon).Centered();
+  row->valueLabel = ui::Label(value).OneLine();
+  row->prompt = ui::Prompt(value, InputActionId::Submit);
+  row->prompt->followDeviceChanges = false;
+  row->rightButton = ui::IconButton(line, Glyph::ChevronRight, ui::Look::Secondary, kArrowSize);
+  row->noticeLabel = ui::Label(frame, {}, theme::kCaption).Centered();
+  return row;
+}
+
+Ref<OptionRow> BuildOptionRow(ui::Parent parent) {
+  const auto card = ui::Card(parent, "Option").Pad({24, 10});
+  const auto row = FillOptionRow(card);
+  row->focusMarker = ui::FocusRing(card);
+  return row;
+}
+
+Ref<VolumeRow> BuildVolumeRow(ui::Parent parent, float labelWidth = kLabelWidth) {
+  const auto card = ui::RowCard(parent, "Volume").Pad({24, 14});
+  const auto row = card.Add<VolumeRow>();
+  row->label = ui::Label(card, {}, theme::kStrong).Width(labelWidth).OneLine();
+  row->slider = ui::SliderBar(card, 1).Grow();
+  row->focusMarker = ui::FocusRing(card);
+  return row;
+}
+
+Ref<PauseMainPage> BuildMainPage(ui::Parent parent, Ref<PauseMenu> menu) {
+  const auto panel = Page(parent, "PauseTitle", kMainPageWidth);
+  const auto page = panel.Add<PauseMainPage>();
+  page->gameOptionsButton = MenuButton(panel, Glyph::Gamepad);
+  page->displayOptionsButton = MenuButton(panel, Glyph::Screen);
+  page->audioOptionsButton = MenuButton(panel, Glyph::Speaker);
+  page->compendiumButton = MenuButton(panel, Glyph::Book);
+  page->abandonRunButton = MenuButton(panel, Glyph::Flag, ui::Look::Danger);
+  page->quitToMainMenuButton = MenuButton(panel, Glyph::Home);
+  page->resumeButton = MenuButton(panel, Glyph::Back, ui::Look::Primary);
+
+  const auto quit = ui::TextButton(parent, Glyph::Door, "PauseQuitGame", ui::Look::Secondary)
+                        .At(ui::Anchor::BottomRight, {theme::kMargin, theme::kMargin});
+  quit->AddClickHandler({menu, &PauseMenu::QuitGame});
+  return page;
+}
+
+Ref<GameOptionsScreen> BuildGameOptions(ui::Parent parent, Ref<PauseMenu> menu) {
+  const auto panel = Page(parent, pause_texts::kGameOptions, kOptionsPageWidth);
+  const auto page = panel.Add<GameOptionsScreen>();
+  page->languageRow = BuildOptionRow(panel);
+  const auto controls = ui::Well(panel, "Controls").Gap(theme::kSmallGap);
+  for (int i = 0; i < GameOptionsScreen::kControlCount; ++i) {
+    page->controlRows.Add(FillOptionRow(ui::Column(controls, "Control")));
+  }
+  ShowWhile(panel, DangerButton(panel, "OptionEraseSaves", {menu, &PauseMenu::ResetAndQuit}), &InMainMenu);
+  page->backButton = MenuButton(panel, Glyph::Back, ui::Look::Primary);
+  return page;
+}
+
+Ref<DisplayOptionsScreen> BuildDisplayOptions(ui::Parent parent) {
+  const auto panel = Page(parent, pause_texts::kDisplayOptions, kOptionsPageWidth);
+  const auto page = panel.Add<DisplayOptionsScreen>();
+  page->resolutionRow = BuildOptionRow(panel);
+  page->windowModeRow = BuildOptionRow(panel);
+  page->verticalSyncRow = BuildOptionRow(panel);
+  page->rendererFeatureRow = BuildOptionRow(panel);
+  page->screenShakeRow = BuildOptionRow(panel);
+  page->backButton = MenuButton(panel, Glyph::Back, ui::Look::Primary);
+  return page;
+}
+
+Ref<AudioOptionsScreen> BuildAudioOptions(ui::Parent parent) {
+  const auto panel = Page(parent, pause_texts::kAudioOptions, kOptionsPageWidth);
+  const auto page = panel.Add<AudioOptionsScreen>();
+  // The page narrows the other three labels, and the sliders should still line up.
+  page->masterRow = BuildVolumeRow(panel, kLabelWidth - kMasterLabelOverhang);
+  page->musicRow = BuildVolumeRow(panel);
+  page->effectsRow = BuildVolumeRow(panel);
+  page->voicesRow = BuildVolumeRow(panel);
+  page->backButton = MenuButton(panel, Glyph::Back, ui::Look::Primary);
+  return page;
+}
+
+}  // namespace
+
+Ref<PauseMenu> BuildPauseMenu() {
+  const auto canvas = Canvas::CreateOnScreen("Pause menu", nullptr, theme::kMenuOrder);
+  const auto menu = canvas->GetGameObject()->AddComponent<PauseMenu>();
+  const auto root = ui::Layer(canvas, "Pause").Hidden();
+  menu->root = root;
+  menu->rootRectangle = root;
+  menu->overlay = ui::Backdrop(root);
+  menu->mainPage = BuildMainPage(root, menu);
+  menu->gameOptionsPage = BuildGameOptions(root, menu);
+  menu->displayOptionsPage = BuildDisplayOptions(root);
+  menu->audioOptionsPage = BuildAudioOptions(root);
+  menu->compendium = GameObject::Create("Compendium")->AddComponent<CompendiumMenu>();
+  GameManager::Instance()->versionLabel =
+      ui::Text(root, theme::kCaption).At(ui::Anchor::BottomLeft, {theme::kMargin, theme::kMargin});
+  return menu;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "scenes/widgets/widget.h"
+
+namespace pebblor {
+
+class SaveSlotPanel;
+
+Ref<SaveSlotPanel> BuildSaveSlotPanel(ui::Parent parent);
+
+}  // namespace pebblor

@@ -1,0 +1,53 @@
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/save/game_options.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
+#include "runlogic/ui/screens/story/panel_switch.h"
+#include "runlogic/ui/screens/story/story_screens.h"
+#include "scenes/menus/menu_parts.h"
+#include "scenes/menus/menu_scenes.h"
+#include "scenes/menus/story_prefabs.h"
+#include "scenes/world/stage_set.h"
+
+namespace pebblor {
+namespace {
+
+/// Until the guided run has its maps and steps, the opening counts as the tutorial and leads into an ordinary run.
+void StartFirstRunUnguided() {  // UNBUILT
+  const auto game = GameManager::Instance();
+  game->currentSave->tutorial->completed = true;
+  game->options->tutorialDone = true;
+  game->options->firstStart = false;
+  game->SaveGameOptions();
+  SaveManager::Save();
+  game->ApplyUnlocks(game->currentSave->unlockRecords);
+  SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::AtPlace});
+}
+
+void TellStory(Ref<TransitionNavigator> navigator) {
+  navigator->Refresh();
+  navigator->openingScreen->panelSwitch->SetOnFinished(&StartFirstRunUnguided);
+  navigator->Chosen()->panelSwitch->PlayClose();
+}
+
+}  // namespace
+
+void BuildStoryScene() {
+  BuildCamera();
+  const auto canvas = Canvas::CreateOnScreen("Story canvas");
+  const auto navigator = canvas->GetGameObject()->AddComponent<TransitionNavigator>();
+
+  const auto opening = ui::Layer(canvas, "Opening");
+  navigator->openingScreen = opening.Add<TutorialStartScreen>();
+  navigator->openingScreen->panelSwitch = BuildOpening(opening);
+
+  const auto ending = ui::Layer(canvas, "Ending");
+  navigator->endingScreen = ending.Add<CutsceneExitScreen>();
+  navigator->endingScreen->panelSwitch = BuildEnding(ending);
+  navigator->endingScreen->overlayParent = ending;
+
+  OnStart(navigator->GetGameObject(), Unowned([navigator] { TellStory(navigator); }));
+}
+
+}  // namespace pebblor

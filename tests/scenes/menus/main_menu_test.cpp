@@ -1,0 +1,117 @@
+#include "engine/core/files.h"
+#include "runlogic/save/run_record.h"
+#include "runlogic/save/sections/profile_values.h"
+#include "runlogic/ui/screens/story/cutscene_overlay.h"
+#include "runlogic/ui/screens/title/save_slot_panel.h"
+#include "runlogic/ui/screens/title/save_slot_widget.h"
+#include "scenes/menus/menu_fixture.h"
+
+namespace pebblor {
+namespace {
+
+using enum GamepadButton;
+
+bool SlotExists(int slot) {
+  SaveManager::FinishPendingWrites();
+  return Files::Exists(SaveManager::SlotPath(slot));
+}
+
+TEST_F(Menus, OneGamepadButtonLeadsFromAFirstStartThroughTheOpeningIntoARun) {
+  LoadFirstScene();
+  RunSeconds(3);
+  EXPECT_EQ(Scenes::ActiveName(), scene_names::kBoot);
+
+  List<std::string> visited;
+  for (int press = 0; press < 100 && Scenes::ActiveName() != scene_names::kRun; ++press) {
+    PressGamepad(South);
+    RunSeconds(0.5f);
+    if (Scenes::ActiveName() != scene_names::kLoading) visited.AddUnique(Scenes::ActiveName());
+  }
+  EXPECT_EQ(Join(visited, " "), "menu story run");
+  EXPECT_EQ(SaveManager::currentSlot, 1);
+}
+
+TEST_F(Menus, TheTopRowStartsANewRunOrContinuesTheSavedOne) {
+  OpenMenuAsVeteran();
+  Click(Captioned("New run"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::AtPlace);
+
+  Save()->savedRun = New<RunRecord>();
+  SaveManager::Save();
+  ReturnToMenu();
+  EXPECT_FALSE(Captioned("New run"));
+  Click(Captioned("Continue"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::Resume);
+
+  ReturnToMenu();
+  HoldFor(Captioned<HoldButton>("Hold to give up the saved run"), 2.2f);
+  EXPECT_TRUE(Captioned("New run"));
+  EXPECT_EQ(SaveManager::LoadSlot()->runHistory.Count(), 1);
+  EXPECT_FALSE(SaveManager::LoadSlot()->savedRun);
+}
+
+TEST_F(Menus, OnlyAFullHoldDeletesASlotAndAnEmptySlotLoadsAsAFreshSave) {
+  OpenMenuAsVeteran();
+  Click(Captioned("Save slots"));
+  RunSeconds(0.5f);
+  const auto slots = FindObjectOfType<SaveSlotPanel>()->widgets;
+  HoldFor(slots[0]->deleteButton, 1.5f);
+  EXPECT_TRUE(SlotExists(1));
+  HoldFor(slots[0]->deleteButton, 2.2f);
+  EXPECT_FALSE(SlotExists(1));
+
+  Press({DpadDown, DpadDown, South, East});
+  RunSeconds(0.5f);
+  EXPECT_EQ(SaveManager::currentSlot, 2);
+  EXPECT_TRUE(IsReachable(Captioned("Begin")));
+}
+
+TEST_F(Menus, APastedSaveSharesNothingWithItsSource) {
+  OpenMenuAsVeteran();
+  Click(Captioned("Save slots"));
+  const auto slots = FindObjectOfType<SaveSlotPanel>()->widgets;
+  slots[0]->Save()->profile->Set("met", "yes");
+  slots[0]->RequestCopy();
+  slots[1]->RequestPaste();
+  slots[2]->RequestPaste();
+  slots[1]->ClearStrings();
+  EXPECT_EQ(slots[0]->Save()->GetProfileValue("met"), "yes");
+  EXPECT_EQ(slots[2]->Save()->GetProfileValue("met"), "yes");
+  EXPECT_NE(SaveManager::LoadAllSlots()[1]->GetProfileValue("met"), "yes");
+}
+
+TEST_F(Menus, ErasingAllSavesLeadsToAVisibleFirstPlayMenu) {
+  OpenMenuAsVeteran();
+  Click(Captioned("Options"));
+  Click(Captioned("Game"));
+  HoldFor(Captioned<HoldButton>("Hold to erase all saves"), 2.2f);
+  AwaitMenu();
+  EXPECT_FALSE(SlotExists(1));
+  EXPECT_TRUE(IsReachable(Captioned("Begin")));
+}
+
+TEST_F(Menus, TheCreditsHandBackToTheMenu) {
+  OpenMenu();
+  Click(Captioned("Credits"));
+  RunSeconds(1);
+  EXPECT_FALSE(IsReachable(Captioned("Begin")));
+  PressKey(Key::Escape);
+  RunSeconds(2);
+  EXPECT_TRUE(IsReachable(Captioned("Begin")));
+}
+
+TEST_F(Menus, TheEndingPlaysThroughToTheMenuByGamepad) {
+  OpenMenu();
+  SceneTransition::Go({.sceneName = std::string(scene_names::kStory), .transitionFlag = true});
+  ASSERT_TRUE(Reaches(scene_names::kStory));
+  for (int press = 0; press < 40 && !FindObjectOfType<CutsceneOverlay>(); ++press) {
+    PressGamepad(South);
+    RunSeconds(0.5f);
+  }
+  EXPECT_TRUE(Reaches(scene_names::kMainMenu));
+}
+
+}  // namespace
+}  // namespace pebblor

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/scenes.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/save/game_options.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/title/title_navigator.h"
+#include "scenes/scenes.h"
+#include "support/engine_test.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+
+/// The real game from its boot scene on, but with an empty scene in the place of the run.
+class Menus : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterScenes();
+    Scenes::Register(scene_names::kRun, [] {});
+  }
+
+  static bool Reaches(std::string_view scene) {
+    const bool reached = RunUntil([scene] { return Scenes::ActiveName() == scene; }, 20);
+    RunFrames(2);
+    return reached;
+  }
+
+  static void AwaitMenu() {
+    ASSERT_TRUE(Reaches(scene_names::kMainMenu));
+    const auto navigator = FindObjectOfType<TitleNavigator>();
+    ASSERT_TRUE(RunUntil([navigator] { return navigator->CurrentScreen() == navigator->mainMenu; }, 5));
+    RunSeconds(0.5f);
+  }
+
+  static void OpenMenu() {
+    LoadFirstScene(scene_names::kMainMenu);
+    AwaitMenu();
+  }
+
+  /// Opens the menu on a stored save that has the tutorial behind it.
+  static void OpenMenuAsVeteran() {
+    OpenMenu();
+    Save()->tutorial->completed = true;
+    SaveManager::Save();
+    GameManager::Instance()->options->tutorialDone = true;
+    GameManager::Instance()->SaveGameOptions();
+    ReturnToMenu();
+  }
+
+  static void ReturnToMenu() {
+    SceneTransition::Go({.sceneName = std::string(scene_names::kMainMenu)});
+    RunFrames(2);
+    AwaitMenu();
+  }
+
+  static Ref<SaveData> Save() { return GameManager::Instance()->currentSave; }
+
+  /// The visible button with this caption.
+  template <class Button = UiButton>
+  static Ref<Button> Captioned(std::string_view caption) {
+    for (const auto& button : FindObjectsOfType<Button>()) {
+      if (button->label && button->label->text->GetText() == caption) return button;
+    }
+    return nullptr;
+  }
+
+  static void HoldFor(SceneTarget button, float seconds) {
+    Hover(button);
+    HoldMouse();
+    RunSeconds(seconds);
+    ReleaseMouse();
+  }
+
+  static void Press(std::initializer_list<GamepadButton> buttons) {
+    for (const GamepadButton button : buttons) PressGamepad(button);
+  }
+};
+
+}  // namespace pebblor
