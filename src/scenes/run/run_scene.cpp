@@ -15,6 +15,7 @@
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/view/run_map_view.h"
+#include "runlogic/platform/hue_randomizer.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/camera/camera_rig.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
