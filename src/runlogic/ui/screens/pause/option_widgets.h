@@ -22,8 +22,8 @@ using IndexChangedHandler = Callback<void(int)>;
 using FlagChangedHandler = Callback<void(bool)>;
 using TabClickedHandler = Callback<void(OptionPageKind, Ref<OptionTab>)>;
 
-/// Each language's name for itself, by its index.
-inline constexpr std::string_view kLanguageNames[] = {"English", "한국어", "日本語", "简体中文", "繁體中文"};
+/// Each language's name for itself, in the order of GameLanguage.
+inline constexpr std::string_view kLanguageNames[] = {"한국어", "English", "日本語", "简体中文", "Deutsch"};
 
 /// A named dropdown.
 class DropdownRow final : public UiPanel {
