@@ -27,9 +27,15 @@
 #include "runlogic/ui/screens/deals/character_dialogue_screen.h"
 #include "runlogic/ui/screens/deals/deal_panel.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/draft/die_choice_screen.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/party/gear_assign_screen.h"
+#include "runlogic/ui/screens/party/party_full_screen.h"
+#include "runlogic/ui/screens/repair/kit_overview_screen.h"
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
+#include "runlogic/ui/screens/small/item_card_screen.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_screen.h"
 #include "scenes/art/glyphs.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/die_info/die_info_prefabs.h"
@@ -38,6 +44,7 @@
 #include "scenes/run/dialogue_panels.h"
 #include "scenes/run/run_managers.h"
 #include "scenes/run/side_figure.h"
+#include "scenes/shops/shop_screens.h"
 #include "scenes/theme.h"
 #include "scenes/widgets/widgets.h"
 #include "scenes/world/stage_set.h"
@@ -50,6 +57,7 @@ namespace {
 // The table stands at the origin. The other sets lie far enough from it to be out of its view, and face +Z.
 constexpr Vec3 kMapSet{0, 3, 0};
 constexpr Vec3 kFlightSet{0, 3, 6};
+constexpr Vec3 kChoiceSet{-4, 3, 0};
 constexpr Vec3 kDealerSet{4, 3, 6};
 /// From the map to the camera. The map's panels take the right of the screen.
 constexpr Vec3 kMapView{0.16f, -0.02f, -1.75f};
@@ -214,6 +222,12 @@ void BuildScreens(ui::Parent canvas, Ref<HudNavigator> hud) {
   hud->boardScreen = BuildBoardScreen(canvas, BuildSun());
   hud->runMapScreen = BuildMapScreen(canvas, hud->boardScreen->lineup);
   hud->characterDialogueScreen = BuildDealerScreen(canvas);
+  hud->dieChoiceScreen = BuildDieChoiceScreen(canvas, Point("Choice set", kChoiceSet), hud->boardScreen->lineup);
+  hud->kitOverviewScreen = BuildKitOverviewScreen(canvas);
+  hud->partyFullScreen = BuildPartyFullScreen(canvas);
+  hud->gearAssignScreen = BuildGearAssignScreen(canvas);
+  hud->dieUpgradeScreen = BuildDieUpgradeScreen(canvas);
+  hud->itemCardScreen = BuildItemCardScreen(canvas);
 }
 
 }  // namespace
@@ -232,6 +246,7 @@ Ref<HudNavigator> BuildRunScene() {
   BuildScreens(canvas, hud);
   hud->boardScreen->codex = hud->codexLauncher;
   hud->runEventAnimator = BuildBar(canvas);
+  hud->navArrows = BuildNavArrows(canvas);
   hud->infoOverlay = BuildDieInfoOverlay(canvas);
 
   run->navigator = hud;

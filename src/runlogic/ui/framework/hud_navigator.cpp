@@ -83,6 +83,7 @@ void HudNavigator::Init() {
   boardScreen->SetRelicSubmitHandler({this, &HudNavigator::ToggleListPanel});
   runEventAnimator->Init();
   runEventAnimator->SetHandlers({this, &HudNavigator::OpenPauseMenu}, {this, &HudNavigator::OpenCodex});
+  InitArrows();
   infoOverlay->Init();
   infoOverlay->CloseNow();
   cameraRig->ApplySettings();
@@ -108,8 +109,6 @@ void HudNavigator::Follow(bool follow) {
   FollowHubRequests(follow);
 }
 
-void HudNavigator::FollowShopRequests(bool) {}  // UNBUILT
-
 void HudNavigator::FollowHubRequests(bool) {}  // UNBUILT
 
 void HudNavigator::PrepareRefresh() { boardScreen->RefreshCodexPlace(); }
@@ -133,8 +132,6 @@ void HudNavigator::OnScreenChanged(Ref<UiScreen> screen) {
     RunManager::Instance()->RaiseScreenChanged(look.id);
   }
 }
-
-void HudNavigator::SetAllowedDirections(const List<NavDirection>& directions) {}  // UNBUILT
 
 void HudNavigator::CloseCurrent() {
   if (!currentScreen) return;

@@ -12,15 +12,18 @@ class BoardPointerController;
 class CameraRig;
 class CharacterDialogueScreen;
 class CharacterOffer;
+class CodexEntry;
 class CodexLauncher;
 class CommandTemplate;
 class RunMapNode;
 class Die;
 class DieDefinition;
 class DieInfoOverlay;
+class EncounterDefinition;
 class EncounterRecord;
 class GearDefinition;
 class HudScreen;
+class NavArrows;
 class PointerFollowerPair;
 class RelicDefinition;
 class RunEventAnimator;
@@ -91,6 +94,7 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   Ref<AnimatorCallbackRelay> frameRelay;
   Ref<PointerFollowerPair> sidePanel;
   Ref<RunEventAnimator> runEventAnimator;
+  Ref<NavArrows> navArrows;
   Ref<CodexLauncher> codexLauncher;
   Ref<DieInfoOverlay> infoOverlay;
 
@@ -111,6 +115,23 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void OpenBehindSidePanel(Ref<UiScreen> screen, Ref<ScreenRequest> request);
   void DeliverPendingRequest();
   bool OnGlobalKey(InputActionId id);
+
+  void InitArrows();
+  void OpenDieChoice(Ref<ScreenRequest> request);
+  void OnEncounterRequested(int count, bool pick, Ref<CommandTemplate> content, Ref<EncounterDefinition> encounter,
+                            bool single);
+  void OnDieOfferRequested(const List<Ref<DieDefinition>>& candidates, bool pick);
+  void OnDieSelectionRequested(const List<Ref<Die>>& dice);
+  void OnDieChoiceRequested17(int count, bool pick);
+  void OnDieChoiceRequested18(int count, bool pick);
+  void OnDieChoiceRequested19(int count, bool pick, int price);
+  void OnGearNodeRequested(int count, bool pick, int price, Ref<CommandTemplate> content);
+  void OnShopRequested(int count, bool pick, int price, Ref<CommandTemplate> content);
+  void OnGearAssignRequested(Ref<Object> gear);
+  void OnDieUpgradeRequested(Callback<void()> afterwards);
+  void OnPartyFull(Ref<Die> die);
+  void OnCodexCardRequested(Ref<CodexEntry> entry, const std::string& target);
+  void OnRepairRequested();
 
   void OnEncounterStarted(Ref<EncounterRecord> record);
   void OnEncounterIntroFinished();

@@ -13,6 +13,8 @@ class HudScreen : public UiScreen {
  public:
   /// Called once, when the screen has its navigator.
   virtual void Init() {}
+  /// A screen that this one opened has done its work, and is about to show this one again.
+  virtual void MarkReturning() {}
   /// The left arrow leads to the home screen.
   void OnArrow(NavDirection direction) override;
 

@@ -1,0 +1,181 @@
+#include "runlogic/ui/screens/draft/die_choice_screen.h"
+
+#include "runlogic/data/run/command_type.h"
+#include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/screen_navigator.h"
+#include "runlogic/framework/ui_screen.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/run/run_phase.h"
+#include "runlogic/ui/framework/panel_input.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/draft/die_choice_request.h"
+#include "runlogic/ui/screens/draft/die_draft_panel.h"
+#include "runlogic/ui/screens/draft/offer_panel.h"
+#include "runlogic/ui/screens/shop/consumable_bar.h"
+#include "runlogic/ui/screens/shop/stock_panel.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kCursorSeconds = 0.15f;
+
+bool OpensDraft(CommandType mode) {
+  using enum CommandType;
+  return mode == DiceOffer || mode == CharacterStop || mode == EncounterNode || mode == Kind19;
+}
+
+}  // namespace
+
+void DieChoiceScreen::Init() {
+  ChoiceScreen::Init();
+  for (const auto& shop : {stockPanel, stockPanelAlt}) {
+    shop->Init();
+    shop->onNavigateOut = {this, &DieChoiceScreen::OnPanelNavigateOut};
+  }
+  HidePanels();
+}
+
+void DieChoiceScreen::Setup(Ref<ScreenRequest> given) {
+  BorrowLineup();
+  const auto choice = given.As<DieChoiceRequest>();
+  if (!choice) return;
+  request = choice;
+  questionOpen = true;
+  activePanel = nullptr;
+  if (OpensDraft(request->mode)) ShowDraft();
+  if (request->mode == CommandType::SupplyNode) ShowShop();
+}
+
+void DieChoiceScreen::BorrowLineup() {
+  lineup->selection->ForgetSelection();
+  lineup->Rebuild();
+  infoOverlay->Close();
+  lineup->SetPromptIconEnabled(false);
+  const DiceLineup::DieHandler onChosen{this, &DieChoiceScreen::OnLineupDieChosen};
+  lineup->SetHandlers(onChosen, onChosen, {this, &DieChoiceScreen::OnLineupNavigateOut});
+  lineup->GetTransform()->SetParent(lineupAnchor, /*keepWorldPose=*/false);
+  lineup->SetParent(lineupAnchor, /*asChild=*/false);
+}
+
+void DieChoiceScreen::ShowDraft() {
+  activePanel = draftPanel;
+  ReopenDraft();
+  request->HasGivenDice() ? draftPanel->ShowGiven(request) : draftPanel->ShowDraft(request);
+}
+
+void DieChoiceScreen::ReopenDraft(bool reopen) {
+  if (!reopen) return;
+  draftPanel->SetActiveIfChanged(true);
+  draftPanel->Init({this, &DieChoiceScreen::OnDiePicked}, {this, [this] { LookAt(nullptr); }});
+  draftPanel->selection->SetHandlers({this, &DieChoiceScreen::OnPanelNavigateOut}, nullptr);
+}
+
+void DieChoiceScreen::ShowShop() {
+  const bool special = GameManager::Instance()->features.specialShop && request->placeReached;
+  const Ref<StockPanel> shop = special ? stockPanelAlt : stockPanel;
+  activePanel = shop;
+  shop->SetActiveIfChanged(true);
+  shop->Show(request, /*afterReroll=*/false);
+  AnnounceShop(shop);
+  shop->RaiseVisited();
+}
+
+void DieChoiceScreen::AnnounceShop(Ref<StockPanel> shop) {
+  shop->Activate();
+  RunManager::Instance()->RaiseRunPhaseChanged(shop == stockPanelAlt ? RunPhase::RareShop : RunPhase::Shop);
+}
+
+void DieChoiceScreen::Resume() {
+  if (!activePanel || activePanel->GetGameObject()->ActiveSelf()) return;
+  BorrowLineup();
+  activePanel->SetActiveIfChanged(true);
+  if (const auto shop = activePanel.As<StockPanel>()) {
+    shop->consumableBar->Refresh();
+    shop->UpdateConsumableAvailability();
+    AnnounceShop(shop);
+  }
+}
+
+void DieChoiceScreen::Hide() {
+  RunManager::Instance()->RaiseRunPhaseChanged(RunPhase::Travel);
+  HidePanels();
+  infoOverlay->Close();
+}
+
+void DieChoiceScreen::HidePanels() {
+  draftPanel->SetActiveIfChanged(false);
+  for (const auto& shop : {stockPanel, stockPanelAlt}) {
+    shop->Deactivate();
+    shop->SetActiveIfChanged(false);
+  }
+}
+
+void DieChoiceScreen::Deactivate() {
+  questionOpen = false;
+  infoOverlay->Close();
+  lineupFocused = false;
+  if (activePanel) activePanel->Unfocus();
+  DropFocus(lineup->selection);
+}
+
+Ref<UiPanel> DieChoiceScreen::InputPanel() const { return activePanel; }
+
+void DieChoiceScreen::RefreshStockPanels() {
+  stockPanel->UpdateConsumableAvailability();
+  stockPanelAlt->UpdateConsumableAvailability();
+}
+
+void DieChoiceScreen::FocusPanelCursor() { Navigator()->MoveCursor(FocusTarget(), kCursorSeconds); }
+
+void DieChoiceScreen::FocusPickedCursor() { Navigator()->MoveCursor(pickedFocusTarget, kCursorSeconds); }
+
+void DieChoiceScreen::LookAt(Ref<Die> die) {
+  // The lineup goes on reporting here until another screen borrows it.
+  if (Navigator()->CurrentScreen() != Ref<UiScreen>(this)) return;
+  die ? FocusPickedCursor() : FocusPanelCursor();
+  PreviewDie(die);
+}
+
+void DieChoiceScreen::OnDiePicked(Ref<Die> die) {
+  lineup->ReleaseHeld();
+  LookAt(die);
+}
+
+void DieChoiceScreen::OnLineupDieChosen(Ref<Die> die, Ref<DieActor>) {
+  if (die && activePanel == draftPanel) {
+    draftPanel->Deselect();
+    draftPanel->SetPickHints(false);
+  }
+  LookAt(die);
+}
+
+void DieChoiceScreen::OnLineupNavigateOut(Ref<SelectionGroup>, NavDirection direction) {
+  if (direction != NavDirection::Up) return;
+  lineup->selection->ClearSelection();
+  lineupFocused = false;
+  if (activePanel) activePanel->Focus();
+}
+
+void DieChoiceScreen::OnPanelNavigateOut(Ref<SelectionGroup>, NavDirection direction) {
+  if (direction != NavDirection::Down) return;
+  activePanel->Unfocus();
+  lineupFocused = true;
+  lineup->selection->Focus();
+}
+
+bool DieChoiceScreen::SteerLineup(InputActionId id) {
+  if (id != InputActionId::Submit) return SteerFocus(lineup->selection, id);
+  lineup->selection->Focus();
+  return true;
+}
+
+bool DieChoiceScreen::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
+  using enum InputActionId;
+  if (GoHomeOnBack(id, pressed) || !pressed) return false;
+  const bool steers = DirectionOf(id) != NavDirection::None || id == Submit;
+  if (steers && lineupFocused) return SteerLineup(id);
+  return (steers || id == Alternate || id == Confirm) && ChoiceScreen::OnInput(id, value, pressed, amount);
+}
+
+}  // namespace pebblor

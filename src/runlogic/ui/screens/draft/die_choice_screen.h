@@ -1,0 +1,67 @@
+#pragma once
+
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/nav_direction.h"
+#include "runlogic/ui/framework/choice_screen.h"
+
+namespace pebblor {
+
+class DiceLineup;
+class Die;
+class DieActor;
+class DieChoiceRequest;
+class DieDraftPanel;
+class OfferPanel;
+class ScreenRequest;
+class SelectionGroup;
+class StockPanel;
+class Transform;
+class UiPanel;
+
+/// Shows the draft or the shop, with the party's lineup below it for comparison.
+class DieChoiceScreen : public ChoiceScreen {
+ public:
+  void Init() override;
+  void Setup(Ref<ScreenRequest> given) override;
+  void Hide() override;
+  void Deactivate() override;
+  bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+
+  /// The player's consumables have changed.
+  void RefreshStockPanels();
+  void FocusPanelCursor();
+  void FocusPickedCursor();
+  void ReopenDraft(bool reopen = true);
+
+  /// Where the camera goes while a die is looked at.
+  Ref<Transform> pickedFocusTarget;
+  Ref<DieDraftPanel> draftPanel;
+  Ref<StockPanel> stockPanel;
+  /// The special shop.
+  Ref<StockPanel> stockPanelAlt;
+  Ref<DiceLineup> lineup;
+  Ref<Transform> lineupAnchor;
+
+ protected:
+  Ref<UiPanel> InputPanel() const override;
+  void Resume() override;
+
+ private:
+  void BorrowLineup();
+  void ShowDraft();
+  void ShowShop();
+  void AnnounceShop(Ref<StockPanel> shop);
+  void HidePanels();
+  void LookAt(Ref<Die> die);
+  void OnDiePicked(Ref<Die> die);
+  void OnLineupDieChosen(Ref<Die> die, Ref<DieActor> actor);
+  void OnLineupNavigateOut(Ref<SelectionGroup> group, NavDirection direction);
+  void OnPanelNavigateOut(Ref<SelectionGroup> group, NavDirection direction);
+  bool SteerLineup(InputActionId id);
+
+  Ref<DieChoiceRequest> request;
+  Ref<OfferPanel> activePanel;
+  bool lineupFocused = false;
+};
+
+}  // namespace pebblor

@@ -1,0 +1,53 @@
+#include "runlogic/ui/screens/party/gear_assign_screen.h"
+
+#include "runlogic/actions/commands/command_outcome.h"
+#include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/rules/gear.h"
+#include "runlogic/ui/screens/party/gear_assign_panel.h"
+
+namespace pebblor {
+
+void GearAssignScreen::Init() {
+  ChoiceScreen::Init();
+  panel->Init();
+  panel->SetCallbacks({this, &GearAssignScreen::OnHoverDie}, {this, &GearAssignScreen::OnDieChosen},
+                      {this, &GearAssignScreen::OnDecline});
+  Hide();
+}
+
+void GearAssignScreen::Setup(Ref<ScreenRequest> given) {
+  if (!given.Is<GearAssignRequest>()) return;
+  request = given.As<GearAssignRequest>();
+  questionOpen = true;
+  Resume();
+  panel->Show(request->gear);
+}
+
+void GearAssignScreen::Hide() { panel->SetActiveIfChanged(false); }
+
+Ref<UiPanel> GearAssignScreen::InputPanel() const { return panel; }
+
+void GearAssignScreen::Resume() { panel->SetActiveIfChanged(true); }
+
+void GearAssignScreen::OnHoverDie(Ref<DieEntryCard> card) { PreviewDie(card ? card->die : nullptr); }
+
+void GearAssignScreen::OnDieChosen(Ref<Die> die) {
+  if (!questionOpen) return;
+  PlayEffect(sounds::kEquip);
+  request->gear->AttachTo(die, /*silent=*/false);
+  SettleAndReturn(request->returnScreen);
+}
+
+void GearAssignScreen::OnDecline() {
+  if (const Ref<Gear> gear = request->gear) {
+    gear->RemoveVisuals();
+    CommandQueue::LogItemEvent(gear->definition->key, {}, OutcomeEventCode::Skipped);
+  }
+  PlayEffect(sounds::kDecline);
+  SettleAndReturn(request->returnScreen);
+}
+
+}  // namespace pebblor

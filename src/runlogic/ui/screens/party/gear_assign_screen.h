@@ -1,0 +1,42 @@
+#pragma once
+
+#include "runlogic/framework/ui_screen.h"
+#include "runlogic/ui/framework/choice_screen.h"
+
+namespace pebblor {
+
+class Die;
+class DieEntryCard;
+class Gear;
+class GearAssignPanel;
+class UiPanel;
+
+class GearAssignRequest : public ScreenRequest {
+ public:
+  /// No die carries it yet.
+  Ref<Gear> gear;
+  Ref<UiScreen> returnScreen;
+};
+
+/// A new gear waits for a die to wear it.
+class GearAssignScreen : public ChoiceScreen {
+ public:
+  void Init() override;
+  void Setup(Ref<ScreenRequest> given) override;
+  void Hide() override;
+
+  Ref<GearAssignPanel> panel;
+
+ protected:
+  Ref<UiPanel> InputPanel() const override;
+  void Resume() override;
+
+ private:
+  void OnHoverDie(Ref<DieEntryCard> card);
+  void OnDieChosen(Ref<Die> die);
+  void OnDecline();
+
+  Ref<GearAssignRequest> request;
+};
+
+}  // namespace pebblor

@@ -1,0 +1,99 @@
+#include "runlogic/ui/screens/repair/shop_flow_panel.h"
+
+#include "engine/animation/animator.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/run/inventories/gear_inventory.h"
+#include "runlogic/ui/framework/pictures.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/repair/gear_removal_panel.h"
+#include "runlogic/ui/screens/repair/kit_overview_request.h"
+#include "runlogic/ui/screens/shop/consumable_bar.h"
+
+namespace pebblor {
+
+void ShopFlowPanel::Init() {
+  modeButton->SetClickHandler({this, &ShopFlowPanel::OnModeButton});
+  consumableBar->Init();
+  shopPage->Init();
+  shopPage->onPurchased = {this, &ShopFlowPanel::RefreshPrices};
+  shopPage->onService = {this, &ShopFlowPanel::SwitchPage};
+  shopPage->onConsumableRefused = {consumableBar, &ConsumableBar::PlayFeedbacks};
+  removalPage->Init();
+  removalPage->SetCallbacks({this, &ShopFlowPanel::RefreshPrices}, {this, &ShopFlowPanel::OnRemovalCompleted});
+  HidePages();
+}
+
+void ShopFlowPanel::Show(Ref<KitOverviewRequest> offer) {
+  consumableBar->Refresh();
+  shopPage->ShowDice(offer->dice);
+  shopPage->Show(offer);
+  ShowShopPage();
+  removalPage->ResetDone();
+  animator->SetBool(kShownParameter, true);
+}
+
+void ShopFlowPanel::HidePages() {
+  shopPage->SetActiveIfChanged(false);
+  removalPage->SetActiveIfChanged(false);
+}
+
+void ShopFlowPanel::RestorePage() {
+  currentPage->SetActiveIfChanged(true);
+  consumableBar->Refresh();
+  UpdateConsumableAvailability();
+}
+
+void ShopFlowPanel::TurnTo(ShopPage page) {
+  mode = page;
+  HidePages();
+  currentPage = mode == ShopPage::Offers ? Ref<UiPanel>(shopPage) : Ref<UiPanel>(removalPage);
+  currentPage->SetActiveIfChanged(true);
+  modeButton->SetLabelKey(mode == ShopPage::Offers ? kLeaveKey : kBackKey);
+  prompt->SetAction(ModeButtonInput());
+}
+
+InputActionId ShopFlowPanel::ModeButtonInput() const {
+  return mode == ShopPage::Offers ? InputActionId::Confirm : InputActionId::Cancel;
+}
+
+void ShopFlowPanel::ShowShopPage() {
+  TurnTo(ShopPage::Offers);
+  shopPage->UpdatePriceColours();
+}
+
+void ShopFlowPanel::ShowRemovalPage() {
+  if (GearInventory::Instance()->CountAttachedGear() == 0) return;
+  TurnTo(ShopPage::Removal);
+  removalPage->Refresh();
+}
+
+void ShopFlowPanel::SwitchPage(ShopPage page) {
+  if (page == ShopPage::Offers) ShowShopPage();
+  if (page == ShopPage::Removal) ShowRemovalPage();
+}
+
+void ShopFlowPanel::OnModeButton() {
+  mode == ShopPage::Offers ? onLeave() : ShowShopPage();
+  PlayEffect(sounds::kClick);
+}
+
+void ShopFlowPanel::RefreshPrices() {
+  consumableBar->Refresh();
+  shopPage->UpdatePriceColours();
+  removalPage->UpdatePriceColour();
+}
+
+void ShopFlowPanel::OnRemovalCompleted() {
+  shopPage->DisableService();
+  ShowShopPage();
+}
+
+bool ShopFlowPanel::HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) {
+  if (!pressed || id != ModeButtonInput()) return currentPage && currentPage->HandleInput(id, value, pressed, amount);
+  modeButton->Click();
+  return true;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/callback.h"
+#include "engine/core/coroutine.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/ui/framework/ui_panel.h"
+#include "runlogic/ui/screens/repair/shop_panel.h"
+
+namespace pebblor {
+
+class Animator;
+class ConsumableBar;
+class GamepadPrompt;
+class GearRemovalPanel;
+class KitOverviewRequest;
+class UiButton;
+
+/// The two pages of the repair stop, and the one button that leads back from the second and out of the first.
+class ShopFlowPanel : public UiPanel {
+ public:
+  static constexpr std::string_view kLeaveKey = "ShopLeave";
+  static constexpr std::string_view kBackKey = "ShopBack";
+
+  void Init();
+  void Show(Ref<KitOverviewRequest> offer);
+  void HidePages();
+  /// Brings back the page that `HidePages` hid, as it was.
+  void RestorePage();
+  void ShowShopPage();
+  void ShowRemovalPage();
+  void SwitchPage(ShopPage page);
+  void RefreshPrices();
+  void UpdateConsumableAvailability() { shopPage->UpdateConsumableAvailability(); }
+  bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+
+  Ref<ShopPanel> shopPage;
+  Ref<GearRemovalPanel> removalPage;
+  Ref<UiButton> modeButton;
+  Ref<GamepadPrompt> prompt;
+  Ref<Animator> animator;
+  Ref<ConsumableBar> consumableBar;
+  Callback<void()> onLeave;
+
+ private:
+  void TurnTo(ShopPage page);
+  InputActionId ModeButtonInput() const;
+  void OnModeButton();
+  void OnRemovalCompleted();
+
+  Ref<UiPanel> currentPage;
+  ShopPage mode = ShopPage::None;
+};
+
+}  // namespace pebblor

@@ -1,0 +1,111 @@
+#include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
+
+#include "engine/core/text.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/run/hud_screen_id.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/ui/framework/panel_input.h"
+#include "runlogic/ui/framework/pictures.h"
+#include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/die_info/die_keywords.h"
+#include "runlogic/ui/screens/small/badges.h"
+
+namespace pebblor {
+
+void UpgradeDieSlot::SetDie(Ref<Die> shown) {
+  Clear();
+  if (!shown) return;
+  die = shown;
+  filledObject->SetActive(true);
+  nameLabel->SetText(die->definition->title);
+  icon->sprite = PictureOf(die->definition);
+  classIcon->sprite = PictureOf(die->kind);
+  if (die->level > 0) {
+    levelBadge->SetActiveIfChanged(true);
+    levelBadge->ShowNumber(die->level, die);
+  }
+  SetUpgradable(die->CanBeUpgraded() && !IsGeode(die->definition));
+}
+
+void UpgradeDieSlot::Clear() {
+  die = nullptr;
+  SetUpgradable(false);
+  filledObject->SetActive(false);
+  levelBadge->SetActiveIfChanged(false);
+}
+
+void UpgradeDieSlot::SetUpgradable(bool upgradable) {
+  lockedMarker->SetActive(!upgradable);
+  upgradableMarker->SetActive(upgradable);
+}
+
+void UpgradeDieSlot::Choose() {
+  if (!die || IsGeode(die->definition) || !MayUse(this)) return;
+  PlayEffect(sounds::kCard);
+  onChosen(die);
+}
+
+void UpgradeDieSlot::OnPointerClick(PointerEvent& event) {
+  if (event.IsLeft()) Choose();
+}
+
+void UpgradeDieSlot::SetSelected(bool focused) { selectedMarker->SetActive(focused); }
+
+void UpgradeDieSlot::Submit(bool pressed) {
+  if (pressed) Choose();
+}
+
+void UpgradeDiePicker::Init() {
+  selection = NewSelectionGroup({.secondFlag = false, .columns = 4});
+  ClearSlots();
+  for (const auto& slot : slots) slot->onChosen = {this, [this](Ref<Die> die) { onDieChosen(die); }};
+  closeButton->SetClickHandler({this, &UpgradeDiePicker::OnClose});
+  closePrompt->SetAction(InputActionId::Alternate);
+}
+
+void UpgradeDiePicker::Refresh() {
+  ClearSlots();
+  const auto& party = DiceInventory::Instance()->party;
+  SelectionGroup::Items filled;
+  for (int i = 0; i < party.Count(); ++i) {
+    slots[i]->SetDie(party[i]);
+    filled.Add(slots[i]);
+  }
+  const auto run = RunManager::Instance();
+  for (const auto& label : {costLabelA, costLabelB}) label->SetText(ToText(run->GetUpgradeCost()));
+  DropFocus(selection);
+  selection->SetItems(filled);
+  run->RaiseHudPanelVisited(HudScreenId::DieUpgrade);
+}
+
+void UpgradeDiePicker::ClearSlots() {
+  for (const auto& slot : slots) slot->Clear();
+}
+
+void UpgradeDiePicker::FocusSlot(Ref<UpgradeDieSlot> slot) { FocusItem(selection, slot); }
+
+void UpgradeDiePicker::ClearSelection() { selection->ClearSelection(); }
+
+void UpgradeDiePicker::OnClose() {
+  if (!MayPress(closeButton)) return;
+  PlayEffect(sounds::kClick);
+  onClose();
+}
+
+bool UpgradeDiePicker::HandleInput(InputActionId id, Vec2, bool pressed, float) {
+  if (!pressed || !GetGameObject()->ActiveInHierarchy()) return false;
+  if (id != InputActionId::Alternate) return SteerFocus(selection, id);
+  closeButton->Click();
+  return true;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/list.h"
+#include "engine/ui/pointer_events.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/ui/framework/selectable_item.h"
+#include "runlogic/ui/framework/ui_panel.h"
+
+namespace pebblor {
+
+class Die;
+class GameObject;
+class GamepadPrompt;
+class Image;
+class NumberBadgePanel;
+class SelectionGroup;
+class TextLabel;
+class UiButton;
+
+/// A party die that could be upgraded.
+class UpgradeDieSlot : public UiPanel, public ISelectableItem, public IPointerClickHandler {
+ public:
+  void SetDie(Ref<Die> shown);
+  void Clear();
+  void SetUpgradable(bool upgradable);
+  void Choose();
+
+  void OnPointerClick(PointerEvent& event) override;
+  void SetSelected(bool focused) override;
+  void Submit(bool pressed) override;
+
+  Ref<TextLabel> nameLabel;
+  Ref<GameObject> filledObject;
+  Ref<Image> icon;
+  Ref<Image> classIcon;
+  Ref<NumberBadgePanel> levelBadge;
+  Ref<GameObject> lockedMarker;
+  Ref<GameObject> upgradableMarker;
+  Ref<GameObject> selectedMarker;
+  Callback<void(Ref<Die>)> onChosen;
+  Ref<Die> die;
+};
+
+/// The party as cards, from which the player picks the die to upgrade.
+class UpgradeDiePicker : public UiPanel {
+ public:
+  void Init();
+  void Refresh();
+  void ClearSlots();
+  void FocusSlot(Ref<UpgradeDieSlot> slot);
+  void ClearSelection();
+  bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+
+  List<Ref<UpgradeDieSlot>> slots;
+  Ref<UiButton> closeButton;
+  Ref<GamepadPrompt> closePrompt;
+  /// Both show the price of the next upgrade.
+  Ref<TextLabel> costLabelA;
+  Ref<TextLabel> costLabelB;
+  Callback<void(Ref<Die>)> onDieChosen;
+  Callback<void()> onClose;
+
+ private:
+  void OnClose();
+
+  Ref<SelectionGroup> selection;
+};
+
+}  // namespace pebblor

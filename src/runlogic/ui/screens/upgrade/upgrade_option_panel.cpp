@@ -1,0 +1,112 @@
+#include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "runlogic/data/config/color_palette.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/framework/game_utils.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/ui/framework/panel_input.h"
+#include "runlogic/ui/framework/pictures.h"
+#include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
+#include "runlogic/ui/screens/die_info/die_keywords.h"
+#include "runlogic/ui/screens/die_info/die_sheet_panel.h"
+#include "runlogic/ui/screens/small/badges.h"
+
+namespace pebblor {
+
+void UpgradeOptionPanel::Init() {
+  Reset();
+  holdButton->SetCompletedCallback({this, &UpgradeOptionPanel::OnHoldCompleted});
+  holdButton->SetHoldDuration(kHoldSeconds);
+  holdButton->SetCallbacks({this, &UpgradeOptionPanel::OnHoldStarted}, {this, &UpgradeOptionPanel::OnHoldCancelled});
+  detail->Init();
+  innerSelection = NewSelectionGroup({.horizontal = false, .secondFlag = false, .wrap = false});
+}
+
+void UpgradeOptionPanel::SetHandlers(Callback<void(Ref<DieUpgradeDefinition>)> confirmed, Handler pressStarted,
+                                     Handler pressCancelled) {
+  onConfirmed = confirmed;
+  onPressStarted = pressStarted;
+  onPressCancelled = pressCancelled;
+}
+
+void UpgradeOptionPanel::SetTooltipStack(Ref<KeywordTooltipStack> stack) {
+  tooltips = stack;
+  detail->BindKeywordHandlers(stack->TooltipHandler(), stack->ChangedHandler());
+}
+
+void UpgradeOptionPanel::Show(Ref<DieDefinition> shown, Ref<DieUpgradeDefinition> upgrade) {
+  definition = shown;
+  row = upgrade;
+  innerSelection->SetItems(detail->ShowUpgrade(definition, row));
+  SetActiveIfChanged(true);
+
+  const bool geode = IsGeode(definition);
+  arrow->GetTransform()->SetLocalEulerAngles({0, 0, geode ? 180 : 0});
+  for (const auto& object : normalObjects) object->SetActive(!geode);
+  normalBadge->SetActiveIfChanged(!geode);
+  specialBadge->SetActiveIfChanged(geode);
+  (geode ? specialBadge : normalBadge)->ShowNumber(row->number, definition);
+}
+
+void UpgradeOptionPanel::Reset() {
+  definition = nullptr;
+  SetActiveIfChanged(false);
+  holdButton->Release();
+  SetDimmed(false);
+  SetActiveState(false);
+  SetHintShown(true);
+}
+
+void UpgradeOptionPanel::SetActiveState(bool on) {
+  arrow->GetGameObject()->SetActive(on);
+  const Color color = on ? PressedColor() : GameUtils::GetColorPalette()->upgradeIdleColor;
+  for (const auto& graphic : tintGraphics) TintKeepingAlpha(graphic, color);
+}
+
+Color UpgradeOptionPanel::PressedColor() const {
+  const auto palette = GameUtils::GetColorPalette();
+  return IsGeode(definition) ? palette->upgradePressedSpecialColor : palette->upgradePressedColor;
+}
+
+void UpgradeOptionPanel::SetHintShown(bool shown) { hintObject->SetActive(shown); }
+
+void UpgradeOptionPanel::SetDimmed(bool dimmed) { dimObject->SetActive(dimmed); }
+
+void UpgradeOptionPanel::FocusDetails() { innerSelection->Focus(); }
+
+void UpgradeOptionPanel::UnfocusDetails() { innerSelection->ClearSelection(); }
+
+bool UpgradeOptionPanel::HandleInput(InputActionId id, Vec2, bool pressed, float) {
+  if (pressed && (id == InputActionId::Up || id == InputActionId::Down)) SteerFocus(innerSelection, id);
+  return true;
+}
+
+void UpgradeOptionPanel::SetSelected(bool focused) {
+  if (!focused) holdButton->Release();
+  tooltips->OnKeywordTooltip(detail->CollectKeywords(), focused);
+  tooltipObject->SetActive(focused);
+}
+
+void UpgradeOptionPanel::Submit(bool pressed) { pressed ? holdButton->Press() : holdButton->Release(); }
+
+void UpgradeOptionPanel::OnHoldStarted() {
+  onPressStarted(this);
+  PlayEffect(sounds::kPick);
+}
+
+void UpgradeOptionPanel::OnHoldCancelled() {
+  onPressCancelled(this);
+  PlayEffect(sounds::kBack);
+}
+
+void UpgradeOptionPanel::OnHoldCompleted() {
+  onConfirmed(row);
+  PlayEffect(sounds::kUpgrade);
+}
+
+}  // namespace pebblor

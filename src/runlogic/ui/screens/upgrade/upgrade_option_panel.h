@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/list.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/ui/framework/selectable_item.h"
+#include "runlogic/ui/framework/ui_panel.h"
+
+namespace pebblor {
+
+class DieDefinition;
+class DieSheetPanel;
+class DieUpgradeDefinition;
+class GameObject;
+class Graphic;
+class HoldButton;
+class Image;
+class KeywordTooltipStack;
+class NumberBadgePanel;
+class SelectionGroup;
+
+/// One upgrade that a die can take, shown against what the die is now. Holding it for a second confirms it.
+class UpgradeOptionPanel : public UiPanel, public ISelectableItem {
+ public:
+  using Handler = Callback<void(Ref<UpgradeOptionPanel>)>;
+
+  static constexpr float kHoldSeconds = 1;
+
+  void Init();
+  void SetHandlers(Callback<void(Ref<DieUpgradeDefinition>)> confirmed, Handler pressStarted, Handler pressCancelled);
+  void SetTooltipStack(Ref<KeywordTooltipStack> stack);
+  void Show(Ref<DieDefinition> shown, Ref<DieUpgradeDefinition> upgrade);
+  void Reset();
+
+  /// Lights the option up while it is held.
+  void SetActiveState(bool on);
+  Color PressedColor() const;
+  void SetHintShown(bool shown);
+  void SetDimmed(bool dimmed);
+
+  /// These three work on the focus among the option's trait and faces.
+  void FocusDetails();
+  void UnfocusDetails();
+  bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+
+  void SetSelected(bool focused) override;
+  void Submit(bool pressed) override;
+
+  Ref<DieSheetPanel> detail;
+  Ref<HoldButton> holdButton;
+  List<Ref<Graphic>> tintGraphics;
+  /// Shown while the option is held; upside down for a Geode.
+  Ref<Image> arrow;
+  /// Hidden for a Geode.
+  List<Ref<GameObject>> normalObjects;
+  /// Shown while the option has the focus.
+  Ref<GameObject> tooltipObject;
+  Ref<NumberBadgePanel> normalBadge;
+  Ref<NumberBadgePanel> specialBadge;
+  Ref<GameObject> dimObject;
+  Ref<GameObject> hintObject;
+
+ private:
+  void OnHoldStarted();
+  void OnHoldCancelled();
+  void OnHoldCompleted();
+
+  Ref<DieDefinition> definition;
+  Ref<DieUpgradeDefinition> row;
+  Callback<void(Ref<DieUpgradeDefinition>)> onConfirmed;
+  Handler onPressStarted;
+  Handler onPressCancelled;
+  Ref<SelectionGroup> innerSelection;
+  Ref<KeywordTooltipStack> tooltips;
+};
+
+}  // namespace pebblor

@@ -1,0 +1,98 @@
+#include "scenes/shops/shop_parts.h"
+
+#include <utility>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/feedback_player.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/ui/framework/pictures.h"
+#include "runlogic/ui/screens/shop/consumable_bar.h"
+#include "runlogic/ui/screens/shop/shop_slot.h"
+
+namespace pebblor {
+
+ui::Widget<Image> PanelBesideOverlay(ui::Parent screen, std::string name, bool dark) {
+  constexpr float kWidth = 1260;
+  constexpr float kLeftMargin = 124;
+  const auto panel = dark ? ui::DarkPanel(screen, std::move(name)) : ui::Panel(screen, std::move(name));
+  return panel.Width(kWidth).At(ui::Anchor::TopLeft, {kLeftMargin, kPanelTop});
+}
+
+ui::Widget<> BuildHeading(ui::Parent parent, Glyph glyph, std::string_view titleKey, std::string_view helpKey) {
+  const auto row = ui::Row(parent, "Heading").Gap(theme::kGap);
+  ui::Icon(row, theme::kIcon, glyph);
+  const auto texts = ui::Column(row).Grow().Gap(0);
+  ui::Label(texts, titleKey, theme::kHeading).OneLine();
+  ui::Label(texts, helpKey, theme::kCaption).OneLine();
+  return row;
+}
+
+Ref<Animator> AddEntrance(const ui::Element& widget) {
+  constexpr float kSeconds = 0.25f;
+  constexpr std::string_view kResting = "Resting";
+  constexpr std::string_view kEntering = "Entering";
+  const Ref<Animator> animator = With<Animator>(widget);
+  animator->AddState(kResting, AnimationClip(kSeconds).Scale(widget.Frame(), {{0, 1}}));
+  animator->AddState(kEntering,
+                     AnimationClip(kSeconds).Scale(widget.Frame(), {{0, 0.92f}, {kSeconds, 1, Ease::OutBack}}));
+  animator->AddTransition(kResting, kEntering, When::Bool(kShownParameter, true));
+  return animator;
+}
+
+Ref<FeedbackPlayer> AddPunch(const ui::Element& widget) {
+  const Ref<FeedbackPlayer> feedback = With<FeedbackPlayer>(widget);
+  feedback->AddPunchScale(widget.Frame(), 0.12f);
+  return feedback;
+}
+
+Ref<FeedbackPlayer> AddRefusalShake(const ui::Element& widget) {
+  const Ref<FeedbackPlayer> feedback = With<FeedbackPlayer>(widget);
+  feedback->AddPunchRotation(widget.Frame(), 6);
+  return feedback;
+}
+
+ui::Widget<PriceTag> BuildPriceTag(ui::Parent parent) {
+  const auto tag = With<PriceTag>(ui::Chip(parent, theme::kNight).Named("Price").Gap(4));
+  tag->priceLabel = ui::Text(tag, theme::kStrong).OneLine();
+  tag->secondaryLabel = ui::Text(tag, theme::kAccent).OneLine().Hidden();
+  tag->affordableColour = theme::kCream;
+  tag->tooDearColour = theme::kBad;
+  tag->unavailableColour = theme::kAsh;
+  return tag;
+}
+
+void AddSlotStates(Ref<ShopSlot> slot, const ui::Element& card) {
+  slot->idleObject = ui::Veil(card);
+  const auto sold = ui::Veil(card);
+  ui::Label(ui::Chip(sold, theme::kGood).At(ui::Anchor::Center), "ShopSold", theme::kHeading).OneLine();
+  slot->soldOutObject = sold;
+  slot->detailsObject = ui::FocusRing(card);
+}
+
+ui::Widget<NumberBadgePanel> BuildNumberBadge(ui::Parent parent, float size) {
+  const auto badge = With<NumberBadgePanel>(ui::Empty(parent, "Upgrade number").Size(size, size));
+  const auto number = ui::Icon(badge, size).At(ui::Anchor::Center);
+  badge->badge = number;
+  badge->numberObject = number;
+  return badge;
+}
+
+ui::Widget<ConsumableBar> BuildConsumableBar(ui::Parent parent) {
+  const auto bar = With<ConsumableBar>(ui::Row(parent, "Consumables held").Gap(theme::kSmallGap));
+  for (int i = 0; i < GameManager::kExtendedSlotCount; ++i) {
+    const auto slot = With<ConsumableBarSlot>(ui::Box(bar, theme::kSand, theme::kRound).Size(Vec2(theme::kIcon)));
+    ui::Icon(slot, theme::kSmallIcon, Glyph::Potion).Colored(theme::kCream).At(ui::Anchor::Center);
+    slot->icon = ui::Icon(slot, theme::kIcon).At(ui::Anchor::Center);
+    bar->slots.Add(slot);
+    bar->feedbacks.Add(AddRefusalShake(slot));
+  }
+  return bar;
+}
+
+Ref<KeywordTooltipStack> BuildCornerTooltips(ui::Parent screen) {
+  return BuildTooltipStack(screen).At(ui::Anchor::BottomRight, {theme::kGap, theme::kGap});
+}
+
+}  // namespace pebblor

@@ -1,0 +1,160 @@
+#include <string_view>
+
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/ease.h"
+#include "engine/core/coroutine.h"
+#include "engine/scene/component.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/screen_navigator.h"
+#include "runlogic/framework/ui_screen.h"
+#include "runlogic/presentation/motion/animator_callback_relay.h"
+#include "runlogic/ui/screens/repair/shop_flow_panel.h"
+#include "runlogic/ui/screens/small/badges.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_flow_panel.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_screen.h"
+#include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
+#include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
+#include "scenes/art/glyphs.h"
+#include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/shops/shop_parts.h"
+#include "scenes/shops/shop_screens.h"
+#include "scenes/theme.h"
+#include "scenes/widgets/widgets.h"
+
+namespace pebblor {
+namespace {
+
+constexpr Vec2 kSlotSize{286, 220};
+constexpr float kOptionWidth = 588;
+
+/// The upgrade screen keeps its panels up while the player looks at another screen, so they are faded out meanwhile.
+class VisibleWhileCurrent final : public Component {
+ public:
+  void LateUpdate() override {
+    const Ref<UiScreen> screen = GetComponent<UiScreen>();
+    const auto navigator = screen->Navigator();
+    GetComponent<CanvasGroup>()->alpha = navigator && navigator->CurrentScreen() == screen ? 1 : 0;
+  }
+};
+
+Ref<UpgradeIntroPanel> BuildIntro(ui::Parent parent) {
+  constexpr float kSeconds = 0.9f;
+  const auto intro = With<UpgradeIntroPanel>(ui::Column(parent, "Intro").At(ui::Anchor::Center).Hidden());
+  const auto addCard = [&](Glyph glyph, std::string_view key) {
+    const auto card = ui::Column(intro).Centered();
+    ui::Icon(card, theme::kPortrait, glyph).Colored(theme::kGold);
+    ui::Label(card, key, theme::kTitle).OneLine().Outlined();
+    return card;
+  };
+  intro->noCandidateObject = addCard(Glyph::Upgrade, "UpgradeIntro");
+  intro->candidateObject = addCard(Glyph::Gem, "UpgradeIntroGeode");
+
+  const auto animator = intro.Add<Animator>();
+  intro->relay = intro.Add<AnimatorCallbackRelay>();
+  intro->relay->animator = animator;
+  animator->AddState(AnimatorCallbackRelay::kIdleState);
+  for (const bool hasCandidate : {false, true}) {
+    const std::string_view state = hasCandidate ? "Geode" : "Plain";
+    const Ease ease = hasCandidate ? Ease::OutElastic : Ease::OutBack;
+    animator->AddState(state, AnimationClip(kSeconds)
+                                  .Scale(intro.Frame(), {{0, 0}, {kSeconds / 2, 1, ease}})
+                                  .AtEnd({intro->relay, &AnimatorCallbackRelay::OnAnimationFinished}));
+    animator->AddTransition(AnimatorCallbackRelay::kIdleState, state,
+                            When::Bool(UpgradeIntroPanel::kHasCandidateParameter, hasCandidate));
+  }
+  return intro;
+}
+
+Ref<UpgradeDieSlot> BuildUpgradeSlot(ui::Parent parent) {
+  // The whole card comes and goes with its die.
+  const auto slot = With<UpgradeDieSlot>(ui::Card(parent, "Party die").Centered().Gap(4));
+  slot->filledObject = slot;
+  slot->icon = ui::Icon(slot, 128);
+  slot->nameLabel = ui::Text(slot, theme::kStrong).OneLine().Centered();
+  slot->classIcon = ui::Icon(slot, 48).At(ui::Anchor::TopLeft, {10, 10});
+  slot->lockedMarker = ui::Veil(slot);
+  slot->levelBadge = BuildNumberBadge(slot, 56).At(ui::Anchor::TopRight, {10, 10});
+  slot->upgradableMarker = BuildMark(slot, Glyph::Upgrade, theme::kGood, 48).At(ui::Anchor::TopRight, {10, 10});
+  slot->selectedMarker = ui::FocusRing(slot);
+  ui::Hoverable(slot);
+  return slot;
+}
+
+Ref<UpgradeDiePicker> BuildPicker(ui::Parent parent) {
+  const auto picker = With<UpgradeDiePicker>(ui::Panel(parent, "Picker").Width(1260).At(ui::Anchor::Center).Gap(24));
+  const auto heading = BuildHeading(picker, Glyph::Upgrade, "UpgradePickTitle", "UpgradePickHelp");
+  picker->costLabelA = ui::Counter(heading, Glyph::Upgrade, {}, theme::kNumber);
+  const auto grid = ui::Grid(picker, 4, kSlotSize).Centered();
+  for (int i = 0; i < kPartyPlaces; ++i) picker->slots.Add(BuildUpgradeSlot(grid));
+
+  const auto close = ui::TextButton(picker, "UpgradeSkip", ui::Look::Secondary).Self(Align::Center);
+  picker->closeButton = close;
+  picker->costLabelB = ui::Counter(close, Glyph::Upgrade);
+  picker->closePrompt = ui::Prompt(close, InputActionId::Alternate);
+  return picker;
+}
+
+Ref<UpgradeOptionPanel> BuildOption(ui::Parent parent) {
+  const auto card = ui::Card(parent, "Upgrade").Width(kOptionWidth).Gap(theme::kSmallGap);
+  const auto option = card.Add<UpgradeOptionPanel>();
+  option->tintGraphics = {card};
+  const auto top = ui::Row(card).Gap(theme::kSmallGap);
+  option->normalBadge = BuildNumberBadge(top, 56);
+  option->specialBadge = BuildNumberBadge(top, 56);
+  option->normalObjects = {ui::Label(top, "UpgradeOption", theme::kHeading).OneLine()};
+  ui::Spacer(top);
+  option->arrow = ui::Icon(top, 56, Glyph::ArrowUp);
+  option->hintObject = ui::Label(top, "UpgradeHoldHint", theme::kCaption).OneLine();
+
+  option->detail = BuildDieSheet(card, /*withGear=*/false).Grow();
+  const auto hold = ui::HoldToConfirm(card, "UpgradeHold");
+  option->holdButton = hold;
+  option->dimObject = ui::Veil(card);
+  const auto focus = ui::FocusRing(card);
+  ui::Prompt(focus, InputActionId::Submit, 48).At(ui::Anchor::BottomRight, {44, 36});
+  option->tooltipObject = focus;
+  return option;
+}
+
+Ref<DieUpgradePanel> BuildUpgradePanel(ui::Parent parent) {
+  const auto panel = With<DieUpgradePanel>(PanelBesideOverlay(parent, "Upgrades", /*dark=*/true));
+  const auto heading = ui::Row(panel, "Heading");
+  const auto glyph = ui::Icon(heading, theme::kIcon, Glyph::Upgrade);
+  panel->tint = glyph;
+  panel->normalObject = glyph;
+  panel->specialObject = ui::Icon(heading, theme::kIcon, Glyph::Gem);
+  panel->titleLabel = ui::Label(heading, {}, theme::kHeading).OneLine().Grow();
+  const auto cost = ui::Counter(heading, Glyph::Upgrade, {}, theme::kNumber);
+  panel->costLabel = cost;
+  panel->costGroup = cost;
+  const auto back = ui::TextButton(heading, Glyph::Back, ShopFlowPanel::kBackKey, ui::Look::Secondary);
+  panel->backButton = back;
+  panel->backPrompt = ui::Prompt(back, InputActionId::Cancel);
+
+  const auto options = ui::Row(panel, "Options").AlignX(Align::Center).AlignY(Align::Stretch);
+  panel->optionA = BuildOption(options);
+  panel->infoBox = BuildTooltipBox(options).Width(theme::kTooltipWidth).Self(Align::Center);
+  panel->optionB = BuildOption(options);
+  return panel;
+}
+
+}  // namespace
+
+Ref<DieUpgradeScreen> BuildDieUpgradeScreen(ui::Parent canvas) {
+  const auto screen = With<DieUpgradeScreen>(ui::Layer(canvas, "Upgrade screen"));
+  screen.Fader();
+  screen.Add<VisibleWhileCurrent>();
+  const auto flow = With<DieUpgradeFlowPanel>(ui::Layer(screen, "Upgrade").Hidden());
+  screen->flowPanel = flow;
+  flow->intro = BuildIntro(flow);
+  flow->picker = BuildPicker(flow);
+  flow->upgradePanel = BuildUpgradePanel(flow);
+  flow->tooltips = BuildCornerTooltips(flow);
+  return screen;
+}
+
+}  // namespace pebblor
