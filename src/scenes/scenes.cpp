@@ -3,6 +3,7 @@
 #include "engine/frame.h"
 #include "engine/scene/scenes.h"
 #include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/ui/framework/hud_navigator.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/board/board_showcase.h"
 #include "scenes/gallery/gallery.h"
@@ -21,7 +22,7 @@ void RegisterScenes() {
   RegisterShowcaseScenes();
 
   RegisterTunnelTextures();
-  Scenes::Register(scene_names::kRun, [] { BuildRunScene(); });
+  Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });
   Scenes::Register("board", [] { BuildBoardShowcase(); });
   Scenes::Register("figures", [] { BuildFigureShowcase(); });
   Scenes::Register("planets", [] { BuildPlanetShowcase(); });

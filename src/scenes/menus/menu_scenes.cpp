@@ -5,6 +5,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/save/game_options.h"
+#include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
 #include "scenes/menus/story_prefabs.h"
 
@@ -15,12 +16,15 @@ void RegisterMenuScenes() {
   Scenes::Register(scene_names::kLoading, &BuildLoadingScene);
   Scenes::Register(scene_names::kMainMenu, &BuildTitleScene);
   Scenes::Register(scene_names::kStory, &BuildStoryScene);
+  Scenes::Register(scene_names::kPerkShop, &BuildPerkShopScene);
+  Scenes::Register(scene_names::kRunSetup, &BuildRunSetupScene);
   RegisterStoryPrefabs();
+  RegisterPerkIcons();
 }
 
 bool IsReachedByLoading(std::string_view scene) {
   using namespace scene_names;
-  return scene == kLoading || scene == kMainMenu || scene == kStory || scene == kPerkShop || scene == kRunSetup;
+  return List<std::string_view>{kLoading, kMainMenu, kStory, kRun, kPerkShop, kRunSetup}.Contains(scene);
 }
 
 void EnterByLoading(std::string_view scene) {
@@ -31,8 +35,9 @@ void EnterByLoading(std::string_view scene) {
   if (scene != scene_names::kMainMenu) {
     SaveManager::currentSlot = std::clamp(game->options->lastSlot, 1, SaveManager::kSlotCount);
     game->ReloadCurrentSave();
+    game->ApplyUnlocks(game->currentSave->unlockRecords);
   }
-  SceneTransition::Go({.sceneName = std::string(scene)});
+  SceneTransition::Go({.sceneName = std::string(scene), .runMode = RunMode::AtPlace});
   Scenes::ApplyPendingChange();
 }
 

@@ -21,7 +21,7 @@
 namespace pebblor {
 namespace {
 
-constexpr Vec3 kTitleView{0, 0.72f, -5.4f};
+constexpr Vec3 kTitleView{0, 0.66f, -5.4f};
 constexpr Vec3 kMenuView{-0.78f, 0.24f, -4.0f};
 constexpr float kGlideSeconds = 1.5f;
 constexpr float kTitleFadeSeconds = 0.8f;

@@ -36,11 +36,13 @@
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 #include "runlogic/ui/screens/small/item_card_screen.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_screen.h"
+#include "runlogic/ui/screens/story/transition_screen.h"
 #include "scenes/art/glyphs.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/fight/board_screen.h"
 #include "scenes/map/run_map_prefabs.h"
+#include "scenes/menus/story_prefabs.h"
 #include "scenes/run/dialogue_panels.h"
 #include "scenes/run/run_managers.h"
 #include "scenes/run/side_figure.h"
@@ -248,6 +250,8 @@ Ref<HudNavigator> BuildRunScene() {
   hud->runEventAnimator = BuildBar(canvas);
   hud->navArrows = BuildNavArrows(canvas);
   hud->infoOverlay = BuildDieInfoOverlay(canvas);
+
+  hud->transitionScreen = BuildTransitionScreen(canvas);
 
   run->navigator = hud;
   run->mapView = hud->runMapScreen->mapView;

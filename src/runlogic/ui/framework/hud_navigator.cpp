@@ -84,6 +84,7 @@ void HudNavigator::Init() {
   runEventAnimator->Init();
   runEventAnimator->SetHandlers({this, &HudNavigator::OpenPauseMenu}, {this, &HudNavigator::OpenCodex});
   InitArrows();
+  FindMenus();
   infoOverlay->Init();
   infoOverlay->CloseNow();
   cameraRig->ApplySettings();
@@ -207,8 +208,6 @@ void HudNavigator::ReturnToBase() {
 }
 
 void HudNavigator::OpenCompendium(const CompendiumRequest& request) {}  // UNBUILT
-
-void HudNavigator::OpenPauseMenu() {}  // UNBUILT
 
 void HudNavigator::ToggleListPanel() {}  // UNBUILT
 

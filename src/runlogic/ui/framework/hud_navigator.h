@@ -65,6 +65,8 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void ReturnToBase();
   void OpenCompendium(const CompendiumRequest& request);
   void OpenPauseMenu();
+  /// Plays the ending over the run, and then returns to the title.
+  void OpenSceneChange();
   void OpenCodex();
   void ToggleListPanel();
   /// These two act only on the board screen.
@@ -89,6 +91,7 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   Ref<HudScreen> dieUpgradeScreen;
   Ref<HudScreen> relicRewardScreen;
   Ref<HudScreen> gearOfferScreen;
+  Ref<HudScreen> transitionScreen;
 
   Ref<CameraRig> cameraRig;
   Ref<AnimatorCallbackRelay> frameRelay;
@@ -106,6 +109,7 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   using Contents = List<Ref<CommandTemplate>>;
 
   List<ScreenLook> Looks() const;
+  void FindMenus();
   void Follow(bool follow);
   void FollowShopRequests(bool follow);
   void FollowHubRequests(bool follow);
@@ -141,6 +145,8 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void OnRunOver();
 
   Ref<ScreenRequest> pendingRequest;
+  Ref<ScreenNavigator> pauseMenu;
+  Ref<ScreenNavigator> compendiumMenu;
 };
 
 }  // namespace pebblor

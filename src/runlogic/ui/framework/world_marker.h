@@ -4,15 +4,45 @@
 
 namespace pebblor {
 
+class Camera;
+class GamepadPrompt;
+
 /// The tutorials' pointer. While it exists it is the game manager's tutorial target, and only what it expects is
 /// usable.
 class WorldMarker : public UiPanel {
  public:
-  /// Opens the tutorial gate and destroys the marker.
-  void Remove() {}  // UNBUILT
+  void LateUpdate() override;
 
+  /// Follows something in the world. The marker moves onto the container's first child, which must have a size.
+  void PointAt(Ref<Transform> newTarget, Ref<Transform> container, Vec2 newOffset, Ref<Object> element, float angle);
+  /// With `isUiLocal`, the target's local position is already a place on the canvas.
+  void PointAtWithMode(Ref<Transform> newTarget, Ref<Transform> container, Vec2 newOffset, Ref<Object> object,
+                       float angle, bool isUiLocal);
+  void UpdatePosition();
+  /// Opens the tutorial gate and destroys the marker.
+  void Remove();
+
+  void SetPromptAction(InputActionId id);
+  /// Only checks that the marker has a prompt.
+  void RefreshPrompt() const;
+  void ShowMarker() { SetShown(true); }
+  void HideArrow();
+
+  Ref<RectTransform> markerRect;
+  Ref<Transform> arrow;
+  Ref<GamepadPrompt> prompt;
   Ref<Object> expectedElement;
   Ref<Object> expectedObject;
+
+ private:
+  void Follow(Ref<Transform> newTarget, Ref<Transform> container, Vec2 newOffset, float angle);
+
+  Ref<Camera> viewCamera;
+  Ref<Transform> target;
+  Ref<RectTransform> canvasRect;
+  Vec2 offset{0, 0};
+  float arrowAngle = 0;
+  bool uiLocal = false;
 };
 
 }  // namespace pebblor

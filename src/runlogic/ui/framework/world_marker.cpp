@@ -1,0 +1,72 @@
+#include "runlogic/ui/framework/world_marker.h"
+
+#include "engine/core/error.h"
+#include "engine/graphics/camera.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+
+namespace pebblor {
+
+void WorldMarker::LateUpdate() {
+  if (target) UpdatePosition();
+}
+
+void WorldMarker::PointAt(Ref<Transform> newTarget, Ref<Transform> container, Vec2 newOffset, Ref<Object> element,
+                          float angle) {
+  expectedElement = element;
+  Follow(newTarget, container, newOffset, angle);
+}
+
+void WorldMarker::PointAtWithMode(Ref<Transform> newTarget, Ref<Transform> container, Vec2 newOffset,
+                                  Ref<Object> object, float angle, bool isUiLocal) {
+  expectedObject = object;
+  uiLocal = isUiLocal;
+  Follow(newTarget, container, newOffset, angle);
+}
+
+void WorldMarker::Follow(Ref<Transform> newTarget, Ref<Transform> container, Vec2 newOffset, float angle) {
+  // Switching the arrow off and on restarts its animation.
+  HideArrow();
+  canvasRect = container->GetChild(0).As<RectTransform>();
+  if (!canvasRect) throw Error("A marker's container must begin with an interface element");
+  const Ref<RectTransform> own = GetRectTransform();
+  own->SetParent(canvasRect, /*keepWorldPose=*/false);
+  own->SetLocalScale(kOne);
+  own->SetLocalPosition(kZero);
+  arrow->GetGameObject()->SetActive(true);
+  arrow->SetLocalScale(kOne);
+
+  viewCamera = Camera::Main();
+  target = newTarget;
+  arrowAngle = angle;
+  offset = newOffset;
+  UpdatePosition();
+  SetShown(true);
+  GameManager::Instance()->SetTutorialTarget(this);
+}
+
+void WorldMarker::UpdatePosition() {
+  const Vec2 place =
+      uiLocal ? Vec2(target->LocalPosition())
+              : (Vec2(viewCamera->WorldToViewportPoint(target->Position())) - 0.5f) * canvasRect->SizeDelta();
+  markerRect->SetAnchoredPosition(place + offset);
+  arrow->SetLocalEulerAngles({0, 0, arrowAngle});
+}
+
+void WorldMarker::Remove() {
+  GameManager::Instance()->ClearTutorialTarget();
+  Destroy(GetGameObject());
+}
+
+void WorldMarker::SetPromptAction(InputActionId id) {
+  if (id != InputActionId::None) prompt->SetAction(id);
+  prompt->SetIconEnabled(id != InputActionId::None);
+}
+
+void WorldMarker::RefreshPrompt() const {
+  if (!prompt) throw Error("The marker has no prompt");
+}
+
+void WorldMarker::HideArrow() { arrow->GetGameObject()->SetActive(false); }
+
+}  // namespace pebblor

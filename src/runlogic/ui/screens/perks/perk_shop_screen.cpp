@@ -1,0 +1,162 @@
+#include "runlogic/ui/screens/perks/perk_shop_screen.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/data/progress/perk_table.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
+#include "runlogic/save/sections/unlock_records.h"
+#include "runlogic/ui/framework/widgets/animator_toggle_panel.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/pause/pause_menu.h"
+#include "runlogic/ui/screens/perks/counter_panel.h"
+#include "runlogic/ui/screens/perks/perk_entry.h"
+#include "runlogic/ui/screens/perks/perk_keys.h"
+#include "runlogic/ui/screens/perks/perk_list_panel.h"
+
+namespace pebblor {
+namespace {
+
+/// A source's volume stops at 1, so the music is at its full well before the fade ends.
+constexpr float kMusicFadeTarget = 3;
+constexpr float kMusicFadeSeconds = 1;
+
+Ref<SaveData> Profile() { return GameManager::Instance()->currentSave; }
+
+}  // namespace
+
+void PerkShopScreen::Init() {
+  convertButton->SetClickHandler({this, &PerkShopScreen::ConvertPoints});
+  convertButton->AddClickHandler([] {
+    PlayEffect(sounds::kClick);
+    PlayEffect(sounds::kCoinGain);
+  });
+  perkList->Init();
+  perkList->SetSelectionHandler({this, &PerkShopScreen::OnPerkSelected});
+  perkDetail->Init();
+  perkDetail->SetSources({this, &PerkShopScreen::BuyWithPoints}, {this, &PerkShopScreen::BuyWithCurrency});
+  perkDetail->Clear();
+  spareButton->SetActiveIfChanged(false);
+  spareButton->ClearClickHandlers();
+  continueButton->SetClickHandler({this, &PerkShopScreen::Continue});
+  continueButton->AddClickHandler([] { PlayEffect(sounds::kClick); });
+  noSelectionHint->SetActive(true);
+  music->SetVolume(0);
+  music->Stop();
+  convertPrompt->SetAction(InputActionId::Alternate);
+  continuePrompt->SetAction(InputActionId::Confirm);
+}
+
+void PerkShopScreen::Setup(Ref<ScreenRequest> request) {
+  if (const auto shopRequest = request.As<PerkShopRequest>()) points = shopRequest->points;
+  if (points == 0) DisableConverting();
+  RefreshLabels();
+  RefreshPerkList();
+  if (!OwnsPerk(PerkTable::Get(perk_keys::kPerkShop))) perkList->SetActiveIfChanged(false);
+  PlayEffect(sounds::kOpen);
+  music->Play();
+  Tweens::Volume(music, kMusicFadeTarget, kMusicFadeSeconds);
+}
+
+bool PerkShopScreen::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
+  if (id == InputActionId::Submit || id == InputActionId::PadSwitchTab) {
+    perkDetail->HandleInput(id, value, pressed, amount);
+  } else if (pressed && id == InputActionId::Alternate) {
+    convertButton->Click();
+  } else if (pressed && id == InputActionId::Confirm) {
+    continueButton->Click();
+  } else if (perkList->GetGameObject()->ActiveSelf()) {
+    perkList->HandleInput(id, value, pressed, amount);
+  }
+  return true;
+}
+
+void PerkShopScreen::ConvertPoints() {
+  Profile()->metaPoints += points * kCurrencyPerPoint;
+  points = 0;
+  RefreshAll();
+  DisableConverting();
+}
+
+void PerkShopScreen::BuyWithPoints(Ref<PerkDefinition> perk) { Buy(perk, perk->cost, points); }
+
+void PerkShopScreen::BuyWithCurrency(Ref<PerkDefinition> perk) { Buy(perk, perk->formulaCost, Profile()->metaPoints); }
+
+void PerkShopScreen::Buy(Ref<PerkDefinition> perk, int price, int& purse) {
+  if (purse < price) return;
+  purse -= price;
+  Profile()->unlockRecords->Unlock(perk);
+  RefreshAll();
+}
+
+void PerkShopScreen::OnPerkSelected(Ref<PerkDefinition> perk) {
+  noSelectionHint->SetActive(!perk);
+  if (!perk) return perkDetail->Clear();
+  perkDetail->SetActiveIfChanged(true);
+  perkDetail->SetPerk(perk);
+  RefreshDetail();
+}
+
+void PerkShopScreen::Continue() {
+  ConvertPoints();
+  SaveManager::Save();
+  GameManager::Instance()->ApplyUnlocks(Profile()->unlockRecords);
+  fader->Close({this, &PerkShopScreen::StartNextRun});
+}
+
+void PerkShopScreen::StartNextRun() {
+  SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::AtPlace});
+}
+
+void PerkShopScreen::DisableConverting() {
+  convertButton->SetInteractable(false);
+  convertPrompt->SetIconEnabled(false);
+}
+
+void PerkShopScreen::RefreshAll() {
+  RefreshLabels();
+  RefreshPerkList();
+  RefreshDetail();
+}
+
+void PerkShopScreen::RefreshLabels() {
+  pointsLabel->SetText(PointsText(points));
+  pointsLabel2->SetText(PointsText(points));
+  currencyLabel->SetText(CurrencyText(Profile()->metaPoints));
+  convertedLabel->SetText(CurrencyText(points * kCurrencyPerPoint));
+}
+
+void PerkShopScreen::RefreshPerkList() { perkList->Fill(PerkTable::ListRows(), points, Profile()->metaPoints); }
+
+void PerkShopScreen::RefreshDetail() { perkDetail->Refresh(points, Profile()->metaPoints); }
+
+void MusicRoomNavigator::Start() {
+  shopScreen->Init();
+  ResetState();
+  Refresh();
+  InputManager::Instance()->AddListener(this);
+}
+
+void MusicRoomNavigator::PrepareRefresh() {
+  pauseMenu = FindObjectOfType<PauseMenu>();
+  pauseMenu->Close();
+  shopScreen->Setup(New<PerkShopRequest>(SceneTransition::Pending().value2));
+  GameManager::Instance()->RefreshLastRunRecord();
+}
+
+bool MusicRoomNavigator::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
+  if (pressed && (id == InputActionId::Back || id == InputActionId::Pause)) {
+    pauseMenu->Refresh();
+    return true;
+  }
+  return GameManager::Instance()->CanInteract() && SceneNavigator::OnInput(id, value, pressed, amount);
+}
+
+}  // namespace pebblor

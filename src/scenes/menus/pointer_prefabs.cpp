@@ -1,0 +1,64 @@
+#include "scenes/menus/pointer_prefabs.h"
+
+#include "engine/animation/animator.h"
+#include "runlogic/ui/framework/direction_hint.h"
+#include "runlogic/ui/framework/world_marker.h"
+#include "scenes/widgets/widgets.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kBounceSeconds = 0.8f;
+constexpr Vec2 kArrowLow{0, 50};
+constexpr Vec2 kArrowHigh{0, 76};
+constexpr float kKeySize = 72;
+constexpr float kKeyPitch = 80;
+
+Ref<DirectionArrow> BuildKey(ui::Parent parent, Vec2 place) {
+  const auto key = ui::Box(parent, theme::kCream).OnCream().Size(kKeySize, kKeySize).At(ui::Anchor::Center, place);
+  const auto arrow = key.Add<DirectionArrow>();
+  arrow->label = ui::Text(key, theme::kHeading).Centered().Fill();
+  const Ref<CanvasGroup> fader = key.Fader();
+  arrow->animator = key.Add<Animator>();
+  arrow->animator->AddState("Dim", AnimationClip(0.1f).Alpha(fader, {{0, 0.4f}}).Scale(key, {{0, 1}}));
+  arrow->animator->AddState("Lit", AnimationClip(kBounceSeconds)
+                                       .Alpha(fader, {{0, 1}})
+                                       .Scale(key, {{0, 1}, {kBounceSeconds / 2, 1.12f}, {kBounceSeconds, 1}})
+                                       .Loop());
+  arrow->animator->AddTransition("Dim", "Lit", When::Bool(DirectionArrow::kArrowLitFlag, true));
+  arrow->animator->AddTransition("Lit", "Dim", When::Bool(DirectionArrow::kArrowLitFlag, false));
+  return arrow;
+}
+
+}  // namespace
+
+Ref<WorldMarker> BuildWorldMarker(ui::Parent parent) {
+  const auto root = ui::Empty(parent, "Marker").At(ui::Anchor::Center).ClickThrough();
+  const auto marker = root.Add<WorldMarker>();
+  marker->markerRect = root;
+  const auto pivot = ui::Empty(root, "Arrow").At(ui::Anchor::Center);
+  marker->arrow = pivot;
+  const auto tip = ui::Icon(pivot, theme::kIcon, Glyph::ArrowDown).Colored(theme::kGold).At(ui::Anchor::Center);
+  pivot.Add<Animator>()->AddState(
+      "Bounce",
+      AnimationClip(kBounceSeconds)
+          .AnchoredPosition(tip, {{0, kArrowLow}, {kBounceSeconds / 2, kArrowHigh}, {kBounceSeconds, kArrowLow}})
+          .Loop());
+  marker->prompt = ui::Prompt(root, InputActionId::Submit).At(ui::Anchor::Center, {theme::kIcon, theme::kIcon});
+  return marker;
+}
+
+Ref<DirectionHint> BuildDirectionHint(ui::Parent parent) {
+  const auto root = ui::Empty(parent, "Direction hint").Size(3 * kKeyPitch, 2 * kKeyPitch).ClickThrough().Hidden();
+  const auto hint = root.Add<DirectionHint>();
+  hint->root = root;
+  const auto keys = ui::Layer(root, "Keys");
+  hint->keyboardObject = keys;
+  for (const Vec2& cell : {Vec2(0, 0.5f), Vec2(-1, -0.5f), Vec2(0, -0.5f), Vec2(1, -0.5f)}) {
+    hint->arrows.Add(BuildKey(keys, cell * kKeyPitch));
+  }
+  hint->prompt = ui::Prompt(root, InputActionId::StickUp, theme::kLargeIcon).At(ui::Anchor::Center);
+  return hint;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,68 @@
+#include "engine/input/input.h"
+#include "runlogic/data/progress/perk_table.h"
+#include "runlogic/save/sections/unlock_records.h"
+#include "runlogic/ui/screens/perks/counter_panel.h"
+#include "runlogic/ui/screens/perks/perk_entry.h"
+#include "runlogic/ui/screens/perks/perk_keys.h"
+#include "runlogic/ui/screens/perks/perk_list_panel.h"
+#include "runlogic/ui/screens/perks/perk_shop_screen.h"
+#include "scenes/menus/menu_fixture.h"
+
+namespace pebblor {
+namespace {
+
+class PerkShop : public Menus {
+ protected:
+  void EnterWith(int points) {
+    OpenMenuAsVeteran();
+    Save()->unlockRecords->Unlock(PerkTable::Get(perk_keys::kPerkShop));
+    SceneTransition::Go({.sceneName = std::string(scene_names::kPerkShop), .value2 = points});
+    ASSERT_TRUE(Reaches(scene_names::kPerkShop));
+    RunSeconds(1);
+  }
+
+  static Ref<PerkShopScreen> Shop() { return FindObjectOfType<PerkShopScreen>(); }
+
+  static void HoldGamepad(GamepadButton button, float seconds) {
+    Input::FeedGamepadButton(button, true);
+    RunSeconds(seconds);
+    Input::FeedGamepadButton(button, false);
+    RunFrames(2);
+  }
+};
+
+TEST_F(PerkShop, AGamepadBuysAPerkAndWhatIsLeftIsSavedAsCurrency) {
+  EnterWith(27);
+  const auto perk = PerkTable::Get(feature_perks::kThirdSlot);
+  PressGamepad(GamepadButton::DpadRight);
+  HoldGamepad(GamepadButton::South, 0.7f);
+  EXPECT_FALSE(OwnsPerk(perk));
+  HoldGamepad(GamepadButton::South, 1.2f);
+
+  PressGamepad(GamepadButton::North);
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::AtPlace);
+  EXPECT_EQ(GameManager::Instance()->slotCount, GameManager::kExtendedSlotCount);
+  EXPECT_TRUE(SaveManager::LoadSlot()->unlockRecords->GetValue(perk));
+  EXPECT_EQ(SaveManager::LoadSlot()->metaPoints, (27 - perk->cost) * 10);
+}
+
+TEST_F(PerkShop, TooFewPointsBuyNothingUntilTheyAreConverted) {
+  EnterWith(7);
+  const auto entry = Shop()->perkList->entries.First();
+  Click(entry);
+  HoldFor(Shop()->perkDetail->pointsBuyPanel, 1.2f);
+  EXPECT_FALSE(OwnsPerk(entry->Perk()));
+
+  Click(Shop()->convertButton);
+  EXPECT_FALSE(Shop()->convertButton->IsInteractable());
+  HoldFor(Shop()->perkDetail->currencyBuyPanel, 1.2f);
+  EXPECT_TRUE(OwnsPerk(entry->Perk()));
+  EXPECT_EQ(Save()->metaPoints, 70 - entry->Perk()->formulaCost);
+
+  Click(entry);
+  EXPECT_TRUE(Shop()->noSelectionHint->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace pebblor
