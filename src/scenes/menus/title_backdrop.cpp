@@ -63,7 +63,7 @@ Ref<HueRandomizer> BuildTitleBackdrop() {
   BuildSun();
   BuildTinyPlanet(nullptr);
   for (std::size_t i = 0; i < std::size(kMascots); ++i) BuildFloatingPebble(kMascots[i], kPerches[i]);
-  BuildFarPlanet({-2.5f, -1.0f, 7}, 0.6f, Color::Hex(0xE8A070));
+  BuildFarPlanet({-6.0f, -2.2f, 7}, 0.6f, Color::Hex(0xE8A070));
   BuildFarPlanet({-7.6f, 3.9f, 11}, 0.6f, Color::Hex(0x7FB6E8));
   return BuildFarPlanet({3.7f, -2.0f, 6}, 0.6f, Color::Hex(0xC79BE0));
 }
