@@ -23,6 +23,26 @@ inline constexpr std::string_view kLeapFlash = "DieKind119";
 /// Also the name of its sound.
 inline constexpr std::string_view kSnatch = "Strike";
 inline constexpr std::string_view kRegalia = "Regalia";
+inline constexpr std::string_view kBeam = "Beam";
+inline constexpr std::string_view kSnap = "Snap";
+inline constexpr std::string_view kCharge = "Charge";
+inline constexpr std::string_view kRoar = "Roar";
+inline constexpr std::string_view kTremor = "Tremor";
+inline constexpr std::string_view kMetamorphosis = "Metamorphosis";
+inline constexpr std::string_view kTarSpray = "TarSpray";
+inline constexpr std::string_view kGulp = "Gulp";
+inline constexpr std::string_view kFlash = "Flash";
+/// Also the name of its sound.
+inline constexpr std::string_view kBurst = "Burst";
+inline constexpr std::string_view kBlast = "Blast";
+inline constexpr std::string_view kFrost = "Frost";
+inline constexpr std::string_view kFizz = "Fizz";
+inline constexpr std::string_view kShield = "Shield";
+inline constexpr std::string_view kGlitter = "Glitter";
+inline constexpr std::string_view kCrush = "Crush";
+inline constexpr std::string_view kRecharge = "Recharge";
+inline constexpr std::string_view kDust = "Dust";
+inline constexpr std::string_view kDab = "Dab";
 
 }  // namespace pebblor::die_effects
 
