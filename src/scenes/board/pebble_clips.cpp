@@ -50,8 +50,13 @@ AnimationClip ReadyClip(const PebbleModel& pebble) {
       .Loop();
 }
 
-AnimationClip FlourishClip(const PebbleModel& pebble) {
-  return Pose(pebble, 0.3f, {{0, 0}}, {{0, kOne}, {0.08f, {1.35f, 0.6f, 1.35f}}, {0.2f, kStretched}, {0.3f, kOne}});
+AnimationClip FlourishClip(const PebbleModel& pebble, Ref<AnimatorBridge> bridge) {
+  return Pose(pebble, 0.3f, {{0, 0}}, {{0, kOne}, {0.08f, {1.35f, 0.6f, 1.35f}}, {0.2f, kStretched}, {0.3f, kOne}})
+      .At(0.08f, {bridge, [bridge] { bridge->OnNamedEvent(kStompEvent); }});
+}
+
+AnimationClip EmergeClip(const PebbleModel& pebble) {
+  return Pose(pebble, 0.35f, {{0, 0}}, {{0, kOne * 0.3f}, {0.35f, kOne, Ease::InQuad}});
 }
 
 AnimationClip RollClip(Ref<CharacterModel> model, const PebbleModel& pebble, const Flight& flight) {
@@ -129,10 +134,12 @@ void AddPebbleAnimator(Ref<CharacterModel> model, Ref<PebbleModel> pebble) {
   // The throws come first: the plain roll takes the roll trigger whenever none of them has.
   AddThrowStates(animator, model, *pebble);
   animator->AddTriggeredState(kRollState, RollClip(model, *pebble, kRollInPlace), kIdleState).speedParameter = kRollSpeed;
-  animator->AddState(kFlourishTrigger, FlourishClip(*pebble));
+  animator->AddState(kFlourishTrigger, FlourishClip(*pebble, model->animatorBridge));
   animator->AddTransition(kIdleState, kFlourishTrigger, When::Trigger(kFlourishTrigger));
   animator->AddTransition(kFlourishTrigger, kIdleState, When::ClipEnded());
   animator->AddTriggeredState(kExitTrigger, ExitClip(*pebble, relay), kIdleState);
+  animator->AddState(kEmergeState, EmergeClip(*pebble));
+  animator->AddTransition(kEmergeState, kIdleState, When::ClipEnded());
 }
 
 }  // namespace pebblor

@@ -23,6 +23,8 @@ inline constexpr const char* kReadyFlag = "Ready";      ///< The die fidgets: th
 inline constexpr const char* kRollSpeed = "RollSpeed";  ///< Multiplies the speed of a roll on the spot.
 inline constexpr const char* kFlourishTrigger = "Flourish";  ///< Played once the roll is over.
 inline constexpr const char* kRollState = "Roll";
+inline constexpr const char* kEmergeState = "Emerge";  ///< Brings back a body that has played its exit.
+inline constexpr const char* kStompEvent = "Stomp";  ///< The named event at the height of the flourish.
 }  // namespace body_animator
 
 using AnimationEventHandler = Callback<void()>;

@@ -31,7 +31,7 @@ inline constexpr std::string_view kTremor = "Tremor";
 inline constexpr std::string_view kMetamorphosis = "Metamorphosis";
 inline constexpr std::string_view kTarSpray = "TarSpray";
 inline constexpr std::string_view kGulp = "Gulp";
-inline constexpr std::string_view kFlash = "Flash";
+inline constexpr std::string_view kFlare = "Flare";
 /// Also the name of its sound.
 inline constexpr std::string_view kBurst = "Burst";
 inline constexpr std::string_view kBlast = "Blast";
@@ -60,5 +60,17 @@ inline constexpr std::string_view kMossCounter = "StatCountScatter";
 inline constexpr std::string_view kThrowSnatched = "ThrowDieKind123Kinds";
 inline constexpr std::string_view kLaunchToEmpty = "LaunchToEmptyAdjacent";
 inline constexpr std::string_view kBud = "PlainEmberBud";
+inline constexpr std::string_view kIdle = "IdleStep";
+inline constexpr std::string_view kNibble = "SpendLastItem";
+inline constexpr std::string_view kRetreat = "StrikeDieAct";
+inline constexpr std::string_view kTurretRetreat = "ResetKind058";
+inline constexpr std::string_view kCharge = "UnsealableKind022";
+inline constexpr std::string_view kThrash = "CommandAllAdjacent";
+inline constexpr std::string_view kEmberAndDew = "ThrowKinds12Own";
+inline constexpr std::string_view kEmberAndMoss = "ThrowKinds13Own";
+inline constexpr std::string_view kOneOfEach = "ThrowKinds123Own";
+inline constexpr std::string_view kFullGrown = "ThrowKinds132Own";
+inline constexpr std::string_view kFirstGrowth = "PromoteRows";
+inline constexpr std::string_view kSecondGrowth = "PromoteSecondRow";
 
 }  // namespace pebblor::die_faces

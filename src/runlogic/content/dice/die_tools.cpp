@@ -18,7 +18,7 @@ namespace pebblor {
 
 void HopToEmptyNeighbour(Ref<Die> die, float seconds, Ref<GameAction> parent, const MoveOptions& options) {
   if (!die->cell) return;
-  const Cells empty = die->cell->groupCells.Where([](Ref<Cell> cell) { return cell->IsEmpty(); });
+  const Cells empty = EmptyOf(die->cell->groupCells);
   if (!empty.IsEmpty()) die->actor->QueueProjectile(PickOne(empty), seconds, parent, options);
 }
 
@@ -36,6 +36,18 @@ Cells CellsExcept(Cells cells, Ref<Cell> excluded) {
 }
 
 Side FacingSideOf(Ref<Cell> cell) { return cell->previousRowCell ? Side::Up : Side::Down; }
+
+Cells SideCellsOf(Ref<Cell> cell) { return cell ? CellsExcept(cell->groupCells, cell->facingCell) : Cells(); }
+
+Cells EmptyOf(const Cells& cells) {
+  return cells.Where([](Ref<Cell> cell) { return cell->IsEmpty(); });
+}
+
+Cells OccupiedOf(const Cells& cells) {
+  return cells.Where([](Ref<Cell> cell) { return !cell->IsEmpty(); });
+}
+
+bool HoldsOrdinaryDie(Ref<Cell> cell) { return !cell->IsEmpty() && cell->OccupantDie()->IsActiveKind(); }
 
 EffectOptions LastingLike(Ref<EffectAction> effect) {
   return {.persistent = effect->persistent, .timed = effect->timed, .duration = effect->duration};
@@ -72,6 +84,14 @@ bool ShowsOnly(const Die& die, std::string_view key) {
   return rows.Count() == 1 && IsFace(rows.First(), key);
 }
 
+List<int> FacesWithout(const Die& die, std::string_view key) {
+  return AllFaceNumbers().Where([&](int number) { return !IsFace(die.currentFaces[number - 1], key); });
+}
+
+List<int> Unsealed(const Die& die, const List<int>& faceNumbers) {
+  return faceNumbers.Where([&](int number) { return !die.sealedFaces.Contains(number); });
+}
+
 List<int> OnlyFace(int faceNumber) { return List<int>::Filled(kFaceCount, faceNumber); }
 
 List<int> OpeningFaces(int first, int second) {
@@ -86,11 +106,31 @@ void ForceShownFace(Ref<DieTargetAction> show) {
   show->die->SetForcedFace(show->die->currentFaces[show->actor->shownValue - 1]);
 }
 
+void QueueMotion(Ref<Die> die, ActorMotion motion, Ref<GameAction> parent, const MotionCues& cues) {
+  if (!die->actor) return;
+  const Ref<DieSignalAction> signal = New<DieSignalAction>();
+  signal->sequence = die->actor->BuildActionTween(motion);
+  signal->delayBefore = cues.delayBefore;
+  signal->onStart = cues.onStart;
+  signal->onFinish = cues.onFinish;
+  signal->delayAfter = cues.delayAfter;
+  die->QueueSignal(signal, parent, cues.routine);
+}
+
+void QueueLunge(Ref<Die> die, Ref<Cell> target, Ref<GameAction> parent) {
+  if (!die->cell) return;
+  die->actor->QueueAnimatedSignal(ActorMotion::Strike, parent, {.side = die->cell->GetSideOf(target), .targetCell = target});
+}
+
+Callback<void()> Saying(Ref<Die> die, std::string_view suffix) {
+  return {die, [die, suffix = std::string(suffix)] { die->Say(suffix); }};
+}
+
 Ref<DieSignalAction> QueueMotionThenSay(Ref<Die> die, ActorMotion motion, Ref<GameAction> parent,
                                         std::string_view suffix) {
   const Ref<DieSignalAction> signal = New<DieSignalAction>();
   signal->sequence = die->actor->BuildActionTween(motion);
-  signal->onFinish = {die, [die, suffix = std::string(suffix)] { die->Say(suffix); }};
+  signal->onFinish = Saying(die, suffix);
   die->QueueSignal(signal, parent);
   return signal;
 }
@@ -131,12 +171,15 @@ void ReplayUprightAt(Ref<ParticleSystem> effect, Ref<Transform> anchor) {
   effect->Play();
 }
 
+void PlayDieSound(std::string_view name, float pitch, float volume, float delay) {
+  const Ref<AudioClip> clip = AssetLibrary::Instance()->GetRandomSound(name);
+  AudioManager::Instance()->PlaySound(AudioChannel::Effects, clip, volume, pitch, SoundPriority::Low, delay);
+}
+
 void ShowKnock(Ref<ParticleSystem> effect, Ref<DieActor> body, Side side) {
   constexpr float kHighestPitch = 1.1f;
   ReplayAt(effect, body->GetAnchor(static_cast<AnchorType>(side)));
-  const Ref<AudioClip> clip = AssetLibrary::Instance()->GetRandomSound(sounds::kStrike);
-  const float pitch = Random::Range(1.0f, kHighestPitch);
-  AudioManager::Instance()->PlaySound(AudioChannel::Effects, clip, 1, pitch, SoundPriority::Low);
+  PlayDieSound(sounds::kStrike, Random::Range(1.0f, kHighestPitch));
 }
 
 std::string UiTextOf(std::string_view key) {

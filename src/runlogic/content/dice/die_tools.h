@@ -25,6 +25,13 @@ Cells CellsExcept(Cells cells, Ref<Cell> excluded);
 /// The side of a cell on which the other row lies.
 Side FacingSideOf(Ref<Cell> cell);
 
+/// The cell's left and right neighbours, as far as it has them.
+Cells SideCellsOf(Ref<Cell> cell);
+Cells EmptyOf(const Cells& cells);
+Cells OccupiedOf(const Cells& cells);
+/// Whether a die stands here that is not a special one.
+bool HoldsOrdinaryDie(Ref<Cell> cell);
+
 /// The settings for an item that is to last as long as the one that the effect throws, or as this one.
 EffectOptions LastingLike(Ref<EffectAction> effect);
 EffectOptions LastingLike(Ref<CellItem> item);
@@ -39,6 +46,10 @@ Ref<DieFace> PlainFaceOf(StatusKind kind);
 bool IsFace(Ref<DieFace> row, std::string_view key);
 /// Whether all of the die's counted faces have this ability key.
 bool ShowsOnly(const Die& die, std::string_view key);
+/// The numbers of the die's current faces that do not have this ability key.
+List<int> FacesWithout(const Die& die, std::string_view key);
+/// Those of the face numbers that the die has not sealed.
+List<int> Unsealed(const Die& die, const List<int>& faceNumbers);
 /// The allowed faces of a roll that must land on this one.
 List<int> OnlyFace(int faceNumber);
 /// The allowed faces of a die that is to land on these in the first and the second throw of a fight.
@@ -46,6 +57,20 @@ List<int> OpeningFaces(int first, int second);
 /// Ends a roll for show: the die's next roll lands on the face that its body now has up.
 void ForceShownFace(Ref<DieTargetAction> show);
 
+/// What goes with a motion on the spot, in the order in which it happens.
+struct MotionCues {
+  float delayBefore = 0;
+  Callback<void()> onStart;
+  Callback<void()> onFinish;
+  SignalRoutine routine;
+  float delayAfter = 0;
+};
+
+void QueueMotion(Ref<Die> die, ActorMotion motion, Ref<GameAction> parent, const MotionCues& cues = {});
+/// Has the die lunge toward a neighbouring cell, if it stands on the board.
+void QueueLunge(Ref<Die> die, Ref<Cell> target, Ref<GameAction> parent);
+/// A cue on which the die speaks its line with this suffix.
+Callback<void()> Saying(Ref<Die> die, std::string_view suffix = {});
 /// Has the die play a motion on the spot and then speak.
 Ref<DieSignalAction> QueueMotionThenSay(Ref<Die> die, ActorMotion motion, Ref<GameAction> parent,
                                         std::string_view suffix = {});
@@ -60,6 +85,8 @@ Ref<ParticleSystem> SpawnParticles(std::string_view name, Ref<Transform> parent)
 /// Starts the effect afresh at an anchor, turned like it or upright. Nothing without an effect.
 void ReplayAt(Ref<ParticleSystem> effect, Ref<Transform> anchor);
 void ReplayUprightAt(Ref<ParticleSystem> effect, Ref<Transform> anchor);
+/// A variant of a sound, at low priority.
+void PlayDieSound(std::string_view name, float pitch = 1, float volume = 1, float delay = 0);
 /// The spark and the sound of a body that knocks against a side.
 void ShowKnock(Ref<ParticleSystem> effect, Ref<DieActor> body, Side side);
 

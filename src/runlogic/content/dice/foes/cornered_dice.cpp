@@ -38,7 +38,7 @@ class DieKind013 final : public CorneredDie<DieCategory5> {
 
   /// The item that the action has brought to its area, if it is in the mood for it.
   Ref<CellItem> ItemToRecolour(Ref<GameAction> action) const {
-    if (!cell || IsSilencedBy(die_faces::kInert)) return nullptr;
+    if (!cell || IsSilencedBy(die_faces::kNibble)) return nullptr;
     if (const auto effect = action.As<EffectAction>(); effect && effect->HasPlacedItem()) {
       return cell->linkedCells.Contains(effect->targetCell) ? effect->placedItem : nullptr;
     }

@@ -46,12 +46,10 @@ class DieKind016 final : public StubbornDie {
   }
 
   void Scurry(Ref<GameAction> step) {
-    if (!cell || IsHemmedIn()) return;
+    if (!cell || cell->AllGroupCellsOccupied()) return;
     SayText(SpeechOf(kScurrySpeech));
     HopToEmptyNeighbour(this, kHopSeconds, step);
   }
-
-  bool IsHemmedIn() const { return cell->AllGroupCellsOccupied(); }
 };
 
 /// Rolls and hops off in silence whenever a die of the party rolls next to it.

@@ -79,8 +79,8 @@ void DieKind033::TakeTargetCell() {
 
 FloatCoroutine DieKind033::Arrive(Ref<GameAction> action) {
   TakeTargetCell();
-  // The jump of the roll is what brings the body up to the surface.
-  QueueRoll(action, {.joinGroup = true, .forceJump = true});
+  // The roll is what brings the body up to the surface.
+  QueueRoll(action, {.joinGroup = true});
   co_return;
 }
 

@@ -5,6 +5,7 @@
 #include "runlogic/content/dice/die_keys.h"
 #include "runlogic/content/dice/die_tools.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/dice/die_face_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/roll_record.h"
 #include "runlogic/run/inventories/dice_inventory.h"

@@ -3,7 +3,6 @@
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/actions/flow_actions.h"
 #include "runlogic/content/dice/die_tools.h"
-#include "runlogic/content/dice/party/summoned_dice.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/run/inventories/dice_inventory.h"

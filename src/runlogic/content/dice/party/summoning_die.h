@@ -1,10 +1,8 @@
 #pragma once
 
-#include "runlogic/content/dice/reacting_die.h"
+#include "runlogic/content/dice/party/summoned_dice.h"
 
 namespace pebblor {
-
-class DieKind078;
 
 /// Leaves a minion on the cell that it goes back from, which stays until the next turn ends. At level 1 it calls
 /// another one onto a random cell at every new turn.

@@ -1,3 +1,4 @@
+#include "runlogic/board/die/die_categories.h"
 #include "engine/animation/tweens.h"
 #include "runlogic/content/dice/die_families.h"
 #include "runlogic/content/dice/die_keys.h"
@@ -8,9 +9,9 @@
 namespace pebblor {
 namespace {
 
-/// Brings a consumable into every fight, two at level 1. Once thrown, it keeps its cell.
+/// Brings a flask of Dew into every fight, two at level 1. Once thrown, it keeps its cell.
 class DieKind037 final : public DieCategory2 {
-  static constexpr std::string_view kConsumable = "Gift";
+  static constexpr std::string_view kConsumable = "DewFlask";
 
   void OnEncounterEntered(Ref<EncounterRecord> record) override {
     Die::OnEncounterEntered(record);

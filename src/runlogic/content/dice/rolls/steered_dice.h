@@ -5,7 +5,7 @@
 namespace pebblor {
 
 /// For the tutorial, it can be loaded to land on the face that its upgrade brought.
-class DieKind034 final : public DieCategory3 {
+class DieKind034 final : public DieCategory2 {
  public:
   /// Loads one more roll. Does nothing before an upgrade.
   void EnqueueLevelFace();
