@@ -69,7 +69,7 @@ using testing::IsEmpty;
 using Keys = List<std::string>;
 
 // UNBUILT: these rows are needed to start a run or a fight, and are still waiting for their classes.
-const Keys kAwaitingClass = {"PlainEmber", "PlainDew", "PlainMoss", "PlainSpark", "DieKind002"};
+const Keys kAwaitingClass = {"PlainEmber", "PlainDew", "PlainMoss", "PlainSpark"};
 
 class ShippedData : public testing::Test {
  protected:

@@ -1,0 +1,152 @@
+#include "runlogic/content/dice/foes/charging_die.h"
+#include "runlogic/content/dice/foes/staking_die.h"
+#include "runlogic/content/dice/stage_dice.h"
+#include "runlogic/content/dice/stunnable_die.h"
+#include "support/fight.h"
+
+namespace pebblor {
+namespace {
+
+using testing::ElementsAre;
+
+class Foes : public Fight {
+ protected:
+  /// A foe whose faces do nothing but drop Moss, so that its rolls can be counted.
+  Ref<Die> Harmless(std::string_view name, Ref<Cell> target) {
+    const Ref<Die> foe = Spawn(name, target);
+    foe->SetAllFaces(Face("PlainMoss"));
+    return foe;
+  }
+
+  static int RollsOf(Ref<Die> die) {
+    return Actions<RollAction>().CountIf(
+        [die](Ref<RollAction> roll) { return roll->sourceDie == die && !roll->Cancelled(); });
+  }
+};
+
+TEST_F(Foes, AnswerAThrow) {
+  enum class Then { Stays, Hops, Leaves };
+  using enum Then;
+  struct Case {
+    const char* foe;
+    int target;
+    int rolls;
+    Then then;
+  };
+  // The foe stands on cell 0.
+  const Case cases[] = {
+      {"DieKind003", 7, 1, Hops},  {"DieKind011", 1, 1, Stays},  {"DieKind011", 7, 0, Stays},
+      {"DieKind014", 7, 1, Hops},  {"DieKind015", 1, 1, Stays},  {"DieKind016", 1, 1, Hops},
+      {"DieKind017", 1, 1, Hops},  {"DieKind017", 7, 0, Stays},  {"DieKind018", 1, 0, Leaves},
+      {"DieKind019", 4, 1, Stays}, {"DieKind020", 4, 0, Leaves}, {"DieKind021", 1, 0, Stays},
+      {"DieKind023", 7, 1, Hops},  {"DieKind024", 1, 1, Hops},   {"DieKind025", 7, 1, Stays},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.foe);
+    Restart();
+    const Ref<Die> foe = Harmless(each.foe, cell(0));
+    Throw(DieShowing("PlainEmber"), cell(each.target));
+    EXPECT_EQ(RollsOf(foe), each.rolls);
+    EXPECT_EQ(cell(0)->IsEmpty(), each.then != Stays);
+    EXPECT_EQ(board->SpecialDice().IsEmpty(), each.then == Leaves);
+  }
+}
+
+TEST_F(Foes, AnswerBeingSurrounded) {
+  struct Case {
+    const char* foe;
+    int rolls;
+    bool leaves;
+  };
+  for (const Case& each : {Case{"DieKind012", 1, true}, {"DieKind013", 0, true}, {"DieKind026", 1, false}}) {
+    SCOPED_TRACE(each.foe);
+    Restart();
+    const Ref<Die> foe = Harmless(each.foe, cell(0));
+    Throw(DieShowing("PlainEmber"), cell(1));
+    EXPECT_EQ(RollsOf(foe), 0);
+    Throw(DieShowing("PlainEmber"), cell(4));
+    EXPECT_EQ(RollsOf(foe), each.rolls);
+    EXPECT_EQ(cell(0)->IsEmpty(), each.leaves);
+  }
+}
+
+TEST_F(Foes, TheGilderSealsItsNeighbourAndGildsItsItem) {
+  Harmless("DieKind013", cell(0));
+  const Ref<Die> die = DieShowing("PlainEmber");
+  Throw(die, cell(1));
+  EXPECT_TRUE(die->IsCurrentFaceSealed());
+  EXPECT_THAT(Items(cell(1)), ElementsAre(Spark));
+}
+
+TEST_F(Foes, TheBombardRollsAtTheSixthThrow) {
+  const Ref<Die> bombard = Harmless("DieKind021", cell(0));
+  for (int throws = 1; throws <= 7; ++throws) {
+    Throw(DieShowing("PlainEmber"), cell(throws));
+    EXPECT_EQ(RollsOf(bombard), throws / 6);
+  }
+  EXPECT_EQ(bombard->ExtraDescription(), "Throws 1/6");
+}
+
+TEST_F(Foes, TheCutpurseHoldsOneStakeAndReturnsItAsItLeaves) {
+  const auto thief = Spawn("DieKind003", cell(0)).As<DieKind003>();
+  encounter->SetPendingCoins(16);
+  thief->Stake(8);
+  thief->Stake(4);
+  EXPECT_EQ(encounter->pendingCoins, 12);
+  thief->QueueCashOut(nullptr);
+  Settle();
+  EXPECT_EQ(encounter->pendingCoins, 16);
+  EXPECT_TRUE(cell(0)->IsEmpty());
+}
+
+TEST_F(Foes, TheChrysalisKeepsChargesAndSealsAndHatchesAtEight) {
+  const auto meet = [this] { return Spawn("DieKind022", cell(0)).As<DieKind022>(); };
+  for (int stored : {0, 3, 6}) {
+    const Ref<DieKind022> foe = meet();
+    EXPECT_EQ(foe->storedCharges, stored);
+    EXPECT_FALSE(foe->transformed);
+    foe->sealedFaces.Add(stored / 3 + 3);
+    for (int i = 0; i < 4; ++i) foe->AddCharges(1, nullptr);
+    Settle();
+    ASSERT_TRUE(cell(0)->IsEmpty());
+  }
+  const Ref<DieKind022> hatched = meet();
+  EXPECT_TRUE(hatched->transformed);
+  EXPECT_THAT(hatched->currentFaces, testing::Each(Face("CommandAllAdjacent")));
+  EXPECT_THAT(hatched->sealedFaces, ElementsAre(3, 4, 5));
+}
+
+TEST_F(Foes, AStunnedTarpotDoesNotRollUntilTheRoundIsOver) {
+  const auto tarpot = Harmless("DieKind023", cell(0)).As<DieKind023>();
+  tarpot->Stun(1);
+  Throw(DieShowing("PlainEmber"), cell(7));
+  EXPECT_EQ(RollsOf(tarpot), 0);
+  Throw(DieShowing("PlainEmber"), cell(3));
+  EXPECT_EQ(RollsOf(tarpot), 1);
+}
+
+TEST_F(Foes, TheLancerAdvancesAndThenStrikesWhatStopsIt) {
+  const auto lancer = Spawn("DieKind058", cell(0)).As<DieKind058>();
+  const Ref<Die> victim = Stand(DieShowing("PlainEmber"), cell(2));
+  lancer->direction = Side::Right;
+  lancer->Fire();
+  Settle();
+  EXPECT_EQ(PlaceOf(lancer), 1);
+  lancer->Fire();
+  Settle();
+  EXPECT_TRUE(victim->HasSealedFaces() && cell(1)->IsEmpty());
+}
+
+TEST_F(Foes, TheBoulderBreaksAtTheThirdDewBesideIt) {
+  Spawn("DieKind059", cell(1));
+  for (int index : {0, 3, 2}) Throw(DieShowing("PlainDew"), cell(index));
+  board->QueueEffects(cell(5), Moss, 1, nullptr);
+  Settle();
+  EXPECT_FALSE(cell(1)->IsEmpty());
+  Throw(DieShowing("PlainDew"), cell(5));
+  Throw(DieShowing("PlainEmber"), cell(1));
+  EXPECT_THAT(Items(cell(1)), ElementsAre(Ember));
+}
+
+}  // namespace
+}  // namespace pebblor
