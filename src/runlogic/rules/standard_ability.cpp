@@ -23,4 +23,9 @@ void StandardAbility::ThrowItems(Ref<Cell> target, StatusKind kind, int count, R
   owner->QueueEffects(target, kind, count, parent, options);
 }
 
+void StandardAbility::ThrowKinds(Ref<Cell> target, const List<StatusKind>& kinds, Ref<GameAction> parent,
+                                 const EffectOptions& options) {
+  for (StatusKind kind : kinds) ThrowItems(target, kind, 1, parent, options);
+}
+
 }  // namespace pebblor

@@ -35,6 +35,9 @@ class StandardAbility : public Ability {
   /// Has the owner throw items. `None` draws a common kind for each, and no target a cell that has room.
   void ThrowItems(Ref<Cell> target, StatusKind kind, int count, Ref<GameAction> parent,
                   const EffectOptions& options = {});
+  /// The same for one item of each of these kinds, in order.
+  void ThrowKinds(Ref<Cell> target, const List<StatusKind>& kinds, Ref<GameAction> parent,
+                  const EffectOptions& options = {});
 
  private:
   FireOptions fire;

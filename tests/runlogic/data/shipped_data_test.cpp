@@ -68,9 +68,6 @@ namespace {
 using testing::IsEmpty;
 using Keys = List<std::string>;
 
-// UNBUILT: these rows are needed to start a run or a fight, and are still waiting for their classes.
-const Keys kAwaitingClass = {"PlainEmber", "PlainDew", "PlainMoss", "PlainSpark"};
-
 class ShippedData : public testing::Test {
  protected:
   void SetUp() override { LoadTables(); }
@@ -101,7 +98,7 @@ Keys Without(const Keys& keys, const Keys& others) {
 }
 
 void ExpectSameKeys(std::string_view family, const Keys& rows, const Keys& classes) {
-  EXPECT_THAT(Without(Without(rows, classes), kAwaitingClass), IsEmpty()) << family << " rows without a class";
+  EXPECT_THAT(Without(rows, classes), IsEmpty()) << family << " rows without a class";
   EXPECT_THAT(Without(classes, rows), IsEmpty()) << family << " classes without a row";
 }
 

@@ -1,11 +1,25 @@
-#include "runlogic/content/abilities/plain_abilities.h"
-#include "runlogic/rules/ability_factory.h"
+#include "runlogic/content/abilities/ability_families.h"
 
 namespace pebblor {
 
 void AddAbilityKinds(AbilityTable& table) {
-  AddPlainAbilities(table);
-  // UNBUILT: the other families, a call for each.
+  AddCollectingAbilities(table);
+  AddConditionalAbilities(table);
+  AddDrivingAbilities(table);
+  AddFaceChangingAbilities(table);
+  AddGrantingAbilities(table);
+  AddIdleAbilities(table);
+  AddInstantAbilities(table);
+  AddItemMovingAbilities(table);
+  AddLineupAbilities(table);
+  AddMarkingAbilities(table);
+  AddMovingAbilities(table);
+  AddPushingAbilities(table);
+  AddSceneAbilities(table);
+  AddSealingAbilities(table);
+  AddThrowingAbilities(table);
+  AddTransformingAbilities(table);
+  AddVolleyAbilities(table);
 }
 
 }  // namespace pebblor

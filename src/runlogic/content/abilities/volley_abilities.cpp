@@ -1,0 +1,132 @@
+#include "engine/animation/tweens.h"
+#include "engine/core/random.h"
+#include "engine/scene/transform.h"
+#include "runlogic/actions/die_actions.h"
+#include "runlogic/actions/item_actions.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/board/cell/cell_item.h"
+#include "runlogic/board/cell/cell_item_view.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/content/abilities/ability_families.h"
+#include "runlogic/content/abilities/ability_tools.h"
+#include "runlogic/content/dice/die_tools.h"
+#include "runlogic/content/dice/party/showy_dice.h"
+#include "runlogic/data/config/board_configs.h"
+#include "runlogic/data/config/config_asset_registry.h"
+#include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/encounter/roll_record.h"
+#include "runlogic/framework/coroutines/coroutine_scheduler.h"
+
+namespace pebblor {
+namespace {
+
+/// Rains random items onto its area, one for each of something in the lineup. A `DieKind064` puts up a cloud for it.
+class Volley : public CellAbility {
+ protected:
+  using CloudSwitch = void (DieKind064::*)();
+
+  Volley(VolleyConfig AbilityConfig::* group, CloudSwitch showCloud, CloudSwitch hideCloud)
+      : group(group), showCloud(showCloud), hideCloud(hideCloud) {}
+
+  virtual int CountDrops() const = 0;
+
+ private:
+  const VolleyConfig& Timing() {
+    if (!config) config = ConfigAssetRegistry::AbilityConfig();
+    return (*config).*group;
+  }
+
+  void ActOn(Ref<Cell> here, Ref<GameAction> step) override {
+    const int drops = CountDrops();
+    if (drops <= 0) return;
+    owner->QueueSignal(nullptr, step, {this, &Volley::LeadIn});
+    for (int i = 0; i < drops; ++i) {
+      const float delay = Random::Range(Timing().throwDelayMin, Timing().throwDelayMax);
+      ThrowItems(nullptr, kRandomKind, 1, step,
+                 {.targets = here->linkedCells, .delay = delay, .placeHandler = {this, &Volley::Place}});
+    }
+    owner->QueueSignal(nullptr, step, {this, &Volley::LeadOut});
+  }
+
+  FloatCoroutine LeadIn(Ref<DieSignalAction> signal, Ref<Object> argument) {
+    const auto rainmaker = owner.As<DieKind064>();
+    if (!rainmaker) co_return;
+    ((*rainmaker).*showCloud)();
+    co_yield CoroutineScheduler::WaitForSeconds(Timing().leadIn);
+  }
+
+  FloatCoroutine LeadOut(Ref<DieSignalAction> signal, Ref<Object> argument) {
+    if (const auto rainmaker = owner.As<DieKind064>()) ((*rainmaker).*hideCloud)();
+    co_return;
+  }
+
+  void Place(Ref<CellItem> item, Ref<EffectAction> effect, Vec3 slot) {
+    item->view->SetValue(0);
+    if (item->detached) {
+      BounceAway(item->view, effect->targetCell);
+    } else {
+      DropIn(item->view, effect->source ? effect->source->GetTransform()->Position() : slot + Timing().dropOffset,
+             slot);
+    }
+  }
+
+  void DropIn(Ref<CellItemView> view, Vec3 start, Vec3 slot) {
+    const VolleyConfig& timing = Timing();
+    view->CachedTransform()->SetPosition(start);
+    Tweens::NewSequence()
+        ->Append(Tweens::Move(view->CachedTransform(), slot, Random::Range(timing.dropTimeMin, timing.dropTimeMax)))
+        ->Join(view->FadeTo(1, timing.fadeInTime))
+        ->SetTarget(view)
+        ->OnComplete({view, &CellItemView::MoveToAnchor});
+  }
+
+  void BounceAway(Ref<CellItemView> view, Ref<Cell> cell) {
+    const VolleyConfig& timing = Timing();
+    const Vec3 hit = Cell::RandomPointAround(cell, timing.bounceRadiusMin, timing.bounceRadiusMax);
+    const float x = Random::Range(-1.0f, 1.0f);
+    const float z = Random::Range(-1.0f, 1.0f);
+    const float distance = Random::Range(timing.bounceDistanceMin, timing.bounceDistanceMax);
+    const float height = Random::Range(timing.bouncePowerMin, timing.bouncePowerMax);
+    const Vec3 rest = hit + Normalized(Vec3(x, 0, z)) * distance;
+    Tweens::NewSequence()
+        ->Join(view->FadeTo(1, timing.fadeInTime))
+        ->Append(Tweens::Jump(view->CachedTransform(), rest, height, 1, timing.bounceTime))
+        ->Append(view->FadeTo(0, timing.fadeOutTime))
+        ->SetTarget(view)
+        ->OnComplete({view, &CellItemView::DestroySelf});
+  }
+
+  VolleyConfig AbilityConfig::* group;
+  CloudSwitch showCloud;
+  CloudSwitch hideCloud;
+  Ref<AbilityConfig> config;
+};
+
+/// One item for each roll of this turn, its own included.
+class RolledCountVolleyAbility final : public Volley {
+ public:
+  RolledCountVolleyAbility()
+      : Volley(&AbilityConfig::rolled, &DieKind064::PlayFirstParticles, &DieKind064::StopFirstParticles) {}
+
+ private:
+  int CountDrops() const override { return context->lineup->rollsThisTurn; }
+};
+
+/// One item for each die that still waits.
+class ReadyCountVolleyAbility final : public Volley {
+ public:
+  ReadyCountVolleyAbility()
+      : Volley(&AbilityConfig::ready, &DieKind064::PlaySecondParticles, &DieKind064::StopSecondParticles) {}
+
+ private:
+  int CountDrops() const override { return context->ReadyDice().Count(); }
+};
+
+}  // namespace
+
+void AddVolleyAbilities(AbilityTable& table) {
+  table.Add<RolledCountVolleyAbility>("RolledCountVolley");
+  table.Add<ReadyCountVolleyAbility>("ReadyCountVolley");
+}
+
+}  // namespace pebblor

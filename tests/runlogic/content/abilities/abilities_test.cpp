@@ -1,0 +1,283 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/text.h"
+#include "runlogic/actions/item_actions.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/board/cell/cell_item.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/content/abilities/ability_keys.h"
+#include "runlogic/content/dice/moves/knocking_dice.h"
+#include "runlogic/content/dice/stage_dice.h"
+#include "runlogic/data/dice/die_face_table.h"
+#include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/rules/ability_factory.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
+#include "support/fight.h"
+
+namespace pebblor {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+constexpr const char* kBare = ". . . . / . . . .";
+constexpr const char* kFull = "EDMS EDMS EDMS EDMS / EDMS EDMS EDMS EDMS";
+
+class Abilities : public Fight {
+ protected:
+  /// Replaces the board's items by those of a picture like `ItemMap`'s.
+  void Lay(std::string_view picture) {
+    board->DestroyAllItemViews();
+    int index = 0;
+    for (const std::string& word : Split(picture, ' ')) {
+      if (word == "/") continue;
+      for (char initial : word) {
+        if (initial != '.') Give(cell(index), {static_cast<StatusKind>(std::string_view(".EDMS").find(initial))});
+      }
+      ++index;
+    }
+  }
+
+  Ref<Die> Bystander(int index) { return Stand(DieShowing("Inert"), cell(index)); }
+
+  int CountItems() const {
+    int count = 0;
+    for (Ref<Cell> place : board->cells) count += place->items.Count();
+    return count;
+  }
+
+  static int CountThrows(StatusKind kind) {
+    return Actions<EffectAction>().CountIf([kind](Ref<EffectAction> effect) { return effect->kind == kind; });
+  }
+};
+
+TEST_F(Abilities, LeaveTheItemsThatTheirCardsPromise) {
+  struct Case {
+    const char* key;
+    const char* before;
+    const char* after;
+    List<int> bystanders;
+  };
+  const Case cases[] = {
+      {"ThrowKinds132Own", kBare, ". EMD . . / . . . ."},
+      {"ThrowKinds12Own", ". MMM . . / . . . .", ". MMME . . / . . . ."},
+      {"ThrowKind2OwnFacingTripleKind4", kBare, ". DSSS . . / . D . ."},
+      {"ThrowKind1Area", kBare, "E E E . / . E . ."},
+      {"FarCornerThrow", kBare, ". E . . / . . . M"},
+      {"FarCornerThrow", kBare, ". D . . / . . . E", {7}},
+      {"FirstOrLastThrow", kBare, ". DDDE . . / . E . ."},
+      {"FirstThrowTripleKind2", kBare, kBare, {3, 7}},
+      {"SurroundedKinds123", kBare, kBare, {0, 2}},
+      {"SurroundedKinds123", kBare, ". EDM . . / . . . .", {0, 2, 5}},
+      {"Kind1PresentSpreadKinds23Area", ". D . . / . . . .", ". D . . / . . . ."},
+      {"Kind1PresentSpreadKinds23Area", ". E . . / . . . .", "DM EDM DM . / . DM . ."},
+      {"ThrowKindsSharedByAdjacent", "ED . DM . / . DS . .", "ED D DM . / . DS . ."},
+      {"ThrowKindsMissingAdjacent", "E . . D / . . . .", "E DM . D / . . . ."},
+      {"MarkAdjacentKind3", "M . . . / . . . .", "M . M . / . . . .", {0, 2, 3}},
+      {"ConvertLastItemToKinds123", ". SSSS . . / . . . .", ". SSSE . . / . . . ."},
+      {"ConsumeKind4", "SE SSS . S / . . . .", "E S . S / . . . ."},
+      {"Kind2OverflowBurst", ". EEE . . / . . . .", "D DD D . / . D . ."},
+      {"FloodKind2", "SSS . . . / . . . E", "EDM D D D / D D D ED"},
+      {"SplitLastItem", ". DS . . / . . . .", ". SEM . . / . . . ."},
+      {"SpreadItemKinds23", ". DMSS . . / . . . .", "DM SSDM DM . / . DM . ."},
+      {"CollectOwnThenThrowKinds123OwnFacing", ". SS . . / . . . .", ". EDM . . / . EDM . ."},
+      {"SpendAndTriggerItems", ". EDM . . / . . . .", ". S . . / . . . ."},
+      {"ThrowKind2RotateNeighbours", "E . D . / . M . .", "D D M . / . E . ."},
+      {"ThrowKind1RotateNeighbours", "E . D . / . M . .", "M E E . / . D . ."},
+      {"SwapItemsWithFacing", ". EEE . . / . MMMM . .", ". MMMM . . / . EEED . ."},
+      {"PullNeighbourItems", "ED . M . / . . . .", "E DM . . / . . . ."},
+      {"SendTopItemToFarCorner", ". ED . . / . . . .", ". E . . / . . . D"},
+      {"RingVolleyCounterclockwise", "E . . . / D . . .", "M . . . / E D . ."},
+  };
+  for (const Case& test : cases) {
+    Restart();
+    for (int index : test.bystanders) Bystander(index);
+    Lay(test.before);
+    Throw(DieShowing(test.key), cell(1));
+    EXPECT_EQ(ItemMap(), test.after) << test.key << " on " << test.before;
+  }
+}
+
+TEST_F(Abilities, SealTheDiceThatTheirCardsName) {
+  const std::pair<const char*, List<int>> cases[] = {
+      {"CommandRowDice", {0, 3}},      {"CommandFarCorner", {7}},         {"CommandFacingDie", {5}},
+      {"CommandAdjacentDice", {0, 5}}, {"CommandAllAdjacent", {0, 1, 5}}, {"ThrowKinds123CommandSelf", {1}},
+  };
+  for (const auto& [key, expected] : cases) {
+    Restart();
+    for (int index : {0, 3, 5, 7}) Bystander(index);
+    Throw(DieShowing(key), cell(1));
+    const auto sealed = Board::DiceOn(board->cells).Where([](Ref<Die> die) { return die->HasSealedFaces(); });
+    EXPECT_THAT(sealed.Map(PlaceOf), ElementsAreArray(expected)) << key;
+  }
+}
+
+TEST_F(Abilities, TurnIntoTheFacesThatTheirCardsName) {
+  struct Case {
+    const char* key;
+    Kinds items;
+    const char* rolledBecomes;
+    bool othersFollow = false;
+  };
+  const Case cases[] = {
+      {"CycleStepKind3", {}, "CycleStepKind2", true},
+      {"FirstThrowKind3Promote", {}, "Kinds31Promote", true},
+      {"ClearItemsSwapFaces", {}, "AddDieKind123Kinds", true},
+      {"FixRolledFace", {}, "PlainEmberBud"},
+      {"LevelledThrowThenReplaceFace", {}, "ThrowKind3OwnWhenUpgraded"},
+      {"ReplaceRolledFaceKind2To3", {}, "PlainMoss"},
+      {"SpendKind3ReplaceRolledFace", {Moss}, "ThrowRandomKindOwn"},
+      {"SpendKind1ThenTransform", {Moss}, "SpendKind1ThenTransform"},
+      {"SpendToTransform", {Dew}, "SpendToTransform"},
+      {"SpendToTransform", {Dew, Dew, Dew}, "SpendThreeRewriteFace"},
+      {"SpendToTransform", {Dew, Dew, Dew, Dew}, "TransformAndScatter"},
+      {"TransformByItemKind", {Ember, Moss}, "Inert"},
+  };
+  for (const Case& test : cases) {
+    Restart();
+    const Ref<Die> die = DieWithFaces({test.key, "Inert"});
+    Give(cell(1), test.items);
+    NextFaces({1, 2});
+    Throw(die, cell(1));
+    EXPECT_EQ(die->currentFaces[0]->abilityKey, test.rolledBecomes) << test.key;
+    EXPECT_EQ(die->currentFaces[2]->abilityKey, test.othersFollow ? test.rolledBecomes : test.key) << test.key;
+    EXPECT_EQ(die->activeAbilities.Count(), 6) << test.key;
+  }
+}
+
+TEST_F(Abilities, AForecastStacksFallsOnTheNextTurnAndIsGone) {
+  for (int index : {0, 1}) Throw(DieShowing("NextTurnKinds12Status"), cell(index));
+  EXPECT_EQ(CountItems(), 0);
+  EndTurn();
+  EXPECT_EQ(CountThrows(Ember), 4);
+  EXPECT_EQ(CountThrows(Dew), 4);
+  EXPECT_EQ(CountItems(), 8);
+  EndTurn();
+  EXPECT_EQ(CountItems(), 0);
+}
+
+TEST_F(Abilities, TheRingMovesThrownDiceAndLosesNoItemOfAFullBoard) {
+  const Ref<Die> ahead = DieShowing("VolleyFaceChange");
+  const Ref<Die> ring = DieShowing("RingVolleyClockwise");
+  const Ref<Die> waiting = DieShowing("Inert");
+  Throw(ahead, cell(3), 1);
+  Lay("EEEE DDDD MMMM SSSS / EEDD DDMM MMSS SSEE");
+  Throw(ring, cell(2));
+  EXPECT_EQ(ItemMap(), "EEDD EEEE DDDD MMMM / DDMM MMSS SSEE SSSS");
+  EXPECT_THAT((List<Ref<Die>>{ring, ahead, waiting}.Map(PlaceOf)), ElementsAre(3, 7, -1));
+  EXPECT_EQ(ahead->currentFaces[0]->id, face_ids::kEmptyPack);
+}
+
+TEST_F(Abilities, AHomingChargeSendsItsNeighbourBackAndRunsToTheRowsEnd) {
+  const Ref<Die> victim = Bystander(1);
+  const Ref<Die> charger = DieShowing("FacingCharge");
+  charger->level = 1;
+  Throw(charger, cell(0));
+  EXPECT_EQ(PlaceOf(victim), -1);
+  EXPECT_EQ(PlaceOf(charger), 3);
+}
+
+TEST_F(Abilities, AHopRollsAgainOnTheEmptyNeighbour) {
+  Bystander(1);
+  const Ref<Die> die = DieWithFaces({"LaunchToEmptyAdjacent", "PlainDew"});
+  NextFaces({1, 2});
+  Throw(die, cell(0));
+  EXPECT_EQ(ItemMap(), "S . . . / D . . .");
+}
+
+TEST_F(Abilities, AKickedDieRollsOrIsFollowed) {
+  for (const auto& [key, kickerPlace] : {std::pair{"PushNeighbour", 1}, {"PushNeighbourRecoil", 2}}) {
+    Restart();
+    const Ref<Die> kicked = Stand(DieShowing("PlainMoss"), cell(2));
+    const Ref<Die> kicker = JoinAs<DieKind050>({key, "PlainSpark"});
+    NextFaces({1, 2});
+    Throw(kicker, cell(1));
+    EXPECT_EQ(PlaceOf(kicked), 3) << key;
+    EXPECT_EQ(PlaceOf(kicker), kickerPlace) << key;
+    EXPECT_EQ(ItemMap(), kickerPlace == 1 ? ". E . M / . . . ." : ". D S . / . . . .");
+  }
+}
+
+TEST_F(Abilities, AnArrowThatPointsOffTheBoardDoesNothing) {
+  constexpr int kThrows = 8;  // Half of a corner's sides have no cell.
+  for (const char* key : {"FacingStrike", "CommandDieInRandomDirection", "CommandFirstDieInDirection"}) {
+    Restart();
+    const Ref<Die> die = DieShowing(key);
+    for (int i = 0; i < kThrows; ++i) {
+      Throw(die, cell(0));
+      EXPECT_THAT(PlaceOf(die), testing::AnyOf(0, 1, 4)) << key;
+      EndTurn();
+    }
+  }
+}
+
+TEST_F(Abilities, ATurretAimsFromItsFirstRoll) {
+  const Ref<DieKind058> turret = JoinAs<DieKind058>({"Kind058RandomFacing"});
+  Throw(turret, cell(1));
+  EXPECT_NE(turret->direction, Side::None);
+}
+
+TEST_F(Abilities, ADieThatOustsItselfStaysInTheLineup) {
+  const Ref<Die> die = DieShowing("PokeAreaDie");
+  Throw(die, cell(1));
+  EXPECT_TRUE(cell(1)->IsEmpty());
+  EXPECT_TRUE(lineup->readyDice.Contains(die->actor));
+}
+
+TEST_F(Abilities, VolleysCountTheLineup) {
+  const Ref<Die> early = DieShowing("ReadyCountVolley");
+  const Ref<Die> late = DieShowing("RolledCountVolley");
+  DieShowing("Inert");
+  DieShowing("Inert");
+  Throw(early, cell(0));
+  EXPECT_EQ(CountItems(), 3);
+  Throw(late, cell(3));
+  EXPECT_EQ(CountItems(), 3 + 2);
+}
+
+TEST_F(Abilities, ATitheScattersAnItemForEachFaceThatItSeals) {
+  const Ref<Die> victim = DieWithFaces({"Inert", "Inert", "UnsealableKind022"});
+  Throw(victim, cell(0), 1);
+  Throw(DieShowing("SealResultEffects"), cell(7));
+  EXPECT_EQ(victim->sealedFaces.Count(), 4);
+  EXPECT_EQ(CountItems(), 4);
+}
+
+TEST_F(Abilities, EveryRecipeNamesAConsumable) {
+  for (std::string_view key : ability_keys::kRecipes) {
+    ConsumableInventory::Instance()->Reset();
+    EXPECT_TRUE(ConsumableInventory::Instance()->AddById(key)) << key;
+  }
+}
+
+/// The keys are dealt out among the instances, which can run side by side.
+class EveryAbility : public Abilities, public testing::WithParamInterface<int> {
+ public:
+  static constexpr int kShares = 8;
+};
+
+TEST_P(EveryAbility, FiresOnABareAndOnAFullBoard) {
+  const List<std::string> keys = AbilityFactory::Kinds().Keys();
+  for (int i = GetParam(); i < keys.Count(); i += kShares) {
+    if (keys[i] == "SummonKindDie") continue;  // It needs the battle scene.
+    SCOPED_TRACE(keys[i]);
+    Restart();
+    const Ref<Die> die = DieWithFaces({keys[i], "Inert"});
+    const Ref<Die> neighbour = DieShowing("Inert");
+    for (const char* picture : {kBare, kFull}) {
+      Lay(picture);
+      NextFaces({1, 2});
+      Throw(die, cell(1));
+      for (Ref<Cell> place : board->cells) EXPECT_LE(place->items.Count(), Cell::kCapacity);
+      if (picture == kFull || !die) break;
+      EndTurn();
+      Stand(neighbour, cell(2));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryAbility, testing::Range(0, EveryAbility::kShares));
+
+}  // namespace
+}  // namespace pebblor
