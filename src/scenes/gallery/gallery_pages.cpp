@@ -1,5 +1,6 @@
 #include "scenes/gallery/gallery.h"
 #include "scenes/gallery/kit_pages.h"
+#include "scenes/shops/spare_panels.h"
 
 namespace pebblor {
 
@@ -8,6 +9,7 @@ List<GalleryPage> GalleryPages() {
       {"Welcome", Glyph::Pebble, BuildWelcomePage},
       {"Controls", Glyph::Gear, BuildControlsPage},
       {"Glyphs", Glyph::Sparkle, BuildGlyphsPage},
+      {"Spare panels", Glyph::Stack, BuildSparePanelsPage},
   };
 }
 

@@ -26,7 +26,7 @@ constexpr Vec2 kDieSlotSize{212, 210};
 constexpr Vec2 kEntryCardSize{286, 176};
 constexpr float kClassIcon = 44;
 
-Ref<Image> AddFrame(ui::Parent card, Color color, float width) {
+ui::Widget<Image> AddFrame(ui::Parent card, Color color, float width) {
   const auto frame = ui::Box(card, color).Fill();
   frame->shape->frameWidth = width;
   return frame;
@@ -46,7 +46,7 @@ ui::Widget<DieSlotPanel> BuildDieSlot(ui::Parent parent) {
   slot->priceTag = BuildPriceTag(sale).Self(Align::Center);
   slot->priceObject = sale;
 
-  slot->tintedGraphics = {AddFrame(slot, theme::kSand, 8)};
+  slot->tintedGraphics = {AddFrame(slot, theme::kSand, 8).Fill(2)};
   slot->tintedTexts = {slot->descriptionText};
   slot->hintObject = ui::Icon(slot, 28, Glyph::Hand).Colored(theme::kSand).At(ui::Anchor::TopRight, {14, 14}).Hidden();
   slot->swapMarker = BuildMark(slot, Glyph::Heart, theme::kGood).At(ui::Anchor::TopRight, {12, 12}).Hidden();
@@ -79,7 +79,7 @@ Ref<DieEntryCard> BuildDieEntryCard(ui::Parent parent) {
   card->gearBubble->icon = ui::Icon(bubble, theme::kIcon).At(ui::Anchor::Center);
 
   card->nameText = ui::Text(card, theme::kStrong).OneLine().Centered();
-  card->markObject = AddFrame(card, theme::kGood, 6)->GetGameObject();
+  card->markObject = AddFrame(card, theme::kGood, 6);
   card->focusHighlight = ui::FocusRing(card);
   card->refusalFeedback = AddRefusalShake(card);
   ui::Hoverable(card);

@@ -1,0 +1,178 @@
+#include "scenes/shops/spare_panels.h"
+
+#include "engine/scene/component.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/transform.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/config/config_asset_registry.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/dice/die_class.h"
+#include "runlogic/data/game_data_root.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/ui/framework/pictures.h"
+#include "runlogic/ui/screens/party/party_swap_panel.h"
+#include "runlogic/ui/screens/small/badges.h"
+#include "runlogic/ui/screens/small/die_option_sheet.h"
+#include "runlogic/ui/screens/small/small_buttons.h"
+#include "runlogic/ui/screens/small/small_displays.h"
+#include "scenes/art/glyphs.h"
+#include "scenes/asset_catalog.h"
+#include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/run/run_managers.h"
+#include "scenes/shops/shop_parts.h"
+#include "scenes/theme.h"
+
+namespace pebblor {
+namespace {
+
+constexpr int kPartySize = 3;
+constexpr int kPips = 4;
+constexpr float kDot = 24;
+
+void ShowPartySwap(ui::Parent parent, Ref<Die> newcomer) {
+  const auto panel = With<PartySwapPanel>(ui::Well(parent, "Party swap"));
+  const auto top = ui::Row(panel);
+  panel->newPortrait = ui::Icon(top);
+  panel->newName = ui::Text(top, theme::kHeading).Grow().OneLine();
+  panel->declineButton = ui::PlainButton(top, "Decline");
+  panel->confirmButton = ui::PlainButton(top, "Swap", ui::Look::Primary);
+  const auto row = ui::Row(panel);
+  for (int i = 0; i < kPartySize; ++i) {
+    const auto slot = With<PartySwapSlot>(ui::Card(row).Grow().Centered());
+    slot->portrait = ui::Icon(slot);
+    slot->nameText = ui::Text(slot, theme::kCaption).OneLine();
+    slot->marker = ui::FocusRing(slot);
+    ui::Clickable(slot)->onClick.Add({slot.Get(), &PartySwapSlot::Toggle});
+    panel->slots.Add(slot);
+  }
+  panel->onClosed = {panel.Get(), [shown = panel.Get()] { shown->SetActiveIfChanged(false); }};
+  panel->Show(newcomer);
+}
+
+Ref<DieOptionRow> BuildOptionRow(ui::Parent parent) {
+  const auto card = ui::RowCard(parent, "Option");
+  const auto row = card.Add<DieOptionRow>();
+  row->tintGraphics = {ui::Box(card, theme::kSand).Size(8, 56)};
+  row->icon = ui::Icon(card, 48);
+  const auto texts = ui::Column(card).Grow().Gap(0);
+  row->titleText = ui::Text(texts, theme::kStrong).OneLine();
+  row->descriptionLabel = ui::RuleText(texts, kCardRules);
+  row->extraText = ui::Text(card, theme::kNumber).OneLine();
+  for (int i = 0; i < 2; ++i) row->pips.Add(ui::Box(card, theme::kSand, theme::kRound).Size(kDot, kDot));
+  row->button = ui::TextButton(card, {}, ui::Look::Secondary).Hidden();
+  return row;
+}
+
+void ShowOptionSheet(ui::Parent parent, Ref<Die> die) {
+  const auto sheet = With<DieOptionSheet>(ui::Panel(parent, "Options").Width(760).Gap(theme::kSmallGap));
+  const auto icons = ui::Row(sheet).Centered();
+  using enum DieClass;
+  for (DieClass dieClass : {Flint, Slate, Quartz, Amber, Geode}) {
+    sheet->classIcons.Add(dieClass, ui::Icon(icons, theme::kIcon, PictureOf(dieClass)));
+  }
+  for (int i = 0; i < 2; ++i) sheet->rows.Add(BuildOptionRow(sheet));
+  for (int i = 0; i < 4; ++i) sheet->classRows.Add(BuildOptionRow(sheet));
+  sheet->Init();
+
+  const auto definition = die->definition;
+  sheet->ShowClassIcon(definition);
+  sheet->rows[0]->ShowWithButton(2, die, definition, {"With a button", "For a die of the party."}, false);
+  sheet->rows[1]->ShowWithButton(1, die, definition, {"Locked", "Its button waits."}, false);
+  sheet->classRows[0]->ShowWithDie(die, definition, {"Special", "In colours of its own."}, true);
+  sheet->classRows[1]->ShowWithRemaining(definition, {"Remaining", "The steps left of the cycle."}, false);
+  sheet->classRows[2]->ShowWithPips(definition, {"Pips", "None is lit."}, false);
+  sheet->classRows[3]->ShowWithKindCount(definition, {"Geodes", "One is lit for each."}, false);
+}
+
+void ShowButtons(ui::Parent parent, Ref<Die> die) {
+  const auto row = ui::Row(parent);
+  const auto face = ui::Card(row, "Action").Grow().Centered();
+  const auto action = face.Add<ActionButtonPanel>();
+  action->background = face;
+  action->glow = ui::Box(face, Color::kWhite.WithAlpha(0.5f)).Fill(-4);
+  action->fill = ui::Box(face, Color::kWhite).Fill(4);
+  action->label = ui::Label(face, {}, theme::kStrong).OneLine();
+  action->onClick = {action, [action] { action->Show(/*special=*/true, nullptr); }};
+  action->Show(/*special=*/false, die);
+
+  const auto button = ui::PlainButton(row, "Only once");
+  const auto once = button.Add<ConfirmButtonPanel>();
+  once->button = button;
+  once->Show(nullptr);
+
+  const auto icon = With<TwoStateIcon>(ui::Stack(row));
+  icon->firstObject = ui::Icon(icon, theme::kIcon, Glyph::Unlock);
+  icon->secondObject = ui::Icon(icon, theme::kIcon, Glyph::Lock);
+  icon->SetKind(TwoStateIcon::Kind::Off);
+}
+
+void ShowDisplays(ui::Parent parent, Ref<Die> die) {
+  const auto row = ui::Row(parent).Gap(theme::kLargeGap);
+  const auto label = With<DieClassLabel>(ui::Row(row));
+  label->icon = ui::Icon(label);
+  label->label = ui::Text(label, theme::kStrong).OneLine();
+  label->SetClass(die->kind);
+
+  const auto pips = With<PipRow>(ui::Row(row).Gap(4));
+  const auto dots = With<DotSelector>(ui::Chip(row));
+  for (int i = 0; i < kPips; ++i) {
+    const auto slot = ui::Box(pips, theme::kSand, theme::kRound).Size(kDot, kDot);
+    pips->slotPips.Add(slot);
+    pips->filledPips.Add(ui::Box(slot, theme::kGold, theme::kRound).Fill(2));
+    const auto dot = ui::Box(dots, Color::kBlack, theme::kRound).Size(kDot, kDot);
+    dots->dots.Add(dot.Add<DotGraphic>());
+    dots->dots.Last()->graphic = dot;
+  }
+  pips->ShowCount(2, kPips);
+  dots->Select(1);
+
+  const auto text = ui::Text(row, theme::kNumber).OneLine();
+  const auto count = text.Add<CountLabel>();
+  count->text = text;
+  count->SetCount(kPartySize);
+}
+
+/// Loads what the panels show, and then fills its page.
+class SparePanels final : public Component {
+ public:
+  void Start() override { StartCoroutine(LoadAndShow()); }
+
+ private:
+  Routine LoadAndShow() {
+    if (!FindObjectOfType<AssetLibrary>()) BuildAssetLibrary();
+    if (!AssetLibrary::Instance()->IsLoaded()) {
+      GameDataRoot::Instance()->LoadAll();
+      ConfigAssetRegistry::Reload();
+      co_yield AssetLibrary::Instance()->LoadAll();
+    }
+    BuildThenWake({this, &SparePanels::Show});
+  }
+
+  Ref<Die> NewDie(int index) {
+    const Ref<Die> die = ui::Empty(Ref<Component>(this), "Die").At(ui::Anchor::Center).Add<Die>();
+    die->Bind({.definition = DieCatalogue::definitions.Rows()[index]});
+    return die;
+  }
+
+  void Show() {
+    const Ref<Transform> page = GetTransform();
+    BuildRunManagers(ui::Empty(page, "Run").At(ui::Anchor::Center));
+    auto& party = DiceInventory::Instance()->party;
+    for (int i = 0; i < kPartySize; ++i) party.Add(NewDie(i));
+
+    const auto panel = ui::Panel(page).Width(900);
+    ShowPartySwap(panel, NewDie(kPartySize));
+    ShowButtons(panel, party[0]);
+    ShowDisplays(panel, party[0]);
+    BuildFaceRowList(panel)->ShowFaces(party[0]->definition->CountFaces(), party[0]->definition, party[0]);
+    ShowOptionSheet(page, party[0]);
+  }
+};
+
+}  // namespace
+
+void BuildSparePanelsPage(ui::Widget<> page) { page.Add<SparePanels>(); }
+
+}  // namespace pebblor
