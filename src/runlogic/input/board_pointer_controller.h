@@ -191,7 +191,7 @@ class BoardPointerController final : public HudScreen {
   Ref<Cell> hoveredCell;
   Ref<UnlockableBoardProp> extraProp;
   Callback<void()> relicSubmitHandler;
-  bool definitionEffectsApplied = false;
+  bool definitionEffectsApplied = true;  ///< There are none to apply until an encounter is set up.
   bool pointerEnabled = false;
   bool boardViewActive = false;
 };

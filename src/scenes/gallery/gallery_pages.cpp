@@ -1,6 +1,7 @@
 #include "scenes/gallery/gallery.h"
 #include "scenes/gallery/kit_pages.h"
 #include "scenes/shops/spare_panels.h"
+#include "scenes/menus/menu_gallery.h"
 
 namespace pebblor {
 
@@ -10,6 +11,7 @@ List<GalleryPage> GalleryPages() {
       {"Controls", Glyph::Gear, BuildControlsPage},
       {"Glyphs", Glyph::Sparkle, BuildGlyphsPage},
       {"Spare panels", Glyph::Stack, BuildSparePanelsPage},
+      {"Menus", Glyph::Menu, BuildMenusPage},
   };
 }
 

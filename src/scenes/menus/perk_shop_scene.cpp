@@ -16,7 +16,7 @@ namespace pebblor {
 namespace {
 
 constexpr int kEntryCount = 12;
-constexpr Vec2 kEntrySize{370, 150};
+constexpr Vec2 kEntrySize{366, 150};
 constexpr Vec2 kCounterSize{560, 700};
 constexpr Vec2 kShelfInset{70, 180};
 constexpr float kFadeSeconds = 0.4f;

@@ -3,6 +3,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/toggle.h"
+#include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
@@ -36,7 +37,10 @@ std::string DescribeStrings(ProfileValues& profile) {
 
 std::string DescribeRun(const RunRecord& run) {
   std::string text = fmt::format("<icon=planet> {}   <icon=die> ", run.level);
-  for (const std::string& name : run.rosterDieNames) text += name + "  ";
+  for (const std::string& name : run.rosterDieNames) {
+    const auto die = DieCatalogue::GetByName(name);
+    text += (die ? die->title : name) + "  ";
+  }
   return text;
 }
 
