@@ -15,6 +15,7 @@
 #include "scenes/fight/board_screen.h"
 #include "scenes/identity_prompt.h"
 #include "scenes/map/run_map_prefabs.h"
+#include "scenes/progress/progress_icons.h"
 #include "scenes/rules/rule_assets.h"
 #include "scenes/run/dealer_prefabs.h"
 #include "scenes/theme.h"
@@ -55,6 +56,7 @@ void RegisterAssetCatalog() {
   RegisterDieEffects();
   RegisterPadPrompts();
   RegisterMapAssets();
+  RegisterProgressIcons();
   RegisterRuleAssets();
   RegisterDealerPrefabs();
   RegisterFightAssets();

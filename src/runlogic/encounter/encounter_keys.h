@@ -16,7 +16,7 @@ inline constexpr std::string_view kEscalationMarker = unlock_key::kBramble;
 
 /// At a place with this marker, this die joins the ordinary fights of a player who has its perk.
 inline constexpr std::string_view kVisitorMarker = unlock_key::kGrazer;
-inline constexpr std::string_view kVisitorDie = "Visitor";
+inline constexpr std::string_view kVisitorDie = "DieKind079";
 
 /// The fights that introduce content level 4, the most wanted first.
 inline constexpr std::string_view kIntroFights[] = {"intro-fight-1", "intro-fight-2", "intro-fight-3", "intro-fight-4"};
