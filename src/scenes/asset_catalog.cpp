@@ -13,6 +13,8 @@
 #include "scenes/board/item_view.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/fight/board_screen.h"
+#include "scenes/hub/keepsake.h"
+#include "scenes/hub/result_pages.h"
 #include "scenes/identity_prompt.h"
 #include "scenes/map/run_map_prefabs.h"
 #include "scenes/progress/progress_icons.h"
@@ -53,6 +55,8 @@ void RegisterAssetCatalog() {
   RegisterBoardAssets();
   RegisterItemIcons();
   RegisterDieInfoAssets();
+  RegisterVictoryCards();
+  RegisterMilestoneIcons();
   RegisterDieEffects();
   RegisterPadPrompts();
   RegisterMapAssets();

@@ -281,20 +281,21 @@ void BoardPointerController::CloseAll() {
   dieInfo->Close();
 }
 
-void BoardPointerController::OnRewardEntryChosen(const CarouselSubject& subject, bool stepped) {
-  if (subject.entry && codex) {
+void BoardPointerController::OnRewardEntryChosen(Ref<SubjectCarousel> carousel, bool stepped) {
+  if (carousel->Mode() == CarouselMode::Entries && codex) {
     codex->Open();
-    codex->SelectCategory(subject.second ? CodexCategory{5} : CodexCategory{4});
+    codex->SelectCategory(carousel->CurrentIndex() == 0 ? CodexCategory::FirstChoice : CodexCategory::SecondChoice);
   }
-  if (!subject.die || (stepped && !dieInfo->IsOpen())) return;
+  const Ref<Die> die = carousel->CurrentDie();
+  if (!die || (stepped && !dieInfo->IsOpen())) return;
   LowerHeldDie();
   ReleaseBoardObject();
   ReleaseConsumable();
   statusPanel->Show(nullptr);
-  if (dieInfo->IsOpen() && !stepped && dieInfo->CurrentDie() == subject.die) {
+  if (dieInfo->IsOpen() && !stepped && dieInfo->CurrentDie() == die) {
     dieInfo->Close();
   } else {
-    OpenDieInfo(subject.die);
+    OpenDieInfo(die);
   }
 }
 

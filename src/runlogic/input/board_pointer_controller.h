@@ -11,6 +11,7 @@
 
 namespace pebblor {
 
+class SubjectCarousel;
 class ArcPreview;
 class Board;
 class Cell;
@@ -129,7 +130,7 @@ class BoardPointerController final : public HudScreen {
   void OnChallengeCompleted(Ref<ChallengeDefinition> challenge, bool automatic);
   void OnRunEnded();
   void OnQueueIdle();
-  void OnRewardEntryChosen(const CarouselSubject& subject, bool stepped);
+  void OnRewardEntryChosen(Ref<SubjectCarousel> carousel, bool stepped);
 
   // Pointing and picking.
   bool IsPointerAwayFrom(Ref<Component> target);

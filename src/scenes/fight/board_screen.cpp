@@ -1,3 +1,4 @@
+#include "scenes/fight/reward_preview.h"
 #include "scenes/fight/board_screen.h"
 
 #include "engine/animation/animation_clip.h"
@@ -143,10 +144,6 @@ Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> s
   screen->lightColours->groupsPanel = groups.Add<UnlockGroupsPanel>();
   for (int i = 0; i < 3; ++i) screen->lightColours->groupsPanel->entries.Add(BuildUnlockGroupEntry(groups));
   return title;
-}
-
-Ref<EncounterRewardAdapter> BuildRewardPreview(ui::Parent side) {
-  return ui::Empty(side, "Reward").Add<EncounterRewardAdapter>();  // UNBUILT
 }
 
 Ref<AttachedRulePanel> BuildRulePanel(ui::Parent parent) {

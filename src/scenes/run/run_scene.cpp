@@ -32,6 +32,9 @@
 #include "runlogic/ui/screens/party/gear_assign_screen.h"
 #include "runlogic/ui/screens/party/party_full_screen.h"
 #include "runlogic/ui/screens/repair/kit_overview_screen.h"
+#include "runlogic/ui/screens/hub/hub_screen.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/relics/relic_reward_screen.h"
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 #include "runlogic/ui/screens/small/item_card_screen.h"
@@ -41,6 +44,9 @@
 #include "scenes/audio/audio_setup.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/fight/board_screen.h"
+#include "scenes/hub/hub_screens.h"
+#include "runlogic/ui/screens/inspect/inspect_screen.h"
+#include "scenes/hub/keepsake_room.h"
 #include "scenes/map/run_map_prefabs.h"
 #include "scenes/menus/story_prefabs.h"
 #include "scenes/run/dialogue_panels.h"
@@ -230,6 +236,8 @@ void BuildScreens(ui::Parent canvas, Ref<HudNavigator> hud) {
   hud->gearAssignScreen = BuildGearAssignScreen(canvas);
   hud->dieUpgradeScreen = BuildDieUpgradeScreen(canvas);
   hud->itemCardScreen = BuildItemCardScreen(canvas);
+  hud->hubScreen = BuildHubScreen(canvas);
+  hud->relicRewardScreen = BuildRelicRewardScreen(canvas);
 }
 
 }  // namespace
@@ -250,6 +258,8 @@ Ref<HudNavigator> BuildRunScene() {
   hud->runEventAnimator = BuildBar(canvas);
   hud->navArrows = BuildNavArrows(canvas);
   hud->infoOverlay = BuildDieInfoOverlay(canvas);
+  hud->inspectScreen = BuildInspectScreen(canvas);
+  hud->listPanel = BuildRelicBar(canvas);
 
   hud->transitionScreen = BuildTransitionScreen(canvas);
 

@@ -46,6 +46,11 @@ inline constexpr std::string_view kReroll = "Reroll";
 inline constexpr std::string_view kUpgrade = "Upgrade";
 inline constexpr std::string_view kUnlock = "Unlock";
 inline constexpr std::string_view kEquip = "Equip";
+/// The three after it are found as this prefix and the name of a gear's category.
+inline constexpr std::string_view kGearPrefix = "Gear";
+inline constexpr std::string_view kGearRare = "GearRare";
+inline constexpr std::string_view kGearUnique = "GearUnique";
+inline constexpr std::string_view kGearBound = "GearBound";
 inline constexpr std::string_view kRemoval = "Removal";
 inline constexpr std::string_view kCollect = "Collect";
 inline constexpr std::string_view kConsume = "Consume";

@@ -81,6 +81,7 @@ void HudNavigator::Init() {
   for (const ScreenLook& look : Looks()) look.screen->SetNavigator(this);
   for (const ScreenLook& look : Looks()) look.screen->Init();
   boardScreen->SetRelicSubmitHandler({this, &HudNavigator::ToggleListPanel});
+  InitRelicBar();
   runEventAnimator->Init();
   runEventAnimator->SetHandlers({this, &HudNavigator::OpenPauseMenu}, {this, &HudNavigator::OpenCodex});
   InitArrows();
@@ -110,7 +111,6 @@ void HudNavigator::Follow(bool follow) {
   FollowHubRequests(follow);
 }
 
-void HudNavigator::FollowHubRequests(bool) {}  // UNBUILT
 
 void HudNavigator::PrepareRefresh() { boardScreen->RefreshCodexPlace(); }
 
@@ -209,7 +209,7 @@ void HudNavigator::ReturnToBase() {
 
 void HudNavigator::OpenCompendium(const CompendiumRequest& request) {}  // UNBUILT
 
-void HudNavigator::ToggleListPanel() {}  // UNBUILT
+void HudNavigator::OpenPauseMenu() {}  // UNBUILT
 
 void HudNavigator::OpenCodex() {
   if (RunManager::Instance()->placeSceneActive) codexLauncher->Open();

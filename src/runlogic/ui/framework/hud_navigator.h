@@ -14,6 +14,7 @@ class CharacterDialogueScreen;
 class CharacterOffer;
 class CodexEntry;
 class CodexLauncher;
+class Command;
 class CommandTemplate;
 class RunMapNode;
 class Die;
@@ -25,6 +26,7 @@ class GearDefinition;
 class HudScreen;
 class NavArrows;
 class PointerFollowerPair;
+class RelicBarPanel;
 class RelicDefinition;
 class RunEventAnimator;
 class RunMapScreen;
@@ -100,6 +102,7 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   Ref<NavArrows> navArrows;
   Ref<CodexLauncher> codexLauncher;
   Ref<DieInfoOverlay> infoOverlay;
+  Ref<RelicBarPanel> listPanel;
 
  protected:
   void OnDestroy() override;
@@ -143,6 +146,12 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void OnCharacterDialogueRequested(Ref<CharacterOffer> offer);
   void OnNodeEntered(Ref<RunMapNode>, Ref<RunMapNode>, Ref<CommandTemplate>, Callback<void(bool)>);
   void OnRunOver();
+
+  void InitRelicBar();
+  void OnHubRequested(Ref<Command> finished);
+  void OnRelicRewardRequested(Ref<RelicDefinition> relic);
+  void OnRunEnded(bool won, bool wasRequested);
+  void OpenInspect(bool won, bool wasRequested);
 
   Ref<ScreenRequest> pendingRequest;
   Ref<ScreenNavigator> pauseMenu;

@@ -11,7 +11,7 @@ class PlaceDefinition;
 enum class AssetKind;
 
 /// The sections of a destination's reference book.
-enum class CodexCategory { None = 0, Briefing = 7, Foe = 8, Twists = 9 };  // UNBUILT
+enum class CodexCategory { None = 0, FirstChoice = 4, SecondChoice = 5, Briefing = 7, Foe = 8, Twists = 9 };  // UNBUILT
 
 /// Opens the destination's reference book, which also holds its path track.
 class CodexLauncher : public CachedBehaviour {

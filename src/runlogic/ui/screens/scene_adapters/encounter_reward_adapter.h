@@ -1,33 +1,33 @@
 #pragma once
 
 #include "runlogic/framework/cached_behaviour.h"
+#include "runlogic/framework/input_action_id.h"
 #include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/screens/rewards/subject_carousel.h"
 
 namespace pebblor {
 
-class CodexEntry;
 class Die;
 class EncounterRecord;
+class EncounterRewardPanel;
 
-/// What the reward preview shows: a die, or an entry of the codex.
-struct CarouselSubject {
-  Ref<Die> die;
-  Ref<CodexEntry> entry;
-  bool second = false;
-};
-
-/// Shows what the encounter gives.
+/// The board screen's view of what the encounter gives, with a placeholder for when there is nothing to show.
 class EncounterRewardAdapter final : public CachedBehaviour {
  public:
-  void Init() { group = New<SelectionGroup>(); }                                              // UNBUILT
-  void Show(Ref<EncounterRecord> record) {}                                                   // UNBUILT
-  void Reset() {}                                                                             // UNBUILT
-  void SetAllowedDice(const List<Ref<Die>>& dice) {}                                          // UNBUILT
-  void ShowCount(int coins) {}                                                                // UNBUILT
-  void SetCarouselCallback(Callback<void(const CarouselSubject&, bool stepped)> callback) {}  // UNBUILT
-  void SetNavigateOutHandler(NavigateOutHandler handler) {}                                   // UNBUILT
-  bool IsPanelActive() const { return false; }                                                // UNBUILT
+  void Init();
+  void Show(Ref<EncounterRecord> record);
+  void Reset();
+  void ShowPlaceholder();
+  void SetAllowedDice(const List<Ref<Die>>& dice);
+  void ShowCount(int coins);
+  void SetCarouselCallback(CarouselCallback callback);
+  void SetNavigateOutHandler(NavigateOutHandler handler) { group->SetHandlers(handler, nullptr); }
+  bool IsPanelActive() const;
+  bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
+  Ref<EncounterRewardPanel> panel;
+  Ref<GameObject> placeholder;
+  /// Its only item is the panel.
   Ref<SelectionGroup> group;
 };
 

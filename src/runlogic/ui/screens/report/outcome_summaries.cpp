@@ -1,0 +1,174 @@
+#include "runlogic/ui/screens/report/outcome_summaries.h"
+
+#include <algorithm>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/actions/commands/command.h"
+#include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/data/config/ui_configs.h"
+#include "runlogic/data/progress/unlock_table.h"
+#include "runlogic/data/run/place_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/game_utils.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/run/current_save.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/sections/profile_values.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
+#include "runlogic/ui/screens/report/report_parts.h"
+
+namespace pebblor {
+
+void CounterPairPanel::SetShown(bool show) {
+  UiPanel::SetShown(show);
+  firstCount->SetShown(show);
+  secondCount->SetShown(show);
+}
+
+void CounterPairPanel::SetTitleKey(std::string_view key) { title->SetKey(key); }
+
+void CounterPairPanel::SetCounts(int gained, int spent) {
+  firstCount->SetKeyFormat(kCoinsGainedKey, gained);
+  secondCount->SetKeyFormat(kCoinsSpentKey, spent);
+}
+
+void CounterPairPanel::SetCountsAlt(int gained, int lost) {
+  firstCount->SetKeyFormat(kPointsGainedKey, gained);
+  secondCount->SetKeyFormat(kPointsLostKey, lost);
+}
+
+void CounterPairPanel::HideCounts() {
+  firstCount->SetActiveIfChanged(false);
+  secondCount->SetActiveIfChanged(false);
+}
+
+void CommandReportHeader::Reset() {
+  SetActiveIfChanged(false);
+  for (const Ref<LabelPairPanel>& line : {resultLine, numberLine}) {
+    line->SetActiveIfChanged(false);
+    line->HideValue();
+  }
+  for (const Ref<CounterPairPanel>& pair : {coinPair, pointPair}) {
+    pair->SetActiveIfChanged(false);
+    pair->HideCounts();
+  }
+  revealQueue.Clear();
+}
+
+void CommandReportHeader::Show() {
+  Reset();
+  const Ref<Command> command = CommandQueue::current;
+  if (!command) return;
+  SetActiveIfChanged(true);
+  const Ref<CommandOutcome> outcome = command->outcome;
+  if (command->HasResult()) {
+    Enqueue(resultLine);
+    resultLine->caption->SetKey(kResultKey);
+    resultLine->ShowVerdict(command->Succeeded() ? kSuccessKey : kFailureKey, command->Succeeded());
+    Enqueue(numberLine);
+    numberLine->caption->SetKey(kTurnsKey);
+    numberLine->value->SetText(std::to_string(outcome->turnsTaken));
+  }
+  Enqueue(coinPair);
+  coinPair->SetTitleKey(kCoinsKey);
+  coinPair->SetCounts(outcome->gainTotal, outcome->coinsSpent);
+  if (outcome->metaPointsGained > 0 || outcome->metaPointsLost > 0) {
+    Enqueue(pointPair);
+    pointPair->SetTitleKey(kPointsKey);
+    pointPair->SetCountsAlt(outcome->metaPointsGained, outcome->metaPointsLost);
+  }
+}
+
+void CommandReportHeader::Enqueue(Ref<UiPanel> line) {
+  line->SetActiveIfChanged(true);
+  revealQueue.Add(line);
+}
+
+CoroutineHandle CommandReportHeader::StartReveal() {
+  return RevealOneByOne(revealQueue, GameUtils::GetUiTweenConfig()->revealInterval);
+}
+
+void PlaceLabelPanel::Refresh() {
+  const Ref<Command> command = CommandQueue::current;
+  const Ref<PlaceDefinition> place =
+      command && command->outcome ? PlaceTable::places.FirstWith(&PlaceDefinition::id, command->target) : nullptr;
+  noPlaceMarker->SetActive(!place);
+  placeText->SetText(place ? place->title : UiTextTable::Get(kNoPlaceKey)->text);
+}
+
+void UnlockChangeIcon::SetIcon(const ProgressEvent& event) {
+  const Ref<UnlockGroup> group = UnlockTable::groups.FirstWith(&UnlockGroup::id, event.rowId);
+  image->sprite = group ? AssetLibrary::Instance()->GetSpriteJ(group->key) : nullptr;
+}
+
+void UnlockChangeBar::Reset() {
+  placeholder->SetActive(true);
+  gainedRow->GetGameObject()->SetActive(false);
+  lostRow->GetGameObject()->SetActive(false);
+  for (const auto icon : gainedIcons) ShrinkAway(icon);
+  for (const auto icon : lostIcons) ShrinkAway(icon);
+  popList.Clear();
+}
+
+void UnlockChangeBar::Show() {
+  Reset();
+  const Ref<CommandOutcome> outcome = CommandQueue::CurrentOutcome();
+  if (!outcome) return;
+  const auto eventsOf = [&](OutcomeEventCode code) {
+    return outcome->progressEvents.Where([&](const ProgressEvent& event) { return event.code == code; });
+  };
+  const List<ProgressEvent> gained = eventsOf(OutcomeEventCode::Gained);
+  const List<ProgressEvent> lost = eventsOf(OutcomeEventCode::Lost);
+  const int total = gained.Count() + lost.Count();
+  FillRow(gainedRow, gainedIcons, gained, total);
+  FillRow(lostRow, lostIcons, lost, total);
+  placeholder->SetActive(total == 0);
+  RebuildLayout();
+}
+
+void UnlockChangeBar::FillRow(Ref<RectTransform> row, const List<Ref<UnlockChangeIcon>>& icons,
+                              const List<ProgressEvent>& events, int total) {
+  if (events.IsEmpty()) return;
+  row->GetGameObject()->SetActive(true);
+  for (int i = 0; i < std::min(events.Count(), icons.Count()); ++i) {
+    icons[i]->SetIcon(events[i]);
+    icons[i]->SetActiveIfChanged(true);
+    popList.Add(icons[i]);
+  }
+  const float share = static_cast<float>(events.Count()) / static_cast<float>(total);
+  row->SetSizeDelta({share * GetRectTransform()->Size().x, row->SizeDelta().y});
+}
+
+CoroutineHandle UnlockChangeBar::StartPop() {
+  return RevealOneByOne(popList, GameUtils::GetUiTweenConfig()->revealInterval);
+}
+
+void FlagChangeLine::SetText(Ref<UiTextVariant> variant) { label->SetText(variant->text); }
+
+void FlagChangeList::HideLines() {
+  for (const Ref<FlagChangeLine> line : lines) line->SetActiveIfChanged(false);
+}
+
+void FlagChangeList::Show() {
+  HideLines();
+  SetActiveIfChanged(false);
+  const Ref<CommandOutcome> outcome = CommandQueue::CurrentOutcome();
+  if (!outcome) return;
+  int used = 0;
+  for (const auto& [key, before] : outcome->textFlags) {
+    const bool now = CurrentSave()->profile->Get(key) == GameUtils::kTrue;
+    const Ref<UiTextVariant> variant = now != before ? UiTextTable::GetVariant(key, now) : nullptr;
+    if (!variant || used == lines.Count()) continue;
+    lines[used]->SetActiveIfChanged(true);
+    lines[used++]->SetText(variant);
+  }
+  SetActiveIfChanged(used > 0);
+}
+
+}  // namespace pebblor

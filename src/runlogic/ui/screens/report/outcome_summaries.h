@@ -1,0 +1,120 @@
+#pragma once
+
+#include <string_view>
+
+#include "runlogic/actions/commands/command_outcome.h"
+#include "runlogic/framework/coroutines/coroutine_handle.h"
+#include "runlogic/ui/framework/ui_panel.h"
+
+namespace pebblor {
+
+class Image;
+class LabelPairPanel;
+class LocalizedLabel;
+class RectTransform;
+class TextLabel;
+class UiTextVariant;
+
+/// A title with what was gained and what was lost. The counts can be kept back until the pair is shown.
+class CounterPairPanel : public UiPanel {
+ public:
+  static constexpr std::string_view kCoinsGainedKey = "ReportCoinsGained";
+  static constexpr std::string_view kCoinsSpentKey = "ReportCoinsSpent";
+  static constexpr std::string_view kPointsGainedKey = "ReportPointsGained";
+  static constexpr std::string_view kPointsLostKey = "ReportPointsLost";
+
+  void SetShown(bool show) override;
+  void SetTitleKey(std::string_view key);
+  /// Coins.
+  void SetCounts(int gained, int spent);
+  /// The profile's points.
+  void SetCountsAlt(int gained, int lost);
+  void HideCounts();
+
+  Ref<LocalizedLabel> title;
+  Ref<LocalizedLabel> firstCount;
+  Ref<LocalizedLabel> secondCount;
+};
+
+/// The top of the report: how the current command went, in how many turns, and what it brought and cost.
+class CommandReportHeader : public UiPanel {
+ public:
+  static constexpr std::string_view kResultKey = "ReportResult";
+  static constexpr std::string_view kTurnsKey = "ReportTurns";
+  static constexpr std::string_view kSuccessKey = "ReportSuccess";
+  static constexpr std::string_view kFailureKey = "ReportFailure";
+  static constexpr std::string_view kCoinsKey = "ReportCoins";
+  static constexpr std::string_view kPointsKey = "ReportPoints";
+
+  /// Shows the lines that apply, but not yet their values.
+  void Show();
+  void Reset();
+  CoroutineHandle StartReveal();
+
+  Ref<LabelPairPanel> resultLine;
+  Ref<LabelPairPanel> numberLine;
+  Ref<CounterPairPanel> coinPair;
+  Ref<CounterPairPanel> pointPair;
+
+ private:
+  void Enqueue(Ref<UiPanel> line);
+
+  List<Ref<UiPanel>> revealQueue;
+};
+
+/// Names the place of the current command.
+class PlaceLabelPanel : public UiPanel {
+ public:
+  static constexpr std::string_view kNoPlaceKey = "ReportNoPlace";
+
+  void Refresh();
+
+  Ref<TextLabel> placeText;
+  Ref<GameObject> noPlaceMarker;
+};
+
+class UnlockChangeIcon : public UiPanel {
+ public:
+  void SetIcon(const ProgressEvent& event);
+
+  Ref<Image> image;
+};
+
+/// What the current command added to its planet and took from it, in two rows that share the bar by their counts.
+class UnlockChangeBar : public UiPanel {
+ public:
+  /// The icons stay at scale zero until `StartPop`.
+  void Show();
+  void Reset();
+  CoroutineHandle StartPop();
+
+  Ref<RectTransform> gainedRow;
+  Ref<RectTransform> lostRow;
+  Ref<GameObject> placeholder;
+  List<Ref<UnlockChangeIcon>> gainedIcons;
+  List<Ref<UnlockChangeIcon>> lostIcons;
+
+ private:
+  void FillRow(Ref<RectTransform> row, const List<Ref<UnlockChangeIcon>>& icons, const List<ProgressEvent>& events,
+               int total);
+
+  List<Ref<UiPanel>> popList;
+};
+
+class FlagChangeLine : public UiPanel {
+ public:
+  void SetText(Ref<UiTextVariant> variant);
+
+  Ref<TextLabel> label;
+};
+
+/// A line for each of the profile's flags that the current command switched.
+class FlagChangeList : public UiPanel {
+ public:
+  void Show();
+  void HideLines();
+
+  List<Ref<FlagChangeLine>> lines;
+};
+
+}  // namespace pebblor

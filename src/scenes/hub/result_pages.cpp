@@ -1,0 +1,171 @@
+#include "scenes/hub/result_pages.h"
+
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "engine/core/enum_names.h"
+#include "engine/scene/transform.h"
+#include "runlogic/framework/assets/asset_keys.h"
+#include "runlogic/framework/assets/asset_kind.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/run/inventories/relic_inventory.h"
+#include "runlogic/ui/framework/pictures.h"
+#include "runlogic/ui/framework/ui_panel.h"
+#include "runlogic/ui/screens/report/report_parts.h"
+#include "runlogic/ui/screens/results/run_result_panel.h"
+#include "runlogic/ui/screens/results/run_result_sections.h"
+#include "runlogic/ui/screens/results/story_popup_panel.h"
+#include "scenes/art/glyphs.h"
+#include "scenes/asset_catalog.h"
+#include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/hub/hub_widgets.h"
+
+namespace pebblor {
+namespace {
+
+/// The largest party, and its companion.
+constexpr int kMostDice = 10;
+constexpr Vec2 kDieRowSize{140, 150};
+constexpr float kSummaryRevealTime = 0.3f;
+constexpr float kRelicRevealTime = 0.9f;
+constexpr float kDiceRevealTime = 1.2f;
+constexpr float kResultShownTime = 2;
+
+Ref<RunResultSummary> BuildSummary(ui::Parent column) {
+  const auto summary = With<RunResultSummary>(ui::Well(column, "Summary").Gap(0));
+  summary->outcomeLine = BuildLabelPair(summary);
+  summary->counterLine = BuildLabelPair(summary);
+  summary->coinsLine = BuildLabelPair(summary);
+  return summary;
+}
+
+template <class Section>
+ui::Widget<Section> BuildSection(ui::Parent column, std::string_view headingKey) {
+  const auto section = With<Section>(ui::Column(column, std::string(headingKey)).Gap(theme::kSmallGap));
+  ui::Label(section, headingKey, theme::kCaption);
+  return section;
+}
+
+void FinishRow(ui::Widget<FocusEntry> row) {
+  row->selectionMarker = ui::FocusRing(row);
+  ui::Hoverable(row);
+  ui::Animate(row, UiPanelAnimation::Scale);
+}
+
+Ref<RunResultRelicSection> BuildRelicSection(ui::Parent column) {
+  const auto section = BuildSection<RunResultRelicSection>(column, "ReportRelics");
+  const auto line = ui::Row(section).Gap(theme::kSmallGap);
+  for (int i = 0; i < RelicInventory::kCapacity; ++i) {
+    const auto row = With<RunResultRelicRow>(ui::Card(line, "Relic").Width(kDieRowSize.x).Pad(10));
+    row->icon = BuildRelicIcon(row, 88);
+    FinishRow(ui::Widget<FocusEntry>(row.Get()));
+    section->rows.Add(row);
+  }
+  return section;
+}
+
+Ref<RunResultDiceSection> BuildDiceSection(ui::Parent column) {
+  const auto section = BuildSection<RunResultDiceSection>(column, "ReportDice");
+  const auto grid = ui::Grid(section, kMostDice / 2, kDieRowSize).Gap(theme::kSmallGap);
+  for (int i = 0; i < kMostDice; ++i) {
+    const auto row = With<RunResultDieRow>(ui::Card(grid, "Die").Pad(10).Gap(0));
+    row->icon = ui::Icon(row, 96);
+    row->nameText = ui::Text(row, {22, true}).Centered().OneLine();
+    row->extraMarker = BuildMark(row, Glyph::Sparkle, theme::kKeyword).At(ui::Anchor::TopRight).Hidden();
+    FinishRow(ui::Widget<FocusEntry>(row.Get()));
+    section->rows.Add(row);
+  }
+  return section;
+}
+
+Ref<RunResultGearSection> BuildGearSection(ui::Parent column) {
+  const auto section = BuildSection<RunResultGearSection>(column, "ReportGear");
+  const auto line = ui::Row(section).Gap(theme::kSmallGap);
+  for (int i = 0; i < kMostDice; ++i) {
+    const auto image = ui::Icon(line);
+    const auto icon = image.Add<FadingIcon>();
+    icon->image = image;
+    ui::Animate(icon, UiPanelAnimation::Scale);
+    section->icons.Add(icon);
+  }
+  return section;
+}
+
+Ref<TextCardPanel> BuildTwistCard(ui::Parent popup) {
+  const auto card = With<TextCardPanel>(ui::Layer(popup, "Twist").Hidden());
+  card->canvasGroup = card.Fader();
+  ui::Backdrop(card);
+  const auto panel = ui::Panel(card).Width(720).At(ui::Anchor::Center);
+  ui::Label(panel, "VictoryNewTwist", theme::kAccent).Centered();
+  card->icon = ui::Icon(panel, theme::kLargeIcon);
+  card->title = ui::Text(panel, theme::kTitle).Centered();
+  card->text = ui::Text(panel).Centered();
+  return card;
+}
+
+Ref<PartyIntroCard> BuildVictoryCard(ui::Parent popup, Glyph emblem, Color ground) {
+  const auto card = With<PartyIntroCard>(ui::Layer(popup, "Victory card"));
+  ui::NightSky(card);
+  ui::Box(card, ground, theme::kRound).Named("Planet").Size(3200, 3200).At(ui::Anchor::Bottom, {0, -2720});
+  card.Masked();
+  const auto heading = ui::Column(card, "Heading").At(ui::Anchor::Top, {0, 110});
+  ui::Icon(heading, theme::kLargeIcon, emblem).Colored(theme::kGold);
+  ui::Label(heading, "VictoryHeading", theme::kDisplay).Centered().OneLine();
+  const auto party = ui::Row(card, "Party").Gap(theme::kSmallGap).At(ui::Anchor::Center, {0, -10});
+  for (int i = 0; i < kMostDice; ++i) card->portraits.Add(ui::Icon(party, 160));
+  const auto words = ui::Panel(card, "Words").Width(1100).At(ui::Anchor::Bottom, {0, 150});
+  card->typewriter = ui::TypedText(words, {34, false}).MinHeight(100).AlignX(Align::Center);
+  ui::Label(card, "VictoryPress", theme::kStrong).OneLine().Outlined().At(ui::Anchor::Bottom, {0, 70});
+  card->animator = AddEntrance(
+      card,
+      AnimationClip(0.6f).Alpha(card.Fader(), {{0, 0}, {0.6f, 1}}).AtEnd({card.Get(), &PartyIntroCard::StartReveal}));
+  return card;
+}
+
+template <Glyph Emblem, int Ground>
+void RegisterVictoryCard(AssetKind kind) {
+  RegisterPrefab(asset_keys::kIntroCard, EnumName(kind),
+                 [](Ref<Transform> parent) { return BuildVictoryCard(parent, Emblem, Color::Hex(Ground)); });
+}
+
+}  // namespace
+
+Ref<RunResultAdapter> BuildRunResult(ui::Parent screen) {
+  const auto adapter = With<RunResultAdapter>(BuildHubPage(screen, "ResultHeading"));
+  const auto frame = ui::Panel(adapter).Size(kHubPageWidth, 690).Gap(theme::kSmallGap);
+  const auto panel = frame.Add<RunResultPanel>();
+  adapter->panel = panel;
+  panel->title = ui::Text(frame, theme::kHeading).Centered();
+  const auto column = BuildReportColumn(panel, frame);
+  panel->summary = BuildSummary(column);
+  panel->relicSection = BuildRelicSection(column);
+  panel->diceSection = BuildDiceSection(column);
+  panel->gearSection = BuildGearSection(column);
+
+  const PromptedButton onward = BuildPromptedButton(BuildButtonRow(adapter), "HubContinue", InputActionId::Confirm);
+  adapter->continueButton = onward.button;
+  adapter->prompt = onward.prompt;
+  adapter.Add<Animator>()->AddState(kShownParameter,
+                                    EntranceClip(adapter, kResultShownTime)
+                                        .At(kSummaryRevealTime, {panel, &RunResultPanel::StartSummaryReveal})
+                                        .At(kRelicRevealTime, {panel, &RunResultPanel::StartRelicReveal})
+                                        .At(kDiceRevealTime, {panel, &RunResultPanel::StartDiceReveal})
+                                        .AtEnd({panel, &RunResultPanel::StartExtraReveal})
+                                        .AtEnd({adapter.Get(), &RunResultAdapter::AnnounceShown}));
+  return adapter;
+}
+
+Ref<StoryPopupPanel> BuildStoryPopup(ui::Parent screen) {
+  const auto popup = With<StoryPopupPanel>(ui::Layer(screen, "Story popup"));
+  popup.Add<Canvas>()->sortingOrder = 1;
+  popup->canvasGroup = popup.Fader();
+  popup->textCard = BuildTwistCard(popup);
+  return popup;
+}
+
+void RegisterVictoryCards() {
+  RegisterVictoryCard<Glyph::Crown, 0x8A4A5E>(AssetKind::Battle);
+  RegisterVictoryCard<Glyph::Trophy, 0x3F6FA8>(AssetKind::SceneA);
+  RegisterVictoryCard<Glyph::Flag, 0x3F8A63>(AssetKind::SceneB);
+}
+
+}  // namespace pebblor
