@@ -13,7 +13,6 @@
 #include "scenes/board/item_view.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/fight/board_screen.h"
-#include "scenes/hub/keepsake.h"
 #include "scenes/hub/result_pages.h"
 #include "scenes/identity_prompt.h"
 #include "scenes/map/run_map_prefabs.h"
@@ -56,7 +55,6 @@ void RegisterAssetCatalog() {
   RegisterItemIcons();
   RegisterDieInfoAssets();
   RegisterVictoryCards();
-  RegisterMilestoneIcons();
   RegisterDieEffects();
   RegisterPadPrompts();
   RegisterMapAssets();

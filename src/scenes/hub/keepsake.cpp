@@ -4,19 +4,15 @@
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
-#include "engine/core/enum_names.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "runlogic/data/dice/die_face_table.h"
-#include "runlogic/data/progress/milestone_table.h"
-#include "runlogic/framework/assets/asset_keys.h"
 #include "runlogic/presentation/effects/small_visuals.h"
 #include "runlogic/ui/screens/inspect/inspect_panels.h"
 #include "runlogic/ui/screens/inspect/inspectable_object.h"
 #include "scenes/art/glyphs.h"
-#include "scenes/asset_catalog.h"
 #include "scenes/die_info/die_info_prefabs.h"
 
 namespace pebblor {
@@ -46,7 +42,8 @@ class KeepsakeLook final : public Component {
 Ref<Animator> AddPop(const ui::Element& widget) {
   const auto animator = widget.Frame()->GetGameObject()->AddComponent<Animator>();
   animator->AddState("Idle", AnimationClip(0.1f).Scale(widget.Frame(), {{0, 1}}));
-  animator->AddTriggeredState(kPopTrigger, AnimationClip(0.3f).Scale(widget.Frame(), {{0, 1}, {0.1f, 1.08f}, {0.3f, 1}}));
+  animator->AddTriggeredState(kPopTrigger,
+                              AnimationClip(0.3f).Scale(widget.Frame(), {{0, 1}, {0.1f, 1.08f}, {0.3f, 1}}));
   return animator;
 }
 
@@ -130,22 +127,6 @@ Ref<InspectDieMount> BuildDieMount(ui::Parent parent) {
   const auto mount = card.Add<InspectDieMount>();
   mount->card = card;
   return mount;
-}
-
-void RegisterMilestoneIcons() {
-  using C = MilestoneCategory;
-  using G = Glyph;
-  constexpr std::pair<C, G> kGlyphs[] = {
-      {C::Win, G::Trophy}, {C::Gear, G::Gear}, {C::Perk, G::Sparkle}, {C::Place, G::Planet}, {C::Dweller, G::Home},
-      {C::Bonus, G::Gift}, {C::Relic, G::Relic}, {C::Consumable, G::Potion}, {C::Character, G::Mask},
-      {C::Story, G::Scroll}, {C::Twist, G::Spiral}, {C::Shop, G::Shop}, {C::Event, G::Exclaim}, {C::Coins, G::Bag},
-      {C::Upgrade, G::Upgrade}, {C::Codex, G::Book}, {C::Companion, G::Heart}, {C::MetPedlar, G::Scales},
-      {C::MetGardener, G::Sprout}, {C::MetStoker, G::Lantern}, {C::MetDigger, G::Hammer}, {C::MetWanderer, G::Boot},
-      {C::Ending, G::Crown}, {C::Dice, G::Die}, {C::Flint, G::Bolt}, {C::Slate, G::Mountain}, {C::Quartz, G::Gem},
-      {C::Amber, G::Sun}};
-  for (const auto& [category, glyph] : kGlyphs) {
-    RegisterIcon(asset_keys::kMilestoneIcon, EnumName(category), {Plate::Rosette, theme::kGold, {glyph}});
-  }
 }
 
 }  // namespace pebblor

@@ -22,7 +22,5 @@ void LiftTo(RoomLayer layer, const ui::Element& widget);
 Ref<InspectableObject> BuildKeepsake(ui::Parent parent, Ref<Transform> room, int groupCount);
 Ref<InspectGearMount> BuildGearMount(ui::Parent parent);
 Ref<InspectDieMount> BuildDieMount(ui::Parent parent);
-/// Files the pictures of the milestones' categories.
-void RegisterMilestoneIcons();
 
 }  // namespace pebblor

@@ -111,7 +111,6 @@ void HudNavigator::Follow(bool follow) {
   FollowHubRequests(follow);
 }
 
-
 void HudNavigator::PrepareRefresh() { boardScreen->RefreshCodexPlace(); }
 
 void HudNavigator::ShowHome() { Show(boardScreen); }
@@ -208,8 +207,6 @@ void HudNavigator::ReturnToBase() {
 }
 
 void HudNavigator::OpenCompendium(const CompendiumRequest& request) {}  // UNBUILT
-
-void HudNavigator::OpenPauseMenu() {}  // UNBUILT
 
 void HudNavigator::OpenCodex() {
   if (RunManager::Instance()->placeSceneActive) codexLauncher->Open();
