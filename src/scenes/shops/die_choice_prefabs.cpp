@@ -97,7 +97,7 @@ Ref<DieDraftPanel> BuildDraftPanel(ui::Parent screen) {
   ui::Label(column, "DraftTitle", theme::kTitle).OneLine().Outlined();
   const auto row = ui::Row(column, "Cards").Gap(24);
   for (int i = 0; i < kDraftCards; ++i) panel->cards.Add(BuildDieCard(row));
-  panel->classAnimator = AddEntrance(row);
+  panel->classAnimator = AddPopIn(row);
 
   const auto buttons = ui::Row(column, "Buttons");
   const auto draw = ui::TextButton(buttons, Glyph::Eye, "DraftDraw");
@@ -163,7 +163,7 @@ Ref<Animator> AddPurchaseHop(const ui::Element& widget) {
 Ref<StockPanel> BuildStockPanel(ui::Parent screen, Glyph glyph, std::string_view titleKey) {
   const auto shop = With<StockPanel>(ui::Layer(screen, std::string(titleKey)).Hidden());
   const auto body = ui::Panel(shop).Width(kShopWidth).At(ui::Anchor::Top, {0, kPanelTop});
-  shop->showAnimator = AddEntrance(body);
+  shop->showAnimator = AddPopIn(body);
 
   const auto heading = BuildHeading(body, glyph, titleKey, "ShopHelp");
   const auto bag = ui::Row(heading, "Bag");

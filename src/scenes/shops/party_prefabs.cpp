@@ -102,7 +102,7 @@ Ref<PartyFullScreen> BuildPartyFullScreen(ui::Parent canvas) {
   const auto body = PanelBesideOverlay(screen, "Party full").Gap(24).Hidden();
   const auto panel = body.Add<PartyFullPanel>();
   screen->panel = panel;
-  panel->showAnimator = AddEntrance(body);
+  panel->showAnimator = AddPopIn(body);
   BuildHeading(body, Glyph::Pebble, "PartyFullTitle", "PartyFullHelp");
 
   const auto row = ui::Row(body).Centered().Gap(theme::kLargeGap);
@@ -130,7 +130,7 @@ Ref<GearAssignScreen> BuildGearAssignScreen(ui::Parent canvas) {
   const auto panel = With<GearAssignPanel>(ui::Layer(screen, "Gear assign").Hidden());
   screen->panel = panel;
   const auto body = PanelBesideOverlay(panel, "Panel");
-  panel->animator = AddEntrance(body);
+  panel->animator = AddPopIn(body);
   panel->header = BuildGearHeader(body);
   const auto grid = ui::Grid(body, kColumns, kEntryCardSize).Centered();
   for (int i = 0; i < kPartyPlaces; ++i) panel->cards.Add(BuildDieEntryCard(grid));
@@ -194,7 +194,7 @@ Ref<ItemCardScreen> BuildItemCardScreen(ui::Parent canvas) {
   const auto panel = body.Add<ItemCardPanel>();
   screen->panel = panel;
   panel->cardRoot = body;
-  panel->showAnimator = AddEntrance(body);
+  panel->showAnimator = AddPopIn(body);
   panel->icon = ui::Icon(body, theme::kPortrait).Self(Align::Center);
   panel->subtitle = ui::Text(body, theme::kCaption).Centered();
   panel->title = ui::Text(body, theme::kTitle).Centered();

@@ -145,7 +145,7 @@ Ref<KitOverviewScreen> BuildKitOverviewScreen(ui::Parent canvas) {
   const auto body = ui::Panel(screen, "Repair stop").Width(kPanelWidth).At(ui::Anchor::Top, {0, kPanelTop}).Hidden();
   const auto panel = body.Add<ShopFlowPanel>();
   screen->panel = panel;
-  panel->animator = AddEntrance(body);
+  panel->animator = AddPopIn(body);
 
   const auto heading = BuildHeading(body, Glyph::Hammer, "RepairTitle", "RepairHelp");
   panel->consumableBar = BuildConsumableBar(heading);

@@ -29,7 +29,7 @@ ui::Widget<> BuildHeading(ui::Parent parent, Glyph glyph, std::string_view title
   return row;
 }
 
-Ref<Animator> AddEntrance(const ui::Element& widget) {
+Ref<Animator> AddPopIn(const ui::Element& widget) {
   constexpr float kSeconds = 0.25f;
   constexpr std::string_view kResting = "Resting";
   constexpr std::string_view kEntering = "Entering";

@@ -31,7 +31,7 @@ ui::Widget<Image> PanelBesideOverlay(ui::Parent screen, std::string name, bool d
 /// A row with a glyph, a title over a line of help, and room on its right.
 ui::Widget<> BuildHeading(ui::Parent parent, Glyph glyph, std::string_view titleKey, std::string_view helpKey);
 /// Pops the widget in when `kShownParameter` is set. Without that it is simply there.
-Ref<Animator> AddEntrance(const ui::Element& widget);
+Ref<Animator> AddPopIn(const ui::Element& widget);
 Ref<FeedbackPlayer> AddPunch(const ui::Element& widget);
 Ref<FeedbackPlayer> AddRefusalShake(const ui::Element& widget);
 
