@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "runlogic/actions/item_actions.h"
+#include "runlogic/board/actor/battle_character.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/cell/cell_item.h"
@@ -11,7 +12,9 @@
 #include "runlogic/content/dice/stage_dice.h"
 #include "runlogic/data/dice/die_face_table.h"
 #include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/rules/ability.h"
 #include "runlogic/rules/ability_factory.h"
+#include "runlogic/rules/rule_utils.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "support/fight.h"
 
@@ -242,6 +245,28 @@ TEST_F(Abilities, ATitheScattersAnItemForEachFaceThatItSeals) {
   Throw(DieShowing("SealResultEffects"), cell(7));
   EXPECT_EQ(victim->sealedFaces.Count(), 4);
   EXPECT_EQ(CountItems(), 4);
+}
+
+TEST_F(Abilities, ACharactersFacesActUnderTheRollThatTheyAnswer) {
+  const Ref<Die> thrown = Bystander(0);
+  const Ref<Die> patron = Bystander(3);
+  const auto answer = [&](Ref<DieKindEffectAction> step, Ref<Object>) {
+    for (const char* key : {"EffectBlock", "CharacterCommandOwner", "CharacterFacingItem"}) {
+      const auto record = New<CharacterRollRecordB>();
+      record->source = step;
+      record->requester = thrown;
+      record->face = Face(key);
+      const Ref<Ability> ability = AbilityFactory::Create(record->face);
+      ability->owner = patron;
+      ability->OnCharacterBRolled(record);
+    }
+  };
+  thrown->QueueKindEffect({thrown, answer}, nullptr);
+  RunQueue();
+  Settle();
+  EXPECT_TRUE(thrown->HasSealedFaces());
+  EXPECT_TRUE(patron->HasSealedFaces());
+  EXPECT_EQ(ItemMap(), ". . . . / . . . D");
 }
 
 TEST_F(Abilities, EveryRecipeNamesAConsumable) {
