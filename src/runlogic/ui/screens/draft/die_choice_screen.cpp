@@ -1,5 +1,6 @@
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
 
+#include "runlogic/board/actor/die_actor.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/game_manager.h"
@@ -154,6 +155,7 @@ void DieChoiceScreen::OnLineupNavigateOut(Ref<SelectionGroup>, NavDirection dire
   if (direction != NavDirection::Up) return;
   lineup->selection->ClearSelection();
   lineupFocused = false;
+  LookAt(nullptr);
   if (activePanel) activePanel->Focus();
 }
 
@@ -162,19 +164,27 @@ void DieChoiceScreen::OnPanelNavigateOut(Ref<SelectionGroup>, NavDirection direc
   activePanel->Unfocus();
   lineupFocused = true;
   lineup->selection->Focus();
+  LookAtFocusedDie();
 }
 
-bool DieChoiceScreen::SteerLineup(InputActionId id) {
-  if (id != InputActionId::Submit) return SteerFocus(lineup->selection, id);
-  lineup->selection->Focus();
-  return true;
+void DieChoiceScreen::SteerLineup(InputActionId id) {
+  id == InputActionId::Submit ? lineup->selection->Focus() : lineup->selection->Navigate(DirectionOf(id));
+  LookAtFocusedDie();
+}
+
+// A body reports a tap to the lineup, but not the gamepad's focus.
+void DieChoiceScreen::LookAtFocusedDie() {
+  if (const auto actor = lineup->selection->GetCurrent().As<DieActor>()) OnLineupDieChosen(actor->die, actor);
 }
 
 bool DieChoiceScreen::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
   using enum InputActionId;
   if (GoHomeOnBack(id, pressed) || !pressed) return false;
   const bool steers = DirectionOf(id) != NavDirection::None || id == Submit;
-  if (steers && lineupFocused) return SteerLineup(id);
+  if (steers && lineupFocused) {
+    SteerLineup(id);
+    return true;
+  }
   return (steers || id == Alternate || id == Confirm) && ChoiceScreen::OnInput(id, value, pressed, amount);
 }
 

@@ -57,7 +57,8 @@ class DieChoiceScreen : public ChoiceScreen {
   void OnLineupDieChosen(Ref<Die> die, Ref<DieActor> actor);
   void OnLineupNavigateOut(Ref<SelectionGroup> group, NavDirection direction);
   void OnPanelNavigateOut(Ref<SelectionGroup> group, NavDirection direction);
-  bool SteerLineup(InputActionId id);
+  void SteerLineup(InputActionId id);
+  void LookAtFocusedDie();
 
   Ref<DieChoiceRequest> request;
   Ref<OfferPanel> activePanel;

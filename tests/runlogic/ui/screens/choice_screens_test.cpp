@@ -1,0 +1,453 @@
+#include <string_view>
+
+#include "engine/core/callback.h"
+#include "engine/core/coroutine.h"
+#include "engine/input/input.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/actions/commands/command.h"
+#include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/dice/die_class.h"
+#include "runlogic/data/dice/die_face_table.h"
+#include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/run/command_template_table.h"
+#include "runlogic/data/run/command_type.h"
+#include "runlogic/data/texts/keyword_table.h"
+#include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/framework/feature_flags.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/game_utils.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/framework/ui_screen.h"
+#include "runlogic/rules/gear.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/gear_inventory.h"
+#include "runlogic/run/inventories/item_keys.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/hud_screen.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/die_info/die_keywords.h"
+#include "runlogic/ui/screens/die_info/die_pages.h"
+#include "runlogic/ui/screens/die_info/die_sheet_panel.h"
+#include "runlogic/ui/screens/die_info/face_list.h"
+#include "runlogic/ui/screens/draft/die_card.h"
+#include "runlogic/ui/screens/draft/die_draft_panel.h"
+#include "runlogic/ui/screens/hub/gear_reveal_panel.h"
+#include "runlogic/ui/screens/party/die_slot_panel.h"
+#include "runlogic/ui/screens/party/gear_assign_panel.h"
+#include "runlogic/ui/screens/party/party_full_panel.h"
+#include "runlogic/ui/screens/repair/gear_removal_panel.h"
+#include "runlogic/ui/screens/repair/repair_slots.h"
+#include "runlogic/ui/screens/repair/shop_flow_panel.h"
+#include "runlogic/ui/screens/shop/offer_rows.h"
+#include "runlogic/ui/screens/shop/offer_slots.h"
+#include "runlogic/ui/screens/shop/stock_panel.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
+#include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
+#include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
+#include "scenes/input_bindings.h"
+#include "scenes/run/run_scene.h"
+#include "scenes/scenes.h"
+#include "support/engine_test.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+using Id = InputActionId;
+
+constexpr int kCoins = 60;
+constexpr std::string_view kStuckGear = "Plain";
+
+/// Stands in for the hub, and counts how often a screen hands back to it.
+class CountingHub final : public HudScreen {
+ public:
+  void MarkReturning() override { ++returns; }
+
+  int returns = 0;
+};
+
+class Choices : public testing::Test {
+ protected:
+  void TearDown() override { hud = nullptr; }
+
+  /// The real run scene, reached through the loader, but with no run begun.
+  void EnterRunScene() {
+    RegisterScenes();
+    Scenes::Register(scene_names::kRun, [] {
+      SceneTransition::SetRequest({.runMode = RunMode::None});
+      BuildRunScene();
+    });
+    LoadFirstScene(scene_names::kRun);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kRun; }));
+    Settle();
+    hud = FindObjectOfType<HudNavigator>();
+    GameManager::Instance()->dialoguesDisabled = true;
+    Run()->PrepareMaplessRun(7);
+    Run()->AddCoins(kCoins);
+  }
+
+  static void Settle() {
+    RunSeconds(1.5f);
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
+  }
+
+  /// A run without a map that rests at the hub, with so many dice that can all be upgraded for points.
+  void Begin(int partySize = 2) {
+    EnterRunScene();
+    Run()->hubRequested.Clear();
+    Run()->hubRequested.Add(Unowned([this](Ref<Command>) { ++advances; }));
+    hud->hubScreen = GameObject::Create("Hub")->AddComponent<CountingHub>();
+    hud->Show(hud->hubScreen);
+    for (int i = 0; i < partySize; ++i) Dice()->AddDie(NewDie(), {.quiet = true});
+    Settle();
+  }
+
+  static Ref<Die> NewDie() {
+    return Dice()->CreateDie(DieCatalogue::definitions.Rows().Find([](Ref<DieDefinition> row) {
+      return row->upgrades.Count() >= 2 && row->dieClass == DieClass::Flint && !row->isSpecial &&
+             row->name != die_names::kCompanion && !Dice()->OwnsDefinition(row);
+    }));
+  }
+
+  static Ref<RunManager> Run() { return RunManager::Instance(); }
+  static Ref<DiceInventory> Dice() { return DiceInventory::Instance(); }
+  static FeatureFlags& Perks() { return GameManager::Instance()->features; }
+  int Returns() const { return hud->hubScreen.As<CountingHub>()->returns; }
+
+  /// The panel that a request has brought up.
+  template <class Panel>
+  static Ref<Panel> Await() {
+    Settle();
+    return FindObjectOfType<Panel>();
+  }
+
+  static void Pad(const List<InputActionId>& inputs) {
+    for (InputActionId id : inputs) PressGamepad(*GamepadButtonOf(id));
+  }
+
+  /// What a look at the home screen does to the current one.
+  void LookAwayAndBack() {
+    const Ref<UiScreen> current = hud->CurrentScreen();
+    hud->Show(GameObject::Create("Home")->AddComponent<HudScreen>());
+    RunFrames(2);
+    hud->Show(current);
+    Settle();
+  }
+
+  static Ref<DieDraftPanel> OpenDraft(bool pick) {
+    Run()->encounterRequested.Raise(3, pick, nullptr, pick ? nullptr : EncounterTable::definitions.At("first-light"),
+                                    false);
+    return Await<DieDraftPanel>();
+  }
+
+  static Ref<StockPanel> OpenShop() {
+    const auto content = CommandTemplate::CreateBlank();
+    content->type = CommandType::SupplyNode;
+    Run()->dieChoiceRequested24.Raise(3, true, 0, content);
+    return Await<StockPanel>();
+  }
+
+  static Ref<PartyFullPanel> MeetFullParty(Ref<Die> newcomer) {
+    EXPECT_FALSE(Dice()->AddDie(newcomer));
+    return Await<PartyFullPanel>();
+  }
+
+  static Ref<GearAssignPanel> OfferGear(Ref<Gear> gear) {
+    Run()->RequestHudScreen12(gear);
+    return Await<GearAssignPanel>();
+  }
+
+  static void Hold(Ref<UpgradeOptionPanel> option, float seconds) {
+    Hover(option->holdButton);
+    HoldMouse();
+    RunSeconds(seconds);
+    ReleaseMouse();
+  }
+
+  Ref<HudNavigator> hud;
+  int advances = 0;
+};
+
+TEST_F(Choices, MarksArePaidAtTheDrawAndCanBeTakenBackWhenTooDear) {
+  Begin(0);
+  Perks().draftButtonUnlocked = true;
+  Run()->SetCoins(10);
+  const auto draft = OpenDraft(/*pick=*/false);
+  for (int i = 0; i < 3; ++i) Click(draft->cards[i]->button);
+  Click(draft->drawButton);
+  EXPECT_FALSE(draft->cards[0]->die);
+
+  Click(draft->cards[1]->button);
+  Click(draft->drawButton);
+  Settle();
+  EXPECT_EQ(Run()->coins, 2);
+  EXPECT_EQ(draft->cards[0]->die->definition->dieClass, DieClass::Flint);
+  EXPECT_EQ(draft->cards[2]->die->definition->dieClass, DieClass::Flint);
+
+  Click(draft->confirmButton);
+  EXPECT_TRUE(EncounterController::Instance()->isActive);
+  EXPECT_EQ(EncounterController::Instance()->offers.Count(), 3);
+}
+
+TEST_F(Choices, APickSurvivesALookAwayAndSparesThePreviewedDieThatJoined) {
+  Begin();
+  const auto draft = OpenDraft(/*pick=*/false);
+  Click(draft->drawButton);
+  const Ref<Die> joined = draft->cards[0]->die;
+  const Ref<Die> passedOver = draft->cards[1]->die;
+  Dice()->AddDie(joined);
+
+  OpenDraft(/*pick=*/true);
+  const Ref<Die> wanted = draft->cards[2]->die;
+  Click(draft->confirmButton);
+  LookAwayAndBack();
+  Click(draft->cards[2]);
+  EXPECT_EQ(hud->infoOverlay->CurrentDie(), wanted);
+  Click(draft->confirmButton);
+  EXPECT_EQ(advances, 1);
+  EXPECT_EQ(CommandQueue::offeredDie, wanted);
+  EXPECT_TRUE(joined);
+  EXPECT_FALSE(passedOver);
+}
+
+TEST_F(Choices, TheGamepadGoesFromTheCardsToTheLineupAndBack) {
+  Begin();
+  const auto draft = OpenDraft(/*pick=*/true);
+  Pad({Id::Right, Id::Down});
+  EXPECT_EQ(hud->infoOverlay->CurrentDie(), Dice()->party[0]);
+  Pad({Id::Up, Id::Right, Id::Confirm});
+  EXPECT_EQ(advances, 1);
+  EXPECT_EQ(CommandQueue::offeredDie, draft->selection->GetCurrent().As<DieCard>()->die);
+}
+
+TEST_F(Choices, TheShopSellsOneGearAndThatLocksTheReroll) {
+  Begin();
+  const auto shop = OpenShop();
+  const auto slots = shop->gearRow->slots;
+  const auto offered = slots[0]->gear;
+  LookAwayAndBack();
+  ASSERT_EQ(slots[0]->gear, offered);
+
+  const int price = slots[0]->Price();
+  for (int i : {0, 0, 1}) Click(slots[i]);
+  EXPECT_EQ(Run()->coins, kCoins - price);
+  ASSERT_EQ(CommandQueue::offeredGear.Count(), 1);
+  EXPECT_EQ(CommandQueue::offeredGear[0]->definition, offered);
+  shop->Reroll();
+  EXPECT_EQ(slots[0]->gear, offered);
+
+  Click(shop->leaveButton);
+  Click(shop->leaveButton);
+  EXPECT_EQ(advances, 1);
+}
+
+TEST_F(Choices, BoughtGearReachesADieByWayOfTheRealHub) {
+  EnterRunScene();
+  Dice()->AddDie(NewDie(), {.quiet = true});
+  CommandQueue::CreateCommand(CommandType::SupplyNode, 0, {});
+  const auto shop = OpenShop();
+  const auto bought = shop->gearRow->slots[0]->gear;
+  Click(shop->gearRow->slots[0]);
+  Click(shop->leaveButton);
+  Settle();
+  Click(Await<GearRevealPanel>()->continueButton);
+
+  const auto panel = Await<GearAssignPanel>();
+  Click(panel->cards[0]);
+  Click(panel->confirmButton);
+  EXPECT_EQ(Dice()->party[0]->gear->definition, bought);
+  EXPECT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->hubScreen));
+}
+
+TEST_F(Choices, TheShopRerollsOnceAndPutsOneGearOnSale) {
+  Begin();
+  Perks().shopSaleSlot = true;
+  const auto shop = OpenShop();
+  const auto slots = shop->gearRow->slots;
+  const auto first = slots[0]->gear;
+  shop->Reroll();
+  const auto second = slots[0]->gear;
+  shop->Reroll();
+  EXPECT_NE(first, second);
+  EXPECT_EQ(slots[0]->gear, second);
+
+  const auto onSale = slots.Where([](Ref<GearOfferSlot> slot) { return slot->discountMarker->ActiveInHierarchy(); });
+  ASSERT_EQ(onSale.Count(), 1);
+  EXPECT_EQ(onSale[0]->Price(), GameUtils::ApplyDiscount(onSale[0]->gear->GetPrice(), 0.3f));
+}
+
+TEST_F(Choices, TheGamepadBuysConsumablesOnlyWhileThereIsRoom) {
+  Begin();
+  OpenShop();
+  Pad({Id::Down, Id::Down, Id::Submit, Id::Right, Id::Submit, Id::Right, Id::Submit, Id::Confirm});
+  EXPECT_EQ(ConsumableInventory::Instance()->Count(), 2);
+  EXPECT_EQ(Run()->coins, kCoins - 8);
+  EXPECT_EQ(advances, 1);
+}
+
+TEST_F(Choices, TheMenderUnsealsAndChargesForARemovalOnlyWhenItIsDone) {
+  Begin();
+  const Ref<Die> die = Dice()->party[1];
+  die->sealedFaces = {2};
+  GearInventory::Instance()->AddGearToDie(kStuckGear, die);
+  Run()->hudScreen14Requested.Raise();
+  const auto stop = Await<ShopFlowPanel>();
+  EXPECT_FALSE(die->HasSealedFaces());
+
+  Click(stop->shopPage->serviceSlot->button);
+  LookAwayAndBack();
+  Click(stop->removalPage->paySlot->button);
+  EXPECT_EQ(Run()->coins, kCoins);
+  Click(stop->removalPage->rows[0]);
+  Click(stop->removalPage->paySlot->button);
+  EXPECT_EQ(Run()->coins, kCoins - 8);
+  EXPECT_FALSE(die->gear);
+  EXPECT_TRUE(stop->shopPage->serviceSlot->IsSoldOut());
+
+  Pad({Id::Right, Id::Down, Id::Submit, Id::Confirm, Id::Confirm});
+  EXPECT_EQ(ConsumableInventory::Instance()->Count(), 1);
+  EXPECT_EQ(advances, 1);
+}
+
+TEST_F(Choices, ANewcomerReplacesAMemberOrIsSentAway) {
+  Begin(6);
+  const Ref<Die> member = Dice()->party[3];
+  const Ref<Die> newcomer = NewDie();
+  const auto panel = MeetFullParty(newcomer);
+  LookAwayAndBack();
+  Click(panel->partySlots[3]);
+  Click(panel->confirmButton);
+  panel->Confirm();
+  EXPECT_FALSE(member);
+  EXPECT_TRUE(Dice()->Contains(newcomer));
+  EXPECT_EQ(Returns(), 1);
+
+  const Ref<Die> unwanted = NewDie();
+  MeetFullParty(unwanted);
+  Pad({Id::Right, Id::Submit, Id::Confirm});
+  EXPECT_FALSE(unwanted);
+  EXPECT_EQ(Dice()->party.Count(), 6);
+  EXPECT_EQ(Returns(), 2);
+}
+
+TEST_F(Choices, AnExtraPlaceMustBePaidFor) {
+  Begin(6);
+  GameManager::Instance()->SetWideDiceMode();
+  Run()->SetCoins(3);
+  const auto panel = MeetFullParty(NewDie());
+  Click(panel->partySlots[6]);
+  EXPECT_FALSE(panel->confirmButton->CanClick());
+  Click(panel->addSlotButton);
+  EXPECT_EQ(Returns(), 0);
+
+  Run()->SetCoins(4);
+  Pad({Id::Confirm});
+  EXPECT_EQ(Run()->coins, 0);
+  EXPECT_EQ(Dice()->party.Count(), 7);
+  EXPECT_EQ(Returns(), 1);
+}
+
+TEST_F(Choices, GearGoesOnlyToADieThatCanTakeIt) {
+  Begin();
+  const auto inventory = GearInventory::Instance();
+  inventory->AddGearToDie(kStuckGear, Dice()->party[0]);
+  const Ref<Gear> gear = inventory->AddGear(inventory->PickAnyPoolRow());
+  const auto panel = OfferGear(gear);
+  LookAwayAndBack();
+  Click(panel->cards[0]);
+  EXPECT_FALSE(panel->confirmButton->CanClick());
+  Click(panel->cards[1]);
+  Click(panel->confirmButton);
+  EXPECT_EQ(Dice()->party[1]->gear, gear);
+  EXPECT_EQ(Returns(), 1);
+}
+
+TEST_F(Choices, GearThatMustBeWornCanBeLeftOnlyWhenNoDieTakesIt) {
+  Begin(1);
+  const auto inventory = GearInventory::Instance();
+  OfferGear(inventory->AddGearById(kStuckGear));
+  Pad({Id::Alternate});
+  EXPECT_EQ(Returns(), 0);
+  Pad({Id::Right, Id::Submit, Id::Confirm});
+  OfferGear(inventory->AddGearById(kStuckGear));
+  Pad({Id::Alternate});
+  EXPECT_EQ(Returns(), 2);
+}
+
+TEST_F(Choices, AnUpgradeTakesAFullSecondsHoldAndRaisesThePrice) {
+  Begin();
+  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
+  Run()->RequestDieUpgrade();
+  Click(Await<UpgradeDiePicker>()->slots[1]);
+  const auto panel = Await<DieUpgradePanel>();
+  const Ref<Die> die = Dice()->party[1];
+  Hold(panel->optionB, 0.8f);
+  EXPECT_EQ(die->level, 0);
+
+  LookAwayAndBack();
+  Hold(panel->optionB, 1.1f);
+  EXPECT_EQ(die->baseFaces, die->definition->upgrades[1]->faces);
+  EXPECT_EQ(die->level, 2);
+  EXPECT_EQ(Run()->upgradePoints, 0);
+  EXPECT_EQ(Run()->upgradesBought, 1);
+  EXPECT_EQ(Returns(), 1);
+}
+
+TEST_F(Choices, ACallerHearsBackOnlyWhenNoUpgradeIsLeftToOffer) {
+  Begin();
+  const int firstPrice = Run()->GetUpgradeCost();
+  Run()->SetUpgradesBought(1);
+  Run()->SetUpgradePoints(firstPrice + Run()->GetUpgradeCost());
+  Run()->SetUpgradesBought(0);
+  int done = 0;
+  Run()->RequestDieUpgrade(Unowned([&done] { ++done; }));
+  Click(Await<UpgradeDiePicker>()->closeButton);
+  EXPECT_EQ(done, 0);
+
+  Settle();
+  Pad({Id::Right, Id::Submit, Id::Right});
+  Input::FeedGamepadButton(*GamepadButtonOf(Id::Submit), true);
+  RunSeconds(1.1f);
+  EXPECT_EQ(Dice()->party[0]->level, 1);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(Returns(), 0);
+}
+
+TEST_F(Choices, TheOverlayListsFacesByCountAndExplainsASealedOne) {
+  Begin(1);
+  const Ref<Die> die = Dice()->party[0];
+  const auto ember = DieFaceTable::Get(DieFace::kSpecialKeyA);
+  const auto moss = DieFaceTable::Get(DieFace::kSpecialKeyB);
+  die->SetFaces({ember, moss, moss, moss, moss, ember});
+  die->sealedFaces = {6};
+  const auto overlay = hud->infoOverlay;
+  overlay->ShowDie(die);
+  overlay->Open();
+  RunFrames(2);
+
+  const auto entries = overlay->detailPanel->contents->faceList->entries;
+  EXPECT_EQ(entries[0]->nameLabel->GetText(), moss->title);
+  EXPECT_FALSE(entries[0]->sealedBadge->numberGroup->ActiveSelf());
+  Hover(entries[1]->descriptionLabel);
+  const auto box = overlay->firstTooltips->boxes[0];
+  EXPECT_TRUE(box->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(box->title->GetText(), KeywordTable::Get(die_keywords::kSealed)->name);
+
+  Click(overlay->tabButton);
+  EXPECT_TRUE(overlay->secondPage->ActiveSelf());
+}
+
+}  // namespace
+
+}  // namespace pebblor
