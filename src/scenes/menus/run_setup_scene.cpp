@@ -3,6 +3,7 @@
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/ui/screens/run_setup/run_setup_screen.h"
 #include "runlogic/ui/screens/run_setup/run_start_panel.h"
+#include "runlogic/ui/screens/run_setup/scene_exit_panel_b.h"
 #include "scenes/menus/menu_parts.h"
 #include "scenes/menus/menu_scenes.h"
 #include "scenes/world/stage_set.h"
@@ -52,9 +53,8 @@ Ref<RunSetupButtons> BuildButtons(ui::Parent parent) {
       SceneTransition::Go({.sceneName = std::string(scene_names::kSceneTutorial), .runMode = RunMode::NewRun});
     });
   }
-  ui::PlainButton(column, "Main menu")->onClick.Add([] {
-    SceneTransition::Go({.sceneName = std::string(scene_names::kMainMenu)});
-  });
+  const auto exit = ui::PlainButton(column, "Main menu");
+  exit->onClick.Add({exit.Add<SceneExitPanelB>(), &SceneExitPanelB::Leave});
   return buttons;
 }
 

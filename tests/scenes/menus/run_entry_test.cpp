@@ -1,4 +1,6 @@
 #include "engine/core/time.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/run_setup/run_setup_screen.h"
 #include "runlogic/ui/screens/run_setup/run_start_panel.h"
@@ -15,16 +17,25 @@ class RunEntry : public Menus {
   void SetUp() override { RegisterScenes(); }
 };
 
-TEST_F(RunEntry, ANewRunCanBePausedAndLeftForTheMenu) {
+TEST_F(RunEntry, ARunCanBeLeftContinuedAndGivenUp) {
   OpenMenuAsVeteran();
   Click(Captioned("New run"));
   ASSERT_TRUE(Reaches(scene_names::kRun));
-  RunSeconds(2);
+  ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
   PressKey(Key::Escape);
   EXPECT_EQ(Time::Scale(), 0);
   Click(Captioned("Main menu"));
   AwaitMenu();
   EXPECT_EQ(Time::Scale(), 1);
+
+  Click(Captioned("Continue"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  RunSeconds(2);
+  PressKey(Key::Escape);
+  Click(Captioned("Give up this run"));
+  RunSeconds(3);
+  const auto hud = FindObjectOfType<HudNavigator>();
+  EXPECT_EQ(hud->CurrentScreen(), hud->hubScreen);
 }
 
 TEST_F(RunEntry, TheRunSetUpPassesItsModeOnAndTheStartPanelStartsTheRun) {
