@@ -132,6 +132,15 @@ void ShowDisplays(ui::Parent parent, Ref<Die> die) {
   const auto count = text.Add<CountLabel>();
   count->text = text;
   count->SetCount(kPartySize);
+
+  const auto counters = With<TwoCounterPanel>(ui::Row(row));
+  const auto first = ui::Counter(counters, Glyph::Spark);
+  const auto second = ui::Counter(counters, Glyph::Hourglass);
+  counters->firstText = first;
+  counters->secondText = second;
+  counters->firstFeedback = AddPunch(first);
+  counters->secondFeedback = AddPunch(second);
+  counters->SetValues(0, kPips);
 }
 
 /// Loads what the panels show, and then fills its page.

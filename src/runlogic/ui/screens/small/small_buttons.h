@@ -7,6 +7,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/ui/pointer_events.h"
 #include "runlogic/ui/framework/ui_panel.h"
+#include "runlogic/ui/framework/widgets/small_panels.h"
 
 namespace pebblor {
 
@@ -75,6 +76,12 @@ class ButtonRelay : public UiPanel {
 
   Ref<Button> button;
   Callback<void()> onClick;
+};
+
+/// A toggle that its owner wires with `Init`, like the other small panels.
+class ToggleField : public UiToggle {
+ public:
+  void Init() { Bind(); }
 };
 
 /// An area whose value flips at every click.

@@ -9,12 +9,35 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
 
 namespace pebblor {
 
 void TextLabelPanel::SetText(std::string shown) { text->SetText(std::move(shown)); }
 
 void CountLabel::SetCount(int count) { SetText(FormatText("×{0}", count)); }
+
+void ColouredNumberLabel::SetValue(int value, Color colour) {
+  text->SetText(ToText(value));
+  text->color = colour;
+}
+
+void TwoCounterPanel::SetValues(int newFirst, int newSecond) {
+  constexpr float kPitch = 1.5f;
+  if (newFirst > first) {
+    firstFeedback->Play();
+    PlayEffect(sounds::kCoinGain, 1, kPitch);
+  }
+  if (newSecond < second) {
+    secondFeedback->Play();
+    PlayEffect(sounds::kCoinSpend, 1, kPitch);
+  }
+  first = newFirst;
+  second = newSecond;
+  firstText->SetText(ToText(first));
+  secondText->SetText(ToText(second));
+}
 
 void PipRow::ShowCount(int count, int total) {
   if (!IsAlive()) return;

@@ -7,6 +7,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/list.h"
 #include "runlogic/ui/framework/ui_panel.h"
+#include "runlogic/ui/framework/widgets/small_widgets.h"
 
 namespace pebblor {
 
@@ -30,6 +31,32 @@ class CountLabel : public TextLabelPanel {
   void SetCount(int count);
 
   Callback<void(Ref<Object>, Ref<Object>)> handler;
+};
+
+/// Shows a whole number in a given colour.
+class ColouredNumberLabel : public UiPanel {
+ public:
+  void SetValue(int value, Color colour);
+
+  Ref<TextLabel> text;
+};
+
+/// A second number label, for a scene that must tell two apart by their type.
+class NumberLabelB : public NumberLabel {};
+
+/// Two numbers. It makes a fuss when the first rises, and when the second falls.
+class TwoCounterPanel : public UiPanel {
+ public:
+  void SetValues(int newFirst, int newSecond);
+
+  Ref<TextLabel> firstText;
+  Ref<TextLabel> secondText;
+  Ref<FeedbackPlayer> firstFeedback;
+  Ref<FeedbackPlayer> secondFeedback;
+
+ private:
+  int first = 0;
+  int second = 0;
 };
 
 /// A count out of a total, as filled pips among empty ones.
@@ -88,6 +115,25 @@ class EnumIcon : public MarkerItem {
   void SetValue(std::string_view enumeratorName);
 
   Ref<Image> icon;
+};
+
+/// A panel that only keeps hold of its items for whoever owns it.
+template <class Item>
+class ItemHolder : public UiPanel {
+ public:
+  List<Ref<Item>> items;
+};
+
+using EnumIconList = ItemHolder<EnumIcon>;
+using MarkerItemList = ItemHolder<MarkerItem>;
+using RowHolder = ItemHolder<UiPanel>;
+
+/// Keeps a place in a layout for something, and cannot be shown or hidden.
+class PlaceholderPanel : public UiPanel {
+ public:
+  void SetShown(bool) override {}
+
+  Ref<Object> content;
 };
 
 /// Two panels that are switched off together.
