@@ -22,9 +22,9 @@ class BoardShowcase final : public Component {
   void Start() override { StartCoroutine(LoadAndShow()); }
 
   Routine LoadAndShow() {
+    GameDataRoot::Instance()->LoadAll();
+    ConfigAssetRegistry::Reload();
     if (!FindObjectOfType<AssetLibrary>()) {
-      GameDataRoot::Instance()->LoadAll();
-      ConfigAssetRegistry::Reload();
       BuildAudioManager();
       BuildAssetLibrary();
     }
