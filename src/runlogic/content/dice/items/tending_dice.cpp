@@ -14,16 +14,26 @@ namespace {
 class DieKind031 final : public DieCategory3 {
   static constexpr std::string_view kItemLine = "Item";
 
-  void OnTurnEnding() override {
+  void OnTurnEnding() override { TriggerNearbyItems(); }
+
+  void TriggerNearbyItems() {
     if (!cell) return;
     List<Ref<CellItem>> items;
-    for (Ref<Cell> near : cell->linkedCells) items.AddRange(near->items);
-
-    const bool bright = level == 2;
-    QueueMotion(this, bright ? ActorMotion::Hop : ActorMotion::SpinHop, nullptr,
-                {.onStart = bright ? Saying(this) : Saying(this, kItemLine)});
-    const ItemChange change{.kind = bright ? StatusKind::Ember : StatusKind::Spark, .kindOnly = true};
+    for (Ref<Cell> around : cell->linkedCells) items.AddRange(around->items);
+    if (level == 2) {
+      QueueBrightGlow(nullptr);
+    } else {
+      QueueGlow(nullptr);
+    }
+    const ItemChange change{.kind = level == 2 ? StatusKind::Ember : StatusKind::Spark, .kindOnly = true};
     for (Ref<CellItem> item : items) QueueCellItemChange(item, change, nullptr);
+  }
+
+  void QueueGlow(Ref<GameAction> parent) {
+    QueueMotion(this, ActorMotion::SpinHop, parent, {.onStart = Saying(this, kItemLine)});
+  }
+  void QueueBrightGlow(Ref<GameAction> parent) {
+    QueueMotion(this, ActorMotion::Hop, parent, {.onStart = Saying(this)});
   }
 };
 

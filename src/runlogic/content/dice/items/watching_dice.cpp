@@ -9,13 +9,13 @@ namespace {
 /// Thrown first or sent back to the lineup, it turns every Spark that is thrown in this turn into a random common item.
 class DieKind004 final : public ReactingDie<> {
   bool CanPostReactToRollGroup(Ref<RollGroupAction> group) override { return IsOwnGroup(group) && group->isFirstThrow; }
-  void AfterOther(Ref<GameAction>) override { armed = true; }
-  void OnReturningToLineup() override { armed = true; }
-  void OnTurnStarted() override { armed = false; }
+  void AfterOther(Ref<GameAction>) override { Arm(); }
+  void OnReturningToLineup() override { Arm(); }
+  void OnTurnStarted() override { Disarm(); }
 
   void ClearFaceOverrides() override {
     Die::ClearFaceOverrides();
-    armed = false;
+    Disarm();
   }
 
   bool CanPreReactToEffect(Ref<EffectAction>) override { return armed; }
@@ -23,6 +23,9 @@ class DieKind004 final : public ReactingDie<> {
   void BeforeEffect(Ref<EffectAction> effect) override {
     if (effect->kind == StatusKind::Spark) effect->kind = RandomCommonKind();
   }
+
+  void Arm() { armed = true; }
+  void Disarm() { armed = false; }
 
   bool armed = false;
 };
@@ -33,7 +36,9 @@ class DieKind006 final : public ReactingDie<> {
   bool CanLeaveCellNow(Ref<GameAction>) override { return false; }
   bool AcceptsDieToDie(Ref<GameAction>) override { return false; }
 
-  bool AcceptsPost(Ref<GameAction> action) override { return IsInGroupMove(action) || ReactingDie::AcceptsPost(action); }
+  bool AcceptsPost(Ref<GameAction> action) override {
+    return IsInGroupMove(action) || ReactingDie::AcceptsPost(action);
+  }
   bool CanPostReactToProjectile(Ref<ProjectileAction> move) override { return move->sourceActor == actor; }
   void AfterOther(Ref<GameAction> move) override { QueueRoll(move); }
 

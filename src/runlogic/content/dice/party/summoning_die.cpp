@@ -17,8 +17,9 @@ constexpr Vec3 kOutOfSight{1000, 1000, 1000};
 }  // namespace
 
 Cells DieKind027::GetMinionCells() const {
-  return minions.Where([](Ref<DieKind078> minion) { return minion && minion->cell; })
-      .Map([](Ref<DieKind078> minion) { return minion->cell; });
+  return minions.Where([](Ref<DieKind078> minion) { return minion && minion->cell; }).Map([](Ref<DieKind078> minion) {
+    return minion->cell;
+  });
 }
 
 void DieKind027::ClearFaceOverrides() {
@@ -27,12 +28,12 @@ void DieKind027::ClearFaceOverrides() {
   rememberedCell = nullptr;
 }
 
-void DieKind027::OnTurnEnding() {
+void DieKind027::DismissAndRemember() {
   DespawnMinions(false);
   RememberCell();
 }
 
-void DieKind027::OnTurnStarted() {
+void DieKind027::SummonIfLevelOne() {
   if (level == 1) QueueStep(nullptr, [this](Ref<GameAction>) { SummonMinion(); });
 }
 

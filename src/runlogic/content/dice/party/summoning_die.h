@@ -11,9 +11,9 @@ class DieKind027 final : public ReactingDie<DieCategory1> {
   List<Ref<Cell>> GetMinionCells() const;
 
   void ClearFaceOverrides() override;
-  void OnTurnEnding() override;
+  void OnTurnEnding() override { DismissAndRemember(); }
   void OnReturningToLineup() override { RememberCell(); }
-  void OnTurnStarted() override;
+  void OnTurnStarted() override { SummonIfLevelOne(); }
   bool AcceptsPost(Ref<GameAction> action) override;
 
   List<Ref<DieKind078>> minions;
@@ -22,6 +22,8 @@ class DieKind027 final : public ReactingDie<DieCategory1> {
  private:
   void AfterOther(Ref<GameAction> action) override;
   void RememberCell() { rememberedCell = cell; }
+  void DismissAndRemember();
+  void SummonIfLevelOne();
   void SummonMinion();
   void SummonMinionAtRememberedCell();
   /// None when the catalogue's row is of another kind.

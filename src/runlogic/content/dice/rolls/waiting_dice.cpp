@@ -23,8 +23,12 @@ class DieKind040 final : public ReactingDie<DieCategory1> {
   }
 
   void AnswerEffect(Ref<GameAction> step, Ref<EffectAction>) override {
-    if (++effectCount < Limit()) return;
-    QueueMotion(this, ActorMotion::SpinHop, step, {.onStart = Saying(this), .onFinish = {this, [this] { SetSpent(true); }}});
+    if (++effectCount >= Limit()) QueueCelebration(step);
+  }
+
+  void QueueCelebration(Ref<GameAction> parent) {
+    QueueMotion(this, ActorMotion::SpinHop, parent,
+                {.onStart = Saying(this), .onFinish = {this, [this] { SetSpent(true); }}});
   }
 
   void SetSpent(bool value) {
