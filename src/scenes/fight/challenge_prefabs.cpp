@@ -19,6 +19,7 @@
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
+#include "runlogic/ui/screens/goals/goal_card.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
 #include "runlogic/ui/screens/goals/goal_sections.h"
 #include "scenes/die_info/die_info_prefabs.h"
@@ -68,7 +69,8 @@ ui::Widget<> BuildCount(ui::Parent parent, GoalCountSection& section) {
   return row;
 }
 
-void BuildSections(ui::Parent parent, Ref<ChallengeCard> card) {
+template <class Card>
+void BuildSections(ui::Parent parent, Ref<Card> card) {
   const auto grid = ui::Grid(parent, 1, Vec2(kCellSize)).Gap(4).Self(Align::Center);
   card->patternSection = grid.Add<GoalPatternSection>();
   card->patternSection->grid = grid->GetComponent<GridLayout>();
@@ -223,6 +225,8 @@ Ref<EntryEventView> BuildSlot(ui::Parent row, Ref<ParticleSystem> burst) {
 }
 
 }  // namespace
+
+void AddGoalSections(ui::Parent parent, Ref<GoalCard> card) { BuildSections(parent, card); }
 
 Ref<EntryViewList> BuildChallengeRow(ui::Parent screen, Ref<Transform> world) {
   constexpr float kWorldPitch = 0.38f;

@@ -1,17 +1,16 @@
 #include "scenes/gallery/gallery.h"
 #include "scenes/gallery/kit_pages.h"
-#include "scenes/shops/spare_panels.h"
+#include "scenes/hub/offer_gallery.h"
 #include "scenes/menus/menu_gallery.h"
+#include "scenes/shops/spare_panels.h"
 
 namespace pebblor {
 
 List<GalleryPage> GalleryPages() {
   return {
-      {"Welcome", Glyph::Pebble, BuildWelcomePage},
-      {"Controls", Glyph::Gear, BuildControlsPage},
-      {"Glyphs", Glyph::Sparkle, BuildGlyphsPage},
-      {"Spare panels", Glyph::Stack, BuildSparePanelsPage},
-      {"Menus", Glyph::Menu, BuildMenusPage},
+      {"Welcome", Glyph::Pebble, BuildWelcomePage},      {"Controls", Glyph::Gear, BuildControlsPage},
+      {"Glyphs", Glyph::Sparkle, BuildGlyphsPage},       {"Spare panels", Glyph::Stack, BuildSparePanelsPage},
+      {"Offer cards", Glyph::Gift, BuildOfferCardsPage}, {"Menus", Glyph::Menu, BuildMenusPage},
   };
 }
 

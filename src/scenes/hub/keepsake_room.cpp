@@ -50,7 +50,8 @@ Ref<Transform> Point(ui::Parent parent, const char* name, Vec2 place, float dept
 List<Ref<Transform>> BuildShelf(ui::Parent parent, float y, int places) {
   const auto plank = ui::Box(parent, theme::kTwilight, 10).Named("Shelf").Size(kShelfWidth, 22);
   plank.At(ui::Anchor::Center, {0, y - kKeepsakeSize.y / 2 - 12})->shape->shadow = 14;
-  const float pitch = std::min(kShelfPitch, (kShelfWidth - kKeepsakeSize.x) / static_cast<float>(std::max(places - 1, 1)));
+  const float pitch =
+      std::min(kShelfPitch, (kShelfWidth - kKeepsakeSize.x) / static_cast<float>(std::max(places - 1, 1)));
   List<Ref<Transform>> points;
   for (int i = 0; i < places; ++i) {
     points.Add(Point(parent, "Place", {pitch * (static_cast<float>(2 * i + 1 - places) / 2), y}));
@@ -62,15 +63,32 @@ SceneObjectInspector::Mover BuildMover(ui::Parent room, const char* name, Vec2 r
   return {Point(room, name, {0, 0}), Point(room, "Rest", restPlace), Point(room, "Target", {0, 0})};
 }
 
-void AddShelves(Ref<SceneObjectInspector> inspector, int groupCount) {
-  inspector->freeSpots = BuildShelf(inspector, kLooseShelfY, PlacementAdapter::kCapacity + 1);
+int GroupCount() {
+  int count = 0;
+  for (const Ref<MilestoneDefinition> row : MilestoneTable::listed) count = std::max(count, row->group);
+  return count;
+}
+
+List<Ref<Transform>> BuildLooseShelf(ui::Parent room) {
+  List<Ref<Transform>> spots = BuildShelf(room, kLooseShelfY, PlacementAdapter::kCapacity + 1);
   // The first keepsakes stand in the middle.
-  inspector->freeSpots.SortBy([](Ref<Transform> spot) { return std::abs(spot->LocalPosition().x); });
-  for (const Ref<Transform> slot : BuildShelf(inspector, kGroupShelfY, groupCount)) {
-    const auto row = slot->GetGameObject()->AddComponent<SlotRow>();
-    row->slots.Add(slot);
-    inspector->slotRows.Add(row);
-  }
+  spots.SortBy([](Ref<Transform> spot) { return std::abs(spot->LocalPosition().x); });
+  return spots;
+}
+
+/// Each group has one place, where its newest keepsake stands.
+List<Ref<SlotRow>> BuildGroupShelf(ui::Parent room, int slotsPerGroup) {
+  return BuildShelf(room, kGroupShelfY, GroupCount()).Map([&](Ref<Transform> place) {
+    const auto row = place->GetGameObject()->AddComponent<SlotRow>();
+    for (int i = 0; i < slotsPerGroup; ++i) row->slots.Add(Point(place, "Slot", {0, 0}));
+    return row;
+  });
+}
+
+Ref<PlacementAdapter> BuildTable(Ref<Transform> table) {
+  const auto placement = table->GetGameObject()->AddComponent<PlacementAdapter>();
+  placement->anchors = BuildShelf(table, kTableY, PlacementAdapter::kCapacity);
+  return placement;
 }
 
 void AddMovers(Ref<SceneObjectInspector> inspector) {
@@ -78,9 +96,7 @@ void AddMovers(Ref<SceneObjectInspector> inspector) {
   ui::Label(inspector->firstMover.object, "InspectHeading", theme::kTitle).OneLine().At(ui::Anchor::Center, {0, 470});
 
   inspector->secondMover = BuildMover(inspector, "Table", {kOffScreen, 0});
-  const Ref<Transform> table = inspector->secondMover.object;
-  inspector->placement = table->GetGameObject()->AddComponent<PlacementAdapter>();
-  inspector->placement->anchors = BuildShelf(table, kTableY, PlacementAdapter::kCapacity);
+  inspector->placement = BuildTable(inspector->secondMover.object);
 }
 
 ui::Widget<> BuildCardHolder(ui::Parent room, const char* name) {
@@ -157,11 +173,11 @@ Ref<InspectScreen> BuildInspectScreen(ui::Parent canvas) {
   const auto screen = With<InspectScreen>(ui::Layer(canvas, "Inspect screen"));
   const auto room = With<SceneObjectInspector>(ui::Layer(screen, "Room").Hidden());
   screen->inspector = room;
-  int groupCount = 0;
-  for (const Ref<MilestoneDefinition> row : MilestoneTable::listed) groupCount = std::max(groupCount, row->group);
+  const int groupCount = GroupCount();
 
   ui::NightSky(room);
-  AddShelves(room, groupCount);
+  room->freeSpots = BuildLooseShelf(room);
+  room->slotRows = BuildGroupShelf(room, 1);
   AddMovers(room);
   screen->meter = BuildMeter(room);
   for (int i = 0; i < MilestoneTable::listed.Count(); ++i) room->objects.Add(BuildKeepsake(room, room, groupCount));
@@ -171,6 +187,21 @@ Ref<InspectScreen> BuildInspectScreen(ui::Parent canvas) {
   screen->fader = BuildCurtain(room);
   screen->exitPanel = BuildSceneExitPanel(screen);
   return screen;
+}
+
+Ref<MilestonePlacementPanel> BuildMilestonePlacement(ui::Parent canvas) {
+  const auto panel = With<MilestonePlacementPanel>(ui::Layer(canvas, "Milestone placement"));
+  panel->freeAnchors = BuildLooseShelf(panel);
+  panel->slotRows = BuildGroupShelf(panel, PlacementAdapter::kCapacity);
+  panel->placement = BuildTable(Point(panel, "Table", {0, 0}));
+  for (const Ref<Transform> anchor : panel->placement->anchors) {
+    panel->placement->held.Add(BuildKeepsake(anchor, panel, GroupCount()));
+    panel->placement->held.Last()->SetActiveIfChanged(false);
+  }
+  const auto buttons = BuildButtonRow(panel).At(ui::Anchor::Bottom, {0, 110});
+  panel->placeButton = ui::TextButton(buttons, "InspectPlace");
+  panel->doneButton = ui::TextButton(buttons, "HubContinue");
+  return panel;
 }
 
 }  // namespace pebblor

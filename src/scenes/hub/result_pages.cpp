@@ -24,7 +24,8 @@ namespace {
 
 /// The largest party, and its companion.
 constexpr int kMostDice = 10;
-constexpr Vec2 kDieRowSize{140, 150};
+constexpr int kDiceInARow = 6;
+constexpr Vec2 kDieRowSize{120, 134};
 constexpr float kSummaryRevealTime = 0.3f;
 constexpr float kRelicRevealTime = 0.9f;
 constexpr float kDiceRevealTime = 1.2f;
@@ -65,10 +66,10 @@ Ref<RunResultRelicSection> BuildRelicSection(ui::Parent column) {
 
 Ref<RunResultDiceSection> BuildDiceSection(ui::Parent column) {
   const auto section = BuildSection<RunResultDiceSection>(column, "ReportDice");
-  const auto grid = ui::Grid(section, kMostDice / 2, kDieRowSize).Gap(theme::kSmallGap);
+  const auto grid = ui::Grid(section, kDiceInARow, kDieRowSize).Gap(theme::kSmallGap).AlignX(Align::Start);
   for (int i = 0; i < kMostDice; ++i) {
     const auto row = With<RunResultDieRow>(ui::Card(grid, "Die").Pad(10).Gap(0));
-    row->icon = ui::Icon(row, 96);
+    row->icon = ui::Icon(row, 84);
     row->nameText = ui::Text(row, {22, true}).Centered().OneLine();
     row->extraMarker = BuildMark(row, Glyph::Sparkle, theme::kKeyword).At(ui::Anchor::TopRight).Hidden();
     FinishRow(ui::Widget<FocusEntry>(row.Get()));
@@ -105,7 +106,7 @@ Ref<TextCardPanel> BuildTwistCard(ui::Parent popup) {
 Ref<PartyIntroCard> BuildVictoryCard(ui::Parent popup, Glyph emblem, Color ground) {
   const auto card = With<PartyIntroCard>(ui::Layer(popup, "Victory card"));
   ui::NightSky(card);
-  ui::Box(card, ground, theme::kRound).Named("Planet").Size(3200, 3200).At(ui::Anchor::Bottom, {0, -2720});
+  ui::Box(card, ground, 300).Named("Hill").Size(2200, 900).At(ui::Anchor::Bottom, {0, -440});
   card.Masked();
   const auto heading = ui::Column(card, "Heading").At(ui::Anchor::Top, {0, 110});
   ui::Icon(heading, theme::kLargeIcon, emblem).Colored(theme::kGold);
@@ -131,7 +132,7 @@ void RegisterVictoryCard(AssetKind kind) {
 
 Ref<RunResultAdapter> BuildRunResult(ui::Parent screen) {
   const auto adapter = With<RunResultAdapter>(BuildHubPage(screen, "ResultHeading"));
-  const auto frame = ui::Panel(adapter).Size(kHubPageWidth, 690).Gap(theme::kSmallGap);
+  const auto frame = ui::Panel(adapter).Size(kHubPageWidth, 720).Gap(theme::kSmallGap);
   const auto panel = frame.Add<RunResultPanel>();
   adapter->panel = panel;
   panel->title = ui::Text(frame, theme::kHeading).Centered();

@@ -1,0 +1,89 @@
+#include "scenes/hub/offer_gallery.h"
+
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/transform.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/config/config_asset_registry.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/game_data_root.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/data/items/modifier_table.h"
+#include "runlogic/data/items/relic_table.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/presentation/planet/planet_showcase.h"
+#include "runlogic/run/current_save.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
+#include "runlogic/ui/screens/hub/die_recruit_panel.h"
+#include "runlogic/ui/screens/rewards/item_detail_panels.h"
+#include "runlogic/ui/screens/rewards/modifier_offer_panel.h"
+#include "scenes/asset_catalog.h"
+#include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/hub/offer_cards.h"
+
+namespace pebblor {
+namespace {
+
+constexpr int kSampleCount = 3;
+
+/// Loads what the cards show, and then fills its page.
+class OfferCardsPage final : public Component {
+ public:
+  void Start() override { StartCoroutine(LoadAndShow()); }
+
+ private:
+  Routine LoadAndShow() {
+    if (!FindObjectOfType<AssetLibrary>()) BuildAssetLibrary();
+    if (!AssetLibrary::Instance()->IsLoaded()) {
+      GameDataRoot::Instance()->LoadAll();
+      ConfigAssetRegistry::Reload();
+      co_yield AssetLibrary::Instance()->LoadAll();
+    }
+    if (!CurrentSave()) GameManager::Instance()->currentSave = New<SaveData>();
+    BuildThenWake({this, &OfferCardsPage::Show});
+  }
+
+  void Show() {
+    const Ref<Transform> page = GetTransform();
+    const auto column = ui::Column(page).Width(940);
+    const auto side = ui::Column(page).Grow();
+    const Ref<KeywordTooltipStack> tooltips = BuildTooltipStack(page).At(ui::Anchor::BottomRight);
+    ShowModifiers(column, tooltips);
+    ShowItems(ui::Row(column).Centered(), tooltips);
+    const Ref<Die> die = ui::Empty(side, "Die").At(ui::Anchor::Center).Add<Die>();
+    die->definition = DieCatalogue::definitions.Rows().First();
+    BuildFaceCountList(side)->Show(die);
+  }
+
+  /// Each answer turns from the choice to the single offer, or back.
+  static void ShowModifiers(ui::Parent parent, Ref<KeywordTooltipStack> tooltips) {
+    const Ref<ModifierOfferPanel> offer = BuildModifierOffer(parent, tooltips);
+    offer->Init();
+    offer->onDone = {offer, [offer] {
+                       if (offer->choiceList->CachedGameObject()->ActiveSelf()) {
+                         offer->ShowSingle(ModifierTable::definitions.Rows().Last());
+                       } else {
+                         offer->ShowList(ModifierTable::definitions.Rows());
+                       }
+                     }};
+    offer->onDone();
+  }
+
+  static void ShowItems(ui::Parent row, Ref<KeywordTooltipStack> tooltips) {
+    const auto gear = BuildGearDetail(row, tooltips);
+    gear->Init();
+    gear->ShowList(GearTable::definitions.Rows().Slice(1, kSampleCount));
+    const auto relic = BuildRelicDetail(row, tooltips);
+    relic->Init();
+    relic->Show(RelicTable::relics.Rows().First());
+  }
+};
+
+}  // namespace
+
+void BuildOfferCardsPage(ui::Widget<> page) { page.Add<OfferCardsPage>(); }
+
+}  // namespace pebblor

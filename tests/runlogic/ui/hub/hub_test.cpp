@@ -1,0 +1,342 @@
+#include <gmock/gmock.h>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/actions/commands/command.h"
+#include "runlogic/actions/commands/command_outcome.h"
+#include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/events/character_table.h"
+#include "runlogic/data/items/consumable_tables.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/data/items/relic_table.h"
+#include "runlogic/data/progress/perk_table.h"
+#include "runlogic/data/run/command_type.h"
+#include "runlogic/data/run/place_table.h"
+#include "runlogic/encounter/encounter_record.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/presentation/planet/planet_showcase.h"
+#include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/run/current_save.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/gear_inventory.h"
+#include "runlogic/run/inventories/relic_inventory.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/sections/content_unlocks.h"
+#include "runlogic/save/sections/die_records.h"
+#include "runlogic/save/sections/unlock_records.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/small_widgets.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/framework/widgets/world_anchored_label.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/hub/die_recruit_panel.h"
+#include "runlogic/ui/screens/hub/gear_reveal_panel.h"
+#include "runlogic/ui/screens/hub/hub_panel.h"
+#include "runlogic/ui/screens/hub/hub_requests.h"
+#include "runlogic/ui/screens/hub/hub_screen.h"
+#include "runlogic/ui/screens/hub/relic_step_panel.h"
+#include "runlogic/ui/screens/hub/seeded_choice_panel.h"
+#include "runlogic/ui/screens/inspect/inspect_panels.h"
+#include "runlogic/ui/screens/inspect/inspect_screen.h"
+#include "runlogic/ui/screens/inspect/inspectable_object.h"
+#include "runlogic/ui/screens/inspect/milestone_placement.h"
+#include "runlogic/ui/screens/inspect/scene_object_inspector.h"
+#include "runlogic/ui/screens/party/gear_assign_panel.h"
+#include "runlogic/ui/screens/party/gear_assign_screen.h"
+#include "runlogic/ui/screens/perks/perk_keys.h"
+#include "runlogic/ui/screens/relics/relic_bar_panel.h"
+#include "runlogic/ui/screens/relics/relic_card.h"
+#include "runlogic/ui/screens/relics/relic_reward_screen.h"
+#include "runlogic/ui/screens/relics/relic_swap_panel.h"
+#include "runlogic/ui/screens/report/command_report_panel.h"
+#include "runlogic/ui/screens/report/outcome_event_entries.h"
+#include "runlogic/ui/screens/report/outcome_event_lists.h"
+#include "runlogic/ui/screens/results/run_result_panel.h"
+#include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
+#include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
+#include "scenes/fight/reward_preview.h"
+#include "scenes/hub/keepsake_room.h"
+#include "scenes/hub/offer_cards.h"
+#include "scenes/scenes.h"
+#include "support/engine_test.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+using enum OutcomeEventCode;
+using testing::ElementsAre;
+
+/// An ordinary run, interrupted at its first step by a command that is about to finish.
+class Hub : public testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterScenes();
+    LoadFirstScene(scene_names::kRun);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kRun; }));
+    hud = FindObjectOfType<HudNavigator>();
+    GameManager::Instance()->dialoguesDisabled = true;
+    RunSeconds(3);
+    CommandQueue::CreateCommand(CommandType::FightNode, 1, "");
+  }
+
+  void TearDown() override { hud = nullptr; }
+
+  Ref<HubScreen> Screen() const { return hud->hubScreen.As<HubScreen>(); }
+  Ref<HubPanel> Steps() const { return Screen()->hubPanel; }
+  Ref<SceneObjectInspector> Room() const { return hud->inspectScreen.As<InspectScreen>()->inspector; }
+  static Ref<RelicDefinition> RelicRow(int index) { return RelicTable::relics.Rows()[index]; }
+  static bool IsOn(Ref<Component> component) { return component->GetGameObject()->ActiveInHierarchy(); }
+
+  static void Await(Ref<Component> component) {
+    ASSERT_TRUE(RunUntil([&] { return IsOn(component); }, 30)) << component->GetGameObject()->name;
+    RunSeconds(0.5f);
+  }
+
+  static void Press(Ref<Component> component) {
+    Await(component);
+    Click(component);
+  }
+
+  static void Send(InputActionId id) {
+    InputManager::Instance()->Dispatch(id, {0, 0}, true, 0);
+    RunFrame();
+  }
+
+  /// Puts away whatever is held up, until the way out is offered.
+  void SitThroughTheRoom() const {
+    while (!IsOn(Room()->continueButton)) {
+      ASSERT_TRUE(RunUntil([&] { return IsOn(Room()->closeButton) || IsOn(Room()->continueButton); }));
+      if (IsOn(Room()->closeButton)) Press(Room()->closeButton);
+    }
+  }
+
+  /// Gives the scene that the room's button leads to, without going there.
+  std::string LeaveTheRoom() const {
+    Scenes::Register(scene_names::kLoading, [] {});
+    Press(Room()->continueButton);
+    EXPECT_TRUE(RunUntil([] { return SceneTransition::Pending().sceneName != scene_names::kRun; }, 5));
+    return SceneTransition::Pending().sceneName;
+  }
+
+  Ref<HudNavigator> hud;
+};
+
+TEST_F(Hub, HandsOutADieGearAndARelicThenReportsAndAdvancesOnce) {
+  const auto dice = DiceInventory::Instance();
+  const Ref<Die> recruit = CommandQueue::offeredDie = dice->CreateDie(DieCatalogue::GetByName("DieKind065"));
+  CommandQueue::offeredGear = {GearInventory::Instance()->AddGearById("MirrorDie"),
+                               GearInventory::Instance()->AddGearById("OnceValue")};
+  CommandQueue::relicOffers.relics = {RelicRow(0)};
+  RunManager::Instance()->RequestHub();
+
+  Press(Steps()->dieRecruit->continueButton);
+  EXPECT_TRUE(dice->Contains(recruit));
+  for (int wearer = 0; wearer < 2; ++wearer) {
+    Press(Steps()->gearReveal->continueButton);
+    const auto assign = hud->gearAssignScreen.As<GearAssignScreen>()->panel;
+    Press(assign->cards[wearer]);
+    Press(assign->confirmButton);
+    EXPECT_TRUE(dice->party[wearer]->gear);
+  }
+  Press(Steps()->relicStep->singleOffer->takeButton);
+  EXPECT_THAT(HeldRelicRows(), ElementsAre(RelicRow(0)));
+
+  Await(Steps()->report);
+  EXPECT_TRUE(IsOn(Steps()->report->dieList) && IsOn(Steps()->report->gearList) && IsOn(Steps()->report->relicList));
+  EXPECT_FALSE(IsOn(Steps()->report->consumableList));
+  // The next step is the map again, since no node has been chosen.
+  const int step = --RunManager::Instance()->scriptIndex;
+  Press(Steps()->report->continueButton);
+  RunSeconds(2);
+  EXPECT_EQ(RunManager::Instance()->scriptIndex, step + 1);
+  EXPECT_FALSE(IsOn(Steps()));
+}
+
+TEST_F(Hub, AFourthRelicTakesThePlaceOfAnotherByGamepad) {
+  for (int i = 0; i < 3; ++i) RelicInventory::Instance()->Add(RelicRow(i)->key);
+  CommandQueue::relicOffers.drawn = {RelicRow(3), RelicRow(4), RelicRow(5)};
+  RunManager::Instance()->RequestHub();
+  const auto choice = Steps()->relicStep->relicChoice;
+  Await(choice);
+  using enum InputActionId;
+  for (const InputActionId id : {Confirm, Right, Right, Submit, Confirm}) Send(id);
+
+  Await(hud->relicRewardScreen.As<RelicRewardScreen>()->panel);
+  for (const InputActionId id : {Confirm, Right, Right, Down, Submit, Confirm}) Send(id);
+  EXPECT_THAT(HeldRelicRows(), ElementsAre(RelicRow(0), RelicRow(2), RelicRow(4)));
+  Await(Steps()->report);
+}
+
+TEST_F(Hub, ALookAtAnotherScreenLeavesTheOfferAsItWas) {
+  CommandQueue::relicOffers.relics = {RelicRow(0), RelicRow(1)};
+  RunManager::Instance()->RequestHub();
+  const auto offer = Steps()->relicStep->singleOffer;
+  Await(offer);
+  hud->Show(hud->boardScreen);
+  EXPECT_FALSE(IsOn(offer));
+  hud->Show(Screen());
+  EXPECT_EQ(offer->card->GetDefinition(), RelicRow(0));
+
+  Press(offer->skipButton);
+  EXPECT_EQ(offer->card->GetDefinition(), RelicRow(1));
+  EXPECT_EQ(CommandQueue::CurrentOutcome()->relicEvents.Last().code, Skipped);
+}
+
+TEST_F(Hub, EveryRewardOfTheSeededChoiceExistsAndIsHandedOut) {
+  for (const std::string_view key : SeededChoicePanel::kGearKeys) EXPECT_TRUE(GearTable::Get(key)) << key;
+  for (const std::string_view key : SeededChoicePanel::kRelicKeys) EXPECT_TRUE(RelicTable::Get(key)) << key;
+
+  hud->Show(Screen());
+  const auto choice = Steps()->seededChoice;
+  for (int visit = 0; visit < 6; ++visit) {
+    const auto request = New<HubCommandRequest>(CommandQueue::current, nullptr);
+    request->details->choiceFirst = true;
+    Screen()->Setup(request);
+    EXPECT_FALSE(choice->cards[0]->highlight->ActiveSelf());
+    const int capacity = DiceInventory::Instance()->capacity;
+    const int points = RunManager::Instance()->metaPoints;
+    const ChoiceCandidate reward = choice->cards[0]->GetCandidate();
+    Press(choice->cards[0]);
+    Press(choice->confirmButton);
+
+    EXPECT_EQ(RunManager::Instance()->metaPoints, points + 100);
+    EXPECT_EQ(IsOn(Steps()->gearReveal), static_cast<bool>(reward.gear));
+    EXPECT_EQ(IsOn(Steps()->relicStep), static_cast<bool>(reward.relic));
+    EXPECT_EQ(DiceInventory::Instance()->capacity, capacity + (reward.kind == ChoiceKind::PartySlot));
+  }
+}
+
+TEST_F(Hub, TheReportPacksEventsByKindAndMergesConsumables) {
+  const Ref<Command> command = CommandQueue::current;
+  for (const OutcomeEventCode code : {Lost, Gained, Lost, Lost, Lost, Gained, Lost}) {
+    command->LogDieEvent("DieKind065", code);
+  }
+  command->LogDieEvent("DieKind065", Upgraded);
+  for (int i = 0; i < 2; ++i) command->LogConsumableGained(ConsumableTable::consumables.Rows().First()->id);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+
+  const auto rows = Steps()->report->dieList->rows;
+  const auto hasBadge = [](Ref<OutcomeEventEntry> entry) { return IsOn(entry->kindBadge); };
+  EXPECT_THAT(rows[0]->entries.Map(hasBadge), ElementsAre(false, true, false, false, false, true));
+  EXPECT_THAT(rows[0]->frames.Map(IsOn), ElementsAre(false, false, true, false, false, false, true));
+  EXPECT_TRUE(IsOn(rows[1]->frames[0]));
+  // The upgrade is of a die that the player does not own.
+  EXPECT_EQ(rows[1]->entries.CountIf(IsOn), 1);
+  const auto potions = Steps()->report->consumableList->AllEntries().Where(IsOn);
+  ASSERT_EQ(potions.Count(), 1);
+  EXPECT_EQ(potions[0].As<ConsumableEventEntry>()->countText->GetText(), "2");
+
+  Press(rows[0]->entries[0]);
+  EXPECT_TRUE(hud->infoOverlay->IsOpen());
+}
+
+TEST_F(Hub, ALostRunPassesTheResultAndTheRoomToTheTitle) {
+  CurrentSave()->dieRecords->RaiseLevel(DieRecords::kMaxDieLevel);
+  CurrentSave()->carryPoints = 18;
+  RunManager::Instance()->level = 5;
+  RunManager::Instance()->EndRun(false);
+  Await(Screen()->rewardPanel);
+  EXPECT_FALSE(IsOn(Screen()->rewardPanel->panel->summary->coinsLine));
+  Press(Screen()->rewardPanel->continueButton);
+
+  SitThroughTheRoom();
+  EXPECT_EQ(CurrentSave()->carryPoints, 3);
+  EXPECT_EQ(hud->inspectScreen.As<InspectScreen>()->meter->valueText->GetText(), "3 / 20");
+  Press(Room()->specialObject);
+  Await(Room()->closeButton);
+  EXPECT_EQ(Room()->dieMounts.CountIf(IsOn), 3);
+  EXPECT_EQ(LeaveTheRoom(), scene_names::kMainMenu);
+}
+
+TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {
+  const auto run = RunManager::Instance();
+  CurrentSave()->unlockRecords->Unlock(PerkTable::Get(perk_keys::kPerkShop));
+  run->destination = PlaceTable::Get("Battle");
+  run->SetCoins(17);
+  run->EndRun(true);
+  Send(InputActionId::Submit);
+  RunSeconds(1);
+  EXPECT_FALSE(IsOn(Screen()->rewardPanel));
+  for (int i = 0; i < 20 && !IsOn(Screen()->rewardPanel); ++i) {
+    ClickAt(ScreenPointOf(Screen()));
+    RunSeconds(1);
+  }
+  ASSERT_TRUE(IsOn(Screen()->rewardPanel));
+  Send(InputActionId::Confirm);
+
+  SitThroughTheRoom();
+  EXPECT_EQ(LeaveTheRoom(), scene_names::kPerkShop);
+  EXPECT_EQ(SceneTransition::Pending().value2, 17);
+}
+
+TEST_F(Hub, TheRelicBarDropsItsFocusBeforeItCloses) {
+  RelicInventory::Instance()->Add(RelicRow(0)->key);
+  using enum InputActionId;
+  for (const InputActionId id : {ToggleRelics, Right, Cancel}) Send(id);
+  EXPECT_EQ(hud->listPanel->cards.CountIf(IsOn), 1);
+  Send(Cancel);
+  EXPECT_FALSE(hud->listPanel->IsOpen());
+}
+
+TEST_F(Hub, ThePrizeCardStepsThroughTheDiceOnOffer) {
+  const Ref<EncounterRewardAdapter> prize = BuildRewardPreview(ui::Column(hud).Width(300).At(ui::Anchor::Center));
+  const Ref<SubjectCarousel> carousel = prize->panel->carousel;
+  const auto record = New<EncounterRecord>();
+  record->offers = DiceInventory::Instance()->party;
+  prize->Init();
+  prize->Show(record);
+  prize->SetAllowedDice({record->offers.First()});
+  Press(carousel->previousButton);
+  EXPECT_EQ(carousel->CurrentDie(), record->offers.Last());
+  EXPECT_TRUE(carousel->notEligibleMarker->ActiveSelf());
+
+  prize->panel->ShowEntries({});
+  EXPECT_TRUE(prize->HandleInput(InputActionId::Down, {0, 0}, true, 0));
+  EXPECT_FALSE(IsOn(carousel->nextButton));
+}
+
+TEST_F(Hub, ThePlacementPanelShelvesEachMilestoneByItsGroup) {
+  const Ref<MilestonePlacementPanel> panel = BuildMilestonePlacement(hud);
+  const auto all = CurrentSave()->contentUnlocks->ListAll();
+  const MilestonePlacementPanel::Rows rows{MilestonesOfGroup(all, 0).First(), MilestonesOfGroup(all, 2).First()};
+  panel->Init();
+  panel->SetItems(rows);
+  panel->SetMilestones(rows);
+  panel->ShowMilestones({});
+  Press(panel->placeButton);
+  EXPECT_EQ(panel->slotRows[1]->Last()->GetDefinition(), rows[1]);
+  EXPECT_FALSE(panel->placement->Find(rows[0]));
+  EXPECT_TRUE(IsOn(panel->doneButton));
+}
+
+TEST_F(Hub, AnAnchoredLabelHoldsAllInputUntilItIsClosed) {
+  const Ref<WorldAnchoredLabel> label = BuildWorldAnchoredLabel(hud);
+  const Ref<Transform> target = GameObject::Create("Target")->GetTransform();
+  target->SetPosition(Camera::Main()->ViewportToWorldPoint({0.75f, 0.5f, 2}));
+  label->Setup(target, RectTransform::Of(hud), {0, 10, 0}, "Look!");
+  RunFrames(2);
+  EXPECT_NEAR(label->GetRectTransform()->AnchoredPosition().x, 480, 2);
+  Send(InputActionId::ToggleRelics);
+  EXPECT_FALSE(hud->listPanel->IsOpen());
+  Send(InputActionId::Continue);
+  EXPECT_FALSE(label || GameManager::Instance()->tutorialRestricted);
+}
+
+}  // namespace
+
+}  // namespace pebblor
