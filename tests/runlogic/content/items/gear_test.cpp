@@ -116,7 +116,7 @@ const ItemCase kCases[] = {
     {"CommandCoin", ThenSealed, nullptr, 1, 2, 1},
     {"RowCoin", ThenSealed, nullptr, 1, 24, 1},
     {"Refusing", FourTurns, nullptr, 0, -4},
-    {"CoinFuel", Last, nullptr, 32, -29},
+    {"CoinFuel", Last, nullptr, 32, -30},
 };
 
 TEST_F(GearFight, GearDoesWhatItsCardSays) {
