@@ -1,8 +1,10 @@
 #include "item_fight.h"
+#include "runlogic/content/items/gear/projectile_echo_gear.h"
+#include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/rules/gear_factory.h"
-#include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/gear_inventory.h"
+#include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/save/save_record.h"
 
 namespace pebblor {
@@ -10,6 +12,9 @@ namespace {
 
 using namespace scene;
 using testing::HasSubstr;
+
+/// A die of the catalogue, for gear that copies its die. Its first face drops an Ember.
+constexpr std::string_view kPebble = "DieKind005";
 
 class GearFight : public ItemFight {
  protected:
@@ -92,7 +97,6 @@ const ItemCase kCases[] = {
     {"Restless", ThenNextTurn, ". EE . . / . . . ."},
     {"Leap", [](ItemFight& f) { First(f); EXPECT_NE(f.PlaceOf(f.ember), 1); }, nullptr, 2},
     {"ItemScatter", [](ItemFight& f) { OntoSparks(f); EXPECT_EQ(f.cell(1)->items.Count(), 1); }, nullptr, 3},
-    {"MirrorDie", [](ItemFight& f) { First(f); EXPECT_TRUE(f.cell(5)->IsEmpty()); }, ". E . . / . E . ."},
 
     {"OnceValue", [](ItemFight& f) { Twice(f); EXPECT_EQ(f.PlaceOf(f.ember), 2); }, ". E E . / . . . ."},
     {"OnceValueCommand", [](ItemFight& f) { Twice(f); f.EndTurn(); }, nullptr, 0, 0, 1},
@@ -132,6 +136,7 @@ TEST_F(GearFight, GearDoesWhatItsCardSays) {
 TEST_F(GearFight, EveryKindSurvivesABusyFightAndASave) {
   for (const std::string& key : GearFactory::Kinds().Keys()) {
     SCOPED_TRACE(key);
+    ember = Join(kPebble);
     Equip(ember, key);
     PlayABusyFight();
     if (ember->gear) SaveAndLoad(ember);
@@ -268,6 +273,41 @@ TEST_F(GearFight, TwinsAndLinksFindEachOther) {
   SaveAndLoad(ember);
   Last(*this);
   EXPECT_FALSE(dew->cell || moss->cell);
+}
+
+TEST_F(GearFight, ACopyRollsOnceAndLeaves) {
+  const Ref<Die> pebble = Join(kPebble);
+  Equip(pebble, "MirrorDie");
+  NextFaces({1, 1});
+  Throw(pebble, cell(1));
+  EXPECT_EQ(ItemMap(), ". E . . / . E . .");
+  EXPECT_EQ(Board::DiceOn(board->cells).Count(), 1);
+}
+
+TEST_F(GearFight, HelpersAndTheCompanionStayForTheTurn) {
+  const Ref<DiceInventory> dice = DiceInventory::Instance();
+  for (const char* key : {"FaceSummon", "CompanionCall"}) {
+    dice->companion = dice->CreateDie(DieCatalogue::GetByName(die_names::kCompanion));
+    Equip(ember, key);
+    SaveAndLoad(ember);
+    First(*this);
+    EXPECT_EQ(Board::DiceOn(cell(1)->groupCells).Count(), 1) << key;
+    EndTurn();
+    EXPECT_EQ(Board::DiceOn(board->cells).Count(), 0) << key;
+    First(*this);
+    StartEncounter();
+    EXPECT_EQ(Board::DiceOn(board->cells).Count(), 0) << key;
+  }
+}
+
+TEST_F(GearFight, AMovingDieLeavesThePrimedKindsFirst) {
+  Equip(ember, gear_key::kProjectileEcho).As<ProjectileEchoGear>()->Prime();
+  Stand(ember, cell(0));
+  for (int index : {1, 2}) {
+    ember->actor->QueueProjectile(cell(index), 0, nullptr);
+    Settle();
+  }
+  EXPECT_EQ(ItemMap(), ". E D . / . . . .");
 }
 
 TEST_F(GearFight, AKindThatWasNeverDrawnStillGivesARealItem) {

@@ -63,7 +63,7 @@ class ItemFight : public Fight {
   void Reset() {
     ember = dew = moss = nullptr;
     Restart();
-    if (!ember) JoinDice();
+    JoinDice();
   }
 
   Ref<Die> ember;

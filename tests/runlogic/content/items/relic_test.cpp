@@ -1,7 +1,10 @@
 #include "item_fight.h"
 #include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/rules/relic.h"
 #include "runlogic/rules/relic_factory.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
+#include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/run/inventories/relic_inventory.h"
 
 namespace pebblor {
@@ -22,7 +25,23 @@ void ClaimASideChallenge(ItemFight& f) {
   f.Settle();
 }
 
+/// Uses a consumable on the Ember die, with the Dew die across from it.
+void UseOnEmber(ItemFight& f, std::string_view key) {
+  ThenAcross(f);
+  ConsumableInventory::Instance()->AddById(key);
+  f.board->spriteObjects.Last()->TryUseOnDie(f.ember->actor);
+  f.Settle();
+}
+
+void Nudge(ItemFight& f) { UseOnEmber(f, "Nudge"); }
+
 const ItemCase kCases[] = {
+    {"StrikeSpread", [](ItemFight& f) { Nudge(f); EXPECT_TRUE(f.ember->cell && !f.dew->cell); }},
+    {"StrikeFacing", [](ItemFight& f) { Nudge(f); EXPECT_TRUE(!f.ember->cell && !f.dew->cell); }},
+    {"StrikeFacing", [](ItemFight& f) { UseOnEmber(f, item_keys::kUnmirroredConsumable); }, ". EE . . / . D . ."},
+    {"StrikeCellEffect", Nudge, nullptr, 3},
+    {"StruckDieUnsealReroll", Nudge, ". EE . . / . D . ."},
+
     {"ThirdThrowEffect", Second, nullptr, 2},
     {"ThirdThrowEffect", Last, nullptr, 4},
     {"FourthThrowReroll", [](ItemFight& f) { Last(f); f.EndTurn(); First(f); }, ". EE . . / . . . ."},
