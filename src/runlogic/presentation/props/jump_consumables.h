@@ -34,7 +34,7 @@ class JumpConsumable : public SpriteBoardObject {
   bool landed = false;
 };
 
-/// Strikes a die, which sets off its face again.
+/// Sends a die back to the lineup.
 class DieValueConsumable final : public JumpConsumable {
  protected:
   void Affect(Ref<Die> die, Ref<BoardSpriteAction> action) override;
