@@ -28,9 +28,9 @@ TEST(Player, AnswersItsCommandLineFromAnyFolderWithoutADisplay) {
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.arguments);
-    const std::string command =
-        fmt::format("cd / && env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/nowhere '{}/pebblor' --data-dir '{}' {} 2>&1",
-                    Files::ProgramFolder(), Files::DataFolder(), each.arguments);
+    const std::string command = fmt::format(
+        "cd / && env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/nowhere '{}/pebblor' --data-dir '{}' {} 2>&1",
+        Files::ProgramFolder(), Files::DataFolder(), each.arguments);
     std::FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;

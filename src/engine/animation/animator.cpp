@@ -135,18 +135,12 @@ int Animator::RequireState(std::string_view stateName) const {
 bool Animator::Holds(const When& condition) const {
   const float value = GetFloat(condition.parameter);
   switch (condition.test) {
-    case When::Test::Trigger:
-      return value != 0;
-    case When::Test::Equal:
-      return value == condition.value;
-    case When::Test::NotEqual:
-      return value != condition.value;
-    case When::Test::Greater:
-      return value > condition.value;
-    case When::Test::Less:
-      return value < condition.value;
-    case When::Test::ClipEnded:
-      return passes > 0;
+    case When::Test::Trigger: return value != 0;
+    case When::Test::Equal: return value == condition.value;
+    case When::Test::NotEqual: return value != condition.value;
+    case When::Test::Greater: return value > condition.value;
+    case When::Test::Less: return value < condition.value;
+    case When::Test::ClipEnded: return passes > 0;
   }
   return false;
 }

@@ -25,26 +25,16 @@ float EaseIn(Ease family, float t) {
   constexpr float kOvershoot = 1.70158f;
   constexpr float kElasticPeriod = 0.3f;
   switch (family) {
-    case Ease::InSine:
-      return 1 - std::cos(t * kPi / 2);
-    case Ease::InCubic:
-      return t * t * t;
-    case Ease::InQuart:
-      return t * t * t * t;
-    case Ease::InQuint:
-      return t * t * t * t * t;
-    case Ease::InExpo:
-      return std::exp2(10 * (t - 1));
-    case Ease::InCirc:
-      return 1 - std::sqrt(1 - t * t);
-    case Ease::InElastic:
-      return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / kElasticPeriod);
-    case Ease::InBack:
-      return t * t * ((kOvershoot + 1) * t - kOvershoot);
-    case Ease::InBounce:
-      return Bounce(t);
-    default:
-      return t * t;
+    case Ease::InSine: return 1 - std::cos(t * kPi / 2);
+    case Ease::InCubic: return t * t * t;
+    case Ease::InQuart: return t * t * t * t;
+    case Ease::InQuint: return t * t * t * t * t;
+    case Ease::InExpo: return std::exp2(10 * (t - 1));
+    case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
+    case Ease::InElastic: return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * kPi / kElasticPeriod);
+    case Ease::InBack: return t * t * ((kOvershoot + 1) * t - kOvershoot);
+    case Ease::InBounce: return Bounce(t);
+    default: return t * t;
   }
 }
 

@@ -14,8 +14,9 @@ void FeedbackPlayer::AddTween(Callback<Ref<Tween>()> make, float delay) { steps.
 void FeedbackPlayer::AddCall(Callback<void()> call, float delay) { steps.Add({.delay = delay, .call = call}); }
 
 void FeedbackPlayer::AddPunchScale(Ref<Transform> target, float amount, float duration, float delay) {
-  AddTween(Unowned([=] { return Tweens::PunchScale(target, Vec3(amount), {.duration = duration, .elasticity = 0.4f}); }),
-           delay);
+  AddTween(
+      Unowned([=] { return Tweens::PunchScale(target, Vec3(amount), {.duration = duration, .elasticity = 0.4f}); }),
+      delay);
 }
 
 void FeedbackPlayer::AddPunchRotation(Ref<Transform> target, float degrees, float duration, float delay) {

@@ -22,7 +22,8 @@ const OnReset endTweens([] {
 
 template <class T>
 Ref<Tween> Blend(Callback<T()> get, Callback<void(T)> set, T to, float duration) {
-  const Unowned shape([to](T start, float progress) { return progress == 1 ? to : LerpUnclamped(start, to, progress); });
+  const Unowned shape(
+      [to](T start, float progress) { return progress == 1 ? to : LerpUnclamped(start, to, progress); });
   return Tweens::Launch(New<ValueTween<T>>(get, set, shape, duration, Ease::Default));
 }
 

@@ -129,7 +129,8 @@ class SwingTween final : public Tween {
 
   void Begin() override {
     ledgers->RemoveIf([](const WeakRef<Ledger>& other) { return !other || other->swings.IsEmpty(); });
-    ledger = ledgers->Find([&](const auto& other) { return other->transform == transform && other->channel == channel; });
+    ledger =
+        ledgers->Find([&](const auto& other) { return other->transform == transform && other->channel == channel; });
     if (!ledger) {
       ledger = New<Ledger>();
       ledger->transform = transform;

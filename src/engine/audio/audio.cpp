@@ -106,7 +106,9 @@ void Audio::Start(Ref<AudioSource> source, Ref<AudioClip> clip, Role role, float
 }
 
 void Audio::Stop(const AudioSource* source, Role role) {
-  EndIf([&](const Playback& playback) { return playback.source == source && playback.oneShot == (role == Role::OneShot); });
+  EndIf([&](const Playback& playback) {
+    return playback.source == source && playback.oneShot == (role == Role::OneShot);
+  });
 }
 
 bool Audio::IsPlaying(const AudioSource* source) {

@@ -27,22 +27,14 @@ struct Overtone {
 
 std::vector<Overtone> OvertonesOf(Timbre timbre) {
   switch (timbre) {
-    case Timbre::Triangle:
-      return {{1, 0.85f}, {3, -0.1f}, {5, 0.035f}};
-    case Timbre::Square:
-      return {{1, 0.7f}, {3, 0.23f}, {5, 0.12f}, {7, 0.06f}};
-    case Timbre::Saw:
-      return {{1, 0.5f}, {2, 0.25f}, {3, 0.16f}, {4, 0.11f}, {5, 0.07f}, {6, 0.04f}};
-    case Timbre::Pluck:
-      return {{1, 0.65f}, {2, 0.3f, 3}, {3, 0.16f, 7}, {4, 0.08f, 12}};
-    case Timbre::Bell:
-      return {{1, 0.7f}, {2.01f, 0.16f, 2}, {2.76f, 0.12f, 5}, {5.4f, 0.06f, 12}};
-    case Timbre::Wood:
-      return {{1, 0.8f}, {3.93f, 0.22f, 14}, {9.2f, 0.06f, 40}};
-    case Timbre::Pad:
-      return {{0.9975f, 0.42f}, {1.0025f, 0.42f}, {2.002f, 0.12f}};
-    default:
-      return {{}};
+    case Timbre::Triangle: return {{1, 0.85f}, {3, -0.1f}, {5, 0.035f}};
+    case Timbre::Square: return {{1, 0.7f}, {3, 0.23f}, {5, 0.12f}, {7, 0.06f}};
+    case Timbre::Saw: return {{1, 0.5f}, {2, 0.25f}, {3, 0.16f}, {4, 0.11f}, {5, 0.07f}, {6, 0.04f}};
+    case Timbre::Pluck: return {{1, 0.65f}, {2, 0.3f, 3}, {3, 0.16f, 7}, {4, 0.08f, 12}};
+    case Timbre::Bell: return {{1, 0.7f}, {2.01f, 0.16f, 2}, {2.76f, 0.12f, 5}, {5.4f, 0.06f, 12}};
+    case Timbre::Wood: return {{1, 0.8f}, {3.93f, 0.22f, 14}, {9.2f, 0.06f, 40}};
+    case Timbre::Pad: return {{0.9975f, 0.42f}, {1.0025f, 0.42f}, {2.002f, 0.12f}};
+    default: return {{}};
   }
 }
 
@@ -51,7 +43,8 @@ float Sine(std::uint32_t phase) {
   constexpr int kBits = 13;
   static const auto table = [] {
     std::array<float, 1 << kBits> values;
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::sin(2 * kPi * static_cast<float>(i) / (1 << kBits));
+    for (std::size_t i = 0; i < values.size(); ++i)
+      values[i] = std::sin(2 * kPi * static_cast<float>(i) / (1 << kBits));
     return values;
   }();
   return table[phase >> (32 - kBits)];
@@ -61,7 +54,8 @@ int ToSamples(float seconds) { return std::max(RoundToInt(seconds * kSampleRate)
 float ToSeconds(int samples) { return static_cast<float>(samples) / kSampleRate; }
 
 float FrequencyAt(const Note& note, float time) {
-  const float pitch = note.pitch + note.glide * time / note.length + note.vibrato * std::sin(2 * kPi * kVibratoRate * time);
+  const float pitch =
+      note.pitch + note.glide * time / note.length + note.vibrato * std::sin(2 * kPi * kVibratoRate * time);
   return 440 * std::exp2((pitch - 69) / 12);
 }
 

@@ -85,20 +85,13 @@ class Writer {
 
   void Write(const Json& value, int depth) {
     switch (value.GetType()) {
-      case Json::Type::Null:
-        return Put("null");
-      case Json::Type::Bool:
-        return Put(value.AsBool() ? "true" : "false");
-      case Json::Type::Integer:
-        return Put(ToText(value.AsInt64()));
-      case Json::Type::Float:
-        return WriteFloat(value.AsDouble());
-      case Json::Type::Text:
-        return WriteText(value.AsText());
-      case Json::Type::Array:
-        return WriteList('[', value.Items(), ']', depth);
-      case Json::Type::Object:
-        return WriteList('{', value.Members(), '}', depth);
+      case Json::Type::Null: return Put("null");
+      case Json::Type::Bool: return Put(value.AsBool() ? "true" : "false");
+      case Json::Type::Integer: return Put(ToText(value.AsInt64()));
+      case Json::Type::Float: return WriteFloat(value.AsDouble());
+      case Json::Type::Text: return WriteText(value.AsText());
+      case Json::Type::Array: return WriteList('[', value.Items(), ']', depth);
+      case Json::Type::Object: return WriteList('{', value.Members(), '}', depth);
     }
   }
 

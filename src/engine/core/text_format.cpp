@@ -81,14 +81,10 @@ std::string FormatNumber(double value, std::string_view pattern) {
     const int digits = std::clamp(given.value_or(0), 0, kMostDigits);
     const int places = given ? digits : 2;
     switch (ToUpper(pattern).front()) {
-      case 'D':
-        return Print(value, {.wholeDigits = digits});
-      case 'F':
-        return Print(value, {.fewestDecimals = places, .mostDecimals = places});
-      case 'N':
-        return Print(value, {.fewestDecimals = places, .mostDecimals = places, .markThousands = true});
-      case 'P':
-        return Print(value, {.fewestDecimals = places, .mostDecimals = places, .suffix = "%"});
+      case 'D': return Print(value, {.wholeDigits = digits});
+      case 'F': return Print(value, {.fewestDecimals = places, .mostDecimals = places});
+      case 'N': return Print(value, {.fewestDecimals = places, .mostDecimals = places, .markThousands = true});
+      case 'P': return Print(value, {.fewestDecimals = places, .mostDecimals = places, .suffix = "%"});
       case 'X': {
         const std::string hex = fmt::format("{:0{}x}", static_cast<std::uint32_t>(std::llround(value)), digits);
         return pattern.front() == 'X' ? ToUpper(hex) : hex;

@@ -17,7 +17,8 @@ Resettable<List<Ref<InputAction>>> enabledActions;
 
 template <class T>
 Ref<T> FindNamed(const List<Ref<T>>& candidates, std::string_view name, IfMissing ifMissing) {
-  const Ref<T> found = candidates.Find([&](const Ref<T>& candidate) { return EqualsIgnoreCase(candidate->name, name); });
+  const Ref<T> found =
+      candidates.Find([&](const Ref<T>& candidate) { return EqualsIgnoreCase(candidate->name, name); });
   if (!found && ifMissing == IfMissing::Throw) throw Error(fmt::format("No input action or map is named \"{}\"", name));
   return found;
 }
@@ -59,8 +60,9 @@ void InputAction::Sample() {
   if (reading == kRest) {
     awaitingRelease = false;
   } else if (value == kRest && Input::IsTextEntry()) {
-    awaitingRelease |= bindings.Any(
-        [](const InputBinding& binding) { return binding.Device() == InputDevice::Keyboard && binding.Read() != kRest; });
+    awaitingRelease |= bindings.Any([](const InputBinding& binding) {
+      return binding.Device() == InputDevice::Keyboard && binding.Read() != kRest;
+    });
   }
   value = awaitingRelease ? kRest : reading;
 }

@@ -39,8 +39,7 @@ bool InputBinding::Resolve(std::string_view name) {
   };
 
   switch (device) {
-    case InputDevice::Keyboard:
-      return asButton(Control::Key, ButtonNamed<Key>(name));
+    case InputDevice::Keyboard: return asButton(Control::Key, ButtonNamed<Key>(name));
     case InputDevice::Mouse:
       return asButton(Control::MouseButton, ButtonNamed<MouseButton>(name)) ||
              asOneOf({Control::Position, Control::Delta, Control::Scroll, Control::ScrollY});
@@ -53,24 +52,15 @@ bool InputBinding::Resolve(std::string_view name) {
 
 Vec2 InputBinding::Read() const {
   switch (control) {
-    case Control::Key:
-      return ButtonValue(Input::GetKey(static_cast<Key>(button)));
-    case Control::MouseButton:
-      return ButtonValue(Input::GetMouseButton(static_cast<MouseButton>(button)));
-    case Control::GamepadButton:
-      return ButtonValue(Input::GetGamepadButton(static_cast<GamepadButton>(button)));
-    case Control::Position:
-      return Input::MousePosition();
-    case Control::Delta:
-      return Input::MouseDelta();
-    case Control::Scroll:
-      return Input::ScrollDelta();
-    case Control::ScrollY:
-      return {Input::ScrollDelta().y, 0};
-    case Control::LeftStick:
-      return Input::LeftStick();
-    case Control::RightStick:
-      return Input::RightStick();
+    case Control::Key: return ButtonValue(Input::GetKey(static_cast<Key>(button)));
+    case Control::MouseButton: return ButtonValue(Input::GetMouseButton(static_cast<MouseButton>(button)));
+    case Control::GamepadButton: return ButtonValue(Input::GetGamepadButton(static_cast<GamepadButton>(button)));
+    case Control::Position: return Input::MousePosition();
+    case Control::Delta: return Input::MouseDelta();
+    case Control::Scroll: return Input::ScrollDelta();
+    case Control::ScrollY: return {Input::ScrollDelta().y, 0};
+    case Control::LeftStick: return Input::LeftStick();
+    case Control::RightStick: return Input::RightStick();
   }
   return {0, 0};
 }

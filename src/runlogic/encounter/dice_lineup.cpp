@@ -273,7 +273,7 @@ void DiceLineup::RestoreChangedFaces(bool all) {
 
 void DiceLineup::ReleaseHeld() {
   if (!heldActor) return;
-  heldActor->SetSelected(false);
+  heldActor->SetLifted(false);
   heldActor = nullptr;
 }
 

@@ -149,11 +149,11 @@ void BoardPointerController::ClearHover() {
 void BoardPointerController::Hold(Ref<DieActor> actor) {
   if (heldDie != actor) LowerHeldDie();
   heldDie = actor;
-  actor->SetSelected(true);
+  actor->SetLifted(true);
 }
 
 void BoardPointerController::LowerHeldDie() {
-  if (heldDie) heldDie->SetSelected(false);
+  if (heldDie) heldDie->SetLifted(false);
   heldDie = nullptr;
 }
 
@@ -212,7 +212,7 @@ void BoardPointerController::OnLineupDieSubmitted(Ref<Die> die, Ref<DieActor> ac
   if (selectedConsumable) {
     const bool used = selectedConsumable->TryUseOnDie(actor);
     DeselectConsumable();
-    if (used) actor->SetSelected(false);
+    if (used) actor->SetLifted(false);
     FocusBoardIfGamepad();
     if (used) return;
   }

@@ -45,24 +45,15 @@ Slots<ISharedActions> SharedSlots() {
 
 Slots<IGamePadActions> PadOnlySlots() {
   return {
-      {"Pad23", &IGamePadActions::OnPad23},
-      {"Pad24", &IGamePadActions::OnPad24},
-      {"Pad25", &IGamePadActions::OnPad25},
-      {"Pad26", &IGamePadActions::OnPad26},
-      {"Pad27", &IGamePadActions::OnPad27},
-      {"Pad28", &IGamePadActions::OnPad28},
-      {"Pad29", &IGamePadActions::OnPad29},
-      {"Pad30", &IGamePadActions::OnPad30},
-      {"Pad31", &IGamePadActions::OnPad31},
-      {"Pad32", &IGamePadActions::OnPad32},
-      {"Pad33", &IGamePadActions::OnPad33},
-      {"Pad34", &IGamePadActions::OnPad34},
-      {"Pad35", &IGamePadActions::OnPad35},
-      {"Pad36", &IGamePadActions::OnPad36},
-      {"Pad37", &IGamePadActions::OnPad37},
-      {"Pad38", &IGamePadActions::OnPad38},
-      {"PadAxisA", &IGamePadActions::OnPadAxisA},
-      {"PadAxisB", &IGamePadActions::OnPadAxisB},
+      {"Pad23", &IGamePadActions::OnPad23},       {"Pad24", &IGamePadActions::OnPad24},
+      {"Pad25", &IGamePadActions::OnPad25},       {"Pad26", &IGamePadActions::OnPad26},
+      {"Pad27", &IGamePadActions::OnPad27},       {"Pad28", &IGamePadActions::OnPad28},
+      {"Pad29", &IGamePadActions::OnPad29},       {"Pad30", &IGamePadActions::OnPad30},
+      {"Pad31", &IGamePadActions::OnPad31},       {"Pad32", &IGamePadActions::OnPad32},
+      {"Pad33", &IGamePadActions::OnPad33},       {"Pad34", &IGamePadActions::OnPad34},
+      {"Pad35", &IGamePadActions::OnPad35},       {"Pad36", &IGamePadActions::OnPad36},
+      {"Pad37", &IGamePadActions::OnPad37},       {"Pad38", &IGamePadActions::OnPad38},
+      {"PadAxisA", &IGamePadActions::OnPadAxisA}, {"PadAxisB", &IGamePadActions::OnPadAxisB},
   };
 }
 
@@ -76,10 +67,8 @@ Slots<IUIActions> UiSlots() {
 
 Slots<IPlanetPathToolActions> PathToolSlots() {
   return {
-      {"PathTool1", &IPlanetPathToolActions::OnPathTool1},
-      {"PathTool2", &IPlanetPathToolActions::OnPathTool2},
-      {"Move", &IPlanetPathToolActions::OnPathTool3},
-      {"PathTool4", &IPlanetPathToolActions::OnPathTool4},
+      {"PathTool1", &IPlanetPathToolActions::OnPathTool1}, {"PathTool2", &IPlanetPathToolActions::OnPathTool2},
+      {"Move", &IPlanetPathToolActions::OnPathTool3},      {"PathTool4", &IPlanetPathToolActions::OnPathTool4},
       {"PathTool5", &IPlanetPathToolActions::OnPathTool5},
   };
 }

@@ -120,7 +120,8 @@ class Arranger {
     // The higher chords are taken an octave down, to keep the backing in one range.
     const int key = piece.key - (root >= kScaleSize - 2 ? 2 : 1) * kOctave;
     for (const std::string_view chordNote : {"1-------", "3-------", "5-------"}) {
-      AddLine(chordNote, start, root, key, {.length = 0.7f, .timbre = Pad, .volume = 0.022f, .attack = 0.6f, .decay = 0});
+      AddLine(chordNote, start, root, key,
+              {.length = 0.7f, .timbre = Pad, .volume = 0.022f, .attack = 0.6f, .decay = 0});
     }
     AddLine(piece.backing.figure, start, root, key, {.length = 0.4f, .timbre = Pluck, .volume = 0.045f});
     AddLine(piece.backing.bass, start, root, key - kOctave,

@@ -62,7 +62,7 @@ class BoardShowcase final : public Component {
     const Ref<Die> forced = NextDie(board->cells[4]->standPoint);
     forced->SetForcedFace(forced->GetCurrentFace());
     forced->actor->SetLevelTint(true);
-    for (int i = 0; i < kInLineup; ++i) NextDie(board->lineup->slotTransforms[i])->actor->SetSelected(i == 1);
+    for (int i = 0; i < kInLineup; ++i) NextDie(board->lineup->slotTransforms[i])->actor->SetLifted(i == 1);
   }
 
   /// The catalogue's dice in turn, as plain dice: only their looks are wanted.

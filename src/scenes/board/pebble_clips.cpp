@@ -133,7 +133,8 @@ void AddPebbleAnimator(Ref<CharacterModel> model, Ref<PebbleModel> pebble) {
   animator->AddTransition(kReadyState, kIdleState, When::Bool(kReadyFlag, false));
   // The throws come first: the plain roll takes the roll trigger whenever none of them has.
   AddThrowStates(animator, model, *pebble);
-  animator->AddTriggeredState(kRollState, RollClip(model, *pebble, kRollInPlace), kIdleState).speedParameter = kRollSpeed;
+  animator->AddTriggeredState(kRollState, RollClip(model, *pebble, kRollInPlace), kIdleState).speedParameter =
+      kRollSpeed;
   animator->AddState(kFlourishTrigger, FlourishClip(*pebble, model->animatorBridge));
   animator->AddTransition(kIdleState, kFlourishTrigger, When::Trigger(kFlourishTrigger));
   animator->AddTransition(kFlourishTrigger, kIdleState, When::ClipEnded());

@@ -1,5 +1,5 @@
-#include "scenes/fight/reward_preview.h"
 #include "scenes/fight/board_screen.h"
+#include "scenes/fight/reward_preview.h"
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"

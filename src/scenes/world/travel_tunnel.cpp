@@ -135,7 +135,8 @@ Ref<PlanetSettings> BuildTravelTunnel(Ref<Transform> parent) {
   for (int i = 0; i < kPlanetLayers; ++i) tunnel->SetLayerTexture(i, Resources::Load<Texture>(PathOf(pictures[i])));
   tunnel->SetSeeThrough(true);
   tunnel->SetRepeatsAround(2);
-  view->layers = {{{40, 0, 60, 0.5f, 0.9f}, {26, 0.2f, 100, 0.5f, 0.9f}, {34, -0.2f, 150, 0.5f, 0.7f}, {12, 0.4f, 50, 0.6f, 0.4f}}};
+  view->layers = {
+      {{40, 0, 60, 0.5f, 0.9f}, {26, 0.2f, 100, 0.5f, 0.9f}, {34, -0.2f, 150, 0.5f, 0.7f}, {12, 0.4f, 50, 0.6f, 0.4f}}};
   view->fade = 0;
   view->segments = 32;
   view->SetFarColor(Color::Hex(0xC9D8FF));

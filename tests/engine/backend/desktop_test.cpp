@@ -136,8 +136,8 @@ TEST(Desktop, AGamepadThatIsPluggedInReachesTheInputActions) {
   actions->Enable();
   const int before = Input::GamepadCount();
 
-  const int device =
-      SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+  const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                               SDL_CONTROLLER_BUTTON_MAX, 0);
   pump();
   ASSERT_EQ(Input::GamepadCount(), before + 1);
   SDL_Joystick* joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));

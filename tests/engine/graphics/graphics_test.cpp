@@ -18,7 +18,8 @@ Ref<T> Make(Ref<Transform> parent = nullptr) {
 }
 
 TEST(Texture, RasterisesSvgWithTheTopRowFirst) {
-  const auto texture = Texture::FromSvg("Flag", R"(<svg width="4" height="2"><rect width="4" height="1" fill="red"/></svg>)");
+  const auto texture =
+      Texture::FromSvg("Flag", R"(<svg width="4" height="2"><rect width="4" height="1" fill="red"/></svg>)");
   EXPECT_EQ(texture->Width(), 4);
   EXPECT_EQ(texture->GetPixel(3, 0), Color::kRed);
   EXPECT_EQ(texture->GetPixel(3, 1).a, 0);
@@ -58,9 +59,9 @@ TEST(Camera, ConversionsAgreeWithWhatIsDrawn) {
 }
 
 TEST(Meshes, EveryTriangleFacesTheWayItsNormalsPoint) {
-  for (const auto& mesh : {meshes::Quad(), meshes::Plane(), meshes::RoundedBox({1, 2, 3}, 0.2f), meshes::Sphere(),
-                           meshes::Cylinder(1, 2), meshes::Cone(1, 2), meshes::Torus(1, 0.4f),
-                           meshes::RoundedSlab({2, 0.2f, 1}, 0.2f, 0.05f)}) {
+  for (const auto& mesh :
+       {meshes::Quad(), meshes::Plane(), meshes::RoundedBox({1, 2, 3}, 0.2f), meshes::Sphere(), meshes::Cylinder(1, 2),
+        meshes::Cone(1, 2), meshes::Torus(1, 0.4f), meshes::RoundedSlab({2, 0.2f, 1}, 0.2f, 0.05f)}) {
     const Mesh::Indices& indices = mesh->SubMeshes().at(0);
     for (std::size_t i = 0; i < indices.size(); i += 3) {
       const auto corner = [&](int n) { return mesh->Vertices()[indices[i + n]]; };

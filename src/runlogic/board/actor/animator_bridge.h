@@ -18,13 +18,13 @@ inline constexpr const char* kRightTrigger = "Right";
 inline constexpr const char* kRollTrigger = "Roll";
 inline constexpr const char* kExitTrigger = "Exit";
 inline constexpr const char* kTapTrigger = "Tap";
-inline constexpr const char* kVariation = "Variation";  ///< An int from 1 to 3 that picks the throw's clip.
-inline constexpr const char* kReadyFlag = "Ready";      ///< The die fidgets: throwing it now would pay.
-inline constexpr const char* kRollSpeed = "RollSpeed";  ///< Multiplies the speed of a roll on the spot.
+inline constexpr const char* kVariation = "Variation";       ///< An int from 1 to 3 that picks the throw's clip.
+inline constexpr const char* kReadyFlag = "Ready";           ///< The die fidgets: throwing it now would pay.
+inline constexpr const char* kRollSpeed = "RollSpeed";       ///< Multiplies the speed of a roll on the spot.
 inline constexpr const char* kFlourishTrigger = "Flourish";  ///< Played once the roll is over.
 inline constexpr const char* kRollState = "Roll";
 inline constexpr const char* kEmergeState = "Emerge";  ///< Brings back a body that has played its exit.
-inline constexpr const char* kStompEvent = "Stomp";  ///< The named event at the height of the flourish.
+inline constexpr const char* kStompEvent = "Stomp";    ///< The named event at the height of the flourish.
 }  // namespace body_animator
 
 using AnimationEventHandler = Callback<void()>;

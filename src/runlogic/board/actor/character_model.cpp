@@ -60,7 +60,7 @@ Ref<Transform> CharacterModel::GetAnchor(AnchorType type) const {
   }
 }
 
-void CharacterModel::SetSelected(bool value) {
+void CharacterModel::SetLifted(bool value) {
   if (!selectionMarker) return;
   selected = value;
   selectionMarker->SetActive(value);

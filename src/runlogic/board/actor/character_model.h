@@ -42,7 +42,7 @@ class CharacterModel : public MovableObject {
   /// Shows this face at once, without a throw.
   virtual void OnRollAnimationEndedWith(int value);
   virtual void RollInPlace(Ref<ThrowGesture> record);
-  virtual void SetSelected(bool value);
+  virtual void SetLifted(bool value);
 
   Ref<Transform> GetAnchor(AnchorType type) const;
   void MarkSettled() { settled = true; }

@@ -151,8 +151,8 @@ void DieActor::SetLevelTint(bool upgraded) {
   levelTint->color = upgraded ? upgradedColor : palette->dieBaseColor;
 }
 
-void DieActor::SetSelected(bool value) {
-  CharacterModel::SetSelected(value);
+void DieActor::SetLifted(bool value) {
+  CharacterModel::SetLifted(value);
   die->OnSelectedChanged(value);
   if (value && die->level > 0) PlayUpgradedPickUp(die->kind);
 }
@@ -163,7 +163,7 @@ void DieActor::OnTappedWith(bool pressed) {
   const Ref<GameManager> game = GameManager::Instance();
   if (!pressed || game->dialogueShowing || !game->IsTutorialTarget(CachedGameObject())) return;
   PlayTapFeedback();
-  SetSelected(!selected);
+  SetLifted(!selected);
   onTapped(this, die, selected);
 }
 

@@ -144,7 +144,9 @@ class DieActor : public CharacterModel,
   void PlayUnsealEffect();
   void SetLevelTint(bool upgraded);
   /// Picks the body up or puts it down.
-  void SetSelected(bool value) override;
+  void SetLifted(bool value) override;
+  /// The gamepad's focus acts as the pointer over the body.
+  void SetSelected(bool focused) override { SetToggleObject(focused); }
   void OnTapped(PointerEvent& event);
   void OnTappedWith(bool pressed);
   void Submit(bool pressed) override { OnTappedWith(pressed); }

@@ -49,7 +49,7 @@ void DieActor::Land(Ref<RollRecord> record) {
     cell->occupant = this;
   }
   ShowRolledFace(record->value, record);
-  SetSelected(false);
+  SetLifted(false);
 }
 
 void DieActor::ShowRolledFace(int value, Ref<ThrowGesture> gesture) {
@@ -110,7 +110,7 @@ void DieActor::RequestThrow(const List<Ref<Cell>>& candidates, Ref<GameAction> p
 }
 
 void DieActor::Throw(Ref<Cell> target, const List<Ref<Cell>>& candidates, Ref<GameAction> parent, bool animate) {
-  if (!stateFlags.IsInteractive()) return SetSelected(false);
+  if (!stateFlags.IsInteractive()) return SetLifted(false);
   SetAnimatorFlag(false);
   lineup->QueueRollGroup(this, die, {.target = target, .candidates = candidates, .parent = parent, .animate = animate});
 }
@@ -129,7 +129,7 @@ bool DieActor::MoveToCell(Ref<Cell> target) {
 
 void DieActor::ReturnToLineup(bool inHand, bool forceLeave) {
   stateFlags.inHand = inHand;
-  SetSelected(false);
+  SetLifted(false);
   if (forceLeave || die->LeavesCellOnReturn()) {
     die->PlaceOnCell(nullptr);
     ClearCell();

@@ -119,7 +119,8 @@ void QueueMotion(Ref<Die> die, ActorMotion motion, Ref<GameAction> parent, const
 
 void QueueLunge(Ref<Die> die, Ref<Cell> target, Ref<GameAction> parent) {
   if (!die->cell) return;
-  die->actor->QueueAnimatedSignal(ActorMotion::Strike, parent, {.side = die->cell->GetSideOf(target), .targetCell = target});
+  die->actor->QueueAnimatedSignal(ActorMotion::Strike, parent,
+                                  {.side = die->cell->GetSideOf(target), .targetCell = target});
 }
 
 Callback<void()> Saying(Ref<Die> die, std::string_view suffix) {

@@ -8,9 +8,9 @@
 #include "engine/graphics/render_pipeline.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/skybox.h"
+#include "runlogic/platform/display_settings.h"
 #include "runlogic/presentation/camera/letterbox.h"
 #include "runlogic/run/run_manager.h"
-#include "runlogic/platform/display_settings.h"
 
 namespace pebblor {
 namespace {

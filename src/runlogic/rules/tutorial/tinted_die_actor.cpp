@@ -44,8 +44,8 @@ void TintedDieActor::ApplyTints() {
   faceQuads->SetTints(tints);
 }
 
-void TintedDieActor::SetSelected(bool value) {
-  DieActor::SetSelected(value);
+void TintedDieActor::SetLifted(bool value) {
+  DieActor::SetLifted(value);
   if (value) {
     SetHintVisible(false);
     std::exchange(onSelectedOnce, nullptr)();

@@ -10,7 +10,7 @@ class TintedDieActor : public DieActor {
  public:
   /// A die kind calls it when its faces have changed.
   void ApplyTints();
-  void SetSelected(bool value) override;
+  void SetLifted(bool value) override;
   void SetVisible(bool visible) override;
   void SetHintVisible(bool visible);
   /// Called once, the next time that the body is picked up.

@@ -2,11 +2,11 @@
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/framework/following.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/screens/hub/hub_requests.h"
 #include "runlogic/ui/screens/hub/hub_screen.h"
 #include "runlogic/ui/screens/inspect/inspect_screen.h"
-#include "runlogic/save/save_manager.h"
 #include "runlogic/ui/screens/relics/relic_bar_panel.h"
 #include "runlogic/ui/screens/relics/relic_reward_screen.h"
 

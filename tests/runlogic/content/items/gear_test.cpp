@@ -73,36 +73,106 @@ const ItemCase kCases[] = {
     {"FarCornerEcho", First, ". E . . / . . . E"},
     {"ClassBreakEcho", First, nullptr, 2},
     {"ItemSpread", First, "E E E . / . . . ."},
-    {"RecordReplay", [](ItemFight& f) { OntoSparks(f); f.EndTurn(); }, nullptr, 2},
+    {"RecordReplay",
+     [](ItemFight& f) {
+       OntoSparks(f);
+       f.EndTurn();
+     },
+     nullptr, 2},
     {"FixedKind", First, ". D . . / . . . ."},
     {"ConvertWard", ThenNextTurn, ". S . . / . . . ."},
     {"InstantEffect", ThenNextTurn, ". E . . / . . . ."},
-    {"InstantEffect", [](ItemFight& f) { Second(f); f.EndTurn(); }, nullptr, 0},
+    {"InstantEffect",
+     [](ItemFight& f) {
+       Second(f);
+       f.EndTurn();
+     },
+     nullptr, 0},
     {"CancelWard", First, nullptr, 0},
 
-    {"ExtraThrow", [](ItemFight& f) { First(f); EXPECT_EQ(f.RollsOf(f.ember), 2); }, nullptr, -1, 0, 3},
-    {"TripleThrow", [](ItemFight& f) { First(f); EXPECT_FALSE(f.ember->cell); }, ". EEEE . . / . . . ."},
+    {"ExtraThrow",
+     [](ItemFight& f) {
+       First(f);
+       EXPECT_EQ(f.RollsOf(f.ember), 2);
+     },
+     nullptr, -1, 0, 3},
+    {"TripleThrow",
+     [](ItemFight& f) {
+       First(f);
+       EXPECT_FALSE(f.ember->cell);
+     },
+     ". EEEE . . / . . . ."},
     {"PaidReroll", First, ". EE . . / . . . .", -1, -2},
     {"LowFundsReroll", First, ". E . . / . . . ."},
-    {"LateReroll", [](ItemFight& f) { FourTurns(f); First(f); }, ". EE . . / . . . .", -1, -6},
+    {"LateReroll",
+     [](ItemFight& f) {
+       FourTurns(f);
+       First(f);
+     },
+     ". EE . . / . . . .", -1, -6},
     {"FragileReroll", First, ". EE . . / . . . ."},
-    {"FragileReroll", [](ItemFight& f) { FourTurns(f); First(f); }, ". E . . / . . . .", -1, -6},
-    {"IdleCharge", [](ItemFight& f) { f.EndTurn(); First(f); }, ". EE . . / . . . ."},
-    {"IdleCharge", [](ItemFight& f) { ThenNextTurn(f); First(f); }, ". E . . / . . . ."},
+    {"FragileReroll",
+     [](ItemFight& f) {
+       FourTurns(f);
+       First(f);
+     },
+     ". E . . / . . . .", -1, -6},
+    {"IdleCharge",
+     [](ItemFight& f) {
+       f.EndTurn();
+       First(f);
+     },
+     ". EE . . / . . . ."},
+    {"IdleCharge",
+     [](ItemFight& f) {
+       ThenNextTurn(f);
+       First(f);
+     },
+     ". E . . / . . . ."},
     {"ItemOrReroll", First, ". EE . . / . . . ."},
     {"ItemOrReroll", OntoSparks, ". SSE . . / . . . .", -1, 0, 1},
     {"ItemReroll", OntoSparks, ". EEE . . / . . . ."},
     {"NeighbourBoost", ThenAcross, ". E . . / . DD . ."},
     {"ThrowStatus", ThenAcross, ". E . . / . DD . ."},
     {"Restless", ThenNextTurn, ". EE . . / . . . ."},
-    {"Leap", [](ItemFight& f) { First(f); EXPECT_NE(f.PlaceOf(f.ember), 1); }, nullptr, 2},
-    {"ItemScatter", [](ItemFight& f) { OntoSparks(f); EXPECT_EQ(f.cell(1)->items.Count(), 1); }, nullptr, 3},
+    {"Leap",
+     [](ItemFight& f) {
+       First(f);
+       EXPECT_NE(f.PlaceOf(f.ember), 1);
+     },
+     nullptr, 2},
+    {"ItemScatter",
+     [](ItemFight& f) {
+       OntoSparks(f);
+       EXPECT_EQ(f.cell(1)->items.Count(), 1);
+     },
+     nullptr, 3},
 
-    {"OnceValue", [](ItemFight& f) { Twice(f); EXPECT_EQ(f.PlaceOf(f.ember), 2); }, ". E E . / . . . ."},
-    {"OnceValueCommand", [](ItemFight& f) { Twice(f); f.EndTurn(); }, nullptr, 0, 0, 1},
+    {"OnceValue",
+     [](ItemFight& f) {
+       Twice(f);
+       EXPECT_EQ(f.PlaceOf(f.ember), 2);
+     },
+     ". E E . / . . . ."},
+    {"OnceValueCommand",
+     [](ItemFight& f) {
+       Twice(f);
+       f.EndTurn();
+     },
+     nullptr, 0, 0, 1},
     {"PaidValue", Twice, ". E E . / . . . .", -1, -6},
-    {"RowValue", [](ItemFight& f) { ThenSealed(f); EXPECT_FALSE(f.ember->cell); }, nullptr, 1, 0, 1},
-    {"FacingValue", [](ItemFight& f) { ThenAcross(f); f.Recall(f.dew); EXPECT_FALSE(f.ember->cell); }},
+    {"RowValue",
+     [](ItemFight& f) {
+       ThenSealed(f);
+       EXPECT_FALSE(f.ember->cell);
+     },
+     nullptr, 1, 0, 1},
+    {"FacingValue",
+     [](ItemFight& f) {
+       ThenAcross(f);
+       f.Recall(f.dew);
+       EXPECT_FALSE(f.ember->cell);
+     }},
 
     {"RowGuard", ThenSealed, nullptr, 1, -1},
     {"RowCancel", ThenSealed, nullptr, 1, 0, 1},
@@ -116,7 +186,12 @@ const ItemCase kCases[] = {
     {"ThrowOrder", Last, ". ME . . / M . . D"},
     {"ThrowOrder", Second, ". E . . / . . . D", -1, 0, 1},
 
-    {"IdleCoin", [](ItemFight& f) { FourTurns(f); FourTurns(f); }, nullptr, 0, 10 - 18},
+    {"IdleCoin",
+     [](ItemFight& f) {
+       FourTurns(f);
+       FourTurns(f);
+     },
+     nullptr, 0, 10 - 18},
     {"CommandCoin", ThenSealed, nullptr, 1, 2, 1},
     {"RowCoin", ThenSealed, nullptr, 1, 24, 1},
     {"Refusing", FourTurns, nullptr, 0, -4},
@@ -174,7 +249,12 @@ TEST_F(GearFight, GearBlocksAndForcesFaces) {
                {"FacingLandingFaceLock", ThenAcross, true, false},
                {"NeighbourLandingFace", ThenAcross, false, true},
                {"BenchFaceLock", [](ItemFight& f) { f.Throw(f.dew, f.cell(0)); }, true, false},
-               {"TurnThreeFaceLock", [](ItemFight& f) { f.EndTurn(); f.EndTurn(); }, true, false}};
+               {"TurnThreeFaceLock",
+                [](ItemFight& f) {
+                  f.EndTurn();
+                  f.EndTurn();
+                },
+                true, false}};
   for (const auto& each : cases) {
     Equip(ember, each.key);
     each.play(*this);

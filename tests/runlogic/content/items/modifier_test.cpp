@@ -1,6 +1,6 @@
+#include "runlogic/rules/modifier.h"
 #include "item_fight.h"
 #include "runlogic/data/items/modifier_table.h"
-#include "runlogic/rules/modifier.h"
 #include "runlogic/rules/modifier_factory.h"
 #include "runlogic/save/save_record.h"
 

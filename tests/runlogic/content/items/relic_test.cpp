@@ -1,7 +1,7 @@
+#include "runlogic/rules/relic.h"
 #include "item_fight.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
-#include "runlogic/rules/relic.h"
 #include "runlogic/rules/relic_factory.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/item_keys.h"
@@ -36,55 +36,164 @@ void UseOnEmber(ItemFight& f, std::string_view key) {
 void Nudge(ItemFight& f) { UseOnEmber(f, "Nudge"); }
 
 const ItemCase kCases[] = {
-    {"StrikeSpread", [](ItemFight& f) { Nudge(f); EXPECT_TRUE(f.ember->cell && !f.dew->cell); }},
-    {"StrikeFacing", [](ItemFight& f) { Nudge(f); EXPECT_TRUE(!f.ember->cell && !f.dew->cell); }},
+    {"StrikeSpread",
+     [](ItemFight& f) {
+       Nudge(f);
+       EXPECT_TRUE(f.ember->cell && !f.dew->cell);
+     }},
+    {"StrikeFacing",
+     [](ItemFight& f) {
+       Nudge(f);
+       EXPECT_TRUE(!f.ember->cell && !f.dew->cell);
+     }},
     {"StrikeFacing", [](ItemFight& f) { UseOnEmber(f, item_keys::kUnmirroredConsumable); }, ". EE . . / . D . ."},
     {"StrikeCellEffect", Nudge, nullptr, 3},
     {"StruckDieUnsealReroll", Nudge, ". EE . . / . D . ."},
 
     {"ThirdThrowEffect", Second, nullptr, 2},
     {"ThirdThrowEffect", Last, nullptr, 4},
-    {"FourthThrowReroll", [](ItemFight& f) { Last(f); f.EndTurn(); First(f); }, ". EE . . / . . . ."},
+    {"FourthThrowReroll",
+     [](ItemFight& f) {
+       Last(f);
+       f.EndTurn();
+       First(f);
+     },
+     ". EE . . / . . . ."},
     {"FragileTurnTwoBoard", ThenNextTurn, nullptr, 3},
-    {"FragileTurnTwoBoard", [](ItemFight& f) { Last(f); NextFight(f); Last(f); f.EndTurn(); }, nullptr, 0},
+    {"FragileTurnTwoBoard",
+     [](ItemFight& f) {
+       Last(f);
+       NextFight(f);
+       Last(f);
+       f.EndTurn();
+     },
+     nullptr, 0},
     {"LastThrowEffect", Last, nullptr, 4},
-    {"GearlessThrowBoardEffect", [](ItemFight& f) { f.Equip(f.dew, "Plain"); Second(f); }, nullptr, 3},
-    {"MarkedRowReroll", [](ItemFight& f) { f.ember->SetForcedFace(f.ember->GetCurrentFace()); Second(f); },
+    {"GearlessThrowBoardEffect",
+     [](ItemFight& f) {
+       f.Equip(f.dew, "Plain");
+       Second(f);
+     },
+     nullptr, 3},
+    {"MarkedRowReroll",
+     [](ItemFight& f) {
+       f.ember->SetForcedFace(f.ember->GetCurrentFace());
+       Second(f);
+     },
      ". EE . . / . . . D"},
-    {"LastDieAutoThrow", [](ItemFight& f) { Second(f); EXPECT_FALSE(f.moss->cell); }, nullptr, 3},
-    {"ClassThreeThrowSignal", [](ItemFight& f) { f.ember->kind = DieClass::Quartz; Twice(f); }, ". E E . / . . . ."},
+    {"LastDieAutoThrow",
+     [](ItemFight& f) {
+       Second(f);
+       EXPECT_FALSE(f.moss->cell);
+     },
+     nullptr, 3},
+    {"ClassThreeThrowSignal",
+     [](ItemFight& f) {
+       f.ember->kind = DieClass::Quartz;
+       Twice(f);
+     },
+     ". E E . / . . . ."},
     {"ShortGraceExtraThrow", First, ". EE . . / . . . ."},
     {"ShortGraceExtraThrow", FourTurns, nullptr, 0, -12},
-    {"RoundNineRefill", [](ItemFight& f) { Twice(f); EXPECT_TRUE(f.ember->cell); }, ". E E . / . . . ."},
+    {"RoundNineRefill",
+     [](ItemFight& f) {
+       Twice(f);
+       EXPECT_TRUE(f.ember->cell);
+     },
+     ". E E . / . . . ."},
     {"ItemMatchMark", OntoAnEmber, ". E . . / . . . ."},
     {"SpecialAAbilityEcho", Last, ". EE . . / M . . D"},
     {"SpecialBAbilityEcho", Last, ". E . . / MM . . D"},
     {"SpecialCAbilityEcho", Last, ". E . . / M . . DD"},
-    {"FlaggedNoticeDice", [](ItemFight& f) { Second(f); ClaimASideChallenge(f); Second(f); }, ". EE . . / . . . DD"},
+    {"FlaggedNoticeDice",
+     [](ItemFight& f) {
+       Second(f);
+       ClaimASideChallenge(f);
+       Second(f);
+     },
+     ". EE . . / . . . DD"},
 
-    {"SealedFaceAvoid", [](ItemFight& f) { f.ember->sealedFaces = {1, 2, 3, 4, 6}; First(f); }, nullptr, 1, 0, 5},
+    {"SealedFaceAvoid",
+     [](ItemFight& f) {
+       f.ember->sealedFaces = {1, 2, 3, 4, 6};
+       First(f);
+     },
+     nullptr, 1, 0, 5},
     {"SealedLandingUnseal", OnASeal, nullptr, 0},
     {"SealedLandingEffect", OnASeal, nullptr, 1, 0, 1},
     {"FirstSealWard", SealAll},
-    {"FirstSealWard", [](ItemFight& f) { SealAll(f); f.Seal(f.ember); }, nullptr, 0, 0, 1},
-    {"SealCap", [](ItemFight& f) { SealAll(f); SealAll(f); f.Seal(f.ember); }, nullptr, 0, 0, 2},
-    {"SealCap", [](ItemFight& f) { f.Seal(f.ember); f.Seal(f.ember, {.count = 3}); }, nullptr, 0, 0, 2},
-    {"TurnFiveUnseal", [](ItemFight& f) { SealAll(f); FourTurns(f); }, nullptr, 0, -6},
-    {"EncounterEndUnseal", [](ItemFight& f) { SealAll(f); NextFight(f); }},
+    {"FirstSealWard",
+     [](ItemFight& f) {
+       SealAll(f);
+       f.Seal(f.ember);
+     },
+     nullptr, 0, 0, 1},
+    {"SealCap",
+     [](ItemFight& f) {
+       SealAll(f);
+       SealAll(f);
+       f.Seal(f.ember);
+     },
+     nullptr, 0, 0, 2},
+    {"SealCap",
+     [](ItemFight& f) {
+       f.Seal(f.ember);
+       f.Seal(f.ember, {.count = 3});
+     },
+     nullptr, 0, 0, 2},
+    {"TurnFiveUnseal",
+     [](ItemFight& f) {
+       SealAll(f);
+       FourTurns(f);
+     },
+     nullptr, 0, -6},
+    {"EncounterEndUnseal",
+     [](ItemFight& f) {
+       SealAll(f);
+       NextFight(f);
+     }},
 
     {"UnthrownDiceBoardEffects", ThenNextTurn, nullptr, 2},
     {"RandomCellTripleEffect", NextFight, nullptr, 3},
     {"BoardKindFourStorm", ThenNextTurn, nullptr, 8},
-    {"RandomAutoThrow", [](ItemFight& f) { NextFight(f); EXPECT_EQ(f.lineup->readyDice.Count(), 3); }, nullptr, 1},
-    {"HoldFace", [](ItemFight& f) { f.EndTurn(); EXPECT_TRUE(f.ember->forcedFace && f.moss->forcedFace); }},
+    {"RandomAutoThrow",
+     [](ItemFight& f) {
+       NextFight(f);
+       EXPECT_EQ(f.lineup->readyDice.Count(), 3);
+     },
+     nullptr, 1},
+    {"HoldFace",
+     [](ItemFight& f) {
+       f.EndTurn();
+       EXPECT_TRUE(f.ember->forcedFace && f.moss->forcedFace);
+     }},
     {"EvenTurnKeepItems", ThenNextTurn, nullptr, 1},
-    {"EvenTurnKeepItems", [](ItemFight& f) { ThenNextTurn(f); f.EndTurn(); }, nullptr, 0},
+    {"EvenTurnKeepItems",
+     [](ItemFight& f) {
+       ThenNextTurn(f);
+       f.EndTurn();
+     },
+     nullptr, 0},
     {"UnthrownKeepItems", ThenNextTurn, nullptr, 1},
-    {"UnthrownKeepItems", [](ItemFight& f) { Last(f); f.EndTurn(); }, nullptr, 0},
-    {"KeepTwoItems", [](ItemFight& f) { Last(f); f.EndTurn(); }, nullptr, 2},
+    {"UnthrownKeepItems",
+     [](ItemFight& f) {
+       Last(f);
+       f.EndTurn();
+     },
+     nullptr, 0},
+    {"KeepTwoItems",
+     [](ItemFight& f) {
+       Last(f);
+       f.EndTurn();
+     },
+     nullptr, 2},
     {"EncounterDoubleEffect", NextFight, nullptr, 2},
     {"SpecialEncounterCoins", NextFight, nullptr, 0, 4},
-    {"EncounterTotalCut", [](ItemFight& f) { NextFight(f); EXPECT_EQ(f.encounter->total, -3); }},
+    {"EncounterTotalCut",
+     [](ItemFight& f) {
+       NextFight(f);
+       EXPECT_EQ(f.encounter->total, -3);
+     }},
 };
 
 TEST_F(RelicFight, RelicsDoWhatTheirCardsSay) {

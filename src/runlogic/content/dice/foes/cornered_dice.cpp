@@ -30,7 +30,9 @@ class DieKind013 final : public CorneredDie<DieCategory5> {
     return action.Is<TurnAction>() || ItemToRecolour(action) || CorneredDie::AcceptsPost(action);
   }
 
-  bool IsSilencedBy(std::string_view faceKey) const { return IsFace(GetCurrentFace(), faceKey) || IsCurrentFaceSealed(); }
+  bool IsSilencedBy(std::string_view faceKey) const {
+    return IsFace(GetCurrentFace(), faceKey) || IsCurrentFaceSealed();
+  }
 
   bool NeighbourTest(Ref<RollAction> roll) const {
     return !IsSilencedBy(die_faces::kIdle) && !roll->Cancelled() && IsPartyRollBeside(roll);

@@ -48,7 +48,9 @@ void DieKind025::AnswerRoll(Ref<GameAction> step, Ref<RollAction>) {
   QueueRoll(step);
 }
 
-std::string DieKind025::PartnerTitle() const { return partner ? partner->definition->title : UiTextOf(kNoPartnerLabel); }
+std::string DieKind025::PartnerTitle() const {
+  return partner ? partner->definition->title : UiTextOf(kNoPartnerLabel);
+}
 
 std::string DieKind025::ReplacePartnerToken(const std::string& text) const {
   std::string plain = text;

@@ -14,7 +14,8 @@ class DieKind089 final : public ReactingDie<DieCategory2> {
     if (!cell) return;
     for (Ref<Cell> neighbour : cell->groupCells) {
       for (Ref<CellItem> spark : neighbour->GetItemsOfKind(StatusKind::Spark)) {
-        QueueCellItemChange(spark, {.kind = level == 2 ? RandomCommonKind() : StatusKind::Moss, .kindOnly = true}, step);
+        QueueCellItemChange(spark, {.kind = level == 2 ? RandomCommonKind() : StatusKind::Moss, .kindOnly = true},
+                            step);
       }
     }
   }

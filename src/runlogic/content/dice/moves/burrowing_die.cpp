@@ -90,7 +90,9 @@ FloatCoroutine DieKind033::Land(Ref<GameAction> action) {
   QueueRoll(action);
 }
 
-FloatCoroutine DieKind033::TryArrive(Ref<GameAction> action) { return targetCell->IsEmpty() ? Arrive(action) : Reposition(); }
+FloatCoroutine DieKind033::TryArrive(Ref<GameAction> action) {
+  return targetCell->IsEmpty() ? Arrive(action) : Reposition();
+}
 
 FloatCoroutine DieKind033::Reposition() {
   const Ref<Cell> destination = PickRandomEmptyCell();

@@ -34,7 +34,9 @@ void DieKind054::ChoosePartner() {
   ReplayUprightAt(effect, actor->effectPointB);
 }
 
-std::string DieKind054::ExtraDescription() { return partner ? Labelled(kPartnerLabel, partner->definition->title) : ""; }
+std::string DieKind054::ExtraDescription() {
+  return partner ? Labelled(kPartnerLabel, partner->definition->title) : "";
+}
 
 bool DieKind054::FollowsThrow(Ref<RollAction> roll) {
   return !roll->Cancelled() && cell && IsOthersThrow(roll) && partner && roll->sourceDie == partner &&

@@ -1,5 +1,5 @@
-#include "runlogic/board/die/die_categories.h"
 #include "engine/animation/tweens.h"
+#include "runlogic/board/die/die_categories.h"
 #include "runlogic/content/dice/die_families.h"
 #include "runlogic/content/dice/die_keys.h"
 #include "runlogic/content/dice/die_tools.h"

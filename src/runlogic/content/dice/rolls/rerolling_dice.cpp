@@ -178,7 +178,8 @@ class DieKind138 final : public ReactingDie<DieCategory1> {
   }
 
   void StopWatching() {
-    if (RunManager::HasInstance()) RunManager::Instance()->variableChanged.Remove({this, &DieKind138::OnVariableChanged});
+    if (RunManager::HasInstance())
+      RunManager::Instance()->variableChanged.Remove({this, &DieKind138::OnVariableChanged});
   }
 
   bool CanPostReactToRoll(Ref<RollAction> roll) override {

@@ -97,7 +97,8 @@ class FaceSummonGear final : public StandardGear {
   bool AcceptsRoll(Ref<RollAction> roll) override { return IsOwn(roll) && owner->IsActiveKind() && HoldsItsCell(); }
   void OnRoll(Ref<RollAction> roll, Ref<GameAction> step) override {
     if (!roll->rolledAbility || roll->rolledAbility->face != face) return;
-    const List<Ref<Die>> helpers = EncounterBoard()->SpawnDice(std::string(DieKind075::kName), 1, owner->cell->groupCells, step);
+    const List<Ref<Die>> helpers =
+        EncounterBoard()->SpawnDice(std::string(DieKind075::kName), 1, owner->cell->groupCells, step);
     if (helpers.IsEmpty()) return;
     Say();
     for (Ref<Die> helper : helpers) summoned.Add(helper.As<DieKind075>());
@@ -114,7 +115,9 @@ class FaceSummonGear final : public StandardGear {
     return std::exchange(summoned, {}).Where([](Ref<DieKind075> helper) { return helper && helper->actor; });
   }
 
-  std::string StatusText() override { return face ? Status(ItemText(item_text::kChosenFace) + ": " + face->title) : ""; }
+  std::string StatusText() override {
+    return face ? Status(ItemText(item_text::kChosenFace) + ": " + face->title) : "";
+  }
   void WriteSave(Ref<SaveRecord> record) override {
     if (face) record->entries.Add(kFaceKey, face->id);
   }

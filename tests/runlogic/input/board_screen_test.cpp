@@ -1,0 +1,203 @@
+#include "engine/animation/animator.h"
+#include "engine/core/coroutine.h"
+#include "engine/frame.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/actions/effect_code.h"
+#include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/encounters/effect_entry_table.h"
+#include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/input/arc_preview.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/map/challenges/entry_view_list.h"
+#include "runlogic/presentation/challenges/entry_event_view.h"
+#include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/rules/objects/sprite_board_object.h"
+#include "runlogic/rules/rule_utils.h"
+#include "runlogic/rules/status_kind.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/screens/goals/challenge_card.h"
+#include "runlogic/ui/screens/scene_adapters/counter_panels.h"
+#include "scenes/input_bindings.h"
+#include "support/run_fixture.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+using Challenge = Ref<ChallengeDefinition>;
+
+class BoardScreen : public RunScene {
+ protected:
+  /// A challenge that pays two coins once an Ember lies beside a Dew, or whose goal is the named condition.
+  static Challenge Paying(std::string condition = {}) {
+    const auto goal = New<GoalDefinition>();
+    goal->id = "test-" + condition;
+    goal->kind = condition.empty() ? GoalKind::Pattern : GoalKind::Condition;
+    goal->patternText = std::string(GoalTable::kEmberName) + std::string(GoalTable::kDewName);
+    goal->parameterKey = condition;
+    goal->target = 2;
+    const auto challenge = New<ChallengeDefinition>();
+    challenge->goalId = goal->id;
+    challenge->effects.Add(New<EffectEntry>());
+    challenge->effects.Last()->code = EffectCode::AddCoins;
+    challenge->effects.Last()->parameterText = "amount:2";
+    goals.Add(goal);
+    return challenge;
+  }
+
+  void Begin(const List<List<Challenge>>& slots) {
+    StartFight({{}, {}, {}});
+    for (Ref<GoalDefinition> goal : std::exchange(goals, {})) GoalTable::goals.Add(goal->id, goal);
+    screen->entryList->ShowEntries(slots);
+    screen->EnterChallengeSelect();
+    Settle();
+  }
+
+  void LayEmberAndDew(int first) {
+    screen->board->QueueEffects(CellAt(first), StatusKind::Ember, 1, nullptr);
+    screen->board->QueueEffects(CellAt(first + 1), StatusKind::Dew, 1, nullptr);
+    RunQueue();
+    Settle();
+  }
+
+  void ThrowWithMouse(int die, int cell) {
+    Click(screen->lineup->allDice[die]);
+    Settle();
+    Click(CellAt(cell));
+    Settle();
+  }
+
+  Ref<Cell> CellAt(int index) const { return screen->board->cells[index]; }
+  Ref<EntryEventView> Slot(int index) const { return screen->entryList->views[index]; }
+  static int Coins() { return RunManager::Instance()->coins; }
+
+  static inline List<Ref<GoalDefinition>> goals;
+};
+
+TEST_F(BoardScreen, TheArcIsValidOverAFreeCellOnlyAndAClickThrows) {
+  Begin({{}, {}, {}});
+  ThrowWithMouse(0, 1);
+  ASSERT_FALSE(CellAt(1)->IsEmpty());
+
+  Click(screen->lineup->allDice[1]);
+  Settle();
+  Hover(CellAt(2));
+  RunFrame();
+  EXPECT_TRUE(screen->arc->valid);
+  Hover(CellAt(1));
+  RunFrame();
+  EXPECT_FALSE(screen->arc->valid);
+}
+
+TEST_F(BoardScreen, AGamepadLiftsPlacesAndEndsTheTurn) {
+  Begin({{}, {}, {}});
+  for (InputActionId id :
+       {InputActionId::FocusLineup, InputActionId::FocusLineup, InputActionId::Submit, InputActionId::Submit}) {
+    PressGamepad(*GamepadButtonOf(id));
+    Settle();
+  }
+  EXPECT_FALSE(CellAt(5)->IsEmpty());
+  PressGamepad(*GamepadButtonOf(InputActionId::Confirm));
+  Settle();
+  EXPECT_EQ(EncounterController::Instance()->turn, 2);
+}
+
+TEST_F(BoardScreen, AClaimPaysOnlyOnceThePatternLiesInOneRowAndTheSlotMovesOn) {
+  const Challenge next = Paying("Roll");
+  Begin({{Paying(), next}, {}, {}});
+  const int coins = Coins();
+  LayEmberAndDew(3);
+  Click(Slot(0));
+  Settle();
+  EXPECT_EQ(Coins(), coins);
+
+  LayEmberAndDew(0);
+  Click(Slot(0));
+  Settle();
+  EXPECT_EQ(Coins(), coins + 2);
+  EXPECT_EQ(Slot(0)->Current(), next);
+}
+
+TEST_F(BoardScreen, AnAutomaticChallengeCountsThrowsAndCompletesByItself) {
+  const Challenge counting = Paying("Roll");
+  counting->altLayout = true;
+  Begin({{}, {counting}, {}});
+  const int coins = Coins();
+  ThrowWithMouse(0, 0);
+  EXPECT_EQ(Coins(), coins);
+  ThrowWithMouse(1, 1);
+  Settle();
+  EXPECT_EQ(Coins(), coins + 2);
+  EXPECT_FALSE(Slot(1)->active);
+}
+
+TEST_F(BoardScreen, LinkedChallengesCompleteOnlyTogether) {
+  const Challenge left = Paying();
+  const Challenge middle = Paying("Roll");
+  left->completesTogether = middle->completesTogether = true;
+  Begin({{left}, {middle}, {}});
+  const int coins = Coins();
+  LayEmberAndDew(0);
+  Click(Slot(0));
+  Settle();
+  EXPECT_EQ(Coins(), coins);
+
+  ThrowWithMouse(0, 6);
+  ThrowWithMouse(1, 7);
+  Click(Slot(0));
+  Settle();
+  EXPECT_EQ(Coins(), coins + 4);
+}
+
+TEST_F(BoardScreen, ARippleDiscardsOnlyTheNeighbourWithoutPayingIt) {
+  const Challenge ripple = Paying();
+  ripple->showsPanelA = true;
+  Begin({{ripple}, {Paying("Roll")}, {Paying("Roll")}});
+  const int coins = Coins();
+  LayEmberAndDew(0);
+  Click(Slot(0));
+  Settle();
+  EXPECT_EQ(Coins(), coins + 2);
+  EXPECT_FALSE(Slot(1)->active);
+  EXPECT_TRUE(Slot(2)->active);
+}
+
+TEST_F(BoardScreen, TwoQuickPressesEndOneTurn) {
+  Begin({{}, {}, {}});
+  Click(screen->endTurnProp->warningAnimator);
+  Click(screen->endTurnProp->warningAnimator);
+  Settle();
+  EXPECT_EQ(EncounterController::Instance()->turn, 2);
+}
+
+TEST_F(BoardScreen, APotionIsKeptUntilItFindsATarget) {
+  Begin({{}, {}, {}});
+  const Ref<ConsumableInventory> potions = ConsumableInventory::Instance();
+  potions->AddById("Nudge");
+  potions->AddById("DewFlask");
+  Settle();
+  Click(screen->board->spriteObjects[0]);
+  Settle();
+  Click(CellAt(0));
+  Settle();
+  EXPECT_EQ(potions->Count(), 2);
+
+  Click(screen->board->spriteObjects[1]);
+  Settle();
+  Click(CellAt(0));
+  Settle();
+  EXPECT_TRUE(CellAt(0)->HasItem(StatusKind::Dew));
+  EXPECT_EQ(potions->HeldKeys(), List<std::string>{"Nudge"});
+}
+
+}  // namespace
+
+}  // namespace pebblor
