@@ -60,6 +60,7 @@ constexpr int kRunSeed = 1234567;
 constexpr float kHangSeconds = 120;
 
 void LoadGame() {
+  GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::English);
   GameDataRoot::Instance()->LoadAll();
   ConfigAssetRegistry::Reload();
   RegisterAssetCatalog();
