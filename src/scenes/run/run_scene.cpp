@@ -63,9 +63,9 @@ namespace {
 
 // The table stands at the origin. The other sets lie far enough from it to be out of its view, and face +Z.
 constexpr Vec3 kMapSet{0, 3, 0};
-constexpr Vec3 kFlightSet{0, 3, 6};
+constexpr Vec3 kFlightSet{-12, 3, 6};
 constexpr Vec3 kChoiceSet{-4, 3, 0};
-constexpr Vec3 kDealerSet{4, 3, 6};
+constexpr Vec3 kDealerSet{8, 3, 6};
 /// From the map to the camera. The map's panels take the right of the screen.
 constexpr Vec3 kMapView{0.16f, -0.02f, -1.75f};
 constexpr Vec3 kLineupUnderMap{0, -0.5f, 0.35f};
