@@ -183,7 +183,8 @@ Ref<NavArrows> BuildNavArrows(ui::Parent canvas) {
   };
   add(NavDirection::Left, Glyph::ChevronLeft, ui::Anchor::Left, {theme::kGap, 0});
   add(NavDirection::Right, Glyph::ChevronRight, ui::Anchor::Right, {theme::kGap, 0});
-  add(NavDirection::Up, Glyph::ChevronUp, ui::Anchor::Top, {0, theme::kGap});
+  constexpr float kBesideChallenges = 480;
+  add(NavDirection::Up, Glyph::ChevronUp, ui::Anchor::Top, {kBesideChallenges, theme::kGap});
   add(NavDirection::Down, Glyph::ChevronDown, ui::Anchor::Bottom, {0, theme::kGap});
   return arrows;
 }

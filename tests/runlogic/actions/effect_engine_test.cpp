@@ -89,10 +89,9 @@ TEST_F(EffectEngineTest, EveryEffectOnTheFightLetsTheQueueDrain) {
   const std::string parameters =
       R"(amount:1,kinds:["Dew"],counts:[2],cells:[0,5],id:"DieKind005",dieName:"DieKind005",dieClass:"Flint",)"
       R"(overlayKey:"Ice",direction:"Right",countTexts:["1"])";
-  // UNBUILT: 112, 113 and 115 belong here once the hazard and the wave have prefabs.
-  for (const int code : {3,   4,   5,   7,   8,   24,  25,  26,  30,  31,  34,  35,  36,  37,  38,  39,  40,  41,
-                         42,  45,  46,  48,  49,  50,  51,  52,  53,  55,  63,  68,  69,  73,  74,  75,  76,  78,
-                         91,  105, 107, 108, 109, 111, 116, 117, 119, 122, 123, 124, 125, 126, 127, 128, 136, 137,
+  for (const int code : {112, 113, 115, 3,   4,   5,   7,   8,   24,  25,  26,  30,  31,  34,  35,  36,  37,  38,  39,
+                         40,  41,  42,  45,  46,  48,  49,  50,  51,  52,  53,  55,  63,  68,  69,  73,  74,  75,  76,
+                         78,  91,  105, 107, 108, 109, 111, 116, 117, 119, 122, 123, 124, 125, 126, 127, 128, 136, 137,
                          138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 151, 153, 155, 159, 166, 168}) {
     SCOPED_TRACE(code);
     Restart();

@@ -79,8 +79,6 @@ TEST_F(BoardRules, EveryStatusPlaysAndLeavesNothing) {
 
 TEST_F(BoardRules, EveryStagePlaysAndLeavesNothing) {
   for (const std::string& key : StageFactory::Kinds().Keys()) {
-    // UNBUILT: the dice of these two.
-    if (key == StageKey::kExtraDie || key == StageKey::kGuardDice) continue;
     SCOPED_TRACE(key);
     ExpectToPlayAndLeaveNothing([&] { EXPECT_TRUE(SetStage(key)); });
   }
