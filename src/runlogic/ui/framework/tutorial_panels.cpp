@@ -1,0 +1,119 @@
+#include "runlogic/ui/framework/tutorial_panels.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "runlogic/data/texts/ui_text_table.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
+
+namespace pebblor {
+
+void TutorialMessagePanel::Start() {
+  confirmButton->SetHoldDuration(kConfirmHoldSeconds);
+  confirmButton->SetCompletedCallback({this, &TutorialMessagePanel::Close});
+  // The message is shown while the restriction is on, and must still be dismissable.
+  confirmButton->SetObeyInputLocks(false);
+}
+
+void TutorialMessagePanel::SetListening(bool listen) {
+  listening = listen;
+  if (!InputManager::HasInstance()) return;
+  if (listen) {
+    InputManager::Instance()->AddListener(this);
+  } else {
+    InputManager::Instance()->RemoveListener(this);
+  }
+}
+
+void TutorialMessagePanel::Close() {
+  listening = false;
+  if (InputManager::HasInstance()) InputManager::Instance()->RemoveListener(this);
+  SetShown(false);
+}
+
+bool TutorialMessagePanel::OnInput(InputActionId id, Vec2, bool pressed, float) {
+  if (id == InputActionId::Back || id == InputActionId::Pause) return false;
+  if (id != InputActionId::Submit) return true;
+  if (pressed) {
+    confirmButton->Press();
+  } else {
+    confirmButton->Release();
+  }
+  return true;
+}
+
+void TutorialMessagePanel::OnPointerClick(PointerEvent& event) {
+  if (event.dragging) return;
+  Close();
+}
+
+void OneLineMessagePanel::SetKey(std::string_view key) { line1->SetKey(key); }
+
+void TwoLineMessagePanel::SetKeys(std::string_view key1, std::string_view key2) {
+  line1->SetKey(key1);
+  line2->SetKey(key2);
+}
+
+void ThreeLineMessagePanel::SetKeys(std::string_view key1, std::string_view key2, std::string_view key3) {
+  line1->SetKey(key1);
+  line2->SetKey(key2);
+  line3->SetKey(key3);
+}
+
+void PromptedTextBox::OnEnable() {
+  if (!InputManager::HasInstance()) return;
+  Follow();
+  if (!std::exchange(initialised, true)) OnControlSchemeChanged(InputManager::Instance()->CurrentScheme());
+}
+
+void PromptedTextBox::OnDisable() { StopFollowing(); }
+
+void PromptedTextBox::OnDestroy() { StopFollowing(); }
+
+void PromptedTextBox::Follow() {
+  Log::Debug("Tutorial text follows the control scheme: {}", Name());
+  InputManager::Instance()->controlSchemeChanged.Add({this, &PromptedTextBox::OnControlSchemeChanged});
+}
+
+void PromptedTextBox::StopFollowing() {
+  if (!InputManager::HasInstance()) return;
+  Log::Debug("Tutorial text stops following the control scheme: {}", Name());
+  InputManager::Instance()->controlSchemeChanged.Remove({this, &PromptedTextBox::OnControlSchemeChanged});
+}
+
+void PromptedTextBox::SetLines(List<std::string> keys) {
+  lineKeys = std::move(keys);
+  Localize(keyboardMode);
+  if (prompt) prompt->SetAction(InputActionId::Submit);
+}
+
+void PromptedTextBox::Localize(bool keyboard) {
+  for (int i = 0; i < lineKeys.Count() && i < labels.Count(); ++i) {
+    std::string key = lineKeys[i];
+    if (!keyboard) key += GamepadKeySuffix;
+    labels[i]->SetKey(UiTextTable::Get(key) ? std::string_view(key) : std::string_view(lineKeys[i]));
+  }
+}
+
+void PromptedTextBox::HideFrame() { frame->SetActive(false); }
+
+void PromptedTextBox::OnControlSchemeChanged(ControlScheme scheme) {
+  const bool gamepad = scheme == ControlScheme::Gamepad;
+  prompt->SetShown(gamepad);
+  keyboardObject->SetActive(!gamepad);
+  keyboardMode = !gamepad;
+  Localize(keyboardMode);
+}
+
+void PromptedMessagePanel::SetBoxLines(const List<List<std::string>>& lines) {
+  for (int i = 0; i < lines.Count() && i < textBoxes.Count(); ++i) textBoxes[i]->SetLines(lines[i]);
+}
+
+void PromptedMessagePanel::HideBoxFrames(const List<bool>& frames) {
+  for (int i = 0; i < frames.Count() && i < textBoxes.Count(); ++i) textBoxes[i]->HideFrame();
+}
+
+}  // namespace pebblor

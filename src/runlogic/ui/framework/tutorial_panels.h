@@ -1,0 +1,107 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/list.h"
+#include "engine/ui/pointer_events.h"
+#include "runlogic/framework/input_listener.h"
+#include "runlogic/ui/framework/ui_panel.h"
+
+namespace pebblor {
+
+class GamepadPrompt;
+class HoldButton;
+class LocalizedLabel;
+
+/// One message of a tutorial. While it listens it takes every input first and lets only back and pause pass; the
+/// player dismisses it by holding submit or its button for a second, or by clicking it.
+class TutorialMessagePanel : public UiPanel, public IInputListener, public IPointerClickHandler {
+ public:
+  static constexpr float kConfirmHoldSeconds = 1.0f;
+
+  void Start() override;
+
+  void SetListening(bool listen);
+  bool IsListening() const { return listening; }
+  /// Stops listening and hides the panel.
+  void Close();
+
+  bool IsBlocking() const override { return true; }
+  bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+  void OnPointerClick(PointerEvent& event) override;
+
+  Ref<HoldButton> confirmButton;
+
+ private:
+  bool listening = false;
+};
+
+/// A message of one line.
+class OneLineMessagePanel final : public TutorialMessagePanel {
+ public:
+  void SetKey(std::string_view key);
+
+  Ref<LocalizedLabel> line1;
+};
+
+/// A message of two lines.
+class TwoLineMessagePanel final : public TutorialMessagePanel {
+ public:
+  void SetKeys(std::string_view key1, std::string_view key2);
+
+  Ref<LocalizedLabel> line1;
+  Ref<LocalizedLabel> line2;
+};
+
+/// A message of three lines.
+class ThreeLineMessagePanel final : public TutorialMessagePanel {
+ public:
+  void SetKeys(std::string_view key1, std::string_view key2, std::string_view key3);
+
+  Ref<LocalizedLabel> line1;
+  Ref<LocalizedLabel> line2;
+  Ref<LocalizedLabel> line3;
+};
+
+/// A block of text lines that follows the control scheme: with a gamepad it shows the submit prompt and the lines'
+/// gamepad wording, where the text table has one.
+class PromptedTextBox final : public UiPanel {
+ public:
+  /// Appended to a line's key for its gamepad wording.
+  static constexpr std::string_view GamepadKeySuffix = "_pad";
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void SetLines(List<std::string> keys);
+  void Localize(bool keyboard);
+  void HideFrame();
+  void OnControlSchemeChanged(ControlScheme scheme);
+
+  Ref<GameObject> frame;
+  Ref<GameObject> keyboardObject;
+  Ref<GamepadPrompt> prompt;
+  List<Ref<LocalizedLabel>> labels;
+
+ private:
+  void Follow();
+  void StopFollowing();
+
+  bool initialised = false;
+  List<std::string> lineKeys;
+  bool keyboardMode = true;
+};
+
+/// A message made of prompted text boxes.
+class PromptedMessagePanel final : public TutorialMessagePanel {
+ public:
+  /// One list of keys per text box, in order; extra lists are ignored and boxes without one keep their lines.
+  void SetBoxLines(const List<List<std::string>>& lines);
+  void HideBoxFrames(const List<bool>& frames);
+
+  List<Ref<PromptedTextBox>> textBoxes;
+};
+
+}  // namespace pebblor
