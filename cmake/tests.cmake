@@ -48,3 +48,8 @@ target_include_directories(pebblor-bench PRIVATE tests)
 target_link_libraries(pebblor-bench PRIVATE Fixtures benchmark::benchmark_main)
 
 add_dependencies(player_tests pebblor)
+
+# The scripted player, which plays whole runs through the devices.
+add_executable(pebblor-autoplay tests/autoplay/main.cpp tests/support/user_input.cpp)
+pebblor_test_sources(pebblor-autoplay)
+target_link_libraries(pebblor-autoplay PRIVATE Fixtures Scenes)

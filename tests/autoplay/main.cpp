@@ -1,0 +1,183 @@
+// pebblor-autoplay: plays whole runs with the scripted player, one for each seed, and sums them up.
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/frame.h"
+#include "support/scripted_player.h"
+
+namespace pebblor {
+namespace {
+
+constexpr int kBadArgument = 2;
+constexpr size_t kMostErrorsShown = 3;
+constexpr double kP99 = 0.99;
+constexpr long kKilobytesInMegabyte = 1024;
+
+constexpr const char* kUsage = R"(Usage: pebblor-autoplay [options]
+Plays whole runs through the mouse or the gamepad, one for each seed, each in a data folder of its own.
+
+  --seeds A-B     the seeds to play (default 1-1); a single number plays one
+  --gamepad       play with the gamepad rather than the mouse
+  --unlocked      start each run with every milestone reached
+  --resume        quit to the menu at every map choice, and continue the saved run
+  --monkey        mix random presses and clicks into the play
+  --fresh         start from an empty data folder, with the first play and its tutorial
+  --shots DIR     play in a window, and save a picture of each new screen into DIR
+  --help          show this
+
+Prints one line for each run and a summary last. Exits with 1 if a run was stuck or logged an error.
+)";
+
+struct Arguments {
+  int firstSeed = 1;
+  int lastSeed = 1;
+  PlayStyle style;
+  bool showHelp = false;
+};
+
+Arguments Parse(int argc, char** argv) {
+  Arguments arguments;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    const auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw std::runtime_error(option + " needs a value");
+      return argv[++i];
+    };
+    if (option == "--seeds") {
+      const List<std::string> ends = Split(value(), '-');
+      const auto first = ends.IsEmpty() ? std::nullopt : TryParseInt(ends.First());
+      const auto last = ends.Count() == 2 ? TryParseInt(ends[1]) : first;
+      if (!first || !last || *last < *first || ends.Count() > 2) throw std::runtime_error("--seeds needs A-B");
+      arguments.firstSeed = *first;
+      arguments.lastSeed = *last;
+    } else if (option == "--gamepad") {
+      arguments.style.gamepad = true;
+    } else if (option == "--unlocked") {
+      arguments.style.unlocked = true;
+    } else if (option == "--resume") {
+      arguments.style.resume = true;
+    } else if (option == "--monkey") {
+      arguments.style.monkey = true;
+    } else if (option == "--fresh") {
+      arguments.style.fresh = true;
+    } else if (option == "--shots") {
+      arguments.style.shotsFolder = value();
+    } else if (option == "--help") {
+      arguments.showHelp = true;
+    } else {
+      throw std::runtime_error("unknown option " + option);
+    }
+  }
+  return arguments;
+}
+
+std::mutex errorsMutex;
+List<std::string> errors;
+
+void RecordError(LogLevel level, std::string_view message) {
+  if (level != LogLevel::Error) return;
+  const std::scoped_lock lock(errorsMutex);
+  errors.Add(std::string(message));
+}
+
+int PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<int>(usage.ru_maxrss / kKilobytesInMegabyte);
+}
+
+const char* ResultName(RunReport::Result result) {
+  switch (result) {
+    case RunReport::Result::Won: return "won";
+    case RunReport::Result::Lost: return "lost";
+    case RunReport::Result::Stuck: return "stuck";
+  }
+  return "stuck";
+}
+
+/// Plays one seed in a fresh data folder, and resets the engine afterwards.
+RunReport PlaySeed(const PlayStyle& style, int seed, List<float>& frameTimes) {
+  const std::string folder = Files::Combine(std::filesystem::temp_directory_path().string(),
+                                            fmt::format("pebblor-autoplay-{}-{}", getpid(), seed));
+  std::filesystem::remove_all(folder);
+  Files::SetDataFolder(folder);
+  Files::CreateFolder(folder);
+  Random::InitState(seed);
+  RunReport report;
+  {
+    ScriptedPlayer player(style, seed);
+    report = player.Play();
+    frameTimes.AddRange(player.FrameTimes());
+  }
+  ResetEngine();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return report;
+}
+
+int Main(int argc, char** argv) {
+  Arguments arguments;
+  try {
+    arguments = Parse(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "pebblor-autoplay: {}; see --help\n", error.what());
+    return kBadArgument;
+  }
+  if (arguments.showHelp) {
+    fmt::print("{}", kUsage);
+    return EXIT_SUCCESS;
+  }
+  Log::SetTerminalLevel(LogLevel::Off);
+  Log::AddListener(&RecordError);
+
+  const auto start = std::chrono::steady_clock::now();
+  int runs = 0, wins = 0, losses = 0, stuck = 0, errorCount = 0;
+  long frames = 0;
+  List<float> frameTimes;
+  for (int seed = arguments.firstSeed; seed <= arguments.lastSeed; ++seed) {
+    const RunReport report = PlaySeed(arguments.style, seed, frameTimes);
+    List<std::string> runErrors;
+    {
+      const std::scoped_lock lock(errorsMutex);
+      runErrors = std::exchange(errors, {});
+    }
+    ++runs;
+    frames += report.frames;
+    errorCount += runErrors.Count();
+    wins += report.result == RunReport::Result::Won;
+    losses += report.result == RunReport::Result::Lost;
+    stuck += report.result == RunReport::Result::Stuck;
+    fmt::print("seed={} result={} level={} digest={:016x}", seed, ResultName(report.result), report.level,
+               report.digest);
+    if (!report.where.empty()) fmt::print(" where=\"{}\"", report.where);
+    if (!runErrors.IsEmpty()) fmt::print(" errors={}", runErrors.Count());
+    fmt::print("\n");
+    for (size_t i = 0; i < std::min(kMostErrorsShown, static_cast<size_t>(runErrors.Count())); ++i) {
+      fmt::print(stderr, "  seed {}: {}\n", seed, runErrors[static_cast<int>(i)]);
+    }
+    std::fflush(stdout);
+  }
+
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::vector<float> sorted(frameTimes.begin(), frameTimes.end());
+  std::ranges::sort(sorted);
+  const float p99 = sorted.empty() ? 0 : sorted[static_cast<size_t>(kP99 * static_cast<double>(sorted.size() - 1))];
+  fmt::print("runs={} won={} lost={} stuck={} errors={} frames={} seconds={:.1f} p99_frame_ms={:.3f} peak_mb={}\n",
+             runs, wins, losses, stuck, errorCount, frames, seconds, p99, PeakMegabytes());
+  return stuck > 0 || errorCount > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace pebblor
+
+int main(int argc, char** argv) { return pebblor::Main(argc, argv); }

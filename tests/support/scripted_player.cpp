@@ -1,0 +1,612 @@
+#include "support/scripted_player.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/application.h"
+#include "engine/backend/desktop/desktop_backend.h"
+#include "engine/core/files.h"
+#include "engine/core/text.h"
+#include "engine/frame.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/actions/action_queue.h"
+#include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/framework/ui_screen.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/map/challenges/entry_view_list.h"
+#include "runlogic/map/view/map_marker.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/map/view/run_map_view.h"
+#include "runlogic/presentation/challenges/entry_event_view.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/game_options.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
+#include "runlogic/save/sections/content_unlocks.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/map/map_node_info_panel.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/pause/pause_texts.h"
+#include "runlogic/ui/screens/title/title_navigator.h"
+#include "scenes/input_bindings.h"
+#include "scenes/scenes.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+constexpr float kMostSecondsWithoutProgress = 60;
+constexpr float kMostSecondsAtOneLevel = 900;
+constexpr int kMostWaits = 40;
+constexpr int kMostMovesInTurn = 30;
+constexpr float kThinkingPause = 0.25f;
+constexpr float kAfterPress = 1;
+constexpr float kShotDelay = 1.5f;
+constexpr Resolution kShotSize{1920, 1080};
+constexpr std::uint64_t kDigestPrime = 1099511628211ull;
+constexpr std::uint64_t kDigestStart = 14695981039346656037ull;
+/// One press in this many is a random one, when the monkey plays.
+constexpr int kMonkeyOdds = 6;
+
+/// With PEBBLOR_AUTOPLAY_TRACE set, the player says on the error stream what it sees and does.
+bool Traces() {
+  static const bool traces = std::getenv("PEBBLOR_AUTOPLAY_TRACE") != nullptr;
+  return traces;
+}
+
+/// The labels of controls that would end the run or leave the game before its end, or only lead into settings and
+/// books, which a greedy player never presses.
+constexpr std::string_view kShunnedKeys[] = {
+    "PauseAbandonRun",     "PauseQuitToMenu",   "PauseQuitGame",   "PauseGameOptions",
+    "PauseDisplayOptions", "PauseAudioOptions", "PauseCompendium", "MenuQuit",
+    "MenuCredits",         "MenuOptions",       "MenuSaveSlots",   "MenuCompendium"};
+/// Objects of the interface that are always there, whatever the screen, and lead aside.
+constexpr std::string_view kShunnedObjects[] = {"/pause/", "/book/", "/Edge arrows/", "/Counters/"};
+/// On the menu, the rows that start or continue a run, best first. The player presses nothing else there.
+constexpr std::string_view kMenuRows[] = {"MenuContinue", "MenuNewGame", "MenuFirstPlay"};
+
+/// The key of a control's label, or failing that its text.
+std::string Caption(Ref<Component> component) {
+  Ref<LocalizedLabel> label;
+  if (const Ref<CaptionedPanel> panel = component.As<CaptionedPanel>()) label = panel->label;
+  if (!label) label = component->GetComponentInChildren<LocalizedLabel>();
+  if (label && !label->key.empty()) return label->key;
+  if (label && label->text) return label->text->GetText();
+  const Ref<TextLabel> text = component->GetComponentInChildren<TextLabel>();
+  return text ? text->GetText() : std::string();
+}
+
+std::string PathOf(Ref<Transform> transform) {
+  std::string path;
+  for (; transform; transform = transform->Parent()) path = transform->GetGameObject()->name + "/" + path;
+  return path;
+}
+
+/// A screen's name as a part of a file name.
+std::string FileNameOf(std::string name) {
+  for (char& letter : name) {
+    if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '-';
+  }
+  return name;
+}
+
+bool IsClickable(Ref<Component> component) {
+  if (!component->GetGameObject()->ActiveInHierarchy() || !component->IsEnabled()) return false;
+  if (const auto button = component.As<UiButton>()) return button->CanClick() && button->button->IsInteractable();
+  if (const auto selectable = component.As<Selectable>()) return selectable->IsInteractable();
+  return component.Is<IPointerClickHandler>() || component.Is<IPointerDownHandler>();
+}
+
+}  // namespace
+
+ScriptedPlayer::ScriptedPlayer(PlayStyle style, int seed) : style(std::move(style)), seed(seed), hands(seed) {
+  if (!this->style.shotsFolder.empty()) {
+    window = std::make_unique<DesktopBackend>(DesktopOptions{"Pebblor", kShotSize, true});
+    Application::SetBackend(window.get());
+    std::filesystem::create_directories(this->style.shotsFolder);
+  }
+}
+
+ScriptedPlayer::~ScriptedPlayer() {
+  if (window) Application::SetBackend(nullptr);
+}
+
+// Frames and hands ------------------------------------------------------------------------------------------------
+
+void ScriptedPlayer::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    const auto start = std::chrono::steady_clock::now();
+    if (window) {
+      Application::Step();
+    } else {
+      RunFrame();
+    }
+    frameTimes.Add(std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count());
+    ++report.frames;
+    Watch();
+  }
+}
+
+void ScriptedPlayer::Wait(float seconds) { Step(std::max(1, static_cast<int>(seconds / Time::kNominalFrame))); }
+
+void ScriptedPlayer::Note(std::uint64_t value) { report.digest = (report.digest ^ value) * kDigestPrime; }
+
+void ScriptedPlayer::MoveMouse(Vec2 point) {
+  Note(static_cast<std::uint64_t>(point.x) * 4096 + static_cast<std::uint64_t>(point.y));
+  Input::FeedMouseMove(point);
+  Step();
+}
+
+void ScriptedPlayer::ClickAt(Vec2 point) {
+  MoveMouse(point);
+  Input::FeedMouseButton(MouseButton::Left, true);
+  Step();
+  Input::FeedMouseButton(MouseButton::Left, false);
+  Step();
+}
+
+void ScriptedPlayer::Click(Ref<Transform> target) { ClickAt(ScreenPointOf(target)); }
+
+void ScriptedPlayer::HoldAt(Vec2 point, float seconds) {
+  MoveMouse(point);
+  Input::FeedMouseButton(MouseButton::Left, true);
+  Wait(seconds);
+  Input::FeedMouseButton(MouseButton::Left, false);
+  Step();
+}
+
+void ScriptedPlayer::PressKey(Key key) {
+  Note(static_cast<std::uint64_t>(key) + 1000003);
+  for (bool down : {true, false}) {
+    Input::FeedKey(key, down);
+    Step();
+  }
+}
+
+void ScriptedPlayer::PressPad(GamepadButton button) {
+  Note(static_cast<std::uint64_t>(button) + 2000003);
+  if (Input::GamepadCount() == 0) Input::FeedGamepadConnected(true);
+  for (bool down : {true, false}) {
+    Input::FeedGamepadButton(button, down);
+    Step();
+  }
+}
+
+void ScriptedPlayer::PressAction(int inputActionId) {
+  if (const auto button = GamepadButtonOf(static_cast<InputActionId>(inputActionId))) PressPad(*button);
+}
+
+// The run ------------------------------------------------------------------------------------------------------------
+
+RunReport ScriptedPlayer::Play() {
+  report.digest = kDigestStart;
+  Note(static_cast<std::uint64_t>(seed));
+  Prepare();
+  lastProgress = levelStarted = Time::UnscaledNow();
+  while (true) {
+    const std::string_view scene = Scenes::ActiveName();
+    const bool pastTheRun = scene == scene_names::kMainMenu || scene == scene_names::kPerkShop;
+    if (runOver && pastTheRun) break;
+    const float now = Time::UnscaledNow();
+    if (now - lastProgress > kMostSecondsWithoutProgress || now - levelStarted > kMostSecondsAtOneLevel) {
+      report.result = RunReport::Result::Stuck;
+      report.where = Where();
+      report.level = highestLevel;
+      return report;
+    }
+    Act();
+  }
+  report.result = won ? RunReport::Result::Won : RunReport::Result::Lost;
+  report.level = highestLevel;
+  Note(static_cast<std::uint64_t>(report.level) * 3 + (won ? 1 : 2));
+  return report;
+}
+
+void ScriptedPlayer::Prepare() {
+  RegisterScenes();
+  if (style.fresh) {
+    LoadFirstScene();
+    return;
+  }
+  LoadFirstScene(scene_names::kMainMenu);
+  AwaitMenu();
+  const Ref<SaveData> save = GameManager::Instance()->currentSave;
+  save->tutorial->completed = true;
+  if (style.unlocked) save->contentUnlocks->UnlockAll(save->contentUnlocks->ListAll(), save);
+  SaveManager::Save();
+  GameManager::Instance()->options->tutorialDone = true;
+  GameManager::Instance()->SaveGameOptions();
+  SceneTransition::Go({.sceneName = std::string(scene_names::kMainMenu)});
+  Step(2);
+  AwaitMenu();
+}
+
+void ScriptedPlayer::AwaitMenu() {
+  constexpr float kMenuSettles = 0.5f;
+  const auto atMenu = [] {
+    const auto navigator = FindObjectOfType<TitleNavigator>();
+    return Scenes::ActiveName() == scene_names::kMainMenu && navigator &&
+           navigator->CurrentScreen() == navigator->mainMenu;
+  };
+  while (!atMenu()) Step();
+  Wait(kMenuSettles);
+}
+
+void ScriptedPlayer::Act() {
+  MaybeShoot();
+  if (IsBusy()) {
+    Step(3);
+    if (++waits < kMostWaits) return;
+  }
+  waits = 0;
+  if (style.monkey && hands.Range(0, kMonkeyOdds) == 0) Monkey();
+  if (DialogueManager::HasInstance() && DialogueManager::Instance()->IsBusy()) {
+    if (style.gamepad) {
+      PressAction(static_cast<int>(InputActionId::Submit));
+    } else {
+      PressKey(Key::Space);
+    }
+  } else if (const auto hud = FindObjectOfType<HudNavigator>();
+             hud && hud->boardScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen)) {
+    PlayFight();
+  } else if (hud && hud->runMapScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen)) {
+    PlayMap();
+  } else {
+    ChooseOnScreen();
+  }
+  Wait(kThinkingPause);
+}
+
+bool ScriptedPlayer::IsBusy() const {
+  if (Scenes::ActiveName() == scene_names::kLoading) return true;
+  if (!GameManager::HasInstance()) return true;
+  if (ActionQueue::HasInstance() && ActionQueue::Instance()->IsBusy()) return true;
+  const bool dialogue = DialogueManager::HasInstance() && DialogueManager::Instance()->IsBusy();
+  return !dialogue && !GameManager::Instance()->CanInteract();
+}
+
+// A fight --------------------------------------------------------------------------------------------------------
+
+void ScriptedPlayer::PlayFight() {
+  const Ref<BoardPointerController> screen = FindObjectOfType<HudNavigator>()->boardScreen;
+  const bool dithers = ++movesInTurn > kMostMovesInTurn;
+  if (!dithers && ClaimGoal()) return;
+  if (!dithers && ThrowDie()) return;
+  EndTurn();
+}
+
+bool ScriptedPlayer::ClaimGoal() {
+  const Ref<BoardPointerController> screen = FindObjectOfType<HudNavigator>()->boardScreen;
+  const auto slot = screen->entryList->views.Find([](Ref<EntryEventView> view) {
+    return view->active && view->goalMet && view->Current() && !view->Current()->altLayout &&
+           !view->Current()->completesTogether;
+  });
+  if (!slot) return false;
+  if (style.gamepad) {
+    PressAction(static_cast<int>(InputActionId::FocusSection));
+    SteerFocusTo(slot->GetTransform());
+    PressAction(static_cast<int>(InputActionId::Submit));
+  } else {
+    Click(slot->GetTransform());
+  }
+  return true;
+}
+
+bool ScriptedPlayer::ThrowDie() {
+  const Ref<BoardPointerController> screen = FindObjectOfType<HudNavigator>()->boardScreen;
+  const List<Ref<DieActor>> dice =
+      screen->lineup->selectableDice.Where([](Ref<DieActor> actor) { return actor->stateFlags.IsInteractive(); });
+  const List<Ref<Cell>> cells = screen->board->cells.Where([](Ref<Cell> cell) { return cell->IsEmpty(); });
+  if (dice.IsEmpty() || cells.IsEmpty()) return false;
+  const Ref<DieActor> die = dice[hands.Range(0, dice.Count())];
+  const Ref<Cell> cell = cells[hands.Range(0, cells.Count())];
+  if (style.gamepad) {
+    PressAction(static_cast<int>(InputActionId::FocusLineup));
+    SteerFocusTo(die->GetTransform());
+    PressAction(static_cast<int>(InputActionId::Submit));
+    Wait(kThinkingPause);
+    SteerFocusTo(cell->GetTransform());
+    PressAction(static_cast<int>(InputActionId::Submit));
+  } else {
+    if (screen->heldDie != die) Click(die->GetTransform());
+    Wait(kThinkingPause);
+    Click(cell->GetTransform());
+  }
+  return true;
+}
+
+void ScriptedPlayer::EndTurn() {
+  movesInTurn = 0;
+  const Ref<BoardPointerController> screen = FindObjectOfType<HudNavigator>()->boardScreen;
+  if (style.gamepad) {
+    PressAction(static_cast<int>(InputActionId::Confirm));
+  } else {
+    Click(screen->endTurnProp->GetTransform());
+  }
+}
+
+// Other screens ----------------------------------------------------------------------------------------------------
+
+List<Ref<Component>> ScriptedPlayer::Clickables(bool withBars) const {
+  List<Ref<Component>> found;
+  for (const Ref<Component>& component : FindObjectsOfType<Component>()) {
+    if (!IsClickable(component)) continue;
+    // The engine button inside a game button is the same control.
+    if (component.Is<Selectable>() && component->GetComponent<UiButton>()) continue;
+    const std::string caption = Caption(component);
+    if (std::ranges::find(kShunnedKeys, caption) != std::end(kShunnedKeys)) continue;
+    const std::string path = PathOf(component->GetTransform());
+    if (!withBars && std::ranges::any_of(kShunnedObjects, [&](std::string_view part) { return Contains(path, part); }))
+      continue;
+    if (!IsReachable(component)) continue;
+    found.Add(component);
+  }
+  return found;
+}
+
+void ScriptedPlayer::ChooseOnScreen() {
+  const std::string screen = Where();
+  if (screen != clicksScreen) {
+    clicks.clear();
+    clicksScreen = screen;
+  }
+  List<Ref<Component>> choices = Clickables();
+  // In a run, what belongs to the open screen comes before the bars and panels around it.
+  if (const auto hud = FindObjectOfType<HudNavigator>(); hud && hud->CurrentScreen()) {
+    const Ref<Transform> open = hud->CurrentScreen()->GetTransform();
+    const List<Ref<Component>> onScreen =
+        choices.Where([&](Ref<Component> choice) { return choice->GetTransform()->IsChildOf(open); });
+    if (!onScreen.IsEmpty()) choices = onScreen;
+  }
+  if (Scenes::ActiveName() == scene_names::kMainMenu) {
+    for (std::string_view row : kMenuRows) {
+      const List<Ref<Component>> rows = choices.Where([&](Ref<Component> choice) { return Caption(choice) == row; });
+      if (!rows.IsEmpty()) {
+        choices = rows;
+        break;
+      }
+    }
+  }
+  if (choices.IsEmpty()) {
+    Fumble();
+    return;
+  }
+  // The least tried control comes first, so that every way on is tried in turn.
+  const auto timesClicked = [&](Ref<Component> choice) {
+    const auto entry = clicks.find(PathOf(choice->GetTransform()));
+    return entry == clicks.end() ? 0 : entry->second;
+  };
+  int fewest = std::numeric_limits<int>::max();
+  for (const auto& choice : choices) fewest = std::min(fewest, timesClicked(choice));
+  const List<Ref<Component>> fresh =
+      choices.Where([&](Ref<Component> choice) { return timesClicked(choice) == fewest; });
+  const Ref<Component> choice = fresh[hands.Range(0, fresh.Count())];
+
+  ++clicks[PathOf(choice->GetTransform())];
+  if (Traces())
+    fmt::print(stderr, "[{}] {} click {} '{}' of {}\n", Time::UnscaledNow(), screen, PathOf(choice->GetTransform()),
+               Caption(choice), choices.Count());
+  if (style.gamepad) {
+    SteerFocusTo(choice->GetTransform());
+    PressAction(static_cast<int>(InputActionId::Submit));
+  } else if (choice.Is<HoldButton>()) {
+    HoldAt(ScreenPointOf(choice), 3);
+  } else {
+    Click(choice->GetTransform());
+  }
+  // Screens and menus animate after a press, and a second press during that would cut across the first.
+  Wait(kAfterPress);
+}
+
+Ref<Transform> ScriptedPlayer::FocusedItem() const {
+  if (const auto hud = FindObjectOfType<HudNavigator>();
+      hud && hud->boardScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen)) {
+    const Ref<SelectionGroup> group = hud->boardScreen->focusGroup;
+    const Ref<Component> current = group ? group->GetCurrent().As<Component>() : nullptr;
+    if (current) return current->GetTransform();
+  }
+  for (const Ref<ClickableMapMarker>& marker : FindObjectsOfType<ClickableMapMarker>()) {
+    if (marker->focusObject && marker->focusObject->ActiveSelf()) return marker->GetTransform();
+  }
+  for (const Ref<Selectable>& selectable : FindObjectsOfType<Selectable>()) {
+    if (selectable->IsHighlighted()) return selectable->GetTransform();
+  }
+  return nullptr;
+}
+
+void ScriptedPlayer::SteerFocusTo(Ref<Transform> target) {
+  constexpr int kMostSteps = 24;
+  for (int step = 0; step < kMostSteps; ++step) {
+    const Ref<Transform> focused = FocusedItem();
+    if (!focused) {
+      PressAction(static_cast<int>(InputActionId::Down));
+      continue;
+    }
+    if (focused == target || focused->IsChildOf(target) || target->IsChildOf(focused)) return;
+    const Vec2 offset = ScreenPointOf(target) - ScreenPointOf(focused);
+    const bool across = std::abs(offset.x) > std::abs(offset.y);
+    // Screen points grow upwards. A move that fails leaves the focus, so the other axis is tried next time.
+    InputActionId id = across ? (offset.x > 0 ? InputActionId::Right : InputActionId::Left)
+                              : (offset.y > 0 ? InputActionId::Up : InputActionId::Down);
+    if (step % 4 == 3)
+      id = across ? (offset.y > 0 ? InputActionId::Up : InputActionId::Down)
+                  : (offset.x > 0 ? InputActionId::Right : InputActionId::Left);
+    PressAction(static_cast<int>(id));
+  }
+}
+
+void ScriptedPlayer::Fumble() {
+  using enum InputActionId;
+  if (style.gamepad) {
+    static constexpr InputActionId kPresses[] = {Left, Right, Up, Down, Submit, Submit, Confirm, Confirm, Cancel};
+    PressAction(static_cast<int>(kPresses[hands.Range(0, static_cast<int>(std::size(kPresses)))]));
+  } else {
+    static constexpr Key kKeys[] = {Key::Space, Key::Enter, Key::Escape};
+    PressKey(kKeys[hands.Range(0, static_cast<int>(std::size(kKeys)))]);
+  }
+}
+
+void ScriptedPlayer::Monkey() {
+  const Vec2 size{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  switch (hands.Range(0, 3)) {
+    case 0: ClickAt({hands.Range(0.f, size.x), hands.Range(0.f, size.y)}); break;
+    case 1: Fumble(); break;
+    default: MoveMouse({hands.Range(0.f, size.x), hands.Range(0.f, size.y)});
+  }
+}
+
+void ScriptedPlayer::PlayMap() {
+  const Ref<RunMapView> view = FindObjectOfType<HudNavigator>()->runMapScreen->mapView;
+  if (Traces())
+    fmt::print(stderr, "map: enabled {} here {} travel {}\n", view->interactionEnabled,
+               view->PositionNode() ? view->PositionNode()->outgoing.Count() : -1,
+               view->infoPanel->travelButton->CanClick());
+  if (!view->interactionEnabled) {
+    if (++mapWaits > kMostWaits) ChooseOnScreen();
+    return;
+  }
+  mapWaits = 0;
+  if (style.resume && RunManager::Instance()->level != resumedAtLevel) return QuitAndContinue();
+  const Ref<UiButton> travel = view->infoPanel->travelButton;
+  if (travel->CanClick() && IsReachable(travel)) {
+    if (style.gamepad) {
+      PressAction(static_cast<int>(InputActionId::Submit));
+    } else {
+      Click(travel->GetTransform());
+    }
+    Wait(kAfterPress);
+    return;
+  }
+  const Ref<RunMapNode> here = view->PositionNode();
+  List<Ref<RunMapNode>> next = view->nodes.Where([](Ref<RunMapNode> node) { return node->isReachable; });
+  if (next.IsEmpty() && here) next = here->outgoing;
+  if (next.IsEmpty()) return ChooseOnScreen();
+  const Ref<RunMapNode> choice = next[hands.Range(0, next.Count())];
+  if (!IsReachable(choice)) return LookAtMap();
+  if (Traces()) {
+    const auto hit = EventSystem::Pick(ScreenPointOf(choice));
+    fmt::print(stderr, "node {} at {},{} hit {}\n", PathOf(choice->GetTransform()), ScreenPointOf(choice).x,
+               ScreenPointOf(choice).y, hit ? PathOf(hit->GetTransform()) : "none");
+  }
+  if (style.gamepad) {
+    SteerFocusTo(choice->GetTransform());
+    PressAction(static_cast<int>(InputActionId::Submit));
+  } else {
+    Click(choice->GetTransform());
+  }
+  Wait(kAfterPress);
+}
+
+void ScriptedPlayer::LookAtMap() {
+  // The map may lie out of view behind the board; the arrow at the screen's edge brings it back.
+  const auto arrows = Clickables(/*withBars=*/true).Where([](Ref<Component> choice) {
+    return Contains(PathOf(choice->GetTransform()), "/Edge arrows/");
+  });
+  if (Traces()) fmt::print(stderr, "look at map: {} arrows\n", arrows.Count());
+  if (arrows.IsEmpty()) return ChooseOnScreen();
+  Click(arrows[hands.Range(0, arrows.Count())]->GetTransform());
+  Wait(kAfterPress);
+}
+
+void ScriptedPlayer::QuitAndContinue() {
+  resumedAtLevel = RunManager::Instance()->level;
+  if (style.gamepad) {
+    PressAction(static_cast<int>(InputActionId::Pause));
+  } else {
+    PressKey(Key::Escape);
+  }
+  Wait(kAfterPress);
+  const auto quit = FindObjectsOfType<UiButton>().Find([](Ref<UiButton> button) {
+    return button->CanClick() && Caption(button) == pause_texts::kQuitToMainMenu && IsReachable(button);
+  });
+  if (!quit) return;
+  if (style.gamepad) {
+    SteerFocusTo(quit->GetTransform());
+    PressAction(static_cast<int>(InputActionId::Submit));
+  } else {
+    Click(quit->GetTransform());
+  }
+  Wait(kAfterPress);
+}
+
+void ScriptedPlayer::MaybeShoot() {
+  if (!window) return;
+  const std::string screen = Where();
+  if (screen == lastShotScreen) return;
+  lastShotScreen = screen;
+  Wait(kShotDelay);
+  const std::string name = fmt::format("{:03}-{}.png", ++shots, FileNameOf(screen));
+  window->SaveScreenshot(Files::Combine(style.shotsFolder, name));
+}
+
+// What the player sees ---------------------------------------------------------------------------------------------
+
+void ScriptedPlayer::Watch() {
+  if (RunManager::HasInstance()) {
+    const Ref<RunManager> run = RunManager::Instance();
+    if (run != watchedRun) {
+      watchedRun = run;
+      run->runEnded.Add(Unowned([this](bool hasWon, bool) {
+        runOver = true;
+        won = hasWon;
+      }));
+    }
+    highestLevel = std::max(highestLevel, run->level);
+    if (run->level != lastLevel) {
+      lastLevel = run->level;
+      levelStarted = Time::UnscaledNow();
+    }
+  }
+  const std::uint64_t mark = ProgressMark();
+  if (Traces() && mark != lastMark) fmt::print(stderr, "[{}] at {}\n", Time::UnscaledNow(), Where());
+  if (mark != lastMark) {
+    lastMark = mark;
+    lastProgress = Time::UnscaledNow();
+  }
+}
+
+std::uint64_t ScriptedPlayer::ProgressMark() const {
+  std::uint64_t mark = std::hash<std::string>()(Where());
+  const auto mix = [&mark](std::uint64_t value) { mark = (mark ^ value) * kDigestPrime; };
+  if (RunManager::HasInstance()) {
+    const Ref<RunManager> run = RunManager::Instance();
+    mix(static_cast<std::uint64_t>(run->level));
+    mix(static_cast<std::uint64_t>(run->coins));
+  }
+  if (EncounterController::HasInstance()) mix(static_cast<std::uint64_t>(EncounterController::Instance()->turn));
+  if (const auto hud = FindObjectOfType<HudNavigator>(); hud && hud->boardScreen && hud->boardScreen->board) {
+    for (const Ref<Cell>& cell : hud->boardScreen->board->cells) mix(cell->IsEmpty() ? 1 : 2);
+  }
+  mix(runOver ? 1 : 0);
+  return mark;
+}
+
+std::string ScriptedPlayer::Where() const {
+  std::string where(Scenes::ActiveName());
+  if (const auto hud = FindObjectOfType<HudNavigator>(); hud && hud->CurrentScreen()) {
+    where += " " + hud->CurrentScreen()->GetGameObject()->name;
+  }
+  return where;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/list.h"
+#include "engine/core/math.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/input/devices.h"
+
+namespace pebblor {
+
+class Component;
+class DesktopBackend;
+class ISelectableItem;
+class Object;
+class RunManager;
+class Transform;
+
+/// How the scripted player plays.
+struct PlayStyle {
+  bool gamepad = false;
+  /// Every milestone reached before the run starts.
+  bool unlocked = false;
+  /// Quits to the menu at every map choice, and continues the saved run from there.
+  bool resume = false;
+  /// Mixes random presses and clicks into the play.
+  bool monkey = false;
+  /// Starts from an empty data folder, so that the first play and its tutorial come first.
+  bool fresh = false;
+  /// With a window: a picture of each new screen goes into this folder.
+  std::string shotsFolder;
+};
+
+/// What became of one run.
+struct RunReport {
+  enum class Result { Won, Lost, Stuck };
+
+  Result result = Result::Stuck;
+  int level = 0;
+  std::uint64_t digest = 0;
+  int frames = 0;
+  /// For a stuck run: the scene and screen where nothing moved.
+  std::string where;
+};
+
+/// A player that sees the game's state but acts only as hands would: it moves the mouse to where things are drawn and
+/// clicks, or presses the gamepad's buttons, and waits for the frames to pass. It plays greedily: it claims every goal
+/// that is met, throws its dice, and takes what it is offered.
+///
+/// One player plays one run, from the menu (or, fresh, from the first start) to the scene that follows its end. The
+/// engine must have been reset, and the data folder chosen, before; the caller resets it afterwards.
+class ScriptedPlayer {
+ public:
+  ScriptedPlayer(PlayStyle style, int seed);
+  ~ScriptedPlayer();
+
+  RunReport Play();
+
+  /// Wall-clock milliseconds of every frame played, in order.
+  const List<float>& FrameTimes() const { return frameTimes; }
+
+ private:
+  // Frames and hands. Each of these runs the frames it needs.
+  void Step(int frames = 1);
+  void Wait(float seconds);
+  void Note(std::uint64_t value);
+  void MoveMouse(Vec2 point);
+  void ClickAt(Vec2 point);
+  void Click(Ref<Transform> target);
+  void HoldAt(Vec2 point, float seconds);
+  void PressKey(Key key);
+  void PressPad(GamepadButton button);
+  void PressAction(int inputActionId);
+
+  // What the player does.
+  void Prepare();
+  void AwaitMenu();
+  void Act();
+  void PlayFight();
+  bool ClaimGoal();
+  bool ThrowDie();
+  void EndTurn();
+  void PlayMap();
+  void LookAtMap();
+  void QuitAndContinue();
+  void ChooseOnScreen();
+  void SteerFocusTo(Ref<Transform> target);
+  void Fumble();
+  void Monkey();
+  void MaybeShoot();
+
+  // What the player sees.
+  void Watch();
+  std::uint64_t ProgressMark() const;
+  std::string Where() const;
+  List<Ref<Component>> Clickables(bool withBars = false) const;
+  Ref<Transform> FocusedItem() const;
+  bool IsBusy() const;
+
+  PlayStyle style;
+  int seed;
+  RandomGenerator hands;
+  std::unique_ptr<DesktopBackend> window;
+  RunReport report;
+  List<float> frameTimes;
+
+  Ref<RunManager> watchedRun;
+  bool runOver = false;
+  bool won = false;
+  int highestLevel = 0;
+  int resumedAtLevel = -1;
+  std::uint64_t lastMark = 0;
+  float lastProgress = 0;
+  float levelStarted = 0;
+  int lastLevel = -1;
+  int waits = 0;
+  int mapWaits = 0;
+  int movesInTurn = 0;
+  std::string lastShotScreen;
+  int shots = 0;
+  /// How often each clickable has been clicked on the current screen, by its object's path.
+  std::map<std::string, int> clicks;
+  std::string clicksScreen;
+};
+
+}  // namespace pebblor
