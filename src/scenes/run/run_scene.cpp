@@ -28,6 +28,7 @@
 #include "runlogic/ui/screens/deals/deal_panel.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
+#include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/hub/hub_screen.h"
 #include "runlogic/ui/screens/inspect/inspect_screen.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
@@ -237,6 +238,7 @@ void BuildScreens(ui::Parent canvas, Ref<HudNavigator> hud) {
   hud->itemCardScreen = BuildItemCardScreen(canvas);
   hud->hubScreen = BuildHubScreen(canvas);
   hud->relicRewardScreen = BuildRelicRewardScreen(canvas);
+  hud->homeScreen = BuildHomeScreen(canvas);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace pebblor {
 class DiceLineup;
 class DieChoiceScreen;
 class DieSummaryCard;
+class HudHomeScreen;
 class DieUpgradeScreen;
 class GearAssignScreen;
 class ItemCardScreen;
@@ -29,5 +30,6 @@ Ref<ItemCardScreen> BuildItemCardScreen(ui::Parent canvas);
 Ref<NavArrows> BuildNavArrows(ui::Parent canvas);
 /// A card for a grid, about 286 by 176.
 ui::Widget<DieSummaryCard> BuildDieSummaryCard(ui::Parent parent);
+Ref<HudHomeScreen> BuildHomeScreen(ui::Parent canvas);
 
 }  // namespace pebblor

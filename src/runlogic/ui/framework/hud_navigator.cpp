@@ -31,6 +31,7 @@
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/deals/character_dialogue_screen.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 
 namespace pebblor {
@@ -81,6 +82,7 @@ void HudNavigator::Init() {
   for (const ScreenLook& look : Looks()) look.screen->SetNavigator(this);
   for (const ScreenLook& look : Looks()) look.screen->Init();
   boardScreen->SetRelicSubmitHandler({this, &HudNavigator::ToggleListPanel});
+  if (homeScreen) homeScreen->SetRelicPanelAction({this, &HudNavigator::ToggleListPanel});
   InitRelicBar();
   runEventAnimator->Init();
   runEventAnimator->SetHandlers({this, &HudNavigator::OpenPauseMenu}, {this, &HudNavigator::OpenCodex});
@@ -199,7 +201,12 @@ void HudNavigator::OnRunOver() {
   frameRelay->ClearCallback();
 }
 
-void HudNavigator::ShowHomeScreen() {}  // UNBUILT
+void HudNavigator::ShowHomeScreen() {
+  const auto request = New<HudHomeRequest>();
+  request->previousScreen = currentScreen;
+  homeScreen->Setup(request);
+  Show(homeScreen);
+}
 
 void HudNavigator::ReturnToBase() {
   CloseCurrent();

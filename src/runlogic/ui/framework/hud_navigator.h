@@ -23,6 +23,7 @@ class DieInfoOverlay;
 class EncounterDefinition;
 class EncounterRecord;
 class GearDefinition;
+class HudHomeScreen;
 class HudScreen;
 class NavArrows;
 class PointerFollowerPair;
@@ -80,7 +81,7 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   Ref<BoardPointerController> boardScreen;
   Ref<RunMapScreen> runMapScreen;
   Ref<CharacterDialogueScreen> characterDialogueScreen;
-  Ref<HudScreen> homeScreen;
+  Ref<HudHomeScreen> homeScreen;
   Ref<HudScreen> dieChoiceScreen;
   Ref<HudScreen> hubScreen;
   Ref<HudScreen> eventScreen;

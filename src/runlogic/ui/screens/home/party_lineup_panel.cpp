@@ -1,0 +1,125 @@
+#include "runlogic/ui/screens/home/party_lineup_panel.h"
+
+#include "engine/core/math.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/graphic.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/config/color_palette.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/dice/die_class.h"
+#include "runlogic/framework/game_utils.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/ui/framework/panel_input.h"
+#include "runlogic/ui/screens/party/die_summary_card.h"
+
+namespace pebblor {
+
+void LineupDieSlot::Init() {
+  card->SetHandler({this, &LineupDieSlot::OnCardClicked});
+  HideMarkers();
+}
+
+void LineupDieSlot::Show(Ref<pebblor::Die> shown) {
+  die = shown;
+  card->SetActiveIfChanged(true);
+  card->Show(die);
+  RefreshMarkers();
+}
+
+void LineupDieSlot::Clear() {
+  die = nullptr;
+  card->Clear();
+  card->SetActiveIfChanged(false);
+  HideMarkers();
+}
+
+void LineupDieSlot::SetLocked(bool locked) { lockedMarker->SetActive(locked); }
+
+void LineupDieSlot::HideMarkers() {
+  for (const auto& marker : markers) marker->GetGameObject()->SetActive(false);
+}
+
+void LineupDieSlot::ResetMarkers() {
+  for (const auto& marker : markers) {
+    marker->SetLocalRotation(kIdentity);
+    marker->Rotate(Vec3{0, 180, 0});
+  }
+}
+
+void LineupDieSlot::PlayPickSound() { PlayEffect(sounds::kPick); }
+
+void LineupDieSlot::SetSelected(bool selected) {
+  if (selected && die) onPicked(die, card, /*keepTab=*/true, /*clear=*/false);
+}
+
+void LineupDieSlot::OnCardClicked(Ref<DieSummaryCard> clicked, bool, bool keepTab) {
+  if (!die) return;
+  PlayPickSound();
+  onPicked(die, clicked, keepTab, false);
+}
+
+void LineupDieSlot::RefreshMarkers() {
+  ResetMarkers();
+  HideMarkers();
+  if (!die) return;
+  const int options = die->definition->upgrades.Count();
+  if (die->CanBeUpgraded()) {
+    for (int k = 0; k < options; ++k) markers[k]->GetGameObject()->SetActive(true);
+  }
+  const Ref<ColorPalette> palette = GameUtils::GetColorPalette();
+  const int chosen = die->level;
+  const Color chosenColour =
+      die->definition->dieClass == DieClass::Geode ? palette->upgradeChosenSpecialColour : palette->upgradeChosenColour;
+  for (int k = 0; k < options; ++k) {
+    markers[k]->SetLocalRotation(kIdentity);
+    // A die that took an upgrade shows all its options, the taken one in colour.
+    if (chosen > 0) markers[k]->GetGameObject()->SetActive(true);
+    markerRenderers[k]->color = chosen == k + 1 ? chosenColour : palette->upgradeOptionColour;
+  }
+}
+
+void PartyLineupPanel::Init() {
+  for (const auto& slot : slots) {
+    slot->Init();
+    slot->SetPickedHandler({this, &PartyLineupPanel::ForwardPick});
+  }
+  selection = NewSelectionGroup(
+      {.horizontal = true, .secondFlag = true, .wrap = false, .columns = kColumns, .snapToShortLine = false});
+}
+
+void PartyLineupPanel::Refresh() {
+  selection->ForgetSelection();
+  const Ref<DiceInventory> dice = DiceInventory::Instance();
+  SelectionGroup::Items shown;
+  for (int i = 0; i < slots.Count(); ++i) {
+    const Ref<LineupDieSlot> slot = slots[i];
+    slot->SetLocked(i >= dice->capacity);
+    if (i < dice->party.Count()) {
+      slot->Show(dice->party[i]);
+      shown.Add(slot);
+    } else {
+      slot->Clear();
+    }
+  }
+  selection->SetItems(shown);
+}
+
+bool PartyLineupPanel::HandleInput(InputActionId id, Vec2, bool pressed, float) {
+  if (!pressed) return false;
+  switch (id) {
+    case InputActionId::Up: selection->Navigate(NavDirection::Up); return true;
+    case InputActionId::Down: selection->Navigate(NavDirection::Down); return true;
+    case InputActionId::Left: selection->Navigate(NavDirection::Left); return true;
+    case InputActionId::Right: selection->Navigate(NavDirection::Right); return true;
+    default: return false;
+  }
+}
+
+void PartyLineupPanel::ForwardPick(Ref<pebblor::Die> die, Ref<DieSummaryCard> card, bool keepTab, bool clear) {
+  onSlotPicked(die, card, keepTab, clear);
+}
+
+}  // namespace pebblor

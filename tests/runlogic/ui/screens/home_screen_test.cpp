@@ -1,0 +1,155 @@
+#include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/dice/die_class.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/hud_screen.h"
+#include "runlogic/ui/framework/widgets/nav_arrows.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/home/hud_home_screen.h"
+#include "runlogic/ui/screens/home/party_lineup_panel.h"
+#include "runlogic/ui/screens/party/die_summary_card.h"
+#include "runlogic/ui/screens/relics/relic_row_panel.h"
+#include "scenes/input_bindings.h"
+#include "scenes/run/run_scene.h"
+#include "scenes/scenes.h"
+#include "support/engine_test.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+using Id = InputActionId;
+
+/// A screen that home goes back to.
+class SideScreen final : public HudScreen {};
+
+class Home : public testing::Test {
+ protected:
+  void TearDown() override { hud = nullptr; }
+
+  /// The real run scene with no run begun, resting on a screen that home returns to, with this many dice.
+  void Begin(int dice, int capacity) {
+    RegisterScenes();
+    Scenes::Register(scene_names::kRun, [] {
+      SceneTransition::SetRequest({.runMode = RunMode::None});
+      BuildRunScene();
+    });
+    LoadFirstScene(scene_names::kRun);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kRun; }));
+    Settle();
+    hud = FindObjectOfType<HudNavigator>();
+    GameManager::Instance()->dialoguesDisabled = true;
+    RunManager::Instance()->PrepareMaplessRun(7);
+    DiceInventory::Instance()->SetCapacity(capacity);
+    for (const auto& row : DieCatalogue::definitions.Rows()) {
+      if (DiceInventory::Instance()->party.Count() >= dice) break;
+      if (!row->isSpecial && row->dieClass != DieClass::None && !DiceInventory::Instance()->OwnsDefinition(row)) {
+        DiceInventory::Instance()->AddDie(DiceInventory::Instance()->CreateDie(row), {.quiet = true});
+      }
+    }
+    hud->hubScreen = GameObject::Create("Side")->AddComponent<SideScreen>();
+    hud->hubScreen->SetNavigator(hud);
+    hud->Show(hud->hubScreen);
+    Settle();
+  }
+
+  static void Settle() {
+    RunSeconds(1);
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
+  }
+
+  void GoHome() {
+    Click(hud->navArrows->arrows.At(NavDirection::Left));
+    Settle();
+    ASSERT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->homeScreen));
+  }
+
+  static void Pad(const List<Id>& inputs) {
+    for (Id id : inputs) PressGamepad(*GamepadButtonOf(id));
+  }
+
+  Ref<LineupDieSlot> Slot(int i) const { return hud->homeScreen->dicePanel->slots[i]; }
+  int Focused() const { return hud->homeScreen->dicePanel->Selection()->GetCurrentIndex(); }
+
+  Ref<HudNavigator> hud;
+};
+
+TEST_F(Home, ShowsTheDiceLocksThePlacesBeyondTheCapacityAndGoesBack) {
+  Begin(/*dice=*/4, /*capacity=*/6);
+  const Ref<UiScreen> side = hud->CurrentScreen();
+  GoHome();
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(static_cast<bool>(Slot(i)->ShownDie()), i < 4) << i;
+    EXPECT_EQ(Slot(i)->lockedMarker->ActiveSelf(), i >= 6) << i;
+  }
+  EXPECT_EQ(Slot(2)->ShownDie(), DiceInventory::Instance()->party[2]);
+
+  Click(hud->navArrows->arrows.At(NavDirection::Right));
+  Settle();
+  EXPECT_EQ(hud->CurrentScreen(), side);
+  EXPECT_FALSE(hud->homeScreen->content->ActiveSelf());
+}
+
+TEST_F(Home, PickingADieTwiceClosesItsInfo) {
+  Begin(2, 4);
+  GoHome();
+  Click(Slot(1)->card);
+  EXPECT_TRUE(hud->infoOverlay->IsOpen());
+  EXPECT_EQ(hud->infoOverlay->CurrentDie(), DiceInventory::Instance()->party[1]);
+  EXPECT_TRUE(Slot(1)->card->badge->ActiveSelf());
+  Click(Slot(0)->card);
+  EXPECT_FALSE(Slot(1)->card->badge->ActiveSelf());
+  Click(Slot(0)->card);
+  EXPECT_FALSE(hud->infoOverlay->IsOpen());
+  EXPECT_FALSE(Slot(0)->card->badge->ActiveSelf());
+}
+
+TEST_F(Home, TheGamepadWalksTheDiceGridAndTheRelicRow) {
+  Begin(6, 6);
+  GoHome();
+  // The first press lands on the first die.
+  Pad({Id::Right, Id::Right, Id::Right});
+  EXPECT_EQ(Focused(), 2);
+  // The second row is short: down from above its gap takes its last die.
+  Pad({Id::Down});
+  EXPECT_EQ(Focused(), 5);
+  Pad({Id::Up, Id::Right, Id::Right, Id::Down});
+  EXPECT_TRUE(hud->homeScreen->relicPanel->highlight->ActiveSelf());
+  Pad({Id::Up});
+  EXPECT_EQ(Focused(), 3);
+  EXPECT_FALSE(hud->homeScreen->relicPanel->highlight->ActiveSelf());
+}
+
+TEST_F(Home, OnlyAReleasedSwipeOrAPressOfTheRightKeysGoesBack) {
+  Begin(2, 4);
+  const Ref<UiScreen> side = hud->CurrentScreen();
+  GoHome();
+  InputManager::Instance()->Dispatch(Id::SwipeLeft, {}, /*pressed=*/true, 0);
+  EXPECT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->homeScreen));
+  InputManager::Instance()->Dispatch(Id::SwipeLeft, {}, /*pressed=*/false, 0);
+  EXPECT_EQ(hud->CurrentScreen(), side);
+}
+
+TEST_F(Home, DoesNotGoBackToAScreenItDoesNotKnow) {
+  Begin(2, 4);
+  const auto elsewhere = GameObject::Create("Elsewhere")->AddComponent<HudScreen>();
+  elsewhere->SetNavigator(hud);
+  hud->Show(elsewhere);
+  hud->ShowHomeScreen();
+  Settle();
+  InputManager::Instance()->Dispatch(Id::ScreenRight, {}, true, 0);
+  EXPECT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->homeScreen));
+}
+
+}  // namespace
+}  // namespace pebblor
