@@ -24,6 +24,7 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
+#include "runlogic/ui/screens/cups/gear_offer_screen.h"
 #include "runlogic/ui/screens/deals/character_dialogue_screen.h"
 #include "runlogic/ui/screens/deals/deal_panel.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
@@ -239,6 +240,7 @@ void BuildScreens(ui::Parent canvas, Ref<HudNavigator> hud) {
   hud->hubScreen = BuildHubScreen(canvas);
   hud->relicRewardScreen = BuildRelicRewardScreen(canvas);
   hud->homeScreen = BuildHomeScreen(canvas);
+  hud->gearOfferScreen = BuildGearOfferScreen(canvas);
 }
 
 }  // namespace

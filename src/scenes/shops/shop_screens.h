@@ -7,6 +7,7 @@ namespace pebblor {
 class DiceLineup;
 class DieChoiceScreen;
 class DieSummaryCard;
+class GearOfferScreen;
 class HudHomeScreen;
 class DieUpgradeScreen;
 class GearAssignScreen;
@@ -31,5 +32,6 @@ Ref<NavArrows> BuildNavArrows(ui::Parent canvas);
 /// A card for a grid, about 286 by 176.
 ui::Widget<DieSummaryCard> BuildDieSummaryCard(ui::Parent parent);
 Ref<HudHomeScreen> BuildHomeScreen(ui::Parent canvas);
+Ref<GearOfferScreen> BuildGearOfferScreen(ui::Parent canvas);
 
 }  // namespace pebblor

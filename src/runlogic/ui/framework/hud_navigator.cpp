@@ -29,6 +29,7 @@
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
+#include "runlogic/ui/screens/cups/gear_offer_screen.h"
 #include "runlogic/ui/screens/deals/character_dialogue_screen.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
@@ -108,6 +109,7 @@ void HudNavigator::Follow(bool follow) {
   SetFollowing(run->runWon, follow, {this, &HudNavigator::OnRunOver});
   SetFollowing(run->runLost, follow, {this, &HudNavigator::OnRunOver});
   SetFollowing(run->nodeEntered, follow, {this, &HudNavigator::OnNodeEntered});
+  SetFollowing(run->gearOfferRequested, follow, {this, &HudNavigator::OnGearOfferRequested});
   SetFollowing(EncounterController::Instance()->encounterStarted, follow, {this, &HudNavigator::OnEncounterStarted});
   FollowShopRequests(follow);
   FollowHubRequests(follow);
@@ -186,6 +188,14 @@ void HudNavigator::OnNextChoicesReady(Ref<RunMapNode>, const Contents&, const Co
 void HudNavigator::OnCharacterDialogueRequested(Ref<CharacterOffer> offer) {
   CloseCurrent();
   OpenAtOnce(characterDialogueScreen, New<CharacterDialogueRequest>(offer));
+}
+
+void HudNavigator::OnGearOfferRequested(bool upperTier) {
+  const auto request = New<GearOfferRequest>();
+  request->previousScreen = currentScreen;
+  request->upperTier = upperTier;
+  CloseCurrent();
+  OpenBehindSidePanel(gearOfferScreen, request);
 }
 
 void HudNavigator::OnNodeEntered(Ref<RunMapNode>, Ref<RunMapNode>, Ref<CommandTemplate>, Callback<void(bool)>) {

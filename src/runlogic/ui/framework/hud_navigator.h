@@ -145,6 +145,7 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void OnEncounterIntroFinished();
   void OnNextChoicesReady(Ref<RunMapNode>, const Contents&, const Contents&, Ref<CharacterOffer>);
   void OnCharacterDialogueRequested(Ref<CharacterOffer> offer);
+  void OnGearOfferRequested(bool upperTier);
   void OnNodeEntered(Ref<RunMapNode>, Ref<RunMapNode>, Ref<CommandTemplate>, Callback<void(bool)>);
   void OnRunOver();
 
