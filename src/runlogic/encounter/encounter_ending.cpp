@@ -131,7 +131,8 @@ void EncounterController::ReopenPathTrack() {
   switch (sceneKind) {
     case AssetKind::Battle:
       return CallLater([] { BattleSceneController::Instance()->OpenPathTrack(); }, kNextStepDelay);
-    case AssetKind::SceneC: return CallLater([] { SceneControllerC::Instance()->ReturnPathTrack(); }, kNextStepDelay);
+    case AssetKind::SceneC:
+      return CallLater([] { SceneControllerC::Instance()->ReturnToPreviousStop(); }, kNextStepDelay);
     case AssetKind::SceneA: return CallLater([] { SceneControllerA::Instance()->OpenPathTrack(); }, kNextStepDelay);
     case AssetKind::SceneB: return CallLater([] { SceneControllerB::Instance()->OpenPathTrack(); }, kNextStepDelay);
     default: return;

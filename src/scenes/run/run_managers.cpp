@@ -21,6 +21,9 @@
 #include "runlogic/run/run_status_list.h"
 #include "runlogic/run/steam_achievements.h"
 #include "runlogic/run/unlocks/unlock_manager.h"
+#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/scene_controller_b.h"
+#include "runlogic/ui/framework/scenes/scene_controller_c.h"
 #include "scenes/audio/audio_setup.h"
 
 namespace pebblor {
@@ -42,8 +45,9 @@ Ref<RunManager> BuildRunManagers(Ref<Transform> parent) {
   BuildThenWake(Unowned([parent] {
     AddManagers<RunManager, DiceInventory, GearInventory, RelicInventory, ConsumableInventory, EncounterRowPicker,
                 GenerationHelper, UnlockManager, TipDirector, SteamAchievements>(GameObject::Create("Run", parent));
-    AddManagers<ActionQueue, EncounterController, RunStatusList, AuxEventHub, BattleSceneController>(
-        GameObject::Create("Fight", parent));
+    AddManagers<ActionQueue, EncounterController, RunStatusList, AuxEventHub>(GameObject::Create("Fight", parent));
+    AddManagers<BattleSceneController, SceneControllerA, SceneControllerB, SceneControllerC>(
+        GameObject::Create("Place scenes", parent));
   }));
   return RunManager::Instance();
 }

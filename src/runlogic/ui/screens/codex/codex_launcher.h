@@ -29,6 +29,7 @@ class CodexLauncher : public CachedBehaviour {
   void SetOpenedCallback(Callback<void()> callback) {}                 // UNBUILT
   void SetPendingCategory(CodexCategory category) {}                   // UNBUILT
   void SetStopHandler(Callback<void(Ref<PathStopButton>)> handler) {}  // UNBUILT
+  void RefreshPage() {}                                                // UNBUILT
 
   Event<void(bool open)> openChanged;
 };

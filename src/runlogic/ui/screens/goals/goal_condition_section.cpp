@@ -100,7 +100,7 @@ const StateCondition kStateConditions[] = {
     {"ThreeKind07OverlaysOrHighlightedKind132", ThreePitsOrDiggerHidden},
     {"FourKind07OverlaysOrAllHighlighted",
      [] { return CountPits() >= 4 || DiceInventory::Instance()->party.All(IsKeptHidden); }},
-    {kSceneLimitKey, [] { return SceneControllerA::Instance()->IsBelowLimit(); }},
+    {kSceneLimitKey, [] { return SceneControllerA::Instance()->IsTargetBeaten(); }},
 };
 
 }  // namespace

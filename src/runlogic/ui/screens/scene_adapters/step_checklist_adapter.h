@@ -1,23 +1,24 @@
 #pragma once
 
-#include "engine/core/callback.h"
-#include "runlogic/framework/cached_behaviour.h"
+#include "runlogic/ui/screens/scene_adapters/scene_panel_adapters.h"
 
 namespace pebblor {
 
+class StepChecklistPanel;
 class UiText;
 
 /// Passes the battle scene's calls on to its checklist panel.
-class StepChecklistAdapter : public CachedBehaviour {
+class StepChecklistAdapter : public ClickableSceneAdapter {
  public:
-  void Reset() {}                                           // UNBUILT
-  void SetClickAction(Callback<void()> action) {}           // UNBUILT
-  void ShowMessage(Ref<UiText> text, int count) {}          // UNBUILT
-  void SendTokens(int order, int count, bool toCounter) {}  // UNBUILT
-  void MarkDone(int order) {}                               // UNBUILT
-  void MarkActive(int order) {}                             // UNBUILT
-  void ClearStep(int order) {}                              // UNBUILT
-  void SetCount(int count) {}                               // UNBUILT
+  void Reset();
+  void ShowMessage(Ref<UiText> text, int count);
+  void SendTokens(int order, int count, bool toCounter);
+  void MarkDone(int order);
+  void MarkActive(int order);
+  void ClearStep(int order);
+  void SetCount(int count);
+
+  Ref<StepChecklistPanel> panel;
 };
 
 }  // namespace pebblor

@@ -1,0 +1,20 @@
+#include "runlogic/ui/framework/scenes/place_scene_focus.h"
+
+#include "runlogic/framework/assets/asset_kind.h"
+#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/scene_controller_b.h"
+#include "runlogic/ui/framework/scenes/scene_controller_c.h"
+#include "runlogic/ui/framework/selection_group.h"
+
+namespace pebblor {
+
+Ref<SelectionGroup> PlaceSceneFocusGroup(AssetKind kind) {
+  switch (kind) {
+    case AssetKind::SceneA: return SceneControllerA::Instance()->GetPropSelection();
+    case AssetKind::SceneB: return SceneControllerB::Instance()->GetPropSelection();
+    case AssetKind::SceneC: return SceneControllerC::Instance()->GetPropSelection();
+    default: return nullptr;
+  }
+}
+
+}  // namespace pebblor

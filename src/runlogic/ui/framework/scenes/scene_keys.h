@@ -1,0 +1,73 @@
+#pragma once
+
+#include <string_view>
+
+/// The fixed texts that the place scenes share with their data and their scenery.
+namespace pebblor::scene_keys {
+
+/// The objects of the run scene that the place scenes put their prop and their panel under.
+inline constexpr std::string_view kPropAnchor = "Scene prop anchor";
+inline constexpr std::string_view kPanelAnchor = "Scene panel anchor";
+
+/// Run variables of the quota scene: the points and target of the turn, and the two kinds of token.
+inline constexpr std::string_view kQuotaPoints = "quotaPoints";
+inline constexpr std::string_view kQuotaTarget = "quotaTarget";
+inline constexpr std::string_view kTokenA = "quotaTokenA";
+inline constexpr std::string_view kTokenB = "quotaTokenB";
+
+/// Run variables of the wheel scene: the count of the battle scene's milestones, which it starts again.
+inline constexpr std::string_view kMilestoneCount = "battleMilestones";
+
+/// Run variables of the tutorial's destination: its gauge, and two texts that it starts again.
+inline constexpr std::string_view kHealthMax = "healthMax";
+inline constexpr std::string_view kHealthCurrent = "healthCurrent";
+inline constexpr std::string_view kMarkerColumn = "markerColumn";
+inline constexpr std::string_view kMarkerRow = "markerRow";
+inline constexpr std::string_view kResetOnSetupA = "tutorialSceneStepA";
+inline constexpr std::string_view kResetOnSetupB = "tutorialSceneStepB";
+inline constexpr std::string_view kResetOnSetupText = "none";
+
+/// The entries of a saved quota scene and wheel scene.
+inline constexpr std::string_view kQueueKey = "queue";
+inline constexpr std::string_view kTargetsKey = "targets";
+inline constexpr std::string_view kBonusKey = "bonus";
+inline constexpr std::string_view kPropBShownKey = "propBShown";
+inline constexpr std::string_view kPropAShownKey = "propAShown";
+inline constexpr std::string_view kForwardSpinsKey = "forwardSpins";
+inline constexpr std::string_view kBackwardSpinsKey = "backwardSpins";
+inline constexpr std::string_view kDismissedDieKey = "dismissedDie";
+
+/// Prefabs among the objects of the place scenes.
+inline constexpr std::string_view kMeterPrefab = "QuotaMeter";
+inline constexpr std::string_view kTokenPropAPrefab = "QuotaTokenPropA";
+inline constexpr std::string_view kTokenPropBPrefab = "QuotaTokenPropB";
+inline constexpr std::string_view kKeyedListPrefab = "CycleLegend";
+inline constexpr std::string_view kWheelPrefab = "CycleWheel";
+inline constexpr std::string_view kDecorationPrefab = "WheelDecoration";
+inline constexpr std::string_view kHealthDisplayPrefab = "HealthDisplay";
+inline constexpr std::string_view kPropCPrefab = "TutorialPropC";
+
+/// Encounters of the quota scene that change its music and its encounter records, and the one that makes the points
+/// decay.
+inline constexpr std::string_view kDecayEncounter = "quota-decay";
+inline constexpr std::string_view kLayersOffEncounters[] = {"quota-hush-1", "quota-hush-2", "quota-hush-3",
+                                                            "quota-hush-4", kDecayEncounter};
+inline constexpr std::string_view kLayersOnEncounters[] = {"quota-swell-1", "quota-swell-2", "quota-swell-3"};
+inline constexpr std::string_view kKindFiveEncounters[] = {"quota-climax-1", "quota-climax-2"};
+inline constexpr std::string_view kKindFiveLayersOnEncounter = "quota-finale";
+
+/// Encounters of the wheel scene that raise its finale's music, and the one that decorates the board.
+inline constexpr std::string_view kPhaseNineEncounters[] = {"wheel-finale-1", "wheel-finale-2", "wheel-finale-3",
+                                                            "wheel-finale-4"};
+inline constexpr std::string_view kDecorationEncounter = "wheel-garland";
+
+/// The encounter of the tutorial's destination after which its gauge counts and its prop can be pressed.
+inline constexpr std::string_view kHealthEncounter = "tutorial-scene-gauge";
+/// What is said when the gauge runs out.
+inline constexpr std::string_view kDepletionLineKey = "scene_gauge_empty";
+
+/// The sounds of the quota's points.
+inline constexpr std::string_view kPointsRiseSound = "Rise";
+inline constexpr std::string_view kPointsFallSound = "Fall";
+
+}  // namespace pebblor::scene_keys
