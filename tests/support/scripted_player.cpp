@@ -503,11 +503,6 @@ void ScriptedPlayer::PlayMap() {
   if (next.IsEmpty()) return ChooseOnScreen();
   const Ref<RunMapNode> choice = next[hands.Range(0, next.Count())];
   if (!IsReachable(choice)) return LookAtMap();
-  if (Traces()) {
-    const auto hit = EventSystem::Pick(ScreenPointOf(choice));
-    fmt::print(stderr, "node {} at {},{} hit {}\n", PathOf(choice->GetTransform()), ScreenPointOf(choice).x,
-               ScreenPointOf(choice).y, hit ? PathOf(hit->GetTransform()) : "none");
-  }
   if (style.gamepad) {
     SteerFocusTo(choice->GetTransform());
     PressAction(static_cast<int>(InputActionId::Submit));
@@ -522,7 +517,6 @@ void ScriptedPlayer::LookAtMap() {
   const auto arrows = Clickables(/*withBars=*/true).Where([](Ref<Component> choice) {
     return Contains(PathOf(choice->GetTransform()), "/Edge arrows/");
   });
-  if (Traces()) fmt::print(stderr, "look at map: {} arrows\n", arrows.Count());
   if (arrows.IsEmpty()) return ChooseOnScreen();
   Click(arrows[hands.Range(0, arrows.Count())]->GetTransform());
   Wait(kAfterPress);

@@ -16,6 +16,7 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/input_manager.h"
+#include "runlogic/framework/screen_navigator.h"
 #include "runlogic/input/arc_preview.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/rules/objects/reactive_board_object.h"
@@ -223,6 +224,9 @@ void BoardPointerController::OnLineupDieSubmitted(Ref<Die> die, Ref<DieActor> ac
 }
 
 void BoardPointerController::OnLineupDieFocused(Ref<Die> die, Ref<DieActor> actor) {
+  // The lineup also stands on the map and beside other screens, where a hovered die must not pull the camera to the
+  // board.
+  if (const auto navigator = Navigator(); navigator && navigator->CurrentScreen() != Ref<UiScreen>(this)) return;
   if (!die) {
     dieInfo->Close();
     return;

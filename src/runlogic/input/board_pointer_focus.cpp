@@ -7,6 +7,7 @@
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/framework/nav_direction.h"
+#include "runlogic/framework/screen_navigator.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/challenges/entry_view_list.h"
 #include "runlogic/map/relics/relic_view_list.h"
@@ -273,7 +274,9 @@ void BoardPointerController::OnRewardsNavigateOut(Group, NavDirection direction)
 }
 
 void BoardPointerController::OnGroupSelectionChanged(Group, bool hasSelection) {
-  if (hasSelection) ShowBoardView();
+  // The lineup is shared with the map, where hovering a die must leave the camera on the map.
+  const auto navigator = Navigator();
+  if (hasSelection && (!navigator || navigator->CurrentScreen() == Ref<UiScreen>(this))) ShowBoardView();
 }
 
 void BoardPointerController::OnEntryListChanged() {
