@@ -40,6 +40,7 @@ class SaveRecord;
 class ScreenNavigator;
 class ScriptCommand;
 class StoryEventPool;
+class TileLayout;
 class UnlockGroup;
 struct CompendiumRequest;
 enum class AssetKind;
@@ -218,6 +219,8 @@ class RunManager : public Singleton<RunManager> {
   void RequestInspect(bool won) { inspectRequested.Raise(won, false); }
   /// Lets the script go on without a move.
   void RaiseNodeEnteredEmpty();
+  /// A layout that the tile sandbox publishes. A run does not use one yet.
+  void ReceiveTileLayout(Ref<TileLayout>) {}
   void RaiseHudRequestShown(Ref<Object> request) { hudRequestShown.Raise(request); }
   void RaiseHudScreenOpening(HudScreenId screen) { hudScreenOpening.Raise(screen); }
   void RaiseScreenChanged(HudScreenId screen) { screenChanged.Raise(screen); }

@@ -66,6 +66,11 @@ std::string PlaceDefinition::GetKindLabel() const {
   return kind == PlaceKind::Gateway ? "Gateway" : "Planet";
 }
 
+std::string PlaceDefinition::KindColorText() const {
+  if (kind == PlaceKind::Destination) return "#E8B64C";
+  return kind == PlaceKind::Gateway ? "#7FB6E6" : "#F3E6C8";
+}
+
 void PlaceDefinition::ResolveNeighbours() {
   neighbours.Clear();
   for (const std::string& relatedId : relatedPlaceIds) {

@@ -32,6 +32,8 @@ enum class PlaceKind {
 class PlaceDefinition : public Object {
  public:
   std::string GetKindLabel() const;
+  /// The HTML colour that the tile sandbox paints a place of its kind.
+  std::string KindColorText() const;
   void SetPosition(Vec2 newPosition) { position = newPosition; }
   /// Lists the related places that exist and lie within the map's bounds.
   void ResolveNeighbours();

@@ -21,17 +21,23 @@ constexpr int kHerdPeriod = 10;
 constexpr int kClearPeriod = 5;
 
 /// The kinds fall into families, by which they get their icons and are cleared away.
-constexpr auto kGrowing = static_cast<TileEffectCategory>(1);
-constexpr auto kGrazing = static_cast<TileEffectCategory>(2);
-constexpr auto kDrifting = static_cast<TileEffectCategory>(6);
-constexpr TileEffectCategory kStrippedByBlight[] = {kGrazing, static_cast<TileEffectCategory>(3),
-                                                    static_cast<TileEffectCategory>(4)};
+constexpr auto kGrowing = TileEffectFamily::Growth;
+constexpr auto kGrazing = TileEffectFamily::Grazing;
+constexpr auto kDrifting = TileEffectFamily::Drift;
+constexpr TileEffectFamily kStrippedByBlight[] = {kGrazing, TileEffectFamily::Stone, TileEffectFamily::Water};
 
 }  // namespace
 
-TileEffectKind::TileEffectKind(int kind, TileEffectCategory category) {
+TileEffectKind::TileEffectKind(int kind, TileEffectFamily family) {
   kindCode = kind;
-  categoryCode = category;
+  categoryCode = static_cast<TileEffectCategory>(kind);
+  familyCode = family;
+}
+
+void TileEffectKind::ClearFirstOf(TileEffectFamily family) {
+  const Ref<TileEffect> found =
+      tile->effects.Find([family](Ref<TileEffect> effect) { return effect->Family() == family; });
+  if (found) tile->RemoveEffect(found);
 }
 
 template <class Kind>
@@ -136,7 +142,7 @@ void TileEffectKind6::AltTick() {
   if (active) BecomeKind7();
 }
 
-void TileEffectKind6::ClearTile() { tile->RemoveEffectOfCategory(kGrazing); }
+void TileEffectKind6::ClearTile() { ClearFirstOf(kGrazing); }
 
 void TileEffectKind6::BecomeKind7() { Become<TileEffectKind7>(); }
 
@@ -151,7 +157,7 @@ void TileEffectKind7::Tick() {
 void TileEffectKind7::Spread() { SpreadAs<TileEffectKind6>(2); }
 
 void TileEffectKind7::ClearTile() {
-  for (TileEffectCategory category : kStrippedByBlight) tile->RemoveEffectOfCategory(category);
+  for (TileEffectFamily family : kStrippedByBlight) ClearFirstOf(family);
 }
 
 TileEffectKind8::TileEffectKind8() : TileEffectKind(8, kDrifting) {}

@@ -10,7 +10,7 @@ namespace pebblor {
 /// What the kinds share: their numbers, and the ways in which they change tiles.
 class TileEffectKind : public TileEffect {
  protected:
-  TileEffectKind(int kind, TileEffectCategory category);
+  TileEffectKind(int kind, TileEffectFamily family);
 
   /// True at every `period`th tick.
   bool IsDue(int period) const { return tickCount % period == 0; }
@@ -23,6 +23,8 @@ class TileEffectKind : public TileEffect {
   template <class Kind>
   void Become();
   static Ref<TileMover> Settle(Ref<TileMover> mover, Ref<MapTile> start);
+  /// Takes the first effect of that family off the own tile, which may be this one.
+  void ClearFirstOf(TileEffectFamily family);
 };
 
 /// A hive: fills the tiles around it with walkers.

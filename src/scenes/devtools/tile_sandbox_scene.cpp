@@ -1,0 +1,173 @@
+#include "scenes/devtools/tile_sandbox_scene.h"
+
+#include "engine/core/enum_names.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "engine/ui/toggle.h"
+#include "runlogic/data/config/config_asset_registry.h"
+#include "runlogic/data/game_data_root.h"
+#include "runlogic/data/run/tile_effect_category.h"
+#include "runlogic/devtools/tiles/map_tile.h"
+#include "runlogic/devtools/tiles/tile_debug_lines.h"
+#include "runlogic/devtools/tiles/tile_mover.h"
+#include "runlogic/devtools/tiles/tile_panel_gui.h"
+#include "runlogic/devtools/tiles/tile_sandbox.h"
+#include "runlogic/framework/assets/asset_keys.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "scenes/asset_catalog.h"
+#include "scenes/audio/audio_setup.h"
+#include "scenes/theme.h"
+#include "scenes/widgets/widgets.h"
+#include "scenes/world/stage_set.h"
+
+namespace pebblor {
+namespace {
+
+constexpr char kTileSandboxScene[] = "tile-sandbox";
+
+constexpr float kTileSize = 44;
+constexpr float kScatterSize = 30;
+constexpr float kEffectIconSize = 22;
+constexpr float kMoverSize = 26;
+/// The places' positions span about 1850 by 930 around this point; the panel's columns need the room beside them.
+constexpr Vec2 kPlacesCentre{260, 52};
+constexpr float kPlacesScale = 0.7f;
+
+/// An icon row above the tile, one slot per effect.
+void AddEffectIcons(Ref<MapTile> tile, float tileSize) {
+  const auto icons = ui::Row(tile, "Effects").Gap(2);
+  icons.Frame()->SetAnchoredPosition({0, tileSize * 0.5f + kEffectIconSize * 0.5f + 2});
+  icons.Frame()->layout.ignore = true;
+  for (int i = 0; i < MapTile::kMostEffects; ++i) {
+    const auto icon = ui::Icon(icons, kEffectIconSize);
+    icon->SetEnabled(false);
+    tile->effectIcons.Add(icon.Get());
+  }
+}
+
+Ref<MapTile> BuildPlaceTile(Ref<Transform> parent) {
+  const auto body = ui::Box(parent, theme::kCream, kTileSize * 0.5f).Size(kTileSize, kTileSize).Named("Tile");
+  const auto tile = body.Add<MapTile>();
+  tile->body = body.Get();
+  AddEffectIcons(tile, kTileSize);
+  return tile;
+}
+
+/// Landmarks are smaller and stand beside the routes.
+Ref<MapTile> BuildScatterTile(Ref<Transform> parent) {
+  const auto body = ui::Box(parent, theme::kMist, 6).Size(kScatterSize, kScatterSize).Named("Landmark");
+  const auto tile = body.Add<MapTile>();
+  tile->body = body.Get();
+  AddEffectIcons(tile, kScatterSize);
+  return tile;
+}
+
+template <class Mover>
+Ref<Mover> BuildMover(Ref<Transform> parent, Glyph glyph, Color color) {
+  const auto icon = ui::Icon(parent, kMoverSize, glyph);
+  icon->color = color;
+  icon.Frame()->layout.ignore = true;
+  return icon.template Add<Mover>();
+}
+
+Ref<GameObject> BuildPanelButton(Ref<Transform> parent) { return ui::PlainButton(parent, " ").Named("Panel button"); }
+
+Ref<GameObject> BuildPanelToggle(Ref<Transform> parent) {
+  const auto row = ui::Row(parent, "Panel toggle").Gap(theme::kSmallGap);
+  const auto toggle = row.Add<Toggle>();
+  const auto box = ui::Box(row, theme::kCream, 4).Size(18, 18);
+  const auto check = ui::Icon(box, 16, Glyph::Check);
+  check->color = theme::kNight;
+  toggle->onMarker = check;
+  ui::Text(row, theme::kCaption);
+  return row;
+}
+
+Ref<GameObject> BuildPanelLabel(Ref<Transform> parent) {
+  return ui::Text(parent, theme::kCaption).Named("Panel label");
+}
+
+/// Loads what the sandbox needs, then lets the developer start it.
+class TileSandboxLoader final : public Component {
+ public:
+  void Start() override { StartCoroutine(Load()); }
+
+  Routine Load() {
+    GameDataRoot::Instance()->LoadAll();
+    ConfigAssetRegistry::Reload();
+    if (!FindObjectOfType<AssetLibrary>()) {
+      BuildAudioManager();
+      BuildAssetLibrary();
+    }
+    if (!AssetLibrary::Instance()->IsLoaded()) co_yield AssetLibrary::Instance()->LoadAll();
+    const Ref<AssetLibrary> library = AssetLibrary::Instance();
+    if (!library->walkerPrefab) {
+      library->walkerPrefab = MakePrefab(
+          "Walker", [](Ref<Transform> parent) { return BuildMover<WardenMover>(parent, Glyph::Sprout, theme::kGold); });
+    }
+    if (!library->sourceMoverPrefab) {
+      library->sourceMoverPrefab = MakePrefab(
+          "Grazer", [](Ref<Transform> parent) { return BuildMover<SeederMover>(parent, Glyph::Boot, theme::kSand); });
+    }
+    sandbox->SetEnabled(true);
+  }
+
+  Ref<TileSandbox> sandbox;
+};
+
+void RegisterFamilyIcons() {
+  constexpr std::pair<TileEffectFamily, Glyph> kIcons[] = {
+      {TileEffectFamily::Growth, Glyph::Sprout},  {TileEffectFamily::Grazing, Glyph::Boot},
+      {TileEffectFamily::Stone, Glyph::Mountain}, {TileEffectFamily::Water, Glyph::Wave},
+      {TileEffectFamily::Ember, Glyph::Sun},      {TileEffectFamily::Drift, Glyph::Cloud}};
+  for (const auto& [family, glyph] : kIcons) {
+    RegisterIcon(asset_keys::kUnlockIcon, EnumName(family), {Plate::Circle, theme::kNight, {glyph}});
+  }
+}
+
+void BuildTileSandboxScene() {
+  BuildCamera();
+  const auto sandbox = BuildTileSandbox();
+  sandbox->SetEnabled(false);
+  const auto loader = GameObject::Create("Tile sandbox loader")->AddComponent<TileSandboxLoader>();
+  loader->sandbox = sandbox;
+}
+
+}  // namespace
+
+Ref<TileSandbox> BuildTileSandbox() {
+  const auto screen = ui::Layer(Canvas::CreateOnScreen("Canvas"), "Tile sandbox screen");
+  ui::NightSky(screen).Fill();
+
+  const auto places = ui::Empty(screen, "Tile sandbox");
+  places.Frame()->SetAnchoredPosition(-kPlacesCentre * kPlacesScale);
+  places.Frame()->SetLocalScale(Vec3(kPlacesScale));
+  const auto sandbox = places.Add<TileSandbox>();
+  sandbox->placeTilePrefab = MakePrefab("Place tile", BuildPlaceTile);
+  sandbox->scatterTilePrefab = MakePrefab("Landmark tile", BuildScatterTile);
+  sandbox->rowSizes = {12, 12, 12, 12, 12, 12, 12, 12};
+  sandbox->rowCount = sandbox->rowSizes.Count();
+  sandbox->cellSize = 110;
+  sandbox->spawnTotal = 96;
+  sandbox->spawnScatterCount = 8;
+  sandbox->scatterRadius = 700;
+  sandbox->scatterSpacing = 120;
+  sandbox->lines = ui::Empty(places, "Lines").Add<TileDebugLines>();
+
+  const auto panel = ui::Layer(screen, "Tile sandbox panel").Add<TilePanelGui>();
+  panel->buttonPrefab = MakePrefab("Panel button", BuildPanelButton);
+  panel->togglePrefab = MakePrefab("Panel toggle", BuildPanelToggle);
+  panel->labelPrefab = MakePrefab("Panel label", BuildPanelLabel);
+  sandbox->panel = panel;
+  return sandbox;
+}
+
+void RegisterDevtoolScenes() {
+  RegisterFamilyIcons();
+  Scenes::Register(kTileSandboxScene, &BuildTileSandboxScene);
+}
+
+}  // namespace pebblor
