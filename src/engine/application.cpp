@@ -4,6 +4,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/reset.h"
+#include "engine/core/system.h"
 #include "engine/frame.h"
 #include "engine/scene/game_object.h"
 
@@ -69,6 +70,8 @@ void Application::OpenUrl(const std::string& url) {
   if (url.starts_with("https://") || url.starts_with("http://")) return GetBackend().OpenUrl(url);
   Log::Warning("Not opening \"{}\", which is no web address", url);
 }
+
+std::size_t Application::MemoryInUse() { return os::ResidentBytes(); }
 
 std::string Application::Clipboard() { return GetBackend().Clipboard(); }
 

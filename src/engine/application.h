@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "engine/core/list.h"
@@ -51,6 +52,8 @@ class Application {
   static std::string Clipboard();
   static void SetClipboard(const std::string& text);
   static SystemInfo GetSystemInfo();
+  /// The memory that the program holds, in bytes; 0 where the system does not tell.
+  static std::size_t MemoryInUse();
 
   /// Chooses the backend, which must outlive its use; none goes back to the headless one.
   static void SetBackend(Backend* backend);

@@ -13,6 +13,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/immediate_gui.h"
 
 namespace pebblor {
 namespace {
@@ -42,6 +43,7 @@ void RunUpdates() {
   Animator::UpdateAll();
   World::StartComponents();
   World::LateUpdate();
+  ImmediateGui::RunPass();
 }
 
 void EndFrame() {

@@ -6,6 +6,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/board/board_showcase.h"
+#include "scenes/devtools/developer_scenes.h"
 #include "scenes/devtools/tile_sandbox_scene.h"
 #include "scenes/gallery/gallery.h"
 #include "scenes/menus/menu_scenes.h"
@@ -22,6 +23,7 @@ void RegisterScenes() {
   RegisterGalleryScenes();
   RegisterShowcaseScenes();
   RegisterDevtoolScenes();
+  RegisterDeveloperScenes();
 
   RegisterTunnelTextures();
   Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });

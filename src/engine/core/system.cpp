@@ -1,5 +1,6 @@
 #include "engine/core/system.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #ifdef _WIN32
@@ -22,6 +23,8 @@ std::string ToUtf8(const fs::path& path) {
 }
 
 #ifdef _WIN32
+
+std::size_t ResidentBytes() { return 0; }
 
 fs::path ProgramPath() {
   std::wstring path(32768, L'\0');
@@ -80,6 +83,16 @@ void* OpenLibrary(const fs::path& path, std::string& error) {
 }
 
 void* FindSymbol(void* library, const char* symbol) { return dlsym(library, symbol); }
+
+std::size_t ResidentBytes() {
+  std::FILE* file = std::fopen("/proc/self/statm", "r");
+  if (!file) return 0;
+  unsigned long total = 0;
+  unsigned long resident = 0;
+  const bool read = std::fscanf(file, "%lu %lu", &total, &resident) == 2;
+  std::fclose(file);
+  return read ? resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
 
 #endif
 

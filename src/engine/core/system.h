@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,5 +21,8 @@ std::string LibraryFileName(std::string_view name);
 /// Null on failure, with the reason in `error`.
 void* OpenLibrary(const std::filesystem::path& path, std::string& error);
 void* FindSymbol(void* library, const char* symbol);
+
+/// The memory that the program holds in use, in bytes; 0 where the system does not tell.
+std::size_t ResidentBytes();
 
 }  // namespace pebblor::os

@@ -1,0 +1,9 @@
+#include "scenes/devtools/developer_scenes.h"
+
+#include "engine/scene/scenes.h"
+
+namespace pebblor {
+
+void RegisterDeveloperScenes() { Scenes::Register("log-viewer", &BuildLogViewerScene); }
+
+}  // namespace pebblor
