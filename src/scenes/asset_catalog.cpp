@@ -12,6 +12,7 @@
 #include "scenes/board/die_effects.h"
 #include "scenes/board/item_view.h"
 #include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/events/event_screens.h"
 #include "scenes/fight/board_screen.h"
 #include "scenes/hub/result_pages.h"
 #include "scenes/identity_prompt.h"
@@ -62,6 +63,7 @@ void RegisterAssetCatalog() {
   RegisterRuleAssets();
   RegisterDealerPrefabs();
   RegisterFightAssets();
+  RegisterEventAssets();
 }
 
 Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {

@@ -50,7 +50,7 @@ List<Ref<CommandTemplate>> ChoicesAt(int level) {
 
 /// These nodes hold a plain fight for now, as the run would wait for ever for their screens.
 bool LacksScreen(CommandType type) {  // UNBUILT
-  return type == CommandType::EventNode || type == CommandType::StoryNode || type == CommandType::BattleNode;
+  return type == CommandType::BattleNode;
 }
 
 }  // namespace

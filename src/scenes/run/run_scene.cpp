@@ -29,6 +29,8 @@
 #include "runlogic/ui/screens/deals/deal_panel.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
+#include "runlogic/ui/screens/events/event_screen.h"
+#include "runlogic/ui/screens/events/offer_screen.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/hub/hub_screen.h"
 #include "runlogic/ui/screens/inspect/inspect_screen.h"
@@ -45,6 +47,7 @@
 #include "scenes/art/glyphs.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/events/event_screens.h"
 #include "scenes/fight/board_screen.h"
 #include "scenes/hub/hub_screens.h"
 #include "scenes/hub/keepsake_room.h"
@@ -241,6 +244,8 @@ void BuildScreens(ui::Parent canvas, Ref<HudNavigator> hud) {
   hud->relicRewardScreen = BuildRelicRewardScreen(canvas);
   hud->homeScreen = BuildHomeScreen(canvas);
   hud->gearOfferScreen = BuildGearOfferScreen(canvas);
+  hud->eventScreen = BuildEventScreen(canvas);
+  hud->offerScreen = BuildOfferScreen(canvas);
 }
 
 }  // namespace

@@ -32,6 +32,8 @@
 #include "runlogic/ui/screens/cups/gear_offer_screen.h"
 #include "runlogic/ui/screens/deals/character_dialogue_screen.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/events/event_screen.h"
+#include "runlogic/ui/screens/events/offer_screen.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 
@@ -106,6 +108,8 @@ void HudNavigator::Follow(bool follow) {
   const Ref<RunManager> run = RunManager::Instance();
   SetFollowing(run->nextChoicesReady, follow, {this, &HudNavigator::OnNextChoicesReady});
   SetFollowing(run->characterDialogueRequested, follow, {this, &HudNavigator::OnCharacterDialogueRequested});
+  SetFollowing(run->eventScreenRequested, follow, {this, &HudNavigator::OnEventScreenRequested});
+  SetFollowing(run->offerScreenRequested, follow, {this, &HudNavigator::OnOfferScreenRequested});
   SetFollowing(run->runWon, follow, {this, &HudNavigator::OnRunOver});
   SetFollowing(run->runLost, follow, {this, &HudNavigator::OnRunOver});
   SetFollowing(run->nodeEntered, follow, {this, &HudNavigator::OnNodeEntered});
@@ -196,6 +200,21 @@ void HudNavigator::OnGearOfferRequested(bool upperTier) {
   request->upperTier = upperTier;
   CloseCurrent();
   OpenBehindSidePanel(gearOfferScreen, request);
+}
+
+void HudNavigator::OnEventScreenRequested(Ref<PlaceDefinition> place, int level) {
+  CloseCurrent();
+  const auto request = New<EventRequest>();
+  request->eventSource = place;
+  request->number = level;
+  OpenAtOnce(eventScreen, request);
+}
+
+void HudNavigator::OnOfferScreenRequested(Ref<StoryEventPool> pool) {
+  CloseCurrent();
+  const auto request = New<OfferRequest>();
+  request->pool = pool;
+  OpenBehindSidePanel(offerScreen, request);
 }
 
 void HudNavigator::OnNodeEntered(Ref<RunMapNode>, Ref<RunMapNode>, Ref<CommandTemplate>, Callback<void(bool)>) {

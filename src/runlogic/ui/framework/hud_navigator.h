@@ -26,12 +26,14 @@ class GearDefinition;
 class HudHomeScreen;
 class HudScreen;
 class NavArrows;
+class PlaceDefinition;
 class PointerFollowerPair;
 class RelicBarPanel;
 class RelicDefinition;
 class RunEventAnimator;
 class RunMapScreen;
 class ScreenRequest;
+class StoryEventPool;
 class UiScreen;
 
 /// The entry at which to open the compendium. The first that is set counts.
@@ -146,6 +148,8 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void OnNextChoicesReady(Ref<RunMapNode>, const Contents&, const Contents&, Ref<CharacterOffer>);
   void OnCharacterDialogueRequested(Ref<CharacterOffer> offer);
   void OnGearOfferRequested(bool upperTier);
+  void OnEventScreenRequested(Ref<PlaceDefinition> place, int level);
+  void OnOfferScreenRequested(Ref<StoryEventPool> pool);
   void OnNodeEntered(Ref<RunMapNode>, Ref<RunMapNode>, Ref<CommandTemplate>, Callback<void(bool)>);
   void OnRunOver();
 

@@ -12,7 +12,7 @@
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/draft/die_choice_request.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
-#include "runlogic/ui/screens/draft/offer_panel.h"
+#include "runlogic/ui/screens/draft/focus_sharing_panel.h"
 #include "runlogic/ui/screens/shop/consumable_bar.h"
 #include "runlogic/ui/screens/shop/stock_panel.h"
 

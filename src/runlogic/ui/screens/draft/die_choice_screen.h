@@ -11,7 +11,7 @@ class Die;
 class DieActor;
 class DieChoiceRequest;
 class DieDraftPanel;
-class OfferPanel;
+class FocusSharingPanel;
 class ScreenRequest;
 class SelectionGroup;
 class StockPanel;
@@ -61,7 +61,7 @@ class DieChoiceScreen : public ChoiceScreen {
   void LookAtFocusedDie();
 
   Ref<DieChoiceRequest> request;
-  Ref<OfferPanel> activePanel;
+  Ref<FocusSharingPanel> activePanel;
   bool lineupFocused = false;
 };
 

@@ -8,7 +8,7 @@
 #include "runlogic/data/dice/die_class.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/ui/framework/selection_group.h"
-#include "runlogic/ui/screens/draft/offer_panel.h"
+#include "runlogic/ui/screens/draft/focus_sharing_panel.h"
 
 namespace pebblor {
 
@@ -23,7 +23,7 @@ class UiButton;
 
 /// The row of cards from which the party gains a die. A preview draws the dice that the next fight is for, and lets
 /// the player pay to have cards drawn from the class of the place. A pick hands one of the cards over at once.
-class DieDraftPanel : public OfferPanel {
+class DieDraftPanel : public FocusSharingPanel {
  public:
   static constexpr int kMarkPrice = 4;
   static constexpr std::string_view kWaitingKey = "DraftWaiting";

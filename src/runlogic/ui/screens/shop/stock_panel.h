@@ -6,7 +6,7 @@
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/nav_direction.h"
 #include "runlogic/ui/framework/selection_group.h"
-#include "runlogic/ui/screens/draft/offer_panel.h"
+#include "runlogic/ui/screens/draft/focus_sharing_panel.h"
 
 namespace pebblor {
 
@@ -25,7 +25,7 @@ class UiButton;
 
 /// The shop: a row of gear, of which the player may buy one, and a row of consumables. The offers can be drawn again
 /// once, for nothing, until the player has tried to buy a gear.
-class StockPanel : public OfferPanel {
+class StockPanel : public FocusSharingPanel {
  public:
   static constexpr std::string_view kPurchaseTrigger = "Purchase";
 

@@ -5,7 +5,7 @@
 namespace pebblor {
 
 /// A panel of the die choice screen. It shares the gamepad's focus with the lineup below it.
-class OfferPanel : public UiPanel {
+class FocusSharingPanel : public UiPanel {
  public:
   virtual void Focus() = 0;
   virtual void Unfocus() = 0;

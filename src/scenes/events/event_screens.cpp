@@ -1,0 +1,178 @@
+#include "scenes/events/event_screens.h"
+
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text_label.h"
+#include "engine/ui/typewriter.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/ui/framework/widgets/scrolling_list.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/events/choice_row.h"
+#include "runlogic/ui/screens/events/event_screen.h"
+#include "runlogic/ui/screens/events/offer_flow_controller.h"
+#include "runlogic/ui/screens/events/offer_flow_panel.h"
+#include "runlogic/ui/screens/events/offer_screen.h"
+#include "runlogic/ui/screens/events/run_event_panel.h"
+#include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/hub/offer_cards.h"
+#include "scenes/shops/shop_parts.h"
+#include "scenes/theme.h"
+
+namespace pebblor {
+namespace {
+
+constexpr int kEventSlots = 3;
+constexpr int kChoiceRows = 5;
+constexpr Vec2 kCornersSize{900, 440};
+constexpr float kEventPanelWidth = 1680;
+constexpr float kDescriptionWidth = 660;
+constexpr float kStoryPanelWidth = 1180;
+constexpr float kStoryTextWidth = 820;
+constexpr float kStoryHeight = 800;
+constexpr float kRingWidth = 4;
+
+/// A thin line around a card: the row's resting frame, or the ring that shows its state.
+ui::Widget<Image> Outline(ui::Parent card, Color color, float width) {
+  const auto line = ui::Box(card, color, theme::kCardRadius + width).Fill(-width);
+  line->shape->frameWidth = width;
+  return line;
+}
+
+Ref<EventSlotRow> BuildEventSlot(ui::Parent corners) {
+  const auto card = ui::Card(corners, "Corner").Size(theme::kSlotSize).At(ui::Anchor::Center).Hidden();
+  const auto slot = card.Add<EventSlotRow>();
+  const auto body = ui::Column(card, "Body").Fill().Centered().Gap(theme::kSmallGap);
+  slot->body = body.Add<UiPanel>();
+  slot->icon = ui::Icon(body, 180);
+  slot->title = ui::Text(body, theme::kHeading).Centered();
+  const auto empty = ui::Label(body, "EventNothing", theme::kCaption).Centered().Hidden();
+  slot->emptyMarker = empty->GetGameObject();
+  slot->specialMarker =
+      ui::Icon(card, theme::kSmallIcon, Glyph::Sparkle).At(ui::Anchor::TopRight, {12, 12}).Hidden()->GetGameObject();
+  slot->selectionFrame = ui::FocusRing(card)->GetGameObject();
+  slot->pressFeedback = AddPunch(card);
+  return slot;
+}
+
+ui::Widget<> BuildEventHeading(ui::Parent panel, Ref<OfferPanel> offer) {
+  const auto heading = ui::Row(panel, "Heading").Gap(theme::kGap).AlignY(Align::Center);
+  offer->placeIcon = ui::Icon(heading, theme::kIcon);
+  const auto texts = ui::Column(heading).Grow();
+  offer->titleText = ui::Text(texts, theme::kTitle).OneLine();
+  ui::Label(texts, "EventHelp", theme::kCaption);
+  return heading;
+}
+
+void BuildEventDescription(ui::Parent parent, Ref<OfferPanel> offer) {
+  const auto column = ui::Column(parent, "Description").Width(kDescriptionWidth).Gap(theme::kSmallGap);
+  const auto placeholder = ui::Label(column, "EventPickHint", theme::kStrong).Centered();
+  offer->placeholder = placeholder->GetGameObject();
+  const auto content = ui::Row(column, "Chosen").Gap(theme::kGap).AlignY(Align::Start);
+  offer->selectionContent = content->GetGameObject();
+  offer->descriptionImage = ui::Icon(content, 160);
+  const auto texts = ui::Column(content, "Texts").Grow().Gap(theme::kSmallGap);
+  offer->poolTitleText = ui::Text(texts, theme::kCaption).OneLine();
+  const auto titleRow = ui::Row(texts, "Title").Gap(theme::kSmallGap).AlignY(Align::Center);
+  offer->eventTitleText = ui::Text(titleRow, theme::kHeading).Grow();
+  offer->eventFlagObject = ui::Icon(titleRow, theme::kSmallIcon, Glyph::Sword)->GetGameObject();
+  offer->descriptionText = ui::Text(texts, theme::kBody);
+  offer->eventExtraText = ui::Text(texts, theme::kCaption);
+  const auto cards = ui::Row(column, "Items").Gap(theme::kGap);
+  offer->gearPanel = BuildGearDetail(cards, offer->tooltipStack).Hidden();
+  offer->relicPanel = BuildRelicDetail(cards, offer->tooltipStack).Hidden();
+}
+
+Ref<ChoiceRow> BuildChoiceRow(ui::Parent list) {
+  const auto card = ui::RowCard(list, "Choice").Width(ChoiceRow::kNormalWidth).Pad(18).Hidden();
+  const auto row = card.Add<ChoiceRow>();
+  const auto texts = ui::Column(card, "Texts").Grow().Gap(4);
+  const auto heading = ui::Row(texts, "Heading").Gap(theme::kSmallGap).AlignY(Align::Center);
+  row->title = ui::Text(heading, theme::kStrong).Grow();
+  const auto marker = ui::Row(heading, "Marker").Gap(4).Hidden();
+  row->marker = marker.Add<ChoiceMarker>();
+  row->marker->firstImage = ui::Icon(marker, theme::kSmallIcon, Glyph::Sword).Hidden()->GetGameObject();
+  row->marker->secondImage = ui::Icon(marker, theme::kSmallIcon, Glyph::Skull).Hidden()->GetGameObject();
+  row->body = ui::Text(texts, kCardRules);
+  const auto bubble = ui::Empty(texts, "Hint").Hidden();
+  row->hintBubble = bubble.Add<TextBubble>();
+  const auto bubbleFrame = ui::Chip(bubble, theme::kSand).Hidden();
+  row->hintBubble->frame = bubbleFrame.Frame();
+  row->hintBubble->text = ui::Text(bubbleFrame, theme::kCaption);
+  row->frame = Outline(card, theme::kSand, 2)->GetGameObject();
+  row->overlay = Outline(card, theme::kGold, kRingWidth);
+  row->overlay->SetEnabled(false);
+  return row;
+}
+
+ui::Widget<OfferFlowController> BuildChoiceList(ui::Parent parent, Ref<KeywordTooltipStack> tooltips) {
+  const auto list = With<OfferFlowController>(ui::Column(parent, "Choices").Gap(theme::kSmallGap));
+  for (int i = 0; i < kChoiceRows; ++i) list->rows.Add(BuildChoiceRow(list));
+  return list;
+}
+
+void BuildStoryCards(ui::Parent parent, Ref<OfferFlowController> list, Ref<KeywordTooltipStack> tooltips) {
+  const auto cards = ui::Column(parent, "Items").Gap(theme::kGap);
+  list->gearCard = BuildGearDetail(cards, tooltips).Hidden();
+  list->relicCard = BuildRelicDetail(cards, tooltips).Hidden();
+}
+
+void BuildFollowUp(ui::Parent parent, Ref<OfferFlowPanel> panel) {
+  const auto area = ui::Column(parent, "Follow-up").Gap(theme::kGap).Hidden();
+  panel->followUpArea = area.Frame();
+  panel->followUpTypewriter = ui::TypedText(area, theme::kBody);
+  panel->continueButton = ui::TextButton(area, "StoryContinue").MinWidth(260).Self(Align::End);
+  ui::Prompt(panel->continueButton, InputActionId::Submit);
+}
+
+}  // namespace
+
+Ref<EventScreen> BuildEventScreen(ui::Parent canvas) {
+  const auto screen = With<EventScreen>(ui::Layer(canvas, "Event screen"));
+  const auto body = ui::Panel(screen, "Event place")
+                        .Width(kEventPanelWidth)
+                        .At(ui::Anchor::Top, {0, kPanelTop})
+                        .Gap(theme::kGap)
+                        .Hidden();
+  const auto offer = body.Add<OfferPanel>();
+  screen->panel = offer;
+  offer->tooltipStack = BuildCornerTooltips(screen);
+  BuildEventHeading(body, offer);
+  const auto middle = ui::Row(body, "Middle").Gap(theme::kLargeGap).AlignY(Align::Start);
+  const auto corners = ui::Empty(middle, "Corners").Size(kCornersSize);
+  for (int i = 0; i < kEventSlots; ++i) offer->slots.Add(BuildEventSlot(corners));
+  BuildEventDescription(middle, offer);
+  const auto footer = ui::Row(body, "Footer").AlignX(Align::End);
+  const auto confirm = ui::TextButton(footer, "EventTake").MinWidth(280).Hidden();
+  offer->confirmButton = confirm;
+  offer->confirmPrompt = ui::Prompt(confirm, InputActionId::Confirm);
+  return screen;
+}
+
+Ref<OfferScreen> BuildOfferScreen(ui::Parent canvas) {
+  const auto screen = With<OfferScreen>(ui::Layer(canvas, "Offer screen"));
+  const auto body = ui::Panel(screen, "Story")
+                        .Width(kStoryPanelWidth)
+                        .Height(kStoryHeight)
+                        .At(ui::Anchor::Top, {0, kPanelTop})
+                        .Hidden();
+  const auto panel = body.Add<OfferFlowPanel>();
+  screen->panel = panel;
+  panel->animator = AddPopIn(body);
+  panel->tooltipStack = BuildCornerTooltips(screen);
+  const auto columns = ui::Row(body, "Columns").Gap(theme::kLargeGap).AlignY(Align::Stretch).Grow();
+  const auto scroll = ui::ScrollColumn(columns, "Story text").Width(kStoryTextWidth).Gap(theme::kGap);
+  panel->content = scroll->content;
+  panel->scrollingList = scroll.Add<ScrollingList>();
+  const auto intro = ui::Row(scroll, "Intro").Gap(theme::kGap).AlignY(Align::Start);
+  panel->portrait = ui::Icon(intro, 160);
+  panel->introTypewriter = ui::TypedText(ui::Column(intro, "Text").Grow(), theme::kBody);
+  panel->controller = BuildChoiceList(scroll, panel->tooltipStack);
+  BuildFollowUp(scroll, panel);
+  BuildStoryCards(columns, panel->controller, panel->tooltipStack);
+  return screen;
+}
+
+}  // namespace pebblor

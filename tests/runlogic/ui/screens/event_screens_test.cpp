@@ -1,0 +1,207 @@
+#include <string_view>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text_label.h"
+#include "engine/ui/typewriter.h"
+#include "runlogic/actions/commands/command_kinds.h"
+#include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/data/events/run_event_table.h"
+#include "runlogic/data/events/story_event_table.h"
+#include "runlogic/data/run/command_template_table.h"
+#include "runlogic/data/run/command_type.h"
+#include "runlogic/data/run/place_table.h"
+#include "runlogic/data/run/run_script_table.h"
+#include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/run/generation_helper.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/sections/die_statistics.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/events/choice_row.h"
+#include "runlogic/ui/screens/events/event_screen.h"
+#include "runlogic/ui/screens/events/offer_flow_controller.h"
+#include "runlogic/ui/screens/events/offer_flow_panel.h"
+#include "runlogic/ui/screens/events/offer_screen.h"
+#include "runlogic/ui/screens/events/run_event_panel.h"
+#include "scenes/input_bindings.h"
+#include "scenes/run/run_scene.h"
+#include "scenes/scenes.h"
+#include "support/engine_test.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+using Id = InputActionId;
+
+constexpr int kCoins = 20;
+
+/// A run without a map, at a node that the test names, and a hub that only counts.
+class EventNodes : public testing::Test {
+ protected:
+  void TearDown() override { hud = nullptr; }
+
+  void Begin() {
+    RegisterScenes();
+    Scenes::Register(scene_names::kRun, [] {
+      SceneTransition::SetRequest({.runMode = RunMode::None});
+      BuildRunScene();
+    });
+    LoadFirstScene(scene_names::kRun);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kRun; }));
+    Settle();
+    hud = FindObjectOfType<HudNavigator>();
+    Run()->PrepareMaplessRun(7);
+    Run()->AddCoins(kCoins);
+    for (const char* name : {"DieKind005", "DieKind006"}) DiceInventory::Instance()->AddDieByName(name);
+    Run()->hubRequested.Clear();
+    Run()->hubRequested.Add(Unowned([this](Ref<Command>) { ++advances; }));
+    Settle();
+  }
+
+  static void Settle() {
+    RunSeconds(1.5f);
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
+  }
+
+  /// Enters a node of this kind at the place, as the run's script does.
+  static void EnterNode(CommandType type, std::string_view target = {}, std::string_view place = {}) {
+    const auto node = GameObject::Create("Node")->AddComponent<RunMapNode>();
+    node->place = place.empty() ? nullptr : PlaceTable::places.At(place);
+    Run()->currentNode = node;
+    Run()->currentNodeContent = CommandTemplate::CreateBlank();
+    Run()->currentNodeContent->type = type;
+    Run()->currentNodeContent->target = target;
+    const auto command = New<ScriptCommand>();
+    command->type = CommandType::EnterNode;
+    Run()->ExecuteCommand(command, true);
+  }
+
+  static void Pad(const List<InputActionId>& inputs) {
+    for (InputActionId id : inputs) {
+      PressGamepad(*GamepadButtonOf(id));
+      RunFrames(2);
+    }
+  }
+
+  static Ref<RunManager> Run() { return RunManager::Instance(); }
+  template <class Kind>
+  static Ref<Kind> Current() {
+    return CommandQueue::current.As<Kind>();
+  }
+
+  Ref<HudNavigator> hud;
+  int advances = 0;
+};
+
+TEST_F(EventNodes, AStoryWaitsForItsTextThenPaysAndHandsOnOnlyWhenClosed) {
+  Begin();
+  EnterNode(CommandType::StoryNode, "snail-post");
+  const auto screen = hud->offerScreen.As<OfferScreen>();
+  ASSERT_EQ(hud->CurrentScreen(), Ref<UiScreen>(screen));
+  const auto list = screen->panel->controller;
+  ASSERT_TRUE(RunUntil([&] { return list->rows[0]->GetGameObject()->ActiveInHierarchy(); }));
+  ASSERT_TRUE(list->rows[2]->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(list->rows[3]->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(Current<StoryEventCommand>()->choices, List<std::string>({"snail-post-1", "snail-post-2", "snail-post-3"}));
+
+  // The text is still being typed: the choice is heard, but not taken.
+  ASSERT_TRUE(screen->panel->introTypewriter->IsShowing());
+  Click(list->rows[0]);
+  EXPECT_EQ(Run()->coins, kCoins);
+  EXPECT_TRUE(list->rows[0]->IsEnabled());
+
+  RunSeconds(10);
+  Click(list->rows[0]);
+  EXPECT_EQ(Run()->coins, kCoins + 5);
+  EXPECT_EQ(Current<StoryEventCommand>()->chosen, List<std::string>({"snail-post-1"}));
+  EXPECT_TRUE(screen->panel->IsInFollowUp());
+  EXPECT_FALSE(list->rows[1]->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(advances, 0);
+
+  Pad({Id::Submit});
+  EXPECT_EQ(advances, 0);
+  Pad({Id::Down, Id::Submit});
+  EXPECT_EQ(advances, 1);
+  EXPECT_TRUE(GenerationHelper::Instance()->GetUsed().Contains(StoryEventTable::pools.At("snail-post")));
+}
+
+TEST_F(EventNodes, AChoiceTheRunCannotAffordIsGreyAndRefused) {
+  Begin();
+  Run()->SetCoins(1);
+  EnterNode(CommandType::StoryNode, "snail-post");
+  Settle();
+  const auto list = hud->offerScreen.As<OfferScreen>()->panel->controller;
+  RunSeconds(10);
+  const Ref<ChoiceRow> tip = list->rows[1];
+  EXPECT_FALSE(tip->IsEnabled());
+  Click(tip);
+  EXPECT_EQ(Run()->coins, 1);
+  EXPECT_TRUE(Current<StoryEventCommand>()->chosen.IsEmpty());
+
+  Run()->SetCoins(5);
+  list->RefreshAvailability();
+  Click(tip);
+  EXPECT_EQ(Run()->coins, 3);
+}
+
+TEST_F(EventNodes, AStoryChoiceThatLeadsToAFightStartsItOnceTheStoryIsClosed) {
+  Begin();
+  EnterNode(CommandType::StoryNode, "rusty-knight");
+  Settle();
+  const auto screen = hud->offerScreen.As<OfferScreen>();
+  RunSeconds(10);
+  Click(screen->panel->controller->rows[1]);
+  EXPECT_FALSE(EncounterController::Instance()->isActive);
+  Click(screen->panel->continueButton);
+  Settle();
+  EXPECT_TRUE(EncounterController::Instance()->isActive);
+  EXPECT_EQ(EncounterController::Instance()->currentRecord->origin, CommandType::StoryNode);
+  EXPECT_EQ(advances, 0);
+}
+
+TEST_F(EventNodes, AnEventPlaceOffersOneEventACornerAndTakesTheChosenOne) {
+  Begin();
+  EnterNode(CommandType::EventNode, {}, "night-market");
+  Settle();
+  const auto screen = hud->eventScreen.As<EventScreen>();
+  ASSERT_EQ(hud->CurrentScreen(), Ref<UiScreen>(screen));
+  const auto panel = screen->panel;
+  ASSERT_EQ(panel->GetSelection()->Count(), 3);
+  const auto rest = panel->slots[0];
+  EXPECT_EQ(rest->GetEvent()->id, "rest");
+  EXPECT_EQ(GameManager::Instance()->currentSave->dieStatistics->GetEventPoolVisits(rest->GetPool()), 1);
+
+  EXPECT_FALSE(panel->confirmButton->GetGameObject()->ActiveSelf());
+  Click(rest);
+  EXPECT_TRUE(panel->confirmButton->GetGameObject()->ActiveSelf());
+  Click(rest);
+  EXPECT_FALSE(panel->GetSelectedSlot());
+  EXPECT_FALSE(panel->confirmButton->GetGameObject()->ActiveSelf());
+
+  Pad({Id::Right, Id::Right, Id::Submit});
+  ASSERT_EQ(panel->GetSelectedSlot(), panel->slots[1]);
+  Pad({Id::Left, Id::Submit, Id::Confirm});
+  EXPECT_EQ(Run()->coins, kCoins + 4);
+  EXPECT_EQ(advances, 1);
+}
+
+TEST_F(EventNodes, AStoryDrawGivesUpWhenNoStoryFitsEvenAfterAReset) {
+  Begin();
+  GenerationHelper::Instance()->ResetUsed();
+  ExpectError("No story fits level 999");
+  EXPECT_FALSE(GenerationHelper::Instance()->Pick(999, nullptr));
+  EXPECT_TRUE(GenerationHelper::Instance()->Pick(3, nullptr));
+}
+
+}  // namespace
+}  // namespace pebblor
