@@ -47,6 +47,7 @@
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/pause/pause_texts.h"
+#include "runlogic/ui/screens/title/menu_row.h"
 #include "runlogic/ui/screens/title/title_navigator.h"
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
@@ -402,13 +403,18 @@ void ScriptedPlayer::ChooseOnScreen() {
       choices.Where([&](Ref<Component> choice) { return timesClicked(choice) == fewest; });
   const Ref<Component> choice = fresh[hands.Range(0, fresh.Count())];
 
-  ++clicks[PathOf(choice->GetTransform())];
+  const int tries = clicks[PathOf(choice->GetTransform())]++;
   if (Traces())
     fmt::print(stderr, "[{}] {} click {} '{}' of {}\n", Time::UnscaledNow(), screen, PathOf(choice->GetTransform()),
                Caption(choice), choices.Count());
   if (style.gamepad) {
-    SteerFocusTo(choice->GetTransform());
-    PressAction(static_cast<int>(InputActionId::Submit));
+    // Where the focus cannot be seen or cannot reach, the screen's own buttons are tried in turn: its main choice, the
+    // focused item, its second choice.
+    static constexpr InputActionId kScreenButtons[] = {InputActionId::Confirm, InputActionId::Submit,
+                                                       InputActionId::Alternate, InputActionId::Cancel};
+    const bool reached = SteerFocusTo(choice->GetTransform());
+    PressAction(static_cast<int>(reached ? InputActionId::Submit
+                                         : kScreenButtons[tries % static_cast<int>(std::size(kScreenButtons))]));
   } else if (choice.Is<HoldButton>()) {
     HoldAt(ScreenPointOf(choice), 3);
   } else {
@@ -425,6 +431,9 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
     const Ref<Component> current = group ? group->GetCurrent().As<Component>() : nullptr;
     if (current) return current->GetTransform();
   }
+  for (const Ref<MenuRow>& row : FindObjectsOfType<MenuRow>()) {
+    if (row->marker && row->marker->GetGameObject()->ActiveSelf()) return row->GetTransform();
+  }
   for (const Ref<ClickableMapMarker>& marker : FindObjectsOfType<ClickableMapMarker>()) {
     if (marker->focusObject && marker->focusObject->ActiveSelf()) return marker->GetTransform();
   }
@@ -434,15 +443,18 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
   return nullptr;
 }
 
-void ScriptedPlayer::SteerFocusTo(Ref<Transform> target) {
+bool ScriptedPlayer::SteerFocusTo(Ref<Transform> target) {
   constexpr int kMostSteps = 24;
+  constexpr int kMostWakingPresses = 2;
   for (int step = 0; step < kMostSteps; ++step) {
     const Ref<Transform> focused = FocusedItem();
+    // A screen may show no focus until a direction is pressed; failing that, the press goes to whatever it holds ready.
     if (!focused) {
+      if (step >= kMostWakingPresses) return false;
       PressAction(static_cast<int>(InputActionId::Down));
       continue;
     }
-    if (focused == target || focused->IsChildOf(target) || target->IsChildOf(focused)) return;
+    if (focused == target || focused->IsChildOf(target) || target->IsChildOf(focused)) return true;
     const Vec2 offset = ScreenPointOf(target) - ScreenPointOf(focused);
     const bool across = std::abs(offset.x) > std::abs(offset.y);
     // Screen points grow upwards. A move that fails leaves the focus, so the other axis is tried next time.
@@ -453,6 +465,7 @@ void ScriptedPlayer::SteerFocusTo(Ref<Transform> target) {
                   : (offset.x > 0 ? InputActionId::Right : InputActionId::Left);
     PressAction(static_cast<int>(id));
   }
+  return false;
 }
 
 void ScriptedPlayer::Fumble() {
@@ -490,7 +503,7 @@ void ScriptedPlayer::PlayMap() {
   const Ref<UiButton> travel = view->infoPanel->travelButton;
   if (travel->CanClick() && IsReachable(travel)) {
     if (style.gamepad) {
-      PressAction(static_cast<int>(InputActionId::Submit));
+      PressAction(static_cast<int>(InputActionId::Confirm));
     } else {
       Click(travel->GetTransform());
     }

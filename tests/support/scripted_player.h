@@ -88,7 +88,8 @@ class ScriptedPlayer {
   void LookAtMap();
   void QuitAndContinue();
   void ChooseOnScreen();
-  void SteerFocusTo(Ref<Transform> target);
+  /// Whether the focus got there.
+  bool SteerFocusTo(Ref<Transform> target);
   void Fumble();
   void Monkey();
   void MaybeShoot();
