@@ -14,6 +14,7 @@
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/events/event_screens.h"
 #include "scenes/fight/board_screen.h"
+#include "scenes/hub/codex_prefabs.h"
 #include "scenes/hub/result_pages.h"
 #include "scenes/identity_prompt.h"
 #include "scenes/map/run_map_prefabs.h"
@@ -64,6 +65,7 @@ void RegisterAssetCatalog() {
   RegisterDealerPrefabs();
   RegisterFightAssets();
   RegisterEventAssets();
+  RegisterCodexAssets();
 }
 
 Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {

@@ -49,6 +49,7 @@
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/events/event_screens.h"
 #include "scenes/fight/board_screen.h"
+#include "scenes/hub/codex_prefabs.h"
 #include "scenes/hub/hub_screens.h"
 #include "scenes/hub/keepsake_room.h"
 #include "scenes/map/run_map_prefabs.h"
@@ -260,12 +261,12 @@ Ref<HudNavigator> BuildRunScene() {
   hud->cursorMover = hud->cameraRig = BuildCameraRig();
   hud->sidePanel = BuildSideFigure(hud->cameraRig->camera);
   hud->frameRelay = BuildFrame(canvas);
-  hud->codexLauncher = GameObject::Create("Codex")->AddComponent<CodexLauncher>();
   BuildScreens(canvas, hud);
-  hud->boardScreen->codex = hud->codexLauncher;
   hud->runEventAnimator = BuildBar(canvas);
   hud->navArrows = BuildNavArrows(canvas);
   hud->infoOverlay = BuildDieInfoOverlay(canvas);
+  hud->codexLauncher = BuildCodex(canvas);
+  hud->boardScreen->codex = hud->codexLauncher;
   hud->inspectScreen = BuildInspectScreen(canvas);
   hud->listPanel = BuildRelicBar(canvas);
 

@@ -30,7 +30,7 @@ inline constexpr AssetFamily kPanel{AssetLabel::Prefabs09, kOverlay.prefix};    
 inline constexpr AssetFamily kCharacter{AssetLabel::Prefabs25, "Character_"};    ///< GetPrefab25
 inline constexpr AssetFamily kEffect{AssetLabel::EffectPrefabs, "Effect_"};      ///< GetEffectPrefab
 inline constexpr AssetFamily kPathTrack{AssetLabel::KindPrefabs, "Track_"};      ///< GetPrefabByKind
-inline constexpr AssetFamily kPathStop{AssetLabel::KindPrefabs, "Stop_"};        ///< GetPrefabByKindAndNumber
+inline constexpr AssetFamily kCodexPage{AssetLabel::KindPrefabs, "CodexPage_"};  ///< GetPrefabByKindAndNumber
 inline constexpr AssetFamily kIntroCard{AssetLabel::FixedPrefabs, "Intro_"};     ///< GetFixedPrefabByKind
 inline constexpr AssetFamily kFixedPrefab{AssetLabel::FixedPrefabs, ""};         ///< The three keys below.
 inline constexpr std::string_view kUnlockableProp = "UnlockableProp";            ///< GetFixedPrefabA

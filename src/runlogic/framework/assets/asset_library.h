@@ -48,7 +48,7 @@ class AssetLibrary final : public Singleton<AssetLibrary> {
   Ref<Prefab> GetEffectPrefab(std::string_view name) const;  ///< Ability effects.
   Ref<GameObject> InstantiateOverlay(std::string_view name, Ref<Transform> parent) const;
   Ref<Prefab> GetPrefabByKind(AssetKind kind) const;                       ///< A finale's path track.
-  Ref<Prefab> GetPrefabByKindAndNumber(AssetKind kind, int number) const;  ///< A stop on that track.
+  Ref<Prefab> GetPrefabByKindAndNumber(AssetKind kind, int number) const;  ///< The page of a place's foe in its book.
   Ref<Prefab> GetFixedPrefabByKind(AssetKind kind) const;  ///< The intro card of a finale's story popup.
   Ref<Prefab> GetFixedPrefabA() const;                     ///< The unlockable board prop.
   Ref<Prefab> GetFixedPrefabB() const;                     ///< The story's panel switch.

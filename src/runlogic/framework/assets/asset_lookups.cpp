@@ -105,7 +105,7 @@ Ref<Prefab> AssetLibrary::GetFixedPrefabByKind(AssetKind kind) const {
 }
 
 Ref<Prefab> AssetLibrary::GetPrefabByKindAndNumber(AssetKind kind, int number) const {
-  return FindPrefab(keys::kPathStop, EnumName(kind) + (number > 0 ? "_" + ToText(number) : ""));
+  return FindPrefab(keys::kCodexPage, EnumName(kind) + (number > 0 ? "_" + ToText(number) : ""));
 }
 
 Ref<GameObject> AssetLibrary::InstantiateOverlay(std::string_view name, Ref<Transform> parent) const {

@@ -1,0 +1,192 @@
+#include <string>
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/data/run/place_table.h"
+#include "runlogic/framework/assets/asset_kind.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/sections/location_counters.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/screens/codex/codex_launcher.h"
+#include "runlogic/ui/screens/codex/codex_pages.h"
+#include "runlogic/ui/screens/codex/codex_panel.h"
+#include "scenes/run/run_scene.h"
+#include "scenes/scenes.h"
+#include "support/engine_test.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+using Id = InputActionId;
+using enum CodexCategory;
+
+class Codex : public testing::Test {
+ protected:
+  void TearDown() override { codex = nullptr; }
+
+  void Begin() {
+    RegisterScenes();
+    Scenes::Register(scene_names::kRun, [] {
+      SceneTransition::SetRequest({.runMode = RunMode::None});
+      BuildRunScene();
+    });
+    LoadFirstScene(scene_names::kRun);
+    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kRun; }));
+    RunSeconds(1);
+    GameManager::Instance()->dialoguesDisabled = true;
+    RunManager::Instance()->PrepareMaplessRun(7);
+    codex = FindObjectOfType<HudNavigator>()->codexLauncher;
+    codex->openChanged.Add(Unowned([this](bool) { ++openChanges; }));
+  }
+
+  /// The book of a destination as the run stands, at that destination or on the way there.
+  void ShowBook(std::string_view place, AssetKind kind, int choice, bool reached, int counter = 0) {
+    RunManager::Instance()->placeSceneActive = reached;
+    RunManager::Instance()->SetVariable(codex_keys::kChoiceVariable, std::to_string(choice));
+    RunManager::Instance()->SetVariable(codex_keys::kBattleChoiceVariable, std::to_string(choice));
+    GameManager::Instance()->currentSave->locationCounters->counts.Set(std::string(place), counter);
+    codex->ShowPageFor(PlaceTable::places.At(place), kind);
+  }
+
+  List<CodexCategory> Listed() const {
+    List<CodexCategory> shown;
+    for (const auto& entry : codex->codexPanel->entries) {
+      if (entry->GetGameObject()->ActiveSelf()) shown.Add(entry->Category());
+    }
+    return shown;
+  }
+
+  float ScaleOf(CodexCategory category) const {
+    return codex->codexPanel->entries
+        .Find([&](Ref<CodexEntryButton> entry) {
+          return entry->GetGameObject()->ActiveSelf() && entry->Category() == category;
+        })
+        ->GetTransform()
+        ->LocalScale()
+        .x;
+  }
+
+  static bool Send(Id id, bool pressed = true) { return codex->OnInput(id, {}, pressed, 0); }
+
+  static inline Ref<CodexLauncher> codex;
+  int openChanges = 0;
+};
+
+struct BookCase {
+  std::string_view place;
+  AssetKind kind;
+  int choice;
+  bool reached;
+  List<CodexCategory> listed;
+};
+
+TEST_F(Codex, ListsTheSectionsThatTheRunHasOpened) {
+  Begin();
+  const List<BookCase> cases = {
+      {"the-deep-well", AssetKind::SceneA, 0, false, {Place, Goal, Choice, FirstChoice, SecondChoice, Briefing}},
+      {"the-deep-well", AssetKind::SceneA, 1, false, {Place, Goal, Choice, FirstChoice, Briefing}},
+      {"the-deep-well", AssetKind::SceneA, 2, true, {Place, Goal, Choice, SecondChoice, Briefing, Foe, Path}},
+      {"the-deep-well", AssetKind::SceneA, 3, false, {Place, Goal, Choice, Briefing}},
+      // At the keep itself the two options are no longer listed.
+      {"the-old-keep", AssetKind::Battle, 0, true, {Place, Goal, Choice, Briefing, Foe, Path}},
+      {"hearthstone", AssetKind::SceneC, 0, false, {Place, Briefing}},
+  };
+  for (const BookCase& book : cases) {
+    ShowBook(book.place, book.kind, book.choice, book.reached);
+    EXPECT_EQ(Listed(), book.listed) << book.place << " " << book.choice;
+  }
+  ShowBook("the-deep-well", AssetKind::SceneA, 0, false);
+  EXPECT_FLOAT_EQ(ScaleOf(FirstChoice), CodexEntryButton::kSmallScale);
+  EXPECT_FLOAT_EQ(ScaleOf(Goal), 1);
+  EXPECT_EQ(codex->codexPanel->CurrentEntry()->Category(), Place);
+}
+
+TEST_F(Codex, AnUnlockedTwistOpensTheListAndIsChosenFirst) {
+  Begin();
+  ShowBook("the-orrery", AssetKind::SceneB, 0, false, /*counter=*/1);
+  EXPECT_EQ(Listed().First(), Twists);
+  EXPECT_EQ(codex->codexPanel->CurrentEntry()->Category(), Twists);
+}
+
+TEST_F(Codex, TheArrowsStopAtBothEnds) {
+  Begin();
+  ShowBook("the-deep-well", AssetKind::SceneA, 0, false);
+  codex->codexPanel->ShowPrevious();
+  EXPECT_EQ(codex->codexPanel->CurrentEntry()->Index(), 0);
+  for (int i = 0; i < 9; ++i) codex->codexPanel->ShowNext();
+  EXPECT_EQ(codex->codexPanel->CurrentEntry()->Category(), Briefing);
+  EXPECT_EQ(codex->codexPanel->CurrentEntry()->Index(), codex->codexPanel->LastIndex());
+}
+
+TEST_F(Codex, APendingSectionOpensOnceAndTheTakenOptionIsMarked) {
+  Begin();
+  ShowBook("the-deep-well", AssetKind::SceneA, 0, false);
+  RunManager::Instance()->SetVariable(codex_keys::kChoiceVariable, "0");
+  EXPECT_EQ(codex->PendingCategory(), None);
+  RunManager::Instance()->SetVariable(codex_keys::kChoiceVariable, "2");
+  EXPECT_EQ(codex->PendingCategory(), SecondChoice);
+  EXPECT_TRUE(codex->codexPanel->choicePage->firstCard->unavailableMarker->ActiveSelf());
+  EXPECT_FALSE(codex->codexPanel->choicePage->secondCard->unavailableMarker->ActiveSelf());
+
+  codex->Open();
+  codex->Open();
+  EXPECT_EQ(openChanges, 1);
+  EXPECT_EQ(codex->codexPanel->CurrentEntry()->Category(), SecondChoice);
+  EXPECT_EQ(codex->PendingCategory(), None);
+  Send(Id::Cancel);
+  EXPECT_FALSE(codex->IsOpen());
+  codex->codexPanel->SelectCategory(Goal);
+  codex->Open();
+  EXPECT_EQ(codex->codexPanel->CurrentEntry()->Category(), Goal);
+}
+
+TEST_F(Codex, TheOpenTrackKeepsEveryInputButPauseUntilAStopIsChosen) {
+  Begin();
+  int stops = 0;
+  codex->SetStopHandler(Unowned([&](Ref<PathStopButton>) { ++stops; }));
+  codex->OpenTrackView();
+  EXPECT_TRUE(codex->IsLocked());
+  EXPECT_TRUE(Send(Id::Cancel));
+  EXPECT_TRUE(codex->IsOpen());
+  EXPECT_FALSE(Send(Id::Back));
+  EXPECT_FALSE(Send(Id::Pause));
+  EXPECT_TRUE(Send(Id::Down));
+  codex->OnStopChosen(nullptr);
+  EXPECT_EQ(stops, 1);
+  EXPECT_FALSE(codex->IsOpen());
+  EXPECT_FALSE(codex->IsLocked());
+}
+
+TEST_F(Codex, ForcingTheTrackShutLetsTheBookCloseAgain) {
+  Begin();
+  codex->OpenTrackView();
+  codex->ForceClose();
+  codex->Open();
+  Send(Id::Cancel);
+  EXPECT_FALSE(codex->IsOpen());
+}
+
+TEST_F(Codex, TheFoesPagesShowTheirPartsInTheirOwnOrder) {
+  Begin();
+  const Ref<PlaceDefinition> well = PlaceTable::places.At("the-deep-well");
+  const auto quad =
+      Instantiate<CodexExtraPageQuad>(AssetLibrary::Instance()->GetPrefabByKindAndNumber(AssetKind::SceneA, 0));
+  quad->Fill(well, Foe, 0, 1);
+  EXPECT_EQ(quad->firstLabel->GetText(), "Keep the store above the quota until the echo fades.");
+  EXPECT_EQ(quad->secondLabel->GetText(), "The well answers every sound with a sound of its own.");
+  EXPECT_EQ(quad->fourthLabel->GetText(), "Your party's dice climb out changed: they return as the well's own kind.");
+}
+
+}  // namespace
+}  // namespace pebblor
