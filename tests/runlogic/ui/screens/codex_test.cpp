@@ -183,8 +183,8 @@ TEST_F(Codex, TheFoesPagesShowTheirPartsInTheirOwnOrder) {
   const auto quad =
       Instantiate<CodexExtraPageQuad>(AssetLibrary::Instance()->GetPrefabByKindAndNumber(AssetKind::SceneA, 0));
   quad->Fill(well, Foe, 0, 1);
-  EXPECT_EQ(quad->firstLabel->GetText(), "Keep the store above the quota until the echo fades.");
-  EXPECT_EQ(quad->secondLabel->GetText(), "The well answers every sound with a sound of its own.");
+  EXPECT_EQ(quad->firstLabel->GetText(), "Keep the store above the quota until the glimmer fades.");
+  EXPECT_EQ(quad->secondLabel->GetText(), "Something at the bottom of the well glitters back at every light.");
   EXPECT_EQ(quad->fourthLabel->GetText(), "Your party's dice climb out changed: they return as the well's own kind.");
 }
 

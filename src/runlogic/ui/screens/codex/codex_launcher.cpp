@@ -7,6 +7,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/rect_transform.h"
+#include "runlogic/data/texts/codex_table.h"
 #include "runlogic/encounter/battle_scene_controller.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/assets/asset_kind.h"
@@ -136,8 +137,8 @@ void CodexLauncher::SetPendingCategory(CodexCategory category) {
 }
 
 void CodexLauncher::ShowPageFor(Ref<PlaceDefinition> place, AssetKind kind) {
-  // On the way to a destination there may be none yet.
-  if (place) codexPanel->Open(place, static_cast<int>(kind));
+  // Before the first map there is no place, and only the destinations have books.
+  if (place && CodexTable::Get(place, codex_keys::kHeaderKey)) codexPanel->Open(place, static_cast<int>(kind));
 }
 
 void CodexLauncher::RefreshPage() { codexPanel->Refresh(); }
