@@ -156,32 +156,41 @@ void FeedInput() {
 
 void IgnoreRecovery(void*, const char*, ...) {}
 
-/// Closes whatever a behaviour left open, down to its own window, which it then ends.
-void CloseWindows(std::size_t depth) {
+/// Closes whatever a behaviour left open when it failed: its panes, and what it pushed in the shared window.
+void Recover(int depth) {
   ImGuiContext& context = *ImGui::GetCurrentContext();
-  while (static_cast<std::size_t>(context.CurrentWindowStack.Size) > depth) {
+  while (context.CurrentWindowStack.Size > depth) {
     ImGui::ErrorCheckEndWindowRecover(&IgnoreRecovery);
-    if (context.CurrentWindow->Flags & ImGuiWindowFlags_ChildWindow) {
-      ImGui::EndChild();
-    } else {
-      ImGui::End();
-    }
+    ImGui::EndChild();
   }
+  ImGui::ErrorCheckEndWindowRecover(&IgnoreRecovery);
 }
 
-void DrawBehaviour(const Ref<GuiBehaviour>& behaviour, int index) {
+/// Every behaviour draws into one window that covers the screen, each under an id of its own, so that the controls
+/// of one never hide those of another.
+void BeginSharedWindow() {
   constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove |
                                       ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoScrollWithMouse;
-  const std::size_t depth = ImGui::GetCurrentContext()->CurrentWindowStack.Size;
   ImGui::SetNextWindowPos({0, 0});
   ImGui::SetNextWindowSize(ImGui::GetIO().DisplaySize);
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-  ImGui::Begin(fmt::format("##{}#{}", behaviour->Name(), index).c_str(), nullptr, kFlags);
+  ImGui::Begin("##Immediate windows", nullptr, kFlags);
   ImGui::PopStyleVar();
+}
+
+void DrawBehaviour(const Ref<GuiBehaviour>& behaviour, int index) {
+  const int depth = ImGui::GetCurrentContext()->CurrentWindowStack.Size;
+  ImGui::PushID(index);
+  ImGui::SetCursorPos({0, 0});
   const GuiBehaviour& drawn = *behaviour;
-  Guarded(fmt::format("{}.OnGUI", TypeName(typeid(drawn))), [&] { behaviour->OnGUI(); });
-  CloseWindows(depth);
+  const bool drewAll = Guarded(fmt::format("{}.OnGUI", TypeName(typeid(drawn))), [&] { behaviour->OnGUI(); });
+  ImGui::SetWindowFontScale(1);
+  if (drewAll) {
+    ImGui::PopID();
+  } else {
+    Recover(depth);
+  }
 }
 
 Color ToColor(ImU32 packed) {
@@ -242,10 +251,12 @@ void ImmediateGui::RunPass() {
   ImGui::SetCurrentContext(state.context);
   FeedInput();
   ImGui::NewFrame();
+  BeginSharedWindow();
   const List<Ref<GuiBehaviour>> behaviours = state.behaviours;
   for (int i = 0; i < behaviours.Count(); ++i) {
     if (behaviours[i] && behaviours[i]->IsActiveAndEnabled()) DrawBehaviour(behaviours[i], i);
   }
+  ImGui::End();
   ImGui::Render();
   CollectTriangles(*ImGui::GetDrawData());
   FollowTextEntry();

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "engine/core/callback.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace pebblor {
 
 /// A component that draws immediate-mode windows. Each frame, after the late updates, every one that is active and
-/// enabled has its `OnGUI` called, in the order in which they were enabled, inside a full-screen window of its own
-/// without a background. What it throws is logged, and the windows it left open are closed.
+/// enabled has its `OnGUI` called, in the order in which they were enabled, inside one full-screen window without a
+/// background that they share. What it throws is logged, and what it left open is closed.
 class GuiBehaviour : public Component {
  public:
   virtual void OnGUI() = 0;
@@ -15,6 +16,16 @@ class GuiBehaviour : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+};
+
+/// Draws through a callback, for a component that is a behaviour of another kind.
+class GuiDrawer final : public GuiBehaviour {
+ public:
+  void OnGUI() override {
+    if (draw) draw();
+  }
+
+  Callback<void()> draw;
 };
 
 /// The pass of immediate-mode windows, drawn over everything else on the screen. Its coordinates are pixels from the

@@ -4,6 +4,9 @@
 
 namespace pebblor {
 
-void RegisterDeveloperScenes() { Scenes::Register("log-viewer", &BuildLogViewerScene); }
+void RegisterDeveloperScenes() {
+  Scenes::Register("log-viewer", &BuildLogViewerScene);
+  Scenes::Register("route-editor", &BuildRouteEditorScene);
+}
 
 }  // namespace pebblor

@@ -6,6 +6,7 @@ namespace pebblor {
 void RegisterDeveloperScenes();
 
 void BuildLogViewerScene();
+void BuildRouteEditorScene();
 /// A log viewer, closed until a circle is drawn; its object keeps itself across scenes.
 void BuildLogViewer();
 

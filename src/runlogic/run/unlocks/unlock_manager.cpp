@@ -133,16 +133,16 @@ void UnlockManager::RestoreRule(Ref<SaveRecord> record) {
 
 void UnlockManager::CheckAll() {
   StartCreepers();
-  SpreadOnce(kBeekeeper, GetConfig()->rule08Count);
+  SpreadBeekeepers();
   KeepGrazer();
   StartStokers();
   StartGardeners();
   LightLanterns();
   EndCreepers();
-  SpreadOnce(kWanderer, GetConfig()->rule11Count);
+  SpreadWanderers();
   ReturnBeekeepers();
-  if (HoldsPerk(kWanderersGonePerk)) CompleteRules(kWanderer);
-  SpreadOnce(kDigger, GetConfig()->rule09Count);
+  EndWanderers();
+  SpreadDiggers();
   KeepDiggerNest();
   ReturnStokers();
   EndStokers();
@@ -159,6 +159,16 @@ void UnlockManager::StartCreepers() {
 
 void UnlockManager::SpreadOnce(std::string_view key, int count) {
   if (IsDue(key)) SettleAtOpenPlaces(key, count);
+}
+
+void UnlockManager::SpreadBeekeepers() { SpreadOnce(kBeekeeper, GetConfig()->rule08Count); }
+
+void UnlockManager::SpreadWanderers() { SpreadOnce(kWanderer, GetConfig()->rule11Count); }
+
+void UnlockManager::SpreadDiggers() { SpreadOnce(kDigger, GetConfig()->rule09Count); }
+
+void UnlockManager::EndWanderers() {
+  if (HoldsPerk(kWanderersGonePerk)) CompleteRules(kWanderer);
 }
 
 void UnlockManager::KeepGrazer() {

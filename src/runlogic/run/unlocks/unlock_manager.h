@@ -64,6 +64,22 @@ class UnlockManager final : public Singleton<UnlockManager> {
 
   Ref<ProgressionConfig> GetConfig();
 
+  // The checks of `CheckAll`, in its order; the developers' tools also run them one at a time.
+  void StartCreepers();
+  void SpreadBeekeepers();
+  void KeepGrazer();
+  void StartStokers();
+  void StartGardeners();
+  void LightLanterns();
+  void EndCreepers();
+  void SpreadWanderers();
+  void ReturnBeekeepers();
+  void EndWanderers();
+  void SpreadDiggers();
+  void KeepDiggerNest();
+  void ReturnStokers();
+  void EndStokers();
+
   Rules activeRules;
 
  private:
@@ -73,17 +89,7 @@ class UnlockManager final : public Singleton<UnlockManager> {
   bool Settle(std::string_view key, Ref<PlaceDefinition> place);
   bool SettleAtOpenPlaces(std::string_view key, int count);
 
-  void StartCreepers();
   void SpreadOnce(std::string_view key, int count);
-  void KeepGrazer();
-  void StartStokers();
-  void StartGardeners();
-  void LightLanterns();
-  void EndCreepers();
-  void ReturnBeekeepers();
-  void KeepDiggerNest();
-  void ReturnStokers();
-  void EndStokers();
 
   Rules finishedRules;
   Rules pendingRules;
