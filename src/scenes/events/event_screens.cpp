@@ -11,6 +11,7 @@
 #include "runlogic/ui/framework/widgets/scrolling_list.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/events/choice_row.h"
+#include "runlogic/ui/screens/events/event_choice_list.h"
 #include "runlogic/ui/screens/events/event_screen.h"
 #include "runlogic/ui/screens/events/offer_flow_controller.h"
 #include "runlogic/ui/screens/events/offer_flow_panel.h"
@@ -33,6 +34,8 @@ constexpr float kStoryPanelWidth = 1180;
 constexpr float kStoryTextWidth = 820;
 constexpr float kStoryHeight = 800;
 constexpr float kRingWidth = 4;
+constexpr float kEventGroupWidth = 640;
+constexpr int kEventGroupRows = 4;
 
 /// A thin line around a card: the row's resting frame, or the ring that shows its state.
 ui::Widget<Image> Outline(ui::Parent card, Color color, float width) {
@@ -107,7 +110,7 @@ Ref<ChoiceRow> BuildChoiceRow(ui::Parent list) {
   return row;
 }
 
-ui::Widget<OfferFlowController> BuildChoiceList(ui::Parent parent, Ref<KeywordTooltipStack> tooltips) {
+ui::Widget<OfferFlowController> BuildChoiceList(ui::Parent parent) {
   const auto list = With<OfferFlowController>(ui::Column(parent, "Choices").Gap(theme::kSmallGap));
   for (int i = 0; i < kChoiceRows; ++i) list->rows.Add(BuildChoiceRow(list));
   return list;
@@ -120,25 +123,30 @@ void BuildStoryCards(ui::Parent parent, Ref<OfferFlowController> list, Ref<Keywo
 }
 
 void BuildFollowUp(ui::Parent parent, Ref<OfferFlowPanel> panel) {
-  const auto area = ui::Column(parent, "Follow-up").Gap(theme::kGap).Hidden();
+  const auto area = ui::Column(parent, "Follow-up").Width(ChoiceRow::kNormalWidth).Gap(theme::kGap).Hidden();
   panel->followUpArea = area.Frame();
   panel->followUpTypewriter = ui::TypedText(area, theme::kBody);
   panel->continueButton = ui::TextButton(area, "StoryContinue").MinWidth(260).Self(Align::End);
   ui::Prompt(panel->continueButton, InputActionId::Submit);
 }
 
+Ref<EventChoiceRow> BuildEventChoiceRow(ui::Parent list) {
+  const auto card = ui::DarkPanel(list, "Event").Pad(16).Gap(4).Hidden();
+  const auto row = card.Add<EventChoiceRow>();
+  row->titleText = ui::Text(card, theme::kStrong);
+  row->descriptionText = ui::Text(card, kCardRules);
+  row->secondText = ui::Text(card, theme::kCaption);
+  row->selectedMarker = ui::FocusRing(card)->GetGameObject();
+  ui::Pressable(card)->SetClickHandler({row, &EventChoiceRow::Toggle});
+  return row;
+}
+
 }  // namespace
 
-Ref<EventScreen> BuildEventScreen(ui::Parent canvas) {
-  const auto screen = With<EventScreen>(ui::Layer(canvas, "Event screen"));
-  const auto body = ui::Panel(screen, "Event place")
-                        .Width(kEventPanelWidth)
-                        .At(ui::Anchor::Top, {0, kPanelTop})
-                        .Gap(theme::kGap)
-                        .Hidden();
-  const auto offer = body.Add<OfferPanel>();
-  screen->panel = offer;
-  offer->tooltipStack = BuildCornerTooltips(screen);
+ui::Widget<OfferPanel> BuildEventPlacePanel(ui::Parent parent, Ref<KeywordTooltipStack> tooltips) {
+  const auto body = ui::Panel(parent, "Event place").Width(kEventPanelWidth).Gap(theme::kGap);
+  const auto offer = With<OfferPanel>(body);
+  offer->tooltipStack = tooltips;
   BuildEventHeading(body, offer);
   const auto middle = ui::Row(body, "Middle").Gap(theme::kLargeGap).AlignY(Align::Start);
   const auto corners = ui::Empty(middle, "Corners").Size(kCornersSize);
@@ -148,30 +156,49 @@ Ref<EventScreen> BuildEventScreen(ui::Parent canvas) {
   const auto confirm = ui::TextButton(footer, "EventTake").MinWidth(280).Hidden();
   offer->confirmButton = confirm;
   offer->confirmPrompt = ui::Prompt(confirm, InputActionId::Confirm);
-  return screen;
+  return offer;
 }
 
-Ref<OfferScreen> BuildOfferScreen(ui::Parent canvas) {
-  const auto screen = With<OfferScreen>(ui::Layer(canvas, "Offer screen"));
-  const auto body = ui::Panel(screen, "Story")
-                        .Width(kStoryPanelWidth)
-                        .Height(kStoryHeight)
-                        .At(ui::Anchor::Top, {0, kPanelTop})
-                        .Hidden();
-  const auto panel = body.Add<OfferFlowPanel>();
-  screen->panel = panel;
+ui::Widget<OfferFlowPanel> BuildStoryPanel(ui::Parent parent, Ref<KeywordTooltipStack> tooltips) {
+  const auto body = ui::Panel(parent, "Story").Width(kStoryPanelWidth).Height(kStoryHeight);
+  const auto panel = With<OfferFlowPanel>(body);
   panel->animator = AddPopIn(body);
-  panel->tooltipStack = BuildCornerTooltips(screen);
+  panel->tooltipStack = tooltips;
   const auto columns = ui::Row(body, "Columns").Gap(theme::kLargeGap).AlignY(Align::Stretch).Grow();
-  const auto scroll = ui::ScrollColumn(columns, "Story text").Width(kStoryTextWidth).Gap(theme::kGap);
+  const auto scroll =
+      ui::ScrollColumn(columns, "Story text").Width(kStoryTextWidth).Gap(theme::kGap).AlignX(Align::Start);
   panel->content = scroll->content;
   panel->scrollingList = scroll.Add<ScrollingList>();
   const auto intro = ui::Row(scroll, "Intro").Gap(theme::kGap).AlignY(Align::Start);
   panel->portrait = ui::Icon(intro, 160);
   panel->introTypewriter = ui::TypedText(ui::Column(intro, "Text").Grow(), theme::kBody);
-  panel->controller = BuildChoiceList(scroll, panel->tooltipStack);
+  panel->controller = BuildChoiceList(scroll);
   BuildFollowUp(scroll, panel);
-  BuildStoryCards(columns, panel->controller, panel->tooltipStack);
+  BuildStoryCards(columns, panel->controller, tooltips);
+  return panel;
+}
+
+ui::Widget<EventGroupPanel> BuildEventGroupPanel(ui::Parent parent) {
+  const auto body = ui::Panel(parent, "Event group").Width(kEventGroupWidth).Gap(theme::kSmallGap);
+  const auto header = With<EventGroupPanel>(body);
+  header->placeText = ui::Text(body, theme::kCaption).OneLine();
+  header->groupText = ui::Text(body, theme::kHeading);
+  const auto list = With<OfferQueuePanel>(ui::Column(body, "Events").Gap(theme::kSmallGap));
+  header->list = list;
+  for (int i = 0; i < kEventGroupRows; ++i) list->rows.Add(BuildEventChoiceRow(list));
+  return header;
+}
+
+Ref<EventScreen> BuildEventScreen(ui::Parent canvas) {
+  const auto screen = With<EventScreen>(ui::Layer(canvas, "Event screen"));
+  screen->panel =
+      BuildEventPlacePanel(screen, BuildCornerTooltips(screen)).At(ui::Anchor::Top, {0, kPanelTop}).Hidden();
+  return screen;
+}
+
+Ref<OfferScreen> BuildOfferScreen(ui::Parent canvas) {
+  const auto screen = With<OfferScreen>(ui::Layer(canvas, "Offer screen"));
+  screen->panel = BuildStoryPanel(screen, BuildCornerTooltips(screen)).At(ui::Anchor::Top, {0, kPanelTop}).Hidden();
   return screen;
 }
 

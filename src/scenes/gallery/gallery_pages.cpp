@@ -1,3 +1,4 @@
+#include "scenes/events/event_screens.h"
 #include "scenes/gallery/gallery.h"
 #include "scenes/gallery/kit_pages.h"
 #include "scenes/hub/offer_gallery.h"
@@ -11,6 +12,7 @@ List<GalleryPage> GalleryPages() {
       {"Welcome", Glyph::Pebble, BuildWelcomePage},      {"Controls", Glyph::Gear, BuildControlsPage},
       {"Glyphs", Glyph::Sparkle, BuildGlyphsPage},       {"Spare panels", Glyph::Stack, BuildSparePanelsPage},
       {"Offer cards", Glyph::Gift, BuildOfferCardsPage}, {"Menus", Glyph::Menu, BuildMenusPage},
+      {"Stories", Glyph::Book, BuildStoriesPage},        {"Event places", Glyph::Lantern, BuildEventPlacesPage},
   };
 }
 

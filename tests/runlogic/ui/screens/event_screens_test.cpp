@@ -27,11 +27,13 @@
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/events/choice_row.h"
+#include "runlogic/ui/screens/events/event_choice_list.h"
 #include "runlogic/ui/screens/events/event_screen.h"
 #include "runlogic/ui/screens/events/offer_flow_controller.h"
 #include "runlogic/ui/screens/events/offer_flow_panel.h"
 #include "runlogic/ui/screens/events/offer_screen.h"
 #include "runlogic/ui/screens/events/run_event_panel.h"
+#include "scenes/events/event_screens.h"
 #include "scenes/input_bindings.h"
 #include "scenes/run/run_scene.h"
 #include "scenes/scenes.h"
@@ -193,6 +195,35 @@ TEST_F(EventNodes, AnEventPlaceOffersOneEventACornerAndTakesTheChosenOne) {
   Pad({Id::Left, Id::Submit, Id::Confirm});
   EXPECT_EQ(Run()->coins, kCoins + 4);
   EXPECT_EQ(advances, 1);
+}
+
+TEST_F(EventNodes, AGroupListTakesTheSecondClickOnARowOnceAndRecordsBoth) {
+  Begin();
+  CommandQueue::CreateCommand(CommandType::EventNode, 0, {});
+  const Ref<EventGroupPanel> group = BuildEventGroupPanel(hud->GetTransform());
+  group->BindRows();
+  List<std::string> taken;
+  group->SetChosenHandler(Unowned([&](Ref<RunEvent> event) { taken.Add(event->id); }));
+  const auto pool = New<RunEventPool>();
+  pool->id = "test-group";
+  // The conditional event comes first in the data, and is listed after the plain one.
+  pool->events = {RunEventTable::events.At("market-bargain"), RunEventTable::events.At("market-mask")};
+  group->Show(pool);
+  RunFrames(2);
+  const auto rows = group->list->rows;
+  EXPECT_EQ(rows[0]->GetEvent()->id, "market-mask");
+  EXPECT_EQ(rows[1]->GetEvent()->id, "market-bargain");
+  EXPECT_FALSE(rows[2]->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(Current<RunEventCommand>()->choices, List<std::string>({"market-mask", "market-bargain"}));
+
+  Click(rows[0]);
+  Click(rows[1]);
+  EXPECT_TRUE(taken.IsEmpty());
+  EXPECT_FALSE(rows[0]->IsSelected());
+  Click(rows[1]);
+  Click(rows[1]);
+  EXPECT_EQ(taken, List<std::string>({"market-bargain"}));
+  EXPECT_EQ(Current<RunEventCommand>()->chosen, List<std::string>({"market-bargain"}));
 }
 
 TEST_F(EventNodes, AStoryDrawGivesUpWhenNoStoryFitsEvenAfterAReset) {

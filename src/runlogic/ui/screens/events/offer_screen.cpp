@@ -1,5 +1,6 @@
 #include "runlogic/ui/screens/events/offer_screen.h"
 
+#include "engine/core/log.h"
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/data/events/story_event_table.h"
 #include "runlogic/data/run/command_type.h"
@@ -20,6 +21,12 @@ void OfferScreen::Init() {
 void OfferScreen::Setup(Ref<ScreenRequest> given) {
   const auto offer = given.As<OfferRequest>();
   if (!offer || offer->keep) return;
+  if (!offer->pool) {
+    // The draw found no story for this level; the node has nothing to tell.
+    Log::Warning("A story node without a story");
+    CommandQueue::Advance();
+    return;
+  }
   request = offer;
   questionOpen = true;
   panel->SetActiveIfChanged(true);
