@@ -156,6 +156,13 @@ TEST_F(EventNodes, AChoiceTheRunCannotAffordIsGreyAndRefused) {
   EXPECT_EQ(Run()->coins, 3);
 }
 
+TEST_F(EventNodes, AMarkerWithoutANumberIsFilledIn) {
+  Begin();
+  const auto choice = New<StoryEvent>();
+  choice->cost = 3;
+  EXPECT_THAT(ChoiceRow::BuildText("Pay {castamount} coins", choice), testing::StartsWith("Pay 3 coins"));
+}
+
 TEST_F(EventNodes, AStoryChoiceThatLeadsToAFightStartsItOnceTheStoryIsClosed) {
   Begin();
   EnterNode(CommandType::StoryNode, "rusty-knight");

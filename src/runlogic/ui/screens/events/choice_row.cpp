@@ -32,6 +32,8 @@ std::string Fallback() { return UiTextTable::Get(TextCast::kFallbackTextKey)->te
 
 /// The number of an indexed placeholder, read from the brace pair that holds the marker.
 int NumberIn(std::string_view braces, std::string_view marker) {
+  // A marker whose value needs no number, such as the cost's, stands alone in its braces.
+  if (!Contains(braces, ":")) return 0;
   return GameUtils::GetTaggedValue<int>(braces, marker);
 }
 
