@@ -167,6 +167,23 @@ Ref<CharacterDialogueScreen> BuildDealerScreen(ui::Parent canvas) {
   return screen;
 }
 
+/// The counter swells a little when points come, and shrinks a little when they are spent.
+Ref<Animator> BuildUpgradePointsAnimator(const ui::Element& counter) {
+  constexpr float kSeconds = 0.3f;
+  constexpr std::string_view kResting = "Resting";
+  const Ref<Animator> animator = With<Animator>(counter);
+  animator->AddState(kResting, AnimationClip(kSeconds).Scale(counter.Frame(), {{0, 1}}));
+  const auto addPulse = [&](std::string_view name, std::string_view trigger, float peak) {
+    animator->AddState(name,
+                       AnimationClip(kSeconds).Scale(counter.Frame(), {{0, 1}, {kSeconds / 2, peak}, {kSeconds, 1}}));
+    animator->AddTransition(kResting, name, When::Trigger(trigger));
+    animator->AddTransition(name, kResting, When::ClipEnded());
+  };
+  addPulse("Gained", UpgradePointsProp::kGainTrigger, 1.15f);
+  addPulse("Spent", UpgradePointsProp::kSpendTrigger, 0.88f);
+  return animator;
+}
+
 /// The portrait slides in above the left speech panel.
 void BuildSpeakerPortrait(ui::Parent layer, Ref<RunEventAnimator> bar) {
   constexpr Vec2 kAway{-400, 0};
@@ -202,6 +219,7 @@ Ref<RunEventAnimator> BuildBar(ui::Parent canvas) {
   bar->upgradePanel->gainFeedback->AddPunchScale(points, 0.3f);
   bar->upgradePanel->spendFeedback = points.Add<FeedbackPlayer>();
   bar->upgradePanel->spendFeedback->AddPunchRotation(points, 8);
+  bar->upgradePanel->animator = BuildUpgradePointsAnimator(points);
 
   const auto buttons = ui::Row(layer, "Buttons").At(ui::Anchor::TopRight, {theme::kMargin, 28});
   bar->rightButton = ui::IconButton(buttons, Glyph::Book);

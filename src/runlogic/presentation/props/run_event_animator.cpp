@@ -68,11 +68,13 @@ void UpgradePointsProp::Refresh() {
 void UpgradePointsProp::OnPointsGained(int points) {
   ratioLabel->SetValues(points, RunManager::Instance()->GetUpgradeCost());
   gainFeedback->Play();
+  animator->SetTrigger(kGainTrigger);
 }
 
 void UpgradePointsProp::OnPointsSpent(int points) {
   ratioLabel->SetValues(points, RunManager::Instance()->GetUpgradeCost());
   spendFeedback->Play();
+  animator->SetTrigger(kSpendTrigger);
 }
 
 void UpgradePointsProp::SetPrice(int price) { ratioLabel->SetValues(RunManager::Instance()->upgradePoints, price); }
@@ -123,7 +125,10 @@ void RunEventAnimator::OnCommandExecuted(Ref<ScriptCommand>) { currencyCounter->
 void RunEventAnimator::OnSpeakerPage(Ref<SpeechPage> page) {
   speakerPanel->SetActiveIfChanged(true);
   speakerPanel->Show(page->SpeakerKey());
-  if (page->speaker) SetSpeakerSide(page->speaker->side == SpeakerSide::Left);
+  // A speaker of no side leaves the portrait where it is.
+  if (!page->speaker) return;
+  if (page->speaker->side == SpeakerSide::Left) SetSpeakerSide(true);
+  if (page->speaker->side == SpeakerSide::Right) SetSpeakerSide(false);
 }
 
 void RunEventAnimator::OnSpeechEnded(Ref<SpeechRequest>) {

@@ -37,6 +37,9 @@ class SpeakerPortraitPanel final : public UiPanel {
 /// Shows the upgrade points against the price of the next upgrade.
 class UpgradePointsProp final : public CachedBehaviour {
  public:
+  static constexpr std::string_view kGainTrigger = "Gain";
+  static constexpr std::string_view kSpendTrigger = "Spend";
+
   void Refresh();
   void OnPointsGained(int points);
   void OnPointsSpent(int points);
@@ -45,6 +48,7 @@ class UpgradePointsProp final : public CachedBehaviour {
   Ref<RatioLabel> ratioLabel;
   Ref<FeedbackPlayer> gainFeedback;
   Ref<FeedbackPlayer> spendFeedback;
+  Ref<Animator> animator;
 };
 
 /// The HUD's bar: coins, upgrade points, the speaker's portrait, and the buttons for the pause menu and the codex.
