@@ -1,5 +1,9 @@
 #include "scenes/hub/offer_cards.h"
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
+#include "runlogic/ui/screens/goals/goal_props.h"
+
 #include "engine/scene/transform.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/events/character_table.h"
@@ -108,6 +112,34 @@ ui::Widget<GoalCard> BuildGoalCard(ui::Parent parent) {
   card->detailObject = BuildMark(card, Glyph::Info, theme::kTwilight).At(ui::Anchor::BottomRight).Hidden();
   card->frameObject = ui::FocusRing(card);
   return card;
+}
+
+ui::Widget<GoalPropB> BuildGoalProp(ui::Parent parent) {
+  constexpr float kIconSize = 44;
+  const auto slot = ui::Column(parent, "Goal prop").Gap(theme::kSmallGap);
+  const auto holder = With<GoalPropB>(slot);
+  const auto prop = With<GoalProp>(ui::Column(slot, "Prop"));
+  prop->card = BuildGoalCard(prop);
+  const auto icons = ui::Empty(prop, "Icons").Size(kRewardCardSize.x, kIconSize);
+  const auto anchor = [&](float x) {
+    return ui::Empty(icons, "Anchor").Size(kIconSize, kIconSize).At(ui::Anchor::Center, {x, 0}).Frame();
+  };
+  prop->singleAnchor = anchor(0);
+  prop->pairAnchors = {anchor(-kIconSize), anchor(kIconSize)};
+  prop->tripleAnchors = {anchor(-2 * kIconSize), anchor(0), anchor(2 * kIconSize)};
+  for (int i = 0; i < 3; ++i) {
+    prop->icons.Add(
+        ui::Icon(icons, kIconSize, Glyph::Sparkle).Colored(theme::kGold).At(ui::Anchor::Center)->GetGameObject());
+  }
+  holder->prop = prop;
+  holder->highlight = ui::FocusRing(slot)->GetGameObject();
+  const auto press = With<PropPressButton>(ui::IconButton(slot, Glyph::Bell).Self(Align::Center));
+  press->animator = With<Animator>(press);
+  press->animator->AddState("Resting", AnimationClip(0.1f).Scale(press.Frame(), {{0, 1}}));
+  press->animator->AddState("Pressed", AnimationClip(0.2f).Scale(press.Frame(), {{0, 0.9f}, {0.2f, 1, Ease::OutBack}}));
+  press->animator->AddTransition("Resting", "Pressed", When::Trigger(PropPressButton::kPressTrigger));
+  press->animator->AddTransition("Pressed", "Resting", When::Trigger(PropPressButton::kRestTrigger));
+  return holder;
 }
 
 ui::Widget<ModifierOfferPanel> BuildModifierOffer(ui::Parent parent, Ref<KeywordTooltipStack> tooltips) {

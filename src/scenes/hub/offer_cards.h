@@ -7,6 +7,7 @@ namespace pebblor {
 class FaceCountList;
 class GearDetailPanel;
 class GoalCard;
+class GoalPropB;
 class KeywordTooltipStack;
 class ModifierOfferPanel;
 class RelicDetailPanel;
@@ -17,6 +18,8 @@ class WorldAnchoredLabel;
 ui::Widget<GearDetailPanel> BuildGearDetail(ui::Parent parent, Ref<KeywordTooltipStack> tooltips);
 ui::Widget<RelicDetailPanel> BuildRelicDetail(ui::Parent parent, Ref<KeywordTooltipStack> tooltips);
 ui::Widget<GoalCard> BuildGoalCard(ui::Parent parent);
+/// A goal's card as a prop of the fight, with its icons and a pressable bell.
+ui::Widget<GoalPropB> BuildGoalProp(ui::Parent parent);
 ui::Widget<ModifierOfferPanel> BuildModifierOffer(ui::Parent parent, Ref<KeywordTooltipStack> tooltips);
 ui::Widget<FaceCountList> BuildFaceCountList(ui::Parent parent);
 /// Give it its target and message with `Setup`.

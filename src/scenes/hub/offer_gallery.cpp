@@ -14,9 +14,11 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/presentation/planet/planet_showcase.h"
+#include "runlogic/rules/modifier.h"
 #include "runlogic/run/current_save.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
+#include "runlogic/ui/screens/goals/goal_props.h"
 #include "runlogic/ui/screens/hub/die_recruit_panel.h"
 #include "runlogic/ui/screens/rewards/item_detail_panels.h"
 #include "runlogic/ui/screens/rewards/modifier_offer_panel.h"
@@ -56,6 +58,7 @@ class OfferCardsPage final : public Component {
     const Ref<Die> die = ui::Empty(side, "Die").At(ui::Anchor::Center).Add<Die>();
     die->definition = DieCatalogue::definitions.Rows().First();
     BuildFaceCountList(side)->Show(die);
+    ShowGoalProp(side);
   }
 
   /// Each answer turns from the choice to the single offer, or back.
@@ -70,6 +73,14 @@ class OfferCardsPage final : public Component {
                        }
                      }};
     offer->onDone();
+  }
+
+  /// A goal that is met at once, so that a click activates it.
+  static void ShowGoalProp(ui::Parent parent) {
+    const Ref<GoalPropB> slot = BuildGoalProp(parent);
+    const auto definition =
+        ModifierTable::definitions.Rows().Find([](Ref<ModifierDefinition> row) { return row->goal && row->value > 0; });
+    if (definition) slot->Show(New<Modifier>(definition));
   }
 
   static void ShowItems(ui::Parent row, Ref<KeywordTooltipStack> tooltips) {
