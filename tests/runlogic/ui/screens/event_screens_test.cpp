@@ -1,3 +1,4 @@
+#include <string>
 #include <string_view>
 
 #include "engine/scene/game_object.h"
@@ -18,6 +19,7 @@
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/map/view/run_map_node.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/run/generation_helper.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
@@ -95,6 +97,16 @@ class EventNodes : public testing::Test {
     }
   }
 
+  /// Clicks through whatever is being said.
+  static void HearOut() {
+    for (int presses = 0; DialogueManager::Instance()->IsBusy() && presses < 20; ++presses) {
+      PressGamepad(*GamepadButtonOf(Id::Submit));
+      RunSeconds(0.5f);
+    }
+    ASSERT_FALSE(DialogueManager::Instance()->IsBusy());
+    Settle();
+  }
+
   static Ref<RunManager> Run() { return RunManager::Instance(); }
   template <class Kind>
   static Ref<Kind> Current() {
@@ -135,6 +147,44 @@ TEST_F(EventNodes, AStoryWaitsForItsTextThenPaysAndHandsOnOnlyWhenClosed) {
   Pad({Id::Down, Id::Submit});
   EXPECT_EQ(advances, 1);
   EXPECT_TRUE(GenerationHelper::Instance()->GetUsed().Contains(StoryEventTable::pools.At("snail-post")));
+}
+
+TEST_F(EventNodes, ASpokenChoiceAndASpokenEventTakeEffectOnlyOnceTheirLineHasBeenHeard) {
+  Begin();
+  EnterNode(CommandType::StoryNode, "wishing-well");
+  Settle();
+  RunSeconds(10);
+  Click(hud->offerScreen.As<OfferScreen>()->panel->controller->rows[1]);
+  RunFrames(2);
+  ASSERT_TRUE(DialogueManager::Instance()->IsBusy());
+  EXPECT_TRUE(Current<StoryEventCommand>()->chosen.IsEmpty());
+  EXPECT_EQ(Run()->coins, kCoins);
+  HearOut();
+  EXPECT_EQ(Current<StoryEventCommand>()->chosen, List<std::string>({"wishing-well-2"}));
+  EXPECT_GT(Run()->coins, kCoins);
+
+  const int coins = Run()->coins;
+  EnterNode(CommandType::EventNode, {}, "night-market");
+  Settle();
+  const auto panel = hud->eventScreen.As<EventScreen>()->panel;
+  Click(panel->slots[1]);
+  ASSERT_EQ(panel->GetSelectedSlot()->GetEvent()->id, "market-bargain");
+  Click(panel->slots[2]);
+  ASSERT_EQ(panel->GetSelectedSlot()->GetEvent()->id, "market-tea");
+  Click(panel->slots[1]);
+  Click(panel->confirmButton);
+  EXPECT_EQ(Run()->coins, coins - 5);
+  EXPECT_EQ(advances, 1);
+
+  EnterNode(CommandType::EventNode, {}, "night-market");
+  Settle();
+  Click(panel->slots[2]);
+  Click(panel->confirmButton);
+  RunFrames(2);
+  ASSERT_TRUE(DialogueManager::Instance()->IsBusy());
+  EXPECT_EQ(advances, 1);
+  HearOut();
+  EXPECT_EQ(advances, 2);
 }
 
 TEST_F(EventNodes, AChoiceTheRunCannotAffordIsGreyAndRefused) {
