@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/ease.h"
 #include "engine/animation/feedback_player.h"
+#include "engine/application.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/math.h"
@@ -22,6 +23,8 @@
 #include "runlogic/presentation/planet/planet_settings.h"
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/ui/developer/action_queue_inspector.h"
+#include "runlogic/ui/developer/log_uploader.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/cups/gear_offer_screen.h"
@@ -267,6 +270,13 @@ void BuildScreens(ui::Parent canvas, Ref<HudNavigator> hud) {
   hud->offerScreen = BuildOfferScreen(canvas);
 }
 
+/// The fight's action tree and a log of the pointer's clicks, for developers.
+void BuildDeveloperTools() {
+  const auto tools = GameObject::Create("Developer tools");
+  tools->AddComponent<ActionQueueInspector>();
+  tools->AddComponent<InputLogger>();
+}
+
 }  // namespace
 
 Ref<HudNavigator> BuildRunScene() {
@@ -292,6 +302,7 @@ Ref<HudNavigator> BuildRunScene() {
 
   run->navigator = hud;
   run->mapView = hud->runMapScreen->mapView;
+  if (Application::IsDeveloper()) BuildDeveloperTools();
   return hud;
 }
 
