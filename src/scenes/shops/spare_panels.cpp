@@ -1,5 +1,9 @@
 #include "scenes/shops/spare_panels.h"
 
+#include "runlogic/data/items/consumable_tables.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
+#include "runlogic/ui/screens/shop/consumable_pick_panel.h"
+
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/routine.h"
@@ -144,6 +148,25 @@ void ShowDisplays(ui::Parent parent, Ref<Die> die) {
 }
 
 /// Loads what the panels show, and then fills its page.
+/// Two rows of the consumable pool to choose between before a fight.
+ui::Widget<ConsumablePickPanel> BuildConsumablePick(ui::Parent parent) {
+  constexpr int kEntries = 3;
+  const auto panel = With<ConsumablePickPanel>(ui::Column(parent, "Consumable pick").Gap(theme::kSmallGap));
+  ui::Label(panel, "ConsumablePickTitle", theme::kHeading).OneLine();
+  for (int i = 0; i < kEntries; ++i) {
+    const auto card = ui::RowCard(panel, "Pool row").Width(520);
+    const auto entry = With<ConsumablePickEntry>(card);
+    ui::Icon(card, theme::kIcon, Glyph::Potion);
+    const auto words = ui::Column(card).Grow().Gap(0);
+    entry->titleText = ui::Text(words, theme::kStrong);
+    entry->descriptionText = ui::Text(words, theme::kCaption);
+    entry->marker = ui::FocusRing(card)->GetGameObject();
+    ui::Hoverable(card);
+    panel->entries.Add(entry);
+  }
+  return panel;
+}
+
 class SparePanels final : public Component {
  public:
   void Start() override { StartCoroutine(LoadAndShow()); }
@@ -183,5 +206,36 @@ class SparePanels final : public Component {
 }  // namespace
 
 void BuildSparePanelsPage(ui::Widget<> page) { page.Add<SparePanels>(); }
+
+namespace {
+
+/// The pick of a pool row that goes along into the next fight.
+class PickPage final : public Component {
+ public:
+  void Start() override { StartCoroutine(LoadAndShow()); }
+
+ private:
+  Routine LoadAndShow() {
+    if (!FindObjectOfType<AssetLibrary>()) BuildAssetLibrary();
+    if (!AssetLibrary::Instance()->IsLoaded()) {
+      GameDataRoot::Instance()->LoadAll();
+      ConfigAssetRegistry::Reload();
+      co_yield AssetLibrary::Instance()->LoadAll();
+    }
+    BuildThenWake({this, &PickPage::Show});
+  }
+
+  void Show() {
+    const Ref<Transform> page = GetTransform();
+    BuildRunManagers(ui::Empty(page, "Run").At(ui::Anchor::Center));
+    ConsumableInventory::Instance()->poolEntries = ConsumablePoolTable::entries.Rows();
+    const auto panel = ui::Panel(page).Width(600);
+    BuildConsumablePick(panel)->Show({.count = 2});
+  }
+};
+
+}  // namespace
+
+void BuildPickPage(ui::Widget<> page) { page.Add<PickPage>(); }
 
 }  // namespace pebblor

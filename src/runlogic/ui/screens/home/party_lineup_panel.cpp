@@ -49,7 +49,7 @@ void LineupDieSlot::ResetMarkers() {
   }
 }
 
-void LineupDieSlot::PlayPickSound() { PlayEffect(sounds::kPick); }
+void LineupDieSlot::PlayPickSound() { PlayEffect(kSlotPickSound); }
 
 void LineupDieSlot::SetSelected(bool selected) {
   if (selected && die) onPicked(die, card, /*keepTab=*/true, /*clear=*/false);

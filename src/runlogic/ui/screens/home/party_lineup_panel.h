@@ -5,6 +5,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/list.h"
 #include "runlogic/framework/input_action_id.h"
+#include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/ui/framework/selectable_item.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/ui_panel.h"
@@ -24,6 +25,7 @@ using SlotPickedHandler = Callback<void(Ref<Die> die, Ref<DieSummaryCard> card, 
 class LineupDieSlot : public UiPanel, public ISelectableItem {
  public:
   static constexpr std::string_view kMarkerColourProperty = "_Color";
+  static constexpr std::string_view kSlotPickSound = sounds::kPick;
 
   void Init();
   void Show(Ref<Die> shown);
