@@ -275,6 +275,22 @@ TEST_F(ShippedData, SpeechParses) {
   for (const auto& event : StoryEventTable::events) ExpectSoundSpeech(event->choiceSpeech);
 }
 
+TEST_F(ShippedData, EveryStoryCanBeLeftForFreeAndNamesOneThingALine) {
+  const auto isFreeWayOut = [](Ref<StoryEvent> choice) {
+    return !choice->HasCondition() && !choice->HasRequirement() && !choice->repeatable && !choice->leadsToEncounter &&
+           !choice->HasEntry(EffectCode::BuyEventGear);
+  };
+  for (const auto& story : StoryEventTable::pools) {
+    EXPECT_TRUE(story->events.Any(isFreeWayOut)) << story->id;
+    for (const auto& choice : story->events) {
+      for (const std::string& line : Split(choice->description, '\n')) {
+        EXPECT_LE(std::ranges::count(line, '{'), 1) << choice->id;
+      }
+      EXPECT_EQ(choice->title.find('{'), std::string::npos) << choice->id;
+    }
+  }
+}
+
 TEST_F(ShippedData, EverythingCanComeUp) {
   for (const auto& tip : TipTable::tips) EXPECT_FALSE(tip->condition.IsNull()) << tip->id;
   for (const auto& event : RunEventTable::events) EXPECT_LE(event->minLevel, event->maxLevel) << event->id;

@@ -283,12 +283,16 @@ TEST_F(EventNodes, AGroupListTakesTheSecondClickOnARowOnceAndRecordsBoth) {
   EXPECT_EQ(Current<RunEventCommand>()->chosen, List<std::string>({"market-bargain"}));
 }
 
-TEST_F(EventNodes, AStoryDrawGivesUpWhenNoStoryFitsEvenAfterAReset) {
+TEST_F(EventNodes, EveryLevelOfARunHasAStoryToDraw) {
   Begin();
-  GenerationHelper::Instance()->ResetUsed();
-  ExpectError("No story fits level 999");
-  EXPECT_FALSE(GenerationHelper::Instance()->Pick(999, nullptr));
-  EXPECT_TRUE(GenerationHelper::Instance()->Pick(3, nullptr));
+  const auto picker = GenerationHelper::Instance();
+  picker->ResetUsed();
+  for (int level = 1; level <= 20; ++level) {
+    const Ref<StoryEventPool> story = picker->Pick(level, nullptr);
+    ASSERT_TRUE(story) << level;
+    EXPECT_TRUE(story->InLevelRange(level)) << story->id;
+    picker->MarkUsed(story);
+  }
 }
 
 }  // namespace
