@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/button.h"
@@ -31,6 +32,14 @@ constexpr float kBoardScale = 0.8f;
 /// The middle of the star map, which the board centres.
 constexpr Vec2 kMapMiddle{176, 0};
 constexpr theme::Type kSmall{18, true};
+
+/// A cross with a ring, whose middle is the point.
+Ref<Texture> CrosshairCursor() {
+  return Texture::FromSvg("Route editor cursor",
+                          R"(<svg width="32" height="32"><circle cx="16" cy="16" r="9" fill="none" stroke="#ffffff" )"
+                          R"(stroke-width="2"/><path d="M16 2 V12 M16 20 V30 M2 16 H12 M20 16 H30" stroke="#ffc445" )"
+                          R"(stroke-width="2"/></svg>)");
+}
 
 Ref<RectTransform> Rectangle(std::string name, Ref<Transform> parent, Vec2 pivot = {0.5f, 0.5f}) {
   const auto rect = RectTransform::Create(std::move(name), parent);
@@ -165,6 +174,7 @@ void BuildRouteEditorScene() {
   const auto editor = BuildEditor(canvas->GetTransform());
   const auto overlay = GameObject::Create("Developer overlay")->AddComponent<DeveloperOverlay>();
   overlay->routeEditor = editor;
+  overlay->cursorTexture = CrosshairCursor();
   overlay->saveSlotPanel = BuildSaveSlotPanel(canvas);
   overlay->loadingObject = ui::Text(canvas, theme::kTitle, "Loading").At(Anchor::Center);
 }

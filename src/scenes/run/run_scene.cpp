@@ -24,6 +24,7 @@
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/developer/action_queue_inspector.h"
+#include "runlogic/ui/developer/developer_panel.h"
 #include "runlogic/ui/developer/log_uploader.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
@@ -57,6 +58,7 @@
 #include "scenes/hub/keepsake_room.h"
 #include "scenes/map/run_map_prefabs.h"
 #include "scenes/menus/story_prefabs.h"
+#include "scenes/run/developer_panel_prefab.h"
 #include "scenes/run/dialogue_panels.h"
 #include "scenes/run/run_managers.h"
 #include "scenes/run/side_figure.h"
@@ -270,11 +272,15 @@ void BuildScreens(ui::Parent canvas, Ref<HudNavigator> hud) {
   hud->offerScreen = BuildOfferScreen(canvas);
 }
 
-/// The fight's action tree and a log of the pointer's clicks, for developers.
-void BuildDeveloperTools() {
+/// The fight's action tree, a log of the pointer's clicks, and the cheats behind a button, for developers.
+void BuildDeveloperTools(ui::Parent canvas, Ref<HudNavigator> hud) {
   const auto tools = GameObject::Create("Developer tools");
   tools->AddComponent<ActionQueueInspector>();
   tools->AddComponent<InputLogger>();
+  const auto panel = BuildDeveloperPanel(canvas);
+  panel->board = hud->boardScreen->board;
+  const auto open = ui::PlainButton(canvas, "Cheats").At(ui::Anchor::BottomLeft, {20, 20});
+  open->onClick.Add(Unowned([panel] { panel->Open(); }));
 }
 
 }  // namespace
@@ -302,7 +308,7 @@ Ref<HudNavigator> BuildRunScene() {
 
   run->navigator = hud;
   run->mapView = hud->runMapScreen->mapView;
-  if (Application::IsDeveloper()) BuildDeveloperTools();
+  if (Application::IsDeveloper()) BuildDeveloperTools(canvas, hud);
   return hud;
 }
 
