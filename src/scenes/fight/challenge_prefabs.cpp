@@ -21,6 +21,7 @@
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/goals/goal_card.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
+#include "runlogic/ui/screens/goals/goal_list.h"
 #include "runlogic/ui/screens/goals/goal_sections.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/widgets/widgets.h"
@@ -227,6 +228,7 @@ Ref<EntryEventView> BuildSlot(ui::Parent row, Ref<ParticleSystem> burst) {
 }  // namespace
 
 void AddGoalSections(ui::Parent parent, Ref<GoalCard> card) { BuildSections(parent, card); }
+void AddGoalSections(ui::Parent parent, Ref<GoalCardBase> card) { BuildSections(parent, card); }
 
 Ref<EntryViewList> BuildChallengeRow(ui::Parent screen, Ref<Transform> world) {
   constexpr float kWorldPitch = 0.38f;

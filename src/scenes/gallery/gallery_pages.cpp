@@ -9,15 +9,11 @@ namespace pebblor {
 
 List<GalleryPage> GalleryPages() {
   return {
-      {"Welcome", Glyph::Pebble, BuildWelcomePage},
-      {"Controls", Glyph::Gear, BuildControlsPage},
-      {"Glyphs", Glyph::Sparkle, BuildGlyphsPage},
-      {"Spare panels", Glyph::Stack, BuildSparePanelsPage},
-      {"Offer cards", Glyph::Gift, BuildOfferCardsPage},
-      {"Menus", Glyph::Menu, BuildMenusPage},
-      {"Stories", Glyph::Book, BuildStoriesPage},
-      {"Event places", Glyph::Lantern, BuildEventPlacesPage},
-      {"Pick", Glyph::Potion, BuildPickPage},
+      {"Welcome", Glyph::Pebble, BuildWelcomePage},      {"Controls", Glyph::Gear, BuildControlsPage},
+      {"Glyphs", Glyph::Sparkle, BuildGlyphsPage},       {"Spare panels", Glyph::Stack, BuildSparePanelsPage},
+      {"Offer cards", Glyph::Gift, BuildOfferCardsPage}, {"Menus", Glyph::Menu, BuildMenusPage},
+      {"Stories", Glyph::Book, BuildStoriesPage},        {"Event places", Glyph::Lantern, BuildEventPlacesPage},
+      {"Goals and picks", Glyph::Potion, BuildPickPage},
   };
 }
 

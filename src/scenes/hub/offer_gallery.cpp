@@ -15,6 +15,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/presentation/planet/planet_showcase.h"
 #include "runlogic/rules/modifier.h"
+#include "runlogic/rules/modifier_factory.h"
 #include "runlogic/run/current_save.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
@@ -80,7 +81,7 @@ class OfferCardsPage final : public Component {
     const Ref<GoalPropB> slot = BuildGoalProp(parent);
     const auto definition =
         ModifierTable::definitions.Rows().Find([](Ref<ModifierDefinition> row) { return row->goal && row->value > 0; });
-    if (definition) slot->Show(New<Modifier>(definition));
+    if (definition) slot->Show(ModifierFactory::Create(definition));
   }
 
   static void ShowItems(ui::Parent row, Ref<KeywordTooltipStack> tooltips) {

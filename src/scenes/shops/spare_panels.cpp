@@ -1,8 +1,18 @@
 #include "scenes/shops/spare_panels.h"
 
 #include "runlogic/data/items/consumable_tables.h"
+#include "runlogic/data/items/modifier_table.h"
+#include "runlogic/rules/modifier.h"
+#include "runlogic/rules/modifier_factory.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/goals/goal_card.h"
+#include "runlogic/ui/screens/goals/goal_list.h"
 #include "runlogic/ui/screens/shop/consumable_pick_panel.h"
+#include "runlogic/ui/screens/shop/shop_slot.h"
+#include "scenes/fight/challenge_prefabs.h"
+#include "scenes/hub/offer_cards.h"
+#include "scenes/shops/shop_parts.h"
 
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
@@ -231,10 +241,74 @@ class PickPage final : public Component {
     ConsumableInventory::Instance()->poolEntries = ConsumablePoolTable::entries.Rows();
     const auto panel = ui::Panel(page).Width(600);
     BuildConsumablePick(panel)->Show({.count = 2});
+    const List<Ref<ModifierDefinition>> goals =
+        ModifierTable::definitions.Rows().Where([](Ref<ModifierDefinition> row) { return row->goal; });
+
+    const auto goalsColumn = ui::Column(page).Gap(theme::kGap);
+    BuildGoalCardBase(goalsColumn)->ShowDefinition(goals.First());
+    const Ref<GoalListPopup> popup = BuildGoalListPopup(goalsColumn);
+    popup->Init();
+    popup->Toggle();
+    for (int i = 0; i < popup->list->items.Count() && i < goals.Count(); ++i) {
+      popup->list->items[i]->SetActiveIfChanged(true);
+      popup->list->items[i]->Card()->ShowModifier(ModifierFactory::Create(goals[i]));
+    }
+    const Ref<ModifierChoicePage> choice = BuildModifierChoicePage(ui::Panel(page).Width(620));
+    choice->Init();
+    for (int i = 0; i < choice->cards.Count() && i < goals.Count(); ++i)
+      choice->cards[i]->Setup(ModifierFactory::Create(goals[i]));
+    BuildThenWake({this, [popup] { popup->list->FitAll(); }});
   }
 };
 
 }  // namespace
+
+ui::Widget<GoalCardBase> BuildGoalCardBase(ui::Parent parent) {
+  const auto card = With<GoalCardBase>(ui::Card(parent, "Plain goal card").Width(341).Gap(theme::kSmallGap));
+  card->title = ui::Text(card, theme::kStrong).Centered().OneLine();
+  AddGoalSections(ui::Well(card, "Goal").Pad(6).Gap(0).AlignY(Align::Center), card);
+  card->description = ui::RuleText(card).FontSize(22).AlignX(Align::Center);
+  card->layoutRoot = card.Frame();
+  return card;
+}
+
+ui::Widget<GoalListPopup> BuildGoalListPopup(ui::Parent parent) {
+  constexpr int kCards = 2;
+  const auto popup = With<GoalListPopup>(ui::DarkPanel(parent, "Goal list").Pad(24).Gap(theme::kSmallGap));
+  const auto heading = ui::Row(popup);
+  ui::Label(heading, "GoalListTitle", theme::kHeading).OneLine().Grow();
+  popup->closeButton = ui::IconButton(heading, Glyph::Cross);
+  const auto list = With<GoalListPanel>(ui::Row(popup, "Goals").Gap(theme::kSmallGap));
+  for (int i = 0; i < kCards; ++i) {
+    const auto holder = With<ScaledGoalCard>(ui::Empty(list, "Goal").Size(260, 220));
+    holder->card = BuildGoalCard(holder).At(ui::Anchor::Top);
+    list->items.Add(holder);
+  }
+  popup->list = list;
+  return popup;
+}
+
+ui::Widget<ModifierChoicePage> BuildModifierChoicePage(ui::Parent parent) {
+  constexpr int kCards = 2;
+  const auto page = With<ModifierChoicePage>(ui::Column(parent, "Modifier choice").Gap(theme::kSmallGap));
+  const auto row = ui::Row(page).Gap(theme::kSmallGap);
+  for (int i = 0; i < kCards; ++i) {
+    const auto place = ui::Column(row, "Choice").Gap(4);
+    const auto choice = With<ModifierChoiceCard>(place);
+    choice->card = BuildGoalCard(place);
+    choice->pickedObject = ui::FocusRing(place)->GetGameObject();
+    choice->dimOverlay = ui::Veil(place)->GetGameObject();
+    choice->detailPanel = With<UiPanel>(ui::Label(place, "ModifierChoiceHint", theme::kCaption).Centered());
+    page->cards.Add(choice);
+  }
+  const auto slot = With<ShopSlot>(ui::RowCard(page, "Pay").Gap(theme::kGap));
+  ui::Label(slot, "ModifierChoicePay", theme::kStrong).OneLine().Grow();
+  slot->priceTag = BuildPriceTag(slot);
+  slot->button = ui::TextButton(slot, "ShopBuy", ui::Look::Secondary);
+  AddSlotStates(slot, slot);
+  page->paySlot = slot;
+  return page;
+}
 
 void BuildPickPage(ui::Widget<> page) { page.Add<PickPage>(); }
 

@@ -2,6 +2,7 @@
 #include "engine/ui/canvas.h"
 #include "runlogic/data/items/modifier_table.h"
 #include "runlogic/rules/modifier.h"
+#include "runlogic/rules/modifier_factory.h"
 #include "runlogic/ui/screens/goals/goal_card.h"
 #include "scenes/hub/offer_cards.h"
 #include "support/fight.h"
@@ -19,7 +20,7 @@ class GoalProps : public Fight {
     const auto definition = New<ModifierDefinition>(*ModifierTable::definitions.At("static"));
     definition->flagA = activatesByItself;
     slot = BuildGoalProp(Canvas::CreateOnScreen("Props"));
-    slot->Show(New<Modifier>(definition));
+    slot->Show(ModifierFactory::Create(definition));
     slot->prop->SetCallbacks(Unowned([this](Ref<Modifier>, Ref<Transform>) { ++activations; }), nullptr);
     RunFrames(2);
     return slot->prop;
