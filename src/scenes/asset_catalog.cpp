@@ -22,6 +22,7 @@
 #include "scenes/rules/rule_assets.h"
 #include "scenes/run/dealer_prefabs.h"
 #include "scenes/theme.h"
+#include "scenes/tutorial/tutorial_prefabs.h"
 
 namespace pebblor {
 namespace {
@@ -66,6 +67,7 @@ void RegisterAssetCatalog() {
   RegisterFightAssets();
   RegisterEventAssets();
   RegisterCodexAssets();
+  RegisterTutorialPrefabs();
 }
 
 Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {

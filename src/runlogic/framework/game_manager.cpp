@@ -100,6 +100,8 @@ void GameManager::ResetInteraction() {
   dialogueShowing = false;
   interactionEnabled = true;
   overlayBlocking = false;
+  // A tutorial step that was cut short must not leave the next run deaf.
+  tutorialSwallowAll = false;
   ClearTutorialTarget();
 }
 

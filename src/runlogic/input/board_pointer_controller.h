@@ -63,6 +63,8 @@ class BoardPointerController final : public HudScreen {
   void ShowEncounter(Ref<EncounterRecord> record);
   /// The first time in an encounter, this applies the encounter's effects.
   void ShowBoardView();
+  /// Moves the gamepad's selection onto the cell.
+  void FocusCell(int index) { FocusCellForAiming(index); }
   void ShowLineupView();
   void ReparentLineup();
   void RefreshCodexPlace();

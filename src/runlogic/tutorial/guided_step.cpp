@@ -12,9 +12,11 @@
 
 namespace pebblor::guided_step {
 
-float Await(FloatCoroutine coroutine) {
-  return CoroutineScheduler::WaitUntilDone(CoroutineScheduler::RunCoroutine(std::move(coroutine)));
+CoroutineHandle Run(FloatCoroutine coroutine) {
+  return CoroutineScheduler::RunCoroutineTagged(std::move(coroutine), kTag);
 }
+
+float Await(FloatCoroutine coroutine) { return CoroutineScheduler::WaitUntilDone(Run(std::move(coroutine))); }
 
 void Lock() {
   const auto game = GameManager::Instance();

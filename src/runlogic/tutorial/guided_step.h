@@ -50,6 +50,11 @@ namespace guided_step {
 /// The marker that the tutorials place, by its name among the overlay prefabs.
 inline constexpr std::string_view kMarkerPrefab = "TutorialMarker";
 
+/// The tag of every coroutine that a tutorial starts, so that they can end with their scene.
+inline constexpr std::string_view kTag = "Tutorial";
+
+/// Starts a step under the tutorials' tag.
+CoroutineHandle Run(FloatCoroutine coroutine);
 /// Starts the coroutine and yields until it has ended.
 [[nodiscard]] float Await(FloatCoroutine coroutine);
 

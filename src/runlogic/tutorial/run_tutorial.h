@@ -1,19 +1,210 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/callback.h"
+#include "engine/core/list.h"
+#include "runlogic/framework/coroutines/coroutine_handle.h"
 #include "runlogic/framework/singleton.h"
+#include "runlogic/run/hud_screen_id.h"
 
 namespace pebblor {
 
-/// Guides the player through the first run.
-class RunTutorial : public Singleton<RunTutorial> {
+class AnimatedProp;
+class Board;
+class BoardPointerController;
+class ChallengeDefinition;
+class CellLinkEvaluator;
+class Die;
+class DieInfoOverlay;
+class DirectionHint;
+class EncounterRecord;
+class EntryEventView;
+class HudNavigator;
+class RectTransform;
+class TextListAdapter;
+class RunTutorialOverlay;
+class ScriptCommand;
+class TutorialMessagePanel;
+class WorldMarker;
+struct MarkerPlacement;
+
+/// Guides a new player through the first run. The run script asks it for named sequences; between them it follows
+/// the fight, the map and the HUD, and starts a lesson when its moment has come. Once the profile records the tutorial
+/// as done it only watches, and gives the one hint that follows the tutorial.
+class RunTutorial final : public Singleton<RunTutorial> {
  public:
-  void Setup() {}                                                                                   // UNBUILT
-  void SubscribeOutOfCoins() {}                                                                     // UNBUILT
-  int StepCount() const { return 100; }                                                             // UNBUILT
-  void PlaySequence(const std::string& id, Callback<void(bool)> completion) { completion(false); }  // UNBUILT
+  /// The tutorial run's encounters, by the ids of their rows.
+  static constexpr std::string_view kFirstEncounter = "lesson-first-steps";
+  static constexpr std::string_view kSecondEncounter = "lesson-second-try";
+  static constexpr std::string_view kUnhurriedEncounter = "lesson-no-hurry";
+  static constexpr std::string_view kBoardObjectEncounter = "lesson-stumps";
+  static constexpr std::string_view kDiceEncounter = "lesson-dice-tricks";
+  static constexpr std::string_view kSixthEncounter = "lesson-crossing";
+  static constexpr std::string_view kPanelEncounter = "lesson-last-stretch";
+  /// The challenges that the lessons follow, by the ids of their rows.
+  static constexpr std::string_view kFirstChallenge = "lesson-gather-moss";
+  static constexpr std::string_view kWinningChallenge = "lesson-light-the-beacon";
+  static constexpr std::string_view kRowForwardChallenge = "lesson-ember-then-dew";
+  static constexpr std::string_view kRowBackwardChallenge = "lesson-dew-then-ember";
+  static constexpr std::string_view kAcrossChallenge = "lesson-dew-below";
+  static constexpr std::string_view kDiagonalChallenge = "lesson-dew-aslant";
+  static constexpr std::string_view kPairChallengeA = "lesson-cool-the-path";
+  static constexpr std::string_view kPairChallengeB = "lesson-warm-the-path";
+  static constexpr std::string_view kNinthChallenge = "lesson-clear-the-stumps";
+  static constexpr std::string_view kTenthChallenge = "lesson-long-reach";
+  /// The tags of the run script's commands that the lessons follow.
+  static constexpr std::string_view kShopCommand = "lesson-shop";
+  static constexpr std::string_view kFirstMapCommand = "lesson-map";
+  static constexpr std::string_view kRestrictCommand = "lesson-hold";
+  static constexpr std::string_view kPanelCommand = "lesson-note";
+  static constexpr std::string_view kSecondMapCommand = "lesson-map-again";
+  /// The sequences that the run script plays.
+  static constexpr std::string_view kOpeningSequence = "opening";
+  static constexpr std::string_view kHomeSequence = "home";
+  static constexpr std::string_view kLevelSequence = "level";
+  static constexpr std::string_view kClosingSequence = "closing";
+  static constexpr std::string_view kListSequence = "list";
+  static constexpr std::string_view kCompletionSequence = "completion";
+
+  /// Names of what set-up and the lessons find in the scene and the assets.
+  static constexpr std::string_view kCanvasRootName = "Tutorial canvas";
+  static constexpr std::string_view kOverlayPrefab = "RunTutorialOverlay";
+  static constexpr std::string_view kGuidePrefab = "Guide";
+  static constexpr std::string_view kEvaluatorPrefab = "CellLinks";
+  static constexpr std::string_view kInfoCloseName = "Die info close";
+  static constexpr std::string_view kInfoTabName = "Die info page";
+  static constexpr std::string_view kGearConfirmName = "Gear confirm";
+  static constexpr std::string_view kTravelName = "Travel";
+
+  /// What the tutorial run grants whenever it runs out of coins.
+  static constexpr int kRescueCoins = 16;
+  static constexpr int kShopCoins = 16;
+
+  void OnDestroy() override;
+
+  /// Called at the start of every fresh run.
+  void Setup();
+  /// The tutorial run does not end for want of coins.
+  void SubscribeOutOfCoins();
+  /// Plays one of the script's sequences and then calls back with true.
+  void PlaySequence(const std::string& id, Callback<void(bool)> completion);
+  /// Marks the tutorial done and ends the run as won.
+  void Skip();
+  /// Takes every marker away and stops every coroutine.
+  void Cleanup();
+  void Subscribe();
+  void Unsubscribe();
+
+  int Stage() const { return stage; }
+  bool IsFinished() const { return finished; }
+  Ref<RunTutorialOverlay> Overlay() const { return overlay; }
+
+  // What the game tells the tutorial.
+  void OnEncounterRecordSet(Ref<EncounterRecord> record);
+  void OnSelectionMade(Ref<ChallengeDefinition> challenge);
+  void OnDefinitionEffectsApplied();
+  void OnDieChosen(Ref<ChallengeDefinition> challenge);
+  void OnEncounterFinished(Ref<ChallengeDefinition> result);
+  void OnTurnStarted(int turn);
+  void OnCommandExecuted(Ref<ScriptCommand> command);
+  void OnScreenOpening(HudScreenId screen);
+  void OnScreenChanged(HudScreenId screen);
+  void OnViewEvent(HudScreenId panel);
+  void OnObjectEventB(Ref<Object> request);
+  void OnActionQueueIdle();
+  void OnOutOfCoins();
+
+  /// The guide's opening and closing words.
+  void IntroLine1();
+  void IntroGesture();
+  void IntroLine2();
+  void OutroLine();
+  void MarkGuideDone() { guideDone = true; }
+  void GuideTriggerB();
+
+  static bool CompareEntrySortKey(const Ref<EntryEventView>& a, const Ref<EntryEventView>& b);
+
+ private:
+  void SetupOverlay();
+  void FindBoard();
+  bool IsProfileDone() const;
+  void Begin(FloatCoroutine step);
+  Ref<TutorialMessagePanel> Panel(int number) const;
+  Ref<WorldMarker> Point(const MarkerPlacement& placement) const;
+  void TestRelicHint();
+
+  FloatCoroutine SequenceRoutine(std::string id, Callback<void(bool)> completion);
+  // The script's sequences and command lessons.
+  FloatCoroutine OpeningSequence();
+  FloatCoroutine HomeScreenPrompt();
+  FloatCoroutine HomeScreenLesson();
+  FloatCoroutine LevelLine();
+  FloatCoroutine ClosingSequence();
+  FloatCoroutine ListReveal();
+  FloatCoroutine CompletionSequence();
+  FloatCoroutine ShopLesson();
+  FloatCoroutine FirstMapLesson();
+  FloatCoroutine SecondMapLesson();
+  FloatCoroutine CommandPanel();
+  FloatCoroutine MapTravelMarker();
+  FloatCoroutine CloseInfoMarker();
+  // The encounter lessons.
+  FloatCoroutine FirstEncounterLesson();
+  FloatCoroutine SecondEncounterPanels();
+  FloatCoroutine LatePanel(int number);
+  FloatCoroutine BoardObjectLesson();
+  FloatCoroutine DiceLesson();
+  FloatCoroutine PanelLesson();
+  FloatCoroutine TurnLimitHint();
+  FloatCoroutine DieChosenLesson();
+  FloatCoroutine SelectionPanel(int number, bool finishLinks);
+  FloatCoroutine DieMarker(Ref<Die> die, bool throwInputs);
+  FloatCoroutine CellMarker(int index, bool alternate);
+  FloatCoroutine EntryViewMarker(int index);
+  FloatCoroutine GamepadDieMarker(Ref<Die> die);
+  // The screen lessons.
+  FloatCoroutine HubLesson();
+  FloatCoroutine UpgradeLesson(bool second);
+  FloatCoroutine UpgradeLevelLine();
+  FloatCoroutine GearScreenLesson();
+  FloatCoroutine UnsealScreenLine();
+  FloatCoroutine RelicHint();
+
+  Ref<HudNavigator> hud;
+  Ref<AnimatedProp> guide;
+  bool guideDone = false;
+  bool awaitingHomeScreen = false;
+  Ref<DirectionHint> directionHint;
+  Ref<RectTransform> canvasRoot;
+  Ref<RunTutorialOverlay> overlay;
+  bool awaitingBoardScreen = false;
+  Ref<Board> board;
+  List<Ref<EntryEventView>> entryViews;
+  bool dieChosenLessonStarted = false;
+  int stage = 1;
+  Ref<DieInfoOverlay> dieInfoOverlay;
+  Ref<CellLinkEvaluator> linkEvaluator;
+  bool turnHintStarted = false;
+  bool boardObjectLessonPending = false;
+  bool diceLessonPending = false;
+  bool panelLessonPending = false;
+  bool panelLessonStarted = false;
+  Ref<TextListAdapter> textListAdapter;
+  int outOfCoinsCount = 0;
+  Ref<BoardPointerController> boardPointer;
+  bool linkRoutineA = false;
+  bool linkRoutineB = false;
+  bool linkRoutineC = false;
+  bool linkRoutineD = false;
+  bool routineDStarted = false;
+  bool finished = false;
+  bool upgradeViewReady = false;
+  bool choiceViewReady = false;
+  bool relicHintStarted = false;
+  bool cardViewReady = false;
+  bool subscribed = false;
 };
 
 }  // namespace pebblor

@@ -1,5 +1,7 @@
 #include "scenes/die_info/die_info_prefabs.h"
 
+#include "runlogic/tutorial/run_tutorial.h"
+
 #include <string>
 
 #include "engine/core/enum_names.h"
@@ -173,10 +175,12 @@ void AddOverlayButtons(Ref<DieInfoOverlay> overlay, ui::Parent parent) {
   const auto row = ui::Row(parent, "Buttons").Gap(theme::kSmallGap);
   overlay->listPrompt = ui::Prompt(row, InputActionId::Inspect);
   ui::Spacer(row);
-  const auto tab = ui::IconButton(row, Glyph::Book, ui::Look::Secondary, kSize).Named("Turn the page");
+  const auto tab =
+      ui::IconButton(row, Glyph::Book, ui::Look::Secondary, kSize).Named(std::string(RunTutorial::kInfoTabName));
   overlay->tabButton = tab;
   overlay->tabPrompt = ui::Prompt(tab, InputActionId::PadSwitchTab).At(ui::Anchor::TopLeft, {-16, -16});
-  const auto close = ui::IconButton(row, Glyph::Cross, ui::Look::Secondary, kSize).Named("Close");
+  const auto close =
+      ui::IconButton(row, Glyph::Cross, ui::Look::Secondary, kSize).Named(std::string(RunTutorial::kInfoCloseName));
   overlay->closeButton = close;
   overlay->closePrompt = ui::Prompt(close, InputActionId::Cancel).At(ui::Anchor::TopRight, {-16, -16});
 }

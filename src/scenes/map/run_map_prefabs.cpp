@@ -1,5 +1,7 @@
 #include "scenes/map/run_map_prefabs.h"
 
+#include "runlogic/tutorial/run_tutorial.h"
+
 #include "engine/scene/prefab.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_node_look.h"
@@ -51,7 +53,8 @@ Ref<MapNodeInfoPanel> BuildMapNodeInfoPanel(Ref<Transform> parent) {
   const auto kind = ui::Text(panel, theme::kAccent);
   info->kindLabel = kind.Add<CommandKindLabel>();
   info->kindLabel->text = kind;
-  const auto button = ui::TextButton(panel, Glyph::Rocket, map_texts::kTravel);
+  const auto button =
+      ui::TextButton(panel, Glyph::Rocket, map_texts::kTravel).Named(std::string(RunTutorial::kTravelName));
   info->travelButton = button;
   info->prompt = ui::Prompt(button, InputActionId::Confirm);
   info->encounterFrame = ui::FocusRing(panel);

@@ -1,5 +1,7 @@
 #include "scenes/run/run_scene.h"
 
+#include "scenes/tutorial/tutorial_prefabs.h"
+
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/ease.h"
@@ -305,6 +307,7 @@ Ref<HudNavigator> BuildRunScene() {
   hud->listPanel = BuildRelicBar(canvas);
 
   hud->transitionScreen = BuildTransitionScreen(canvas);
+  BuildTutorialCanvas(nullptr);
 
   run->navigator = hud;
   run->mapView = hud->runMapScreen->mapView;

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "runlogic/framework/input_action_id.h"
+#include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/screens/party/die_slot_panel.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
@@ -141,7 +142,7 @@ Ref<GearAssignScreen> BuildGearAssignScreen(ui::Parent canvas) {
   panel->skipPrompt = ui::Prompt(skip, InputActionId::Alternate);
   ui::Spacer(buttons);
   panel->hintObject = ui::Label(buttons, "GearPickDie", theme::kStrong).OneLine();
-  const auto confirm = ui::TextButton(buttons).Named("Confirm");
+  const auto confirm = ui::TextButton(buttons).Named(std::string(RunTutorial::kGearConfirmName));
   panel->confirmButton = confirm;
   panel->confirmPrompt = ui::Prompt(confirm, InputActionId::Confirm);
   panel->tooltips = BuildCornerTooltips(panel);

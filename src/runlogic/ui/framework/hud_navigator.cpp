@@ -1,4 +1,5 @@
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/screens/small/tutorial_card_screen.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/coroutine.h"
@@ -75,6 +76,7 @@ List<HudNavigator::ScreenLook> HudNavigator::Looks() const {
       {dieUpgradeScreen, Id::DieUpgrade, Open, Blur, kLeft, true},
       {relicRewardScreen, Id::RelicReward, Open, Blur, kLeft, true},
       {gearOfferScreen, Id::Lineup, Open, Blur, kNone, true},
+      {tutorialCardScreen, Id::TutorialCard, Closed, Clear, kLeft, false},
   };
   return looks.Where([](const ScreenLook& look) { return static_cast<bool>(look.screen); });
 }
@@ -235,6 +237,16 @@ void HudNavigator::ShowHomeScreen() {
   request->previousScreen = currentScreen;
   homeScreen->Setup(request);
   Show(homeScreen);
+}
+
+void HudNavigator::OpenHudScreen16() {
+  if (!tutorialCardScreen) return;
+  CloseCurrent();
+  OpenAtOnce(tutorialCardScreen, New<HudScreen16Request>());
+}
+
+void HudNavigator::ResetDieChoice() {
+  if (dieChoiceScreen) dieChoiceScreen->Setup(nullptr);
 }
 
 void HudNavigator::ReturnToBase() {

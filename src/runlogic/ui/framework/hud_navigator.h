@@ -78,6 +78,10 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void ShowDieInfo(Ref<Die> die);
   void Back();
   void SetCameraFlag(bool closeUp);
+  /// Leaves the current screen for the quiet screen of the first run.
+  void OpenHudScreen16();
+  /// Sets the die choice screen up afresh, without showing it.
+  void ResetDieChoice();
   bool HasPendingRequest() const { return static_cast<bool>(pendingRequest); }
 
   Ref<BoardPointerController> boardScreen;
@@ -97,6 +101,8 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   Ref<HudScreen> relicRewardScreen;
   Ref<HudScreen> gearOfferScreen;
   Ref<HudScreen> transitionScreen;
+  /// The quiet screen of the first run; optional.
+  Ref<HudScreen> tutorialCardScreen;
 
   Ref<CameraRig> cameraRig;
   Ref<AnimatorCallbackRelay> frameRelay;

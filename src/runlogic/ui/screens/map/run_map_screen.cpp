@@ -90,7 +90,8 @@ void RunMapScreen::Setup(Ref<ScreenRequest> request) {
   if (request.Is<RunMapRequest>()) mapView->SyncPositionNode();
   lineup->SetPromptIconEnabled(false);
   lineup->GlideTo(lineupAnchor, kLineupSeconds);
-  const bool bare = RunManager::Instance()->isTutorial && RunTutorial::Instance()->StepCount() <= kLastBareTutorialStep;
+  const bool bare = RunManager::Instance()->isTutorial && RunTutorial::HasInstance() &&
+                    RunTutorial::Instance()->Stage() <= kLastBareTutorialStep;
   labels->SetActiveIfChanged(!bare);
   if (!bare) mapView->MarkPositionWaiting();
 }

@@ -66,6 +66,7 @@ class DieEventEntry : public OutcomeEventEntry {
  public:
   bool Show(const ReportedEvent& event) override;
   void Setup(Ref<DieDefinition> die, OutcomeEventCode shown);
+  Ref<DieDefinition> Definition() const { return definition; }
 
   Ref<Image> portrait;
   Ref<TextLabel> titleText;

@@ -30,6 +30,8 @@ class DieUpgradeScreen : public ChoiceScreen {
   void BackToPicker();
   void HideBackButtons();
   void FocusSlot(Ref<UpgradeDieSlot> slot);
+  /// Shows the upgrade panel again for the die it is on, if any.
+  void RefreshPanel() { Resume(); }
 
   Ref<DieUpgradeFlowPanel> flowPanel;
 

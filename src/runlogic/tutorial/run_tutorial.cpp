@@ -1,0 +1,382 @@
+#include "runlogic/tutorial/run_tutorial.h"
+
+#include "engine/core/log.h"
+#include "engine/scene/prefab.h"
+#include "runlogic/actions/action_queue.h"
+#include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/run/run_script_table.h"
+#include "runlogic/data/texts/dialogue_table.h"
+#include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/encounter/encounter_record.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/presentation/challenges/entry_event_view.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/props/animated_prop.h"
+#include "runlogic/rules/tutorial/cell_link_evaluator.h"
+#include "runlogic/run/inventories/relic_inventory.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/game_options.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
+#include "runlogic/save/sections/hint_flags.h"
+#include "runlogic/tutorial/guided_step.h"
+#include "runlogic/tutorial/tutorial_scene_parts.h"
+#include "runlogic/ui/framework/direction_hint.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/tutorial_overlays.h"
+#include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/hub/hub_requests.h"
+
+namespace pebblor {
+
+void RunTutorial::OnDestroy() {
+  Unsubscribe();
+  // The steps would outlive the scene; the gate they hold closed must not.
+  CoroutineScheduler::KillTagged(guided_step::kTag);
+  for (const auto& marker : FindObjectsOfType<WorldMarker>(/*includeInactive=*/true)) Destroy(marker->GetGameObject());
+  if (GameManager::HasInstance()) GameManager::Instance()->ResetInteraction();
+}
+
+bool RunTutorial::IsProfileDone() const {
+  const auto save = GameManager::Instance()->currentSave;
+  return save && save->tutorial && save->tutorial->completed;
+}
+
+void RunTutorial::Setup() {
+  finished = IsProfileDone();
+  if (finished) {
+    Subscribe();
+    SetupOverlay();
+    return;
+  }
+  guideDone = false;
+  hud = FindObjectOfType<HudNavigator>();
+  const auto hidden = FindObjectOfType<TutorialRunHiddenPanel>();
+  if (hidden && RunManager::Instance()->isTutorial) hidden->SetShown(false);
+  if (const auto prefab = AssetLibrary::Instance()->GetPrefabD(kGuidePrefab)) guide = Instantiate<AnimatedProp>(prefab);
+  directionHint = FindObjectOfType<DirectionHint>(/*includeInactive=*/true);
+  if (directionHint) directionHint->SetArrowTexts();
+  SetupOverlay();
+  if (const auto prefab = AssetLibrary::Instance()->GetPrefabD(kEvaluatorPrefab)) {
+    linkEvaluator = Instantiate<CellLinkEvaluator>(prefab);
+  }
+  FindBoard();
+  if (hud) hud->OpenHudScreen16();
+  Subscribe();
+  entryViews = FindObjectsOfType<EntryEventView>(/*includeInactive=*/true);
+  entryViews.Sort(&RunTutorial::CompareEntrySortKey);
+  if (hud) dieInfoOverlay = hud->infoOverlay;
+  boardPointer = FindObjectOfType<BoardPointerController>(/*includeInactive=*/true);
+  textListAdapter = FindObjectOfType<TextListAdapter>(/*includeInactive=*/true);
+  if (textListAdapter) textListAdapter->SetShown(false);
+  RunManager::Instance()->RaiseRunPhaseChanged(RunPhase::Silence);
+}
+
+void RunTutorial::FindBoard() {
+  // A run's first encounter may bring the board only after set-up.
+  if (!EncounterController::HasInstance()) return;
+  board = EncounterController::Instance()->board;
+  if (board && linkEvaluator) linkEvaluator->AlignToBoard();
+}
+
+void RunTutorial::SetupOverlay() {
+  const auto root = GameObject::Find(kCanvasRootName);
+  const auto prefab = AssetLibrary::Instance()->GetPrefab(kOverlayPrefab);
+  if (!root || !prefab) {
+    Log::Warning("The run has no tutorial canvas; the tutorial shows no messages");
+    return;
+  }
+  canvasRoot = root->GetComponent<RectTransform>();
+  overlay = Instantiate<RunTutorialOverlay>(prefab, canvasRoot->GetChild(0));
+  overlay->GetRectTransform()->SetSizeDelta({0, 0});
+  overlay->LocalizeLabels();
+}
+
+void RunTutorial::SubscribeOutOfCoins() { RunManager::Instance()->outOfCoins.Add({this, &RunTutorial::OnOutOfCoins}); }
+
+void RunTutorial::Subscribe() {
+  if (std::exchange(subscribed, true)) return;
+  if (EncounterController::HasInstance()) {
+    const auto encounter = EncounterController::Instance();
+    encounter->encounterRecordSet.Add({this, &RunTutorial::OnEncounterRecordSet});
+    encounter->selectionMade.Add({this, &RunTutorial::OnSelectionMade});
+    encounter->definitionEffectsApplied.Add({this, &RunTutorial::OnDefinitionEffectsApplied});
+    encounter->dieChosen.Add({this, &RunTutorial::OnDieChosen});
+    encounter->encounterFinished.Add({this, &RunTutorial::OnEncounterFinished});
+    encounter->turnStarted.Add({this, &RunTutorial::OnTurnStarted});
+  }
+  if (RunManager::HasInstance()) {
+    const auto run = RunManager::Instance();
+    run->commandExecuted.Add({this, &RunTutorial::OnCommandExecuted});
+    run->hudScreenOpening.Add({this, &RunTutorial::OnScreenOpening});
+    run->screenChanged.Add({this, &RunTutorial::OnScreenChanged});
+    run->hudPanelVisited.Add({this, &RunTutorial::OnViewEvent});
+    run->hudRequestShown.Add({this, &RunTutorial::OnObjectEventB});
+  }
+  if (ActionQueue::HasInstance()) ActionQueue::Instance()->SubscribeIdle({this, &RunTutorial::OnActionQueueIdle});
+}
+
+void RunTutorial::Unsubscribe() {
+  subscribed = false;
+  if (EncounterController::HasInstance()) {
+    const auto encounter = EncounterController::Instance();
+    encounter->encounterRecordSet.Remove({this, &RunTutorial::OnEncounterRecordSet});
+    encounter->selectionMade.Remove({this, &RunTutorial::OnSelectionMade});
+    encounter->definitionEffectsApplied.Remove({this, &RunTutorial::OnDefinitionEffectsApplied});
+    encounter->dieChosen.Remove({this, &RunTutorial::OnDieChosen});
+    encounter->encounterFinished.Remove({this, &RunTutorial::OnEncounterFinished});
+    encounter->turnStarted.Remove({this, &RunTutorial::OnTurnStarted});
+  }
+  if (RunManager::HasInstance()) {
+    const auto run = RunManager::Instance();
+    run->commandExecuted.Remove({this, &RunTutorial::OnCommandExecuted});
+    run->hudScreenOpening.Remove({this, &RunTutorial::OnScreenOpening});
+    run->screenChanged.Remove({this, &RunTutorial::OnScreenChanged});
+    run->hudPanelVisited.Remove({this, &RunTutorial::OnViewEvent});
+    run->hudRequestShown.Remove({this, &RunTutorial::OnObjectEventB});
+    run->outOfCoins.Remove({this, &RunTutorial::OnOutOfCoins});
+  }
+  if (ActionQueue::HasInstance()) ActionQueue::Instance()->UnsubscribeIdle({this, &RunTutorial::OnActionQueueIdle});
+}
+
+bool RunTutorial::CompareEntrySortKey(const Ref<EntryEventView>& a, const Ref<EntryEventView>& b) {
+  return a->index < b->index;
+}
+
+void RunTutorial::Begin(FloatCoroutine step) { guided_step::Run(std::move(step)); }
+
+Ref<TutorialMessagePanel> RunTutorial::Panel(int number) const {
+  if (!overlay) return nullptr;
+  return overlay->Panel(number);
+}
+
+Ref<WorldMarker> RunTutorial::Point(const MarkerPlacement& placement) const {
+  if (!canvasRoot) return nullptr;
+  return guided_step::PointAtTarget(guided_step::kMarkerPrefab, canvasRoot, placement);
+}
+
+void RunTutorial::OnEncounterRecordSet(Ref<EncounterRecord> record) {
+  if (finished || !record || !record->definition) return;
+  FindBoard();
+  boardObjectLessonPending = false;
+  diceLessonPending = false;
+  const std::string& id = record->definition->id;
+  if (id == kFirstEncounter) {
+    Begin(FirstEncounterLesson());
+  } else if (id == kSecondEncounter) {
+    Begin(SecondEncounterPanels());
+  } else if (id == kUnhurriedEncounter) {
+    Begin(LatePanel(12));
+    EncounterController::Instance()->turnLimitEnabled = false;
+  } else if (id == kBoardObjectEncounter) {
+    boardObjectLessonPending = true;
+  } else if (id == kDiceEncounter) {
+    diceLessonPending = true;
+  } else if (id == kSixthEncounter) {
+    Begin(LatePanel(21));
+  } else if (id == kPanelEncounter) {
+    panelLessonPending = true;
+  }
+}
+
+void RunTutorial::OnSelectionMade(Ref<ChallengeDefinition> challenge) {
+  if (finished || !challenge) return;
+  linkRoutineA = linkRoutineB = linkRoutineC = linkRoutineD = false;
+  const std::string& id = challenge->id;
+  if (id == kFirstChallenge) return Begin(SelectionPanel(5, false));
+  if (id == kWinningChallenge) return Begin(SelectionPanel(6, true));
+  if (linkEvaluator && id == kRowForwardChallenge) {
+    linkRoutineA = true;
+    return linkEvaluator->EvaluateRowForward();
+  }
+  if (linkEvaluator && id == kRowBackwardChallenge) {
+    linkRoutineB = true;
+    return linkEvaluator->EvaluateRowBackward();
+  }
+  if (linkEvaluator && id == kAcrossChallenge) {
+    linkRoutineC = true;
+    return linkEvaluator->EvaluateAcross();
+  }
+  if (id == kDiagonalChallenge) {
+    if (routineDStarted) return;
+    linkRoutineD = routineDStarted = true;
+    if (linkEvaluator) linkEvaluator->EvaluateDiagonal();
+    return;
+  }
+  if (id == kPairChallengeA || id == kPairChallengeB) return Begin(SelectionPanel(10, false));
+  if (id == kNinthChallenge) return Begin(SelectionPanel(13, false));
+  if (id == kTenthChallenge) return Begin(SelectionPanel(14, false));
+}
+
+void RunTutorial::OnEncounterFinished(Ref<ChallengeDefinition> result) {
+  if (finished) return;
+  linkRoutineA = false;
+  if (linkEvaluator) linkEvaluator->Stop();
+  if (result && result->id == kWinningChallenge) stage = 2;
+}
+
+void RunTutorial::OnDieChosen(Ref<ChallengeDefinition> challenge) {
+  if (finished || !challenge) return;
+  if (challenge->id == kFirstChallenge && !dieChosenLessonStarted) {
+    dieChosenLessonStarted = true;
+    Begin(DieChosenLesson());
+  } else if (challenge->id == kWinningChallenge) {
+    Begin(SelectionPanel(7, false));
+  }
+}
+
+void RunTutorial::OnDefinitionEffectsApplied() {
+  if (finished) return TestRelicHint();
+  if (boardObjectLessonPending) Begin(BoardObjectLesson());
+  if (diceLessonPending) Begin(DiceLesson());
+  if (panelLessonPending && !panelLessonStarted) {
+    panelLessonStarted = true;
+    Begin(PanelLesson());
+  }
+}
+
+void RunTutorial::TestRelicHint() {
+  const auto save = GameManager::Instance()->currentSave;
+  if (relicHintStarted || !save || !save->hints || save->hints->hint1) return;
+  if (!RelicInventory::HasInstance() || RelicInventory::Instance()->held.IsEmpty()) return;
+  relicHintStarted = true;
+  save->hints->SetHint1();
+  Begin(RelicHint());
+}
+
+void RunTutorial::OnTurnStarted(int turn) {
+  if (finished) return;
+  constexpr int kHintStage = 5;
+  constexpr int kHintTurn = 2;
+  if (stage > kHintStage && turn > kHintTurn && EncounterController::Instance()->turnLimitEnabled && !turnHintStarted) {
+    turnHintStarted = true;
+    Begin(TurnLimitHint());
+  }
+}
+
+void RunTutorial::OnCommandExecuted(Ref<ScriptCommand> command) {
+  if (finished || !command) return;
+  const std::string& key = command->tag;
+  if (key == kShopCommand) {
+    Begin(ShopLesson());
+  } else if (key == kFirstMapCommand) {
+    Begin(FirstMapLesson());
+  } else if (key == kRestrictCommand) {
+    guided_step::SetRestriction(true);
+  } else if (key == kPanelCommand) {
+    Begin(CommandPanel());
+  } else if (key == kSecondMapCommand) {
+    Begin(SecondMapLesson());
+  }
+}
+
+void RunTutorial::OnScreenOpening(HudScreenId screen) {
+  constexpr int kUnsealStage = 8;
+  if (screen == HudScreenId::Unseal && stage == kUnsealStage) Begin(UnsealScreenLine());
+}
+
+void RunTutorial::OnScreenChanged(HudScreenId screen) {
+  if (finished) return;
+  switch (screen) {
+    case HudScreenId::Board:
+      if (awaitingBoardScreen) {
+        awaitingBoardScreen = false;
+        if (directionHint) directionHint->SetShown(false);
+      }
+      return;
+    case HudScreenId::Home: awaitingHomeScreen = false; return;
+    case HudScreenId::Hub:
+      if (stage == 2) {
+        if (const auto line = DialogueTable::GetTutorialText("R10")) DialogueManager::Instance()->SayLine(line);
+        stage = 3;
+      }
+      return;
+    case HudScreenId::GearAssign:
+      if (stage == 7) Begin(GearScreenLesson());
+      return;
+    case HudScreenId::DieUpgrade:
+      if (stage == 3) Begin(UpgradeLesson(false));
+      if (stage == 5) Begin(UpgradeLesson(true));
+      return;
+    default: return;
+  }
+}
+
+void RunTutorial::OnViewEvent(HudScreenId panel) {
+  if (panel == HudScreenId::DieUpgrade) upgradeViewReady = true;
+  if (panel == HudScreenId::DieChoicePanel) choiceViewReady = true;
+  if (panel == HudScreenId::RunResultPanel) cardViewReady = true;
+}
+
+void RunTutorial::OnObjectEventB(Ref<Object> request) {
+  // Only the tutorial run's hub shows the cards that the lesson waits for; elsewhere it would lock the player out.
+  if (finished || !RunManager::Instance()->isTutorial) return;
+  const auto hub = request.As<HubRequest>();
+  if (hub && hub->won) Begin(HubLesson());
+}
+
+void RunTutorial::OnActionQueueIdle() {
+  if (!linkEvaluator) return;
+  if (linkRoutineA) return linkEvaluator->EvaluateRowForward();
+  if (linkRoutineB) return linkEvaluator->EvaluateRowBackward();
+  if (linkRoutineC) return linkEvaluator->EvaluateAcross();
+  if (linkRoutineD) return linkEvaluator->EvaluateDiagonal();
+}
+
+void RunTutorial::OnOutOfCoins() {
+  const auto run = RunManager::Instance();
+  if (finished || !run->isTutorial) return;
+  run->ResetCoins();
+  ++outOfCoinsCount;
+  const auto line = DialogueTable::GetTutorialText(outOfCoinsCount == 1 ? "R07" : "R08");
+  if (!line) return run->AddCoins(kRescueCoins);
+  const auto speech = New<SpeechRequest>(line->text);
+  speech->plainCallback = {this, [] { RunManager::Instance()->AddCoins(kRescueCoins); }};
+  DialogueManager::Instance()->Enqueue(speech);
+}
+
+void RunTutorial::PlaySequence(const std::string& id, Callback<void(bool)> completion) {
+  // Once the tutorial is done the script goes on at once, so that a run never waits for a lesson that will not come.
+  if (finished) return completion(true);
+  Begin(SequenceRoutine(id, completion));
+}
+
+FloatCoroutine RunTutorial::SequenceRoutine(std::string id, Callback<void(bool)> completion) {
+  FloatCoroutine sequence;
+  if (id == kOpeningSequence) {
+    sequence = OpeningSequence();
+  } else if (id == kHomeSequence) {
+    sequence = HomeScreenLesson();
+  } else if (id == kLevelSequence) {
+    sequence = LevelLine();
+  } else if (id == kClosingSequence) {
+    sequence = ClosingSequence();
+  } else if (id == kListSequence) {
+    sequence = ListReveal();
+  } else if (id == kCompletionSequence) {
+    sequence = CompletionSequence();
+  }
+  if (sequence) co_yield guided_step::Await(std::move(sequence));
+  completion(true);
+}
+
+void RunTutorial::Cleanup() {
+  for (const auto& marker : FindObjectsOfType<WorldMarker>(/*includeInactive=*/true)) Destroy(marker->GetGameObject());
+  if (overlay) overlay->LocalizeLabels();
+  CoroutineScheduler::KillAll();
+}
+
+void RunTutorial::Skip() {
+  Cleanup();
+  const auto game = GameManager::Instance();
+  if (game->currentSave) game->currentSave->tutorial->completed = true;
+  SaveManager::Save();
+  game->options->tutorialDone = true;
+  game->SaveGameOptions();
+  RunManager::Instance()->EndRun(true);
+}
+
+}  // namespace pebblor

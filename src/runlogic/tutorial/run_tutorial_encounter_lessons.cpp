@@ -1,0 +1,284 @@
+// The run tutorial's lessons inside its fights.
+#include "runlogic/actions/action_queue.h"
+#include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/content/dice/items/carrying_dice.h"
+#include "runlogic/content/dice/lessons/scripted_dice.h"
+#include "runlogic/content/dice/moves/knocking_dice.h"
+#include "runlogic/content/dice/rolls/steered_dice.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/presentation/challenges/entry_event_view.h"
+#include "runlogic/rules/objects/sprite_board_object.h"
+#include "runlogic/rules/tutorial/cell_link_evaluator.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/tutorial/guided_step.h"
+#include "runlogic/tutorial/run_tutorial.h"
+#include "runlogic/ui/framework/direction_hint.h"
+#include "runlogic/ui/framework/tutorial_overlays.h"
+#include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+
+namespace pebblor {
+namespace {
+
+using guided_step::Await;
+using Id = InputActionId;
+constexpr float kFrame = CoroutineScheduler::kWaitForOneFrame;
+
+/// The cells that the lessons point at, counted from the top left.
+constexpr int kFirstCell = 6;
+constexpr int kStumpCell = 2;
+constexpr int kSlideCell = 1;
+constexpr int kSecondCell = 7;
+constexpr int kThirdCell = 4;
+
+/// The first die of the party of that kind, or none.
+Ref<Die> PartyDie(std::string_view kind) {
+  return DiceInventory::Instance()->party.Find([kind](const auto& die) { return die->Key() == kind; });
+}
+
+/// Readies the die's body for a lesson throw.
+Ref<DieActor> ReadyActor(Ref<Die> die) {
+  if (!die || !die->actor) return nullptr;
+  die->actor->SetAnimatorFlag(true);
+  return die->actor;
+}
+
+bool GamepadActive() { return InputManager::HasInstance() && InputManager::Instance()->GamepadMode(); }
+
+}  // namespace
+
+FloatCoroutine RunTutorial::DieMarker(Ref<Die> die, bool throwInputs) {
+  const auto actor = die ? die->actor : nullptr;
+  if (!actor) co_return;
+  MarkerPlacement placement{
+      .target = actor->GetTransform(), .offset = {0, -30}, .expected = actor->GetGameObject(), .navigation = true};
+  placement.allowedInputs = {Id::Submit};
+  if (throwInputs) placement.allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup};
+  co_yield Await(guided_step::AwaitTargetUse(Point(placement)));
+}
+
+FloatCoroutine RunTutorial::CellMarker(int index, bool alternate) {
+  if (!board || index >= board->cells.Count()) co_return;
+  const auto cell = board->cells[index];
+  MarkerPlacement placement{
+      .target = cell->GetTransform(), .offset = {0, -30}, .expected = cell->GetGameObject(), .navigation = true};
+  placement.allowedInputs = {Id::Submit};
+  if (alternate) placement.allowedInputs = {Id::Submit, Id::Alternate};
+  co_yield Await(guided_step::AwaitTargetUse(Point(placement)));
+}
+
+FloatCoroutine RunTutorial::EntryViewMarker(int index) {
+  if (index >= entryViews.Count()) co_return;
+  const auto view = entryViews[index];
+  const Vec2 offset = index == 0 ? Vec2{-33, 122} : Vec2{-66, 93.68f};
+  co_yield Await(guided_step::AwaitTargetUse(Point({.target = view->GetTransform(),
+                                                    .offset = offset,
+                                                    .angle = 90,
+                                                    .expected = view,
+                                                    .allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup},
+                                                    .navigation = true})));
+}
+
+FloatCoroutine RunTutorial::GamepadDieMarker(Ref<Die> die) {
+  const auto actor = die ? die->actor : nullptr;
+  if (!actor) co_return;
+  const auto marker = Point({.target = actor->GetTransform(),
+                             .offset = {0, -30},
+                             .expected = actor->GetGameObject(),
+                             .prompt = Id::Submit,
+                             .allowedInputs = {Id::Submit},
+                             .navigation = true});
+  while (marker) {
+    const bool ready = actor->toggleObject && actor->toggleObject->ActiveSelf();
+    marker->SetPromptAction(ready ? Id::Submit : Id::None);
+    co_yield kFrame;
+  }
+}
+
+FloatCoroutine RunTutorial::FirstEncounterLesson() {
+  const auto game = GameManager::Instance();
+  guided_step::SetRestriction(true);
+  game->interactionEnabled = false;
+  const auto info = FindObjectOfType<DieInfoOverlay>(/*includeInactive=*/true);
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  co_yield CoroutineScheduler::WaitForSeconds(1.0f);
+  game->interactionEnabled = true;
+  if (const auto panel = Panel(3)) {
+    guided_step::OpenMessagePanel(panel);
+    co_yield Await(guided_step::WaitWhileListening(panel));
+  }
+  guided_step::SetRestriction(false);
+  guided_step::SayTutorialLine("R09");
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+
+  awaitingBoardScreen = true;
+  if (directionHint) {
+    directionHint->SetShown(true);
+    directionHint->Show(NavDirection::Down);
+  }
+  while (awaitingBoardScreen) co_yield kFrame;
+  guided_step::SayTutorialLine("R03");
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+
+  const auto companion = PartyDie("DieKind002");
+  if (!companion || !companion->actor) co_return;
+  const auto actor = companion->actor;
+  auto marker = Point({.target = actor->GetTransform(),
+                       .offset = {0, -30},
+                       .expected = actor->GetGameObject(),
+                       .allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup},
+                       .navigation = true});
+  while (!info || !info->GetGameObject()->ActiveSelf()) co_yield kFrame;
+  // Opening the sheet by a click has usually used the marker up already.
+  if (marker) marker->Remove();
+  game->ClearAllowedInputs();
+
+  for (const int number : {1, 2}) {
+    if (const auto panel = Panel(number)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  }
+  if (const auto tab = GameObject::Find(kInfoTabName)) {
+    co_yield Await(guided_step::AwaitTargetUse(Point({.target = tab->GetTransform(),
+                                                      .offset = {20, -90},
+                                                      .angle = -45,
+                                                      .expected = tab,
+                                                      .expectsObject = true,
+                                                      .allowedInputs = {Id::PadSwitchTab}})));
+  }
+  co_yield Await(CloseInfoMarker());
+  co_yield kFrame;
+  game->ClearAllowedInputs();
+  if (GamepadActive()) co_yield Await(GamepadDieMarker(companion));
+
+  game->ClearAllowedInputs();
+  co_yield Await(CellMarker(kFirstCell, false));
+  co_yield kFrame;
+  while (ActionQueue::Instance()->IsBusy()) co_yield kFrame;
+  if (board && kFirstCell < board->cells.Count() && board->cells[kFirstCell]->HasItems()) {
+    if (const auto panel = Panel(4)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  }
+  dieChosenLessonStarted = true;
+  const auto chosen = guided_step::Run(DieChosenLesson());
+  game->ClearAllowedInputs();
+  co_yield CoroutineScheduler::WaitUntilDone(chosen);
+}
+
+FloatCoroutine RunTutorial::SecondEncounterPanels() {
+  const auto game = GameManager::Instance();
+  guided_step::SetRestriction(true);
+  game->interactionEnabled = false;
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  game->interactionEnabled = true;
+  for (const int number : {8, 9}) {
+    if (const auto panel = Panel(number)) {
+      guided_step::OpenMessagePanel(panel);
+      co_yield Await(guided_step::WaitWhileListening(panel));
+    }
+    guided_step::SetRestriction(false);
+  }
+}
+
+FloatCoroutine RunTutorial::LatePanel(int number) {
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  if (const auto panel = Panel(number)) co_yield Await(guided_step::ShowMessagePanel(panel));
+}
+
+FloatCoroutine RunTutorial::BoardObjectLesson() {
+  if (const auto panel = Panel(18)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  if (const auto stump = FindObjectOfType<SpriteBoardObject>()) {
+    co_yield Await(guided_step::AwaitTargetUse(Point({.target = stump->GetTransform(),
+                                                      .offset = {-10, -90},
+                                                      .angle = -180,
+                                                      .expected = stump->GetGameObject(),
+                                                      .allowedInputs = {Id::Submit, Id::Alternate},
+                                                      .navigation = true})));
+  }
+  co_yield Await(CellMarker(kStumpCell, true));
+  co_yield Await(guided_step::WaitUntilFree());
+  co_yield Await(EntryViewMarker(0));
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  const auto scripted = PartyDie("DieKind072");
+  if (!ReadyActor(scripted)) co_return;
+  scripted.As<DieKind072>()->LoadScript();
+  co_yield Await(DieMarker(scripted, true));
+  if (GamepadActive() && boardPointer) boardPointer->FocusCell(kSlideCell);
+  co_yield Await(CellMarker(kSlideCell, false));
+  boardObjectLessonPending = false;
+}
+
+FloatCoroutine RunTutorial::DiceLesson() {
+  if (boardPointer) boardPointer->DropHeld();
+  const auto carrier = PartyDie("DieKind134");
+  if (!ReadyActor(carrier)) co_return;
+  carrier.As<DieKind134>()->QueueTutorialFace();
+  co_yield Await(DieMarker(carrier, true));
+  co_yield Await(CellMarker(kFirstCell, false));
+  co_yield Await(guided_step::WaitUntilFree());
+  co_yield Await(EntryViewMarker(1));
+
+  co_yield Await(guided_step::WaitUntilFree());
+  const auto knocker = PartyDie("DieKind057");
+  if (!ReadyActor(knocker)) co_return;
+  knocker.As<DieKind057>()->QueueScriptedFaces();
+  if (boardPointer) boardPointer->DropHeld();
+  co_yield Await(DieMarker(knocker, true));
+  co_yield Await(CellMarker(kSecondCell, false));
+
+  co_yield Await(guided_step::WaitUntilFree());
+  guided_step::SayTutorialLine("R24");
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  const auto steered = PartyDie("DieKind034");
+  if (!ReadyActor(steered)) co_return;
+  steered.As<DieKind034>()->EnqueueLevelFace();
+  if (boardPointer) boardPointer->DropHeld();
+  co_yield Await(DieMarker(steered, true));
+  co_yield Await(CellMarker(kThirdCell, false));
+  co_yield Await(guided_step::WaitUntilFree());
+  co_yield Await(EntryViewMarker(1));
+  diceLessonPending = false;
+}
+
+FloatCoroutine RunTutorial::PanelLesson() {
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  if (const auto panel = Panel(22)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  stage = 10;
+}
+
+FloatCoroutine RunTutorial::TurnLimitHint() {
+  guided_step::SayTutorialLine("R18");
+  guided_step::SetRestriction(true);
+  co_yield Await(guided_step::WaitForDialogue());
+  if (const auto panel = Panel(15)) {
+    guided_step::OpenMessagePanel(panel);
+    co_yield Await(guided_step::WaitWhileListening(panel));
+  }
+  guided_step::SetRestriction(false);
+}
+
+FloatCoroutine RunTutorial::DieChosenLesson() {
+  if (boardPointer) boardPointer->ShowBoardView();
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitUntilFree());
+  co_yield Await(EntryViewMarker(1));
+}
+
+FloatCoroutine RunTutorial::SelectionPanel(int number, bool finishLinks) {
+  if (boardPointer) boardPointer->ShowBoardView();
+  co_yield Await(guided_step::WaitForDialogue());
+  if (const auto panel = Panel(number)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  if (finishLinks && linkEvaluator) linkEvaluator->Stop();
+}
+
+}  // namespace pebblor

@@ -1,0 +1,155 @@
+// The run tutorial's lessons on the HUD's screens between the fights.
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/tutorial/guided_step.h"
+#include "runlogic/tutorial/run_tutorial.h"
+#include "runlogic/ui/framework/tutorial_overlays.h"
+#include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/party/gear_assign_panel.h"
+#include "runlogic/ui/screens/report/outcome_event_entries.h"
+#include "runlogic/ui/screens/report/report_parts.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_screen.h"
+#include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
+
+namespace pebblor {
+namespace {
+
+using guided_step::Await;
+using Id = InputActionId;
+constexpr float kFrame = CoroutineScheduler::kWaitForOneFrame;
+constexpr float kInfoGraceSeconds = 3.0f;
+
+Ref<Die> FindDie(std::string_view kind) { return DiceInventory::Instance()->FindByDefinitionName(kind); }
+
+bool InfoOverlayOpen(Ref<DieInfoOverlay> overlay) { return overlay && overlay->IsOpen(); }
+
+bool GamepadActive() { return InputManager::HasInstance() && InputManager::Instance()->GamepadMode(); }
+
+}  // namespace
+
+FloatCoroutine RunTutorial::HubLesson() {
+  if (overlay) guided_step::Lock();
+  while (!cardViewReady) co_yield kFrame;
+  guided_step::Unlock();
+  const auto cards = FindObjectOfType<ScrollingReport>();
+  if (const auto companion = FindDie("DieKind002")) companion->ApplyUpgrade(0);
+  if (overlay) guided_step::SetRestriction(true);
+  co_yield CoroutineScheduler::WaitForSeconds(1.0f);
+  guided_step::SayTutorialLine("R01");
+  co_yield Await(guided_step::WaitForDialogue());
+
+  const auto entries = FindObjectsOfType<DieEventEntry>();
+  const auto card =
+      entries.Find([](const auto& entry) { return entry->Definition() && entry->Definition()->name == "DieKind002"; });
+  if (!card) co_return;
+  const auto marker = Point({.target = card->GetTransform(),
+                             .offset = {0, -177.6f},
+                             .angle = 180,
+                             .expected = card,
+                             .allowedInputs = {Id::Submit},
+                             .navigation = true});
+  if (GamepadActive() && cards) cards->FocusItem(card);
+  co_yield Await(guided_step::AwaitTargetUse(marker));
+  const auto game = GameManager::Instance();
+  game->interactionEnabled = false;
+  const auto info = dieInfoOverlay;
+  co_yield Await(guided_step::WaitUntilOrTimeout({this, [info] { return !InfoOverlayOpen(info); }}, kInfoGraceSeconds));
+  game->interactionEnabled = true;
+  if (InfoOverlayOpen(dieInfoOverlay)) co_yield Await(CloseInfoMarker());
+  guided_step::SetRestriction(false);
+  guided_step::SayTutorialLine("R02");
+  co_yield Await(guided_step::WaitForDialogue());
+}
+
+FloatCoroutine RunTutorial::UpgradeLesson(bool second) {
+  upgradeViewReady = false;
+  guided_step::Lock();
+  const auto screen = FindObjectOfType<DieUpgradeScreen>();
+  if (screen) screen->RefreshPanel();
+  guided_step::SayTutorialLine(second ? "R05" : "R04");
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  guided_step::SetRestriction(true);
+  while (!upgradeViewReady) co_yield kFrame;
+  guided_step::Unlock();
+
+  const std::string_view kind = second ? "DieKind034" : "DieKind052";
+  const auto slots = FindObjectsOfType<UpgradeDieSlot>();
+  const auto slot = slots.Find([kind](const auto& each) { return each->die && each->die->Key() == kind; });
+  GameManager::Instance()->ClearAllowedInputs();
+  if (!slot) {
+    // Without the die there is nothing to point at; the player is let go.
+    guided_step::SetRestriction(false);
+    co_return;
+  }
+  const float x = second ? -6.7f : -7.2f;
+  co_yield Await(guided_step::AwaitTargetUse(Point({.target = slot->GetTransform(),
+                                                    .offset = {x, -177.6f},
+                                                    .angle = 180,
+                                                    .expected = slot,
+                                                    .allowedInputs = {Id::Submit},
+                                                    .navigation = true})));
+  if (screen) screen->RefreshPanel();
+  guided_step::SayTutorialLine(second ? "R22" : "R21");
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  if (!second) {
+    stage = 4;
+    co_return;
+  }
+  stage = 6;
+  co_yield Await(UpgradeLevelLine());
+}
+
+FloatCoroutine RunTutorial::UpgradeLevelLine() {
+  const auto die = FindDie("DieKind034");
+  if (!die) co_return;
+  while (die->level < 1) co_yield kFrame;
+  if (die->level == 1) guided_step::SayTutorialLine("R14");
+  if (die->level == 2) guided_step::SayTutorialLine("R15");
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+}
+
+FloatCoroutine RunTutorial::GearScreenLesson() {
+  const auto cards = FindObjectsOfType<DieEntryCard>();
+  const auto card = cards.Find([](const auto& each) { return each->die && each->die->Key() == "DieKind072"; });
+  if (!card) co_return;
+  co_yield Await(guided_step::AwaitTargetUse(Point({.target = card->GetTransform(),
+                                                    .offset = {-8, -100},
+                                                    .angle = 180,
+                                                    .expected = card,
+                                                    .allowedInputs = {Id::Submit},
+                                                    .navigation = true})));
+  if (const auto confirm = GameObject::Find(kGearConfirmName)) {
+    co_yield Await(guided_step::AwaitTargetUse(Point({.target = confirm->GetTransform(),
+                                                      .offset = {-325, -19},
+                                                      .angle = -180,
+                                                      .expected = confirm,
+                                                      .expectsObject = true,
+                                                      .allowedInputs = {Id::Confirm}})));
+  }
+  guided_step::SayTutorialLine("R19");
+  co_yield Await(guided_step::WaitForDialogue());
+  stage = 8;
+}
+
+FloatCoroutine RunTutorial::UnsealScreenLine() {
+  guided_step::SayTutorialLine("R06");
+  co_yield Await(guided_step::WaitForDialogue());
+  stage = 9;
+}
+
+FloatCoroutine RunTutorial::RelicHint() {
+  co_yield Await(guided_step::WaitForDialogue());
+  for (const int number : {26, 27}) {
+    if (const auto panel = Panel(number)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  }
+}
+
+}  // namespace pebblor

@@ -1,0 +1,306 @@
+// The run tutorial's sequences, which the run script plays, and the lessons that its commands start.
+#include "engine/core/log.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/content/dice/companion_die.h"
+#include "runlogic/data/items/consumable_tables.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/data/texts/dialogue_table.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/map/view/run_map_view.h"
+#include "runlogic/platform/web_api.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/props/animated_prop.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/game_options.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
+#include "runlogic/tutorial/guided_step.h"
+#include "runlogic/tutorial/run_tutorial.h"
+#include "runlogic/tutorial/tutorial_scene_parts.h"
+#include "runlogic/ui/framework/direction_hint.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/party/die_summary_card.h"
+#include "runlogic/ui/screens/shop/offer_slots.h"
+#include "runlogic/ui/screens/shop/stock_panel.h"
+
+namespace pebblor {
+namespace {
+
+using guided_step::Await;
+using Id = InputActionId;
+constexpr float kFrame = CoroutineScheduler::kWaitForOneFrame;
+
+/// How long a lesson waits for the player to close a die's sheet by themselves.
+constexpr float kInfoGraceSeconds = 3.0f;
+constexpr int kFirstMapLayer = 1;
+constexpr int kLaterMapLayer = 5;
+/// What the shop lesson points at: a piece of gear, and a consumable.
+constexpr std::string_view kShopGear = "ThrowKindThree";
+constexpr std::string_view kShopConsumable = "EmberFlask";
+
+Ref<Die> FindDie(std::string_view kind) { return DiceInventory::Instance()->FindByDefinitionName(kind); }
+
+void SayLine(std::string_view key) {
+  if (const auto line = DialogueTable::GetTutorialText(key)) DialogueManager::Instance()->SayLine(line);
+}
+
+bool InfoOverlayOpen(Ref<DieInfoOverlay> overlay) { return overlay && overlay->IsOpen(); }
+
+Ref<RunMapNode> FirstNodeOfLayer(int layer) {
+  const auto view = FindObjectOfType<RunMapView>();
+  if (!view || !view->layers.Contains(layer) || view->layers.At(layer).IsEmpty()) return nullptr;
+  return view->layers.At(layer).First();
+}
+
+MarkerPlacement ByObject(Ref<GameObject> object, Vec2 offset, float angle) {
+  return {
+      .target = object->GetTransform(), .offset = offset, .angle = angle, .expected = object, .expectsObject = true};
+}
+
+}  // namespace
+
+void RunTutorial::IntroLine1() {
+  if (const auto line = DialogueTable::GetTutorialText("R16")) {
+    DialogueManager::Instance()->SayLineThen(line, {this, &RunTutorial::IntroGesture});
+  } else {
+    IntroGesture();
+  }
+}
+
+void RunTutorial::IntroGesture() {
+  if (!guide) return IntroLine2();
+  guide->PlayCueA();
+  guide->WhenIdle({this, &RunTutorial::IntroLine2});
+}
+
+void RunTutorial::IntroLine2() {
+  if (guide) AnimatedProp::ReleaseCamera();
+  if (const auto line = DialogueTable::GetTutorialText("R17")) {
+    DialogueManager::Instance()->SayLineThen(line, {this, &RunTutorial::MarkGuideDone});
+  } else {
+    MarkGuideDone();
+  }
+}
+
+void RunTutorial::OutroLine() {
+  if (const auto line = DialogueTable::GetTutorialText("R23")) {
+    DialogueManager::Instance()->SayLineThen(line, {this, &RunTutorial::MarkGuideDone});
+  } else {
+    MarkGuideDone();
+  }
+}
+
+void RunTutorial::GuideTriggerB() {
+  if (guide) guide->PlayCueB();
+}
+
+FloatCoroutine RunTutorial::OpeningSequence() {
+  GameManager::Instance()->interactionEnabled = false;
+  guided_step::SetRestriction(true);
+  if (guide) {
+    guide->MountCamera();
+    guide->WhenIdle({this, &RunTutorial::IntroLine1});
+  } else {
+    IntroLine1();
+  }
+  while (!guideDone) co_yield kFrame;
+  co_yield Await(HomeScreenPrompt());
+}
+
+FloatCoroutine RunTutorial::HomeScreenPrompt() {
+  guided_step::SetRestriction(true);
+  awaitingHomeScreen = true;
+  if (directionHint) {
+    directionHint->SetShown(true);
+    directionHint->Show(NavDirection::Left);
+  }
+  guided_step::SetRestriction(false);
+  GameManager::Instance()->interactionEnabled = true;
+  if (const auto companion = FindDie("DieKind002").As<DieKind002>()) companion->FillFacesWithFixedFace();
+  while (awaitingHomeScreen) co_yield kFrame;
+  if (directionHint) directionHint->SetShown(false);
+  GuideTriggerB();
+  guided_step::SetRestriction(false);
+}
+
+FloatCoroutine RunTutorial::HomeScreenLesson() {
+  awaitingHomeScreen = true;
+  if (directionHint) {
+    directionHint->SetShown(true);
+    directionHint->Show(NavDirection::Left);
+  }
+  while (awaitingHomeScreen) co_yield kFrame;
+  if (directionHint) directionHint->SetShown(false);
+  const auto game = GameManager::Instance();
+  game->ClearAllowedInputs();
+  const auto cards = FindObjectsOfType<DieSummaryCard>();
+  const auto card = cards.Find([](const auto& each) { return each->die && each->die->Key() == "DieKind052"; });
+  if (!card) co_return;
+  const auto marker = Point(
+      {.target = card->GetTransform(), .offset = {-50, -100}, .angle = 180, .expected = card, .navigation = true});
+  co_yield Await(guided_step::AwaitTargetUse(marker));
+  game->interactionEnabled = false;
+  const auto info = dieInfoOverlay;
+  co_yield Await(guided_step::WaitUntilOrTimeout({this, [info] { return !InfoOverlayOpen(info); }}, kInfoGraceSeconds));
+  game->interactionEnabled = true;
+  game->ClearAllowedInputs();
+  if (!InfoOverlayOpen(dieInfoOverlay)) co_return;
+  co_yield Await(CloseInfoMarker());
+}
+
+FloatCoroutine RunTutorial::CloseInfoMarker() {
+  const auto close = GameObject::Find(kInfoCloseName);
+  if (!close) co_return;
+  auto placement = ByObject(close, {-30, -70}, -45);
+  placement.allowedInputs = {Id::Cancel};
+  co_yield Await(guided_step::AwaitTargetUse(Point(placement)));
+}
+
+FloatCoroutine RunTutorial::LevelLine() {
+  const auto die = FindDie("DieKind052");
+  if (die && die->level == 1) SayLine("R12");
+  if (die && die->level == 2) SayLine("R13");
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  stage = 5;
+}
+
+FloatCoroutine RunTutorial::ClosingSequence() {
+  guided_step::SetRestriction(true);
+  guideDone = false;
+  if (hud) hud->OpenHudScreen16();
+  if (guide) {
+    guide->PlayStateThree();
+    guide->WhenIdle({this, &RunTutorial::OutroLine});
+  } else {
+    OutroLine();
+  }
+  while (!guideDone) co_yield kFrame;
+  GuideTriggerB();
+  guided_step::SetRestriction(false);
+}
+
+FloatCoroutine RunTutorial::ListReveal() {
+  if (hud) {
+    hud->ResetDieChoice();
+    if (textListAdapter) textListAdapter->SetShown(true);
+  }
+  co_yield CoroutineScheduler::WaitForSeconds(1.0f);
+}
+
+FloatCoroutine RunTutorial::CompletionSequence() {
+  const auto game = GameManager::Instance();
+  game->currentSave->tutorial->completed = true;
+  SaveManager::Save();
+  game->options->tutorialDone = true;
+  game->SaveGameOptions();
+  StartCoroutine(WebApi::SendGuideCompleted());
+  co_yield CoroutineScheduler::WaitForSeconds(0.5f);
+}
+
+FloatCoroutine RunTutorial::ShopLesson() {
+  guided_step::Lock();
+  co_yield Await(guided_step::WaitForDialogue());
+  co_yield kFrame;
+  guided_step::SetRestriction(true);
+  while (!choiceViewReady) co_yield kFrame;
+  guided_step::Unlock();
+  for (const int number : {16, 17}) {
+    guided_step::SetRestriction(true);
+    if (const auto panel = Panel(number)) {
+      guided_step::OpenMessagePanel(panel);
+      co_yield Await(guided_step::WaitWhileListening(panel));
+    }
+    guided_step::SetRestriction(false);
+  }
+  guided_step::SayTutorialLine("R20");
+  co_yield Await(guided_step::WaitForDialogue());
+  RunManager::Instance()->AddCoins(kShopCoins);
+  if (const auto shop = FindObjectOfType<StockPanel>()) shop->RefreshPrices();
+
+  const auto gearSlots = FindObjectsOfType<GearOfferSlot>();
+  const auto gear = gearSlots.Find([](const auto& slot) { return slot->gear && slot->gear->key == kShopGear; });
+  GameManager::Instance()->ClearAllowedInputs();
+  if (gear) {
+    co_yield Await(guided_step::AwaitTargetUse(Point({.target = gear->GetTransform(),
+                                                      .offset = {-50, -62},
+                                                      .angle = 90,
+                                                      .expected = gear,
+                                                      .allowedInputs = {Id::Submit},
+                                                      .navigation = true})));
+  }
+  guided_step::SayTutorialLine("R11");
+  co_yield Await(guided_step::WaitForDialogue());
+  const auto consumableSlots = FindObjectsOfType<ConsumableOfferSlot>();
+  const auto consumable =
+      consumableSlots.Find([](const auto& slot) { return slot->row && slot->row->key == kShopConsumable; });
+  if (consumable) {
+    co_yield Await(guided_step::AwaitTargetUse(Point({.target = consumable->GetTransform(),
+                                                      .offset = {-50, -52},
+                                                      .angle = 90,
+                                                      .expected = consumable,
+                                                      .allowedInputs = {Id::Submit},
+                                                      .navigation = true})));
+  }
+  stage = 7;
+}
+
+FloatCoroutine RunTutorial::MapTravelMarker() {
+  const auto travel = GameObject::Find(kTravelName);
+  if (!travel) co_return;
+  auto placement = ByObject(travel, {-20, -52}, 90);
+  placement.allowedInputs = {Id::Confirm};
+  co_yield Await(guided_step::AwaitTargetUse(Point(placement)));
+}
+
+FloatCoroutine RunTutorial::FirstMapLesson() {
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  if (const auto panel = Panel(11)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  if (const auto node = FirstNodeOfLayer(kFirstMapLayer)) {
+    co_yield Await(guided_step::AwaitTargetUse(Point({.target = node->GetTransform(),
+                                                      .offset = {-14, -80},
+                                                      .angle = 180,
+                                                      .expected = node->GetGameObject(),
+                                                      .allowedInputs = {Id::Submit},
+                                                      .navigation = true})));
+  }
+  co_yield Await(MapTravelMarker());
+}
+
+FloatCoroutine RunTutorial::SecondMapLesson() {
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  co_yield kFrame;
+  if (const auto target = FindObjectOfType<RunMapTargetObject>()) {
+    co_yield Await(guided_step::AwaitTargetUse(Point({.target = target->GetTransform(),
+                                                      .offset = {-13, -58},
+                                                      .angle = -180,
+                                                      .expected = target->GetGameObject(),
+                                                      .allowedInputs = {Id::Submit},
+                                                      .navigation = true})));
+  }
+  if (const auto panel = Panel(20)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  if (const auto node = FirstNodeOfLayer(kLaterMapLayer)) {
+    co_yield Await(guided_step::AwaitTargetUse(Point({.target = node->GetTransform(),
+                                                      .offset = {-14, -80},
+                                                      .angle = 180,
+                                                      .expected = node->GetGameObject(),
+                                                      .allowedInputs = {Id::Submit},
+                                                      .navigation = true})));
+  }
+  co_yield Await(MapTravelMarker());
+}
+
+FloatCoroutine RunTutorial::CommandPanel() {
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  co_yield kFrame;
+  if (const auto panel = Panel(19)) co_yield Await(guided_step::ShowMessagePanel(panel));
+}
+
+}  // namespace pebblor

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "scenes/widgets/widget.h"
+
+// The pieces that the tutorials put on screen.
+namespace pebblor {
+
+class RectTransform;
+class RunTutorialOverlay;
+
+/// Registers the marker and the overlay, which the tutorials make when they need them.
+void RegisterTutorialPrefabs();
+/// The canvas above the HUD under whose first child the tutorials put their markers and messages. It also holds the
+/// direction hint.
+Ref<RectTransform> BuildTutorialCanvas(Ref<Transform> parent);
+Ref<RunTutorialOverlay> BuildRunTutorialOverlay(ui::Parent parent);
+
+}  // namespace pebblor

@@ -1,0 +1,213 @@
+#include "runlogic/tutorial/run_tutorial.h"
+
+#include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/texts/dialogue_table.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/game_options.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/tutorial/guided_step.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/tutorial_overlays.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "support/run_fixture.h"
+
+namespace pebblor {
+namespace {
+
+using Id = InputActionId;
+
+FloatCoroutine AwaitUse(Ref<WorldMarker> marker, bool* done) {
+  co_yield guided_step::Await(guided_step::AwaitTargetUse(marker));
+  *done = true;
+}
+
+FloatCoroutine AwaitMessage(Ref<TutorialMessagePanel> panel, bool* done) {
+  co_yield guided_step::Await(guided_step::ShowMessagePanel(panel));
+  *done = true;
+}
+
+/// A run without a map, in which the tutorial has been set up for a player who has not finished it.
+class Tutorial : public RunScene {
+ protected:
+  void SetUp() override {
+    Start(RunMode::None);
+    RunManager::Instance()->PrepareMaplessRun(1000);
+    tutorial = RunTutorial::Instance();
+    tutorial->Setup();
+    RunFrame();
+  }
+  void TearDown() override {
+    tutorial = nullptr;
+    RunScene::TearDown();
+  }
+
+  static void Send(Id id, bool pressed = true) {
+    InputManager::Instance()->Dispatch(id, {0, 0}, pressed, 0);
+    RunFrame();
+  }
+
+  /// Reads every speech to its end, and gives the texts in the order they were shown.
+  static List<std::string> SitThroughSpeech() {
+    List<std::string> heard;
+    const auto dialogue = DialogueManager::Instance();
+    dialogue->speechEnded.Add(Unowned([&heard](Ref<SpeechRequest> request) { heard.Add(request->text); }));
+    for (int presses = 0; presses < 40 && (dialogue->IsBusy() || !dialogue->IsQueueEmpty()); ++presses) {
+      RunSeconds(0.3f);
+      Send(Id::Submit);
+    }
+    RunSeconds(1);
+    dialogue->speechEnded.Clear();
+    return heard;
+  }
+
+  static std::string LineText(std::string_view key) { return DialogueTable::GetTutorialText(key)->text; }
+
+  /// The die sheet's close button, which a marker expects as an object.
+  Ref<WorldMarker> PointAtClose() const {
+    const auto close = hud->infoOverlay->closeButton->GetGameObject();
+    const auto canvasRoot = GameObject::Find(RunTutorial::kCanvasRootName)->GetComponent<RectTransform>();
+    return guided_step::PointAtTarget(guided_step::kMarkerPrefab, canvasRoot,
+                                      {.target = close->GetTransform(),
+                                       .expected = close,
+                                       .expectsObject = true,
+                                       .allowedInputs = {Id::Cancel, Id::Cancel},
+                                       .navigation = true});
+  }
+
+  Ref<RunTutorial> tutorial;
+};
+
+TEST_F(Tutorial, OnlyTheMarkedTargetGetsThroughAndUsingItEndsTheWait) {
+  const auto game = GameManager::Instance();
+  const auto close = hud->infoOverlay->closeButton->GetGameObject();
+  const auto marker = PointAtClose();
+  ASSERT_TRUE(marker);
+  bool done = false;
+  guided_step::Run(AwaitUse(marker, &done));
+
+  EXPECT_TRUE(game->tutorialRestricted);
+  EXPECT_THAT(game->allowedInputIds, testing::ElementsAre(Id::Cancel, Id::Left, Id::Right, Id::Down, Id::Up));
+  EXPECT_FALSE(game->IsInputIdAllowed(Id::Submit));
+  EXPECT_FALSE(game->IsTutorialTargetObject(hud->infoOverlay->tabButton->GetGameObject()));
+  EXPECT_FALSE(game->IsTutorialTarget(close)) << "an object marker is met only by the object test";
+  RunFrames(3);
+  EXPECT_TRUE(marker);
+  EXPECT_FALSE(done);
+
+  EXPECT_TRUE(game->IsTutorialTargetObject(close));
+  RunFrames(3);
+  EXPECT_FALSE(marker);
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(game->tutorialRestricted);
+  EXPECT_TRUE(game->allowedInputIds.IsEmpty());
+}
+
+TEST_F(Tutorial, AMessageTakesEveryInputButBackAndPauseAndClosesOnAFullHold) {
+  const auto panel = tutorial->Overlay()->Panel(3);
+  bool done = false;
+  guided_step::Run(AwaitMessage(panel, &done));
+  RunFrame();
+  EXPECT_TRUE(panel->IsShown());
+  EXPECT_TRUE(GameManager::Instance()->tutorialRestricted);
+  EXPECT_TRUE(panel->OnInput(Id::Left, {0, 0}, true, 0));
+  EXPECT_FALSE(panel->OnInput(Id::Back, {0, 0}, true, 0));
+  EXPECT_FALSE(panel->OnInput(Id::Pause, {0, 0}, true, 0));
+
+  Send(Id::Submit);
+  RunSeconds(0.5f);
+  Send(Id::Submit, false);
+  RunSeconds(1);
+  EXPECT_TRUE(panel->IsListening()) << "a short hold leaves the message up";
+
+  Send(Id::Submit);
+  RunSeconds(1.3f);
+  Send(Id::Submit, false);
+  RunFrames(3);
+  EXPECT_FALSE(panel->IsListening());
+  EXPECT_TRUE(done);
+  EXPECT_FALSE(GameManager::Instance()->tutorialRestricted);
+}
+
+TEST_F(Tutorial, RunningOutOfCoinsInTheTutorialRunCostsALineNotTheRun) {
+  const auto run = RunManager::Instance();
+  run->isTutorial = true;
+  tutorial->SubscribeOutOfCoins();
+  List<std::string> heard;
+  for (int time = 0; time < 3; ++time) {
+    run->SpendCoins(5);
+    heard.AddRange(SitThroughSpeech());
+    EXPECT_EQ(run->coins, RunTutorial::kRescueCoins);
+    run->SpendCoins(RunTutorial::kRescueCoins);
+  }
+  heard.AddRange(SitThroughSpeech());
+  EXPECT_TRUE(run->isActive);
+  // The first line differs from the later ones.
+  EXPECT_THAT(heard, testing::ElementsAre(testing::HasSubstr("try again"), testing::HasSubstr("more"),
+                                          testing::HasSubstr("more")));
+}
+
+TEST_F(Tutorial, SequencesAlwaysGoOnAndTheLastOneMarksTheTutorialDone) {
+  List<bool> calls;
+  const auto heard = Unowned([&calls](bool done) { calls.Add(done); });
+  tutorial->PlaySequence("no such sequence", heard);
+  RunFrames(3);
+  EXPECT_THAT(calls, testing::ElementsAre(true));
+
+  tutorial->PlaySequence(std::string(RunTutorial::kCompletionSequence), heard);
+  RunSeconds(1);
+  EXPECT_THAT(calls, testing::ElementsAre(true, true));
+  const auto game = GameManager::Instance();
+  EXPECT_TRUE(game->currentSave->tutorial->completed);
+  EXPECT_TRUE(game->options->tutorialDone);
+  EXPECT_FALSE(tutorial->IsFinished()) << "the rest of this run still teaches";
+
+  game->ReloadCurrentSave();
+  EXPECT_TRUE(game->currentSave->tutorial->completed) << "it was saved";
+  tutorial->Setup();
+  tutorial->PlaySequence(std::string(RunTutorial::kOpeningSequence), heard);
+  EXPECT_THAT(calls, testing::ElementsAre(true, true, true)) << "a finished tutorial lets the script go on at once";
+}
+
+TEST_F(Tutorial, TheFirstWinAndTheHubAfterItMoveTheLessonsOn) {
+  const auto winner = New<ChallengeDefinition>();
+  winner->id = RunTutorial::kWinningChallenge;
+  const auto other = New<ChallengeDefinition>();
+  other->id = "another";
+
+  tutorial->OnScreenChanged(HudScreenId::Hub);
+  tutorial->OnEncounterFinished(other);
+  EXPECT_EQ(tutorial->Stage(), 1);
+  tutorial->OnEncounterFinished(winner);
+  EXPECT_EQ(tutorial->Stage(), 2);
+  tutorial->OnScreenChanged(HudScreenId::Hub);
+  EXPECT_EQ(tutorial->Stage(), 3);
+  EXPECT_THAT(SitThroughSpeech(), testing::ElementsAre(LineText("R10")));
+}
+
+TEST_F(Tutorial, SkippingTakesEveryMarkerAwaySavesTheTutorialDoneAndWinsTheRun) {
+  bool won = false;
+  RunManager::Instance()->runWon.Add(Unowned([&won] { won = true; }));
+  ASSERT_TRUE(PointAtClose());
+  tutorial->Skip();
+  RunFrames(2);
+  EXPECT_TRUE(FindObjectsOfType<WorldMarker>(true).IsEmpty());
+  EXPECT_FALSE(GameManager::Instance()->tutorialRestricted);
+  EXPECT_TRUE(won);
+  GameManager::Instance()->ReloadCurrentSave();
+  EXPECT_TRUE(GameManager::Instance()->currentSave->tutorial->completed);
+}
+
+TEST_F(Tutorial, ALockLeftByAnInterruptedStepIsLiftedBeforeTheNextRun) {
+  guided_step::Lock();
+  GameManager::Instance()->ResetInteraction();
+  EXPECT_FALSE(GameManager::Instance()->tutorialSwallowAll);
+  EXPECT_FALSE(GameManager::Instance()->tutorialRestricted);
+}
+
+}  // namespace
+}  // namespace pebblor
