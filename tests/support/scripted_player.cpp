@@ -1,5 +1,7 @@
 #include "support/scripted_player.h"
 
+#include "runlogic/ui/framework/tutorial_panels.h"
+
 #include <chrono>
 #include <filesystem>
 
@@ -267,6 +269,8 @@ void ScriptedPlayer::Act() {
     } else {
       PressKey(Key::Space);
     }
+  } else if (const auto message = ListeningMessage()) {
+    DismissMessage(message);
   } else if (const auto hud = FindObjectOfType<HudNavigator>();
              hud && hud->boardScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen)) {
     PlayFight();
@@ -276,6 +280,22 @@ void ScriptedPlayer::Act() {
     ChooseOnScreen();
   }
   Wait(kThinkingPause);
+}
+
+Ref<TutorialMessagePanel> ScriptedPlayer::ListeningMessage() {
+  return FindObjectsOfType<TutorialMessagePanel>().Find([](const auto& panel) { return panel->IsListening(); });
+}
+
+void ScriptedPlayer::DismissMessage(Ref<TutorialMessagePanel> message) {
+  // A tutorial's message goes away after a held submit, or at a click.
+  if (!style.gamepad) return Click(message->GetTransform());
+  const auto button = GamepadButtonOf(InputActionId::Submit);
+  if (!button) return;
+  if (Input::GamepadCount() == 0) Input::FeedGamepadConnected(true);
+  Input::FeedGamepadButton(*button, true);
+  Wait(TutorialMessagePanel::kConfirmHoldSeconds + kThinkingPause);
+  Input::FeedGamepadButton(*button, false);
+  Step();
 }
 
 bool ScriptedPlayer::IsBusy() const {

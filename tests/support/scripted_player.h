@@ -18,6 +18,7 @@ class DesktopBackend;
 class ISelectableItem;
 class Object;
 class RunManager;
+class TutorialMessagePanel;
 class Transform;
 
 /// How the scripted player plays.
@@ -101,6 +102,8 @@ class ScriptedPlayer {
   List<Ref<Component>> Clickables(bool withBars = false) const;
   Ref<Transform> FocusedItem() const;
   bool IsBusy() const;
+  static Ref<TutorialMessagePanel> ListeningMessage();
+  void DismissMessage(Ref<TutorialMessagePanel> message);
 
   PlayStyle style;
   int seed;
