@@ -28,6 +28,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/hub/hub_requests.h"
 
 namespace pebblor {
@@ -71,7 +72,7 @@ void RunTutorial::Setup() {
   if (hud) dieInfoOverlay = hud->infoOverlay;
   boardPointer = FindObjectOfType<BoardPointerController>(/*includeInactive=*/true);
   textListAdapter = FindObjectOfType<TextListAdapter>(/*includeInactive=*/true);
-  if (textListAdapter) textListAdapter->SetShown(false);
+  if (textListAdapter) textListAdapter->SetVisible(false);
   RunManager::Instance()->RaiseRunPhaseChanged(RunPhase::Silence);
 }
 

@@ -22,6 +22,7 @@
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
@@ -187,7 +188,7 @@ FloatCoroutine RunTutorial::ClosingSequence() {
 FloatCoroutine RunTutorial::ListReveal() {
   if (hud) {
     hud->ResetDieChoice();
-    if (textListAdapter) textListAdapter->SetShown(true);
+    if (textListAdapter) textListAdapter->SetVisible(true);
   }
   co_yield CoroutineScheduler::WaitForSeconds(1.0f);
 }

@@ -7,14 +7,6 @@ namespace pebblor {
 /// A panel that the tutorial run starts without.
 class TutorialRunHiddenPanel final : public UiPanel {};
 
-/// Shows and hides a list of the HUD for the tutorial, which reveals it at its moment.
-class TextListAdapter final : public UiPanel {
- public:
-  void SetShown(bool show) override;
-
-  Ref<UiPanel> listPanel;
-};
-
 /// The spot of the run map that the tutorial points out: where the run is headed.
 class RunMapTargetObject final : public CachedBehaviour {};
 
