@@ -86,6 +86,10 @@ Ref<DeveloperPanel> BuildDeveloperPanel(ui::Parent canvas) {
   Action(row, "Upload log", panel, [](DeveloperPanel& p) { p.UploadLog(); });
 
   row = ui::Row(column).Gap(8);
+  Action(row, "Random party", panel, [](DeveloperPanel& p) { p.RandomLoadout(); });
+  Action(row, "Skip the tutorial", panel, [](DeveloperPanel& p) { p.SkipTutorial(); });
+
+  row = ui::Row(column).Gap(8);
   panel->toggleA = ui::Switch(row);
   panel->toggleA->onValueChanged.Add(Unowned([panel](bool) { panel->OnToggleA(); }));
   ui::Text(row, theme::kBody, "Choose faces");

@@ -1,6 +1,9 @@
 #include "runlogic/ui/developer/developer_panel.h"
 #include "engine/application.h"
 #include "engine/scene/game_object.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/developer/action_queue_inspector.h"
 #include "support/run_fixture.h"
@@ -54,6 +57,15 @@ TEST_F(DeveloperRun, APageIsChosenOnceAndACommandPageQueuesNoEffects) {
   panel->ResetPages();
   EXPECT_EQ(panel->currentPage, -1);
   EXPECT_FALSE(panel->commandMode);
+}
+
+TEST_F(DeveloperRun, ARandomPartyHasSixDiceWithGear) {
+  panel->Open();
+  Click(GameObject::Find("Random party"));
+  const auto& party = DiceInventory::Instance()->party;
+  ASSERT_EQ(party.Count(), DiceInventory::kRunCapacity);
+  EXPECT_TRUE(party.All([](const Ref<Die>& die) { return static_cast<bool>(die->gear); }));
+  EXPECT_GT(ConsumableInventory::Instance()->Count(), 0);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/die_statistics.h"
+#include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/developer/log_uploader.h"
 
 namespace pebblor {
@@ -146,6 +147,12 @@ void DeveloperPanel::AddRelic() { RelicInventory::Instance()->Add(TextOf(relicId
 void DeveloperPanel::RemoveRelic() { RelicInventory::Instance()->RemoveById(TextOf(relicIdInput)); }
 
 void DeveloperPanel::AddConsumable() { ConsumableInventory::Instance()->AddById(TextOf(consumableIdInput)); }
+
+void DeveloperPanel::RandomLoadout() { DiceInventory::Instance()->RandomLoadout(); }
+
+void DeveloperPanel::SkipTutorial() {
+  if (RunTutorial::HasInstance()) RunTutorial::Instance()->Skip();
+}
 
 void DeveloperPanel::TestSpeech() { DialogueManager::Instance()->Enqueue(New<SpeechRequest>(kTestSpeech)); }
 

@@ -47,6 +47,8 @@ class DeveloperPanel : public UiPanel, public IInputListener {
   void AddRelic();
   void RemoveRelic();
   void AddConsumable();
+  void RandomLoadout();
+  void SkipTutorial();
   void TestSpeech();
   /// One of the three face operations of the fixed die: 0, 1 or 2.
   void TestFixedDie(int operation);
