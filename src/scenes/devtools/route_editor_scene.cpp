@@ -87,23 +87,19 @@ Ref<Prefab> NodeViewPrefab(float size, Color color) {
 }
 
 Ref<MapPathHandle> Handle(Ref<Transform> parent, std::string name, Color color) {
-  const auto handle = ui::Box(parent, color, 8).Size(16, 16).Named(std::move(name));
+  const auto handle = ui::Box(parent, color, 6).Size(12, 12).Named(std::move(name));
+  handle->raycastTarget = true;
   return handle.Add<MapPathHandle>();
 }
 
-/// The map's area: a frame between two handles, with a point at each of its corners.
+/// The map's area: a frame between two handles, and a point at each of its corners.
 Ref<MapPathSegment> BuildArea(Ref<Transform> board) {
   const auto root = ui::Empty(board, "Area").At(Anchor::Center);
   const auto area = root.Add<MapPathSegment>();
   const auto frame = ui::Box(root, theme::kMist.WithAlpha(0.25f), 0).At(Anchor::Center);
   area->frame = frame;
   area->frame->SetPivot({0, 1});
-  const Vec2 cornerPivots[] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-  for (const Vec2& corner : cornerPivots) {
-    const auto point = Rectangle("Corner", frame.Get()->GetTransform());
-    point->SetAnchors(corner);
-    area->corners.Add(point);
-  }
+  for (int i = 0; i < 4; ++i) area->corners.Add(Rectangle("Corner", root.Get()->GetTransform()));
   area->startHandle = Handle(root.Get()->GetTransform(), "Start handle", theme::kDew);
   area->endHandle = Handle(root.Get()->GetTransform(), "End handle", theme::kMoss);
   return area;

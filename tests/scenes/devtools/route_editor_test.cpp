@@ -74,7 +74,7 @@ TEST_F(RouteEditorScene, AMapBuiltLinkedEnabledAndSavedLoadsBackInTheGame) {
   ASSERT_TRUE(map);
   EXPECT_EQ(editor->StartView->graphic->color, RouteEditorPanel::kStartColor);
   EXPECT_EQ(editor->EndView->graphic->color, RouteEditorPanel::kEndColor);
-  EXPECT_GE(map->wayPlaces.Count(), 2) << "The start and the end are always way places";
+  EXPECT_GT(map->wayPlaces.Count(), 2) << "The start, the end and the places inside the area";
 
   const auto middle = editor->NodeViews.Find([&](const Ref<MapNodeView>& view) {
     return view != editor->StartView && view != editor->EndView && view->place->kind != PlaceKind::Landmark;
@@ -140,6 +140,19 @@ TEST_F(RouteEditorScene, TheClearButtonAsksFirstAndCancelKeepsTheLinks) {
   ClickOverlay(110, 745);
   ClickOverlay(60, 745);
   EXPECT_TRUE(map->assignments.IsEmpty());
+}
+
+TEST_F(RouteEditorScene, DraggingAnEndOfTheAreaStoresItInTheMap) {
+  ClickOverlay(110, 60);
+  ClickOverlay(110, 255);
+  Click(editor->MapList->entries[0]);
+  const auto map = editor->CurrentMap;
+  const Vec2 from = ScreenPointOf(editor->Area->endHandle);
+  DragMouse(from, from + Vec2{-120, 80});
+  EXPECT_NE(map->areaB, map->endPlace->position);
+  EXPECT_NE(map->areaB, Vec2(0, 0));
+  EXPECT_EQ(map->areaA, map->startPlace->position) << "The start handle stays on the start";
+  EXPECT_NEAR(Distance(map->areaA, map->areaB), editor->Area->Length(), 0.01f);
 }
 
 TEST_F(RouteEditorScene, TheFirstButtonBuildsThePlacesThenCountsTheNotices) {
@@ -250,7 +263,12 @@ TEST(RouteWidgets, TheAreaIsAFourByThreeRectangleOverItsDiagonal) {
   area->startHandle = RectTransform::Create("Start", root)->GetGameObject()->AddComponent<MapPathHandle>();
   area->endHandle = RectTransform::Create("End", root)->GetGameObject()->AddComponent<MapPathHandle>();
   area->frame = RectTransform::Create("Frame", root);
+  for (int i = 0; i < 4; ++i) area->corners.Add(RectTransform::Create("Corner", root));
   area->SetEnds({0, 0}, {10, 0});
+  EXPECT_TRUE(area->Contains({5, 0}));
+  EXPECT_TRUE(area->Contains({6.4f, 4.7f}));
+  EXPECT_FALSE(area->Contains({6.4f, 4.9f}));
+  EXPECT_FALSE(area->Contains({-0.1f, 0}));
   EXPECT_NEAR(area->cornerA.x, 6.4f, 1e-4f);
   EXPECT_NEAR(area->cornerA.y, 4.8f, 1e-4f);
   EXPECT_NEAR(area->cornerB.x, 3.6f, 1e-4f);

@@ -66,6 +66,8 @@ void RouteEditorPanel::BuildNodeViews() {
   for (const auto& place : PlaceTable::places.Rows()) {
     if (IsLandmark(place)) AddNodeView(place, SideNodeViewPrefab);
   }
+  // The area's handles stay above the widgets, so that they can be dragged off the places that they sit on.
+  Area->GetTransform()->SetSiblingIndex(Content->ChildCount() - 1);
 }
 
 void RouteEditorPanel::ShowMapsForPlace(Ref<PlaceDefinition> place, const List<Ref<RunMap>>& maps) {

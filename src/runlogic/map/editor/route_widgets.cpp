@@ -255,6 +255,7 @@ void MapPathSegment::ComputeCorners() {
 }
 
 void MapPathSegment::LayoutFrame() {
+  PlaceCorners();
   if (!frame) return;
   frame->SetLocalPosition(startHandle->GetTransform()->LocalPosition());
   frame->SetSizeDelta({Distance(startPoint, cornerA), Distance(startPoint, cornerB)});
@@ -262,6 +263,14 @@ void MapPathSegment::LayoutFrame() {
   const Vec2 direction = pebblor::Length(toEnd) > kShortestDirection ? Normalized(toEnd) : Vec2{0, 0};
   const float angle = SignedAngle({-1, 0}, direction) + 180 + std::acos(kLongSide) * kDegrees;
   frame->SetLocalRotation(AngleAxis(angle, kForward));
+}
+
+// From the fourth to the first, the corners run from the start over corner B and the end to corner A, which is
+// counter-clockwise.
+void MapPathSegment::PlaceCorners() {
+  if (corners.Count() < 4) return;
+  const Vec2 points[] = {cornerA, endPoint, cornerB, startPoint};
+  for (int i = 0; i < 4; ++i) corners[i]->SetLocalPosition({points[i].x, points[i].y, 0});
 }
 
 Ref<RunMap> MapPathSegment::Commit() {
@@ -295,6 +304,21 @@ bool MapPathSegment::Contains(Vec2 point) const {
   const Vec2 c3 = Flat(corners[1]->Position());
   const Vec2 c4 = Flat(corners[0]->Position());
   return IsLeftOf(c1, c2, point) && IsLeftOf(c2, c3, point) && IsLeftOf(c3, c4, point) && IsLeftOf(c4, c1, point);
+}
+
+void MapPathHandle::OnDrag(PointerEvent& event) {
+  const auto segment = owner.Lock();
+  if (!segment || !segment->map) return;
+  // The pointer moves in screen pixels; the handle moves in the scaled space of the board.
+  const Vec3 scale = GetTransform()->Parent()->LossyScale();
+  const Vec3 at = GetTransform()->LocalPosition();
+  GetTransform()->SetLocalPosition({at.x + event.delta.x / scale.x, at.y + event.delta.y / scale.y, 0});
+  segment->ComputeCorners();
+  segment->LayoutFrame();
+}
+
+void MapPathHandle::OnEndDrag(PointerEvent&) {
+  if (const auto segment = owner.Lock(); segment && segment->map) segment->Commit();
 }
 
 Ref<RunMap> MapPathHandle::SnapTo(Ref<PlaceDefinition> target) {

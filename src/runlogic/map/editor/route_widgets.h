@@ -4,6 +4,7 @@
 #include "engine/core/color.h"
 #include "engine/core/list.h"
 #include "engine/core/math.h"
+#include "engine/ui/pointer_events.h"
 #include "runlogic/ui/framework/ui_panel.h"
 
 namespace pebblor {
@@ -95,19 +96,25 @@ class MapPathSegment : public UiPanel {
   Ref<MapPathHandle> startHandle;
   Ref<MapPathHandle> endHandle;
   Vec2 startPoint, cornerA, endPoint, cornerB;
-  /// At the frame's corners; taken from the fourth to the first, they run counter-clockwise.
+  /// At the area's corners, beside the handles; taken from the fourth to the first, they run counter-clockwise.
   List<Ref<Transform>> corners;
   Ref<RectTransform> frame;
   Ref<RunMap> map;
   Callback<void()> changedCallback;
+
+ private:
+  void PlaceCorners();
 };
 
-/// A draggable end of the map's area.
-class MapPathHandle : public UiPanel {
+/// A draggable end of the map's area. Dragging reshapes the area; letting go stores it in the map.
+class MapPathHandle : public UiPanel, public IDragHandler {
  public:
   void SetOwner(Ref<MapPathSegment> segment) { owner = segment; }
   /// Moves onto a place, then stores the area in the owner's map.
   Ref<RunMap> SnapTo(Ref<PlaceDefinition> target);
+
+  void OnDrag(PointerEvent& event) override;
+  void OnEndDrag(PointerEvent& event) override;
 
   WeakRef<MapPathSegment> owner;
 };
