@@ -13,7 +13,7 @@ List<GalleryPage> GalleryPages() {
       {"Glyphs", Glyph::Sparkle, BuildGlyphsPage},       {"Spare panels", Glyph::Stack, BuildSparePanelsPage},
       {"Offer cards", Glyph::Gift, BuildOfferCardsPage}, {"Menus", Glyph::Menu, BuildMenusPage},
       {"Stories", Glyph::Book, BuildStoriesPage},        {"Event places", Glyph::Lantern, BuildEventPlacesPage},
-      {"Goals and picks", Glyph::Potion, BuildPickPage},
+      {"Goals and picks", Glyph::Potion, BuildPickPage}, {"Small props", Glyph::Dot, BuildSmallPropsPage},
   };
 }
 

@@ -2,18 +2,24 @@
 
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/items/modifier_table.h"
+#include "runlogic/data/items/relic_table.h"
+#include "runlogic/data/texts/codex_table.h"
+#include "runlogic/presentation/props/small_props.h"
 #include "runlogic/rules/modifier.h"
 #include "runlogic/rules/modifier_factory.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
+#include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/goals/goal_card.h"
 #include "runlogic/ui/screens/goals/goal_list.h"
 #include "runlogic/ui/screens/shop/consumable_pick_panel.h"
 #include "runlogic/ui/screens/shop/shop_slot.h"
+#include "runlogic/ui/screens/small/info_panels.h"
 #include "scenes/fight/challenge_prefabs.h"
 #include "scenes/hub/offer_cards.h"
 #include "scenes/shops/shop_parts.h"
 
+#include "engine/animation/tweens.h"
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/routine.h"
@@ -311,5 +317,88 @@ ui::Widget<ModifierChoicePage> BuildModifierChoicePage(ui::Parent parent) {
 }
 
 void BuildPickPage(ui::Widget<> page) { page.Add<PickPage>(); }
+
+ui::Widget<TwoStateToggle> BuildTwoStateToggle(ui::Parent parent) {
+  const auto face = ui::RoundFace(parent, Glyph::Sun);
+  const auto toggle = With<TwoStateToggle>(face);
+  toggle->firstIcon = ui::Icon(face, theme::kIcon, Glyph::Sun).At(ui::Anchor::Center)->GetGameObject();
+  toggle->secondIcon = ui::Icon(face, theme::kIcon, Glyph::Moon).At(ui::Anchor::Center)->GetGameObject();
+  return toggle;
+}
+
+ui::Widget<DialProp> BuildDial(ui::Parent parent) {
+  const auto dial = With<DialProp>(ui::Row(parent, "Dial").Gap(theme::kGap));
+  dial->totalLabel = ui::Text(dial, theme::kHeading).OneLine();
+  const auto face = ui::Box(dial, theme::kSand, theme::kRound).Size(120, 120);
+  dial->needle = ui::Box(face, theme::kBad).Size(8, 56).At(ui::Anchor::Center, {0, -28}).Frame();
+  dial->valueLabel = ui::Text(dial, theme::kHeading).OneLine();
+  return dial;
+}
+
+namespace {
+
+/// The small props and panels that scenes put their numbers and records on.
+class SmallPropsPage final : public Component {
+ public:
+  void Start() override { StartCoroutine(LoadAndShow()); }
+
+ private:
+  Routine LoadAndShow() {
+    if (!FindObjectOfType<AssetLibrary>()) BuildAssetLibrary();
+    if (!AssetLibrary::Instance()->IsLoaded()) {
+      GameDataRoot::Instance()->LoadAll();
+      ConfigAssetRegistry::Reload();
+      co_yield AssetLibrary::Instance()->LoadAll();
+    }
+    BuildThenWake({this, &SmallPropsPage::Show});
+  }
+
+  void Show() {
+    const Ref<Transform> page = GetTransform();
+    BuildRunManagers(ui::Empty(page, "Run").At(ui::Anchor::Center));
+    const auto left = ui::Panel(page).Width(560).Gap(theme::kGap);
+    const auto toggles = ui::Row(left).Gap(theme::kGap);
+    const Ref<TwoStateToggle> toggle = BuildTwoStateToggle(toggles);
+    toggle->SetState(ToggleState::First);
+    ui::Label(toggles, "SmallPropsToggle", theme::kCaption).Grow();
+    const Ref<DialProp> dial = BuildDial(left);
+    // The dial takes its rest pose when it starts.
+    Tweens::DelayedCall(0.1f, {dial, [dial] { dial->SetValues(4, 1); }});
+
+    const auto counter = With<CounterTextPanel>(ui::Chip(left).Named("Counter"));
+    ui::Icon(counter, theme::kSmallIcon, Glyph::Stack);
+    counter->valueText = ui::Text(counter, theme::kStrong).OneLine();
+    counter->SetValue(7);
+
+    const auto linked = With<LinkedIconTitlePanel>(ui::RowCard(left, "Die"));
+    linked->icon = ui::Icon(linked, theme::kLargeIcon);
+    linked->title = ui::Text(linked, theme::kStrong).OneLine();
+    const Ref<Die> die = ui::Empty(page, "Die").Add<Die>();
+    die->Bind({.definition = DieCatalogue::definitions.Rows().First()});
+    linked->Show(die);
+
+    const auto right = ui::Panel(page).Width(620).Gap(theme::kGap);
+    const auto pair = With<TextPairPanel>(ui::Card(right, "Text pair").Gap(4));
+    pair->firstText = ui::Text(pair, theme::kHeading);
+    pair->secondText = ui::Text(pair, theme::kCaption);
+    pair->Show(CodexTable::entries.Rows().First());
+
+    const auto localized = With<LocalizedTextPanel>(ui::Card(right, "Localised text"));
+    localized->label = ui::Label(localized, {}, theme::kBody);
+    localized->SetDefault();
+
+    const auto info = With<PropInfoPanel>(ui::Card(right, "Relic info").Gap(4));
+    info->root = info->GetGameObject();
+    info->title = ui::Text(info, theme::kHeading);
+    info->description = ui::RuleText(info).FontSize(22);
+    info->status = ui::Text(info, theme::kCaption);
+    if (const auto relic = RelicInventory::Instance()->Add(RelicTable::relics.Rows().First()->key, true))
+      info->Show(relic);
+  }
+};
+
+}  // namespace
+
+void BuildSmallPropsPage(ui::Widget<> page) { page.Add<SmallPropsPage>(); }
 
 }  // namespace pebblor

@@ -1,0 +1,100 @@
+#include "runlogic/presentation/props/small_props.h"
+
+#include "engine/animation/animator.h"
+#include "engine/core/text.h"
+#include "engine/core/time.h"
+#include "engine/graphics/camera.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/presentation/camera/camera_rig.h"
+#include "runlogic/presentation/motion/animator_callback_relay.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/run/run_phase.h"
+#include "runlogic/ui/screens/home/consumable_use_panel.h"
+
+namespace pebblor {
+
+void TwoStateToggle::SetState(ToggleState shown) {
+  state = shown;
+  firstIcon->SetActive(state == ToggleState::First);
+  secondIcon->SetActive(state == ToggleState::Second);
+}
+
+void TwoStateToggle::Toggle() {
+  if (state == ToggleState::First) {
+    SetState(ToggleState::Second);
+  } else if (state == ToggleState::Second) {
+    SetState(ToggleState::First);
+  }
+  onChanged(state);
+}
+
+void TwoStateToggle::OnPointerClick(PointerEvent& event) {
+  if (event.IsLeft()) Toggle();
+}
+
+void DialProp::Start() {
+  restRotation = needle->LocalRotation();
+  ShowPair(0, 0);
+  targetRotation = restRotation;
+}
+
+void DialProp::ShowPair(int total, int value) {
+  totalLabel->SetText(ToText(total));
+  valueLabel->SetText(ToText(value));
+}
+
+void DialProp::SetValues(int total, int value) {
+  ShowPair(total, value);
+  targetRotation = total != 0 ? restRotation * AngleAxis(kHalfTurn * value / total, kUp) : restRotation;
+}
+
+void DialProp::Update() {
+  // Eases out, and never overshoots.
+  needle->SetLocalRotation(Lerp(needle->LocalRotation(), targetRotation, kEasing * Time::DeltaTime()));
+}
+
+void NumberPropAdapter::SetNumber(int value) { panel->SetText(ToText(value)); }
+
+Ref<SelectionGroup> ConsumableBarAdapter::Selection() const { return panel->Selection(); }
+void ConsumableBarAdapter::Build() { panel->Init(); }
+void ConsumableBarAdapter::Refresh() { panel->Refresh(); }
+bool ConsumableBarAdapter::HasItems() const { return panel->HasItems(); }
+
+bool ConsumableBarAdapter::HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) {
+  return panel->HandleInput(id, value, pressed, amount);
+}
+
+namespace {
+
+Ref<Transform> CameraOf(Ref<CameraRig> rig) { return rig->camera->GetTransform(); }
+
+void Seat(Ref<Transform> camera, Ref<Transform> mount) {
+  camera->SetParent(mount, /*keepWorldPose=*/false);
+  camera->SetLocalPosition({0, 0, 0});
+  camera->SetLocalRotation(kIdentity);
+}
+
+}  // namespace
+
+void AnimatedProp::MountCamera() {
+  AttachCamera();
+  PlayState(1);
+}
+
+void AnimatedProp::AttachCamera() { Seat(CameraOf(FindObjectOfType<CameraRig>()), cameraMount); }
+
+void AnimatedProp::ReleaseCamera() {
+  const Ref<CameraRig> rig = FindObjectOfType<CameraRig>();
+  Seat(CameraOf(rig), rig->GetTransform());
+}
+
+void AnimatedProp::PlayState(int number) { relay->animator->Play(std::string(kStatePrefix) + ToText(number)); }
+void AnimatedProp::PlayCueA() { relay->animator->SetTrigger(kCueA); }
+void AnimatedProp::PlayCueB() { relay->animator->SetTrigger(kCueB); }
+void AnimatedProp::WhenIdle(Callback<void()> callback) { relay->SetCallback(callback, /*checkNow=*/true); }
+
+void AnimatedProp::AnnounceTutorialPhase() { RunManager::Instance()->RaiseRunPhaseChanged(RunPhase::Tutorial); }
+
+}  // namespace pebblor

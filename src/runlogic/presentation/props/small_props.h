@@ -1,0 +1,120 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/callback.h"
+#include "engine/core/list.h"
+#include "engine/core/math.h"
+#include "engine/ui/pointer_events.h"
+#include "runlogic/framework/cached_behaviour.h"
+#include "runlogic/framework/input_action_id.h"
+
+namespace pebblor {
+
+class AnimatorCallbackRelay;
+class ConsumableUsePanel;
+class GameObject;
+class SelectionGroup;
+class TextLabel;
+class Transform;
+
+/// The two states of a toggle prop; 0 is neither.
+enum class ToggleState { None = 0, First = 1, Second = 2, Third = 3, Fourth = 4, Fifth = 5, Sixth = 6 };
+using ToggleChangedHandler = Callback<void(ToggleState)>;
+
+/// A prop that flips between two states, each with its own picture.
+class TwoStateToggle : public CachedBehaviour, public IPointerClickHandler {
+ public:
+  void SetChangedHandler(ToggleChangedHandler handler) { onChanged = handler; }
+  void SetState(ToggleState shown);
+  void Reset() { SetState(ToggleState::None); }
+  void Toggle();
+  ToggleState State() const { return state; }
+  void OnPointerClick(PointerEvent& event) override;
+
+  /// The picture of each state, first and second.
+  Ref<GameObject> firstIcon;
+  Ref<GameObject> secondIcon;
+
+ private:
+  ToggleState state = ToggleState::None;
+  ToggleChangedHandler onChanged;
+};
+
+/// A dial whose needle eases towards a share of half a turn, beside the two numbers it shows.
+class DialProp : public CachedBehaviour {
+ public:
+  static constexpr float kHalfTurn = 180;
+  static constexpr float kEasing = 10;
+
+  void Start() override;
+  void Update() override;
+  void SetValues(int total, int value);
+  Quat TargetRotation() const { return targetRotation; }
+
+  Ref<TextLabel> totalLabel;
+  Ref<TextLabel> valueLabel;
+  Ref<Transform> needle;
+
+ private:
+  void ShowPair(int total, int value);
+
+  Quat restRotation = kIdentity;
+  Quat targetRotation = kIdentity;
+};
+
+/// Runs a callback that the scene or its owner gives it.
+class CallbackTrigger : public CachedBehaviour {
+ public:
+  void SetCallback(Callback<void()> newCallback) { callback = newCallback; }
+  void Invoke() { callback(); }
+
+ private:
+  Callback<void()> callback;
+};
+
+/// Passes a number on to the label that shows it.
+class NumberPropAdapter : public CachedBehaviour {
+ public:
+  void SetNumber(int value);
+
+  Ref<TextLabel> panel;
+};
+
+/// Lets the home screen's owner reach the consumables without knowing their panel.
+class ConsumableBarAdapter : public CachedBehaviour {
+ public:
+  Ref<SelectionGroup> Selection() const;
+  void Build();
+  void Refresh();
+  bool HasItems() const;
+  bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+
+  Ref<ConsumableUsePanel> panel;
+};
+
+/// A prop that the run's tutorial plays like a puppet: it can carry the camera, play numbered states and two cues.
+class AnimatedProp : public CachedBehaviour {
+ public:
+  /// A state's name is this and its number.
+  static constexpr std::string_view kStatePrefix = "Step";
+  static constexpr std::string_view kCueA = "CueA";
+  static constexpr std::string_view kCueB = "CueB";
+
+  void MountCamera();
+  void PlayStateThree() { PlayState(3); }
+  void AttachCamera();
+  static void ReleaseCamera();
+  void PlayState(int number);
+  void PlayCueA();
+  void PlayCueB();
+  /// The callback runs once the prop's animation is back at rest.
+  void WhenIdle(Callback<void()> callback);
+  /// Tells the run that the tutorial's part of it has begun.
+  static void AnnounceTutorialPhase();
+
+  Ref<AnimatorCallbackRelay> relay;
+  Ref<Transform> cameraMount;
+};
+
+}  // namespace pebblor
