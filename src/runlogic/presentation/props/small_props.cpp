@@ -1,16 +1,10 @@
 #include "runlogic/presentation/props/small_props.h"
 
-#include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/core/time.h"
-#include "engine/graphics/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text_label.h"
-#include "runlogic/presentation/camera/camera_rig.h"
-#include "runlogic/presentation/motion/animator_callback_relay.h"
-#include "runlogic/run/run_manager.h"
-#include "runlogic/run/run_phase.h"
 #include "runlogic/ui/screens/home/consumable_use_panel.h"
 
 namespace pebblor {
@@ -65,36 +59,5 @@ bool ConsumableBarAdapter::HasItems() const { return panel->HasItems(); }
 bool ConsumableBarAdapter::HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) {
   return panel->HandleInput(id, value, pressed, amount);
 }
-
-namespace {
-
-Ref<Transform> CameraOf(Ref<CameraRig> rig) { return rig->camera->GetTransform(); }
-
-void Seat(Ref<Transform> camera, Ref<Transform> mount) {
-  camera->SetParent(mount, /*keepWorldPose=*/false);
-  camera->SetLocalPosition({0, 0, 0});
-  camera->SetLocalRotation(kIdentity);
-}
-
-}  // namespace
-
-void AnimatedProp::MountCamera() {
-  AttachCamera();
-  PlayState(1);
-}
-
-void AnimatedProp::AttachCamera() { Seat(CameraOf(FindObjectOfType<CameraRig>()), cameraMount); }
-
-void AnimatedProp::ReleaseCamera() {
-  const Ref<CameraRig> rig = FindObjectOfType<CameraRig>();
-  Seat(CameraOf(rig), rig->GetTransform());
-}
-
-void AnimatedProp::PlayState(int number) { relay->animator->Play(std::string(kStatePrefix) + ToText(number)); }
-void AnimatedProp::PlayCueA() { relay->animator->SetTrigger(kCueA); }
-void AnimatedProp::PlayCueB() { relay->animator->SetTrigger(kCueB); }
-void AnimatedProp::WhenIdle(Callback<void()> callback) { relay->SetCallback(callback, /*checkNow=*/true); }
-
-void AnimatedProp::AnnounceTutorialPhase() { RunManager::Instance()->RaiseRunPhaseChanged(RunPhase::Tutorial); }
 
 }  // namespace pebblor

@@ -11,7 +11,6 @@
 
 namespace pebblor {
 
-class AnimatorCallbackRelay;
 class ConsumableUsePanel;
 class GameObject;
 class SelectionGroup;
@@ -91,30 +90,6 @@ class ConsumableBarAdapter : public CachedBehaviour {
   bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
   Ref<ConsumableUsePanel> panel;
-};
-
-/// A prop that the run's tutorial plays like a puppet: it can carry the camera, play numbered states and two cues.
-class AnimatedProp : public CachedBehaviour {
- public:
-  /// A state's name is this and its number.
-  static constexpr std::string_view kStatePrefix = "Step";
-  static constexpr std::string_view kCueA = "CueA";
-  static constexpr std::string_view kCueB = "CueB";
-
-  void MountCamera();
-  void PlayStateThree() { PlayState(3); }
-  void AttachCamera();
-  static void ReleaseCamera();
-  void PlayState(int number);
-  void PlayCueA();
-  void PlayCueB();
-  /// The callback runs once the prop's animation is back at rest.
-  void WhenIdle(Callback<void()> callback);
-  /// Tells the run that the tutorial's part of it has begun.
-  static void AnnounceTutorialPhase();
-
-  Ref<AnimatorCallbackRelay> relay;
-  Ref<Transform> cameraMount;
 };
 
 }  // namespace pebblor
