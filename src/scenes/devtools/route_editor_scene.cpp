@@ -124,17 +124,17 @@ Ref<RouteMapList> BuildMapList(Ref<Transform> parent) {
 }
 
 Ref<PlaceContentPanel> BuildContentPanel(Ref<Transform> parent) {
-  const auto panel = ui::Panel(parent, "Place content").Width(560).At(Anchor::BottomRight, {20, 20});
+  const auto panel = ui::Panel(parent, "Place content").Width(640).At(Anchor::BottomRight, {20, 20});
   const auto content = panel.Add<PlaceContentPanel>();
   content->titleLabel = ui::Text(panel, theme::kHeading, "");
   content->unlockPanel = BuildPlaceUnlockPanel(panel.Get()->GetTransform());
-  const auto grid = ui::Grid(panel, 2, {260, 36});
+  const auto grid = ui::Grid(panel, 2, {300, 40});
   for (int i = 0; i < kGroupItems; ++i) {
     const auto row = ui::Row(grid, "Group").Gap(4);
     const auto item = row.Add<UnlockGroupItem>();
     item->badge = BuildUnlockGroupEntry(row.Get()->GetTransform());
-    item->addButton = ui::PlainButton(row, "+").Size(30, 30);
-    item->removeButton = ui::PlainButton(row, "-").Size(30, 30);
+    item->addButton = ui::PlainButton(row, "+").Size(48, 36);
+    item->removeButton = ui::PlainButton(row, "-").Size(48, 36);
     content->items.Add(item);
   }
   content->saveButton = ui::PlainButton(panel, "Save the slot", ui::Look::Primary);
