@@ -44,6 +44,8 @@ add_library(platform_stand_in MODULE tests/libraries/platform_stand_in.cpp)
 add_dependencies(runlogic_platform_tests platform_stand_in)
 
 pebblor_program(pebblor-bench bench)
+# The fixtures drive the game by simulated input.
+target_sources(pebblor-bench PRIVATE tests/support/user_input.cpp)
 target_include_directories(pebblor-bench PRIVATE tests)
 target_link_libraries(pebblor-bench PRIVATE Fixtures benchmark::benchmark_main)
 
