@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/rect_transform.h"
 
@@ -128,7 +129,7 @@ void FollowButton(MouseButton button) {
   Drag(button, press);
   // Within one frame a release can come before a press as well as after it.
   if (released && held) EndPress(button, press);
-  if (Input::GetMouseButtonDown(button)) BeginPress(button, press);
+  if (Input::GetMouseButtonDown(button) && !ImmediateGui::WantsPointer()) BeginPress(button, press);
   if (released && !held) EndPress(button, press);
 }
 

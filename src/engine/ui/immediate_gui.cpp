@@ -50,6 +50,7 @@ struct State {
   DrawList triangles;
   std::string clipboard;
   bool typing = false;
+  bool pointerOverControl = false;
 };
 
 State state;
@@ -245,6 +246,7 @@ void GuiBehaviour::OnDisable() { state.behaviours.Remove(Ref<GuiBehaviour>(this)
 
 void ImmediateGui::RunPass() {
   state.triangles.Clear();
+  state.pointerOverControl = false;
   if (state.behaviours.IsEmpty()) return ReleaseTextEntry();
   if (!state.context) CreateContext();
   if (!state.surface) CreateSurface();
@@ -252,19 +254,21 @@ void ImmediateGui::RunPass() {
   FeedInput();
   ImGui::NewFrame();
   BeginSharedWindow();
+  const ImGuiWindow* shared = ImGui::GetCurrentWindow();
   const List<Ref<GuiBehaviour>> behaviours = state.behaviours;
   for (int i = 0; i < behaviours.Count(); ++i) {
     if (behaviours[i] && behaviours[i]->IsActiveAndEnabled()) DrawBehaviour(behaviours[i], i);
   }
   ImGui::End();
+  const ImGuiContext& context = *state.context;
+  state.pointerOverControl =
+      context.HoveredId != 0 || context.ActiveId != 0 || (context.HoveredWindow && context.HoveredWindow != shared);
   ImGui::Render();
   CollectTriangles(*ImGui::GetDrawData());
   FollowTextEntry();
 }
 
-bool ImmediateGui::WantsPointer() {
-  return state.context && !state.behaviours.IsEmpty() && state.context->IO.WantCaptureMouse;
-}
+bool ImmediateGui::WantsPointer() { return state.pointerOverControl; }
 
 void ImmediateGui::SetFontSize(float pixels) {
   ImGui::SetWindowFontScale(pixels / (kBakedFontSize * ImGui::GetIO().FontGlobalScale));

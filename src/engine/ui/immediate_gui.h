@@ -37,7 +37,7 @@ class ImmediateGui {
 
   /// Lets the behaviours draw, and keeps their triangles for the screen. The frame calls it.
   static void RunPass();
-  /// True while the pointer is over a control or a window that takes it.
+  /// True while the pointer is over a control or a pane of the windows, which then keep presses from the interface.
   static bool WantsPointer();
   /// Sets the text size of the current window.
   static void SetFontSize(float pixels);

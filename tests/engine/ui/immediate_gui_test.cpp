@@ -3,7 +3,11 @@
 #include "engine/core/error.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/immediate_gui.h"
+#include "engine/ui/pointer_events.h"
+#include "engine/ui/rect_transform.h"
 #include "support/engine_test.h"
 #include "support/user_input.h"
 
@@ -55,6 +59,29 @@ TEST(ImmediateGui, ADisabledBehaviourDrawsNothingAndTakesNoClicks) {
   RunFrame();
   ClickAt(ButtonMiddle());
   EXPECT_EQ(counter->presses, 1);
+}
+
+/// Counts the presses of the interface under it.
+class PressHandler final : public Component, public IPointerDownHandler {
+ public:
+  void OnPointerDown(PointerEvent&) override { ++presses; }
+  int presses = 0;
+};
+
+TEST(ImmediateGui, APressOnAControlDoesNotReachTheInterfaceUnderIt) {
+  const auto canvas = Canvas::CreateOnScreen("Under");
+  const auto under = RectTransform::Create("Under", canvas->GetTransform());
+  under->SetAnchors({0, 0}, {1, 1});
+  under->SetSizeDelta({0, 0});
+  under->GetGameObject()->AddComponent<Image>()->raycastTarget = true;
+  const auto handler = under->GetGameObject()->AddComponent<PressHandler>();
+  const auto counter = GameObject::Create("Counter")->AddComponent<PressCounter>();
+  RunFrames(2);
+  ClickAt({500, 500});
+  EXPECT_EQ(handler->presses, 1);
+  ClickAt(ButtonMiddle());
+  EXPECT_EQ(counter->presses, 1);
+  EXPECT_EQ(handler->presses, 1);
 }
 
 TEST(ImmediateGui, ConvertsBetweenTheScreensCornersTopAndBottom) {
