@@ -65,7 +65,9 @@ void FitBoard(Ref<Board> board, Callback<Ref<Cell>(Ref<Transform>)> buildCell) {
   }
   AddSidePlaces(board);
   board->effectOrigin = AddPoint("Effect origin", root, {0, 0.2f, 0.42f});
-  board->auxReference = AddPoint("Character", root, {-0.8f, 0, 0.2f})->GetGameObject()->AddComponent<CharacterSlot>();
+  const Ref<Transform> character = AddPoint("Character", root, {-0.8f, 0, 0.2f});
+  board->auxReference = character->GetGameObject()->AddComponent<CharacterSlot>();
+  board->auxReference->anchor = character;
   board->prompt = AddPrompt(root, {kSidePlaces + 0.1f, 0.02f, -kSidePitch}, InputActionId::Alternate);
 }
 

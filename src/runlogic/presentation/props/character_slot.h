@@ -5,6 +5,8 @@
 namespace pebblor {
 
 class BattleCharacter;
+class Component;
+class Transform;
 
 /// The place beside the board where the battle scene's character stands.
 class CharacterSlot : public CachedBehaviour {
@@ -15,7 +17,10 @@ class CharacterSlot : public CachedBehaviour {
   void Detach(Ref<BattleCharacter> leaving);
   /// Has the character, if there is one, roll so many times.
   void Act(int count);
+  /// Puts the target where the character stands.
+  void AlignTo(Ref<Component> target);
 
+  Ref<Transform> anchor;
   Ref<BattleCharacter> character;
 };
 
