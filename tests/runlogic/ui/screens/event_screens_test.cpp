@@ -7,12 +7,15 @@
 #include "engine/ui/typewriter.h"
 #include "runlogic/actions/commands/command_kinds.h"
 #include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/events/run_event_table.h"
 #include "runlogic/data/events/story_event_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
@@ -23,6 +26,7 @@
 #include "runlogic/run/generation_helper.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/run/text_cast.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/die_statistics.h"
 #include "runlogic/ui/framework/hud_navigator.h"
@@ -281,6 +285,25 @@ TEST_F(EventNodes, AGroupListTakesTheSecondClickOnARowOnceAndRecordsBoth) {
   Click(rows[1]);
   EXPECT_EQ(taken, List<std::string>({"market-bargain"}));
   EXPECT_EQ(Current<RunEventCommand>()->chosen, List<std::string>({"market-bargain"}));
+}
+
+TEST_F(EventNodes, PlaceholdersNameTheCastOrFallBackAndKeepTheRestOfTheLine) {
+  Begin();
+  TextCast::Shuffle();
+  const std::string first = TextCast::DiceOrder()[0]->definition->title;
+  const std::string nobody = UiTextTable::Get(TextCast::kFallbackTextKey)->text;
+  const struct {
+    std::string_view text;
+    std::string expected;
+  } cases[] = {
+      {"{castdie:1} waves.", first + " waves.\n"},
+      {"Then {castdie:3} waves.", "Then " + nobody + " waves.\n"},
+      {"You hold {runcoins} coins.\nNo more.", "You hold 20 coins.\nNo more.\n"},
+      {"Take {castgear:1} along.", "Take " + nobody + " along.\n"},
+      {"It costs {castamount}.", "It costs 0.\n"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(ChoiceRow::BuildText(text, nullptr), expected) << text;
+  EXPECT_EQ(OfferFlowPanel::BuildIntroText("{castdie:1} and {runcoins}"), first + " and 20\n");
 }
 
 TEST_F(EventNodes, EveryLevelOfARunHasAStoryToDraw) {

@@ -58,8 +58,8 @@ void ExactCut(std::string& line, std::string_view marker, Value value) {
   line = line.substr(0, start) + value(NumberIn(braces, marker)) + line.substr(close + 1);
 }
 
-/// Replaces everything from the line's first opening piece to its first closing piece by the value. Text after a
-/// second closing piece is dropped, which one placeholder a line never has.
+/// Replaces the line's first brace pair by the value, whichever placeholder it holds, so that a line with several
+/// placeholders is filled from left to right.
 template <class Value>
 void FirstPieceCut(std::string& line, std::string_view marker, Value value) {
   if (line.find(marker) == std::string::npos) return;
@@ -67,10 +67,7 @@ void FirstPieceCut(std::string& line, std::string_view marker, Value value) {
   const size_t close = open == std::string::npos ? std::string::npos : line.find(ChoiceRow::kClosingPiece, open);
   if (close == std::string::npos) return;
   const std::string braces = line.substr(open + 1, close - open - 1);
-  const size_t second = line.find(ChoiceRow::kClosingPiece, close + 1);
-  const std::string after =
-      line.substr(close + 1, second == std::string::npos ? std::string::npos : second - close - 1);
-  line = line.substr(0, open) + value(NumberIn(braces, marker)) + after;
+  line = line.substr(0, open) + value(NumberIn(braces, marker)) + line.substr(close + 1);
 }
 
 std::string FillLine(std::string line, Ref<StoryEvent> choice) {
