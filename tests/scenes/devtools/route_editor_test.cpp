@@ -155,6 +155,24 @@ TEST_F(RouteEditorScene, DraggingAnEndOfTheAreaStoresItInTheMap) {
   EXPECT_NEAR(Distance(map->areaA, map->areaB), editor->Area->Length(), 0.01f);
 }
 
+TEST_F(RouteEditorScene, TheRouteKeysZoomWithinLimitsAndHoldLinkMode) {
+  const auto input = InputManager::Instance();
+  for (int i = 0; i < 100; ++i) input->Dispatch(InputActionId::RouteZoom, {0, 1}, true, 0);
+  EXPECT_FLOAT_EQ(editor->Zoom, editor->MaxZoom);
+  EXPECT_FLOAT_EQ(editor->Content->LocalScale().x, editor->MaxZoom);
+  for (int i = 0; i < 100; ++i) input->Dispatch(InputActionId::RouteZoom, {0, -1}, true, 0);
+  EXPECT_FLOAT_EQ(editor->Zoom, 1);
+  input->Dispatch(InputActionId::RouteLinkMode, {}, true, 0);
+  EXPECT_TRUE(editor->LinkModeObject->ActiveSelf());
+  EXPECT_EQ(editor->ModeIndicator->color, RouteEditorPanel::kLinkModeColor);
+  input->Dispatch(InputActionId::RouteLinkMode, {}, false, 0);
+  EXPECT_FALSE(editor->LinkMode);
+  editor->Pan({1, 0});
+  EXPECT_LT(editor->Content->LocalPosition().x, 0) << "The board moves against the stick";
+  ClickOverlay(110, 170);
+  EXPECT_EQ(editor->Content->LocalPosition().x, 0) << "Reset the view";
+}
+
 TEST_F(RouteEditorScene, TheFirstButtonBuildsThePlacesThenCountsTheNotices) {
   ClickOverlay(110, 60);
   const int views = editor->NodeViews.Count();
