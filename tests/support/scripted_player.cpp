@@ -64,6 +64,8 @@ constexpr int kMostWaits = 40;
 constexpr int kMostMovesInTurn = 30;
 constexpr float kThinkingPause = 0.25f;
 constexpr float kAfterPress = 1;
+/// Longer than any hold that a button asks for.
+constexpr float kHoldSeconds = 3;
 constexpr float kShotDelay = 1.5f;
 constexpr Resolution kShotSize{1920, 1080};
 constexpr std::uint64_t kDigestPrime = 1099511628211ull;
@@ -195,7 +197,20 @@ void ScriptedPlayer::PressPad(GamepadButton button) {
   }
 }
 
+void ScriptedPlayer::HoldAction(int inputActionId, float seconds) {
+  const auto button = GamepadButtonOf(static_cast<InputActionId>(inputActionId));
+  if (!button) return;
+  Note(static_cast<std::uint64_t>(*button) + 3000017);
+  if (Traces()) fmt::print(stderr, "  hold {}\n", inputActionId);
+  if (Input::GamepadCount() == 0) Input::FeedGamepadConnected(true);
+  Input::FeedGamepadButton(*button, true);
+  Wait(seconds);
+  Input::FeedGamepadButton(*button, false);
+  Step();
+}
+
 void ScriptedPlayer::PressAction(int inputActionId) {
+  if (Traces()) fmt::print(stderr, "  press {}\n", inputActionId);
   if (const auto button = GamepadButtonOf(static_cast<InputActionId>(inputActionId))) PressPad(*button);
 }
 
@@ -432,11 +447,19 @@ void ScriptedPlayer::ChooseOnScreen() {
     // focused item, its second choice.
     static constexpr InputActionId kScreenButtons[] = {InputActionId::Confirm, InputActionId::Submit,
                                                        InputActionId::Alternate, InputActionId::Cancel};
-    const bool reached = SteerFocusTo(choice->GetTransform());
-    PressAction(static_cast<int>(reached ? InputActionId::Submit
-                                         : kScreenButtons[tries % static_cast<int>(std::size(kScreenButtons))]));
+    // So are they when pressing the focused items has led nowhere for a while.
+    constexpr int kMostFruitlessPresses = 6;
+    const bool reached = SteerFocusTo(choice->GetTransform()) && ++fruitlessPresses <= kMostFruitlessPresses;
+    const InputActionId id =
+        reached ? InputActionId::Submit
+                : kScreenButtons[(tries + fruitlessPresses) % static_cast<int>(std::size(kScreenButtons))];
+    if (choice.Is<HoldButton>()) {
+      HoldAction(static_cast<int>(id), kHoldSeconds);
+    } else {
+      PressAction(static_cast<int>(id));
+    }
   } else if (choice.Is<HoldButton>()) {
-    HoldAt(ScreenPointOf(choice), 3);
+    HoldAt(ScreenPointOf(choice), kHoldSeconds);
   } else {
     Click(choice->GetTransform());
   }
@@ -451,27 +474,42 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
     const Ref<Component> current = group ? group->GetCurrent().As<Component>() : nullptr;
     if (current) return current->GetTransform();
   }
+  List<Ref<Transform>> focused;
   for (const Ref<MenuRow>& row : FindObjectsOfType<MenuRow>()) {
-    if (row->marker && row->marker->GetGameObject()->ActiveSelf()) return row->GetTransform();
+    if (row->marker && row->marker->GetGameObject()->ActiveSelf()) focused.Add(row->GetTransform());
   }
   for (const Ref<ClickableMapMarker>& marker : FindObjectsOfType<ClickableMapMarker>()) {
-    if (marker->focusObject && marker->focusObject->ActiveSelf()) return marker->GetTransform();
+    if (marker->focusObject && marker->focusObject->ActiveSelf()) focused.Add(marker->GetTransform());
   }
   for (const Ref<Selectable>& selectable : FindObjectsOfType<Selectable>()) {
-    if (selectable->IsHighlighted()) return selectable->GetTransform();
+    if (selectable->IsHighlighted()) focused.Add(selectable->GetTransform());
   }
-  return nullptr;
+  // A screen that has closed may leave its highlight behind.
+  if (const auto hud = FindObjectOfType<HudNavigator>(); hud && hud->CurrentScreen()) {
+    const Ref<Transform> open = hud->CurrentScreen()->GetTransform();
+    if (const auto onScreen = focused.Find([&](Ref<Transform> item) { return item->IsChildOf(open); })) return onScreen;
+    // The map's planets stand in the world rather than on its screen.
+    if (hud->CurrentScreen() != Ref<UiScreen>(hud->runMapScreen)) return nullptr;
+  }
+  return focused.IsEmpty() ? nullptr : focused.First();
 }
 
 bool ScriptedPlayer::SteerFocusTo(Ref<Transform> target) {
   constexpr int kMostSteps = 24;
-  constexpr int kMostWakingPresses = 2;
-  for (int step = 0; step < kMostSteps; ++step) {
+  constexpr int kMostStillPresses = 2;
+  Ref<Transform> before;
+  for (int step = 0, still = 0; step < kMostSteps; ++step) {
     const Ref<Transform> focused = FocusedItem();
+    if (Traces()) fmt::print(stderr, "  focus {} target {}\n", focused ? PathOf(focused) : "none", PathOf(target));
+    // A focus that stays put on both axes is not the one that the presses move.
+    if (focused && focused == before && ++still > kMostStillPresses) return false;
+    if (focused != before) still = 0;
+    before = focused;
     // A screen may show no focus until a direction is pressed; failing that, the press goes to whatever it holds ready.
     if (!focused) {
-      if (step >= kMostWakingPresses) return false;
-      PressAction(static_cast<int>(InputActionId::Down));
+      static constexpr InputActionId kWakingPresses[] = {InputActionId::Down, InputActionId::Right};
+      if (step >= static_cast<int>(std::size(kWakingPresses))) return false;
+      PressAction(static_cast<int>(kWakingPresses[step]));
       continue;
     }
     if (focused == target || focused->IsChildOf(target) || target->IsChildOf(focused)) return true;
@@ -480,7 +518,7 @@ bool ScriptedPlayer::SteerFocusTo(Ref<Transform> target) {
     // Screen points grow upwards. A move that fails leaves the focus, so the other axis is tried next time.
     InputActionId id = across ? (offset.x > 0 ? InputActionId::Right : InputActionId::Left)
                               : (offset.y > 0 ? InputActionId::Up : InputActionId::Down);
-    if (step % 4 == 3)
+    if (still > 0)
       id = across ? (offset.y > 0 ? InputActionId::Up : InputActionId::Down)
                   : (offset.x > 0 ? InputActionId::Right : InputActionId::Left);
     PressAction(static_cast<int>(id));
@@ -608,6 +646,7 @@ void ScriptedPlayer::Watch() {
   if (Traces() && mark != lastMark) fmt::print(stderr, "[{}] at {}\n", Time::UnscaledNow(), Where());
   if (mark != lastMark) {
     lastMark = mark;
+    fruitlessPresses = 0;
     lastProgress = Time::UnscaledNow();
   }
 }

@@ -76,6 +76,7 @@ class ScriptedPlayer {
   void PressKey(Key key);
   void PressPad(GamepadButton button);
   void PressAction(int inputActionId);
+  void HoldAction(int inputActionId, float seconds);
 
   // What the player does.
   void Prepare();
@@ -124,6 +125,8 @@ class ScriptedPlayer {
   int waits = 0;
   int mapWaits = 0;
   int movesInTurn = 0;
+  /// Presses on focused items since the last progress.
+  int fruitlessPresses = 0;
   std::string lastShotScreen;
   int shots = 0;
   /// How often each clickable has been clicked on the current screen, by its object's path.
