@@ -17,6 +17,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/action_queue.h"
+#include "runlogic/actions/game_action.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
@@ -46,6 +47,7 @@
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/pause/pause_texts.h"
@@ -229,6 +231,7 @@ RunReport ScriptedPlayer::Play() {
     if (now - lastProgress > kMostSecondsWithoutProgress || now - levelStarted > kMostSecondsAtOneLevel) {
       report.result = RunReport::Result::Stuck;
       report.where = Where();
+      if (window) window->SaveScreenshot(Files::Combine(style.shotsFolder, fmt::format("{:03}-stuck.png", ++shots)));
       report.level = highestLevel;
       return report;
     }
@@ -272,9 +275,12 @@ void ScriptedPlayer::AwaitMenu() {
 
 void ScriptedPlayer::Act() {
   MaybeShoot();
+  bool waitedLong = false;
   if (IsBusy()) {
     Step(3);
     if (++waits < kMostWaits) return;
+    // Something may be waiting for an answer, such as a die for its face to be picked.
+    waitedLong = true;
   }
   waits = 0;
   if (style.monkey && hands.Range(0, kMonkeyOdds) == 0) Monkey();
@@ -286,6 +292,8 @@ void ScriptedPlayer::Act() {
     }
   } else if (const auto message = ListeningMessage()) {
     DismissMessage(message);
+  } else if (waitedLong) {
+    ChooseOnScreen();
   } else if (const auto hud = FindObjectOfType<HudNavigator>();
              hud && hud->boardScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen)) {
     PlayFight();
@@ -326,6 +334,18 @@ bool ScriptedPlayer::IsBusy() const {
 void ScriptedPlayer::PlayFight() {
   const Ref<BoardPointerController> screen = FindObjectOfType<HudNavigator>()->boardScreen;
   const bool dithers = ++movesInTurn > kMostMovesInTurn;
+  if (Traces() && ActionQueue::Instance()->Current()) {
+    const auto current = ActionQueue::Instance()->Current();
+    const GameAction& action = *current.Get();
+    fmt::print(stderr, "  current action {} roots {}\n", TypeName(typeid(action)),
+               ActionQueue::Instance()->Roots().Count());
+  }
+  if (Traces()) {
+    fmt::print(stderr, "  fight: queue {} interact {} dialogue {} dice {} held {} turn {}\n",
+               ActionQueue::Instance()->IsBusy(), GameManager::Instance()->CanInteract(),
+               DialogueManager::Instance()->IsBusy(), screen->lineup->selectableDice.Count(),
+               static_cast<bool>(screen->heldDie), EncounterController::Instance()->turn);
+  }
   if (!dithers && ClaimGoal()) return;
   if (!dithers && ThrowDie()) return;
   EndTurn();
@@ -401,6 +421,22 @@ List<Ref<Component>> ScriptedPlayer::Clickables(bool withBars) const {
 }
 
 void ScriptedPlayer::ChooseOnScreen() {
+  if (Traces()) {
+    fmt::print(stderr, "  choose on {}\n", Where());
+    if (ActionQueue::HasInstance() && ActionQueue::Instance()->Current()) {
+      const GameAction& action = *ActionQueue::Instance()->Current().Get();
+      fmt::print(stderr, "  busy with {}: {}\n", TypeName(typeid(action)), action.Describe());
+      for (const auto& panel : FindObjectsOfType<FaceChoicePanel>()) {
+        for (const auto& button : panel->buttons) {
+          const Vec2 at = ScreenPointOf(button);
+          const auto hit = EventSystem::Pick(at);
+          fmt::print(stderr, "  face button {} active {} at {},{} hit {}\n", PathOf(button->GetTransform()),
+                     button->GetGameObject()->ActiveInHierarchy(), at.x, at.y,
+                     hit ? PathOf(hit->GetTransform()) : "none");
+        }
+      }
+    }
+  }
   const std::string screen = Where();
   if (screen != clicksScreen) {
     clicks.clear();

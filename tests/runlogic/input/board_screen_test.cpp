@@ -11,6 +11,7 @@
 #include "runlogic/data/encounters/goal_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/input/arc_preview.h"
 #include "runlogic/input/board_pointer_controller.h"
@@ -23,6 +24,7 @@
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 #include "scenes/input_bindings.h"
@@ -168,6 +170,22 @@ TEST_F(BoardScreen, ARippleDiscardsOnlyTheNeighbourWithoutPayingIt) {
   EXPECT_EQ(Coins(), coins + 2);
   EXPECT_FALSE(Slot(1)->active);
   EXPECT_TRUE(Slot(2)->active);
+}
+
+TEST_F(BoardScreen, TheFacesToPickStayWithinThePointersReachInBothRows) {
+  Begin({{Paying()}, {Paying()}, {Paying()}});
+  GameManager::Instance()->chooseThrownFaces = true;
+  for (const auto [die, cell] : {std::pair(0, 0), std::pair(1, 5)}) {
+    Click(screen->lineup->allDice[die]);
+    Settle();
+    Click(CellAt(cell));
+    RunSeconds(3);
+    const List<Ref<FaceChoiceButton>>& faces = screen->lineup->allDice[die]->rollPanel->buttons;
+    for (const Ref<FaceChoiceButton>& face : faces) EXPECT_TRUE(IsReachable(face)) << "on cell " << cell;
+    Click(faces.First());
+    Settle();
+    EXPECT_FALSE(CellAt(cell)->IsEmpty());
+  }
 }
 
 TEST_F(BoardScreen, TwoQuickPressesEndOneTurn) {

@@ -1,6 +1,8 @@
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -17,6 +19,14 @@
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 
 namespace pebblor {
+namespace {
+
+/// Above this share of the screen's height the fight's cards lie over the panel, and the pointer cannot reach it.
+constexpr float kHighestShare = 0.66f;
+/// How much nearer the camera than its die a lowered panel hangs, so that the board does not hide it.
+constexpr float kLoweredDepth = 0.8f;
+
+}  // namespace
 
 void FaceChoiceButton::Init() {
   SetHighlight(false);
@@ -122,6 +132,22 @@ void FaceChoicePanel::ResetButtons() {
 
 void FaceChoicePanel::SetDimAll(bool on) {
   for (Ref<FaceChoiceButton> button : buttons) button->SetDim(on);
+}
+
+void FaceChoicePanel::LateUpdate() {
+  // The panel hangs above its die, or, where that would put it under the cards at the top of the screen, as far below
+  // it. The die may still be on its way to its cell when the panel opens.
+  const Ref<Transform> anchor = CachedTransform()->Parent();
+  const Ref<Camera> camera = Camera::Main();
+  if (!anchor || !anchor->Parent() || !camera) return;
+  if (!restingOffset) restingOffset = anchor->LocalPosition();
+  anchor->SetLocalPosition(*restingOffset);
+  const Vec3 above = camera->WorldToScreenPoint(anchor->Position());
+  if (above.y <= kHighestShare * static_cast<float>(Screen::Height())) return;
+  const Vec3 die = anchor->Parent()->Position();
+  const float belowHeight = 2 * camera->WorldToScreenPoint(die).y - above.y;
+  const Ray ray = camera->ScreenPointToRay({above.x, belowHeight});
+  anchor->SetPosition(ray.GetPoint(glm::length(die - ray.origin) * kLoweredDepth));
 }
 
 bool FaceChoicePanel::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "engine/core/math.h"
 #include "engine/ui/pointer_events.h"
 #include "runlogic/framework/input_listener.h"
 #include "runlogic/ui/framework/selection_group.h"
@@ -66,6 +69,7 @@ class FaceChoicePanel : public UiPanel, public IInputListener {
   void SetDimAll(bool on);
 
   bool IsBlocking() const override { return true; }
+  void LateUpdate() override;
   bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
   List<Ref<FaceChoiceButton>> buttons;
@@ -77,6 +81,8 @@ class FaceChoicePanel : public UiPanel, public IInputListener {
 
   Ref<DieActor> actor;
   Ref<RollRecord> record;
+  /// Where the panel hangs from its die, as built.
+  std::optional<Vec3> restingOffset;
   Ref<FaceChoiceButton> current;
   int currentIndex = 0;
   Callback<void(Ref<RollRecord>)> onChosen;
