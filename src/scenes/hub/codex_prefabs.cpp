@@ -146,7 +146,11 @@ Ref<CodexPanel> BuildPanel(ui::Parent view) {
 }
 
 Ref<TextListAdapter> BuildButton(ui::Parent canvas) {
-  const auto row = ui::Row(canvas, "Book button").Gap(theme::kSmallGap).At(ui::Anchor::TopLeft, {24, 96});
+  // Beside the bar's own two buttons, clear of the fight's goals and of the counters.
+  constexpr float kBesideBarButtons = 190;
+  const auto row = ui::Row(canvas, "Book button")
+                       .Gap(theme::kSmallGap)
+                       .At(ui::Anchor::TopRight, {theme::kMargin + kBesideBarButtons, 28});
   const auto adapter = With<TextListAdapter>(row);
   const auto press = ui::IconButton(row, Glyph::Scroll);
   press->SetClickHandler({adapter.Get(), &TextListAdapter::Press});
