@@ -13,6 +13,7 @@
 #include "scenes/run/dealer_prefabs.h"
 #include "scenes/run/run_scene.h"
 #include "scenes/showcase/showcase_scenes.h"
+#include "scenes/tutorial/scene_tutorial_scene.h"
 #include "scenes/world/travel_tunnel.h"
 
 namespace pebblor {
@@ -27,6 +28,7 @@ void RegisterScenes() {
 
   RegisterTunnelTextures();
   Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });
+  Scenes::Register(scene_names::kSceneTutorial, &BuildSceneTutorialScene);
   Scenes::Register("board", [] { BuildBoardShowcase(); });
   Scenes::Register("figures", [] { BuildFigureShowcase(); });
   Scenes::Register("planets", [] { BuildPlanetShowcase(); });

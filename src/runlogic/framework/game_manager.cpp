@@ -100,7 +100,8 @@ void GameManager::ResetInteraction() {
   dialogueShowing = false;
   interactionEnabled = true;
   overlayBlocking = false;
-  // A tutorial step that was cut short must not leave the next run deaf.
+  // A tutorial step that was cut short must not leave the next run deaf or gated.
+  tutorialRestricted = false;
   tutorialSwallowAll = false;
   ClearTutorialTarget();
 }

@@ -24,7 +24,8 @@ void RegisterMenuScenes() {
 
 bool IsReachedByLoading(std::string_view scene) {
   using namespace scene_names;
-  return List<std::string_view>{kLoading, kMainMenu, kStory, kRun, kPerkShop, kRunSetup}.Contains(scene);
+  return List<std::string_view>{kLoading, kMainMenu, kStory, kRun, kPerkShop, kRunSetup, kSceneTutorial}.Contains(
+      scene);
 }
 
 void EnterByLoading(std::string_view scene) {

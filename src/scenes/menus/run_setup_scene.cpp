@@ -49,8 +49,10 @@ Ref<RunSetupButtons> BuildButtons(ui::Parent parent) {
   buttons->firstButton = ui::PlainButton(column, "Tutorial fight");
   buttons->firstButton->GetGameObject()->SetActive(Scenes::Has(scene_names::kTutorialFight));
   if (Scenes::Has(scene_names::kSceneTutorial)) {
+    // The scene tutorial accompanies the menu's ordinary new run: the catalogue holds no authored map for the
+    // script of a new run.
     ui::PlainButton(column, "Scene tutorial")->onClick.Add([] {
-      SceneTransition::Go({.sceneName = std::string(scene_names::kSceneTutorial), .runMode = RunMode::NewRun});
+      SceneTransition::Go({.sceneName = std::string(scene_names::kSceneTutorial), .runMode = RunMode::AtPlace});
     });
   }
   const auto exit = ui::PlainButton(column, "Main menu");

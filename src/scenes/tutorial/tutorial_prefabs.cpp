@@ -6,6 +6,7 @@
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/menus/pointer_prefabs.h"
@@ -45,6 +46,33 @@ Ref<PromptedMessagePanel> BuildMessage(ui::Parent parent, int number) {
   return panel;
 }
 
+/// A message of one, two or three lines over the button that is held to dismiss it.
+template <class Box>
+Ref<Box> BuildLinedMessage(ui::Parent parent, int lines) {
+  const auto card = ui::Card(parent, "Message")
+                        .Width(kBoxWidth)
+                        .At(ui::Anchor::Bottom, kBoxPlace)
+                        .Pad(theme::kLargeGap)
+                        .Gap(theme::kSmallGap);
+  const auto box = card.Add<Box>();
+  Ref<LocalizedLabel> labels[3];
+  for (int i = 0; i < lines; ++i) labels[i] = ui::Label(card, {}, i == 0 ? theme::kStrong : theme::kBody).FillWidth();
+  if constexpr (requires { box->line1; }) box->line1 = labels[0];
+  if constexpr (requires { box->line2; }) box->line2 = labels[1];
+  if constexpr (requires { box->line3; }) box->line3 = labels[2];
+  box->confirmButton = ui::HoldToConfirm(card, kHoldKey);
+  card.Hidden();
+  return box;
+}
+
+/// The scene tutorial's messages, which share the run tutorial's prefab.
+void BuildSceneTutorialMessages(Ref<GameObject> host, ui::Parent layer) {
+  const auto overlay = host->AddComponent<SceneTutorialOverlay>();
+  for (auto& box : overlay->threeLinePanels) box = BuildLinedMessage<ThreeLineMessagePanel>(layer, 3);
+  overlay->twoLinePanel = BuildLinedMessage<TwoLineMessagePanel>(layer, 2);
+  for (auto& box : overlay->oneLinePanels) box = BuildLinedMessage<OneLineMessagePanel>(layer, 1);
+}
+
 }  // namespace
 
 Ref<RunTutorialOverlay> BuildRunTutorialOverlay(ui::Parent parent) {
@@ -53,6 +81,16 @@ Ref<RunTutorialOverlay> BuildRunTutorialOverlay(ui::Parent parent) {
   for (int number = 1; number <= RunTutorialOverlay::kPanelCount; ++number) {
     overlay->panels[number - 1] = BuildMessage(layer, number);
   }
+  BuildSceneTutorialMessages(layer, layer);
+  return overlay;
+}
+
+Ref<EncounterTutorialOverlay> BuildEncounterTutorialOverlay(ui::Parent parent) {
+  const auto layer = ui::Layer(parent, "Fight tutorial messages");
+  const auto overlay = layer.Add<EncounterTutorialOverlay>();
+  for (auto& box : overlay->oneLinePanels) box = BuildLinedMessage<OneLineMessagePanel>(layer, 1);
+  overlay->twoLinePanel = BuildLinedMessage<TwoLineMessagePanel>(layer, 2);
+  overlay->threeLinePanel = BuildLinedMessage<ThreeLineMessagePanel>(layer, 3);
   return overlay;
 }
 

@@ -5,6 +5,7 @@
 // The pieces that the tutorials put on screen.
 namespace pebblor {
 
+class EncounterTutorialOverlay;
 class RectTransform;
 class RunTutorialOverlay;
 
@@ -14,5 +15,7 @@ void RegisterTutorialPrefabs();
 /// direction hint.
 Ref<RectTransform> BuildTutorialCanvas(Ref<Transform> parent);
 Ref<RunTutorialOverlay> BuildRunTutorialOverlay(ui::Parent parent);
+/// The messages of the tutorial fight, on their own layer.
+Ref<EncounterTutorialOverlay> BuildEncounterTutorialOverlay(ui::Parent parent);
 
 }  // namespace pebblor

@@ -74,6 +74,8 @@ class EntryEventView final : public CachedBehaviour, public ISelectableItem, pub
   void SetCounterTarget(const std::string& key, int value);
   void RaiseConditionEvent(const std::string& key) { OnConditionEvent(key); }
   bool HasEffectCode(EffectCode code) const;
+  /// Whether every challenge of its group has met its goal too.
+  bool CheckGroupMet();
 
   // Completion.
   void TrySubmit();
@@ -166,7 +168,6 @@ class EntryEventView final : public CachedBehaviour, public ISelectableItem, pub
   void TryAutoComplete();
   void Complete(bool automatic);
   FloatCoroutine ReportResult(bool automatic);
-  bool CheckGroupMet();
   void ResolveGroupCues(const List<Ref<EntryEventView>>& members);
   void OnSelectableSettled();
   void Proceed();

@@ -113,6 +113,9 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   Ref<DieInfoOverlay> infoOverlay;
   Ref<RelicBarPanel> listPanel;
 
+  /// Shows the die choice at once, over whatever was current.
+  void OpenDieChoice(Ref<ScreenRequest> request);
+
  protected:
   void OnDestroy() override;
 
@@ -133,7 +136,6 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   bool OnGlobalKey(InputActionId id);
 
   void InitArrows();
-  void OpenDieChoice(Ref<ScreenRequest> request);
   void OnEncounterRequested(int count, bool pick, Ref<CommandTemplate> content, Ref<EncounterDefinition> encounter,
                             bool single);
   void OnDieOfferRequested(const List<Ref<DieDefinition>>& candidates, bool pick);

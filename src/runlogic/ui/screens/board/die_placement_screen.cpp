@@ -1,0 +1,231 @@
+#include "runlogic/ui/screens/board/die_placement_screen.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/game_object.h"
+#include "runlogic/actions/action_queue.h"
+#include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/board_layers.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/encounter/encounter_record.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/input/arc_preview.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/map/challenges/entry_view_list.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/tutorial/placement_navigator.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
+
+namespace pebblor {
+namespace {
+
+std::optional<RaycastHit> PointerHit(int mask) {
+  return Physics::Raycast(Camera::Main()->ScreenPointToRay(Input::MousePosition()), DiePlacementScreen::kRayLength,
+                          mask);
+}
+
+}  // namespace
+
+void DiePlacementScreen::Init() {
+  lineup->Init();
+  lineup->board = board;
+  if (const auto navigator = Navigator().As<PlacementNavigator>()) infoOverlay = navigator->infoOverlay;
+  board->SetCellCallback({this, &DiePlacementScreen::OnCellClicked});
+  challenges->Build();
+  encounterInfo->Clear();
+  EncounterController::Instance()->SetBoard(board);
+  board->lineup = lineup;
+  lineup->SetHandlers({this, &DiePlacementScreen::OnDieClicked}, {});
+  Subscribe();
+  if (idleObject) idleObject->SetActive(true);
+  if (infoOverlay) infoOverlay->PinKeywords();
+}
+
+void DiePlacementScreen::SetBoard(Ref<Board> newBoard) {
+  board = newBoard;
+  lineup->board = board;
+  board->SetCellCallback({this, &DiePlacementScreen::OnCellClicked});
+  board->lineup = lineup;
+  EncounterController::Instance()->SetBoard(board);
+}
+
+void DiePlacementScreen::Subscribe() {
+  const auto encounter = EncounterController::Instance();
+  encounter->encounterStarted.Add({this, &DiePlacementScreen::OnEncounterStarted});
+  encounter->turnStarted.Add({this, &DiePlacementScreen::OnTurnStarted});
+  encounter->rewardsPending.Add({this, &DiePlacementScreen::OnRewardsPending});
+  encounter->diePanelRequest.Add({this, &DiePlacementScreen::OnDiePanelRequest});
+  ActionQueue::Instance()->SubscribeIdle({this, &DiePlacementScreen::OnQueueIdle});
+  DiceInventory::Instance()->capacityChanged.Add({this, &DiePlacementScreen::OnCapacityChanged});
+}
+
+void DiePlacementScreen::Unsubscribe() {
+  if (EncounterController::HasInstance()) {
+    const auto encounter = EncounterController::Instance();
+    encounter->encounterStarted.Remove({this, &DiePlacementScreen::OnEncounterStarted});
+    encounter->turnStarted.Remove({this, &DiePlacementScreen::OnTurnStarted});
+    encounter->rewardsPending.Remove({this, &DiePlacementScreen::OnRewardsPending});
+    encounter->diePanelRequest.Remove({this, &DiePlacementScreen::OnDiePanelRequest});
+  }
+  if (ActionQueue::HasInstance()) ActionQueue::Instance()->UnsubscribeIdle({this, &DiePlacementScreen::OnQueueIdle});
+  if (DiceInventory::HasInstance()) {
+    DiceInventory::Instance()->capacityChanged.Remove({this, &DiePlacementScreen::OnCapacityChanged});
+  }
+}
+
+void DiePlacementScreen::Setup(Ref<ScreenRequest> newRequest) {
+  challenges->Show();
+  if (const auto boardRequest = newRequest.As<BoardScreenRequest>(); boardRequest && boardRequest->record) {
+    request = boardRequest;
+    OnEncounterStarted(boardRequest->record);
+  }
+  lineup->RefreshDieStates();
+  turnCounter->pressEnabled = true;
+}
+
+void DiePlacementScreen::OnEncounterStarted(Ref<EncounterRecord> record) {
+  challenges->ShowEntries(record->definition->challengeSlots);
+  challenges->EnterSelectMode();
+  turnCounter->SetCount(1);
+  const std::string& intro = record->definition->thirdText;
+  if (!intro.empty() && !record->resumed && !GameManager::Instance()->dialoguesDisabled) {
+    DialogueManager::Instance()->Enqueue(New<SpeechRequest>(intro));
+  }
+  encounterInfo->Show(record);
+}
+
+void DiePlacementScreen::OnTurnStarted(int turn) {
+  // The first turn only counts; from the second on a turn puts the held die down.
+  if (turnSeen) DropHeld();
+  turnSeen = true;
+  turnCounter->SetCount(turn);
+}
+
+void DiePlacementScreen::OnRewardsPending() { challenges->ExitSelectMode(); }
+
+void DiePlacementScreen::OnQueueIdle() {
+  challenges->RefreshAll();
+  lineup->RefreshDieStates();
+}
+
+void DiePlacementScreen::OnCapacityChanged() { CoroutineScheduler::RunCoroutine(RefreshStatesNextFrame()); }
+
+FloatCoroutine DiePlacementScreen::RefreshStatesNextFrame() {
+  co_yield CoroutineScheduler::kWaitForOneFrame;
+  if (lineup) lineup->RefreshDieStates();
+}
+
+void DiePlacementScreen::OnDieClicked(Ref<Die> die, Ref<DieActor> actor) {
+  if (!die) {
+    DropHeld();
+    if (infoOverlay) infoOverlay->CloseNow();
+    if (idleObject) idleObject->SetActive(true);
+    return;
+  }
+  if (!actor) return;
+  if (actor == heldActor) return DropHeld();
+  if (heldActor) heldActor->SetLifted(false);
+  heldActor = actor;
+  actor->SetLifted(true);
+  if (infoOverlay) {
+    infoOverlay->Open(true);
+    infoOverlay->ShowDie(die);
+    infoOverlay->PinKeywords();
+  }
+  if (idleObject) idleObject->SetActive(false);
+}
+
+void DiePlacementScreen::OnCellClicked(Ref<Cell> cell) {
+  if (!heldActor || !cell->IsEmpty() || !heldActor->stateFlags.IsInteractive()) return;
+  lineup->RequestRoundAdvance();
+  heldActor->TryMoveToCell(cell);
+  DropHeld();
+}
+
+void DiePlacementScreen::DropHeld() {
+  if (!heldActor || GameManager::Instance()->tutorialRestricted) return;
+  heldActor->SetLifted(false);
+  heldActor = nullptr;
+  if (infoOverlay) infoOverlay->CloseNow();
+  if (idleObject) idleObject->SetActive(true);
+}
+
+void DiePlacementScreen::Update() {
+  if (!heldActor || heldActor->cell) {
+    arc->SetActiveIfChanged(false);
+    return;
+  }
+  if (!IsPointerOverBoard()) return;
+  AimAtPointer();
+}
+
+bool DiePlacementScreen::IsPointerOverBoard() {
+  const bool over = PointerHit(board_layers::kBoardSurfaceMask).has_value();
+  arc->SetActiveIfChanged(over);
+  return over;
+}
+
+void DiePlacementScreen::AimAtPointer() {
+  const Vec3 from = heldActor->GetTransform()->Position();
+  const auto hit = PointerHit(board_layers::kCellsMask);
+  const Ref<GameObject> hitObject = hit ? hit->collider->GetGameObject() : nullptr;
+  if (hitObject && hitObject->tag == board_layers::kCellTag) {
+    if (!hoveredCell || hoveredCell->GetGameObject() != hitObject) hoveredCell = hitObject->GetComponent<Cell>();
+    arc->valid = hoveredCell && hoveredCell->IsEmpty();
+    arc->SetPoints(from, hitObject->GetTransform()->Position());
+    return;
+  }
+  arc->valid = false;
+  const Vec2 mouse = Input::MousePosition();
+  arc->SetPoints(from, Camera::Main()->ScreenToWorldPoint({mouse.x, mouse.y, kPointerDepth}));
+}
+
+bool DiePlacementScreen::OnInput(InputActionId id, Vec2, bool pressed, float) {
+  if (!pressed || id != InputActionId::RightClick) return false;
+  DropHeld();
+  return true;
+}
+
+void DiePlacementScreen::CloseScreen() {
+  encounterInfo->SetActiveIfChanged(false);
+  board->SetActiveIfChanged(false);
+  lineup->SetActiveIfChanged(false);
+  turnCounter->SetActiveIfChanged(false);
+  arc->SetActiveIfChanged(false);
+  challenges->Hide();
+  if (decorationA) decorationA->SetActive(false);
+  if (decorationB) decorationB->SetActive(false);
+  if (particles) particles->Stop(true);
+  DiceInventory::Instance()->ClearAll();
+}
+
+void HudScreen16::OnArrow(NavDirection direction) {
+  const auto game = GameManager::Instance();
+  if (!game->CanInteract() || direction != NavDirection::Left || !game->IsInputAllowed(InputActionId::RightClick)) {
+    return;
+  }
+  if (const auto hud = Navigator().As<HudNavigator>()) hud->ShowHome();
+}
+
+bool HudScreen16::OnInput(InputActionId id, Vec2, bool pressed, float) {
+  if (!GameManager::Instance()->CanInteract()) return true;
+  const bool back = (pressed && (id == InputActionId::ScreenLeft || id == InputActionId::StickLeft)) ||
+                    (!pressed && id == InputActionId::SwipeRight);
+  if (back) {
+    if (const auto hud = Navigator().As<HudNavigator>()) hud->ShowHome();
+  }
+  return false;
+}
+
+}  // namespace pebblor

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "runlogic/framework/coroutines/coroutine_scheduler.h"
+#include "runlogic/ui/framework/hud_screen.h"
+
+namespace pebblor {
+
+class ArcPreview;
+class Board;
+class BoardScreenRequest;
+class Cell;
+class ChallengeDefinition;
+class CounterProp;
+class DiceLineup;
+class Die;
+class DieActor;
+class DieInfoOverlay;
+class EncounterRecord;
+class EntryViewList;
+class GameObject;
+class ParticleSystem;
+class TitledTextAdapter;
+
+/// The board of the tutorial fight: the player picks a die of the lineup up, sees an arc from it to the cell under
+/// the pointer, and drops it on an empty cell, to which it then walks. Around the board it shows the encounter's
+/// title, its challenges, the turn and the held die's card. The tutorial hands it each board and puts held dice down
+/// between its steps.
+class DiePlacementScreen final : public HudScreen {
+ public:
+  static constexpr float kRayLength = 5.0f;
+  /// Where the arc ends when the pointer is over no cell.
+  static constexpr float kPointerDepth = 2.0f;
+
+  void Init() override;
+  void Setup(Ref<ScreenRequest> newRequest) override;
+  void Hide() override { CloseScreen(); }
+  void Deactivate() override { CloseScreen(); }
+  bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+  void Update() override;
+  void OnDestroy() override { Unsubscribe(); }
+
+  void SetBoard(Ref<Board> newBoard);
+  /// Does nothing while the tutorial's restriction is on.
+  void DropHeld();
+  void OnCellClicked(Ref<Cell> cell);
+  void OnDieClicked(Ref<Die> die, Ref<DieActor> actor);
+  /// Shows the arc when the pointer is over the board.
+  bool IsPointerOverBoard();
+
+  Ref<DiceLineup> lineup;
+  Ref<Board> board;
+  Ref<TitledTextAdapter> encounterInfo;
+  Ref<EntryViewList> challenges;
+  Ref<GameObject> decorationA;
+  Ref<GameObject> decorationB;
+  Ref<CounterProp> turnCounter;
+  Ref<ArcPreview> arc;
+  Ref<GameObject> idleObject;
+  Ref<ParticleSystem> particles;
+  Ref<DieInfoOverlay> infoOverlay;
+  Ref<BoardScreenRequest> request;
+  Ref<DieActor> heldActor;
+  Ref<Cell> hoveredCell;
+  bool turnSeen = false;
+
+ private:
+  void Subscribe();
+  void Unsubscribe();
+  void CloseScreen();
+  void AimAtPointer();
+  void OnEncounterStarted(Ref<EncounterRecord> record);
+  void OnTurnStarted(int turn);
+  void OnRewardsPending();
+  void OnDiePanelRequest(Ref<ChallengeDefinition>, bool) {}
+  void OnQueueIdle();
+  void OnCapacityChanged();
+  FloatCoroutine RefreshStatesNextFrame();
+};
+
+/// A quiet screen that shows what its scene shows, and only waits for the player to go back to the home screen.
+class HudScreen16 final : public HudScreen {
+ public:
+  void Setup(Ref<ScreenRequest>) override {}
+  void OnArrow(NavDirection direction) override;
+  bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+
+  int firstValue = 1;
+  int secondValue = 1;
+};
+
+}  // namespace pebblor
