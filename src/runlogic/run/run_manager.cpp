@@ -230,7 +230,8 @@ void RunManager::EndRunIfAborted() {
 }
 
 void RunManager::EndSceneTutorialRun() {
-  SceneTutorial::Instance()->Abort();
+  // Only the scene tutorial's own scene holds one; asking for the instance would make one that starts by itself.
+  if (const auto tutorial = FindObjectOfType<SceneTutorial>()) tutorial->Abort();
   DialogueManager::Instance()->Stop();
   EndRunLost();
 }

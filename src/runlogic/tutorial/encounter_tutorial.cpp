@@ -87,6 +87,9 @@ bool IsAny(const Ref<ChallengeDefinition>& row, Ids... ids) {
 }  // namespace
 
 void EncounterTutorial::Start() {
+  // Lesson dice ask for the phase in any fight, which makes a bare controller outside the tutorial fight's scene.
+  // That one has no overlay, and stays idle.
+  if (!overlay) return;
   if (introObjectA) introObjectA->SetActive(false);
   Subscribe();
   if (introObjectB) introObjectB->SetActive(false);
