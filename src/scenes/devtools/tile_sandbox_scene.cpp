@@ -19,6 +19,7 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/audio/audio_setup.h"
+#include "scenes/devtools/screen_test_scene.h"
 #include "scenes/theme.h"
 #include "scenes/widgets/widgets.h"
 #include "scenes/world/stage_set.h"
@@ -27,6 +28,7 @@ namespace pebblor {
 namespace {
 
 constexpr char kTileSandboxScene[] = "tile-sandbox";
+constexpr char kScreenTestScene[] = "screen-test";
 
 constexpr float kTileSize = 44;
 constexpr float kScatterSize = 30;
@@ -168,6 +170,7 @@ Ref<TileSandbox> BuildTileSandbox() {
 void RegisterDevtoolScenes() {
   RegisterFamilyIcons();
   Scenes::Register(kTileSandboxScene, &BuildTileSandboxScene);
+  Scenes::Register(kScreenTestScene, &BuildScreenTestScene);
 }
 
 }  // namespace pebblor
