@@ -2,7 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "runlogic/devtools/screen_test/screen_test_navigator.h"
-#include "runlogic/ui/screens/board/die_placement_screen.h"
+#include "runlogic/ui/screens/small/tutorial_card_screen.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/widgets/widgets.h"
 #include "scenes/world/stage_set.h"
@@ -17,8 +17,7 @@ Ref<HudScreen16> BuildQuietScreen(ui::Parent parent) {
   const auto card = ui::Card(parent, "Quiet screen").Width(kCardWidth).At(ui::Anchor::Center).Gap(theme::kSmallGap);
   const auto screen = card.Add<HudScreen16>();
   ui::Text(card, theme::kHeading, "A screen on its own").Centered();
-  ui::Text(card, theme::kBody, "Tab switches the die card's page. Left goes back home, where there is a home.")
-      .Centered();
+  ui::Text(card, theme::kBody, "Tab turns the page of the die card.").Centered();
   return screen;
 }
 

@@ -33,9 +33,8 @@ Ref<ChallengeDefinition> Challenge(std::string_view id) {
 class FightTutorial : public Fight {
  protected:
   void SetUp() override {
-    RegisterTutorialPrefabs();
     Fight::SetUp();
-    BuildTutorialCanvas();
+    BuildTutorialCanvas(nullptr);
     // As in the tutorial fight's scene, whose dice have tinted bodies.
     GameManager::Instance()->presentationMode = true;
     first = Join("DieKind163");

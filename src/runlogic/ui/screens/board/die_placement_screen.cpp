@@ -23,7 +23,6 @@
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/tutorial/placement_navigator.h"
-#include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 
@@ -208,24 +207,6 @@ void DiePlacementScreen::CloseScreen() {
   if (decorationB) decorationB->SetActive(false);
   if (particles) particles->Stop(true);
   DiceInventory::Instance()->ClearAll();
-}
-
-void HudScreen16::OnArrow(NavDirection direction) {
-  const auto game = GameManager::Instance();
-  if (!game->CanInteract() || direction != NavDirection::Left || !game->IsInputAllowed(InputActionId::RightClick)) {
-    return;
-  }
-  if (const auto hud = Navigator().As<HudNavigator>()) hud->ShowHome();
-}
-
-bool HudScreen16::OnInput(InputActionId id, Vec2, bool pressed, float) {
-  if (!GameManager::Instance()->CanInteract()) return true;
-  const bool back = (pressed && (id == InputActionId::ScreenLeft || id == InputActionId::StickLeft)) ||
-                    (!pressed && id == InputActionId::SwipeRight);
-  if (back) {
-    if (const auto hud = Navigator().As<HudNavigator>()) hud->ShowHome();
-  }
-  return false;
 }
 
 }  // namespace pebblor

@@ -77,15 +77,4 @@ class DiePlacementScreen final : public HudScreen {
   FloatCoroutine RefreshStatesNextFrame();
 };
 
-/// A quiet screen that shows what its scene shows, and only waits for the player to go back to the home screen.
-class HudScreen16 final : public HudScreen {
- public:
-  void Setup(Ref<ScreenRequest>) override {}
-  void OnArrow(NavDirection direction) override;
-  bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
-
-  int firstValue = 1;
-  int secondValue = 1;
-};
-
 }  // namespace pebblor
