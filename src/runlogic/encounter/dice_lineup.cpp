@@ -286,7 +286,7 @@ void DiceLineup::PrepareAllForTurn() {
 }
 
 void DiceLineup::StopThrowPresenters() {
-  for (Ref<DieActor> actor : AllAndDismissed()) actor->HideRollPanel();
+  for (Ref<DieActor> actor : AllAndDismissed()) actor->StopThrowPresenter();
 }
 
 void DiceLineup::NotifyLineupReset() {

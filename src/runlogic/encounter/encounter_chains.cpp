@@ -116,6 +116,8 @@ FloatCoroutine EncounterController::RestartRoutine() {
 }
 
 void EncounterController::RestartRecord(Ref<EncounterRecord> record) {
+  // Outside a chain and before any encounter there is nothing to enter again.
+  if (!record) return;
   const auto copy = NewRecord(record->definition, 0, record->origin);
   copy->turnLimitEnabled = record->turnLimitEnabled;
   copy->command = record->command;

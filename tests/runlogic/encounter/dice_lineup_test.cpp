@@ -1,7 +1,12 @@
 #include "engine/scene/transform.h"
 #include "runlogic/actions/roll_actions.h"
 #include "runlogic/encounter/roll_record.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/input_listener.h"
+#include "runlogic/framework/input_manager.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "support/fight.h"
 
 namespace pebblor {
@@ -94,6 +99,32 @@ TEST_F(Lineup, ClosesUpAfterARemovalButParksADismissedDie) {
   EXPECT_THAT(lineup->readyDice, ElementsAre(dice[2]->actor));
   EXPECT_EQ(dice[1]->actor->GetTransform()->Position(), lineup->dismissAnchor->Position());
   EXPECT_EQ(DiceInventory::Instance()->roster.Count(), 2);
+}
+
+TEST_F(Lineup, AnEncounterThatEndsDuringAFaceChoiceGivesTheKeysBack) {
+  /// Stands for the screens that were listening before the throw.
+  struct Screen : Object, IInputListener {
+    bool IsBlocking() const override { return false; }
+    bool OnInput(InputActionId id, Vec2, bool pressed, float) override {
+      if (pressed) heard.Add(id);
+      return true;
+    }
+    List<InputActionId> heard;
+  };
+  const auto screen = New<Screen>();
+  InputManager::Instance()->AddListener(screen);
+  GameManager::Instance()->chooseThrownFaces = true;
+  const Ref<Die> die = DieShowing("PlainEmber");
+  BeginThrow(die, cell(5));
+  RunSeconds(3);
+  ASSERT_TRUE(die->actor->rollPanel->IsActiveAndEnabled());
+
+  encounter->FinishEncounter(nullptr);
+  ActionQueue::Instance()->Clear();
+  EXPECT_FALSE(die->actor->rollPanel->IsActiveAndEnabled());
+  InputManager::Instance()->Dispatch(InputActionId::Submit, {}, true, 1);
+  EXPECT_THAT(screen->heard, ElementsAre(InputActionId::Submit)) << "the closed panel must not swallow the keys";
+  InputManager::Instance()->RemoveListener(screen);
 }
 
 }  // namespace
