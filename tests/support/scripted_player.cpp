@@ -1,6 +1,8 @@
 #include "support/scripted_player.h"
 
+#include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
+#include "runlogic/ui/framework/world_marker.h"
 
 #include <chrono>
 #include <filesystem>
@@ -292,6 +294,10 @@ void ScriptedPlayer::Act() {
     }
   } else if (const auto message = ListeningMessage()) {
     DismissMessage(message);
+  } else if (const auto marker = TutorialMarker()) {
+    ObeyMarker(marker);
+  } else if (const auto hint = FindObjectOfType<DirectionHint>(); hint && hint->root->ActiveInHierarchy()) {
+    FollowHint(hint->Direction());
   } else if (waitedLong) {
     ChooseOnScreen();
   } else if (const auto hud = FindObjectOfType<HudNavigator>();
@@ -319,6 +325,29 @@ void ScriptedPlayer::DismissMessage(Ref<TutorialMessagePanel> message) {
   Wait(TutorialMessagePanel::kConfirmHoldSeconds + kThinkingPause);
   Input::FeedGamepadButton(*button, false);
   Step();
+}
+
+Ref<WorldMarker> ScriptedPlayer::TutorialMarker() {
+  const auto game = GameManager::Instance();
+  return game->tutorialRestricted && game->tutorialTarget ? game->tutorialTarget : nullptr;
+}
+
+void ScriptedPlayer::ObeyMarker(Ref<WorldMarker> marker) {
+  const Ref<Object> expected = marker->expectedElement ? marker->expectedElement : marker->expectedObject;
+  Ref<Transform> target;
+  if (const auto object = expected.As<GameObject>()) target = object->GetTransform();
+  if (const auto component = expected.As<Component>()) target = component->GetTransform();
+  if (target) Click(target);
+}
+
+void ScriptedPlayer::FollowHint(NavDirection direction) {
+  switch (direction) {
+    case NavDirection::Left: return PressKey(Key::LeftArrow);
+    case NavDirection::Right: return PressKey(Key::RightArrow);
+    case NavDirection::Up: return PressKey(Key::UpArrow);
+    case NavDirection::Down: return PressKey(Key::DownArrow);
+    default: return;
+  }
 }
 
 bool ScriptedPlayer::IsBusy() const {

@@ -19,6 +19,8 @@ class ISelectableItem;
 class Object;
 class RunManager;
 class TutorialMessagePanel;
+class WorldMarker;
+enum class NavDirection;
 class Transform;
 
 /// How the scripted player plays.
@@ -105,6 +107,9 @@ class ScriptedPlayer {
   bool IsBusy() const;
   static Ref<TutorialMessagePanel> ListeningMessage();
   void DismissMessage(Ref<TutorialMessagePanel> message);
+  static Ref<WorldMarker> TutorialMarker();
+  void ObeyMarker(Ref<WorldMarker> marker);
+  void FollowHint(NavDirection direction);
 
   PlayStyle style;
   int seed;

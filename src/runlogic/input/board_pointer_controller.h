@@ -63,6 +63,7 @@ class BoardPointerController final : public HudScreen {
   void ShowEncounter(Ref<EncounterRecord> record);
   /// The first time in an encounter, this applies the encounter's effects.
   void ShowBoardView();
+  bool IsBoardViewActive() const { return boardViewActive; }
   /// Moves the gamepad's selection onto the cell.
   void FocusCell(int index) { FocusCellForAiming(index); }
   void ShowLineupView();

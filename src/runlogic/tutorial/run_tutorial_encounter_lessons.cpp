@@ -118,8 +118,9 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
 
-  awaitingBoardScreen = true;
-  if (directionHint) {
+  // Where the encounter opens on the board already, there is no way down left to show.
+  awaitingBoardScreen = !boardPointer || !boardPointer->IsBoardViewActive();
+  if (directionHint && awaitingBoardScreen) {
     directionHint->SetShown(true);
     directionHint->Show(NavDirection::Down);
   }

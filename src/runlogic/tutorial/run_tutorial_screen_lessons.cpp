@@ -23,6 +23,7 @@ using guided_step::Await;
 using Id = InputActionId;
 constexpr float kFrame = CoroutineScheduler::kWaitForOneFrame;
 constexpr float kInfoGraceSeconds = 3.0f;
+constexpr float kCardViewGraceSeconds = 5.0f;
 
 Ref<Die> FindDie(std::string_view kind) { return DiceInventory::Instance()->FindByDefinitionName(kind); }
 
@@ -34,7 +35,8 @@ bool GamepadActive() { return InputManager::HasInstance() && InputManager::Insta
 
 FloatCoroutine RunTutorial::HubLesson() {
   if (overlay) guided_step::Lock();
-  while (!cardViewReady) co_yield kFrame;
+  // The cards announce themselves at the end of their animation; a page without one must not keep the player locked.
+  co_yield Await(guided_step::WaitUntilOrTimeout({this, [this] { return cardViewReady; }}, kCardViewGraceSeconds));
   guided_step::Unlock();
   const auto cards = FindObjectOfType<ScrollingReport>();
   if (const auto companion = FindDie("DieKind002")) companion->ApplyUpgrade(0);
@@ -46,7 +48,10 @@ FloatCoroutine RunTutorial::HubLesson() {
   const auto entries = FindObjectsOfType<DieEventEntry>();
   const auto card =
       entries.Find([](const auto& entry) { return entry->Definition() && entry->Definition()->name == "DieKind002"; });
-  if (!card) co_return;
+  if (!card) {
+    guided_step::SetRestriction(false);
+    co_return;
+  }
   const auto marker = Point({.target = card->GetTransform(),
                              .offset = {0, -177.6f},
                              .angle = 180,

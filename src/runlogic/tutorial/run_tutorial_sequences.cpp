@@ -102,6 +102,9 @@ void RunTutorial::GuideTriggerB() {
 FloatCoroutine RunTutorial::OpeningSequence() {
   GameManager::Instance()->interactionEnabled = false;
   guided_step::SetRestriction(true);
+  // The run's start has shown the board since set-up; the guide speaks in front of the quiet screen, from which the
+  // way to the party leads left.
+  if (hud) hud->OpenHudScreen16();
   if (guide) {
     guide->MountCamera();
     guide->WhenIdle({this, &RunTutorial::IntroLine1});

@@ -13,21 +13,17 @@
 namespace pebblor {
 namespace {
 
-/// Until the guided run has its maps and steps, the opening counts as the tutorial and leads into an ordinary run.
-void StartFirstRunUnguided() {  // UNBUILT
+/// After the opening story the first run is the guided one; the menu offers ordinary runs once it is done.
+void StartTutorialRun() {
   const auto game = GameManager::Instance();
-  game->currentSave->tutorial->completed = true;
-  game->options->tutorialDone = true;
   game->options->firstStart = false;
   game->SaveGameOptions();
-  SaveManager::Save();
-  game->ApplyUnlocks(game->currentSave->unlockRecords);
-  SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::AtPlace});
+  SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::Tutorial});
 }
 
 void TellStory(Ref<TransitionNavigator> navigator) {
   navigator->Refresh();
-  navigator->openingScreen->panelSwitch->SetOnFinished(&StartFirstRunUnguided);
+  navigator->openingScreen->panelSwitch->SetOnFinished(&StartTutorialRun);
   navigator->Chosen()->panelSwitch->PlayClose();
 }
 

@@ -307,6 +307,7 @@ Ref<HudNavigator> BuildRunScene() {
   hud->listPanel = BuildRelicBar(canvas);
 
   hud->transitionScreen = BuildTransitionScreen(canvas);
+  hud->tutorialCardScreen = BuildTutorialCardScreen(canvas);
   BuildTutorialCanvas(nullptr);
 
   run->navigator = hud;

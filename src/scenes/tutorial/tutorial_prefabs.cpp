@@ -8,6 +8,7 @@
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/small/tutorial_card_screen.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/menus/pointer_prefabs.h"
 #include "scenes/widgets/widgets.h"
@@ -19,15 +20,17 @@ constexpr float kBoxWidth = 640;
 /// Above the lineup and the HUD's bottom bar.
 constexpr Vec2 kBoxPlace{0, 220};
 constexpr int kLinesPerBox = 2;
+constexpr float kBoxHeight = 250;
 constexpr std::string_view kHoldKey = "TutorialHoldToGoOn";
+constexpr std::string_view kClickKey = "TutorialClickToGoOn";
 
 Ref<PromptedTextBox> BuildTextBox(ui::Parent parent) {
-  const auto column = ui::Column(parent, "Text").Gap(theme::kSmallGap).FillWidth();
+  const auto column = ui::Column(parent, "Text").Gap(theme::kSmallGap).Grow();
   const auto box = column.Add<PromptedTextBox>();
   box->frame = column;
-  for (int i = 0; i < kLinesPerBox; ++i) box->labels.Add(ui::Label(column).FillWidth());
+  for (int i = 0; i < kLinesPerBox; ++i) box->labels.Add(ui::Label(column));
   const auto hints = ui::Row(column, "Hint").Gap(theme::kSmallGap);
-  box->keyboardObject = ui::Label(hints, kHoldKey, theme::kCaption).Named("Keyboard hint");
+  box->keyboardObject = ui::Label(hints, kClickKey, theme::kCaption).Named("Keyboard hint");
   box->prompt = ui::Prompt(hints, InputActionId::Submit);
   return box;
 }
@@ -35,13 +38,11 @@ Ref<PromptedTextBox> BuildTextBox(ui::Parent parent) {
 Ref<PromptedMessagePanel> BuildMessage(ui::Parent parent, int number) {
   const auto card = ui::Card(parent, "Message " + std::to_string(number))
                         .Width(kBoxWidth)
-                        .At(ui::Anchor::Bottom, kBoxPlace)
-                        .Pad(theme::kLargeGap)
-                        .Gap(theme::kSmallGap);
+                        .Height(kBoxHeight)
+                        .At(ui::Anchor::Bottom, kBoxPlace);
   const auto panel = card.Add<PromptedMessagePanel>();
   panel->textBoxes.Add(BuildTextBox(card));
-  const auto button = ui::HoldToConfirm(card, kHoldKey);
-  panel->confirmButton = button;
+  panel->confirmButton = ui::HoldToConfirm(card, kHoldKey);
   card.Hidden();
   return panel;
 }
@@ -92,6 +93,11 @@ Ref<EncounterTutorialOverlay> BuildEncounterTutorialOverlay(ui::Parent parent) {
   overlay->twoLinePanel = BuildLinedMessage<TwoLineMessagePanel>(layer, 2);
   overlay->threeLinePanel = BuildLinedMessage<ThreeLineMessagePanel>(layer, 3);
   return overlay;
+}
+
+Ref<HudScreen> BuildTutorialCardScreen(ui::Parent canvas) {
+  // Nothing of its own: the guide stands in front of it.
+  return ui::Layer(canvas, "Guide screen").Add<HudScreen16>();
 }
 
 void RegisterTutorialPrefabs() {

@@ -6,6 +6,7 @@
 namespace pebblor {
 
 class EncounterTutorialOverlay;
+class HudScreen;
 class RectTransform;
 class RunTutorialOverlay;
 
@@ -17,5 +18,7 @@ Ref<RectTransform> BuildTutorialCanvas(Ref<Transform> parent);
 Ref<RunTutorialOverlay> BuildRunTutorialOverlay(ui::Parent parent);
 /// The messages of the tutorial fight, on their own layer.
 Ref<EncounterTutorialOverlay> BuildEncounterTutorialOverlay(ui::Parent parent);
+/// The quiet screen in front of which the guide of the first run speaks.
+Ref<HudScreen> BuildTutorialCardScreen(ui::Parent canvas);
 
 }  // namespace pebblor

@@ -36,6 +36,7 @@ class DirectionHint final : public UiPanel {
   void SetArrowTexts();
   void ClearArrows();
   void OnControlSchemeChanged(ControlScheme scheme);
+  NavDirection Direction() const { return currentDirection; }
 
   Ref<GameObject> root;
   Ref<GameObject> keyboardObject;

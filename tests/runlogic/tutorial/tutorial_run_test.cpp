@@ -1,0 +1,147 @@
+#include "engine/scene/scenes.h"
+#include "runlogic/actions/action_queue.h"
+#include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/map/challenges/entry_view_list.h"
+#include "runlogic/presentation/challenges/entry_event_view.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/game_options.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/tutorial/run_tutorial.h"
+#include "runlogic/ui/framework/direction_hint.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/tutorial_panels.h"
+#include "runlogic/ui/framework/widgets/nav_arrows.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/framework/world_marker.h"
+#include "support/run_fixture.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+/// A new player who reads every line, holds every message and uses whatever the tutorial points at.
+class TutorialRun : public RunScene {
+ protected:
+  /// One thing a player would do now; false when the tutorial asks for nothing.
+  static bool ObeyTheTutorial() {
+    const auto game = GameManager::Instance();
+    if (DialogueManager::Instance()->IsBusy()) {
+      PressKey(Key::Space);
+      return true;
+    }
+    const auto messages = FindObjectsOfType<TutorialMessagePanel>();
+    if (const auto message = messages.Find([](const auto& panel) { return panel->IsListening(); })) {
+      Click(message);
+      return true;
+    }
+    if (game->tutorialRestricted && game->tutorialTarget) {
+      const auto marker = game->tutorialTarget;
+      const Ref<Object> expected = marker->expectedElement ? marker->expectedElement : marker->expectedObject;
+      if (const auto object = expected.As<GameObject>()) Click(object);
+      if (const auto component = expected.As<Component>()) Click(component);
+      return true;
+    }
+    const auto hint = FindObjectOfType<DirectionHint>();
+    if (hint && hint->root->ActiveInHierarchy()) {
+      // The HUD's edge arrow in the lit direction.
+      const auto arrows = FindObjectOfType<HudNavigator>()->navArrows;
+      if (!arrows->arrows.Contains(hint->Direction())) return false;
+      Click(arrows->arrows.At(hint->Direction()));
+      return true;
+    }
+    return false;
+  }
+
+  /// Throws the first die that can go onto an empty cell, or claims a met goal, or ends the turn.
+  static void PlayTheFight() {
+    const auto hud = FindObjectOfType<HudNavigator>();
+    const auto screen = hud->boardScreen;
+    if (hud->CurrentScreen() != Ref<UiScreen>(screen) || ActionQueue::Instance()->IsBusy() ||
+        !GameManager::Instance()->CanInteract()) {
+      return;
+    }
+    const auto slot = screen->entryList->views.Find([](Ref<EntryEventView> view) {
+      return view->active && view->goalMet && view->Current() && !view->Current()->completesTogether;
+    });
+    const auto die =
+        screen->lineup->selectableDice.Find([](Ref<DieActor> actor) { return actor->stateFlags.IsInteractive(); });
+    const auto cell = screen->board->cells.Find([](Ref<Cell> each) { return each->IsEmpty(); });
+    if (slot) {
+      Click(slot);
+    } else if (die && cell) {
+      if (screen->heldDie != die) Click(die);
+      RunSeconds(0.2f);
+      Click(cell);
+    } else {
+      Click(screen->endTurnProp);
+    }
+  }
+
+  static constexpr int kMostSteps = 1500;
+
+  static std::string Details() {
+    std::string text;
+    const auto hint = FindObjectOfType<DirectionHint>();
+    if (hint && hint->root->ActiveInHierarchy()) text += " hint " + std::to_string(static_cast<int>(hint->Direction()));
+    const auto game = GameManager::Instance();
+    if (game->tutorialTarget) text += " marker " + game->tutorialTarget->GetGameObject()->name;
+    if (DialogueManager::Instance()->IsBusy()) text += " talking";
+    return text;
+  }
+
+  static std::string Situation() {
+    const auto game = GameManager::Instance();
+    const auto hud = FindObjectOfType<HudNavigator>();
+    return "scene " + std::string(Scenes::ActiveName()) + " restricted " + std::to_string(game->tutorialRestricted) +
+           " swallow " + std::to_string(game->tutorialSwallowAll) + " interact " + std::to_string(game->CanInteract()) +
+           " screen " + (hud && hud->CurrentScreen() ? hud->CurrentScreen()->GetGameObject()->name : "none") +
+           " stage " + std::to_string(RunTutorial::Instance()->Stage()) + Details();
+  }
+};
+
+TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGame) {
+  Start(RunMode::Tutorial);
+  bool won = false;
+  RunManager::Instance()->runWon.Add(Unowned([&won] { won = true; }));
+  for (int step = 0; step < kMostSteps && !won; ++step) {
+    if (!ObeyTheTutorial()) PlayTheFight();
+    RunSeconds(0.2f);
+  }
+  EXPECT_TRUE(won) << Situation();
+  // The hub's lesson follows the win.
+  for (int step = 0; step < kMostSteps && GameManager::Instance()->tutorialRestricted; ++step) {
+    ObeyTheTutorial();
+    RunSeconds(0.2f);
+  }
+  const auto game = GameManager::Instance();
+  EXPECT_TRUE(game->currentSave->tutorial->completed);
+  EXPECT_TRUE(game->options->tutorialDone) << "the menu offers a new game";
+  EXPECT_FALSE(game->tutorialRestricted);
+}
+
+TEST_F(TutorialRun, LeavingInTheMiddleOfALessonLeavesTheNextRunFree) {
+  Start(RunMode::Tutorial);
+  for (int step = 0; step < kMostSteps && !GameManager::Instance()->tutorialTarget; ++step) {
+    ObeyTheTutorial();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(GameManager::Instance()->tutorialTarget) << "a marker is out";
+  Start(RunMode::AtPlace);
+  RunSeconds(2);
+  const auto game = GameManager::Instance();
+  EXPECT_FALSE(game->tutorialRestricted);
+  EXPECT_FALSE(game->tutorialSwallowAll);
+  EXPECT_TRUE(FindObjectsOfType<WorldMarker>(true).IsEmpty());
+}
+
+}  // namespace
+}  // namespace pebblor
