@@ -1,5 +1,7 @@
 #include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/encounters/effect_entry_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/encounter_twist_table.h"
 #include "runlogic/data/run/command_type.h"
@@ -64,6 +66,38 @@ TEST_F(Encounter, EventsComeInTheirOrder) {
   EndTurn();
   EXPECT_EQ(heard, "starting started set entered shown ending turn closing ");
   EXPECT_EQ(encounter->turn, 2);
+}
+
+TEST_F(Encounter, OverlaysAndDiceComeWithTheStartAndTheOtherEffectsWithTheBoard) {
+  const auto definition = AddDefinition("set-up", EncounterKind::Fight);
+  for (auto [code, parameters] : {std::pair{EffectCode::PlaceCellOverlays, R"(overlayKey:"Spring",amount:2)"},
+                                  std::pair{EffectCode::AddEncounterCoins, "amount:5"}}) {
+    const auto entry = New<EffectEntry>();
+    entry->code = code;
+    entry->parameterText = parameters;
+    definition->effectEntries.Add(entry);
+  }
+  const auto link = New<CellEffectDieLink>();
+  link->definition = DieCatalogue::GetByName("DieKind079");
+  link->parameterText = "cells:[2,6]";
+  definition->dieLinks.Add(link);
+  const auto overlays = [this] { return board->cells.CountIf([](Ref<Cell> each) { return each->overlay.Exists(); }); };
+  const auto visitors = [this] { return board->cells.CountIf([](Ref<Cell> each) { return !each->IsEmpty(); }); };
+
+  FinishEncounter();
+  const auto record = New<EncounterRecord>();
+  record->definition = definition;
+  encounter->SetRecordAndStart(record);
+  Settle();
+  EXPECT_EQ(overlays(), 2);
+  EXPECT_EQ(encounter->pendingCoins, 0);
+  EXPECT_EQ(visitors(), 1) << "a link without a count puts one die on one of its cells";
+  EXPECT_TRUE(!cell(2)->IsEmpty() || !cell(6)->IsEmpty());
+
+  encounter->ApplyDefinitionEffects();
+  Settle();
+  EXPECT_EQ(overlays(), 2);
+  EXPECT_EQ(encounter->pendingCoins, 5);
 }
 
 TEST_F(Encounter, TurnsPastTheLimitCostACoinADieUntilTheRunIsLost) {
@@ -162,6 +196,33 @@ TEST_F(Encounter, ARestartInAChainKeepsTheTurnAndOnlyTheLastWinAdvances) {
   Win();
   EXPECT_EQ(hubRequests, 1);
   EXPECT_TRUE(encounter->chain.IsEmpty());
+}
+
+TEST_F(Encounter, AnOfferedChainWaitsUntilThePlayerCanActThenReplacesTheEncounter) {
+  const auto game = GameManager::Instance();
+  const List<Ref<EncounterDefinition>> offered = {AddDefinition("first"), AddDefinition("second")};
+  std::string heard;
+  encounter->rewardsPending.Add(Unowned([&heard] { heard += "pending "; }));
+  encounter->rewardsPrepared.Add(Unowned([&heard] { heard += "prepared "; }));
+  game->overlayBlocking = true;
+  encounter->OfferChain(offered, CommandType::BattleNode);
+  EXPECT_TRUE(game->tutorialRestricted);
+  RunSeconds(3);
+  EXPECT_EQ(heard, "pending ");
+  EXPECT_NE(encounter->currentDefinition, offered[0]);
+
+  game->overlayBlocking = false;
+  RunFrames(2);
+  EXPECT_EQ(heard, "pending prepared ");
+  EXPECT_EQ(encounter->currentDefinition, offered[0]);
+  EXPECT_EQ(encounter->currentRecord->origin, CommandType::BattleNode);
+  EXPECT_FALSE(game->tutorialRestricted);
+
+  encounter->OfferChain({}, CommandType::BattleNode);
+  RunSeconds(2.1f);
+  EXPECT_EQ(heard, "pending prepared pending prepared ");
+  EXPECT_TRUE(encounter->chain.IsEmpty()) << "an empty offer starts nothing";
+  EXPECT_EQ(encounter->currentDefinition, offered[0]);
 }
 
 TEST_F(Encounter, ANodeFallsBackToALowerTierAndNeverRepeatsItsLastFight) {
