@@ -1,6 +1,9 @@
 #include "engine/core/json.h"
 #include "engine/ui/canvas.h"
 #include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/data/events/character_offer_table.h"
+#include "runlogic/data/events/character_table.h"
+#include "runlogic/data/progress/perk_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
@@ -8,12 +11,18 @@
 #include "runlogic/map/model/run_map.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
+#include "runlogic/run/current_save.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/inventories/item_keys.h"
+#include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/run/run_random.h"
+#include "runlogic/run/type_cycle.h"
+#include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
+#include "runlogic/save/sections/unlock_records.h"
 #include "scenes/map/run_map_prefabs.h"
 #include "support/fight.h"
 
@@ -21,6 +30,7 @@ namespace pebblor {
 namespace {
 
 using testing::ElementsAre;
+using testing::Pair;
 using enum CommandType;
 using Script = List<Ref<ScriptCommand>>;
 
@@ -70,6 +80,137 @@ TEST_F(RunScript, TheMapSwitchWinsARunThatHasNoNextMap) {
   EXPECT_EQ(Coins(), kCoins);
 }
 
+TEST(RunStreams, EachKindDrawsOnItsOwnAndACopyGoesOnWhereItsSourceStood) {
+  RunRandom tutorial(1000);
+  const RunRandom untouched(1000);
+  for (const RunRandomStream& stream : tutorial.streams) EXPECT_TRUE(stream.seed >= 0 && stream.seed < 10);
+  for (int i = 0; i < 3; ++i) tutorial.Next(RunStream::Gear);
+  EXPECT_EQ(tutorial.Next(RunStream::RelicOffers), untouched.streams[6].seed + 1);
+
+  const auto source = New<RunRandom>(4321987);
+  for (int i = 0; i < 5; ++i) source->Range(RunStream::Dice, 6);
+  RunRandom copy(source);
+  for (int kind = 0; kind < RunRandom::kStreamCount; ++kind) {
+    EXPECT_EQ(copy.Next(RunStream(kind)), source->Next(RunStream(kind)));
+  }
+  RunRandom blank{Ref<RunRandom>()};
+  for (int kind = 0; kind < RunRandom::kStreamCount; ++kind) EXPECT_EQ(blank.Next(RunStream(kind)), 1);
+}
+
+TEST(TypeCycles, RotationsGoRoundAndTheAssignmentBindsEveryKindOnce) {
+  TypeCycle::ResetCycle();
+  const List<StatusKind> start = TypeCycle::CycleCodes();
+  TypeCycle::RotateForward();
+  EXPECT_THAT(TypeCycle::CycleCodes(), ElementsAre(start[2], start[0], start[1]));
+  TypeCycle::RotateBackward();
+  EXPECT_EQ(TypeCycle::CycleCodes(), start);
+  for (int i = 0; i < 3; ++i) TypeCycle::RotateForward();
+  EXPECT_EQ(TypeCycle::CycleCodes(), start);
+
+  TypeCycle::ShuffleAssignment();
+  List<StatusKind> assigned;
+  for (std::string_view token : TypeCycle::kAssignmentTokens) assigned.Add(TypeCycle::CodeOf(token));
+  EXPECT_THAT(assigned, testing::UnorderedElementsAreArray(start));
+}
+
+TEST_F(RunScript, EveryNewCharacterVisitComesBeforeTheOfferOfItsCommand) {
+  const auto save = CurrentSave();
+  CharacterOfferTable::rules.Clear();
+  for (const std::string id : {"first", "second", "third"}) {
+    const auto rule = New<CharacterOfferRule>();
+    rule->id = id;
+    rule->level = save->GetDifficultyLevel();
+    rule->wins = save->GetWinsAtLevel();
+    rule->offer = CharacterTable::offers.Rows().First();
+    CharacterOfferTable::rules.Add(id, rule);
+  }
+  int visits = 0;
+  int offers = 0;
+  TheRun()->characterDialogueRequested.Add(Unowned([&visits](Ref<CharacterOffer>) { ++visits; }));
+  TheRun()->encounterRequested.Add(Unowned([&offers](auto&&...) { ++offers; }));
+  TheRun()->script = {Step(CharacterStop), Step(Kind7)};
+  for (int visit = 1; visit <= 3; ++visit) {
+    TheRun()->Advance();
+    EXPECT_EQ(visits, visit);
+    EXPECT_EQ(TheRun()->scriptIndex, 0);
+  }
+  EXPECT_EQ(offers, 0);
+  TheRun()->Advance();
+  EXPECT_EQ(visits, 3);
+  EXPECT_EQ(offers, 1);
+  EXPECT_EQ(TheRun()->scriptIndex, 1);
+}
+
+TEST_F(RunScript, APlayerWhoseLastRunGotFarIsOfferedARelicWithTheFirstDie) {
+  List<CommandType> announced;
+  TheRun()->commandExecuted.Add(Unowned([&](Ref<ScriptCommand> command) { announced.Add(command->type); }));
+  for (const int lastLevel : {9, 10}) {
+    GameManager::Instance()->lastRunRecord = New<RunRecord>();
+    GameManager::Instance()->lastRunRecord->level = lastLevel;
+    const auto first = Step(AddDie, "DieKind005");
+    first->tag = script_keys::kVeteranBonusTag;
+    TheRun()->script = {first, Step(Kind7)};
+    TheRun()->scriptIndex = 0;
+    announced.Clear();
+    TheRun()->Advance();
+    EXPECT_EQ(CommandQueue::relicOffers.drawn.Count(), lastLevel >= 10 ? 3 : 0);
+    EXPECT_EQ(announced.Count(), lastLevel >= 10 ? 0 : 2);
+  }
+}
+
+TEST_F(RunScript, AFightNodePaysLessForEachLeanPerkUnlessFullPayIsHeld) {
+  FinishEncounter();
+  TheRun()->level = 3;
+  const auto node = CommandTemplate::CreateBlank();
+  node->type = FightNode;
+  TheRun()->currentNodeContent = node;
+  for (const auto& [perk, pay] : {std::pair<std::string_view, int>({}, 16),
+                                  {run_perks::kLeanPay, 12},
+                                  {run_perks::kLeanerPay, 8},
+                                  {run_perks::kFullPay, 16}}) {
+    if (!perk.empty()) CurrentSave()->unlockRecords->Unlock(PerkTable::Get(perk));
+    TheRun()->script = {Step(CommandType::EnterNode), Step(Kind7)};
+    TheRun()->scriptIndex = 0;
+    TheRun()->Advance();
+    EXPECT_EQ(encounter->currentRecord->pendingCoins, pay) << perk;
+    FinishEncounter();
+  }
+}
+
+TEST_F(RunScript, EnteringANodePaysItsCoinBeforeTheNodeIsAnnounced) {
+  GameManager::Instance()->features.coinPerNode = true;
+  List<int> coinsSeen;
+  TheRun()->nodeEntering.Add(Unowned([&coinsSeen] { coinsSeen.Add(Coins()); }));
+  const auto content = CommandTemplate::CreateBlank();
+  Ref<CommandTemplate> entered;
+  TheRun()->nodeEntered.Add(Unowned([&entered](auto, auto, Ref<CommandTemplate> at, auto) { entered = at; }));
+  TheRun()->EnterNode(nullptr, content);
+  EXPECT_THAT(coinsSeen, ElementsAre(kCoins + 1));
+  EXPECT_EQ(entered, content);
+  EXPECT_EQ(TheRun()->level, 1);
+}
+
+TEST_F(RunScript, AnEndRequestWinsTheRunAtTheHubAndATutorialWinIsNotRecorded) {
+  List<std::pair<bool, bool>> ends;
+  int wins = 0;
+  TheRun()->runEnded.Add(Unowned([&ends](bool won, bool requested) { ends.Add({won, requested}); }));
+  TheRun()->runWon.Add(Unowned([&wins] { ++wins; }));
+  const auto save = GameManager::Instance()->currentSave;
+  const int history = save->runHistory.Count();
+
+  TheRun()->RequestRunEnd();
+  TheRun()->RequestHub();
+  EXPECT_EQ(save->runHistory.Count(), history + 1);
+
+  TheRun()->ResetRunState();
+  TheRun()->isTutorial = true;
+  TheRun()->EndRun(true);
+  EXPECT_THAT(ends, ElementsAre(Pair(true, true), Pair(true, false)));
+  EXPECT_EQ(wins, 2);
+  EXPECT_EQ(save->wins, 1);
+  EXPECT_EQ(save->runHistory.Count(), history + 1);
+}
+
 using Economy = Fight;
 
 TEST_F(Economy, WhoeverPaysTheDebtSavesTheRun) {
@@ -105,6 +246,20 @@ TEST_F(Economy, RowActionsSetAndAddToVariablesInTheirScope) {
   EXPECT_THAT(values(), ElementsAre("5", "4", "0", "true", "2", "true"));
   FinishEncounter();
   EXPECT_THAT(values(), ElementsAre("3", "4", "0", "true", "<missing>", "true"));
+}
+
+TEST_F(Economy, AFilterChangesWhatIsAddedToAHeldVariableAndAScoreIsMirrored) {
+  List<std::pair<std::string, int>> changes;
+  TheRun()->variableChanged.Add(Unowned([&changes](const std::string& key, int value) { changes.Add({key, value}); }));
+  TheRun()->variableDeltaFilter.Add([](const std::string&, int delta) { return delta * 3; });
+  TheRun()->AddToVariable("heat", 2);
+  TheRun()->AddToVariable("heat", 2);
+  TheRun()->SetIntVariable(run_variables::kScore, 3);
+  TheRun()->SetIntVariable(run_variables::kScore, 0);
+  EXPECT_EQ(TheRun()->GetVariable("heat"), "8");
+  EXPECT_EQ(TheRun()->GetVariable(run_variables::kLastScore), "3");
+  EXPECT_THAT(changes,
+              ElementsAre(Pair("heat", 2), Pair("heat", 6), Pair("score", 3), Pair("lastScore", 3), Pair("score", 0)));
 }
 
 /// The ordinary run over two generated maps, with a stand-in for the HUD that enters every node as an empty one.
