@@ -1,6 +1,8 @@
+#include "engine/core/enum_names.h"
 #include "engine/core/json.h"
 #include "engine/ui/canvas.h"
 #include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/data/encounters/encounter_twist_table.h"
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/progress/perk_table.h"
@@ -12,6 +14,7 @@
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/run/current_save.h"
+#include "runlogic/run/encounter_row_picker.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/inventories/item_keys.h"
@@ -22,6 +25,7 @@
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
+#include "runlogic/save/sections/location_counters.h"
 #include "runlogic/save/sections/unlock_records.h"
 #include "scenes/map/run_map_prefabs.h"
 #include "support/fight.h"
@@ -155,6 +159,33 @@ TEST_F(RunScript, APlayerWhoseLastRunGotFarIsOfferedARelicWithTheFirstDie) {
     TheRun()->Advance();
     EXPECT_EQ(CommandQueue::relicOffers.drawn.Count(), lastLevel >= 10 ? 3 : 0);
     EXPECT_EQ(announced.Count(), lastLevel >= 10 ? 0 : 2);
+  }
+}
+
+TEST_F(RunScript, TwistsUnlockUpToTheDestinationsCountAndOnlyTheirChancesDraw) {
+  const Ref<PlaceDefinition> place = PlaceTable::Get(EnumName(AssetKind::Battle));
+  TheRun()->destination = place;
+  EncounterTwistTable::twists.Clear();
+  for (const auto& [order, chance] : {std::pair(1, 0.0f), {2, 0.5f}, {4, 0.0f}}) {
+    const auto twist = New<EncounterTwist>();
+    twist->id = "twist" + std::to_string(order);
+    twist->order = order;
+    twist->chance = chance;
+    twist->kind = AssetKind::Battle;
+    EncounterTwistTable::twists.Add(twist->id, twist);
+  }
+  const auto picker = EncounterRowPicker::Instance();
+  const auto orders = [&picker] { return picker->unlockedRows.Map([](const auto& twist) { return twist->order; }); };
+  const RunRandomStream& twists = TheRun()->random->streams[static_cast<int>(RunStream::Twists)];
+
+  for (const auto& [counter, unlocked, draws] : {std::tuple(0, List<int>{}, 0), {1, {1}, 0}, {3, {1, 2}, 1}}) {
+    CurrentSave()->locationCounters->counts.Set(place->id, counter);
+    picker->RebuildForRun();
+    EXPECT_EQ(orders(), unlocked) << counter;
+    const int before = twists.position;
+    picker->PickForEncounter();
+    EXPECT_GE(twists.position - before, draws) << counter;
+    EXPECT_LE(twists.position - before, 2 * draws) << counter;
   }
 }
 
