@@ -17,6 +17,7 @@
 #include "runlogic/devtools/tiles/tile_sandbox.h"
 #include "runlogic/framework/assets/asset_keys.h"
 #include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/ui/screens/map/tile_route_map_panel.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/devtools/screen_test_scene.h"
@@ -130,6 +131,58 @@ void RegisterFamilyIcons() {
   }
 }
 
+constexpr float kRouteNodeSize = 40;
+constexpr float kRouteLineWidth = 4;
+constexpr int kRouteLines = 4;
+
+/// A thin bar that starts at the node and is stretched and turned towards a link.
+Ref<RectTransform> BuildRouteLine(ui::Parent parent) {
+  const auto line = ui::Box(parent, theme::kMist, kRouteLineWidth / 2).Size(1, kRouteLineWidth).Named("Line");
+  line.Frame()->layout.ignore = true;
+  line.Frame()->SetPivot({0, 0.5f});
+  line.Hidden();
+  return line.Frame();
+}
+
+Ref<TileRouteNode> BuildRouteNode(Ref<Transform> parent) {
+  const auto body =
+      ui::Box(parent, Color::kWhite, kRouteNodeSize / 2).Size(kRouteNodeSize, kRouteNodeSize).Named("Node");
+  const auto node = body.Add<TileRouteNode>();
+  node->graphic = body.Get();
+  node->highlight = ui::Box(body, theme::kGold.WithAlpha(0.4f), kRouteNodeSize)
+                        .Size(kRouteNodeSize * 1.4f, kRouteNodeSize * 1.4f)
+                        .Hidden();
+  node->icon = ui::Icon(body, kRouteNodeSize * 0.7f).Get();
+  node->icon->SetEnabled(false);
+  const auto markA = ui::Icon(body, kRouteNodeSize * 0.5f, Glyph::Flag);
+  const auto markB = ui::Icon(body, kRouteNodeSize * 0.5f, Glyph::Crown);
+  markA->SetEnabled(false);
+  markB->SetEnabled(false);
+  node->typeMarkA = markA.Get();
+  node->typeMarkB = markB.Get();
+  node->hoverLine = BuildRouteLine(body);
+  for (int i = 0; i < kRouteLines; ++i) node->lines.Add(BuildRouteLine(body));
+  node->expansion = ui::Box(body, theme::kCream, 6).Size(kRouteNodeSize * 2, kRouteNodeSize / 2).Hidden();
+  return node;
+}
+
+Ref<GameObject> BuildRouteMarker(Ref<Transform> parent) {
+  return ui::Icon(parent, kRouteNodeSize * 0.6f, Glyph::Planet).Colored(theme::kMist).Named("Landmark");
+}
+
+void RegisterRouteMapAssets() {
+  RegisterPrefab(asset_keys::kPanel, TileRouteMapPanel::kNodePrefab, BuildRouteNode);
+  RegisterPrefab(asset_keys::kPanel, TileRouteMapPanel::kMarkerPrefab, BuildRouteMarker);
+  constexpr std::pair<std::string_view, Glyph> kIcons[] = {{TileRouteMapPanel::kFightIcon, Glyph::Die},
+                                                           {TileRouteMapPanel::kShopIcon, Glyph::Shop},
+                                                           {TileRouteMapPanel::kEventIcon, Glyph::Question},
+                                                           {TileRouteMapPanel::kRestIcon, Glyph::Moon},
+                                                           {TileRouteMapPanel::kCurrentIcon, Glyph::Pebble}};
+  for (const auto& [name, glyph] : kIcons) {
+    RegisterIcon(asset_keys::kNodeIcon, name, {Plate::Circle, theme::kTwilight, {glyph}});
+  }
+}
+
 void BuildTileSandboxScene() {
   BuildCamera();
   const auto sandbox = BuildTileSandbox();
@@ -169,6 +222,7 @@ Ref<TileSandbox> BuildTileSandbox() {
 
 void RegisterDevtoolScenes() {
   RegisterFamilyIcons();
+  RegisterRouteMapAssets();
   Scenes::Register(kTileSandboxScene, &BuildTileSandboxScene);
   Scenes::Register(kScreenTestScene, &BuildScreenTestScene);
 }

@@ -14,6 +14,7 @@ class Image;
 class Json;
 class PlaceDefinition;
 class TileEffect;
+class TileNodeRecord;
 class TileSandbox;
 enum class TileEffectCategory;
 enum class TileEffectFamily;
@@ -91,6 +92,8 @@ class MapTile : public UiPanel {
   Vec2 gridPosition{0, 0};
   /// The middle of its grid cell.
   Vec2 pixelCentre{0, 0};
+  /// How a route map shows it.
+  Ref<TileNodeRecord> nodeRecord;
 
  private:
   Vec3 restPosition{};
