@@ -161,7 +161,8 @@ void ScriptedPlayer::Wait(float seconds) { Step(std::max(1, static_cast<int>(sec
 void ScriptedPlayer::Note(std::uint64_t value) { report.digest = (report.digest ^ value) * kDigestPrime; }
 
 void ScriptedPlayer::MoveMouse(Vec2 point) {
-  Note(static_cast<std::uint64_t>(point.x) * 4096 + static_cast<std::uint64_t>(point.y));
+  // A target may lie off the screen, so the point goes through a signed number on its way into the digest.
+  Note(static_cast<std::uint64_t>(static_cast<std::int64_t>(point.x) * 4096 + static_cast<std::int64_t>(point.y)));
   Input::FeedMouseMove(point);
   Step();
 }
