@@ -9,6 +9,7 @@
 
 #include "engine/application.h"
 #include "engine/backend/desktop/desktop_backend.h"
+#include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/frame.h"
@@ -238,7 +239,11 @@ RunReport ScriptedPlayer::Play() {
       report.level = highestLevel;
       return report;
     }
-    Act();
+    try {
+      Act();
+    } catch (const Error&) {
+      // What the hands were on went away while they moved, as a screen closed. The next look finds what is there.
+    }
   }
   report.result = won ? RunReport::Result::Won : RunReport::Result::Lost;
   report.level = highestLevel;
@@ -406,6 +411,15 @@ bool ScriptedPlayer::ThrowDie() {
   if (dice.IsEmpty() || cells.IsEmpty()) return false;
   const Ref<DieActor> die = dice[hands.Range(0, dice.Count())];
   const Ref<Cell> cell = cells[hands.Range(0, cells.Count())];
+  if (Traces()) {
+    const auto hit = EventSystem::Pick(ScreenPointOf(die));
+    fmt::print(stderr, "  throw {} reach {} hit {} to {} reach {}\n", PathOf(die->GetTransform()), IsReachable(die),
+               hit ? PathOf(hit->GetTransform()) : "none", cell->GetGameObject()->name, IsReachable(cell));
+  }
+  if (!style.gamepad && !IsReachable(die)) {
+    DealWithCover(ScreenPointOf(die));
+    return true;
+  }
   if (style.gamepad) {
     PressAction(static_cast<int>(InputActionId::FocusLineup));
     SteerFocusTo(die->GetTransform());
@@ -421,8 +435,29 @@ bool ScriptedPlayer::ThrowDie() {
   return true;
 }
 
+void ScriptedPlayer::DealWithCover(Vec2 point) {
+  // Something lies over the board, such as a book or a card: a control of its own closes it, or else the key that
+  // closes panels does.
+  const Ref<GameObject> cover = EventSystem::Pick(point);
+  // Nothing there: the view is still on its way.
+  if (!cover) return Wait(kAfterPress);
+  Ref<Transform> panel = cover ? cover->GetTransform() : nullptr;
+  while (panel && panel->Parent() && panel->Parent()->Parent()) panel = panel->Parent();
+  const List<Ref<Component>> controls = Clickables(/*withBars=*/true).Where([&](Ref<Component> control) {
+    return panel && control->GetTransform()->IsChildOf(panel);
+  });
+  if (Traces()) fmt::print(stderr, "  cover {} with {} controls\n", panel ? PathOf(panel) : "none", controls.Count());
+  if (controls.IsEmpty() || hands.Range(0, 2) == 0) {
+    PressKey(Key::Escape);
+  } else {
+    Click(controls[hands.Range(0, controls.Count())]->GetTransform());
+  }
+  Wait(kAfterPress);
+}
+
 void ScriptedPlayer::EndTurn() {
   movesInTurn = 0;
+  if (Traces()) fmt::print(stderr, "  end turn\n");
   const Ref<BoardPointerController> screen = FindObjectOfType<HudNavigator>()->boardScreen;
   if (style.gamepad) {
     PressAction(static_cast<int>(InputActionId::Confirm));

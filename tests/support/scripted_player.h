@@ -88,6 +88,7 @@ class ScriptedPlayer {
   bool ClaimGoal();
   bool ThrowDie();
   void EndTurn();
+  void DealWithCover(Vec2 point);
   void PlayMap();
   void LookAtMap();
   void QuitAndContinue();
