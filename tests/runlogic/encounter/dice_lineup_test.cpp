@@ -85,6 +85,21 @@ TEST_F(Lineup, ADieThatIsSentBackCanBeThrownAgain) {
   EXPECT_EQ(PlaceOf(die), 5);
 }
 
+TEST_F(Lineup, ADieHeldOnItsCellSitsOutTheNextTurnAndRollsWhereItStands) {
+  const auto dice = Party(2);
+  Throw(dice[0], cell(2));
+  dice[0]->flags.removed = true;
+  EndTurn();
+  EXPECT_EQ(PlaceOf(dice[0]), 2);
+  EXPECT_THAT(lineup->usedDice, ElementsAre(dice[0]->actor));
+  EXPECT_THAT(lineup->readyDice, ElementsAre(dice[1]->actor));
+
+  dice[0]->QueueRoll(nullptr);
+  Settle();
+  EXPECT_EQ(dice[0]->lastRoll->targetCell, cell(2));
+  EXPECT_EQ(PlaceOf(dice[0]), 2);
+}
+
 TEST_F(Lineup, ClosesUpAfterARemovalButParksADismissedDie) {
   const auto dice = Party(3);
   FinishEncounter();
