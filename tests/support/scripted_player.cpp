@@ -91,7 +91,7 @@ constexpr std::string_view kShunnedKeys[] = {
     "PauseDisplayOptions", "PauseAudioOptions", "PauseCompendium", "MenuQuit",
     "MenuCredits",         "MenuOptions",       "MenuSaveSlots",   "MenuCompendium"};
 /// Objects of the interface that are always there, whatever the screen, and lead aside.
-constexpr std::string_view kShunnedObjects[] = {"/pause/", "/book/", "/Edge arrows/", "/Counters/"};
+constexpr std::string_view kShunnedObjects[] = {"/pause/", "/book/", "/Book button/", "/Edge arrows/", "/Counters/"};
 /// On the menu, the rows that start or continue a run, best first. The player presses nothing else there.
 constexpr std::string_view kMenuRows[] = {"MenuContinue", "MenuNewGame", "MenuFirstPlay"};
 
