@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 
@@ -13,17 +14,24 @@ namespace {
 
 struct Way {
   NavDirection direction;
+  /// The interface text of the arrow's key, and the key itself where the table has no such row.
+  const char* textKey;
   const char* key;
   InputActionId stick;
 };
 
 /// In the order of the arrows.
 constexpr Way kWays[] = {
-    {NavDirection::Up, "W", InputActionId::StickUp},
-    {NavDirection::Left, "A", InputActionId::StickLeft},
-    {NavDirection::Down, "S", InputActionId::StickDown},
-    {NavDirection::Right, "D", InputActionId::StickRight},
+    {NavDirection::Up, "UpArrowText", "W", InputActionId::StickUp},
+    {NavDirection::Left, "LeftArrowText", "A", InputActionId::StickLeft},
+    {NavDirection::Down, "DownArrowText", "S", InputActionId::StickDown},
+    {NavDirection::Right, "RightArrowText", "D", InputActionId::StickRight},
 };
+
+std::string ArrowText(const Way& way) {
+  const auto row = UiTextTable::Get(way.textKey);
+  return row ? row->text : way.key;
+}
 
 }  // namespace
 
@@ -56,7 +64,7 @@ void DirectionHint::Show(NavDirection direction) {
 }
 
 void DirectionHint::SetArrowTexts() {
-  for (int i = 0; i < arrows.Count(); ++i) arrows[i]->SetText(kWays[i].key);
+  for (int i = 0; i < arrows.Count(); ++i) arrows[i]->SetText(ArrowText(kWays[i]));
 }
 
 void DirectionHint::ClearArrows() {
