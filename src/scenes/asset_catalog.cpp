@@ -7,6 +7,7 @@
 #include "runlogic/ui/framework/widgets/text_entry_panel.h"
 #include "scenes/art/item_icons.h"
 #include "scenes/art/pad_prompts.h"
+#include "scenes/places/place_prefabs.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/board/board_prefabs.h"
 #include "scenes/board/die_effects.h"
@@ -68,6 +69,7 @@ void RegisterAssetCatalog() {
   RegisterEventAssets();
   RegisterCodexAssets();
   RegisterTutorialPrefabs();
+  RegisterPlaceAssets();
 }
 
 Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {

@@ -1,4 +1,7 @@
 #include "scenes/fight/board_screen.h"
+
+#include "runlogic/encounter/battle_scene_keys.h"
+#include "runlogic/ui/framework/scenes/scene_keys.h"
 #include "scenes/fight/reward_preview.h"
 
 #include "engine/animation/animation_clip.h"
@@ -233,6 +236,7 @@ void BuildTable(Ref<BoardPointerController> screen) {
   screen->lineup = BuildLineup(screen->board, world);
   screen->lineupParent = Point("Lineup place", world, screen->lineup->GetTransform()->LocalPosition());
   screen->extraPropParent = Point("Keepsake place", world, {-0.66f, 0, -0.44f});
+  Point(battle_keys::kCharacterAnchor.data(), world, {0.72f, 0, 0.2f});
   screen->arc = BuildArc(world);
 
   const auto view = [&](const char* name, float back) {
@@ -313,6 +317,9 @@ Ref<BoardPointerController> BuildBoardScreen(ui::Parent canvas, Ref<Light> sun) 
   screen->lightColours->lights.Add(sun);
   screen->rewardPreview = BuildRewardPreview(side);
   screen->statusPanel = BuildStatusPanel(side);
+  // The place scenes put their panel under the fight's side column, and their prop on the right.
+  ui::Column(side, std::string(scene_keys::kPanelAnchor)).Width(kSideWidth);
+  ui::Column(layer, std::string(scene_keys::kPropAnchor)).Width(kSideWidth).At(ui::Anchor::TopRight, {kMargin, 250});
   screen->relicRow = BuildRelicViews(layer);
   screen->endTurnProp = BuildEndTurn(layer);
   screen->entryList = BuildChallengeRow(layer, screen->GetTransform());

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
-#include "engine/graphics/sprite_renderer.h"
+#include "engine/ui/graphic.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "runlogic/board/board.h"

@@ -16,7 +16,7 @@ class Animator;
 class CoroutineAction;
 class GamepadPrompt;
 class SelectionGroup;
-class SpriteRenderer;
+class Graphic;
 class Transform;
 
 using LeverHighlightHandler = Callback<void(bool isForward, bool highlighted)>;
@@ -69,8 +69,8 @@ class CycleWheelProp : public CachedBehaviour, public IPointerClickHandler {
   Ref<Transform> wheel;
   Ref<CycleWheelLever> backwardLever;
   Ref<CycleWheelLever> forwardLever;
-  List<Ref<SpriteRenderer>> segmentsA;
-  List<Ref<SpriteRenderer>> segmentsB;
+  List<Ref<Graphic>> segmentsA;
+  List<Ref<Graphic>> segmentsB;
   List<Color> coloursA;
   List<Color> coloursB;
   Ref<GamepadPrompt> prompt;
