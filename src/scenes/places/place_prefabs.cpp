@@ -4,10 +4,10 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/feedback_player.h"
 #include "engine/core/enum_names.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
-#include "engine/graphics/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/encounter/battle_scene_keys.h"
@@ -29,8 +29,8 @@
 #include "runlogic/ui/screens/scene_panels/meter_panel.h"
 #include "runlogic/ui/screens/scene_panels/step_checklist_panel.h"
 #include "scenes/art/glyphs.h"
-#include "scenes/board/board_art.h"
 #include "scenes/asset_catalog.h"
+#include "scenes/board/board_art.h"
 #include "scenes/theme.h"
 #include "scenes/widgets/widgets.h"
 
@@ -53,8 +53,8 @@ using StopLayout = List<Vec2>;
 // The well goes down in four stages, the keep from the gate to the throne, the orrery ring by ring.
 const StopLayout kWellStops = {{-540, 0}, {-300, 140}, {-300, -140}, {-40, 0}, {220, 140}, {220, -140}, {500, 0}};
 const StopLayout kNurseryStops = {{-420, 0}, {-140, 120}, {140, -120}, {420, 0}};
-const StopLayout kKeepStops = {{-580, 0},  {-390, 150}, {-390, -150}, {-190, 0},
-                               {10, 150},  {10, -150},  {230, 0},     {480, 0}};
+const StopLayout kKeepStops = {{-580, 0}, {-390, 150}, {-390, -150}, {-190, 0},
+                               {10, 150}, {10, -150},  {230, 0},     {480, 0}};
 const StopLayout kOrreryStops = {{-480, 0}, {-220, 150}, {-220, -150}, {80, 0}, {400, 0}};
 /// The middles of the well's four stages.
 const List<float> kWellStages = {-420, -170, 90, 500};
@@ -148,7 +148,8 @@ Ref<StepChecklistAdapter> BuildChecklist(Ref<Transform> parent) {
     const auto checklistRow = row.Add<ChecklistRow>();
     const auto box = ui::Empty(row).Size(theme::kSmallIcon, theme::kSmallIcon);
     ui::Box(box, theme::kMist, theme::kRound).Size(theme::kSmallIcon, theme::kSmallIcon).At(ui::Anchor::Center);
-    checklistRow->doneObject = ui::Icon(box, theme::kSmallIcon, Glyph::Check).Colored(theme::kGood).At(ui::Anchor::Center);
+    checklistRow->doneObject =
+        ui::Icon(box, theme::kSmallIcon, Glyph::Check).Colored(theme::kGood).At(ui::Anchor::Center);
     checklistRow->activeObject =
         ui::Icon(box, theme::kSmallIcon, Glyph::Sword).Colored(theme::kKeyword).At(ui::Anchor::Center);
     ui::Label(row, "keep_room_" + ToText(i + 1), theme::kBody).Grow();
@@ -338,8 +339,10 @@ Ref<CycleWheelProp> BuildCycleWheel(Ref<Transform> parent) {
   for (int i = 0; i < 3; ++i) {
     const float angle = glm::radians(90.0f + 120.0f * static_cast<float>(i));
     const Vec2 at{std::cos(angle) * kSegmentRadius, std::sin(angle) * kSegmentRadius};
-    const auto outer = ui::Box(wheel, theme::kMist, theme::kRound).Size(kSegmentSize, kSegmentSize).At(ui::Anchor::Center, at);
-    const auto inner = ui::Box(outer, theme::kPaper, theme::kRound).Size(kSegmentSize / 2, kSegmentSize / 2).At(ui::Anchor::Center);
+    const auto outer =
+        ui::Box(wheel, theme::kMist, theme::kRound).Size(kSegmentSize, kSegmentSize).At(ui::Anchor::Center, at);
+    const auto inner =
+        ui::Box(outer, theme::kPaper, theme::kRound).Size(kSegmentSize / 2, kSegmentSize / 2).At(ui::Anchor::Center);
     prop->segmentsA.Add(outer.Get());
     prop->segmentsB.Add(inner.Get());
   }
@@ -410,7 +413,8 @@ Ref<CountdownProp> BuildCountdown(Ref<Transform> parent) {
   prop->display = row.Add<CountdownDisplay>();
   prop->display->label = ui::Text(row, theme::kTitle, "60").Get();
   prop->animator = clock.Add<Animator>();
-  prop->animator->AddState("Tick", AnimationClip(1).Loop().Rotation(clock.Frame(), {{0, {0, 0, -12}}, {0.5f, {0, 0, 12}}, {1, {0, 0, -12}}}));
+  prop->animator->AddState("Tick", AnimationClip(1).Loop().Rotation(
+                                       clock.Frame(), {{0, {0, 0, -12}}, {0.5f, {0, 0, 12}}, {1, {0, 0, -12}}}));
   return prop;
 }
 

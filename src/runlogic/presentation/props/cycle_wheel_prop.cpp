@@ -2,9 +2,9 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
-#include "engine/ui/graphic.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/graphic.h"
 #include "runlogic/board/board.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/coroutines/coroutine_scheduler.h"
