@@ -46,7 +46,8 @@ void ReadList(Ref<SaveRecord> record, std::string_view key, List<int>& numbers) 
   const Json* saved = record->entries.Find(key);
   if (!saved) return;
   numbers.Clear();
-  for (const Json& number : Json::Parse(saved->AsText()).Items()) numbers.Add(number.AsInt());
+  const Json parsed = Json::Parse(saved->AsText());
+  for (const Json& number : parsed.Items()) numbers.Add(number.AsInt());
 }
 
 RunManager& Run() { return *RunManager::Instance(); }

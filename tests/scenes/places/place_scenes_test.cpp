@@ -1,0 +1,283 @@
+#include "engine/core/enum_names.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/encounters/path_tables.h"
+#include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/encounter/encounter_record.h"
+#include "runlogic/framework/assets/asset_kind.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/presentation/props/cycle_wheel_prop.h"
+#include "runlogic/presentation/props/selectable_scene_props.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/run/type_cycle.h"
+#include "runlogic/save/save_record.h"
+#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/scene_controller_b.h"
+#include "runlogic/ui/framework/scenes/scene_keys.h"
+#include "runlogic/ui/screens/path_track/path_track.h"
+#include "runlogic/ui/screens/scene_adapters/scene_panel_adapters.h"
+#include "support/engine_test.h"
+#include "support/run_fixture.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+/// A run without a map, with a destination's track on the screen as the codex shows it.
+class PlaceScene : public RunScene {
+ protected:
+  void SetUp() override {
+    Start(RunMode::None);
+    RunManager::Instance()->PrepareMaplessRun(7);
+  }
+
+  Ref<PathTrack> BuildTrack(AssetKind kind) {
+    const Ref<Transform> canvas = GameObject::Find("HUD")->GetTransform();
+    track = Instantiate(AssetLibrary::Instance()->GetPrefabByKind(kind), canvas)->GetComponent<PathTrack>();
+    track->Init();
+    track->SetCallbacks(Unowned([this](Ref<PathStopButton> stop) { reached.Add(stop->step->order); }),
+                        Unowned([this] { ++openings; }));
+    RunFrames(2);
+    return track;
+  }
+
+  List<int> Reachable() const {
+    List<int> orders;
+    for (const Ref<PathStopButton>& stop : track->stops) {
+      if (stop->IsReachable()) orders.Add(stop->step->order);
+    }
+    return orders;
+  }
+
+  /// Clicks the stop and waits for the marker to get there.
+  void Travel(int order) {
+    Click(track->FindStop(order));
+    RunSeconds(PathMarker::kTravelSeconds + 0.2f);
+  }
+
+  static List<std::string> ChainIds() {
+    return EncounterController::Instance()->chain.Map([](const auto& encounter) { return encounter->id; });
+  }
+
+  Ref<PathTrack> track;
+  List<int> reached;
+  int openings = 0;
+};
+
+class EveryDestination : public PlaceScene, public testing::WithParamInterface<AssetKind> {};
+
+TEST_P(EveryDestination, ItsTrackStartsAtItsFirstStopAndPlaysTheLevelThere) {
+  BuildTrack(GetParam());
+  track->Open();
+  EXPECT_THAT(Reachable(), ElementsAre(1));
+  EXPECT_EQ(openings, 1);
+
+  Travel(1);
+  EXPECT_EQ(track->CurrentStop()->step->order, 1);
+  EXPECT_THAT(reached, ElementsAre(1));
+  ASSERT_TRUE(track->CurrentLevel());
+  const List<std::string> level =
+      track->CurrentLevel()->encounters.Map([](const auto& encounter) { return encounter->id; });
+  EXPECT_THAT(ChainIds(), ElementsAreArray(level));
+  EXPECT_TRUE(GameManager::Instance()->interactionEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryDestination,
+                         testing::Values(AssetKind::Battle, AssetKind::SceneA, AssetKind::SceneB),
+                         [](const auto& info) { return EnumName(info.param); });
+
+TEST_F(PlaceScene, OnlyTheStopsThatTheOpenWaysReachCanBeChosenAndOnlyOnce) {
+  BuildTrack(AssetKind::SceneA);
+  track->Open();
+  Click(track->FindStop(4));
+  RunSeconds(PathMarker::kTravelSeconds + 0.2f);
+  EXPECT_TRUE(reached.IsEmpty()) << "stop 4 is not reachable from the start";
+
+  Travel(1);
+  track->Open();
+  // The way to stop 6 opens only with a lamp.
+  EXPECT_THAT(Reachable(), ElementsAre(2, 3));
+  Click(track->FindStop(2));
+  Click(track->FindStop(3));
+  RunSeconds(PathMarker::kTravelSeconds + 0.2f);
+  EXPECT_THAT(reached, ElementsAre(1, 2));
+}
+
+TEST_F(PlaceScene, AWayThatOpensOnAConditionRevealsItsStop) {
+  BuildTrack(AssetKind::SceneA);
+  track->MarkVisited({1, 2, 4});
+  EXPECT_FALSE(track->FindStop(6)->GetGameObject()->ActiveSelf());
+  RunManager::Instance()->SetIntVariable(scene_keys::kTokenA, 1);
+  track->Open();
+  EXPECT_THAT(Reachable(), ElementsAre(5, 6));
+  EXPECT_TRUE(track->FindStop(6)->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(PlaceScene, ASavedPositionIsRestoredWithoutTravelling) {
+  BuildTrack(AssetKind::Battle);
+  track->MarkVisited({1, 4});
+  EXPECT_EQ(track->CurrentStop()->step->order, 4);
+  EXPECT_EQ(track->previous->step->order, 1);
+  EXPECT_TRUE(track->Visited().IsEmpty());
+  EXPECT_EQ(track->marker->GetTransform()->Position(), track->FindStop(4)->GetTransform()->Position());
+  EXPECT_TRUE(reached.IsEmpty());
+}
+
+TEST_F(PlaceScene, GoingBackAfterALossTravelsToTheStopBefore) {
+  BuildTrack(AssetKind::SceneB);
+  track->ReturnToPrevious();
+  EXPECT_EQ(openings, 0) << "before any move there is nowhere to go back to";
+
+  track->Open();
+  Travel(1);
+  // With no stop before the first, the track is offered again.
+  track->ReturnToPrevious();
+  EXPECT_EQ(openings, 2);
+  Travel(2);
+  // The move follows a lost encounter, when the track is not open.
+  track->ReturnToPrevious();
+  RunSeconds(PathMarker::kTravelSeconds + 0.2f);
+  EXPECT_THAT(reached, ElementsAre(1, 2, 1));
+}
+
+/// The quota scene, set up on its own track.
+class QuotaScene : public PlaceScene {
+ protected:
+  void SetUp() override {
+    PlaceScene::SetUp();
+    scene = SceneControllerA::Instance();
+    scene->SetPathTrack(BuildTrack(AssetKind::SceneA));
+  }
+
+  static int Variable(std::string_view key) { return RunManager::Instance()->GetIntVariable(key); }
+
+  Ref<SceneControllerA> scene;
+};
+
+TEST_F(QuotaScene, AFreshSceneQueuesAPatternWhoseFirstTargetIsTheSmallest) {
+  scene->Setup(nullptr);
+  EXPECT_EQ(scene->queue.Count(), SceneControllerA::kPatternLength);
+  EXPECT_EQ(scene->currentTarget, 5);
+  EXPECT_EQ(Variable(scene_keys::kQuotaTarget), 5);
+
+  SceneControllerA::AddToTrackedVariable(5);
+  EXPECT_FALSE(scene->IsTargetBeaten()) << "equal points do not beat the target";
+  SceneControllerA::AddToTrackedVariable(1);
+  EXPECT_TRUE(scene->IsTargetBeaten());
+}
+
+TEST_F(QuotaScene, TheMultiplierDoublesWhatIsAddedUntilTheNextTurn) {
+  scene->Setup(nullptr);
+  SceneControllerA::SetMultiplier(2);
+  SceneControllerA::AddToTrackedVariable(3);
+  EXPECT_EQ(Variable(scene_keys::kQuotaPoints), 6);
+  EncounterController::Instance()->turnStarted.Raise(2);
+  EXPECT_EQ(SceneControllerA::Multiplier(), 1);
+}
+
+TEST_F(QuotaScene, TokensRaiseTheTargets) {
+  scene->Setup(nullptr);
+  RunManager::Instance()->SetIntVariable(scene_keys::kTokenA, 2);
+  const int first = scene->targets[0];
+  EXPECT_TRUE(scene->SpendTokenA());
+  EXPECT_EQ(Variable(scene_keys::kTokenA), 1);
+  EXPECT_EQ(scene->targets[0], first + SceneControllerA::kTokenATargetRise);
+  EXPECT_EQ(Variable(scene_keys::kQuotaTarget), scene->targets[0]);
+
+  // A gain of the second token brings its prop, and a spend of one spends them all.
+  RunManager::Instance()->AddToVariable(scene_keys::kTokenB, 3);
+  ASSERT_TRUE(scene->propB);
+  const List<int> before = scene->targets;
+  EXPECT_TRUE(scene->SpendTokenB());
+  EXPECT_EQ(Variable(scene_keys::kTokenB), 0);
+  EXPECT_EQ(scene->bonus, 6);
+  for (int i = 1; i < before.Count(); ++i) EXPECT_EQ(scene->targets[i], before[i] + 6);
+  EXPECT_FALSE(scene->SpendTokenB());
+}
+
+TEST_F(QuotaScene, TheDecayingEncounterTakesPointsEveryTurnUnlessHeld) {
+  scene->Setup(nullptr);
+  const auto record = New<EncounterRecord>();
+  record->definition = EncounterTable::definitions.At(scene_keys::kDecayEncounter);
+  EncounterController::Instance()->encounterStarted.Raise(record);
+  EXPECT_TRUE(scene->decayMode);
+  RunManager::Instance()->SetIntVariable(scene_keys::kQuotaPoints, 40);
+
+  List<int> points;
+  for (bool hold : {false, true, false, false}) {
+    scene->SetDecayHold(hold);
+    EncounterController::Instance()->turnStarted.Raise(1);
+    points.Add(Variable(scene_keys::kQuotaPoints));
+  }
+  EXPECT_THAT(points, ElementsAre(10, 10, 0, 0));
+}
+
+TEST_F(QuotaScene, ASavedSceneComesBackWithItsTargetsBonusAndProps) {
+  scene->Setup(nullptr);
+  RunManager::Instance()->AddToVariable(scene_keys::kTokenA, 1);
+  scene->AddTargetBonus(4);
+  track->Open();
+  Travel(1);
+  scene->OnStopPicked(track->CurrentStop());
+  const Ref<RecordSet> saved = scene->SaveState();
+  const List<int> queue = scene->queue;
+  Destroy(scene->propA->GetGameObject());
+  Destroy(scene->meter->GetGameObject());
+  RunFrames(1);
+
+  const auto restored = SceneControllerA::Instance();
+  restored->propA = nullptr;
+  restored->propAShown = false;
+  restored->queue.Clear();
+  restored->bonus = 0;
+  restored->Setup(saved);
+  EXPECT_EQ(restored->bonus, 4);
+  EXPECT_TRUE(restored->propA);
+  EXPECT_FALSE(restored->propB);
+  EXPECT_THAT(restored->queue, ElementsAreArray(queue));
+  EXPECT_EQ(restored->currentTarget, restored->baseTargets.At(queue[0]) + 4);
+  EXPECT_EQ(track->CurrentStop()->step->order, 1);
+}
+
+/// The wheel scene turns the cycle back to where the saved spins left it.
+TEST_F(PlaceScene, AWheelSceneRestoresTheCycleFromTheSpins) {
+  struct Case {
+    int forward, backward;
+    int rotations;  ///< Forward is positive.
+  };
+  const Case cases[] = {{4, 1, 0}, {5, 0, 2}, {0, 4, -1}, {3, 3, 0}};
+  const auto scene = SceneControllerB::Instance();
+  scene->SetPathTrack(BuildTrack(AssetKind::SceneB));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.forward << " forward, " << c.backward << " back");
+    TypeCycle::ResetCycle();
+    const List<StatusKind> start = TypeCycle::CycleCodes();
+    List<StatusKind> expected = start;
+    for (int i = 0; i < (c.rotations + 3) % 3; ++i) {
+      TypeCycle::RotateForward();
+    }
+    expected = TypeCycle::CycleCodes();
+
+    const auto saved = New<RecordSet>();
+    saved->record->entries.Set(scene_keys::kForwardSpinsKey, c.forward);
+    saved->record->entries.Set(scene_keys::kBackwardSpinsKey, c.backward);
+    scene->wheel = nullptr;
+    scene->Setup(saved);
+    EXPECT_THAT(TypeCycle::CycleCodes(), ElementsAreArray(expected));
+    ASSERT_TRUE(scene->wheel);
+    Destroy(scene->wheel->GetGameObject());
+    Destroy(scene->keyedList->GetGameObject());
+    scene->Unsubscribe();
+    RunFrames(1);
+  }
+}
+
+}  // namespace
+}  // namespace pebblor
