@@ -48,11 +48,6 @@ List<Ref<CommandTemplate>> ChoicesAt(int level) {
   });
 }
 
-/// These nodes hold a plain fight for now, as the run would wait for ever for their screens.
-bool LacksScreen(CommandType type) {  // UNBUILT
-  return type == CommandType::BattleNode;
-}
-
 }  // namespace
 
 void RunManager::EnterNode(Ref<RunMapNode> node, Ref<CommandTemplate> content) {
@@ -99,12 +94,6 @@ void RunManager::AdvanceToNextMap() {
 RunManager::CommandResult RunManager::RunNodeContent() {
   const Ref<CommandTemplate> content = currentNodeContent;
   const auto encounter = EncounterController::Instance();
-  if (LacksScreen(content->type)) {
-    encounter->SetPendingCoinsQuiet(FightPay());
-    LogCommand(CommandType::FightNode);
-    BuildEncounterAtLevelTier();
-    return CommandResult::Wait;
-  }
   switch (content->type) {
     case CommandType::EncounterNode: LogCommand(content->type); [[fallthrough]];
     case CommandType::PlainEncounterNode:

@@ -10,6 +10,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/board/actor/battle_character.h"
 #include "runlogic/encounter/battle_scene_keys.h"
 #include "runlogic/encounter/dealers/dealer_kinds.h"
 #include "runlogic/framework/assets/asset_keys.h"
@@ -31,6 +32,8 @@
 #include "scenes/art/glyphs.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/board/board_art.h"
+#include "scenes/board/die_look.h"
+#include "scenes/board/pebble_model.h"
 #include "scenes/theme.h"
 #include "scenes/widgets/widgets.h"
 
@@ -418,9 +421,28 @@ Ref<CountdownProp> BuildCountdown(Ref<Transform> parent) {
   return prop;
 }
 
+/// The oldest boulder of the keep, who watches the fight from beside the board.
+Ref<BattleCharacterC> BuildWarden(Ref<Transform> parent) {
+  constexpr float kWardenScale = 1.6f;
+  const auto warden = GameObject::Create("Warden", parent)->AddComponent<BattleCharacterC>();
+  AddPebbleAnimator(warden, FitPebbleModel(warden, LookOf("DieKind015")));
+  warden->GetTransform()->SetLocalScale(Vec3(kWardenScale));
+  return warden;
+}
+
 }  // namespace
 
 void RegisterPlaceAssets() {
+  // The pictures of the destinations' twists.
+  RegisterIcon(keys::kTwistIcon, "KeepRockfall", {Plate::Hexagon, theme::kTar, {Glyph::Mountain}});
+  RegisterIcon(keys::kTwistIcon, "KeepWalls", {Plate::Hexagon, theme::kTar, {Glyph::Shield}});
+  RegisterIcon(keys::kTwistIcon, "KeepSleepers", {Plate::Hexagon, theme::kTar, {Glyph::Sleep}});
+  RegisterIcon(keys::kTwistIcon, "WellIce", {Plate::Hexagon, theme::kDew, {Glyph::Snow}});
+  RegisterIcon(keys::kTwistIcon, "WellFog", {Plate::Hexagon, theme::kDew, {Glyph::Cloud}});
+  RegisterIcon(keys::kTwistIcon, "WellSeep", {Plate::Hexagon, theme::kDew, {Glyph::Wave}});
+  RegisterIcon(keys::kTwistIcon, "OrreryGears", {Plate::Hexagon, theme::kTwilight, {Glyph::Gear}});
+  RegisterIcon(keys::kTwistIcon, "OrrerySnare", {Plate::Hexagon, theme::kTwilight, {Glyph::Lock}});
+  RegisterIcon(keys::kTwistIcon, "OrreryTooth", {Plate::Hexagon, theme::kTwilight, {Glyph::Shuffle}});
   RegisterPrefab(keys::kPathTrack, EnumName(AssetKind::SceneA), BuildWellTrack);
   RegisterPrefab(keys::kPathTrack, EnumName(AssetKind::SceneC),
                  [](Ref<Transform> parent) { return BuildTrack<PathTrack2>(parent, kNurseryStops); });
@@ -429,6 +451,7 @@ void RegisterPlaceAssets() {
   RegisterPrefab(keys::kPathTrack, EnumName(AssetKind::SceneB),
                  [](Ref<Transform> parent) { return BuildTrack<PathTrack4>(parent, kOrreryStops); });
   RegisterPrefab(keys::kSceneObject, battle_keys::kChecklistPrefab, BuildChecklist);
+  RegisterPrefab(keys::kSceneObject, battle_keys::kCharacterPrefab, BuildWarden);
   RegisterPrefab(keys::kSceneObject, scene_keys::kMeterPrefab, BuildQuotaMeter);
   RegisterPrefab(keys::kSceneObject, scene_keys::kTokenPropAPrefab, BuildLampProp);
   RegisterPrefab(keys::kSceneObject, scene_keys::kTokenPropBPrefab, BuildRopeProp);

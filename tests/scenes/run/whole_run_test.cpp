@@ -1,11 +1,14 @@
 #include "engine/core/coroutine.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/run/place_table.h"
 #include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_manager.h"
@@ -18,6 +21,7 @@
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
@@ -91,13 +95,24 @@ class WholeRun : public RunScene {
   RandomGenerator hands{1};
 };
 
-TEST_F(WholeRun, GoesFromTheFirstMapToAWin) {
+/// Each destination's finale is played through to the win.
+class WholeRunTo : public WholeRun, public testing::WithParamInterface<AssetKind> {};
+
+TEST_P(WholeRunTo, GoesFromTheFirstMapToAWin) {
   constexpr int kMostMovesAtNode = 700;
   Start(RunMode::AtPlace);
   const Ref<RunManager> run = RunManager::Instance();
+  run->destination = PlaceTable::Get(EnumName(GetParam()));
   run->AddCoins(100000);
   bool won = false;
-  run->runWon.Add({run, [&won] { won = true; }});
+  // The run forgets its variables as it ends.
+  bool sceneWon = false;
+  run->runWon.Add({run, [&won, &sceneWon, run] {
+                     won = true;
+                     sceneWon = run->IsVariableTrue(run_variables::kSceneWon);
+                   }});
+  List<AssetKind> scenes;
+  run->sceneSetupStarting.Add(Unowned([&scenes](AssetKind kind, bool) { scenes.Add(kind); }));
 
   for (int moves = 0, level = 0; !won; ++moves) {
     if (std::exchange(level, run->level) != run->level) moves = 0;
@@ -106,7 +121,13 @@ TEST_F(WholeRun, GoesFromTheFirstMapToAWin) {
     Play();
   }
   EXPECT_EQ(run->level, 20);
+  EXPECT_THAT(scenes, testing::ElementsAre(GetParam()));
+  EXPECT_TRUE(sceneWon) << "the finale's last challenge wins the run";
 }
+
+INSTANTIATE_TEST_SUITE_P(Destinations, WholeRunTo,
+                         testing::Values(AssetKind::Battle, AssetKind::SceneA, AssetKind::SceneB),
+                         [](const auto& info) { return EnumName(info.param); });
 
 }  // namespace
 
