@@ -10,6 +10,7 @@
 #include "scenes/devtools/tile_sandbox_scene.h"
 #include "scenes/gallery/gallery.h"
 #include "scenes/menus/menu_scenes.h"
+#include "scenes/places/place_showcase.h"
 #include "scenes/run/dealer_prefabs.h"
 #include "scenes/run/run_scene.h"
 #include "scenes/showcase/showcase_scenes.h"
@@ -25,6 +26,7 @@ void RegisterScenes() {
   RegisterShowcaseScenes();
   RegisterDevtoolScenes();
   RegisterDeveloperScenes();
+  RegisterPlaceShowcases();
 
   RegisterTunnelTextures();
   Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });

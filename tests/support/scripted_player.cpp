@@ -53,6 +53,7 @@
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/path_track/path_track.h"
 #include "runlogic/ui/screens/pause/pause_texts.h"
 #include "runlogic/ui/screens/title/menu_row.h"
 #include "runlogic/ui/screens/title/title_navigator.h"
@@ -306,6 +307,7 @@ void ScriptedPlayer::Act() {
     FollowHint(hint->Direction());
   } else if (waitedLong) {
     ChooseOnScreen();
+  } else if (PickStop()) {
   } else if (const auto hud = FindObjectOfType<HudNavigator>();
              hud && hud->boardScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen)) {
     PlayFight();
@@ -645,6 +647,22 @@ void ScriptedPlayer::Monkey() {
     case 1: Fumble(); break;
     default: MoveMouse({hands.Range(0.f, size.x), hands.Range(0.f, size.y)});
   }
+}
+
+bool ScriptedPlayer::PickStop() {
+  const Ref<PathTrack> track = FindObjectOfType<PathTrack>();
+  if (!track || !track->IsAwaitingMove()) return false;
+  const List<Ref<PathStopButton>> offered =
+      track->stops.Where([](Ref<PathStopButton> stop) { return stop->IsReachable(); });
+  if (offered.IsEmpty()) return false;
+  if (style.gamepad) {
+    PressAction(static_cast<int>(InputActionId::Right));
+    PressAction(static_cast<int>(InputActionId::Submit));
+  } else {
+    Click(offered[hands.Range(0, offered.Count())]->GetTransform());
+  }
+  Wait(kAfterPress);
+  return true;
 }
 
 void ScriptedPlayer::PlayMap() {

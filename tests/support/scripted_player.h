@@ -90,6 +90,8 @@ class ScriptedPlayer {
   void EndTurn();
   void DealWithCover(Vec2 point);
   void PlayMap();
+  /// Takes one of the stops that a destination's track offers. False when no track waits for a choice.
+  bool PickStop();
   void LookAtMap();
   void QuitAndContinue();
   void ChooseOnScreen();

@@ -62,6 +62,7 @@ const StopLayout kOrreryStops = {{-480, 0}, {-220, 150}, {-220, -150}, {80, 0}, 
 /// The middles of the well's four stages.
 const List<float> kWellStages = {-420, -170, 90, 500};
 constexpr float kStageWidth = 250;
+constexpr float kStageHeight = 440;
 
 Ref<GameObject> Disc(ui::Parent parent, Color color, float size, const std::string& caption) {
   const auto disc = ui::Box(parent, color, theme::kRound).Size(size, size).At(ui::Anchor::Center);
@@ -117,7 +118,7 @@ Ref<PathTrack1> BuildWellTrack(Ref<Transform> parent) {
   for (int i = 0; i < kWellStages.Count(); ++i) {
     const float shade = 0.12f + 0.1f * static_cast<float>(i);
     const auto stage = ui::Box(map, theme::kDusk.WithAlpha(shade), theme::kCardRadius)
-                           .Size(kStageWidth, kMapSize.y)
+                           .Size(kStageWidth, kStageHeight)
                            .At(ui::Anchor::Center, {kWellStages[i], 0});
     stage.Frame()->SetAsFirstSibling();
     track->stageObjects.Add(stage);
@@ -179,7 +180,9 @@ Ref<MeterBar> BuildMeterBar(ui::Parent parent) {
   fill->fillMethod = FillMethod::Vertical;
   fill->SetFillAmount(0);
   bar->fillImage = fill.Get();
-  bar->marker = ui::Empty(frame, "Mark").At(ui::Anchor::Bottom).Frame();
+  // The mark rises from the foot of the bar.
+  const auto foot = ui::Empty(frame, "Foot").At(ui::Anchor::Bottom);
+  bar->marker = ui::Empty(foot, "Mark").At(ui::Anchor::Center).Frame();
   ui::Box(bar->marker, theme::kInk, 3).Size(kBarSize.x + 8, 6).At(ui::Anchor::Center);
   return bar;
 }
@@ -317,11 +320,10 @@ Ref<KeyedListAdapter> BuildCycleLegend(Ref<Transform> parent) {
   return adapter;
 }
 
-Ref<CycleWheelLever> BuildLever(ui::Parent parent, Glyph glyph, std::string_view caption) {
-  const auto face = ui::ButtonFace(parent, ui::Look::Secondary, "Lever").Height(theme::kControlHeight).Grow();
-  const auto row = ui::Row(face).Gap(4).Centered();
-  ui::Icon(row, theme::kSmallIcon, glyph);
-  ui::Label(row, caption, theme::kStrong);
+Ref<CycleWheelLever> BuildLever(ui::Parent parent, std::string_view caption) {
+  constexpr float kLeverWidth = 118;
+  const auto face = ui::ButtonFace(parent, ui::Look::Secondary, "Lever").Size(kLeverWidth, theme::kControlHeight);
+  ui::Label(face, caption, theme::kStrong).Centered().OneLine();
   const auto lever = face.Add<CycleWheelLever>();
   lever->animator = PressRelay(face.Frame(), CycleWheelLever::kPullTrigger)->animator;
   lever->highlight = ui::FocusRing(face);
@@ -349,10 +351,10 @@ Ref<CycleWheelProp> BuildCycleWheel(Ref<Transform> parent) {
     prop->segmentsA.Add(outer.Get());
     prop->segmentsB.Add(inner.Get());
   }
-  ui::Icon(stand, theme::kSmallIcon, Glyph::ArrowDown).Colored(theme::kInk).At(ui::Anchor::Top, {0, -18});
-  const auto levers = ui::Row(card, "Levers").Gap(theme::kSmallGap);
-  prop->backwardLever = BuildLever(levers, Glyph::ArrowLeft, "cycle_wheel_back");
-  prop->forwardLever = BuildLever(levers, Glyph::ArrowRight, "cycle_wheel_on");
+  ui::Icon(stand, theme::kSmallIcon, Glyph::ArrowDown).Colored(theme::kInk).At(ui::Anchor::Top, {0, 2});
+  const auto levers = ui::Row(card, "Levers").Gap(theme::kSmallGap).Self(Align::Center);
+  prop->backwardLever = BuildLever(levers, "cycle_wheel_back");
+  prop->forwardLever = BuildLever(levers, "cycle_wheel_on");
   // By status kind: ember, dew, moss, spark, tar, ash.
   prop->coloursA = {theme::kEmber, theme::kDew, theme::kMoss, theme::kSpark, theme::kTar, theme::kAsh};
   prop->coloursB = {theme::kCream, theme::kCream, theme::kCream, theme::kInk, theme::kCream, theme::kInk};
