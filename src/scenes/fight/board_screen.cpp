@@ -318,8 +318,10 @@ Ref<BoardPointerController> BuildBoardScreen(ui::Parent canvas, Ref<Light> sun) 
   screen->rewardPreview = BuildRewardPreview(side);
   screen->statusPanel = BuildStatusPanel(side);
   // The place scenes put their panel under the fight's side column, and their prop on the right.
-  ui::Column(side, std::string(scene_keys::kPanelAnchor)).Width(kSideWidth);
-  ui::Column(layer, std::string(scene_keys::kPropAnchor)).Width(kSideWidth).At(ui::Anchor::TopRight, {kMargin, 250});
+  ui::Column(side, std::string(scene_keys::kPanelAnchorName)).Width(kSideWidth);
+  ui::Column(layer, std::string(scene_keys::kPropAnchorName))
+      .Width(kSideWidth)
+      .At(ui::Anchor::TopRight, {kMargin, 250});
   screen->relicRow = BuildRelicViews(layer);
   screen->endTurnProp = BuildEndTurn(layer);
   screen->entryList = BuildChallengeRow(layer, screen->GetTransform());

@@ -270,10 +270,10 @@ Ref<SelectableScenePropA> BuildLampProp(Ref<Transform> parent) {
   const TokenPropParts parts = BuildTokenProp(parent, Glyph::Lantern, theme::kSpark, "quota_lamp", "quota_lamp_use");
   const auto prop = parts.card.Add<SelectableScenePropA>();
   prop->countLabel = parts.count;
-  prop->bodyRelay = PressRelay(parts.body.Frame(), scene_props::kPressTrigger);
+  prop->bodyRelay = PressRelay(parts.body.Frame(), scene_props::kPropPressTrigger);
   prop->burst = Burst(parts.body.Frame(), theme::kSpark);
   prop->button = parts.button.Add<PropButtonA>();
-  prop->button->relay = PressRelay(parts.button.Frame(), scene_props::kPressTrigger);
+  prop->button->relay = PressRelay(parts.button.Frame(), scene_props::kPropPressTrigger);
   prop->button->highlight = ui::FocusRing(parts.button);
   prop->button->outline = ui::FocusRing(parts.card).Get();
   prop->button->outline->GetGameObject()->SetActive(true);
@@ -286,10 +286,10 @@ Ref<SelectableScenePropB> BuildRopeProp(Ref<Transform> parent) {
   const auto prop = parts.card.Add<SelectableScenePropB>();
   prop->countLabel = parts.count;
   prop->secondLabel = parts.second;
-  prop->animator = PressRelay(parts.body.Frame(), scene_props::kPressTrigger)->animator;
+  prop->animator = PressRelay(parts.body.Frame(), scene_props::kPropPressTrigger)->animator;
   prop->burst = Burst(parts.body.Frame(), theme::kMoss);
   prop->button = parts.button.Add<PropButtonB>();
-  prop->button->relay = PressRelay(parts.button.Frame(), scene_props::kPressTrigger);
+  prop->button->relay = PressRelay(parts.button.Frame(), scene_props::kPropPressTrigger);
   prop->button->highlight = ui::FocusRing(parts.button);
   prop->prompt = Prompt(parts.card);
   return prop;
@@ -325,7 +325,7 @@ Ref<CycleWheelLever> BuildLever(ui::Parent parent, std::string_view caption) {
   const auto face = ui::ButtonFace(parent, ui::Look::Secondary, "Lever").Size(kLeverWidth, theme::kControlHeight);
   ui::Label(face, caption, theme::kStrong).Centered().OneLine();
   const auto lever = face.Add<CycleWheelLever>();
-  lever->animator = PressRelay(face.Frame(), CycleWheelLever::kPullTrigger)->animator;
+  lever->animator = PressRelay(face.Frame(), CycleWheelLever::kLeverPullTrigger)->animator;
   lever->highlight = ui::FocusRing(face);
   return lever;
 }
@@ -404,7 +404,7 @@ Ref<SelectableScenePropC> BuildNurseryBell(Ref<Transform> parent) {
   const auto body = ui::Row(card, "Body").Gap(theme::kSmallGap);
   ui::Icon(body, theme::kIcon, Glyph::Bell).Colored(theme::kGold);
   ui::Label(body, "scene_bell", theme::kStrong).Grow();
-  prop->animator = PressRelay(body.Frame(), scene_props::kActivateTrigger)->animator;
+  prop->animator = PressRelay(body.Frame(), scene_props::kPropActivateTrigger)->animator;
   prop->highlight = ui::FocusRing(card);
   prop->prompt = Prompt(card);
   return prop;

@@ -3,13 +3,18 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/path_tables.h"
+#include "runlogic/encounter/battle_scene_keys.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/presentation/props/cycle_wheel_prop.h"
 #include "runlogic/presentation/props/selectable_scene_props.h"
 #include "runlogic/run/run_manager.h"
@@ -20,6 +25,10 @@
 #include "runlogic/ui/framework/scenes/scene_keys.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
 #include "runlogic/ui/screens/scene_adapters/scene_panel_adapters.h"
+#include "runlogic/ui/screens/scene_adapters/step_checklist_adapter.h"
+#include "runlogic/ui/screens/scene_panels/health_display.h"
+#include "runlogic/ui/screens/scene_panels/meter_panel.h"
+#include "runlogic/ui/screens/scene_panels/step_checklist_panel.h"
 #include "support/engine_test.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
@@ -114,7 +123,7 @@ TEST_F(PlaceScene, AWayThatOpensOnAConditionRevealsItsStop) {
   BuildTrack(AssetKind::SceneA);
   track->MarkVisited({1, 2, 4});
   EXPECT_FALSE(track->FindStop(6)->GetGameObject()->ActiveSelf());
-  RunManager::Instance()->SetIntVariable(scene_keys::kTokenA, 1);
+  RunManager::Instance()->SetIntVariable(scene_keys::kTokenAVariable, 1);
   track->Open();
   EXPECT_THAT(Reachable(), ElementsAre(5, 6));
   EXPECT_TRUE(track->FindStop(6)->GetGameObject()->ActiveSelf());
@@ -165,7 +174,7 @@ TEST_F(QuotaScene, AFreshSceneQueuesAPatternWhoseFirstTargetIsTheSmallest) {
   scene->Setup(nullptr);
   EXPECT_EQ(scene->queue.Count(), SceneControllerA::kPatternLength);
   EXPECT_EQ(scene->currentTarget, 5);
-  EXPECT_EQ(Variable(scene_keys::kQuotaTarget), 5);
+  EXPECT_EQ(Variable(scene_keys::kQuotaTargetVariable), 5);
 
   SceneControllerA::AddToTrackedVariable(5);
   EXPECT_FALSE(scene->IsTargetBeaten()) << "equal points do not beat the target";
@@ -177,26 +186,26 @@ TEST_F(QuotaScene, TheMultiplierDoublesWhatIsAddedUntilTheNextTurn) {
   scene->Setup(nullptr);
   SceneControllerA::SetMultiplier(2);
   SceneControllerA::AddToTrackedVariable(3);
-  EXPECT_EQ(Variable(scene_keys::kQuotaPoints), 6);
+  EXPECT_EQ(Variable(scene_keys::kQuotaPointsVariable), 6);
   EncounterController::Instance()->turnStarted.Raise(2);
   EXPECT_EQ(SceneControllerA::Multiplier(), 1);
 }
 
 TEST_F(QuotaScene, TokensRaiseTheTargets) {
   scene->Setup(nullptr);
-  RunManager::Instance()->SetIntVariable(scene_keys::kTokenA, 2);
+  RunManager::Instance()->SetIntVariable(scene_keys::kTokenAVariable, 2);
   const int first = scene->targets[0];
   EXPECT_TRUE(scene->SpendTokenA());
-  EXPECT_EQ(Variable(scene_keys::kTokenA), 1);
+  EXPECT_EQ(Variable(scene_keys::kTokenAVariable), 1);
   EXPECT_EQ(scene->targets[0], first + SceneControllerA::kTokenATargetRise);
-  EXPECT_EQ(Variable(scene_keys::kQuotaTarget), scene->targets[0]);
+  EXPECT_EQ(Variable(scene_keys::kQuotaTargetVariable), scene->targets[0]);
 
   // A gain of the second token brings its prop, and a spend of one spends them all.
-  RunManager::Instance()->AddToVariable(scene_keys::kTokenB, 3);
+  RunManager::Instance()->AddToVariable(scene_keys::kTokenBVariable, 3);
   ASSERT_TRUE(scene->propB);
   const List<int> before = scene->targets;
   EXPECT_TRUE(scene->SpendTokenB());
-  EXPECT_EQ(Variable(scene_keys::kTokenB), 0);
+  EXPECT_EQ(Variable(scene_keys::kTokenBVariable), 0);
   EXPECT_EQ(scene->bonus, 6);
   for (int i = 1; i < before.Count(); ++i) EXPECT_EQ(scene->targets[i], before[i] + 6);
   EXPECT_FALSE(scene->SpendTokenB());
@@ -205,23 +214,23 @@ TEST_F(QuotaScene, TokensRaiseTheTargets) {
 TEST_F(QuotaScene, TheDecayingEncounterTakesPointsEveryTurnUnlessHeld) {
   scene->Setup(nullptr);
   const auto record = New<EncounterRecord>();
-  record->definition = EncounterTable::definitions.At(scene_keys::kDecayEncounter);
+  record->definition = EncounterTable::definitions.At(scene_keys::kDecayEncounterName);
   EncounterController::Instance()->encounterStarted.Raise(record);
   EXPECT_TRUE(scene->decayMode);
-  RunManager::Instance()->SetIntVariable(scene_keys::kQuotaPoints, 40);
+  RunManager::Instance()->SetIntVariable(scene_keys::kQuotaPointsVariable, 40);
 
   List<int> points;
   for (bool hold : {false, true, false, false}) {
     scene->SetDecayHold(hold);
     EncounterController::Instance()->turnStarted.Raise(1);
-    points.Add(Variable(scene_keys::kQuotaPoints));
+    points.Add(Variable(scene_keys::kQuotaPointsVariable));
   }
   EXPECT_THAT(points, ElementsAre(10, 10, 0, 0));
 }
 
 TEST_F(QuotaScene, ASavedSceneComesBackWithItsTargetsBonusAndProps) {
   scene->Setup(nullptr);
-  RunManager::Instance()->AddToVariable(scene_keys::kTokenA, 1);
+  RunManager::Instance()->AddToVariable(scene_keys::kTokenAVariable, 1);
   scene->AddTargetBonus(4);
   track->Open();
   Travel(1);
@@ -277,6 +286,84 @@ TEST_F(PlaceScene, AWheelSceneRestoresTheCycleFromTheSpins) {
     scene->Unsubscribe();
     RunFrames(1);
   }
+}
+
+}  // namespace
+}  // namespace pebblor
+
+namespace pebblor {
+namespace {
+
+/// The panels that the place scenes put beside the board, as their prefabs build them.
+class ScenePanels : public PlaceScene {
+ protected:
+  template <class Adapter>
+  Ref<Adapter> Build(std::string_view prefab) {
+    const Ref<Transform> canvas = GameObject::Find("HUD")->GetTransform();
+    return Instantiate(AssetLibrary::Instance()->GetPrefabC(prefab), canvas)->template GetComponent<Adapter>();
+  }
+};
+
+TEST_F(ScenePanels, AMeterBarMarksOnAScaleOfThirtyAndFillsTowardsALargerMark) {
+  struct Case {
+    int mark, fill;
+    float markHeight, fillShare;
+  };
+  const Case cases[] = {{15, 15, 90, 0.5f}, {45, 15, 180, 1.0f / 3}, {-5, -5, 0, 0}, {30, 60, 180, 1}};
+  const Ref<MeterBar> bar = Build<MeterPanelAdapter>(scene_keys::kMeterPrefab)->panel->barsPanel->bars[1];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mark " << c.mark << ", fill " << c.fill);
+    bar->SetMark(c.mark);
+    bar->SetFill(c.fill);
+    EXPECT_FLOAT_EQ(bar->marker->LocalPosition().y, c.markHeight);
+    EXPECT_FLOAT_EQ(bar->fillImage->FillAmount(), c.fillShare);
+  }
+}
+
+TEST_F(ScenePanels, TheMeterShowsAsManyTargetsAsItHasBarsAndTheStoreItsLoss) {
+  const Ref<MeterPanel> meter = Build<MeterPanelAdapter>(scene_keys::kMeterPrefab)->panel;
+  const List<int> targets = {5, 10, 20, 5, 5, 10, 20, 10, 5, 5};
+  meter->SetValues(targets, false);
+  EXPECT_EQ(meter->barsPanel->firstBar, meter->barsPanel->bars[0]);
+  EXPECT_EQ(meter->barsPanel->markText->GetText(), "5");
+  EXPECT_EQ(meter->barsPanel->bars.Last()->mark, targets[meter->barsPanel->bars.Count() - 1]);
+  meter->SetDelta(30);
+  EXPECT_EQ(meter->valuePanel->deltaText->GetText(), "-30");
+}
+
+TEST_F(ScenePanels, TheGaugeWarnsOnlyAfterADropBelowHalf) {
+  const Ref<HealthDisplay> display = Build<HealthDisplayAdapter>(scene_keys::kHealthDisplayPrefab)->panel;
+  const Ref<ColorPalette> palette = GameUtils::GetColorPalette();
+  struct Step {
+    int maximum, current;
+    bool warns;
+  };
+  const Step steps[] = {{10, 10, false}, {10, 4, true}, {10, 4, false}, {10, 10, false}, {10, 5, false}};
+  for (const Step& step : steps) {
+    display->SetValues(step.maximum, step.current);
+    EXPECT_EQ(display->currentText->color, step.warns ? palette->healthWarningColor : palette->healthNumberColor)
+        << step.maximum << "/" << step.current;
+  }
+  EXPECT_EQ(display->currentText->GetText(), "5");
+}
+
+TEST_F(ScenePanels, TheChecklistHasARowForEveryStepButTheThirdAndTheSeventh) {
+  const Ref<StepChecklistPanel> checklist = Build<StepChecklistAdapter>(battle_keys::kChecklistPrefab)->panel;
+  checklist->Reset();
+  List<int> orders;
+  for (const Ref<ChecklistRow>& row : checklist->rows) orders.Add(row->step->order);
+  EXPECT_THAT(orders, ElementsAre(1, 2, 4, 5, 6, 8));
+  checklist->MarkDone(3);
+  checklist->MarkDone(4);
+  EXPECT_TRUE(checklist->FindRow(4)->IsMarked());
+  EXPECT_FALSE(checklist->FindRow(3));
+
+  // Tokens that fly to the counter count; those that fly to their row do not.
+  checklist->SendTokens(2, 3, true);
+  checklist->SendTokens(5, 2, false);
+  RunSeconds(2);
+  EXPECT_EQ(checklist->count, 3);
+  EXPECT_EQ(checklist->counterText->GetText(), "3");
 }
 
 }  // namespace

@@ -84,17 +84,17 @@ void CountdownProp::OnQueueIdle() {
 void CountdownProp::Refresh() {
   const auto palette = GameUtils::GetColorPalette();
   Color colour = palette->countdownCalmColour;
-  std::string_view clip = kCalmSound;
+  std::string_view clip = kCountdownCalmSound;
   float volume = kCalmVolume;
   if (remaining <= kUrgentSeconds) {
     animator->speed = kUrgentSpeed;
     colour = palette->countdownUrgentColour;
-    clip = kUrgentSound;
+    clip = kCountdownUrgentSound;
     volume = 1;
   } else if (remaining <= request.seconds / 2) {
     animator->speed = kHalfSpeed;
     colour = palette->countdownHalfColour;
-    clip = kHalfSound;
+    clip = kCountdownHalfSound;
     volume = kHalfVolume;
   }
   PlayClip(clip, volume);
@@ -108,7 +108,7 @@ void CountdownProp::Expire() {
     request.onExpired = {};
     expired();
   }
-  PlayClip(kEndSound, 1);
+  PlayClip(kCountdownEndSound, 1);
 }
 
 }  // namespace pebblor

@@ -35,10 +35,10 @@ class CountdownProp : public CachedBehaviour {
   static constexpr int kUrgentSeconds = 10;
   static constexpr float kHalfSpeed = 2;
   static constexpr float kUrgentSpeed = 4;
-  static constexpr std::string_view kCalmSound = "CountdownCalm";
-  static constexpr std::string_view kHalfSound = "CountdownHalf";
-  static constexpr std::string_view kUrgentSound = "CountdownUrgent";
-  static constexpr std::string_view kEndSound = "CountdownEnd";
+  static constexpr std::string_view kCountdownCalmSound = "CountdownCalm";
+  static constexpr std::string_view kCountdownHalfSound = "CountdownHalf";
+  static constexpr std::string_view kCountdownUrgentSound = "CountdownUrgent";
+  static constexpr std::string_view kCountdownEndSound = "CountdownEnd";
 
   void Subscribe();
   void Unsubscribe();

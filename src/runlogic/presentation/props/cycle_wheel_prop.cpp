@@ -32,7 +32,7 @@ void CycleWheelLever::SetSelected(bool selected) {
   highlight->SetActive(selected);
 }
 
-void CycleWheelLever::PlayPullAnimation() { animator->SetTrigger(kPullTrigger); }
+void CycleWheelLever::PlayPullAnimation() { animator->SetTrigger(kLeverPullTrigger); }
 
 void CycleWheelProp::Setup() {
   forwardLever->SetPressHandler({this, &CycleWheelProp::SpinForward});
@@ -95,7 +95,7 @@ void CycleWheelProp::StartTurningForward() { CoroutineScheduler::RunCoroutine(Tu
 void CycleWheelProp::StartTurningBackward() { CoroutineScheduler::RunCoroutine(Turn(kStepDegrees)); }
 
 FloatCoroutine CycleWheelProp::Turn(float degrees) {
-  scene_props::PlayPropSound(kTurnSound);
+  scene_props::PlayPropSound(kWheelTurnSound);
   Vec3 angles = wheel->LocalEulerAngles();
   angles.z += degrees;
   turned = false;
@@ -103,7 +103,7 @@ FloatCoroutine CycleWheelProp::Turn(float degrees) {
       ->Append(Tweens::LocalRotate(wheel, angles, kTurnSeconds, RotateMode::Shortest))
       ->OnComplete({this, [this] { turned = true; }});
   while (!turned) co_yield CoroutineScheduler::kWaitForOneFrame;
-  scene_props::PlayPropSound(kStopSound);
+  scene_props::PlayPropSound(kWheelStopSound);
   ready = true;
 }
 

@@ -24,7 +24,7 @@ using LeverHighlightHandler = Callback<void(bool isForward, bool highlighted)>;
 /// One of the wheel's two levers.
 class CycleWheelLever : public CachedBehaviour, public ISelectableItem, public IPointerClickHandler {
  public:
-  static constexpr std::string_view kPullTrigger = "Pull";
+  static constexpr std::string_view kLeverPullTrigger = "Pull";
 
   void SetPressHandler(Callback<void(bool force)> handler) { onPress = handler; }
   void SetForward(bool forward) { isForward = forward; }
@@ -51,8 +51,8 @@ class CycleWheelProp : public CachedBehaviour, public IPointerClickHandler {
   static constexpr float kStepDegrees = 120;
   static constexpr float kTurnSeconds = 0.3f;
   static constexpr std::string_view kLeverSound = "Lever";
-  static constexpr std::string_view kTurnSound = "WheelTurn";
-  static constexpr std::string_view kStopSound = "WheelStop";
+  static constexpr std::string_view kWheelTurnSound = "WheelTurn";
+  static constexpr std::string_view kWheelStopSound = "WheelStop";
 
   void Setup();
   void SetHandlers(LeverHighlightHandler highlight, Callback<void()> pressed);

@@ -57,7 +57,7 @@ void PropButtonA::Activate() {
   if (!MayPress(this, false) || !SceneControllerA::Instance()->HasTokenA()) return;
   onPressed();
   relay->SetCallback(onActivated, false);
-  relay->animator->SetTrigger(scene_props::kPressTrigger);
+  relay->animator->SetTrigger(scene_props::kPropPressTrigger);
   PlayClickSound();
 }
 
@@ -70,7 +70,7 @@ void PropButtonA::SetSelected(bool selected) {
   highlight->SetActive(selected);
 }
 
-void PropButtonA::PlayClickSound() { scene_props::PlayPropSound(scene_props::kClickSound); }
+void PropButtonA::PlayClickSound() { scene_props::PlayPropSound(scene_props::kPropClickSound); }
 
 void SelectableScenePropA::Setup() {
   ArmBody();
@@ -96,13 +96,13 @@ void SelectableScenePropA::SetCountLabel(int count) {
 
 void SelectableScenePropA::OnButtonAnimationDone() {
   if (!SceneControllerA::Instance()->HasTokenA()) return;
-  scene_props::PlayPropSound(scene_props::kBodySoundA);
-  bodyRelay->animator->SetTrigger(scene_props::kPressTrigger);
+  scene_props::PlayPropSound(scene_props::kPropABodySound);
+  bodyRelay->animator->SetTrigger(scene_props::kPropPressTrigger);
 }
 
 void SelectableScenePropA::OnBodyAnimationDone() {
   if (!SceneControllerA::Instance()->SpendTokenA()) return;
-  scene_props::PlayPropSound(scene_props::kSpendSoundA);
+  scene_props::PlayPropSound(scene_props::kPropASpendSound);
   burst->Play();
 }
 
@@ -122,13 +122,13 @@ void PropButtonB::OnPointerClick(PointerEvent& event) {
 void PropButtonB::Activate() {
   if (!MayPress(this, false) || !SceneControllerA::Instance()->HasTokenB()) return;
   relay->SetCallback(onActivated, false);
-  relay->animator->SetTrigger(scene_props::kPressTrigger);
+  relay->animator->SetTrigger(scene_props::kPropPressTrigger);
   PlayClickSound();
 }
 
 void PropButtonB::SetSelected(bool selected) { highlight->SetActive(selected); }
 
-void PropButtonB::PlayClickSound() { scene_props::PlayPropSound(scene_props::kClickSound); }
+void PropButtonB::PlayClickSound() { scene_props::PlayPropSound(scene_props::kPropClickSound); }
 
 void SelectableScenePropB::Setup() {
   button->SetActivationHandler({this, &SelectableScenePropB::OnButtonAnimationDone});
@@ -152,10 +152,10 @@ void SelectableScenePropB::SetSecondCountLabel(int count) {
 void SelectableScenePropB::OnButtonAnimationDone() {
   const Ref<SceneControllerA> scene = SceneControllerA::Instance();
   if (!scene->HasTokenB()) return;
-  animator->SetTrigger(scene_props::kPressTrigger);
+  animator->SetTrigger(scene_props::kPropPressTrigger);
   burst->Play();
   scene->SpendTokenB();
-  scene_props::PlayPropSound(scene_props::kSpendSoundB);
+  scene_props::PlayPropSound(scene_props::kPropBSpendSound);
 }
 
 void SelectableScenePropB::OnPointerClick(PointerEvent& event) {
@@ -174,12 +174,12 @@ void SelectableScenePropC::OnPointerClick(PointerEvent& event) {
 
 void SelectableScenePropC::Activate() {
   if (!pressEnabled || !MayPress(this, true)) return;
-  animator->SetTrigger(scene_props::kActivateTrigger);
+  animator->SetTrigger(scene_props::kPropActivateTrigger);
   EncounterController::Instance()->StartSequence();
   PlayClickSound();
 }
 
-void SelectableScenePropC::PlayClickSound() { scene_props::PlayPropSound(scene_props::kClickSound); }
+void SelectableScenePropC::PlayClickSound() { scene_props::PlayPropSound(scene_props::kPropClickSound); }
 
 void SelectableScenePropC::SetSelected(bool selected) {
   highlight->SetActive(selected);

@@ -19,12 +19,12 @@ class TextLabel;
 /// What the props of the place scenes share: their trigger, their sounds, and their prefix for a count.
 namespace scene_props {
 
-inline constexpr std::string_view kPressTrigger = "Press";
-inline constexpr std::string_view kActivateTrigger = "Activate";
-inline constexpr std::string_view kClickSound = "PropPress";
-inline constexpr std::string_view kBodySoundA = "Activate";
-inline constexpr std::string_view kSpendSoundA = "Burst";
-inline constexpr std::string_view kSpendSoundB = "Spark";
+inline constexpr std::string_view kPropPressTrigger = "Press";
+inline constexpr std::string_view kPropActivateTrigger = "Activate";
+inline constexpr std::string_view kPropClickSound = "PropPress";
+inline constexpr std::string_view kPropABodySound = "Activate";
+inline constexpr std::string_view kPropASpendSound = "Burst";
+inline constexpr std::string_view kPropBSpendSound = "Spark";
 inline constexpr std::string_view kCountLabelPrefix = "×";
 inline constexpr std::string_view kSecondCountLabelPrefix = "+";
 

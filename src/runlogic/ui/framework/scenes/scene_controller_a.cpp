@@ -75,8 +75,8 @@ void SceneControllerA::Setup(Ref<RecordSet> savedState) {
   if (codexLauncher) codexLauncher->SetStopHandler({this, &SceneControllerA::OnStopPicked});
   AttachMeter();
   Subscribe();
-  Run().SetIntVariable(scene_keys::kQuotaPoints, 0);
-  Run().SetIntVariable(scene_keys::kQuotaTarget, 0);
+  Run().SetIntVariable(scene_keys::kQuotaPointsVariable, 0);
+  Run().SetIntVariable(scene_keys::kQuotaTargetVariable, 0);
   if (!savedState) {
     RefreshTargets(0);
     if (codexLauncher) codexLauncher->SetPendingCategory(CodexCategory::Briefing);
@@ -86,12 +86,12 @@ void SceneControllerA::Setup(Ref<RecordSet> savedState) {
   pathTrack->MarkVisited(visitedStops);
   if (propBShown) {
     AttachTokenPropB();
-    propB->SetCountLabel(IntVariable(scene_keys::kTokenB));
+    propB->SetCountLabel(IntVariable(scene_keys::kTokenBVariable));
     propB->SetSecondCountLabel(bonus);
   }
   if (propAShown) {
     AttachTokenPropA();
-    propA->SetCountLabel(IntVariable(scene_keys::kTokenA));
+    propA->SetCountLabel(IntVariable(scene_keys::kTokenAVariable));
   }
   RefreshTargets(0);
 }
@@ -128,28 +128,29 @@ void SceneControllerA::Unsubscribe() {
 }
 
 void SceneControllerA::AttachMeter() {
-  meter = InstantiateAtAnchor(scene_keys::kMeterPrefab, scene_keys::kPanelAnchor)->GetComponent<MeterPanelAdapter>();
+  meter =
+      InstantiateAtAnchor(scene_keys::kMeterPrefab, scene_keys::kPanelAnchorName)->GetComponent<MeterPanelAdapter>();
   meter->ResetMeters();
   meter->SetClickAction({this, &SceneControllerA::OpenPropPage});
 }
 
 void SceneControllerA::AttachTokenPropA() {
   if (propA) return;
-  const Ref<GameObject> prop = InstantiateAtAnchor(scene_keys::kTokenPropAPrefab, scene_keys::kPropAnchor);
+  const Ref<GameObject> prop = InstantiateAtAnchor(scene_keys::kTokenPropAPrefab, scene_keys::kPropAnchorName);
   propAShown = true;
   propA = prop->GetComponent<SelectableScenePropA>();
   propA->Setup();
   propA->SetPressHandler({this, &SceneControllerA::OpenPropPage});
-  propA->SetCountLabel(IntVariable(scene_keys::kTokenA));
+  propA->SetCountLabel(IntVariable(scene_keys::kTokenAVariable));
 }
 
 void SceneControllerA::AttachTokenPropB() {
   if (propB) return;
-  const Ref<GameObject> prop = InstantiateAtAnchor(scene_keys::kTokenPropBPrefab, scene_keys::kPropAnchor);
+  const Ref<GameObject> prop = InstantiateAtAnchor(scene_keys::kTokenPropBPrefab, scene_keys::kPropAnchorName);
   propBShown = true;
   propB = prop->GetComponent<SelectableScenePropB>();
   propB->Setup();
-  propB->SetCountLabel(IntVariable(scene_keys::kTokenB));
+  propB->SetCountLabel(IntVariable(scene_keys::kTokenBVariable));
   propB->SetSecondCountLabel(bonus);
   propB->SetPressHandler({this, &SceneControllerA::OpenPropPage});
 }
@@ -196,13 +197,13 @@ void SceneControllerA::RestoreState(Ref<RecordSet> state) {
 
 int SceneControllerA::AdjustDelta(const std::string&, int delta) { return delta * scoreMultiplier; }
 
-bool SceneControllerA::HasTokenA() const { return IntVariable(scene_keys::kTokenA) > 0; }
+bool SceneControllerA::HasTokenA() const { return IntVariable(scene_keys::kTokenAVariable) > 0; }
 
-bool SceneControllerA::HasTokenB() const { return IntVariable(scene_keys::kTokenB) > 0; }
+bool SceneControllerA::HasTokenB() const { return IntVariable(scene_keys::kTokenBVariable) > 0; }
 
 bool SceneControllerA::SpendTokenA() {
-  if (IntVariable(scene_keys::kTokenA) <= 0) return false;
-  Run().AddToVariable(scene_keys::kTokenA, -1);
+  if (IntVariable(scene_keys::kTokenAVariable) <= 0) return false;
+  Run().AddToVariable(scene_keys::kTokenAVariable, -1);
   targets[0] += kTokenATargetRise;
   currentTarget = targets[0];
   PublishPointsAndTarget();
@@ -212,8 +213,8 @@ bool SceneControllerA::SpendTokenA() {
 }
 
 bool SceneControllerA::SpendTokenB() {
-  if (IntVariable(scene_keys::kTokenB) < 1) return false;
-  Run().AddToVariable(scene_keys::kTokenB, -1);
+  if (IntVariable(scene_keys::kTokenBVariable) < 1) return false;
+  Run().AddToVariable(scene_keys::kTokenBVariable, -1);
   bonus += kTokenBBonus;
   if (propB) propB->SetSecondCountLabel(bonus);
   RefreshTargets(currentPoints);
@@ -251,8 +252,8 @@ List<int> SceneControllerA::BuildTargets() const {
 }
 
 void SceneControllerA::PublishPointsAndTarget() {
-  Run().SetIntVariable(scene_keys::kQuotaPoints, currentPoints);
-  Run().SetIntVariable(scene_keys::kQuotaTarget, currentTarget);
+  Run().SetIntVariable(scene_keys::kQuotaPointsVariable, currentPoints);
+  Run().SetIntVariable(scene_keys::kQuotaTargetVariable, currentTarget);
 }
 
 void SceneControllerA::OnTurnBegins() {
@@ -268,7 +269,7 @@ void SceneControllerA::AdvanceTurn() {
     decayHold = false;
   } else {
     currentPoints = std::max(0, currentPoints - decayPerTurn);
-    Run().SetIntVariable(scene_keys::kQuotaPoints, currentPoints);
+    Run().SetIntVariable(scene_keys::kQuotaPointsVariable, currentPoints);
     meter->SetTotal(currentPoints);
   }
 }
@@ -278,22 +279,22 @@ void SceneControllerA::OnEncounterStarted(Ref<EncounterRecord> record) {
   rememberedCell = nullptr;
   const std::string_view name = record->definition->id;
   const auto audio = AudioManager::Instance();
-  if (IsAmong(scene_keys::kLayersOffEncounters, name)) {
+  if (IsAmong(scene_keys::kLayersOffEncounterNames, name)) {
     record->runPhase = RunPhase::SceneAFinale;
     audio->SetMusicLayerLevels(AudioManager::kLayerOff, AudioManager::kLayerOff);
-  } else if (IsAmong(scene_keys::kLayersOnEncounters, name)) {
+  } else if (IsAmong(scene_keys::kLayersOnEncounterNames, name)) {
     record->runPhase = RunPhase::SceneAFinale;
     audio->SetMusicLayerLevels(AudioManager::kLayerOn, AudioManager::kLayerOn);
-  } else if (IsAmong(scene_keys::kKindFiveEncounters, name)) {
+  } else if (IsAmong(scene_keys::kKindFiveEncounterNames, name)) {
     record->runPhase = RunPhase::SceneAClimax;
-  } else if (name == scene_keys::kKindFiveLayersOnEncounter) {
+  } else if (name == scene_keys::kKindFiveLayersOnEncounterName) {
     record->runPhase = RunPhase::SceneAClimax;
     audio->SetMusicLayerLevels(AudioManager::kLayerOn, AudioManager::kLayerOn);
   }
-  if (name != scene_keys::kDecayEncounter) return;
+  if (name != scene_keys::kDecayEncounterName) return;
   decayMode = true;
   meter->ShowValue();
-  Run().SetIntVariable(scene_keys::kQuotaPoints, 0);
+  Run().SetIntVariable(scene_keys::kQuotaPointsVariable, 0);
   meter->SetDelta(decayPerTurn);
 }
 
@@ -303,13 +304,13 @@ void SceneControllerA::OnEncounterFinished(Ref<ChallengeDefinition>) {
 }
 
 void SceneControllerA::OnVariableChanged(const std::string& key, int value) {
-  if (key == scene_keys::kQuotaPoints) return OnPointsChanged();
-  if (key == scene_keys::kTokenA || key == scene_keys::kTokenB) OnTokenChanged(key, value);
+  if (key == scene_keys::kQuotaPointsVariable) return OnPointsChanged();
+  if (key == scene_keys::kTokenAVariable || key == scene_keys::kTokenBVariable) OnTokenChanged(key, value);
 }
 
 void SceneControllerA::OnPointsChanged() {
   const int old = currentPoints;
-  currentPoints = IntVariable(scene_keys::kQuotaPoints);
+  currentPoints = IntVariable(scene_keys::kQuotaPointsVariable);
   decayMode ? meter->SetTotal(currentPoints) : meter->SetFirstFill(currentPoints);
   PlayPointsSound(currentPoints < old);
 }
@@ -320,7 +321,7 @@ void SceneControllerA::PlayPointsSound(bool fell) {
 }
 
 void SceneControllerA::OnTokenChanged(std::string_view key, int value) {
-  const bool isB = key == scene_keys::kTokenB;
+  const bool isB = key == scene_keys::kTokenBVariable;
   if (isB) {
     if (value < 0 && propB) propB->OnButtonAnimationDone();
     if (value >= 0 && !propB) {

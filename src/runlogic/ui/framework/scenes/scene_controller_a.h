@@ -29,7 +29,7 @@ class SelectionGroup;
 class SceneControllerA : public Singleton<SceneControllerA> {
  public:
   /// The run variable that holds the points.
-  static constexpr std::string_view kQuotaPointsVariable = scene_keys::kQuotaPoints;
+  static constexpr std::string_view kQuotaPointsVariable = scene_keys::kQuotaPointsVariable;
   static constexpr int kPatternLength = 8;
   static constexpr int kTokenATargetRise = 100;
   static constexpr int kTokenBBonus = 2;

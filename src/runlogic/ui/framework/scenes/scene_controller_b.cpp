@@ -42,7 +42,7 @@ void SceneControllerB::Setup(Ref<RecordSet> savedState) {
   TypeCycle::ResetCycle();
   AttachKeyedList();
   if (!savedState) {
-    Run().SetIntVariable(scene_keys::kMilestoneCount, 0);
+    Run().SetIntVariable(scene_keys::kMilestoneCountVariable, 0);
     if (codexLauncher) codexLauncher->SetPendingCategory(CodexCategory::Briefing);
     return;
   }
@@ -95,14 +95,14 @@ void SceneControllerB::Unsubscribe() {
 
 void SceneControllerB::AttachKeyedList() {
   keyedList =
-      InstantiateAtAnchor(scene_keys::kKeyedListPrefab, scene_keys::kPanelAnchor)->GetComponent<KeyedListAdapter>();
+      InstantiateAtAnchor(scene_keys::kKeyedListPrefab, scene_keys::kPanelAnchorName)->GetComponent<KeyedListAdapter>();
   keyedList->Show();
   keyedList->SetClickAction({this, &SceneControllerB::OpenScenePage});
 }
 
 void SceneControllerB::AttachWheel() {
   if (wheel) return;
-  wheel = InstantiateAtAnchor(scene_keys::kWheelPrefab, scene_keys::kPropAnchor)->GetComponent<CycleWheelProp>();
+  wheel = InstantiateAtAnchor(scene_keys::kWheelPrefab, scene_keys::kPropAnchorName)->GetComponent<CycleWheelProp>();
   wheel->Setup();
   wheel->SetHandlers({this, &SceneControllerB::OnLeverHighlight}, {this, &SceneControllerB::OpenPropPage});
 }
@@ -172,9 +172,9 @@ void SceneControllerB::OnBoardChanged() { keyedList->Refresh(); }
 
 void SceneControllerB::OnEncounterStarted(Ref<EncounterRecord> record) {
   const std::string_view name = record->definition->id;
-  if (std::ranges::count(scene_keys::kPhaseNineEncounters, name) > 0)
+  if (std::ranges::count(scene_keys::kPhaseNineEncounterNames, name) > 0)
     Run().RaiseRunPhaseChanged(RunPhase::SceneBFinale);
-  if (name == scene_keys::kDecorationEncounter) SpawnBoardDecoration();
+  if (name == scene_keys::kDecorationEncounterName) SpawnBoardDecoration();
 }
 
 void SceneControllerB::SpawnBoardDecoration() {

@@ -30,8 +30,8 @@ void SceneControllerC::Setup() {
 }
 
 void SceneControllerC::ResetSceneVariables() {
-  Run().SetVariable(scene_keys::kResetOnSetupA, scene_keys::kResetOnSetupText);
-  Run().SetVariable(scene_keys::kResetOnSetupB, scene_keys::kResetOnSetupText);
+  Run().SetVariable(scene_keys::kResetOnSetupVariableA, scene_keys::kResetOnSetupText);
+  Run().SetVariable(scene_keys::kResetOnSetupVariableB, scene_keys::kResetOnSetupText);
 }
 
 void SceneControllerC::Subscribe() {
@@ -58,7 +58,7 @@ void SceneControllerC::Unsubscribe() {
 }
 
 void SceneControllerC::AttachHealthDisplay() {
-  healthDisplay = InstantiateAtAnchor(scene_keys::kHealthDisplayPrefab, scene_keys::kPanelAnchor)
+  healthDisplay = InstantiateAtAnchor(scene_keys::kHealthDisplayPrefab, scene_keys::kPanelAnchorName)
                       ->GetComponent<HealthDisplayAdapter>();
   healthDisplay->Reset();
   healthDisplay->SetClickAction({this, &SceneControllerC::OnHealthDisplayPressed});
@@ -67,7 +67,8 @@ void SceneControllerC::AttachHealthDisplay() {
 void SceneControllerC::AttachPropC() {
   if (propCAttached) return;
   propCAttached = true;
-  propC = InstantiateAtAnchor(scene_keys::kPropCPrefab, scene_keys::kPropAnchor)->GetComponent<SelectableScenePropC>();
+  propC =
+      InstantiateAtAnchor(scene_keys::kPropCPrefab, scene_keys::kPropAnchorName)->GetComponent<SelectableScenePropC>();
   propC->Setup();
   if (codexLauncher) codexLauncher->SetPendingCategory(CodexCategory::Foe);
 }
@@ -85,7 +86,7 @@ void SceneControllerC::Refill() {
 }
 
 void SceneControllerC::OnEncounterStarted(Ref<EncounterRecord> record) {
-  if (record->definition->id != scene_keys::kHealthEncounter) return;
+  if (record->definition->id != scene_keys::kHealthEncounterName) return;
   healthEncounterSeen = true;
   propPageReady = true;
   if (codexLauncher) codexLauncher->RefreshPage();
@@ -103,17 +104,17 @@ void SceneControllerC::OnEncounterFinished(Ref<ChallengeDefinition>) {
 }
 
 void SceneControllerC::OnVariableChanged(const std::string& key, int value) {
-  if (key == scene_keys::kHealthMax) {
+  if (key == scene_keys::kHealthMaxVariable) {
     maximum += value;
     healthDisplay->SetValues(maximum, current);
-  } else if (key == scene_keys::kHealthCurrent) {
+  } else if (key == scene_keys::kHealthCurrentVariable) {
     current += value;
     healthDisplay->SetValues(maximum, current);
     if (!depleting && current < 0) CoroutineScheduler::RunCoroutine(DepletionRoutine());
-  } else if (key == scene_keys::kMarkerColumn) {
+  } else if (key == scene_keys::kMarkerColumnVariable) {
     column = value;
     healthDisplay->MoveGauge(column, row);
-  } else if (key == scene_keys::kMarkerRow) {
+  } else if (key == scene_keys::kMarkerRowVariable) {
     row = value;
     healthDisplay->MoveGauge(column, row);
   }

@@ -6,25 +6,25 @@
 namespace pebblor::scene_keys {
 
 /// The objects of the run scene that the place scenes put their prop and their panel under.
-inline constexpr std::string_view kPropAnchor = "Scene prop anchor";
-inline constexpr std::string_view kPanelAnchor = "Scene panel anchor";
+inline constexpr std::string_view kPropAnchorName = "Scene prop anchor";
+inline constexpr std::string_view kPanelAnchorName = "Scene panel anchor";
 
 /// Run variables of the quota scene: the points and target of the turn, and the two kinds of token.
-inline constexpr std::string_view kQuotaPoints = "quotaPoints";
-inline constexpr std::string_view kQuotaTarget = "quotaTarget";
-inline constexpr std::string_view kTokenA = "quotaTokenA";
-inline constexpr std::string_view kTokenB = "quotaTokenB";
+inline constexpr std::string_view kQuotaPointsVariable = "quotaPoints";
+inline constexpr std::string_view kQuotaTargetVariable = "quotaTarget";
+inline constexpr std::string_view kTokenAVariable = "quotaTokenA";
+inline constexpr std::string_view kTokenBVariable = "quotaTokenB";
 
 /// Run variables of the wheel scene: the count of the battle scene's milestones, which it starts again.
-inline constexpr std::string_view kMilestoneCount = "battleMilestones";
+inline constexpr std::string_view kMilestoneCountVariable = "battleMilestones";
 
 /// Run variables of the tutorial's destination: its gauge, and two texts that it starts again.
-inline constexpr std::string_view kHealthMax = "healthMax";
-inline constexpr std::string_view kHealthCurrent = "healthCurrent";
-inline constexpr std::string_view kMarkerColumn = "markerColumn";
-inline constexpr std::string_view kMarkerRow = "markerRow";
-inline constexpr std::string_view kResetOnSetupA = "tutorialSceneStepA";
-inline constexpr std::string_view kResetOnSetupB = "tutorialSceneStepB";
+inline constexpr std::string_view kHealthMaxVariable = "healthMax";
+inline constexpr std::string_view kHealthCurrentVariable = "healthCurrent";
+inline constexpr std::string_view kMarkerColumnVariable = "markerColumn";
+inline constexpr std::string_view kMarkerRowVariable = "markerRow";
+inline constexpr std::string_view kResetOnSetupVariableA = "tutorialSceneStepA";
+inline constexpr std::string_view kResetOnSetupVariableB = "tutorialSceneStepB";
 inline constexpr std::string_view kResetOnSetupText = "none";
 
 /// The entries of a saved quota scene and wheel scene.
@@ -49,20 +49,20 @@ inline constexpr std::string_view kPropCPrefab = "TutorialPropC";
 
 /// Encounters of the quota scene that change its music and its encounter records, and the one that makes the points
 /// decay.
-inline constexpr std::string_view kDecayEncounter = "quota-decay";
-inline constexpr std::string_view kLayersOffEncounters[] = {"quota-hush-1", "quota-hush-2", "quota-hush-3",
-                                                            "quota-hush-4", kDecayEncounter};
-inline constexpr std::string_view kLayersOnEncounters[] = {"quota-swell-1", "quota-swell-2", "quota-swell-3"};
-inline constexpr std::string_view kKindFiveEncounters[] = {"quota-climax-1", "quota-climax-2"};
-inline constexpr std::string_view kKindFiveLayersOnEncounter = "quota-finale";
+inline constexpr std::string_view kDecayEncounterName = "quota-decay";
+inline constexpr std::string_view kLayersOffEncounterNames[] = {"quota-hush-1", "quota-hush-2", "quota-hush-3",
+                                                                "quota-hush-4", kDecayEncounterName};
+inline constexpr std::string_view kLayersOnEncounterNames[] = {"quota-swell-1", "quota-swell-2", "quota-swell-3"};
+inline constexpr std::string_view kKindFiveEncounterNames[] = {"quota-climax-1", "quota-climax-2"};
+inline constexpr std::string_view kKindFiveLayersOnEncounterName = "quota-finale";
 
 /// Encounters of the wheel scene that raise its finale's music, and the one that decorates the board.
-inline constexpr std::string_view kPhaseNineEncounters[] = {"wheel-finale-1", "wheel-finale-2", "wheel-finale-3",
-                                                            "wheel-finale-4"};
-inline constexpr std::string_view kDecorationEncounter = "wheel-garland";
+inline constexpr std::string_view kPhaseNineEncounterNames[] = {"wheel-finale-1", "wheel-finale-2", "wheel-finale-3",
+                                                                "wheel-finale-4"};
+inline constexpr std::string_view kDecorationEncounterName = "wheel-garland";
 
 /// The encounter of the tutorial's destination after which its gauge counts and its prop can be pressed.
-inline constexpr std::string_view kHealthEncounter = "tutorial-scene-gauge";
+inline constexpr std::string_view kHealthEncounterName = "tutorial-scene-gauge";
 /// What is said when the gauge runs out.
 inline constexpr std::string_view kDepletionLineKey = "scene_gauge_empty";
 
