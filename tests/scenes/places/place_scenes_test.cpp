@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
@@ -9,12 +10,15 @@
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/path_tables.h"
 #include "runlogic/encounter/battle_scene_keys.h"
+#include "runlogic/encounter/dealers/dealer_kinds.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/presentation/props/countdown_prop.h"
 #include "runlogic/presentation/props/cycle_wheel_prop.h"
 #include "runlogic/presentation/props/selectable_scene_props.h"
 #include "runlogic/run/run_manager.h"
@@ -364,6 +368,56 @@ TEST_F(ScenePanels, TheChecklistHasARowForEveryStepButTheThirdAndTheSeventh) {
   RunSeconds(2);
   EXPECT_EQ(checklist->count, 3);
   EXPECT_EQ(checklist->counterText->GetText(), "3");
+}
+
+}  // namespace
+}  // namespace pebblor
+
+namespace pebblor {
+namespace {
+
+TEST_F(QuotaScene, EveryPressOfTheLampSpendsALamp) {
+  scene->Setup(nullptr);
+  screen->encounterObject->SetActive(true);
+  RunManager::Instance()->AddToVariable(scene_keys::kTokenAVariable, 2);
+  ASSERT_TRUE(scene->propA);
+  const int first = scene->targets[0];
+  for (int left : {1, 0}) {
+    scene->propA->button->Submit(true);
+    RunSeconds(1);
+    EXPECT_EQ(Variable(scene_keys::kTokenAVariable), left);
+  }
+  EXPECT_EQ(scene->targets[0], first + 2 * SceneControllerA::kTokenATargetRise);
+  scene->propA->button->Submit(true);
+  RunSeconds(1);
+  EXPECT_EQ(scene->targets[0], first + 2 * SceneControllerA::kTokenATargetRise) << "no lamp is left to spend";
+}
+
+TEST_F(ScenePanels, ACountdownHurriesNearItsEndAndCallsBackOnceUnlessStopped) {
+  const Ref<ColorPalette> palette = GameUtils::GetColorPalette();
+  const auto Countdown = [this] {
+    const auto countdown = Build<CountdownProp>(DealerKind8::kCountdownPrefab);
+    countdown->Subscribe();
+    return countdown;
+  };
+  int expiries = 0;
+  const Ref<CountdownProp> quick = Countdown();
+  quick->Begin({.seconds = 15, .onExpired = Unowned([&expiries] { ++expiries; })});
+  RunSeconds(4.5f);
+  EXPECT_EQ(quick->remaining, 11);
+  EXPECT_EQ(quick->display->label->color, palette->countdownCalmColour) << "15 halves to 7, below the urgent 10";
+  RunSeconds(1);
+  EXPECT_EQ(quick->display->label->color, palette->countdownUrgentColour);
+  EXPECT_FLOAT_EQ(quick->animator->speed, CountdownProp::kUrgentSpeed);
+  RunSeconds(11);
+  EXPECT_EQ(expiries, 1);
+
+  const Ref<CountdownProp> stopped = Countdown();
+  stopped->Begin({.seconds = 3, .onExpired = Unowned([&expiries] { ++expiries; })});
+  RunSeconds(1.5f);
+  stopped->StopAndDestroy();
+  RunSeconds(3);
+  EXPECT_EQ(expiries, 1) << "a countdown that is taken away neither ticks on nor calls back";
 }
 
 }  // namespace
