@@ -4,6 +4,8 @@
 #include "runlogic/data/encounters/effect_entry_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/encounter_twist_table.h"
+#include "runlogic/data/items/consumable_tables.h"
+#include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/rules/statuses/status_effect.h"
@@ -150,6 +152,28 @@ TEST_F(Encounter, AWinHandsOverTheChosenOfferAndDestroysTheOthers) {
   EXPECT_EQ(CommandQueue::offeredDie, offered[1]);
   EXPECT_TRUE(offered[1]);
   EXPECT_FALSE(offered[0]);
+}
+
+TEST_F(Encounter, AClosingDropsEveryRewardButTheCounterStep) {
+  const Ref<Die> offered = DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName("DieKind008"));
+  encounter->SetOffers({offered});
+  encounter->SetPendingDie(DieCatalogue::GetByName("DieKind009"));
+  const Ref<Die> pending = encounter->pendingDie;
+  encounter->pendingGear = New<GearDefinition>();
+  encounter->pendingConsumable = New<ConsumablePoolEntry>();
+  encounter->SetPendingCoinsQuiet(5);
+  encounter->pendingCounterStep = true;
+
+  encounter->EndEncounter(false);
+  RunSeconds(1.6f);
+  EXPECT_FALSE(encounter->isActive);
+  EXPECT_FALSE(pending) << "the pending die is discarded";
+  EXPECT_TRUE(offered) << "the offered dice are only let go";
+  EXPECT_TRUE(encounter->offers.IsEmpty());
+  EXPECT_FALSE(encounter->pendingGear || encounter->pendingConsumable || encounter->pendingCoins > 0);
+  EXPECT_TRUE(encounter->pendingCounterStep);
+  RunSeconds(2);
+  EXPECT_EQ(hubRequests, 0) << "a closing that does not advance leaves the run where it is";
 }
 
 TEST_F(Encounter, AnEncounterOfOneTurnClosesWithoutItsRewardAndThenAdvances) {
