@@ -678,7 +678,7 @@ void ScriptedPlayer::PlayMap() {
   mapWaits = 0;
   if (style.resume && RunManager::Instance()->level != resumedAtLevel) return QuitAndContinue();
   const Ref<UiButton> travel = view->infoPanel->travelButton;
-  if (travel->CanClick() && IsReachable(travel)) {
+  if (travel->CanClick() && (style.gamepad || IsReachable(travel))) {
     if (style.gamepad) {
       PressAction(static_cast<int>(InputActionId::Confirm));
     } else {
@@ -694,7 +694,16 @@ void ScriptedPlayer::PlayMap() {
   const Ref<RunMapNode> choice = next[hands.Range(0, next.Count())];
   if (!IsReachable(choice)) return LookAtMap();
   if (style.gamepad) {
-    SteerFocusTo(choice->GetTransform());
+    // The focus walks from planet to planet, and a submit shows what waits there; once that is a planet within reach,
+    // its travel button shows, and the next look presses it.
+    // Every other look steers to a chosen planet instead.
+    static constexpr InputActionId kMoves[] = {InputActionId::Left, InputActionId::Right, InputActionId::Up,
+                                               InputActionId::Down};
+    if (++mapLooks % 2 == 0) {
+      SteerFocusTo(choice->GetTransform());
+    } else {
+      PressAction(static_cast<int>(kMoves[hands.Range(0, static_cast<int>(std::size(kMoves)))]));
+    }
     PressAction(static_cast<int>(InputActionId::Submit));
   } else {
     Click(choice->GetTransform());

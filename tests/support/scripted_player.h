@@ -132,6 +132,7 @@ class ScriptedPlayer {
   int lastLevel = -1;
   int waits = 0;
   int mapWaits = 0;
+  int mapLooks = 0;
   int movesInTurn = 0;
   /// Presses on focused items since the last progress.
   int fruitlessPresses = 0;
