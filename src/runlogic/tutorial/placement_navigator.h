@@ -9,8 +9,6 @@ class DieInfoOverlay;
 class HudScreen;
 class PauseMenu;
 
-class HudScreen16Request final : public ScreenRequest {};
-
 /// The navigator of the tutorial fight's scene, which has no HUD: only the fight, and the screen that follows it.
 class PlacementNavigator final : public SceneNavigator {
  public:
