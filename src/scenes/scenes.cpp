@@ -15,6 +15,7 @@
 #include "scenes/run/run_scene.h"
 #include "scenes/showcase/showcase_scenes.h"
 #include "scenes/tutorial/scene_tutorial_scene.h"
+#include "scenes/tutorial/tutorial_fight_scene.h"
 #include "scenes/world/travel_tunnel.h"
 
 namespace pebblor {
@@ -31,6 +32,7 @@ void RegisterScenes() {
   RegisterTunnelTextures();
   Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });
   Scenes::Register(scene_names::kSceneTutorial, &BuildSceneTutorialScene);
+  Scenes::Register(scene_names::kTutorialFight, &BuildTutorialFightScene);
   Scenes::Register("board", [] { BuildBoardShowcase(); });
   Scenes::Register("figures", [] { BuildFigureShowcase(); });
   Scenes::Register("planets", [] { BuildPlanetShowcase(); });

@@ -86,6 +86,15 @@ void RunManager::StartTutorialRun() {
   Advance(true);
 }
 
+void RunManager::StartTutorialFight() {
+  DiceInventory::Instance()->SetCapacity(DiceInventory::kRunCapacity);
+  ActivateRun();
+  isTutorial = true;
+  random = New<RunRandom>(kTutorialSeed);
+  script = RunScriptTable::ReadTutorialFightScript();
+  Advance(true);
+}
+
 void RunManager::StartNewRun() {
   runPhaseChanged.Raise(RunPhase::Travel);
   RunTutorial::Instance()->Setup();

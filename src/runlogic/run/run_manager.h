@@ -70,6 +70,8 @@ class RunManager : public Singleton<RunManager> {
   void Begin();
   void StartRunInMode(RunMode mode);
   void StartTutorialRun();
+  /// The tutorial fight's start: its script of guided fights, with neither maps nor the run tutorial.
+  void StartTutorialFight();
   /// A run over one authored map.
   void StartNewRun();
   /// The ordinary run: two generated maps that lead to a drawn destination.

@@ -23,7 +23,7 @@ inline constexpr std::string_view kQuietA = "FightQuietA";
 inline constexpr std::string_view kQuietB = "FightQuietB";
 
 /// The first tutorial encounter, which opens with a message.
-inline constexpr std::string_view kFirstEncounter = "lesson-first-steps";
+inline constexpr std::string_view kFirstEncounter = "lesson-first-fight";
 
 // The lessons' challenges.
 inline constexpr std::string_view kChallengeV1 = "lesson-place-two";

@@ -16,6 +16,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/meshes.h"
+#include "engine/graphics/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
@@ -64,6 +65,8 @@ constexpr Vec2 kSideInset{24, 104};
 constexpr Vec3 kViewShift{0.11f, 0, 0};
 constexpr float kLineupViewBack = 0.06f;
 constexpr int kRelicViews = 3;
+/// One swell of the end-turn button while it asks to be pressed.
+constexpr float kCallSeconds = 0.8f;
 
 Ref<Transform> Point(const char* name, Ref<Transform> parent, Vec3 position = kZero) {
   const Ref<Transform> point = GameObject::Create(name, parent)->GetTransform();
@@ -76,6 +79,8 @@ Ref<FeedbackPlayer> Punch(Ref<Transform> target, float amount) {
   feedback->AddPunchScale(target, amount);
   return feedback;
 }
+
+}  // namespace
 
 Ref<ArcPreview> BuildArc(Ref<Transform> world) {
   const auto ball = [](float size) {
@@ -95,10 +100,13 @@ Ref<ArcPreview> BuildArc(Ref<Transform> world) {
   return arc;
 }
 
-Ref<CounterProp> BuildEndTurn(ui::Parent parent) {
+namespace {
+
+template <class Prop>
+Ref<Prop> BuildEndTurnAs(ui::Parent parent) {
   const auto column =
       ui::Column(parent, "End turn").Width(280).Gap(kSmallGap).At(ui::Anchor::BottomRight, {kMargin, 28});
-  const auto prop = column.Add<CounterProp>();
+  const auto prop = column.Add<Prop>();
   const auto state = ui::Row(column).Centered();
   prop->turnPanel = state.Add<EncounterCounterPanel>();
   prop->turnPanel->countLabel = ui::Label(state, {}, theme::kStrong).OneLine().Outlined();
@@ -130,12 +138,20 @@ Ref<CounterProp> BuildEndTurn(ui::Parent parent) {
   return prop;
 }
 
-Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> screen) {
-  const auto panel = ui::DarkPanel(side, "Encounter").Pad(18).Gap(4);
-  const auto title = panel.Add<TitledTextAdapter>();
-  title->panel = panel.Add<TwoLabelPanel>();
+Ref<CounterProp> BuildEndTurn(ui::Parent parent) { return BuildEndTurnAs<CounterProp>(parent); }
+
+template <class Panel>
+Ref<TitledTextAdapter> BuildTitleIn(const Panel& panel) {
+  const auto title = panel.template Add<TitledTextAdapter>();
+  title->panel = panel.template Add<TwoLabelPanel>();
   title->panel->titleLabel = ui::Text(panel, theme::kAccent);
   title->panel->textLabel = ui::Text(panel).FontSize(21);
+  return title;
+}
+
+Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> screen) {
+  const auto panel = ui::DarkPanel(side, "Encounter").Pad(18).Gap(4);
+  const auto title = BuildTitleIn(panel);
 
   const auto round = ui::Row(panel, "Round").Gap(kSmallGap);
   ui::Label(round, "ThrowNumber", theme::kCaption).OneLine();
@@ -304,6 +320,25 @@ ui::Widget<CounterFadeAdapter> BuildCoinCounter(ui::Parent parent, bool withProf
   counter->profileGroup = points.Fader();
   ui::Box(stack, Color::kWhite.WithAlpha(0)).Fill()->raycastTarget = true;
   return counter;
+}
+
+Ref<HighlightEffect> BuildHighlightedEndTurn(ui::Parent parent) {
+  const auto prop = BuildEndTurnAs<HighlightEffect>(parent);
+  const Ref<GameObject> host = prop->GetGameObject();
+  prop->attentionParticles = host->AddComponent<ParticleSystem>();
+  const Ref<Animator> attention = prop->attentionAnimator = host->AddComponent<Animator>();
+  const Ref<Transform> face = prop->GetTransform();
+  attention->AddState("Quiet", AnimationClip(0.1f).Scale(face, {{0, 1}}));
+  attention->AddState("Calling",
+                      AnimationClip(kCallSeconds).Scale(face, {{0, 1}, {kCallSeconds / 2, 1.06f}, {kCallSeconds, 1}}));
+  attention->AddTransition("Quiet", "Calling", When::Bool(HighlightEffect::kAttentionParameter, true));
+  attention->AddTransition("Calling", "Quiet", When::Bool(HighlightEffect::kAttentionParameter, false));
+  return prop;
+}
+
+Ref<TitledTextAdapter> BuildEncounterTitle(ui::Parent parent) {
+  return BuildTitleIn(
+      ui::DarkPanel(parent, "Encounter").Pad(18).Gap(4).Width(kSideWidth).At(ui::Anchor::TopLeft, kSideInset));
 }
 
 Ref<BoardPointerController> BuildBoardScreen(ui::Parent canvas, Ref<Light> sun) {

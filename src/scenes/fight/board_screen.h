@@ -5,11 +5,21 @@
 
 namespace pebblor {
 
+class ArcPreview;
 class BoardPointerController;
+class HighlightEffect;
 class Light;
+class TitledTextAdapter;
+class Transform;
 
 /// The board and the lineup at the world's origin, with the fight's panels on the canvas.
 Ref<BoardPointerController> BuildBoardScreen(ui::Parent canvas, Ref<Light> sun);
+
+/// The pieces of the fight's screen that the tutorial fight builds its own screen from. The end-turn button there
+/// swells while it wants pressing.
+Ref<ArcPreview> BuildArc(Ref<Transform> world);
+Ref<HighlightEffect> BuildHighlightedEndTurn(ui::Parent parent);
+Ref<TitledTextAdapter> BuildEncounterTitle(ui::Parent parent);
 
 /// A counter of coins. With `withProfile` a click turns it to the profile's points.
 ui::Widget<CounterFadeAdapter> BuildCoinCounter(ui::Parent parent, bool withProfile);

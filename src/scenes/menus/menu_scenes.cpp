@@ -24,8 +24,8 @@ void RegisterMenuScenes() {
 
 bool IsReachedByLoading(std::string_view scene) {
   using namespace scene_names;
-  return List<std::string_view>{kLoading, kMainMenu, kStory, kRun, kPerkShop, kRunSetup, kSceneTutorial}.Contains(
-      scene);
+  return List<std::string_view>{kLoading, kMainMenu, kStory, kRun, kPerkShop, kRunSetup, kSceneTutorial, kTutorialFight}
+      .Contains(scene);
 }
 
 void EnterByLoading(std::string_view scene) {
@@ -38,7 +38,9 @@ void EnterByLoading(std::string_view scene) {
     game->ReloadCurrentSave();
     game->ApplyUnlocks(game->currentSave->unlockRecords);
   }
-  SceneTransition::Go({.sceneName = std::string(scene), .runMode = RunMode::AtPlace});
+  // The tutorial fight starts its own script, as it does when the run set-up enters it.
+  const RunMode mode = scene == scene_names::kTutorialFight ? RunMode::None : RunMode::AtPlace;
+  SceneTransition::Go({.sceneName = std::string(scene), .runMode = mode});
   Scenes::ApplyPendingChange();
 }
 

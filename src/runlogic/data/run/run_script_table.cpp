@@ -94,6 +94,12 @@ void RunScriptTable::Load(RunScriptVariant variant) {
   throw Error(fmt::format("There is no run script {}", static_cast<int>(variant)));
 }
 
+List<Ref<ScriptCommand>> RunScriptTable::ReadTutorialFightScript() {
+  Script script;
+  LoadScript("script_tutorial_fight", script);
+  return script;
+}
+
 CommandType RunScriptTable::ParseCommandType(std::string_view kindId) {
   if (kindId == kRestNodeId) return CommandType::RepairNode;
   const auto type = EnumNamed<CommandType>(kindId);

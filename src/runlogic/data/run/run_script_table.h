@@ -43,6 +43,8 @@ class RunScriptTable {
   static CommandType ParseCommandType(std::string_view kindId);
   /// The map steps from after a position of the place script up to the next command of a type; -1 if there is none.
   static int CountStepsToNext(CommandType type, int position);
+  /// The tutorial fight's own script, read afresh: no run mode plays it.
+  static List<Ref<ScriptCommand>> ReadTutorialFightScript();
 
   static List<Ref<ScriptCommand>> placeRunScript;
   static List<Ref<ScriptCommand>> tutorialRunScript;

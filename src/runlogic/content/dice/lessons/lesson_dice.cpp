@@ -143,7 +143,7 @@ class TintedDie : public ReactingDie<> {
   void OnFacesRefreshed() override { TintBodyOf(*this); }
 };
 
-/// These two have no trait, and differ by their faces.
+/// These two differ by their faces; their traits only describe what the faces drop.
 class DieKind161 final : public TintedDie {};
 class DieKind162 final : public TintedDie {};
 
