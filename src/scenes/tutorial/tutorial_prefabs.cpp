@@ -17,6 +17,8 @@ namespace pebblor {
 namespace {
 
 constexpr float kBoxWidth = 640;
+/// A message line spans the card inside its padding, and wraps there.
+constexpr float kLineWidth = kBoxWidth - 2 * theme::kLargeGap;
 /// Above the lineup and the HUD's bottom bar.
 constexpr Vec2 kBoxPlace{0, 220};
 constexpr int kLinesPerBox = 2;
@@ -57,7 +59,8 @@ Ref<Box> BuildLinedMessage(ui::Parent parent, int lines) {
                         .Gap(theme::kSmallGap);
   const auto box = card.Add<Box>();
   Ref<LocalizedLabel> labels[3];
-  for (int i = 0; i < lines; ++i) labels[i] = ui::Label(card, {}, i == 0 ? theme::kStrong : theme::kBody).FillWidth();
+  for (int i = 0; i < lines; ++i)
+    labels[i] = ui::Label(card, {}, i == 0 ? theme::kStrong : theme::kBody).Width(kLineWidth);
   if constexpr (requires { box->line1; }) box->line1 = labels[0];
   if constexpr (requires { box->line2; }) box->line2 = labels[1];
   if constexpr (requires { box->line3; }) box->line3 = labels[2];
