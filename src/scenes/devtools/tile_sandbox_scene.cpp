@@ -3,17 +3,13 @@
 #include "engine/core/enum_names.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text_label.h"
-#include "engine/ui/toggle.h"
 #include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/game_data_root.h"
 #include "runlogic/data/run/tile_effect_category.h"
 #include "runlogic/devtools/tiles/map_tile.h"
 #include "runlogic/devtools/tiles/tile_debug_lines.h"
 #include "runlogic/devtools/tiles/tile_mover.h"
-#include "runlogic/devtools/tiles/tile_panel_gui.h"
 #include "runlogic/devtools/tiles/tile_sandbox.h"
 #include "runlogic/framework/assets/asset_keys.h"
 #include "runlogic/framework/assets/asset_library.h"
@@ -74,23 +70,6 @@ Ref<Mover> BuildMover(Ref<Transform> parent, Glyph glyph, Color color) {
   icon->color = color;
   icon.Frame()->layout.ignore = true;
   return icon.template Add<Mover>();
-}
-
-Ref<GameObject> BuildPanelButton(Ref<Transform> parent) { return ui::PlainButton(parent, " ").Named("Panel button"); }
-
-Ref<GameObject> BuildPanelToggle(Ref<Transform> parent) {
-  const auto row = ui::Row(parent, "Panel toggle").Gap(theme::kSmallGap);
-  const auto toggle = row.Add<Toggle>();
-  const auto box = ui::Box(row, theme::kCream, 4).Size(18, 18);
-  const auto check = ui::Icon(box, 16, Glyph::Check);
-  check->color = theme::kNight;
-  toggle->onMarker = check;
-  ui::Text(row, theme::kCaption);
-  return row;
-}
-
-Ref<GameObject> BuildPanelLabel(Ref<Transform> parent) {
-  return ui::Text(parent, theme::kCaption).Named("Panel label");
 }
 
 /// Loads what the sandbox needs, then lets the developer start it.
@@ -211,12 +190,6 @@ Ref<TileSandbox> BuildTileSandbox() {
   sandbox->scatterRadius = 700;
   sandbox->scatterSpacing = 120;
   sandbox->lines = ui::Empty(places, "Lines").Add<TileDebugLines>();
-
-  const auto panel = ui::Layer(screen, "Tile sandbox panel").Add<TilePanelGui>();
-  panel->buttonPrefab = MakePrefab("Panel button", BuildPanelButton);
-  panel->togglePrefab = MakePrefab("Panel toggle", BuildPanelToggle);
-  panel->labelPrefab = MakePrefab("Panel label", BuildPanelLabel);
-  sandbox->panel = panel;
   return sandbox;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/immediate_gui.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/devtools/tiles/map_tile.h"
 #include "runlogic/devtools/tiles/tile_geometry.h"
@@ -26,10 +27,16 @@ constexpr float kScatterHeight = 0.65f;
 
 void TileSandbox::OnEnable() {
   if (RunManager::HasInstance()) RunManager::Instance()->nodeEntering.Add({this, &TileSandbox::Advance});
+  if (!gui) {
+    gui = GetGameObject()->AddComponent<GuiDrawer>();
+    gui->draw = {this, &TileSandbox::OnGUI};
+  }
+  gui->SetEnabled(true);
 }
 
 void TileSandbox::OnDisable() {
   if (RunManager::HasInstance()) RunManager::Instance()->nodeEntering.Remove({this, &TileSandbox::Advance});
+  if (gui) gui->SetEnabled(false);
 }
 
 void TileSandbox::AddTile(Ref<MapTile> tile, bool scatter) {

@@ -8,11 +8,11 @@
 
 namespace pebblor {
 
+class GuiDrawer;
 class MapTile;
 class Prefab;
 class TileDebugLines;
 class TileMover;
-class TilePanelGui;
 enum class TileEffectCategory;
 
 /// A developer's toy in which effects spread over the places of the star map. Every place becomes a tile; effects live
@@ -29,9 +29,8 @@ class TileSandbox : public UiPanel {
 
   void OnEnable() override;
   void OnDisable() override;
-  /// Draws the panel, when there is one.
-  void Update() override;
-  void OnGui(TilePanelGui& gui);
+  /// Draws the panel in the immediate-mode windows while the sandbox is enabled.
+  void OnGUI();
 
   // Creation and layout.
   void CreateTiles();
@@ -97,11 +96,13 @@ class TileSandbox : public UiPanel {
   bool started = false;
   /// Where tiles and the layout generator draw their lines.
   Ref<TileDebugLines> lines;
-  Ref<TilePanelGui> panel;
 
  private:
   void AddTile(Ref<MapTile> tile, bool scatter);
   static bool IsClearOf(const List<Ref<MapTile>>& others, Ref<MapTile> tile, float distance);
+
+  /// Calls `OnGUI` for the sandbox, which is an interface behaviour rather than a window's.
+  Ref<GuiDrawer> gui;
 };
 
 }  // namespace pebblor

@@ -1,10 +1,14 @@
-// The tile sandbox's panel: switches on the right, steps on the left, counters below the switches.
+// The tile sandbox's panel: switches on the right, steps on the left, counters below the switches. It is drawn in
+// the immediate-mode windows, at rectangles in pixels from the top left corner of the screen.
 
 #include <fmt/format.h>
+#include <imgui.h>
+
+#include <string>
 
 #include "engine/core/enum_names.h"
+#include "engine/graphics/screen.h"
 #include "runlogic/data/run/tile_effect_category.h"
-#include "runlogic/devtools/tiles/tile_panel_gui.h"
 #include "runlogic/devtools/tiles/tile_sandbox.h"
 
 namespace pebblor {
@@ -19,50 +23,65 @@ constexpr float kLabelWidth = 300;
 constexpr float kLabelHeight = 30;
 constexpr float kFirstCategoryLine = 280;
 
-}  // namespace
+// The size is read anew for every control, as a control's action may change it.
+float ScreenWidth() { return static_cast<float>(Screen::Width()); }
+float ScreenHeight() { return static_cast<float>(Screen::Height()); }
+float RightColumn() { return ScreenWidth() - kColumnWidth - kMargin; }
+float FromBottom(float offset) { return ScreenHeight() - offset; }
+float LabelColumn() { return ScreenWidth() - kLabelWidth; }
 
-void TileSandbox::Update() {
-  if (!panel) return;
-  panel->BeginControls();
-  OnGui(*panel);
-  panel->EndControls();
+bool Button(const Rect& rect, const char* caption) {
+  ImGui::SetCursorPos({rect.x, rect.y});
+  return ImGui::Button(caption, {rect.width, rect.height});
 }
 
-void TileSandbox::OnGui(TilePanelGui& gui) {
-  // The size is read anew for every control, as a control's action may change it.
-  const auto right = [&gui] { return gui.Width() - kColumnWidth - kMargin; };
-  const auto bottom = [&gui](float offset) { return gui.Height() - offset; };
+/// Shows a switch and gives what a click made of it.
+bool Toggle(const Rect& rect, bool value, const char* caption) {
+  ImGui::SetCursorPos({rect.x, rect.y});
+  // Without the frame's padding above and below, the box fits the rectangle's height.
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {ImGui::GetStyle().FramePadding.x, 0});
+  ImGui::Checkbox(caption, &value);
+  ImGui::PopStyleVar();
+  return value;
+}
 
+/// A text that takes no clicks, cut off at its rectangle.
+void Label(const Rect& rect, const std::string& text) {
+  ImGui::SetCursorPos({rect.x, rect.y});
+  ImGui::PushClipRect({rect.x, rect.y}, {rect.XMax(), rect.YMax()}, true);
+  ImGui::TextUnformatted(text.c_str());
+  ImGui::PopClipRect();
+}
+
+}  // namespace
+
+void TileSandbox::OnGUI() {
   // The toggles only show the switches; the buttons below them flip them.
-  gui.DrawToggle({right(), 10, kColumnWidth, kToggleHeight}, showNeighbourLines, "Neighbour lines");
-  if (gui.DrawButton({right(), 30, kColumnWidth, kSwitchHeight}, "Switch the lines")) {
-    ToggleNeighbourLines();
+  Toggle({RightColumn(), 10, kColumnWidth, kToggleHeight}, showNeighbourLines, "Neighbour lines");
+  if (Button({RightColumn(), 30, kColumnWidth, kSwitchHeight}, "Switch the lines")) ToggleNeighbourLines();
+  Toggle({RightColumn(), 110, kColumnWidth, kToggleHeight}, autoRebuildNeighbours, "Rebuild when moved");
+  if (Button({RightColumn(), 130, kColumnWidth, kSwitchHeight}, "Switch rebuilding")) ToggleAutoRebuild();
+  if (Button({kMargin, 10, kColumnWidth, kStepHeight}, "Build neighbours")) BuildNeighbours();
+  // Once started, the same rectangle uploads, so pressing it again never starts the sandbox twice.
+  if (started) {
+    if (Button({RightColumn(), FromBottom(110), kColumnWidth, kStepHeight}, "Upload all tiles")) UploadAll();
+  } else if (Button({RightColumn(), FromBottom(110), kColumnWidth, kStepHeight}, "Start the sandbox")) {
+    Begin();
   }
-  gui.DrawToggle({right(), 110, kColumnWidth, kToggleHeight}, autoRebuildNeighbours, "Rebuild when moved");
-  if (gui.DrawButton({right(), 130, kColumnWidth, kSwitchHeight}, "Switch rebuilding")) {
-    ToggleAutoRebuild();
-  }
-  if (gui.DrawButton({kMargin, 10, kColumnWidth, kStepHeight}, "Build neighbours")) BuildNeighbours();
-  const bool wasStarted = started;
-  if (gui.DrawButton({right(), bottom(110), kColumnWidth, kStepHeight},
-                     wasStarted ? "Upload all tiles" : "Start the sandbox")) {
-    wasStarted ? UploadAll() : Begin();
-  }
-  if (gui.DrawButton({right(), bottom(250), kColumnWidth, kStepHeight}, "Reset the effects")) Reset();
-  if (gui.DrawButton({right(), bottom(370), kColumnWidth, kStepHeight}, "Clear the snapshots")) ClearSnapshots();
-  if (gui.DrawButton({right(), bottom(500), kColumnWidth, kStepHeight}, "Take snapshots")) TakeSnapshots();
-  if (gui.DrawButton({kMargin, bottom(350), kColumnWidth, kStepHeight}, "Count a manual step")) CountManualStep();
-  if (gui.DrawButton({kMargin, bottom(230), kColumnWidth, kStepHeight}, "Pulse")) Pulse();
-  if (gui.DrawButton({kMargin, bottom(110), kColumnWidth, kStepHeight}, "Advance")) Advance();
+  if (Button({RightColumn(), FromBottom(250), kColumnWidth, kStepHeight}, "Reset the effects")) Reset();
+  if (Button({RightColumn(), FromBottom(370), kColumnWidth, kStepHeight}, "Clear the snapshots")) ClearSnapshots();
+  if (Button({RightColumn(), FromBottom(500), kColumnWidth, kStepHeight}, "Take snapshots")) TakeSnapshots();
+  if (Button({kMargin, FromBottom(350), kColumnWidth, kStepHeight}, "Count a manual step")) CountManualStep();
+  if (Button({kMargin, FromBottom(230), kColumnWidth, kStepHeight}, "Pulse")) Pulse();
+  if (Button({kMargin, FromBottom(110), kColumnWidth, kStepHeight}, "Advance")) Advance();
 
-  const auto labelLeft = [&gui] { return gui.Width() - kLabelWidth; };
-  gui.DrawLabel({labelLeft(), 170, kLabelWidth, kLabelHeight}, fmt::format("Manual steps: {}", manualCount));
-  gui.DrawLabel({labelLeft(), 200, kLabelWidth, kLabelHeight}, fmt::format("Advances: {}", advanceCount));
-  gui.DrawLabel({labelLeft(), 230, kLabelWidth, kLabelHeight}, fmt::format("Pulses: {}", pulseCount));
+  Label({LabelColumn(), 170, kLabelWidth, kLabelHeight}, fmt::format("Manual steps: {}", manualCount));
+  Label({LabelColumn(), 200, kLabelWidth, kLabelHeight}, fmt::format("Advances: {}", advanceCount));
+  Label({LabelColumn(), 230, kLabelWidth, kLabelHeight}, fmt::format("Pulses: {}", pulseCount));
   int line = 0;
   for (const auto& [category, count] : OrderedMap<TileEffectCategory, int>(categoryCounts)) {
-    gui.DrawLabel({labelLeft(), kFirstCategoryLine + kLabelHeight * line++, kLabelWidth, kLabelHeight},
-                  fmt::format("{} effects: {}", EnumName(category), count));
+    Label({LabelColumn(), kFirstCategoryLine + kLabelHeight * line++, kLabelWidth, kLabelHeight},
+          fmt::format("{} effects: {}", EnumName(category), count));
   }
 }
 
