@@ -9,6 +9,7 @@
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/presentation/props/panel_adapters.h"
 #include "runlogic/run/current_save.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
@@ -20,6 +21,7 @@
 #include "scenes/asset_catalog.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/events/event_screens.h"
+#include "scenes/shops/adapter_props.h"
 
 namespace pebblor {
 namespace {
@@ -67,9 +69,9 @@ class StoriesPage final : public EventsPage {
                         }},
                        {story, [story, request] { story->Open(request); }});
 
-    const Ref<EventGroupPanel> group = BuildEventGroupPanel(page);
-    group->BindRows();
-    group->SetChosenHandler({group, [group](Ref<RunEvent>) { group->list->HideRows(); }});
+    const Ref<OfferHeaderAdapter> group = BuildOfferHeader(page);
+    group->Hide();
+    group->SetChosenHandler({group, [group](Ref<RunEvent>) { group->panel->list->HideRows(); }});
     group->Show(RunEventTable::pools.At("night-market-lanterns"));
   }
 };
@@ -78,12 +80,12 @@ class EventPlacesPage final : public EventsPage {
   void Show() override {
     const Ref<Transform> page = GetTransform();
     const Ref<KeywordTooltipStack> tooltips = BuildTooltipStack(page).At(ui::Anchor::BottomRight);
-    const Ref<OfferPanel> panel = BuildEventPlacePanel(page, tooltips);
-    panel->Init();
+    const Ref<OfferPanelAdapter> panel = BuildOfferPanel(page, tooltips);
+    panel->Rebuild();
     const Ref<PlaceDefinition> place = PlaceTable::places.At(kSamplePlace);
-    panel->Fill(place, RunEventTable::ListPoolsForPlace(place));
+    panel->Show(place, RunEventTable::ListPoolsForPlace(place));
     panel->SetChosenHandler(
-        {panel, [panel, place](Ref<RunEvent>) { panel->Fill(place, RunEventTable::ListPoolsForPlace(place)); }});
+        {panel, [panel, place](Ref<RunEvent>) { panel->Show(place, RunEventTable::ListPoolsForPlace(place)); }});
   }
 };
 

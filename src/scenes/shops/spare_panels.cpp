@@ -17,6 +17,7 @@
 #include "runlogic/ui/screens/small/info_panels.h"
 #include "scenes/fight/challenge_prefabs.h"
 #include "scenes/hub/offer_cards.h"
+#include "scenes/shops/adapter_props.h"
 #include "scenes/shops/shop_parts.h"
 
 #include "engine/animation/tweens.h"
@@ -394,6 +395,7 @@ class SmallPropsPage final : public Component {
     info->status = ui::Text(info, theme::kCaption);
     if (const auto relic = RelicInventory::Instance()->Add(RelicTable::relics.Rows().First()->key, true))
       info->Show(relic);
+    BuildAdapterColumn(page);
   }
 };
 

@@ -38,6 +38,8 @@ void LineupDieSlot::Clear() {
 
 void LineupDieSlot::SetLocked(bool locked) { lockedMarker->SetActive(locked); }
 
+void LineupDieSlot::SetCardState(bool value) { card->Activate(!value, /*force=*/true); }
+
 void LineupDieSlot::HideMarkers() {
   for (const auto& marker : markers) marker->GetGameObject()->SetActive(false);
 }

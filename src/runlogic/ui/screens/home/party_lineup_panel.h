@@ -34,6 +34,9 @@ class LineupDieSlot : public UiPanel, public ISelectableItem {
   void HideMarkers();
   /// Turns every marker back to its face-down pose.
   void ResetMarkers();
+  /// Picks the card as a click would, even past a tutorial that points elsewhere; the die info keeps its tab unless
+  /// `value` is set.
+  void SetCardState(bool value);
   void SetPickedHandler(SlotPickedHandler handler) { onPicked = handler; }
   Ref<pebblor::Die> ShownDie() const { return die; }
   bool Interactable() const { return interactable; }

@@ -1,0 +1,59 @@
+#include "runlogic/presentation/props/panel_adapters.h"
+
+#include "runlogic/presentation/props/character_slot.h"
+#include "runlogic/ui/screens/events/event_choice_list.h"
+#include "runlogic/ui/screens/small/count_panel.h"
+
+namespace pebblor {
+
+List<Ref<EventChoiceRow>> OfferHeaderAdapter::Hide() {
+  SetActiveIfChanged(false);
+  panel->BindRows();
+  return panel->list->rows;
+}
+
+void OfferHeaderAdapter::SetChosenHandler(OfferChosenHandler handler) {
+  onChosen = handler;
+  panel->SetChosenHandler({this, &OfferHeaderAdapter::ForwardChosen});
+}
+
+void OfferHeaderAdapter::Show(Ref<RunEventPool> offer) {
+  panel->Show(offer);
+  SetActiveIfChanged(true);
+}
+
+void OfferPanelAdapter::Rebuild() { panel->Init(); }
+
+void OfferPanelAdapter::Show(Ref<PlaceDefinition> place, List<Ref<RunEventPool>> offers) { panel->Fill(place, offers); }
+
+void OfferPanelAdapter::SetChosenHandler(OfferChosenHandler handler) {
+  onChosen = handler;
+  panel->SetChosenHandler({this, &OfferPanelAdapter::ForwardChosen});
+}
+
+bool OfferPanelAdapter::HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) {
+  return panel->HandleInput(id, value, pressed, amount);
+}
+
+void ClosablePanelAdapter::Start() { InstallCloseSlot(); }
+
+void ClosablePanelAdapter::InstallCloseSlot() { panel->onClose = {this, &ClosablePanelAdapter::OnPanelClosed}; }
+
+void ClosablePanelAdapter::ShowCount(int count) {
+  panel->ShowCount(count);
+  InstallCloseSlot();
+}
+
+void ClosablePanelAdapter::SetVisible(bool visible) {
+  panel->SetShown(visible);
+  panel->SetEnabled(visible);
+}
+
+void ClosablePanelAdapter::OnPanelClosed() {
+  onClosed();
+  panel->onClose = {};
+}
+
+void CharacterSlotAdapter::SetCharacter(Ref<BattleCharacter> character) { panel->character = character; }
+
+}  // namespace pebblor

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/callback.h"
+#include "engine/core/list.h"
+#include "engine/core/math.h"
+#include "runlogic/framework/cached_behaviour.h"
+#include "runlogic/framework/input_action_id.h"
+#include "runlogic/ui/screens/events/run_event_panel.h"
+
+namespace pebblor {
+
+class Animator;
+class BattleCharacter;
+class CharacterSlot;
+class CountPanel;
+class EventChoiceRow;
+class EventGroupPanel;
+class PlaceDefinition;
+class RunEventPool;
+
+// Go-betweens that let a screen or a scene drive a panel it does not know: each holds its panel and passes the calls
+// on, and owns no more than the callback it forwards.
+
+/// The header over an offer's list of events.
+class OfferHeaderAdapter : public CachedBehaviour {
+ public:
+  /// Hides the header and hands back its rows, wired to report a choice.
+  List<Ref<EventChoiceRow>> Hide();
+  void SetChosenHandler(OfferChosenHandler handler);
+  void Show(Ref<RunEventPool> offer);
+
+  Ref<EventGroupPanel> panel;
+
+ private:
+  void ForwardChosen(Ref<RunEvent> event) { onChosen(event); }
+
+  OfferChosenHandler onChosen;
+};
+
+/// The panel where the event screen lists a place's offers.
+class OfferPanelAdapter : public CachedBehaviour {
+ public:
+  void Rebuild();
+  void Show(Ref<PlaceDefinition> place, List<Ref<RunEventPool>> offers);
+  void SetChosenHandler(OfferChosenHandler handler);
+  bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+
+  Ref<OfferPanel> panel;
+
+ private:
+  void ForwardChosen(Ref<RunEvent> event) { onChosen(event); }
+
+  OfferChosenHandler onChosen;
+};
+
+/// A count in a box that closes, and who to tell when it does.
+class ClosablePanelAdapter : public CachedBehaviour {
+ public:
+  void Start() override;
+  void SetClosedHandler(Callback<void()> callback) { onClosed = callback; }
+  void ShowCount(int count);
+  void SetVisible(bool visible);
+  /// Tells the owner, once: the box forgets the adapter until the next count.
+  void OnPanelClosed();
+  void InvokeClosed() { onClosed(); }
+
+  Ref<CountPanel> panel;
+
+ private:
+  void InstallCloseSlot();
+
+  Callback<void()> onClosed;
+};
+
+/// Hands the battle scene's character to the place where it stands.
+class CharacterSlotAdapter : public CachedBehaviour {
+ public:
+  Ref<CharacterSlot> Panel() const { return panel; }
+  void SetCharacter(Ref<BattleCharacter> character);
+
+  Ref<CharacterSlot> panel;
+};
+
+}  // namespace pebblor

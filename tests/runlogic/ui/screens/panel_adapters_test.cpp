@@ -1,0 +1,71 @@
+#include "runlogic/presentation/props/panel_adapters.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/board/actor/battle_character.h"
+#include "runlogic/data/events/run_event_table.h"
+#include "runlogic/presentation/props/character_slot.h"
+#include "runlogic/ui/screens/events/event_choice_list.h"
+#include "runlogic/ui/screens/home/party_lineup_panel.h"
+#include "runlogic/ui/screens/party/die_summary_card.h"
+#include "runlogic/ui/screens/small/count_panel.h"
+#include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/shops/adapter_props.h"
+#include "scenes/shops/shop_screens.h"
+#include "scenes/widgets/widgets.h"
+#include "support/fight.h"
+
+namespace pebblor {
+namespace {
+
+using PanelAdapters = Fight;
+
+TEST_F(PanelAdapters, TheClosableCountTellsItsOwnerOncePerCount) {
+  const Ref<ClosablePanelAdapter> adapter = BuildClosableCount(Canvas::CreateOnScreen("Count"));
+  int closed = 0;
+  adapter->SetClosedHandler(Unowned([&] { ++closed; }));
+  RunFrames(1);
+  adapter->ShowCount(3);
+  EXPECT_EQ(adapter->panel->countLabel->GetText(), "\u00d73");
+  adapter->panel->Close();
+  adapter->panel->Close();
+  EXPECT_EQ(closed, 1);
+  adapter->ShowCount(4);
+  adapter->panel->Close();
+  EXPECT_EQ(closed, 2);
+}
+
+TEST_F(PanelAdapters, TheOfferHeaderHandsOutItsRowsAndForwardsTheChoice) {
+  const Ref<OfferHeaderAdapter> header = BuildOfferHeader(Canvas::CreateOnScreen("Header"));
+  const List<Ref<EventChoiceRow>> rows = header->Hide();
+  EXPECT_FALSE(header->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(rows, header->panel->list->rows);
+  Ref<RunEvent> chosen;
+  header->SetChosenHandler(Unowned([&](Ref<RunEvent> event) { chosen = event; }));
+  header->Show(RunEventTable::pools.At("night-market-lanterns"));
+  EXPECT_TRUE(header->GetGameObject()->ActiveSelf());
+  rows[0]->Toggle();
+  rows[0]->Toggle();
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen, rows[0]->GetEvent());
+}
+
+TEST_F(PanelAdapters, TheCharacterSlotAdapterPutsTheCharacterInItsSlot) {
+  const Ref<CharacterSlotAdapter> adapter = BuildCharacterSlotAdapter(Canvas::CreateOnScreen("Slot"));
+  const Ref<BattleCharacter> character = ui::Empty(Canvas::CreateOnScreen("Body")).Add<BattleCharacter>();
+  adapter->SetCharacter(character);
+  EXPECT_EQ(adapter->Panel()->character, character);
+}
+
+TEST_F(PanelAdapters, SettingALineupCardsStatePicksItWithTheTabKeptOnlyWhenUnset) {
+  const auto place = ui::Card(Canvas::CreateOnScreen("Lineup"));
+  const auto slot = With<LineupDieSlot>(place);
+  slot->card = BuildDieSummaryCard(place);
+  List<bool> keptTab;
+  slot->card->SetHandler(Unowned([&](Ref<DieSummaryCard>, bool, bool keep) { keptTab.Add(keep); }));
+  slot->SetCardState(true);
+  slot->SetCardState(false);
+  EXPECT_EQ(keptTab, (List<bool>{false, true}));
+}
+
+}  // namespace
+}  // namespace pebblor
