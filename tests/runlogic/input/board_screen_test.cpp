@@ -128,6 +128,24 @@ TEST_F(BoardScreen, AClaimPaysOnlyOnceThePatternLiesInOneRowAndTheSlotMovesOn) {
   EXPECT_EQ(Slot(0)->Current(), next);
 }
 
+/// A slot's second challenge waits for a run variable; claiming the first moves on to it, or past it to the third.
+class ConditionalChallenge : public BoardScreen, public testing::WithParamInterface<bool> {};
+
+TEST_P(ConditionalChallenge, ComesUpOnlyOnceItsRunVariableIsSet) {
+  const bool lit = GetParam();
+  const Challenge lamp = Paying("Roll");
+  lamp->condition = Json::Parse(R"({"var":"lampLit","op":"equals","value":"true"})");
+  const Challenge last = Paying("Roll");
+  Begin({{Paying(), lamp, last}, {}, {}});
+  if (lit) RunManager::Instance()->SetVariable("lampLit", "true");
+  LayEmberAndDew(0);
+  Click(Slot(0));
+  Settle();
+  EXPECT_EQ(Slot(0)->Current(), lit ? lamp : last);
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardScreen, ConditionalChallenge, testing::Bool());
+
 TEST_F(BoardScreen, AnAutomaticChallengeCountsThrowsAndCompletesByItself) {
   const Challenge counting = Paying("Roll");
   counting->altLayout = true;
