@@ -235,6 +235,24 @@ void DiceLineup::Relayout(bool checkDie, bool force) {
   Rebuild();
 }
 
+void DiceLineup::ResetLists() {
+  Relayout(true, false);
+  allDice.Clear();
+  usedDice.Clear();
+  readyDice.Clear();
+  AddPartyBodies();
+}
+
+void DiceLineup::AddPartyBodies() {
+  for (const Ref<Die>& die : DiceInventory::Instance()->party) {
+    if (!die->actor) continue;
+    allDice.AddUnique(die->actor);
+    readyDice.AddUnique(die->actor);
+    joinedDice.AddUnique(die->actor);
+  }
+  Rebuild();
+}
+
 void DiceLineup::Rebuild() {
   selectableDice = DiceInventory::Instance()->party.Map([](Ref<Die> die) { return die->actor; }).Where(IsFree);
   List<Ref<ISelectableItem>> items;

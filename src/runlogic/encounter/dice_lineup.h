@@ -87,6 +87,10 @@ class DiceLineup : public MovableObject {
   /// Puts the bodies into their slots and rebuilds the ready list. With `checkDie` they become throwable, and a die
   /// that holds on to its cell stays there, unless `force` is set.
   void Relayout(bool checkDie, bool force);
+  /// Puts the bodies back into their slots, then makes the lists again from the party alone.
+  void ResetLists();
+  /// Lists the body of every party die as in the lineup and ready, without moving it.
+  void AddPartyBodies();
   /// Rebuilds what the gamepad can select.
   void Rebuild();
   /// Hands the slots out again to the bodies of party dice, without moving them.

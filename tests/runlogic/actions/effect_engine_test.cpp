@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "runlogic/content/dice/party/linked_dice.h"
 #include "runlogic/data/events/story_event_table.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "support/fight.h"
 
 namespace pebblor {
 namespace {
 
 using enum EffectCode;
+using testing::ElementsAre;
 using EffectEngineTest = Fight;
 
 TEST(EffectNames, OnlyTheExactNameOfANamedCodeParses) {
@@ -82,6 +85,28 @@ TEST_F(EffectEngineTest, DiceThatAnEffectSpawnsCanBeRemovedByName) {
   RunEffect(RemoveDiceNamed, R"(id:"DieKind008")");
   EXPECT_TRUE(cell(2)->IsEmpty() && cell(5)->IsEmpty());
   EndTurn();
+}
+
+TEST_F(EffectEngineTest, TheSceneSequenceSwapsThePartyForStandInsThatGiveTheirPlaceBack) {
+  const Ref<Die> first = DieShowing("PlainDew");
+  const Ref<Die> special = Join("DieKind075");
+  const Ref<Die> second = DieShowing("PlainEmber");
+  RunEffect(RunSceneSequence);
+
+  const auto inventory = DiceInventory::Instance();
+  EXPECT_THAT(inventory->bench, ElementsAre(first, second));
+  ASSERT_EQ(inventory->party.Count(), 3);
+  EXPECT_EQ(inventory->party[0], special) << "a special die stays as it is";
+  const Ref<DieKind074> standIn = inventory->party[1].As<DieKind074>();
+  ASSERT_TRUE(standIn && inventory->party[2].Is<DieKind074>());
+  EXPECT_EQ(standIn->linkedDie, first);
+  EXPECT_EQ(inventory->party[2].As<DieKind074>()->linkedDie, second);
+  EXPECT_THAT(lineup->allDice, ElementsAre(special->actor, standIn->actor, inventory->party[2]->actor))
+      << "the benched dice have left the lineup";
+
+  Throw(standIn, cell(1));
+  EXPECT_EQ(PlaceOf(first), 1);
+  EXPECT_TRUE(inventory->Contains(first) && !inventory->Contains(standIn));
 }
 
 // A queued action that nothing carries out would lock the player out for good.

@@ -351,6 +351,13 @@ TEST_F(ScenePanels, TheGaugeWarnsOnlyAfterADropBelowHalf) {
   EXPECT_EQ(display->currentText->GetText(), "5");
 }
 
+/// Counts the tokens that land on its object.
+class LandingCounter final : public Component, public ITokenLandingHandler {
+ public:
+  void OnTokenLanded() override { ++landed; }
+  int landed = 0;
+};
+
 TEST_F(ScenePanels, TheChecklistHasARowForEveryStepButTheThirdAndTheSeventh) {
   const Ref<StepChecklistPanel> checklist = Build<StepChecklistAdapter>(battle_keys::kChecklistPrefab)->panel;
   checklist->Reset();
@@ -362,12 +369,14 @@ TEST_F(ScenePanels, TheChecklistHasARowForEveryStepButTheThirdAndTheSeventh) {
   EXPECT_TRUE(checklist->FindRow(4)->IsMarked());
   EXPECT_FALSE(checklist->FindRow(3));
 
-  // Tokens that fly to the counter count; those that fly to their row do not.
+  // Tokens that fly to the counter count; those that fly to their row do not, but the row hears them land.
+  const auto landings = checklist->FindRow(5)->GetGameObject()->AddComponent<LandingCounter>();
   checklist->SendTokens(2, 3, true);
   checklist->SendTokens(5, 2, false);
   RunSeconds(2);
   EXPECT_EQ(checklist->count, 3);
   EXPECT_EQ(checklist->counterText->GetText(), "3");
+  EXPECT_EQ(landings->landed, 2);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "runlogic/board/board.h"
 #include "runlogic/board/die/die.h"
+#include "runlogic/content/dice/party/linked_dice.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/path_tables.h"
@@ -29,7 +31,7 @@ namespace pebblor {
 namespace {
 
 /// The kind of die that the party is turned into.
-constexpr std::string_view kTransformedKind = "DieKind074";
+constexpr std::string_view kTransformedKind = DieKind074::kName;
 constexpr float kTransformStartPause = 0.5f;
 constexpr float kTransformStepPause = 0.2f;
 constexpr float kTransformLookPause = 1.0f;
@@ -352,18 +354,24 @@ void SceneControllerA::OpenScenePage() {
 FloatCoroutine SceneControllerA::TransformPartyRoutine() {
   co_yield CoroutineScheduler::WaitForSeconds(kTransformStartPause);
   const auto dice = DiceInventory::Instance();
+  const Ref<DiceLineup> lineup = EncounterController::Instance()->board->lineup;
   const List<Ref<Die>> collected = dice->party.Where([](const Ref<Die>& die) { return die->IsActiveKind(); });
+  lineup->ResetLists();
   for (const Ref<Die>& die : collected) {
-    dice->DismissDie(die);
+    dice->BenchDie(die);
     co_yield CoroutineScheduler::WaitForSeconds(kTransformStepPause);
   }
   const Ref<DieDefinition> definition = DieCatalogue::GetByName(kTransformedKind);
   co_yield CoroutineScheduler::WaitForSeconds(kTransformLookPause);
-  for (int i = 0; i < collected.Count(); ++i) {
-    dice->AddDieByName(definition->name, {.force = true});
+  lineup->AddPartyBodies();
+  for (const Ref<Die>& die : collected) {
+    // Each stand-in gives its place back to the die it replaced once it is thrown.
+    const Ref<Die> standIn = dice->AddDieByName(definition->name, {.force = true});
+    if (const auto understudy = standIn.As<DieKind074>()) understudy->SetLinkedDie(die);
     co_yield CoroutineScheduler::WaitForSeconds(kTransformStepPause);
   }
-  FindObjectOfType<DiceLineup>()->Relayout(true, false);
+  lineup->ResetLists();
+  lineup->Relayout(true, false);
   co_yield 0;
 }
 

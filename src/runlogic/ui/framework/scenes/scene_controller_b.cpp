@@ -142,7 +142,11 @@ void SceneControllerB::RestoreState(Ref<RecordSet> state) {
   const Json* dismissed = entries.Find(scene_keys::kDismissedDieKey);
   if (!dismissed) return;
   const auto dice = DiceInventory::Instance();
-  if (const Ref<Die> die = dice->FindByDefinitionName(dismissed->AsText())) dice->DismissDie(die);
+  const Ref<Die> die = dice->FindByDefinitionName(dismissed->AsText());
+  if (!die) return;
+  dice->DismissDie(die);
+  // Put down, as a die that was out of the party when the run was saved.
+  die->OnSelectedChanged(false);
 }
 
 void SceneControllerB::OpenPropPage() {

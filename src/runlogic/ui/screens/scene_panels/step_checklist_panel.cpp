@@ -36,6 +36,7 @@ FloatCoroutine FlyingToken::Flight() {
     if (share < 1) co_yield CoroutineScheduler::kWaitForOneFrame;
   }
   arrivedHandler(flag);
+  if (target) target->GetGameObject()->SendMessage(&ITokenLandingHandler::OnTokenLanded);
   const std::string_view sound = flag ? kCountedSound : kUncountedSound;
   AudioManager::Instance()->PlaySound(AudioChannel::Effects, AssetLibrary::Instance()->GetRandomSound(sound),
                                       kSoundVolume);

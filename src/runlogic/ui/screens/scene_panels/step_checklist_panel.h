@@ -19,6 +19,13 @@ class UiText;
 
 using TokenArrivedHandler = Callback<void(bool counts)>;
 
+/// A component that wants to know when a flying token lands on its object.
+class ITokenLandingHandler {
+ public:
+  virtual ~ITokenLandingHandler() = default;
+  virtual void OnTokenLanded() = 0;
+};
+
 /// A small token that flies from where it is to its target in a straight line, and then goes.
 class FlyingToken : public UiPanel {
  public:
