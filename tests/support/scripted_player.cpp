@@ -305,6 +305,8 @@ void ScriptedPlayer::Act() {
     ObeyMarker(marker);
   } else if (const auto hint = FindObjectOfType<DirectionHint>(); hint && hint->root->ActiveInHierarchy()) {
     FollowHint(hint->Direction());
+  } else if (const auto faces = OpenFaceChoice()) {
+    ChooseFace(faces);
   } else if (waitedLong) {
     ChooseOnScreen();
   } else if (PickStop()) {
@@ -455,6 +457,24 @@ void ScriptedPlayer::DealWithCover(Vec2 point) {
     Click(controls[hands.Range(0, controls.Count())]->GetTransform());
   }
   Wait(kAfterPress);
+}
+
+Ref<FaceChoicePanel> ScriptedPlayer::OpenFaceChoice() {
+  return FindObjectsOfType<FaceChoicePanel>().Find(
+      [](Ref<FaceChoicePanel> panel) { return panel->GetGameObject()->ActiveInHierarchy(); });
+}
+
+void ScriptedPlayer::ChooseFace(Ref<FaceChoicePanel> panel) {
+  const List<Ref<FaceChoiceButton>> faces = panel->buttons.Where([](Ref<FaceChoiceButton> face) {
+    return face->GetGameObject()->ActiveInHierarchy() && !face->sealedMarker->ActiveSelf() && IsReachable(face);
+  });
+  if (style.gamepad || faces.IsEmpty()) {
+    for (int move = hands.Range(0, 3); move > 0; --move) PressAction(static_cast<int>(InputActionId::Right));
+    PressAction(static_cast<int>(InputActionId::Submit));
+  } else {
+    Click(faces[hands.Range(0, faces.Count())]->GetTransform());
+  }
+  Wait(kThinkingPause);
 }
 
 void ScriptedPlayer::EndTurn() {
@@ -762,6 +782,8 @@ void ScriptedPlayer::Watch() {
       run->runEnded.Add(Unowned([this](bool hasWon, bool) {
         runOver = true;
         won = hasWon;
+        if (Traces())
+          fmt::print(stderr, "  run over: won {} coins {} level {}\n", hasWon, watchedRun->coins, watchedRun->level);
       }));
     }
     highestLevel = std::max(highestLevel, run->level);

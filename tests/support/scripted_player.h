@@ -15,6 +15,7 @@ namespace pebblor {
 
 class Component;
 class DesktopBackend;
+class FaceChoicePanel;
 class ISelectableItem;
 class Object;
 class RunManager;
@@ -88,6 +89,8 @@ class ScriptedPlayer {
   bool ClaimGoal();
   bool ThrowDie();
   void EndTurn();
+  static Ref<FaceChoicePanel> OpenFaceChoice();
+  void ChooseFace(Ref<FaceChoicePanel> panel);
   void DealWithCover(Vec2 point);
   void PlayMap();
   /// Takes one of the stops that a destination's track offers. False when no track waits for a choice.
