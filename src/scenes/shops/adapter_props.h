@@ -5,6 +5,8 @@
 namespace pebblor {
 
 class CharacterSlotAdapter;
+class Die;
+class DieRequestPanel;
 class ClosablePanelAdapter;
 class KeywordTooltipStack;
 class OfferHeaderAdapter;
@@ -19,7 +21,11 @@ ui::Widget<OfferPanelAdapter> BuildOfferPanel(ui::Parent parent, Ref<KeywordTool
 /// The place where the battle scene's character stands, with the adapter that hands it the character.
 ui::Widget<CharacterSlotAdapter> BuildCharacterSlotAdapter(ui::Parent parent);
 
-/// The gallery's column of the count box and the character slot; the offers have pages of their own.
-void BuildAdapterColumn(ui::Parent page);
+/// A die in brief, which opens when the dice inventory asks for it.
+ui::Widget<DieRequestPanel> BuildDieRequestPanel(ui::Parent parent);
+
+/// The gallery's column of the count box, the character slot and the die that opens on request; the offers have pages
+/// of their own.
+void BuildAdapterColumn(ui::Parent page, Ref<Die> die);
 
 }  // namespace pebblor

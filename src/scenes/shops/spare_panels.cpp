@@ -395,7 +395,7 @@ class SmallPropsPage final : public Component {
     info->status = ui::Text(info, theme::kCaption);
     if (const auto relic = RelicInventory::Instance()->Add(RelicTable::relics.Rows().First()->key, true))
       info->Show(relic);
-    BuildAdapterColumn(page);
+    BuildAdapterColumn(page, die);
   }
 };
 

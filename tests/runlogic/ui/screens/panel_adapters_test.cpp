@@ -4,10 +4,14 @@
 #include "runlogic/board/actor/battle_character.h"
 #include "runlogic/data/events/run_event_table.h"
 #include "runlogic/presentation/props/character_slot.h"
+#include "runlogic/presentation/props/die_request_panel.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/ui/screens/events/event_choice_list.h"
 #include "runlogic/ui/screens/home/party_lineup_panel.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
+#include "runlogic/ui/screens/small/badges.h"
 #include "runlogic/ui/screens/small/count_panel.h"
+#include "runlogic/ui/screens/small/info_panels.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/shops/adapter_props.h"
 #include "scenes/shops/shop_screens.h"
@@ -65,6 +69,30 @@ TEST_F(PanelAdapters, SettingALineupCardsStatePicksItWithTheTabKeptOnlyWhenUnset
   slot->SetCardState(true);
   slot->SetCardState(false);
   EXPECT_EQ(keptTab, (List<bool>{false, true}));
+}
+
+TEST_F(PanelAdapters, TheDieRequestPanelFollowsTheInventorysRequestsOnlyWhileEnabled) {
+  const Ref<DieRequestPanel> panel = BuildDieRequestPanel(Canvas::CreateOnScreen("Request"));
+  RunFrames(1);
+  EXPECT_FALSE(panel->IsShown());
+  const Ref<Die> die = DieShowing("PlainDew");
+  const auto dice = DiceInventory::Instance();
+  dice->showRequest.Raise(die);
+  EXPECT_TRUE(panel->IsShown());
+  EXPECT_EQ(panel->diePanel->title->GetText(), die->definition->title);
+  EXPECT_FALSE(panel->extraPanel->classLabel->GetGameObject()->ActiveSelf());
+  dice->refreshRequest.Raise(die);
+  EXPECT_TRUE(panel->extraPanel->classLabel->GetGameObject()->ActiveSelf());
+  dice->closeRequest.Raise();
+  EXPECT_FALSE(panel->IsShown());
+
+  RunFrames(1);
+  dice->showRequest.Raise(die);
+  EXPECT_TRUE(panel->IsShown());
+  dice->closeRequest.Raise();
+  panel->GetGameObject()->SetActive(false);
+  dice->showRequest.Raise(die);
+  EXPECT_FALSE(panel->IsShown());
 }
 
 }  // namespace
