@@ -67,6 +67,9 @@ class DiceLineup : public MovableObject {
   void MarkRolled(Ref<DieActor> actor);
   /// No die can be thrown for the rest of the turn.
   void ExhaustReady();
+  /// Sends every thrown die that may leave its cell back to its slot, to be thrown again, and waits until all are
+  /// back.
+  FloatCoroutine ResetRolled();
   void ExhaustDie(Ref<DieActor> actor);
   void AddToReady(Ref<DieActor> actor);
   bool RemoveFromReady(Ref<DieActor> actor) { return readyDice.Remove(actor); }

@@ -134,6 +134,16 @@ Ref<Transform> DiceLineup::HomeOf(Ref<DieActor> actor) {
   return actor->payload;
 }
 
+FloatCoroutine DiceLineup::ResetRolled() {
+  List<CoroutineHandle> returns;
+  for (Ref<DieActor> actor : List(usedDice)) {
+    if (!actor->die->LeavesCellOnReturn()) continue;
+    if (actor->die->cell && actor->die->cell->occupant == actor) actor->die->cell->occupant = nullptr;
+    returns.Add(CoroutineScheduler::RunCoroutine(ReturnToLineup(actor)));
+  }
+  for (const CoroutineHandle& back : returns) co_yield CoroutineScheduler::WaitUntilDone(back);
+}
+
 FloatCoroutine DiceLineup::ReturnToLineup(Ref<DieActor> actor) {
   const Ref<Die> die = actor->die;
   die->OnReturningToLineup();

@@ -85,6 +85,22 @@ TEST_F(Lineup, ADieThatIsSentBackCanBeThrownAgain) {
   EXPECT_EQ(PlaceOf(die), 5);
 }
 
+TEST_F(Lineup, ALineupResetBringsTheThrownDiceBackButLeavesADieThatHoldsItsCell) {
+  const auto dice = Party(3);
+  Throw(dice[0], cell(0));
+  Throw(dice[1], cell(1));
+  dice[1]->flags.removed = true;
+  dice[2]->QueueLineupReset(nullptr);
+  Settle();
+  EXPECT_TRUE(cell(0)->IsEmpty());
+  EXPECT_FALSE(dice[0]->cell);
+  EXPECT_EQ(PlaceOf(dice[1]), 1);
+  EXPECT_THAT(lineup->usedDice, ElementsAre(dice[1]->actor));
+  EXPECT_THAT(lineup->readyDice, testing::UnorderedElementsAre(dice[0]->actor, dice[2]->actor));
+  Throw(dice[0], cell(5));
+  EXPECT_EQ(PlaceOf(dice[0]), 5);
+}
+
 TEST_F(Lineup, ADieHeldOnItsCellSitsOutTheNextTurnAndRollsWhereItStands) {
   const auto dice = Party(2);
   Throw(dice[0], cell(2));

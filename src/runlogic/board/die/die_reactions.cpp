@@ -206,8 +206,7 @@ FloatCoroutine Die::ReactToItemRotation(Ref<ItemRotationAction> rotation) {
 }
 
 FloatCoroutine Die::ReactToLineupReset(Ref<DieAmountAction> reset) {
-  if (reset->die == this) owner->ExhaustReady();
-  co_return;
+  if (reset->die == this) co_yield RunAndWait(owner->ResetRolled());
 }
 
 FloatCoroutine Die::ReactToDieCommand(Ref<DieCommandAction> command) {

@@ -102,7 +102,7 @@ class RollPartyDieAbility final : public CellAbility {
   }
 };
 
-/// Drops an Ember, and ends the throwing for this turn.
+/// Drops an Ember, then calls the thrown dice back to be thrown again.
 class ThrowKind1ThenFloatSignalAbility final : public StandardAbility {
   void Act(Ref<GameAction> step) override {
     ThrowAll(owner, {Here(Ember)}, step);

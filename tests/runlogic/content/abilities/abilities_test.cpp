@@ -228,6 +228,16 @@ TEST_F(Abilities, ADieThatOustsItselfStaysInTheLineup) {
   EXPECT_TRUE(lineup->readyDice.Contains(die->actor));
 }
 
+TEST_F(Abilities, AnEncoreCallsTheThrownDiceBackAfterItsEmber) {
+  const Ref<Die> first = DieShowing("Inert");
+  const Ref<Die> encore = DieShowing("ThrowKind1ThenFloatSignal");
+  Throw(first, cell(0));
+  Throw(encore, cell(2));
+  EXPECT_EQ(ItemMap(), ". . E . / . . . .");
+  EXPECT_TRUE(cell(0)->IsEmpty() && cell(2)->IsEmpty());
+  EXPECT_EQ(lineup->readyDice.Count(), 2);
+}
+
 TEST_F(Abilities, VolleysCountTheLineup) {
   const Ref<Die> early = DieShowing("ReadyCountVolley");
   const Ref<Die> late = DieShowing("RolledCountVolley");
