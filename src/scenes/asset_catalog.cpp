@@ -1,5 +1,7 @@
 #include "scenes/asset_catalog.h"
 
+#include "scenes/compendium/compendium_prefabs.h"
+
 #include "engine/scene/resources.h"
 #include "runlogic/board/cell/cell_item_view.h"
 #include "runlogic/framework/assets/asset_library.h"
@@ -11,6 +13,7 @@
 #include "scenes/board/board_prefabs.h"
 #include "scenes/board/die_effects.h"
 #include "scenes/board/item_view.h"
+#include "scenes/compendium/compendium_prefabs.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/events/event_screens.h"
 #include "scenes/fight/board_screen.h"
@@ -58,6 +61,7 @@ void RegisterAssetCatalog() {
   RegisterBoardAssets();
   RegisterItemIcons();
   RegisterDieInfoAssets();
+  RegisterCompendiumAssets();
   RegisterVictoryCards();
   RegisterDieEffects();
   RegisterPadPrompts();

@@ -6,6 +6,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/board/board_showcase.h"
+#include "scenes/compendium/compendium_prefabs.h"
 #include "scenes/devtools/developer_scenes.h"
 #include "scenes/devtools/tile_sandbox_scene.h"
 #include "scenes/gallery/gallery.h"
@@ -28,6 +29,7 @@ void RegisterScenes() {
   RegisterDevtoolScenes();
   RegisterDeveloperScenes();
   RegisterPlaceShowcases();
+  RegisterCompendiumScenes();
 
   RegisterTunnelTextures();
   Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });

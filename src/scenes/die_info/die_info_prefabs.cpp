@@ -67,7 +67,9 @@ Ref<KeywordDetailPanel> BuildFaceEntry(ui::Parent parent) {
   return entry;
 }
 
-Ref<DieSheetHeader> BuildHeader(ui::Parent parent) {
+}  // namespace
+
+Ref<DieSheetHeader> BuildTraitHeader(ui::Parent parent) {
   const auto header = With<DieSheetHeader>(ui::Well(parent, "Trait").Gap(2));
   const auto title = ui::Row(header).Gap(theme::kSmallGap);
   header->titleLabel = ui::Text(title, theme::kAccent).OneLine();
@@ -77,6 +79,8 @@ Ref<DieSheetHeader> BuildHeader(ui::Parent parent) {
   header->selectedMarker = ui::FocusRing(header);
   return header;
 }
+
+namespace {
 
 Ref<GearInfoPanel> BuildGearSection(ui::Parent parent) {
   const auto gear = With<GearInfoPanel>(ui::Row(parent, "Gear").Gap(theme::kGap).Pad(4));
@@ -208,7 +212,7 @@ Ref<DieInfoOverlay> BuildDieInfoOverlay(ui::Parent screen) {
 ui::Widget<DieSheetPanel> BuildDieSheet(ui::Parent parent, bool withGear) {
   const auto sheet = With<DieSheetPanel>(ui::Column(parent, "Die sheet").Gap(theme::kSmallGap));
   sheet->headerSlot = ui::Column(sheet, "Header slot");
-  sheet->header = BuildHeader(sheet->headerSlot);
+  sheet->header = BuildTraitHeader(sheet->headerSlot);
   sheet->faceList = BuildFaceList(sheet);
   if (withGear) sheet->gearSection = BuildGearSection(sheet);
   return sheet;

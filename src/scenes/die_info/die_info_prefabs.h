@@ -25,6 +25,8 @@ Ref<DieInfoOverlay> BuildDieInfoOverlay(ui::Parent screen);
 /// A column for a cream surface.
 ui::Widget<DieSheetPanel> BuildDieSheet(ui::Parent parent, bool withGear);
 ui::Widget<KeywordListPanel> BuildFaceList(ui::Parent parent);
+/// The trait's title and rules, in a well.
+Ref<DieSheetHeader> BuildTraitHeader(ui::Parent parent);
 ui::Widget<FaceRowList> BuildFaceRowList(ui::Parent parent);
 
 /// A column of tooltips that the pointer passes through. Pin it with `At`.

@@ -7,6 +7,7 @@
 #include "runlogic/ui/screens/pause/option_screens.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/pause/pause_texts.h"
+#include "scenes/compendium/compendium_prefabs.h"
 #include "scenes/menus/menu_parts.h"
 
 namespace pebblor {
@@ -133,7 +134,7 @@ Ref<PauseMenu> BuildPauseMenu() {
   menu->gameOptionsPage = BuildGameOptions(root, menu);
   menu->displayOptionsPage = BuildDisplayOptions(root);
   menu->audioOptionsPage = BuildAudioOptions(root);
-  menu->compendium = GameObject::Create("Compendium")->AddComponent<CompendiumMenu>();
+  menu->compendium = BuildCompendiumMenu();
   GameManager::Instance()->versionLabel =
       ui::Text(root, theme::kCaption).At(ui::Anchor::BottomLeft, {theme::kMargin, theme::kMargin});
   return menu;

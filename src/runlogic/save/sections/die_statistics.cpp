@@ -142,6 +142,16 @@ void DieStatistics::CountPlaceWin(Ref<PlaceDefinition> place, Definition die) {
   if (place && die) ++placeWins[PairKey(place->id, die->id)];
 }
 
+int DieStatistics::GetPlaceWins(Ref<PlaceDefinition> place, Definition die) {
+  return placeWins[PairKey(place->id, die->id)];
+}
+
+int DieStatistics::GetEventVisitsAt(Ref<PlaceDefinition> place) {
+  int visits = 0;
+  for (const auto& pool : RunEventTable::ListPoolsForPlace(place)) visits += GetEventPoolVisits(pool);
+  return visits;
+}
+
 Definition DieStatistics::FavouriteDieForGear(Ref<GearDefinition> gear) const {
   RankedDice ranking;
   for (const auto& [key, count] : gearPairings) {

@@ -254,8 +254,6 @@ void HudNavigator::ReturnToBase() {
   ShowHomeScreen();
 }
 
-void HudNavigator::OpenCompendium(const CompendiumRequest& request) {}  // UNBUILT
-
 void HudNavigator::OpenCodex() {
   if (RunManager::Instance()->placeSceneActive) codexLauncher->Open();
 }

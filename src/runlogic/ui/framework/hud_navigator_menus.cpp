@@ -13,6 +13,10 @@ void HudNavigator::FindMenus() {
   if (compendiumMenu) compendiumMenu->Close();
 }
 
+void HudNavigator::OpenCompendium(const CompendiumRequest& request) {
+  if (compendiumMenu) compendiumMenu.As<CompendiumMenu>()->OpenAt(request);
+}
+
 void HudNavigator::OpenPauseMenu() {
   if (pauseMenu) pauseMenu->Refresh();
 }

@@ -1,0 +1,31 @@
+#include "runlogic/ui/screens/compendium/compendium_tab.h"
+
+#include "runlogic/data/texts/ui_text_table.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+
+namespace pebblor {
+
+void PlayCompendiumClick(float volume) { PlayEffect(sounds::kClick, volume); }
+
+void BindCompendiumButton(Ref<UiButton> button, Callback<void()> action, float clickVolume) {
+  button->SetClickHandler(action);
+  button->AddClickHandler(Unowned([clickVolume] { PlayCompendiumClick(clickVolume); }));
+}
+
+Ref<SaveData> CompendiumSave() { return GameManager::Instance()->currentSave; }
+
+std::string CompendiumText(std::string_view key) {
+  const auto row = UiTextTable::Get(key);
+  return row ? row->text : std::string();
+}
+
+void CompendiumTab::SetBackHandler(Callback<void()> action) {
+  BindCompendiumButton(backButton, action, kBackClickVolume);
+}
+
+void CompendiumTab::LabelBackButton() { backButton->SetLabelKey(compendium_texts::kBack); }
+
+}  // namespace pebblor

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string_view>
+
+#include "runlogic/framework/ui_screen.h"
+
+namespace pebblor {
+
+class CatalogueIconCell;
+class KeywordTooltipStack;
+class SaveData;
+class UiButton;
+
+namespace compendium_texts {
+/// The caption of every tab's back button and of the index's close button.
+inline constexpr std::string_view kBack = "CompendiumBack";
+/// Stands for the name of anything that the player has not found yet.
+inline constexpr std::string_view kUnknownName = "CompendiumUnknownName";
+}  // namespace compendium_texts
+
+/// Plays the click of the compendium's buttons.
+void PlayCompendiumClick(float volume);
+/// Makes the action the button's only one, followed by the click.
+void BindCompendiumButton(Ref<UiButton> button, Callback<void()> action, float clickVolume);
+/// The save that the compendium shows.
+Ref<SaveData> CompendiumSave();
+/// The text of an interface key, or nothing when there is none.
+std::string CompendiumText(std::string_view key);
+
+/// One page of the compendium. The menu builds it once, gives it its back action and, where it has use for them, the
+/// tooltips and the jump to a die in the dice tab.
+class CompendiumTab : public UiScreen {
+ public:
+  /// The back buttons click a little louder than the index's.
+  static constexpr float kBackClickVolume = 0.7f;
+
+  virtual void Init() = 0;
+  void SetBackHandler(Callback<void()> action);
+  virtual void SetTooltipStack(Ref<KeywordTooltipStack> /*stack*/) {}
+  virtual void SetDieJumpHandler(Callback<void(Ref<CatalogueIconCell>)> /*action*/) {}
+
+  void OnShown() override { SetActiveIfChanged(true); }
+  void Hide() override { SetActiveIfChanged(false); }
+  bool BlocksInput() const override { return true; }
+
+  Ref<UiButton> backButton;
+
+ protected:
+  void LabelBackButton();
+};
+
+}  // namespace pebblor
