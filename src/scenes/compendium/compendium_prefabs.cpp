@@ -7,7 +7,6 @@
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/assets/asset_keys.h"
-#include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/scrolling_list.h"
@@ -173,9 +172,13 @@ Ref<DieProgressPanel> BuildDieProgress(ui::Parent parent) {
   panel->totalLabel = ui::Label(panel, {}, theme::kStrong);
   const auto bars = ui::Stack(panel, "Bars").Height(20);
   const Color colors[] = {theme::kEmber, theme::kDew, theme::kMoss};
-  // The last bar is drawn first, so the shorter ones lie over it.
+  // The last bar is drawn first, so the shorter ones lie over it; only that one shows the groove.
   List<Ref<Image>> drawn;
-  for (int i = 2; i >= 0; --i) drawn.Add(ui::Meter(bars, colors[i]));
+  for (int i = 2; i >= 0; --i) {
+    const auto meter = ui::Meter(bars, colors[i]);
+    if (i < 2) meter.Frame()->GetComponent<Image>()->color = Color::kClear;
+    drawn.Add(meter);
+  }
   panel->bars = {drawn[2], drawn[1], drawn[0]};
   panel->breakdownLabel = ui::Text(panel, theme::kCaption);
   panel->listLabelA = ui::Text(panel, theme::kCaption);
@@ -217,26 +220,28 @@ Ref<CompendiumDiceTab> BuildDiceTab(ui::Parent book) {
   return tab;
 }
 
-/// The mark of a special category: a coloured strip, and the category's keyword on it while the gear has it.
-ui::Widget<Image> CategoryTag(ui::Parent parent, std::string_view key, Ref<KeywordList>& keywords) {
-  const auto strip = ui::Box(parent, theme::kSand, theme::kRound).Size(140, 40).Named("Category");
-  const auto tag = ui::Row(strip, std::string(key)).Fill().Centered();
-  ui::Label(tag, key, {20, true}).OneLine();
-  keywords = tag.Add<KeywordList>();
+/// The keyword of a special category, shown while the gear has it.
+Ref<KeywordList> CategoryTag(ui::Parent parent, std::string_view key) {
+  const auto tag = BuildTag(parent, key, theme::kSand);
+  const auto keywords = tag.Add<KeywordList>();
   keywords->container = tag;
-  return strip;
+  return keywords;
 }
 
 Ref<CompendiumGearDetail> BuildGearDetail(ui::Parent parent) {
   const auto detail = With<CompendiumGearDetail>(ui::Column(parent, "Detail").Width(kDetailWidth).Gap(theme::kGap));
   const auto head = ui::Row(detail, "Head").Gap(theme::kGap);
+  // The picture's card takes the colour of unique gear, and the line under the name that of bound gear.
   const auto picture = ui::Card(head, "Picture").Size(kCell + 20, kCell + 20);
+  detail->graphicA = picture;
   detail->icon = ui::Icon(picture, kCell).At(ui::Anchor::Center);
   detail->lockedOverlay = LockVeil(picture, kCell / 3);
-  detail->nameLabel = ui::Text(head, theme::kHeading).Grow();
-  const auto tags = ui::Row(detail, "Kinds").Gap(theme::kSmallGap);
-  detail->graphicA = CategoryTag(tags, "CompendiumUniqueGear", detail->keywordsA);
-  detail->graphicB = CategoryTag(tags, "CompendiumBoundGear", detail->keywordsB);
+  const auto names = ui::Column(head).Grow();
+  detail->nameLabel = ui::Text(names, theme::kHeading);
+  detail->graphicB = ui::Box(names, theme::kSand, theme::kRound).Height(6).Named("Line");
+  const auto tags = ui::Row(names, "Kinds").Gap(theme::kSmallGap);
+  detail->keywordsA = CategoryTag(tags, "CompendiumUniqueGear");
+  detail->keywordsB = CategoryTag(tags, "CompendiumBoundGear");
   detail->description = ui::RuleText(detail);
   detail->textLabel = ui::Text(detail, theme::kCaption);
   const auto related = With<CatalogueIconCell>(ui::RowCard(detail, "Worn most by").Gap(theme::kGap).Pad(10));
@@ -537,34 +542,7 @@ Ref<CompendiumMenu> BuildCompendiumMenu() {
   return menu;
 }
 
-namespace {
-
-/// A place with events shows one picture of the whole, and one of each of its pools.
-List<Ref<Asset>> DrawPlacePictures() {
-  List<Ref<Asset>> pictures;
-  const Glyph numbers[] = {Glyph::One, Glyph::Two, Glyph::Three, Glyph::Four};
-  for (const auto& place : PlaceTable::places.Rows()) {
-    const auto pools = RunEventTable::ListPoolsForPlace(place);
-    if (pools.IsEmpty()) continue;
-    pictures.Add(ComposeIcon(place->key + std::string(asset_keys::kMainPictureSuffix),
-                             {Plate::Square, theme::kSand, {Glyph::Map}}));
-    for (int i = 1; i <= pools.Count() + 1 && i <= std::ssize(numbers); ++i) {
-      pictures.Add(
-          ComposeIcon(fmt::format("{}_{:02}", place->key, i), {Plate::Circle, theme::kMist, {numbers[i - 1]}}));
-    }
-  }
-  return pictures;
-}
-
-}  // namespace
-
 void RegisterCompendiumAssets() {
-  const std::pair<AssetKind, Glyph> places[] = {
-      {AssetKind::Battle, Glyph::Shield}, {AssetKind::SceneB, Glyph::Planet}, {AssetKind::SceneA, Glyph::Lantern}};
-  for (const auto& [kind, glyph] : places) {
-    RegisterIcon(asset_keys::kPlaceArt, EnumName(kind), {Plate::Circle, theme::kMist, {glyph}});
-  }
-  RegisterAssets(asset_keys::kPlacePicture, &DrawPlacePictures);
   const Glyph pips[] = {Glyph::One, Glyph::Two, Glyph::Three};
   for (int rarity = 1; rarity <= 3; ++rarity) {
     RegisterIcon(asset_keys::kRarity, ToText(rarity), {Plate::Rosette, theme::kGold, {pips[rarity - 1]}});

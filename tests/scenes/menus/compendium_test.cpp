@@ -1,10 +1,16 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text_label.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/events/run_event_table.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/relic_table.h"
+#include "runlogic/data/progress/milestone_table.h"
 #include "runlogic/data/run/place_table.h"
+#include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/assets/asset_kind.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/save/sections/die_records.h"
 #include "runlogic/save/sections/die_statistics.h"
 #include "runlogic/save/sections/item_records.h"
@@ -21,8 +27,13 @@
 #include "runlogic/ui/screens/compendium/places_tab.h"
 #include "runlogic/ui/screens/compendium/relic_tab.h"
 #include "runlogic/ui/screens/compendium/unlock_tab.h"
+#include "runlogic/ui/screens/die_info/face_list.h"
+#include "runlogic/ui/screens/events/event_pool_marker.h"
+#include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/title/main_menu.h"
 #include "scenes/menus/menu_fixture.h"
+#include "scenes/menus/menu_scenes.h"
+#include "scenes/run/run_scene.h"
 
 namespace pebblor {
 namespace {
@@ -198,6 +209,208 @@ TEST_F(Compendium, ADieSeenButNotUnlockedSortsFirstYetStaysLocked) {
   const auto detail = book->diceTab->detail;
   EXPECT_TRUE(detail->lockedOverlay->ActiveSelf());
   EXPECT_EQ(detail->nameLabel->GetText(), "Not found yet");
+}
+
+TEST_F(Compendium, ADieShowsItsUpgradesLockedUntilItHasJoinedAndItsWinsByPlace) {
+  const auto coal = Die("coal");
+  const auto places = CompendiumPlacesTab::MainPlaces();
+  const auto statistics = Save()->dieStatistics;
+  for (int i = 0; i < 3; ++i) statistics->CountPlaceWin(places[0], coal);
+  statistics->CountPlaceWin(places[2], coal);
+  Save()->dieRecords->IsUnlocked(coal);
+  Open();
+  book->ShowTab(2);
+  book->diceTab->SelectByDie(coal);
+  const auto detail = book->diceTab->detail;
+  const auto buttons = detail->upgrades->buttons;
+  ASSERT_TRUE(buttons[0]->GetGameObject()->ActiveSelf());
+  ASSERT_TRUE(buttons[1]->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(buttons[2]->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(buttons[0]->lockObject->ActiveSelf());
+  EXPECT_FLOAT_EQ(detail->upgrades->graphicA->color.a, DieUpgradeSelector::kDimmedAlpha);
+  const std::string plainFace = detail->faceList->entries[0]->nameLabel->GetText();
+  PressGamepad(LeftTrigger);
+  EXPECT_FALSE(buttons[0]->selectedMarker->ActiveSelf());
+  EXPECT_EQ(detail->faceList->entries[0]->nameLabel->GetText(), plainFace);
+
+  const auto progress = detail->progress;
+  ASSERT_TRUE(progress->GetGameObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(progress->bars[0]->FillAmount(), 0.75f);
+  EXPECT_FLOAT_EQ(progress->bars[1]->FillAmount(), 0.75f);
+  EXPECT_FLOAT_EQ(progress->bars[2]->FillAmount(), 1);
+  EXPECT_EQ(progress->breakdownLabel->GetText(), "3 at " + places[0]->title + ", 1 at " + places[2]->title);
+  EXPECT_EQ(progress->listLabelA->GetText(), "Wins most at: " + places[0]->title);
+  EXPECT_FALSE(progress->listLabelB->GetGameObject()->ActiveSelf());
+
+  // Once it has joined the party, the first upgrade can be looked at, and a second press goes back.
+  statistics->CountAcquired(coal);
+  detail->ShowDetail(coal);
+  EXPECT_FALSE(buttons[0]->lockObject->ActiveSelf());
+  EXPECT_FLOAT_EQ(detail->upgrades->graphicA->color.a, 1);
+  PressGamepad(LeftTrigger);
+  EXPECT_TRUE(buttons[0]->selectedMarker->ActiveSelf());
+  EXPECT_NE(detail->faceList->entries[0]->nameLabel->GetText(), plainFace);
+  PressGamepad(LeftTrigger);
+  EXPECT_FALSE(buttons[0]->selectedMarker->ActiveSelf());
+  EXPECT_EQ(detail->faceList->entries[0]->nameLabel->GetText(), plainFace);
+}
+
+TEST_F(Compendium, ARelicThatNoPoolOffersStaysHiddenUntilSeen) {
+  const auto hidden = RelicTable::relics.Rows().Find([](const Ref<RelicDefinition>& relic) {
+    return relic->excludedFromPool && relic->tier >= 1 && relic->tier <= 3;
+  });
+  ASSERT_TRUE(hidden);
+  book->OpenAt({.relic = hidden});
+  RunFrames(2);
+  const auto tab = book->relicTab;
+  ASSERT_EQ(tab->CurrentCell()->Row(), hidden);
+  EXPECT_FALSE(tab->CurrentCell()->known);
+  EXPECT_EQ(tab->detail->title->GetText(), "Not found yet");
+
+  Save()->itemRecords->MarkRelicSeen(hidden);
+  book->ShowTab(4);
+  book->relicTab->SelectRelic(hidden);
+  EXPECT_TRUE(tab->CurrentCell()->known);
+  EXPECT_EQ(tab->detail->title->GetText(), hidden->title);
+  EXPECT_EQ(tab->sections[0]->cells.First(), tab->sections[0]->cells.First());
+}
+
+TEST_F(Compendium, ALockedGroundHidesItsTextsAndTheNextOneShowsItsPictureAgain) {
+  PressGamepad(DpadDown);
+  Open();
+  book->ShowTab(7);
+  const auto tab = book->unlockTab;
+  const auto detail = tab->detail;
+  ASSERT_FALSE(tab->entries[0]->IsLocked());
+  ASSERT_TRUE(tab->entries[1]->IsLocked());
+  EXPECT_FALSE(detail->picture->lockOverlay->ActiveSelf());
+
+  PressGamepad(DpadRight);
+  EXPECT_EQ(tab->CurrentEntry(), tab->entries[1]);
+  EXPECT_TRUE(detail->lockBanner->ActiveSelf());
+  EXPECT_TRUE(detail->picture->lockOverlay->ActiveSelf());
+  EXPECT_EQ(detail->title->GetText(), "Not found yet");
+  for (const auto& item : detail->itemCells) EXPECT_TRUE(item->lockOverlay->ActiveSelf());
+
+  PressGamepad(DpadLeft);
+  EXPECT_EQ(tab->CurrentEntry(), tab->entries[0]);
+  EXPECT_FALSE(detail->lockBanner->ActiveSelf());
+  EXPECT_FALSE(detail->picture->lockOverlay->ActiveSelf());
+
+  // Without dice to enter, submit keeps the focus on the grounds, and cancel leaves the tab.
+  PressGamepad(South);
+  EXPECT_FALSE(tab->DiceHaveFocus());
+  PressGamepad(East);
+  EXPECT_EQ(book->CurrentScreen(), book->indexTab);
+}
+
+TEST_F(Compendium, ThePlacesListTakesUpAndDownAndLeavesCancelToTheMenu) {
+  Open();
+  book->ShowTab(5);
+  const auto tab = book->placesTab;
+  EXPECT_EQ(tab->CurrentEntry(), tab->entries[0]);
+  EXPECT_FALSE(tab->OnInput(InputActionId::Right, {}, true, 0));
+  PressGamepad(DpadDown);
+  EXPECT_EQ(tab->CurrentEntry(), tab->entries[1]);
+  EXPECT_EQ(tab->detail->nameLabel->GetText(), tab->entries[1]->place->title);
+
+  PressGamepad(South);
+  EXPECT_TRUE(tab->DiceHaveFocus());
+  EXPECT_TRUE(tab->OnInput(InputActionId::Right, {}, true, 0));
+  PressGamepad(East);
+  EXPECT_FALSE(tab->DiceHaveFocus());
+  PressGamepad(East);
+  EXPECT_EQ(book->CurrentScreen(), book->indexTab);
+}
+
+TEST_F(Compendium, TheMilestoneBarCountsTiersInSixthsAndMarksTheNextMilestone) {
+  const auto unlocks = Save()->contentUnlocks;
+  Open();
+  book->ShowTab(8);
+  const auto progress = book->milestoneTab->progressPanel;
+  EXPECT_FLOAT_EQ(progress->fill->FillAmount(), 0);
+  EXPECT_EQ(progress->percentText->GetText(), "0% reached");
+
+  const auto firstTier = MilestoneTable::ListShownInGroup(1);
+  ASSERT_GE(firstTier.Count(), 2);
+  unlocks->unlocked.Set(firstTier[0]->id, true);
+  book->ShowTab(8);
+  EXPECT_FLOAT_EQ(progress->fill->FillAmount(), 1.0f / firstTier.Count() / 6);
+  const auto entries = book->milestoneTab->track->tiers[0]->entries;
+  EXPECT_TRUE(entries[0]->unlockedLook->ActiveSelf());
+  const bool next = entries[1]->Row()->level == unlocks->HighestLevel() + 1;
+  EXPECT_EQ(entries[1]->IsHighlighted(), next || static_cast<int>(entries[1]->Row()->kind) == 3);
+}
+
+TEST_F(Compendium, TheKeywordStripJumpsToEachCategoryButTheFirst) {
+  Open();
+  book->ShowTab(9);
+  const auto list = book->keywordTab->keywordList;
+  List<KeywordCategory> heads;
+  auto rows = KeywordTable::keywords.Rows();
+  rows.SortBy([](const Ref<KeywordDefinition>& row) { return static_cast<int>(row->category); });
+  for (const auto& row : rows) {
+    if (row->category != KeywordCategory::None && !heads.Contains(row->category)) heads.Add(row->category);
+  }
+  EXPECT_EQ(list->Group()->Count(), heads.Count());
+  for (int i = 0; i < list->jumpList->entries.Count(); ++i) {
+    EXPECT_EQ(list->jumpList->entries[i]->GetGameObject()->ActiveSelf(), i < heads.Count());
+  }
+  PressGamepad(RightShoulder);
+  EXPECT_TRUE(book->keywordTab->SectionFocus());
+  PressGamepad(DpadUp);
+  EXPECT_EQ(book->CurrentScreen(), book->keywordTab);
+  PressGamepad(East);
+  EXPECT_FALSE(book->keywordTab->SectionFocus());
+}
+
+TEST_F(Compendium, ThePlaceEventMapCountsTheEventsOpenedThere) {
+  const auto place = PlaceTable::Get(CompendiumEventTab::kKeys[0]);
+  const auto pools = RunEventTable::ListPoolsForPlace(place);
+  ASSERT_FALSE(pools.IsEmpty());
+  // The event screen counts every pool of its place each time it opens.
+  for (int visit = 0; visit < 2; ++visit) {
+    for (const auto& pool : pools) Save()->dieStatistics->CountEventPoolVisit(pool);
+  }
+  Open();
+  book->ShowTab(6);
+  const auto map = book->eventTab->map;
+  EXPECT_EQ(map->visitLabel->text->GetText(), "Events opened here: 2");
+  EXPECT_TRUE(map->markers[0]->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(map->markers[0]->pool, pools[0]);
+}
+
+TEST_F(Compendium, InARunThePauseMenuAndTheHudOpenItAndItGoesBackToWhereItCameFrom) {
+  Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });
+  SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::AtPlace});
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  RunSeconds(2);
+  const auto pause = FindObjectOfType<PauseMenu>();
+  pause->Refresh();
+  RunFrames(2);
+  ASSERT_TRUE(pause->root->ActiveSelf());
+  ASSERT_TRUE(Captioned("Compendium"));
+  ASSERT_TRUE(IsReachable(Captioned("Compendium")));
+  Click(Captioned("Compendium"));
+  ASSERT_TRUE(book->root->ActiveSelf());
+  EXPECT_EQ(book->CurrentScreen(), book->indexTab);
+  EXPECT_EQ(Time::Scale(), 0);
+  PressGamepad(East);
+  EXPECT_FALSE(book->root->ActiveSelf());
+  EXPECT_TRUE(pause->root->ActiveSelf());
+  pause->Close();
+
+  const auto relic = RelicTable::relics.Rows().Find([](const Ref<RelicDefinition>& row) { return row->tier == 2; });
+  RunManager::Instance()->RequestHudScreen(CompendiumRequest{.relic = relic});
+  RunFrames(2);
+  ASSERT_EQ(book->CurrentScreen(), book->relicTab);
+  EXPECT_EQ(book->relicTab->CurrentCell()->Row(), relic);
+  EXPECT_EQ(book->relicTab->CurrentGrid(), book->relicTab->sections[1]);
+  EXPECT_EQ(Time::Scale(), 0);
+  PressGamepad(East);
+  PressGamepad(East);
+  EXPECT_FALSE(book->root->ActiveSelf());
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace

@@ -147,8 +147,9 @@ int DieStatistics::GetPlaceWins(Ref<PlaceDefinition> place, Definition die) {
 }
 
 int DieStatistics::GetEventVisitsAt(Ref<PlaceDefinition> place) {
+  // Each opening counts every pool of the place, so any of them tells; the highest also holds after a pool is added.
   int visits = 0;
-  for (const auto& pool : RunEventTable::ListPoolsForPlace(place)) visits += GetEventPoolVisits(pool);
+  for (const auto& pool : RunEventTable::ListPoolsForPlace(place)) visits = std::max(visits, GetEventPoolVisits(pool));
   return visits;
 }
 

@@ -32,7 +32,7 @@ class DieStatistics final : public Object {
   int GetPlaceVisits(Ref<PlaceDefinition> place, Ref<DieDefinition> die);
   void CountPlaceWin(Ref<PlaceDefinition> place, Ref<DieDefinition> die);
   int GetPlaceWins(Ref<PlaceDefinition> place, Ref<DieDefinition> die);
-  /// How often the event screen has opened at the place, over all of its pools.
+  /// How often the event screen has opened at the place.
   int GetEventVisitsAt(Ref<PlaceDefinition> place);
 
   /// The die that has worn this gear most often, and at least twice.

@@ -23,7 +23,7 @@ namespace {
 constexpr std::string_view kUnknownDescription = "CompendiumUnknownGearText";
 constexpr std::string_view kUnknownNote = "CompendiumUnknownGearNote";
 /// The colour of the category marks of plain gear.
-constexpr std::string_view kPlainColor = "#D9D2C3";
+constexpr std::string_view kPlainColor = "#FFFCF4";
 constexpr std::string_view kUniqueKeyword = "UniqueGear";
 constexpr std::string_view kBoundKeyword = "BoundGear";
 

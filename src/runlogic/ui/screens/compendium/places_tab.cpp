@@ -16,6 +16,7 @@
 #include "runlogic/ui/framework/panel_input.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/screens/codex/codex_category.h"
 #include "runlogic/ui/screens/compendium/catalogue_tab.h"
 #include "runlogic/ui/screens/compendium/dice_tab.h"
 
@@ -24,8 +25,6 @@ namespace {
 
 /// The great places are known by the kind of fight at their end, and listed in this order.
 constexpr AssetKind kMainPlaceKinds[] = {AssetKind::Battle, AssetKind::SceneB, AssetKind::SceneA};
-/// The codex's page about a place as a whole.
-constexpr std::string_view kPlaceCodexCategory = "Place";
 constexpr std::string_view kUnknownPlaceText = "CompendiumUnknownPlaceText";
 
 }  // namespace
@@ -172,7 +171,7 @@ List<Ref<PlaceDefinition>> CompendiumPlacesTab::MainPlaces() {
 
 Ref<Sprite> CompendiumPlacesTab::PictureOf(Ref<PlaceDefinition> place) {
   const auto assets = AssetLibrary::Instance();
-  const auto entry = CodexTable::Get(place, kPlaceCodexCategory);
+  const auto entry = CodexTable::Get(place, EnumName(CodexCategory::Place));
   return entry ? assets->GetSpriteO(entry->key) : assets->GetSprite36(place->key);
 }
 
