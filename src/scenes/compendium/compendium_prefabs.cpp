@@ -457,7 +457,7 @@ Ref<CompendiumMilestoneTab> BuildMilestoneTab(ui::Parent book) {
     progress->tierLabels.Add(entry->button->label);
   }
   const auto track = With<MilestoneTrack>(ui::Column(column, "Track").Grow().Self(Align::Stretch));
-  const auto view = Strip(track, track->leftArrow, track->rightArrow, 640);
+  const auto view = Strip(track, track->leftArrow, track->rightArrow, 700);
   track->scrollView = view;
   track->content = view->content;
   track->progressPanel = progress;

@@ -137,6 +137,15 @@ TEST_F(Compendium, TheGearTabJumpsToTheDieThatWoreTheGearMost) {
   EXPECT_EQ(ChosenDie(book->diceTab)->die, wearer);
 }
 
+TEST_F(Compendium, AnEntryOfSeveralKindsOpensOnTheDie) {
+  const auto die = Die("coal");
+  book->OpenAt({.die = die, .gear = GearTable::definitions.Rows().First()});
+  RunFrames(2);
+  ASSERT_EQ(book->CurrentScreen(), book->diceTab);
+  EXPECT_EQ(ChosenDie(book->diceTab)->die, die);
+  EXPECT_EQ(book->diceTab->CurrentGrid(), book->diceTab->sections[0]);
+}
+
 TEST_F(Compendium, AGearWornOnlyOnceHasNoRelatedDie) {
   const auto gear = GearTable::definitions.Rows().First();
   Save()->dieStatistics->CountGearPairing(gear, Die("coal"));

@@ -14,6 +14,9 @@ class ScrollingListEntry : public UiPanel, public ISelectableItem {
  public:
   void Bind();
   void Click() { onSelect(targetRect); }
+  Ref<RectTransform> GetTargetRect() const { return targetRect; }
+  void SetTargetRect(Ref<RectTransform> rect) { targetRect = rect; }
+  void SetSelectCallback(Callback<void(Ref<RectTransform>)> callback) { onSelect = callback; }
   void SetSelected(bool focused) override;
   void Submit(bool pressed) override;
 
@@ -29,6 +32,8 @@ class ScrollingList : public UiPanel {
   /// Gives each panel the entry of its index.
   void SetItems(const List<Ref<UiPanel>>& panels);
   Ref<SelectionGroup> GetGroup() const { return group; }
+  void SetJumpedCallback(Callback<void(Ref<RectTransform>)> callback) { onJumped = callback; }
+  void SetContent(Ref<RectTransform> rect) { content = rect; }
 
   /// The content's offset at which the item's top meets the window's.
   float OffsetOf(Ref<RectTransform> item) const;

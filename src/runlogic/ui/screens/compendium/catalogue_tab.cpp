@@ -113,8 +113,8 @@ void CatalogueTab::InitSections(int columns) {
 
 void CatalogueTab::RebuildContent() {
   sectionList->BindEntries();
-  sectionList->onJumped = {this, &CatalogueTab::OnSectionChosen};
-  sectionList->content = content->GetRectTransform();
+  sectionList->SetJumpedCallback({this, &CatalogueTab::OnSectionChosen});
+  sectionList->SetContent(content->GetRectTransform());
   List<Ref<UiPanel>> panels;
   for (const auto& section : sections) panels.Add(section);
   sectionList->SetItems(panels);

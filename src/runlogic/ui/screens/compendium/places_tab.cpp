@@ -60,6 +60,8 @@ AssetKind PlaceTwistList::LevelOf(Ref<PlaceDefinition> place) {
 void PlaceTwistList::Show(Ref<PlaceDefinition> place) {
   const auto twists = EncounterTwistTable::ListForKind(LevelOf(place));
   const int opened = CompendiumSave()->locationCounters->Get(place);
+  // A place whose fights have no twists shows no empty list.
+  SetActiveIfChanged(!twists.IsEmpty());
   for (int i = 0; i < twists.Count() && i < cells.Count(); ++i) {
     cells[i]->SetActiveIfChanged(true);
     cells[i]->Bind(twists[i]);
