@@ -50,6 +50,7 @@
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/compendium/compendium_menu.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
@@ -301,6 +302,13 @@ void ScriptedPlayer::Act() {
     }
   } else if (const auto message = ListeningMessage()) {
     DismissMessage(message);
+  } else if (const auto book = FindObjectOfType<CompendiumMenu>(); book && book->root->ActiveSelf()) {
+    // A few of the run's links open the compendium, which a greedy player puts away again.
+    if (style.gamepad) {
+      PressAction(static_cast<int>(InputActionId::Cancel));
+    } else {
+      PressKey(Key::Escape);
+    }
   } else if (const auto marker = TutorialMarker()) {
     ObeyMarker(marker);
   } else if (const auto hint = FindObjectOfType<DirectionHint>(); hint && hint->root->ActiveInHierarchy()) {
