@@ -9,6 +9,7 @@
 #include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/path_tables.h"
+#include "runlogic/encounter/battle_scene_controller.h"
 #include "runlogic/encounter/battle_scene_keys.h"
 #include "runlogic/encounter/dealers/dealer_kinds.h"
 #include "runlogic/encounter/encounter_controller.h"
@@ -158,6 +159,29 @@ TEST_F(PlaceScene, GoingBackAfterALossTravelsToTheStopBefore) {
   track->ReturnToPrevious();
   RunSeconds(PathMarker::kTravelSeconds + 0.2f);
   EXPECT_THAT(reached, ElementsAre(1, 2, 1));
+}
+
+TEST_F(PlaceScene, TheKeepsLateThroneRoomIsAChainOfLosingEncountersAfterWhichTheRunIsLost) {
+  const auto scene = BattleSceneController::Instance();
+  scene->pathTrack = BuildTrack(AssetKind::Battle);
+  scene->StartScene(nullptr);
+  int losses = 0;
+  RunManager::Instance()->runLost.Add(Unowned([&losses] { ++losses; }));
+
+  const Ref<PathLevel> late = scene->pathTrack->FindStop(8)->step->GetLevel(9);
+  ASSERT_TRUE(late);
+  const List<std::string> ids = late->encounters.Map([](const auto& encounter) { return encounter->id; });
+  EXPECT_THAT(ids, ElementsAreArray(battle_keys::kLosingEncounters));
+
+  scene->points = 7;
+  scene->AddPendingCost(3);
+  const auto record = New<EncounterRecord>();
+  record->definition = late->encounters.First();
+  EncounterController::Instance()->encounterStarted.Raise(record);
+  EXPECT_EQ(scene->points, 4) << "the cost is charged as the encounter starts";
+  EXPECT_EQ(losses, 0);
+  scene->OpenPathTrack();
+  EXPECT_EQ(losses, 1);
 }
 
 /// The quota scene, set up on its own track.
