@@ -7,6 +7,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/typewriter.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_class.h"
 #include "runlogic/data/items/gear_table.h"
@@ -14,6 +15,7 @@
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/framework/widgets/small_panels.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/die_info/die_keywords.h"
 #include "runlogic/ui/screens/die_info/die_pages.h"
@@ -67,10 +69,9 @@ Ref<KeywordDetailPanel> BuildFaceEntry(ui::Parent parent) {
   return entry;
 }
 
-}  // namespace
-
-Ref<DieSheetHeader> BuildTraitHeader(ui::Parent parent) {
-  const auto header = With<DieSheetHeader>(ui::Well(parent, "Trait").Gap(2));
+template <class Header>
+Ref<Header> BuildHeaderAs(ui::Parent parent) {
+  const auto header = With<Header>(ui::Well(parent, "Trait").Gap(2));
   const auto title = ui::Row(header).Gap(theme::kSmallGap);
   header->titleLabel = ui::Text(title, theme::kAccent).OneLine();
   header->sameTraitMarker = BuildTag(title, "TraitUnchanged", theme::kFadedInk).Hidden();
@@ -79,6 +80,20 @@ Ref<DieSheetHeader> BuildTraitHeader(ui::Parent parent) {
   header->selectedMarker = ui::FocusRing(header);
   return header;
 }
+
+Ref<DieSheetHeader> BuildHeader(ui::Parent parent, TraitText traitText) {
+  if (traitText == TraitText::Shown) return BuildHeaderAs<DieSheetHeader>(parent);
+  const auto header = BuildHeaderAs<TutorialDieSheetHeader>(parent);
+  const Ref<TextLabel> label = header->descriptionLabel->text;
+  header->typewriter = label->GetGameObject()->AddComponent<TypewriterText>();
+  header->typewriter->typewriter = label->GetGameObject()->AddComponent<Typewriter>();
+  header->typewriter->typewriter->label = label;
+  return header;
+}
+
+}  // namespace
+
+Ref<DieSheetHeader> BuildTraitHeader(ui::Parent parent) { return BuildHeaderAs<DieSheetHeader>(parent); }
 
 namespace {
 
@@ -112,7 +127,7 @@ Ref<KeywordMark> AddKeywordMark(const ui::Element& widget) {
   return mark;
 }
 
-Ref<DieDetailPanel> BuildDetailPage(ui::Widget<> page) {
+Ref<DieDetailPanel> BuildDetailPage(ui::Widget<> page, TraitText traitText) {
   const auto panel = page.Add<DieDetailPanel>();
   const auto top = ui::Row(page).Gap(theme::kGap);
   panel->icon = ui::Icon(top, 88);
@@ -129,7 +144,7 @@ Ref<DieDetailPanel> BuildDetailPage(ui::Widget<> page) {
   panel->exclusiveMarker = badge.pair;
   panel->inheritedMarker = badge.inherited;
   panel->classKeywords = AddKeywordMark(badge.icon);
-  panel->contents = BuildDieSheet(page, /*withGear=*/true);
+  panel->contents = BuildDieSheet(page, /*withGear=*/true, traitText);
   return panel;
 }
 
@@ -191,7 +206,7 @@ void AddOverlayButtons(Ref<DieInfoOverlay> overlay, ui::Parent parent) {
 
 }  // namespace
 
-Ref<DieInfoOverlay> BuildDieInfoOverlay(ui::Parent screen) {
+Ref<DieInfoOverlay> BuildDieInfoOverlay(ui::Parent screen, TraitText traitText) {
   const auto panel = ui::Panel(screen, "Die overlay").Width(kDieInfoWidth).Pad(24).Gap(theme::kSmallGap);
   panel.At(ui::Anchor::TopRight, {theme::kGap, kTopMargin}).Hidden();
   const auto overlay = panel.Add<DieInfoOverlay>();
@@ -199,7 +214,7 @@ Ref<DieInfoOverlay> BuildDieInfoOverlay(ui::Parent screen) {
 
   const auto first = ui::Column(panel, "Details");
   overlay->firstPage = first;
-  overlay->detailPanel = BuildDetailPage(first);
+  overlay->detailPanel = BuildDetailPage(first, traitText);
   overlay->firstTooltips = BuildTooltipStack(first).At(ui::Anchor::TopLeft, besidePanel);
   const auto second = ui::Column(panel, "Description").Hidden();
   overlay->secondPage = second;
@@ -209,10 +224,10 @@ Ref<DieInfoOverlay> BuildDieInfoOverlay(ui::Parent screen) {
   return overlay;
 }
 
-ui::Widget<DieSheetPanel> BuildDieSheet(ui::Parent parent, bool withGear) {
+ui::Widget<DieSheetPanel> BuildDieSheet(ui::Parent parent, bool withGear, TraitText traitText) {
   const auto sheet = With<DieSheetPanel>(ui::Column(parent, "Die sheet").Gap(theme::kSmallGap));
   sheet->headerSlot = ui::Column(sheet, "Header slot");
-  sheet->header = BuildTraitHeader(sheet->headerSlot);
+  sheet->header = BuildHeader(sheet->headerSlot, traitText);
   sheet->faceList = BuildFaceList(sheet);
   if (withGear) sheet->gearSection = BuildGearSection(sheet);
   return sheet;

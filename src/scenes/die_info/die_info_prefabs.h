@@ -20,10 +20,13 @@ class DieInfoOverlay;
 /// The die overlay stands at the right edge of the screen, this wide. Screens that use it keep clear of it.
 inline constexpr float kDieInfoWidth = 500;
 
+/// How a die sheet shows the trait: at once, or typed out when the tutorial asks for it.
+enum class TraitText { Shown, Typed };
+
 /// Closed. Its owner calls `Init`.
-Ref<DieInfoOverlay> BuildDieInfoOverlay(ui::Parent screen);
+Ref<DieInfoOverlay> BuildDieInfoOverlay(ui::Parent screen, TraitText traitText = TraitText::Shown);
 /// A column for a cream surface.
-ui::Widget<DieSheetPanel> BuildDieSheet(ui::Parent parent, bool withGear);
+ui::Widget<DieSheetPanel> BuildDieSheet(ui::Parent parent, bool withGear, TraitText traitText = TraitText::Shown);
 ui::Widget<KeywordListPanel> BuildFaceList(ui::Parent parent);
 /// The trait's title and rules, in a well.
 Ref<DieSheetHeader> BuildTraitHeader(ui::Parent parent);

@@ -113,7 +113,12 @@ Ref<Prop> BuildEndTurnAs(ui::Parent parent) {
   prop->counter = BuildCoinCounter(state, false);
 
   const auto button = ui::ButtonFace(column, ui::Look::Primary).Height(84);
-  ui::Hoverable(button);
+  if constexpr (std::is_same_v<Prop, HighlightEffect>) {
+    // The tutorial fight's button is clicked itself; on the fight's own screen the board's pointer ends the turn.
+    ui::Clickable(button)->onClick.Add(Unowned([prop] { prop->Press(); }));
+  } else {
+    ui::Hoverable(button);
+  }
   prop->prompt = ui::Prompt(button, InputActionId::Confirm);
   ui::Label(button, "EndTurn", theme::kHeading).OneLine();
   prop->turnPanel->bonusLabel = ui::Text(button, theme::kStrong).OneLine();

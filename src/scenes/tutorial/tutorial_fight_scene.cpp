@@ -84,7 +84,7 @@ void BuildTutorialFightScene() {
   const Ref<DiePlacementScreen> screen = BuildPlacementScreen(canvas, firstBoard);
   navigator->placementScreen = screen;
   navigator->hudScreen16 = BuildTutorialCardScreen(canvas);
-  navigator->infoOverlay = BuildDieInfoOverlay(canvas);
+  navigator->infoOverlay = BuildDieInfoOverlay(canvas, TraitText::Typed);
   screen->infoOverlay = navigator->infoOverlay;
   const Ref<EncounterTutorial> tutorial = BuildTutorial(canvas, navigator, screen, firstBoard);
   BuildTutorialCanvas(nullptr);

@@ -11,6 +11,7 @@
 #include "runlogic/board/board.h"
 #include "runlogic/board/board_layers.h"
 #include "runlogic/board/cell/cell.h"
+#include "runlogic/board/die/die.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
@@ -22,8 +23,11 @@
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/tutorial/encounter_tutorial.h"
 #include "runlogic/tutorial/placement_navigator.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/die_info/die_pages.h"
+#include "runlogic/ui/screens/die_info/die_sheet_panel.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 
 namespace pebblor {
@@ -141,8 +145,17 @@ void DiePlacementScreen::OnDieClicked(Ref<Die> die, Ref<DieActor> actor) {
     infoOverlay->Open(true);
     infoOverlay->ShowDie(die);
     infoOverlay->PinKeywords();
+    TypeTrait(die);
   }
   if (idleObject) idleObject->SetActive(false);
+}
+
+void DiePlacementScreen::TypeTrait(Ref<Die> die) {
+  const Ref<DieSheetPanel> sheet = infoOverlay->detailPanel ? infoOverlay->detailPanel->contents : nullptr;
+  const auto header = sheet ? sheet->header.As<TutorialDieSheetHeader>() : nullptr;
+  if (!header || !die->trait || !EncounterTutorial::HasInstance()) return;
+  CoroutineScheduler::RunCoroutine(
+      header->TypeTrait(die, {EncounterTutorial::Instance(), &EncounterTutorial::EnablePartyDice}));
 }
 
 void DiePlacementScreen::OnCellClicked(Ref<Cell> cell) {
@@ -191,7 +204,9 @@ void DiePlacementScreen::AimAtPointer() {
 }
 
 bool DiePlacementScreen::OnInput(InputActionId id, Vec2, bool pressed, float) {
-  if (!pressed || id != InputActionId::RightClick) return false;
+  if (!pressed) return false;
+  if (id == InputActionId::Confirm) return turnCounter->Press();
+  if (id != InputActionId::RightClick) return false;
   DropHeld();
   return true;
 }

@@ -75,6 +75,8 @@ class DiePlacementScreen final : public HudScreen {
   void OnQueueIdle();
   void OnCapacityChanged();
   FloatCoroutine RefreshStatesNextFrame();
+  /// In the tutorial the picked-up die's trait is typed out, and the party dice wake once it is.
+  void TypeTrait(Ref<Die> die);
 };
 
 }  // namespace pebblor
