@@ -103,6 +103,8 @@ FloatCoroutine RunTutorial::UpgradeLesson(bool second) {
   guided_step::SayTutorialLine(second ? "R22" : "R21");
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
+  // The options are held to be taken, and a held button waits while the restriction is on.
+  guided_step::SetRestriction(false);
   if (!second) {
     stage = 4;
     co_return;

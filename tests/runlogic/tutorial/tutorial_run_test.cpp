@@ -3,6 +3,7 @@
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
+#include "runlogic/board/die/die.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
@@ -12,6 +13,7 @@
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/save_data.h"
@@ -19,9 +21,12 @@
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
+#include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
 
@@ -86,6 +91,18 @@ class TutorialRun : public RunScene {
     }
   }
 
+  /// Holds the first upgrade on offer until it is taken; false when none is on show.
+  static bool TakeAnUpgrade() {
+    if (!GameManager::Instance()->CanInteract()) return false;
+    const auto panel = FindObjectOfType<DieUpgradePanel>();
+    if (!panel || !panel->optionA || !panel->optionA->GetGameObject()->ActiveInHierarchy()) return false;
+    MoveMouse(ScreenPointOf(panel->optionA->holdButton));
+    HoldMouse();
+    RunSeconds(UpgradeOptionPanel::kHoldSeconds + 0.3f);
+    ReleaseMouse();
+    return true;
+  }
+
   static constexpr int kMostSteps = 1500;
 
   static std::string Details() {
@@ -113,17 +130,20 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   bool won = false;
   RunManager::Instance()->runWon.Add(Unowned([&won] { won = true; }));
   for (int step = 0; step < kMostSteps && !won; ++step) {
-    if (!ObeyTheTutorial()) PlayTheFight();
+    if (!ObeyTheTutorial() && !TakeAnUpgrade()) PlayTheFight();
     RunSeconds(0.2f);
   }
   EXPECT_TRUE(won) << Situation();
-  // The hub's lesson follows the win.
-  for (int step = 0; step < kMostSteps && GameManager::Instance()->tutorialRestricted; ++step) {
-    ObeyTheTutorial();
+  // The hub's lesson and the first upgrade follow the win.
+  const auto game = GameManager::Instance();
+  for (int step = 0; step < kMostSteps && (!game->currentSave->tutorial->completed || game->tutorialRestricted);
+       ++step) {
+    if (!ObeyTheTutorial()) TakeAnUpgrade();
     RunSeconds(0.2f);
   }
-  const auto game = GameManager::Instance();
-  EXPECT_TRUE(game->currentSave->tutorial->completed);
+  EXPECT_EQ(DiceInventory::Instance()->FindByDefinitionName("DieKind052")->level, 1) << "the lesson's die was upgraded";
+  EXPECT_GE(RunTutorial::Instance()->Stage(), 4) << "the upgrade lesson ran to its end";
+  EXPECT_TRUE(game->currentSave->tutorial->completed) << Situation();
   EXPECT_TRUE(game->options->tutorialDone) << "the menu offers a new game";
   EXPECT_FALSE(game->tutorialRestricted);
 }

@@ -130,8 +130,12 @@ void HudNavigator::OnScreenChanged(Ref<UiScreen> screen) {
   SetCameraFlag(screen && screen == Ref<UiScreen>(characterDialogueScreen));
   for (const ScreenLook& look : Looks()) {
     if (Ref<UiScreen>(look.screen) != screen) continue;
-    if (look.side != ScreenLook::Closed)
+    const bool opensSidePanel = look.side != ScreenLook::Closed;
+    if (opensSidePanel) {
+      // The run hears of this screen first, since delivering its request may open the next one at once.
+      RunManager::Instance()->RaiseScreenChanged(look.id);
       sidePanel->SetAnimationEndCallback({this, &HudNavigator::DeliverPendingRequest});
+    }
     // The request may have been delivered at once, and its screen have opened another.
     if (!IsCurrent(screen)) return;
     sidePanel->SetFirstFlag(look.side != ScreenLook::Closed);
@@ -139,7 +143,7 @@ void HudNavigator::OnScreenChanged(Ref<UiScreen> screen) {
     cameraRig->PlayPostEffect(look.blur);
     SetAllowedDirections({look.arrow});
     if (look.returnsLineup) boardScreen->ReparentLineup();
-    RunManager::Instance()->RaiseScreenChanged(look.id);
+    if (!opensSidePanel) RunManager::Instance()->RaiseScreenChanged(look.id);
   }
 }
 
