@@ -142,7 +142,7 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
     RunSeconds(0.2f);
   }
   EXPECT_EQ(DiceInventory::Instance()->FindByDefinitionName("DieKind052")->level, 1) << "the lesson's die was upgraded";
-  EXPECT_GE(RunTutorial::Instance()->Stage(), 4) << "the upgrade lesson ran to its end";
+  EXPECT_GE(RunTutorial::Instance()->Stage(), 5) << "the upgrade lesson and the line on its level came";
   EXPECT_TRUE(game->currentSave->tutorial->completed) << Situation();
   EXPECT_TRUE(game->options->tutorialDone) << "the menu offers a new game";
   EXPECT_FALSE(game->tutorialRestricted);
