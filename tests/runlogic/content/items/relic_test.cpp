@@ -224,6 +224,29 @@ TEST_F(RelicFight, RelicsWidenWhatCountsAsFirstAndLast) {
   EXPECT_THAT(rolls.Map([](Ref<RollAction> roll) { return roll->isLastThrow; }), testing::ElementsAre(0, 1, 1));
 }
 
+TEST_F(RelicFight, FromTheNinthRoundTheThrownDiceComeBackEveryRound) {
+  AddRelic("RoundNineRefill");
+  const auto isBack = [&](Ref<Die> die) { return !die->cell && lineup->readyDice.Contains(die->actor); };
+  // Every die's first throw of the turn is sent back, the second stays: six rounds.
+  int home = 2;
+  for (Ref<Die> die : {ember, dew, moss}) {
+    Throw(die, cell(1));
+    EXPECT_TRUE(isBack(die));
+    Throw(die, cell(home++));
+  }
+  // Two more rounds with the Ember die, which is taken back by hand in between.
+  for (int round = 7; round <= 8; ++round) {
+    Recall(ember);
+    Throw(ember, cell(0));
+    EXPECT_EQ(lineup->round, round + 1);
+  }
+  for (Ref<Die> die : {ember, dew, moss}) EXPECT_TRUE(isBack(die)) << die->Key();
+
+  Throw(dew, cell(6));
+  EXPECT_TRUE(isBack(dew));
+  EXPECT_EQ(lineup->readyDice.Count(), 3);
+}
+
 TEST_F(RelicFight, ACountResumesFromASaveAndFiresOnTime) {
   const Ref<RelicInventory> relics = RelicInventory::Instance();
   AddRelic("ThirdThrowEffect");

@@ -149,9 +149,10 @@ class ShortGraceExtraThrowRelic final : public InterceptingRelic<RollGroupAction
   }
 };
 
-/// Every die comes back after its first throw of a turn, but the ninth round closes the lineup.
+/// Every die comes back after its first throw of a turn, and from the ninth round on all thrown dice come back each
+/// round.
 class RoundNineRefillRelic final : public ReactingRelic<RollGroupAction> {
-  static constexpr int kClosingRound = 9;
+  static constexpr int kRefillRound = 9;
 
   bool Wants(Ref<RollGroupAction> group) override { return IsLiveThrow(group) && !thrownDice.Contains(group->die); }
   void Notice(Ref<RollGroupAction> group) override { QueueAnswer(group, nullptr); }
@@ -168,14 +169,19 @@ class RoundNineRefillRelic final : public ReactingRelic<RollGroupAction> {
   void OnRoundChanged(int newRound) override {
     round = newRound;
     OnInventoryChanged();
-    if (round >= kClosingRound) {
+    if (round >= kRefillRound) {
       Fire();
-      EncounterLineup()->ExhaustReady();
+      QueueAct();
     }
     RaiseTriggered();
   }
-  void OnInventoryChanged() override { ShowState(round < kClosingRound, round == kClosingRound - 1); }
-  std::string StatusText() override { return CounterText(round, kClosingRound); }
+  /// Through the queue, so that nothing is thrown while the dice fly back.
+  void Act(Ref<GameAction> step) override {
+    const List<Ref<DieActor>>& thrown = EncounterLineup()->usedDice;
+    if (!thrown.IsEmpty()) thrown.First()->die->QueueLineupReset(step);
+  }
+  void OnInventoryChanged() override { ShowState(round < kRefillRound, round == kRefillRound - 1); }
+  std::string StatusText() override { return CounterText(round, kRefillRound); }
 
   int round = 0;
   List<Ref<Die>> thrownDice;
