@@ -336,7 +336,7 @@ void EncounterTutorial::OnDiePanelRequest(Ref<ChallengeDefinition> subject, bool
 
 void EncounterTutorial::OnEncounterStarted(Ref<EncounterRecord> record) {
   if (highlight) highlight->StopHighlight();
-  if (record->definition && record->definition->id == keys::kFirstEncounter && !startPanelShown) {
+  if (record->definition && record->definition->id == keys::kWelcomeEncounter && !startPanelShown) {
     startPanelShown = true;
     CoroutineScheduler::RunCoroutine(ShowPanel(17));
   }
@@ -431,7 +431,7 @@ FloatCoroutine EncounterTutorial::ShowPanel(int panel) {
       overlay->SetRestriction(true);
       if (highlight) highlight->Pulse();
       while (box->IsListening()) co_yield NextFrame();
-      overlay->SetRestriction(false);
+      LiftRestriction();
       break;
     }
     case 21:
@@ -544,7 +544,7 @@ FloatCoroutine EncounterTutorial::Panel(int number, PanelOrder order) {
     box->SetShown(true);
   }
   while (box->IsListening()) co_yield NextFrame();
-  overlay->SetRestriction(false);
+  LiftRestriction();
 }
 
 FloatCoroutine EncounterTutorial::WaitForQueue() {
@@ -557,6 +557,13 @@ FloatCoroutine EncounterTutorial::WaitForDialogueAndQueue() {
 
 void EncounterTutorial::DropHeld() { placementScreen->DropHeld(); }
 
+void EncounterTutorial::LiftRestriction() {
+  // Lessons may overlap. A marker that another lesson still waits on only goes once it is used, which needs the
+  // restriction, so the restriction stays while one is out.
+  const Ref<WorldMarker> waiting = GameManager::Instance()->tutorialTarget;
+  overlay->SetRestriction(waiting && waiting->GetGameObject()->ActiveSelf());
+}
+
 Ref<WorldMarker> EncounterTutorial::Mark(Ref<Transform> target, Ref<Object> expected, Vec2 offset, float angle) {
   const auto marker = Instantiate<WorldMarker>(AssetLibrary::Instance()->GetPrefab(guided_step::kMarkerPrefab));
   marker->RefreshPrompt();
@@ -565,13 +572,14 @@ Ref<WorldMarker> EncounterTutorial::Mark(Ref<Transform> target, Ref<Object> expe
 }
 
 Ref<WorldMarker> EncounterTutorial::MarkPartyDie(int index) {
+  // Dice and cells hand their object to the target test when they are clicked.
   const Ref<DieActor> actor = PartyActor(index);
-  return Mark(actor->GetTransform(), actor);
+  return Mark(actor->GetTransform(), actor->GetGameObject());
 }
 
 Ref<WorldMarker> EncounterTutorial::MarkCell(int index) {
   const Ref<Cell> cell = currentBoard->cells[index];
-  return Mark(cell->GetTransform(), cell);
+  return Mark(cell->GetTransform(), cell->GetGameObject());
 }
 
 Ref<WorldMarker> EncounterTutorial::MarkHighlight() {

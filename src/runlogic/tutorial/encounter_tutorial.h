@@ -148,6 +148,8 @@ class EncounterTutorial : public Singleton<EncounterTutorial> {
   FloatCoroutine WaitForQueue();
   FloatCoroutine WaitForDialogueAndQueue();
   void DropHeld();
+  /// Turns the restriction off, unless a marker is still out.
+  void LiftRestriction();
   Ref<WorldMarker> Mark(Ref<Transform> target, Ref<Object> expected, Vec2 offset = {0, -30}, float angle = 0);
   Ref<WorldMarker> MarkPartyDie(int index);
   Ref<WorldMarker> MarkCell(int index);

@@ -22,8 +22,10 @@ inline constexpr std::string_view kClosing = "FightClosing";
 inline constexpr std::string_view kQuietA = "FightQuietA";
 inline constexpr std::string_view kQuietB = "FightQuietB";
 
-/// The first tutorial encounter, which opens with a message.
+/// The first tutorial encounter, which the opening sequence stages.
 inline constexpr std::string_view kFirstEncounter = "lesson-first-fight";
+/// The tutorial encounter that opens with a word on its goals, once the opening is over.
+inline constexpr std::string_view kWelcomeEncounter = "lesson-second-fight";
 
 // The lessons' challenges.
 inline constexpr std::string_view kChallengeV1 = "lesson-place-two";

@@ -1,12 +1,24 @@
+#include <set>
+
 #include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+#include "runlogic/actions/action_queue.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board_variant.h"
+#include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/map/challenges/entry_view_list.h"
+#include "runlogic/presentation/challenges/entry_event_view.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/rules/tutorial/tinted_die_actor.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/tutorial/encounter_tutorial.h"
@@ -17,11 +29,13 @@
 #include "runlogic/ui/screens/board/die_placement_screen.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
+#include "support/user_input.h"
 
 namespace pebblor {
 namespace {
 
-/// The tutorial fight as the run set-up enters it, with mode 0.
+/// The tutorial fight as the run set-up enters it, with mode 0, played by a player who reads every message, follows
+/// every marker and otherwise throws dice, claims met goals and ends turns.
 class TutorialFightScene : public testing::Test {
  protected:
   void SetUp() override {
@@ -31,12 +45,53 @@ class TutorialFightScene : public testing::Test {
     screen = tutorial->placementScreen;
   }
 
-  void ReadMessages() const {
+  bool InTheFight() const { return Scenes::ActiveName() == scene_names::kTutorialFight; }
+
+  Ref<TutorialMessagePanel> ListeningMessage() const {
     for (int number = 1; number <= EncounterTutorialOverlay::kPanelCount; ++number) {
-      const auto panel = tutorial->overlay->Panel(number);
-      if (panel->IsListening()) panel->Close();
+      if (const auto panel = tutorial->overlay->Panel(number); panel->IsListening()) return panel;
     }
+    return nullptr;
   }
+
+  static Ref<Transform> MarkedTarget() {
+    const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+    if (!marker) return nullptr;
+    const Ref<Object> expected = marker->expectedElement ? marker->expectedElement : marker->expectedObject;
+    if (const auto object = expected.As<GameObject>()) return object->GetTransform();
+    if (const auto component = expected.As<Component>()) return component->GetTransform();
+    return nullptr;
+  }
+
+  /// One thing that the player does, then a short look at the screen.
+  void Act() {
+    RunSeconds(kLook);
+    if (!InTheFight()) return;
+    const auto game = GameManager::Instance();
+    if (DialogueManager::Instance()->IsBusy()) return PressKey(Key::Space);
+    if (const auto message = ListeningMessage()) return Click(message);
+    if (const auto target = MarkedTarget()) return Click(target);
+    if (ActionQueue::Instance()->IsBusy()) return;
+    const List<Ref<Die>>& party = DiceInventory::Instance()->party;
+    if (!game->CanInteract()) {
+      // The first die waits on its stand to be picked up.
+      if (!party.IsEmpty() && party[0]->actor->GetTransform()->Parent() == tutorial->dieAnchor) Click(party[0]->actor);
+      return;
+    }
+    const Ref<EntryEventView> met = screen->challenges->views.Find(
+        [](Ref<EntryEventView> view) { return view->active && view->goalMet && view->Current(); });
+    if (met) return Click(met);
+    const List<Ref<DieActor>> dice =
+        screen->lineup->selectableDice.Where([](Ref<DieActor> actor) { return actor->stateFlags.IsInteractive(); });
+    const Ref<Cell> free = screen->board->cells.Find([](Ref<Cell> cell) { return cell->IsEmpty(); });
+    if (!dice.IsEmpty() && free) {
+      if (screen->heldActor != dice[0]) Click(dice[0]);
+      return Click(free);
+    }
+    Click(screen->turnCounter);
+  }
+
+  static constexpr float kLook = 0.3f;
 
   Ref<EncounterTutorial> tutorial;
   Ref<DiePlacementScreen> screen;
@@ -55,25 +110,60 @@ TEST_F(TutorialFightScene, StartsItsOwnScriptAndTeachesTheFirstDieOnTheFirstBoar
   }
 
   ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(21)->IsListening(); }, 10));
-  tutorial->overlay->Panel(21)->Close();
-  const Ref<TintedDieActor> first = party[0]->actor.As<TintedDieActor>();
-  Ref<WorldMarker> marker;
-  ASSERT_TRUE(RunUntil(
-      [&] {
-        ReadMessages();
-        for (const auto& each : FindObjectsOfType<WorldMarker>()) {
-          if (each->expectedElement == first) marker = each;
-        }
-        return static_cast<bool>(marker);
-      },
-      10));
+  Click(tutorial->overlay->Panel(21));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GameManager::Instance()->tutorialTarget); }, 10));
+  EXPECT_EQ(MarkedTarget(), party[0]->actor->GetTransform());
   EXPECT_FALSE(GameManager::Instance()->interactionEnabled);
 
-  // Picking it up types its trait out, and then the party wakes.
-  screen->OnDieClicked(first->die, first);
-  marker->Remove();
-  EXPECT_EQ(screen->heldActor, first);
+  // A click on it picks it up and uses the marker; its trait is typed out, and then the party wakes.
+  Click(party[0]->actor);
+  EXPECT_EQ(screen->heldActor, party[0]->actor);
+  EXPECT_NE(MarkedTarget(), party[0]->actor->GetTransform());
   EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->interactionEnabled; }, 10));
+}
+
+TEST_F(TutorialFightScene, AMessageThatClosesWhileAMarkerIsOutLeavesTheMarkerUsable) {
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(21)->IsListening(); }, 10));
+  Click(tutorial->overlay->Panel(21));
+  const Ref<DieActor> first = DiceInventory::Instance()->party[0]->actor;
+  ASSERT_TRUE(RunUntil([&] { return MarkedTarget() == first->GetTransform(); }, 10));
+
+  // The welcome of a later fight, come early: its message opens over the marker and closes before the die is used.
+  const auto record = New<EncounterRecord>();
+  record->definition = EncounterTable::definitions.At(std::string(fight_tutorial_keys::kWelcomeEncounter));
+  EncounterController::Instance()->encounterStarted.Raise(record);
+  const auto welcome = tutorial->overlay->Panel(17);
+  ASSERT_TRUE(RunUntil([&] { return welcome->IsListening(); }, 5));
+  Click(welcome);
+  RunFrames(2);
+  EXPECT_TRUE(GameManager::Instance()->tutorialRestricted);
+
+  Click(first);
+  EXPECT_EQ(screen->heldActor, first);
+  EXPECT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(18)->IsListening(); }, 10)) << "The intro goes on";
+}
+
+TEST_F(TutorialFightScene, PlayedByMouseItWalksEveryLessonAndBoardToTheLastPhaseAndLeavesForTheTutorialRun) {
+  std::set<int> phases;
+  const List<Ref<BoardVariant>> stages{tutorial->firstBoard, tutorial->secondBoard, tutorial->thirdBoard};
+  List<int> boards;
+  bool firstDieStood = false;
+  constexpr int kMostActions = 800;
+  for (int action = 0; action < kMostActions && InTheFight(); ++action) {
+    phases.insert(tutorial->phase);
+    EXPECT_GE(tutorial->phase, *phases.rbegin()) << "The phase only grows";
+    const int board = stages.IndexOf(tutorial->currentBoard);
+    if (tutorial->currentBoard && !boards.Contains(board)) boards.Add(board);
+    const List<Ref<Die>>& party = DiceInventory::Instance()->party;
+    if (!party.IsEmpty() && party[0]->actor->GetTransform()->Parent() == tutorial->dieAnchor) firstDieStood = true;
+    Act();
+  }
+  EXPECT_EQ(phases, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_TRUE(firstDieStood) << "The first die waits beside the board for its showcase";
+  EXPECT_EQ(boards, (List<int>{0, 1, 2})) << "Both board switches";
+  EXPECT_FALSE(InTheFight()) << "The closing leads on";
+  EXPECT_EQ(SceneTransition::Pending().sceneName, fight_tutorial_keys::kLeaveTarget);
+  EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::Tutorial);
 }
 
 }  // namespace

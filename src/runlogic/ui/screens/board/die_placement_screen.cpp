@@ -213,7 +213,8 @@ bool DiePlacementScreen::OnInput(InputActionId id, Vec2, bool pressed, float) {
 
 void DiePlacementScreen::CloseScreen() {
   encounterInfo->SetActiveIfChanged(false);
-  board->SetActiveIfChanged(false);
+  // The tutorial's last step destroys the board before the screen closes.
+  if (board) board->SetActiveIfChanged(false);
   lineup->SetActiveIfChanged(false);
   turnCounter->SetActiveIfChanged(false);
   arc->SetActiveIfChanged(false);
