@@ -169,6 +169,16 @@ TEST_F(DieTraits, AThrowMovesTheDiceBesideIt) {
   }
 }
 
+TEST_F(DieTraits, TheSequinsItemsCountForAGoalOfAnyKind) {
+  // Its Sparks, and at level 2 all that it drops, go to the goals' counters as matching whatever they count.
+  List<bool> countsForAnyKind;
+  encounter->statCounted.Add(Unowned([&](StatusKind, bool any) { countsForAnyKind.Add(any); }));
+  Throw(Kind("035", 0, "PlainSpark"), cell(0));
+  Throw(Kind("035", 0, "PlainDew"), cell(1));
+  Throw(Kind("035", 2, "PlainDew"), cell(2));
+  EXPECT_THAT(countsForAnyKind, ElementsAre(true, false, true));
+}
+
 TEST_F(DieTraits, ARerollSetsOffNothingThatWaitsForAThrow) {
   const Ref<Die> first = Stand(Kind("067"), cell(1));
   const Ref<Die> second = Stand(Kind("067"), cell(2));
