@@ -68,6 +68,7 @@ struct Piece {
 };
 
 constexpr Piece kMenuPiece{kLullaby, kStill, 76, C5, Bell};
+constexpr Piece kHomePiece{kStarlight, kStill, 54, G4, Pad};
 
 struct PhasePiece {
   RunPhase phase;
@@ -162,6 +163,7 @@ RecipeBook MusicRecipes() {
   RecipeBook book;
   const auto add = [&book](std::string_view name, const Piece& piece) { book.Add({name, Arranger(piece).Arrange()}); };
   add(music::kMenu, kMenuPiece);
+  add(music::kHome, kHomePiece);
   for (const auto& [phase, piece] : kPhasePieces) add(EnumName(phase), piece);
   return book;
 }

@@ -95,9 +95,7 @@ Ref<DieSheetHeader> BuildHeader(ui::Parent parent, TraitText traitText) {
 
 Ref<DieSheetHeader> BuildTraitHeader(ui::Parent parent) { return BuildHeaderAs<DieSheetHeader>(parent); }
 
-namespace {
-
-Ref<GearInfoPanel> BuildGearSection(ui::Parent parent) {
+Ref<GearInfoPanel> BuildGearInfoPanel(ui::Parent parent) {
   const auto gear = With<GearInfoPanel>(ui::Row(parent, "Gear").Gap(theme::kGap).Pad(4));
   const auto icon = ui::Icon(gear, theme::kIcon);
   gear->icon = icon;
@@ -108,6 +106,8 @@ Ref<GearInfoPanel> BuildGearSection(ui::Parent parent) {
   gear->highlight = ui::FocusRing(gear);
   return gear;
 }
+
+namespace {
 
 /// A class's picture, with the marks that both pages put on it.
 struct ClassBadge {
@@ -229,7 +229,7 @@ ui::Widget<DieSheetPanel> BuildDieSheet(ui::Parent parent, bool withGear, TraitT
   sheet->headerSlot = ui::Column(sheet, "Header slot");
   sheet->header = BuildHeader(sheet->headerSlot, traitText);
   sheet->faceList = BuildFaceList(sheet);
-  if (withGear) sheet->gearSection = BuildGearSection(sheet);
+  if (withGear) sheet->gearSection = BuildGearInfoPanel(sheet);
   return sheet;
 }
 

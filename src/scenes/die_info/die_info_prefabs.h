@@ -31,6 +31,8 @@ ui::Widget<KeywordListPanel> BuildFaceList(ui::Parent parent);
 /// The trait's title and rules, in a well.
 Ref<DieSheetHeader> BuildTraitHeader(ui::Parent parent);
 ui::Widget<FaceRowList> BuildFaceRowList(ui::Parent parent);
+/// The gear that a die carries: its icon, its name and its rules, for a cream surface.
+Ref<GearInfoPanel> BuildGearInfoPanel(ui::Parent parent);
 
 /// A column of tooltips that the pointer passes through. Pin it with `At`.
 ui::Widget<KeywordTooltipStack> BuildTooltipStack(ui::Parent parent);

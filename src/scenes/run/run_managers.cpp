@@ -8,6 +8,7 @@
 #include "runlogic/encounter/battle_scene_controller.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/tip_director.h"
+#include "runlogic/presentation/audio/music_cross_fader.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/run/aux_event_hub.h"
 #include "runlogic/run/behaviours/run_phase_music.h"
@@ -60,6 +61,16 @@ void BuildRunSounds(Ref<Transform> parent) {
   ambience->minDelay = kShortestHush;
   ambience->maxDelay = kLongestHush;
   ambience->clips = {SoundClip(sounds::kWind), SoundClip(sounds::kTwinkle)};
+}
+
+Ref<MusicCrossFader> BuildHomeMusic(Ref<Transform> parent) {
+  const auto fader = GameObject::Create("Home music", parent)->AddComponent<MusicCrossFader>();
+  fader->firstSource = AddMusicSource(fader->GetGameObject(), MusicClip(music::kHome));
+  fader->firstSource->playOnAwake = true;
+  fader->firstSource->SetVolume(0);
+  // Nothing asks for the second part, so it has no clip.
+  fader->secondSource = AddMusicSource(fader->GetGameObject());
+  return fader;
 }
 
 }  // namespace pebblor

@@ -4,6 +4,7 @@
 
 namespace pebblor {
 
+class MusicCrossFader;
 class RunManager;
 class Transform;
 
@@ -13,5 +14,8 @@ Ref<RunManager> BuildRunManagers(Ref<Transform> parent = nullptr);
 
 /// The music that follows the run's phase, and the sounds of the night behind it. Needs the run's managers.
 void BuildRunSounds(Ref<Transform> parent = nullptr);
+
+/// The home screen's layer of music. It plays from the start, silent until the screen raises it.
+Ref<MusicCrossFader> BuildHomeMusic(Ref<Transform> parent = nullptr);
 
 }  // namespace pebblor

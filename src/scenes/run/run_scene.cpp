@@ -269,6 +269,7 @@ void BuildScreens(ui::Parent canvas, Ref<HudNavigator> hud) {
   hud->hubScreen = BuildHubScreen(canvas);
   hud->relicRewardScreen = BuildRelicRewardScreen(canvas);
   hud->homeScreen = BuildHomeScreen(canvas);
+  hud->homeScreen->musicFader = BuildHomeMusic();
   hud->gearOfferScreen = BuildGearOfferScreen(canvas);
   hud->eventScreen = BuildEventScreen(canvas);
   hud->offerScreen = BuildOfferScreen(canvas);

@@ -136,5 +136,7 @@ inline constexpr std::string_view kFight = "Fight";
 inline constexpr std::string_view kBoss = "BattleFinale";
 inline constexpr std::string_view kShop = "Shop";
 inline constexpr std::string_view kStory = "Story";
+/// A soft layer over the run's music while the player looks at what they own.
+inline constexpr std::string_view kHome = "Home";
 
 }  // namespace pebblor::music

@@ -1,6 +1,8 @@
 #include "runlogic/presentation/props/panel_adapters.h"
 
+#include "engine/animation/animator.h"
 #include "runlogic/presentation/props/character_slot.h"
+#include "runlogic/ui/screens/die_info/die_sheet_panel.h"
 #include "runlogic/ui/screens/events/event_choice_list.h"
 #include "runlogic/ui/screens/small/count_panel.h"
 
@@ -55,5 +57,15 @@ void ClosablePanelAdapter::OnPanelClosed() {
 }
 
 void CharacterSlotAdapter::SetCharacter(Ref<BattleCharacter> character) { panel->character = character; }
+
+void GearInfoAdapter::Rebuild() { panel->Rebuild(); }
+
+void GearInfoAdapter::SetInfoShown(bool shown) { animator->SetBool(kInfoShownFlag, shown); }
+
+void GearInfoAdapter::SetSource(Ref<Object> source) { panel->source = source; }
+
+void GearInfoAdapter::Show(Ref<Gear> entry) { panel->Show(entry); }
+
+void GearInfoRelay::Show(Ref<Gear> entry) { panel->panel->Show(entry); }
 
 }  // namespace pebblor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/callback.h"
 #include "engine/core/list.h"
 #include "engine/core/math.h"
@@ -15,6 +17,8 @@ class CharacterSlot;
 class CountPanel;
 class EventChoiceRow;
 class EventGroupPanel;
+class Gear;
+class GearInfoPanel;
 class PlaceDefinition;
 class RunEventPool;
 
@@ -70,6 +74,28 @@ class ClosablePanelAdapter : public CachedBehaviour {
   void InstallCloseSlot();
 
   Callback<void()> onClosed;
+};
+
+/// The panel that tells what a gear does, and the animator that brings it into view.
+class GearInfoAdapter : public CachedBehaviour {
+ public:
+  static constexpr std::string_view kInfoShownFlag = "InfoShown";
+
+  void Rebuild();
+  void SetInfoShown(bool shown);
+  void SetSource(Ref<Object> source);
+  void Show(Ref<Gear> entry);
+
+  Ref<GearInfoPanel> panel;
+  Ref<Animator> animator;
+};
+
+/// Lets a second object of the scene fill the gear panel that another one brings into view.
+class GearInfoRelay : public CachedBehaviour {
+ public:
+  void Show(Ref<Gear> entry);
+
+  Ref<GearInfoAdapter> panel;
 };
 
 /// Hands the battle scene's character to the place where it stands.

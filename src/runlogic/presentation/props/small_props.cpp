@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/ui/screens/home/consumable_use_panel.h"
+#include "runlogic/ui/screens/small/info_panels.h"
 
 namespace pebblor {
 
@@ -58,6 +59,22 @@ bool ConsumableBarAdapter::HasItems() const { return panel->HasItems(); }
 
 bool ConsumableBarAdapter::HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) {
   return panel->HandleInput(id, value, pressed, amount);
+}
+
+void DieDetailAdapter::Clear() { detailPanel->Clear(); }
+
+void DieDetailAdapter::ShowDie(Ref<Die> die) {
+  detailPanel->SetActiveIfChanged(true);
+  if (meterPanel) meterPanel->SetActiveIfChanged(false);
+  detailPanel->Show(die);
+}
+
+void DieDetailAdapter::SetDetail(int value) { detailPanel->SetValue(value); }
+
+void DieDetailAdapter::ShowMeter(int value) {
+  detailPanel->SetActiveIfChanged(false);
+  meterPanel->SetActiveIfChanged(true);
+  meterPanel->Show(value);
 }
 
 }  // namespace pebblor

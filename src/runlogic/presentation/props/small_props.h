@@ -12,10 +12,13 @@
 namespace pebblor {
 
 class ConsumableUsePanel;
+class Die;
+class DieSummaryPanel;
 class GameObject;
 class SelectionGroup;
 class TextLabel;
 class Transform;
+class ValueMeterPanel;
 
 /// The two states of a toggle prop; 0 is neither.
 enum class ToggleState { None = 0, First = 1, Second = 2, Third = 3, Fourth = 4, Fifth = 5, Sixth = 6 };
@@ -90,6 +93,18 @@ class ConsumableBarAdapter : public CachedBehaviour {
   bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
   Ref<ConsumableUsePanel> panel;
+};
+
+/// Lets a scene show a die, or a value out of twenty in the same place.
+class DieDetailAdapter : public CachedBehaviour {
+ public:
+  void Clear();
+  void ShowDie(Ref<Die> die);
+  void SetDetail(int value);
+  void ShowMeter(int value);
+
+  Ref<DieSummaryPanel> detailPanel;
+  Ref<ValueMeterPanel> meterPanel;
 };
 
 }  // namespace pebblor

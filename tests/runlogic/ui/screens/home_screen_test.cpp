@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
 #include "runlogic/board/die/die.h"
@@ -8,6 +9,7 @@
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/presentation/audio/music_cross_fader.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
@@ -98,6 +100,19 @@ TEST_F(Home, ShowsTheDiceLocksThePlacesBeyondTheCapacityAndGoesBack) {
   Settle();
   EXPECT_EQ(hud->CurrentScreen(), side);
   EXPECT_FALSE(hud->homeScreen->content->ActiveSelf());
+}
+
+TEST_F(Home, RaisesItsLayerOfMusicWhileItIsOpen) {
+  Begin(2, 4);
+  const Ref<MusicCrossFader> music = hud->homeScreen->musicFader;
+  ASSERT_TRUE(music);
+  EXPECT_EQ(music->firstSource->GetVolume(), 0);
+  GoHome();
+  EXPECT_FLOAT_EQ(music->GetLevel(), 0.5f);
+  EXPECT_FLOAT_EQ(music->firstSource->GetVolume(), 0.5f);
+  Click(hud->navArrows->arrows.At(NavDirection::Right));
+  Settle();
+  EXPECT_FLOAT_EQ(music->GetLevel(), 0);
 }
 
 TEST_F(Home, PickingADieTwiceClosesItsInfo) {

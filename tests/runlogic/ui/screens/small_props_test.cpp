@@ -1,14 +1,27 @@
 #include "runlogic/presentation/props/small_props.h"
+#include "engine/animation/animator.h"
 #include "engine/core/math.h"
 #include "engine/core/text.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/data/items/relic_table.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/presentation/props/item_slot_prop.h"
+#include "runlogic/presentation/props/panel_adapters.h"
+#include "runlogic/rules/gear.h"
 #include "runlogic/rules/relic.h"
+#include "runlogic/run/inventories/gear_inventory.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/screens/die_info/die_sheet_panel.h"
 #include "runlogic/ui/screens/small/info_panels.h"
 #include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/shops/scene_props.h"
 #include "scenes/shops/spare_panels.h"
 #include "scenes/widgets/widgets.h"
 #include "support/fight.h"
@@ -66,6 +79,88 @@ TEST_F(SmallProps, TheRelicPanelRefreshesOnlyForItsOwnRelic) {
   EXPECT_EQ(panel->status->GetText(), shown->StatusText());
   panel->Clear();
   EXPECT_FALSE(panel->Shown());
+}
+
+TEST_F(SmallProps, TheItemSlotShowsItsRelicOnItsTierAndHeedsOnlyCallsAboutIt) {
+  const Ref<ItemSlotProp> slot = BuildItemSlotProp(Canvas::CreateOnScreen("Slot"));
+  const Ref<Relic> shown = AddRelic("ThirdThrowEffect");
+  const Ref<Relic> other = AddRelic("ThirdThrowEffect");
+  slot->Colorize();
+  slot->Bind(shown);
+  ASSERT_EQ(shown->definition->tier, 2);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(slot->tierObjects[i]->ActiveSelf(), i == 1) << i;
+  EXPECT_TRUE(slot->icon->IsEnabled());
+  EXPECT_TRUE(slot->descriptionRoot->ActiveSelf());
+  EXPECT_EQ(slot->infoPanel->Shown(), shown);
+
+  slot->SetAvailable(other, false);
+  EXPECT_TRUE(slot->IsAvailable());
+  slot->SetHovered(shown, true);
+  EXPECT_TRUE(slot->glow->IsEnabled());
+  // Once it cannot be had, it dims and no longer glows on hover.
+  slot->SetAvailable(shown, false);
+  EXPECT_FALSE(slot->glow->IsEnabled());
+  EXPECT_FLOAT_EQ(slot->icon->color.a, ItemSlotProp::kUnavailableAlpha);
+  slot->SetHovered(shown, true);
+  EXPECT_FALSE(slot->glow->IsEnabled());
+  slot->SetAvailable(shown, true);
+  EXPECT_FLOAT_EQ(slot->icon->color.a, 1);
+
+  slot->Clear();
+  EXPECT_FALSE(slot->Item());
+  EXPECT_FALSE(slot->icon->IsEnabled());
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(slot->tierObjects[i]->ActiveSelf()) << i;
+}
+
+TEST_F(SmallProps, AnItemSlotIsClickedOnlyWithARelicAndWhileThePlayerMayAct) {
+  const Ref<ItemSlotProp> slot = BuildItemSlotProp(Canvas::CreateOnScreen("Slot"));
+  int clicks = 0;
+  slot->onClick = Unowned([&] { ++clicks; });
+  slot->Clear();
+  RunFrames(2);
+  Click(slot->icon);
+  EXPECT_EQ(clicks, 0);
+  slot->Bind(AddRelic("ThirdThrowEffect"));
+  RunFrames(2);
+  Click(slot->icon);
+  EXPECT_EQ(clicks, 1);
+  GameManager::Instance()->interactionEnabled = false;
+  Click(slot->icon);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SmallProps, TheDieDetailShowsTheDieOrTheMeterInItsPlace) {
+  const Ref<DieDetailAdapter> detail = BuildDieDetailAdapter(Canvas::CreateOnScreen("Detail"));
+  const Ref<Die> die = GameObject::Create("Die")->AddComponent<Die>();
+  die->Bind({.definition = DieCatalogue::definitions.Rows().First()});
+  detail->ShowMeter(5);
+  EXPECT_FALSE(detail->detailPanel->GetGameObject()->ActiveSelf());
+  EXPECT_FLOAT_EQ(detail->meterPanel->fill->FillAmount(), 0.25f);
+  EXPECT_EQ(detail->meterPanel->valueText->GetText(), "5 / 20");
+  detail->ShowDie(die);
+  detail->SetDetail(3);
+  EXPECT_TRUE(detail->detailPanel->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(detail->meterPanel->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(detail->detailPanel->title->GetText(), die->definition->title);
+  EXPECT_EQ(detail->detailPanel->valueText->GetText(), "3");
+}
+
+TEST_F(SmallProps, TheGearRelayFillsThePanelThatItsAdapterOpens) {
+  const auto canvas = Canvas::CreateOnScreen("Gear");
+  const Ref<GearInfoAdapter> info = BuildGearInfoAdapter(canvas);
+  const Ref<GearInfoRelay> relay = BuildGearInfoRelay(canvas, info);
+  const Ref<Gear> gear = GearInventory::Instance()->AddGear(GearTable::definitions.Rows().First());
+  relay->Show(gear);
+  info->SetSource(gear);
+  EXPECT_EQ(info->panel->nameText->GetText(), gear->definition->title);
+  EXPECT_EQ(info->panel->source, Ref<Object>(gear));
+  info->panel->nameText->SetText("stale");
+  info->Rebuild();
+  EXPECT_EQ(info->panel->nameText->GetText(), gear->definition->title);
+  info->SetInfoShown(true);
+  EXPECT_TRUE(info->animator->GetBool(GearInfoAdapter::kInfoShownFlag));
+  info->SetInfoShown(false);
+  EXPECT_FALSE(info->animator->GetBool(GearInfoAdapter::kInfoShownFlag));
 }
 
 }  // namespace

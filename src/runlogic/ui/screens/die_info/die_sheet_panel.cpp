@@ -111,6 +111,7 @@ FloatCoroutine TutorialDieSheetHeader::TypeTrait(Ref<Die> die, Callback<void()> 
 }
 
 SelectionGroup::Items GearInfoPanel::Show(Ref<Gear> gear) {
+  shownGear = gear;
   if (!gear) {
     Clear();
     return {};
@@ -155,6 +156,11 @@ void GearInfoPanel::HideHighlight() { ShowIfPresent(highlight, false); }
 
 void GearInfoPanel::BindKeywordHandlers(KeywordTooltipHandler tooltip, KeywordsChangedHandler changed) {
   description->SetHandlers(tooltip, changed);
+}
+
+void GearInfoPanel::Rebuild() {
+  description->ClearKeywords();
+  Show(shownGear);
 }
 
 void GearInfoPanel::SetSelected(bool focused) {

@@ -73,10 +73,14 @@ class GearInfoPanel : public UiPanel, public ISelectableItem {
   void Clear();
   void HideHighlight();
   void BindKeywordHandlers(KeywordTooltipHandler tooltip, KeywordsChangedHandler changed);
+  /// Writes the shown gear's text and keywords again, as after a change of the gear.
+  void Rebuild();
 
   void SetSelected(bool focused) override;
   void Submit(bool) override {}
 
+  /// Whatever the panel is showing the gear for; its owner keeps it here.
+  Ref<Object> source;
   Ref<Image> icon;
   Ref<TextLabel> nameText;
   Ref<KeywordLabel> description;
@@ -86,6 +90,8 @@ class GearInfoPanel : public UiPanel, public ISelectableItem {
 
  private:
   void ShowBadge(bool shown);
+
+  Ref<Gear> shownGear;
 };
 
 /// Describes a die: its trait, its faces and, in the views that have room, its gear. A show gives what can be focused.

@@ -72,4 +72,22 @@ void TextPairPanel::Show(Ref<CodexEntry> row) {
   secondText->SetText(row->text);
 }
 
+void DieSummaryPanel::Clear() {
+  icon->SetEnabled(false);
+  title->SetText({});
+  valueText->SetText({});
+}
+
+void DieSummaryPanel::Show(Ref<Die> die) {
+  ShowPicture(icon, AssetLibrary::Instance()->GetSpriteOrDefault(die->definition->name));
+  title->SetText(die->definition->title);
+}
+
+void DieSummaryPanel::SetValue(int value) { valueText->SetText(ToText(value)); }
+
+void ValueMeterPanel::Show(int value) {
+  fill->SetFillAmount(static_cast<float>(value) / kMaximum);
+  valueText->SetText(ToText(value) + " / " + ToText(kMaximum));
+}
+
 }  // namespace pebblor

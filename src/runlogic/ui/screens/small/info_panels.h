@@ -111,4 +111,28 @@ class TextPairPanel : public UiPanel {
   Ref<TextLabel> secondText;
 };
 
+/// A die's portrait and name, with one number beside them.
+class DieSummaryPanel : public UiPanel {
+ public:
+  void Clear();
+  void Show(Ref<Die> die);
+  void SetValue(int value);
+
+  Ref<Image> icon;
+  Ref<TextLabel> title;
+  Ref<TextLabel> valueText;
+};
+
+/// A value out of twenty, as a bar and as a number.
+class ValueMeterPanel : public UiPanel {
+ public:
+  static constexpr int kMaximum = 20;
+
+  void Show(int value);
+
+  /// Filled horizontally, by the share of the maximum.
+  Ref<Image> fill;
+  Ref<TextLabel> valueText;
+};
+
 }  // namespace pebblor
