@@ -177,8 +177,9 @@ class RoundNineRefillRelic final : public ReactingRelic<RollGroupAction> {
   }
   /// Through the queue, so that nothing is thrown while the dice fly back.
   void Act(Ref<GameAction> step) override {
-    const List<Ref<DieActor>>& thrown = EncounterLineup()->usedDice;
-    if (!thrown.IsEmpty()) thrown.First()->die->QueueLineupReset(step);
+    const Ref<DieActor> thrown = EncounterLineup()->usedDice.Find(
+        [](Ref<DieActor> actor) { return actor && actor->die && !actor->die->flags.knockedOut; });
+    if (thrown) thrown->die->QueueLineupReset(step);
   }
   void OnInventoryChanged() override { ShowState(round < kRefillRound, round == kRefillRound - 1); }
   std::string StatusText() override { return CounterText(round, kRefillRound); }
