@@ -81,6 +81,10 @@ TEST_F(Abilities, LeaveTheItemsThatTheirCardsPromise) {
       {"ConvertLastItemToKinds123", ". SSSS . . / . . . .", ". SSSE . . / . . . ."},
       {"ConsumeKind4", "SE SSS . S / . . . .", "E S . S / . . . ."},
       {"Kind2OverflowBurst", ". EEE . . / . . . .", "D DD D . / . D . ."},
+      {"FillKinds123Area", ". ED . . / . SSS . .", "EDM EDM EDM . / . SSSE . ."},
+      {"DoubleKinds123SpreadSides", ". EDM . . / . . . .", "EM EDME EM . / . . . ."},
+      {"ResetAreaWhenSurroundedFull", "EEEE S DDDD . / . MMMM . .", "EDM EDM EDM . / . EDM . ."},
+      {"AddKindsPresentInGroup", "S . M . / . D . .", "S DM M . / . D . ."},
       {"FloodKind2", "SSS . . . / . . . E", "EDM D D D / D D D ED"},
       {"SplitLastItem", ". DS . . / . . . .", ". SEM . . / . . . ."},
       {"SpreadItemKinds23", ". DMSS . . / . . . .", "DM SSDM DM . / . DM . ."},
@@ -146,6 +150,31 @@ TEST_F(Abilities, TurnIntoTheFacesThatTheirCardsName) {
     EXPECT_EQ(die->currentFaces[0]->abilityKey, test.rolledBecomes) << test.key;
     EXPECT_EQ(die->currentFaces[2]->abilityKey, test.othersFollow ? test.rolledBecomes : test.key) << test.key;
     EXPECT_EQ(die->activeAbilities.Count(), 6) << test.key;
+  }
+}
+
+TEST_F(Abilities, AtLevelOneAFriendlyThrowLooksForItsSecondTargetAfresh) {
+  for (const auto& [friends, expected] :
+       {std::pair{List<int>{4, 6}, ". . . . / M . M ."}, {{4}, ". . . . / M . . ."}}) {
+    Restart();
+    for (int index : friends) Bystander(index);
+    const Ref<Die> die = DieShowing("ThrowKind3OnUnmarkedDice");
+    die->level = 1;
+    Throw(die, cell(1));
+    EXPECT_EQ(ItemMap(), expected);
+  }
+}
+
+TEST_F(Abilities, WaitingDiceThrownOnTheFirstThrowComeBackOnlyBeforeAnUpgrade) {
+  for (const auto& [level, backInLineup] : {std::pair{0, 2}, {1, 0}}) {
+    Restart();
+    const Ref<Die> duet = DieShowing("RollTwoReadyDice");
+    duet->level = level;
+    DieShowing("PlainDew");
+    DieShowing("PlainDew");
+    Throw(duet, cell(1));
+    EXPECT_EQ(CountItems(), 2) << level;
+    EXPECT_EQ(lineup->readyDice.Count(), backInLineup) << level;
   }
 }
 
