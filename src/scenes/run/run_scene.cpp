@@ -40,6 +40,7 @@
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/hub/hub_screen.h"
 #include "runlogic/ui/screens/inspect/inspect_screen.h"
+#include "runlogic/ui/screens/inspect/inspection_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/party/gear_assign_screen.h"
 #include "runlogic/ui/screens/party/party_full_screen.h"
@@ -191,17 +192,32 @@ Ref<Animator> BuildUpgradePointsAnimator(const ui::Element& counter) {
   return animator;
 }
 
+/// How the run ended, in the speaker's place while the room of keepsakes is open.
+Ref<InspectionPanel> BuildInspectionPanel(ui::Parent body) {
+  const auto card = ui::Card(body, "Inspection").Width(380).Gap(theme::kSmallGap).At(ui::Anchor::BottomLeft);
+  const auto panel = With<InspectionPanel>(card);
+  const auto heading = ui::Row(card).Gap(theme::kGap);
+  ui::Icon(heading, theme::kIcon, Glyph::Trophy);
+  panel->titleLabel = ui::Label(heading, {}, theme::kHeading).Grow();
+  panel->pointsLabel = ui::Label(card, {}, theme::kBody);
+  card->GetGameObject()->SetActive(false);
+  return panel;
+}
+
 /// The portrait slides in above the left speech panel.
 void BuildSpeakerPortrait(ui::Parent layer, Ref<RunEventAnimator> bar) {
   constexpr Vec2 kAway{-400, 0};
   const auto place = ui::Empty(layer, "Speaker").Size(180, 220).At(ui::Anchor::BottomLeft, {60, 290}).ClickThrough();
   const auto body = ui::Empty(place).Size(180, 220).At(ui::Anchor::Center);
-  bar->speakerPanel = body.Add<SpeakerPortraitPanel>();
-  bar->speakerPanel->defaultFrame = ui::Icon(body, theme::kLargeIcon, Glyph::Speech).At(ui::Anchor::Top, {0, 40}).Get();
+  const auto portrait = ui::Empty(body, "Portrait").Fill();
+  bar->speakerPanel = portrait.Add<SpeakerPortraitPanel>();
+  bar->speakerPanel->defaultFrame =
+      ui::Icon(portrait, theme::kLargeIcon, Glyph::Speech).At(ui::Anchor::Top, {0, 40}).Get();
   bar->speakerPanel->fallbackFrame =
-      ui::Icon(body, theme::kLargeIcon, Glyph::Question).At(ui::Anchor::Top, {0, 40}).Get();
-  bar->speakerPanel->portrait = ui::Icon(body, 180).At(ui::Anchor::Top);
-  bar->speakerPanel->nameLabel = ui::Text(body, theme::kCaption).Outlined().At(ui::Anchor::Bottom);
+      ui::Icon(portrait, theme::kLargeIcon, Glyph::Question).At(ui::Anchor::Top, {0, 40}).Get();
+  bar->speakerPanel->portrait = ui::Icon(portrait, 180).At(ui::Anchor::Top);
+  bar->speakerPanel->nameLabel = ui::Text(portrait, theme::kCaption).Outlined().At(ui::Anchor::Bottom);
+  bar->inspectionPanel = BuildInspectionPanel(body);
   body->SetAnchoredPosition(kAway);
 
   bar->animator = place.Add<Animator>();

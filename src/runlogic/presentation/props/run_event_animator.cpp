@@ -20,6 +20,7 @@
 #include "runlogic/ui/framework/panel_input.h"
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/inspect/inspection_panel.h"
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 
@@ -122,8 +123,23 @@ void RunEventAnimator::OnMetaPointsRemoved(int) { currencyCounter->ShowProfileLo
 
 void RunEventAnimator::OnCommandExecuted(Ref<ScriptCommand>) { currencyCounter->StopAndShowMain(); }
 
+void RunEventAnimator::PlayButtonSound() { PlayEffect(sounds::kClick); }
+
+void RunEventAnimator::ShowInspection(Ref<InspectionRequest> request) {
+  if (!request) return;
+  if (request->show) {
+    SetSpeakerSide(true);
+    speakerPanel->SetActiveIfChanged(false);
+    inspectionPanel->Show(request);
+    return;
+  }
+  SetSpeakerSide(false);
+  request->onCompleted();
+}
+
 void RunEventAnimator::OnSpeakerPage(Ref<SpeechPage> page) {
   speakerPanel->SetActiveIfChanged(true);
+  if (inspectionPanel) inspectionPanel->SetActiveIfChanged(false);
   speakerPanel->Show(page->SpeakerKey());
   // A speaker of no side leaves the portrait where it is.
   if (!page->speaker) return;
@@ -137,13 +153,13 @@ void RunEventAnimator::OnSpeechEnded(Ref<SpeechRequest>) {
 }
 
 void RunEventAnimator::OnLeftButton() {
-  PlayEffect(sounds::kClick);
+  PlayButtonSound();
   onLeftButton();
 }
 
 void RunEventAnimator::OnRightButton() {
   if (!MayPress(rightButton)) return;
-  PlayEffect(sounds::kClick);
+  PlayButtonSound();
   onRightButton();
 }
 

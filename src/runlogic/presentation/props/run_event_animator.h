@@ -11,6 +11,8 @@ class Component;
 class CounterFadeAdapter;
 class FeedbackPlayer;
 class Image;
+class InspectionPanel;
+class InspectionRequest;
 class RatioLabel;
 class ScriptCommand;
 class SpeechPage;
@@ -61,9 +63,14 @@ class RunEventAnimator final : public MovableObject {
   void SetHandlers(Callback<void()> left, Callback<void()> right);
   void SetSpeakerSide(bool left);
   void ToggleCurrencyView();
+  void PlayButtonSound();
+  /// Puts what a screen inspects in the speaker's place, or takes it away and then runs the request's continuation.
+  void ShowInspection(Ref<InspectionRequest> request);
 
   Ref<CounterFadeAdapter> currencyCounter;
+  /// The two panels that take turns in the speaker's place. The inspection panel may be left out.
   Ref<SpeakerPortraitPanel> speakerPanel;
+  Ref<InspectionPanel> inspectionPanel;
   Ref<UpgradePointsProp> upgradePanel;
   Ref<UiButton> leftButton;
   Ref<UiButton> rightButton;

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include "engine/animation/animator.h"
+#include "runlogic/presentation/props/run_event_animator.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
+#include "runlogic/ui/screens/inspect/inspection_panel.h"
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
@@ -255,6 +259,8 @@ TEST_F(Hub, ALostRunPassesTheResultAndTheRoomToTheTitle) {
   Press(Screen()->rewardPanel->continueButton);
 
   SitThroughTheRoom();
+  EXPECT_EQ(hud->runEventAnimator->inspectionPanel->titleLabel->key, InspectionPanel::kLostKey);
+  EXPECT_FALSE(IsOn(hud->runEventAnimator->inspectionPanel->pointsLabel));
   EXPECT_EQ(CurrentSave()->carryPoints, 3);
   EXPECT_EQ(hud->inspectScreen.As<InspectScreen>()->meter->valueText->GetText(), "3 / 20");
   Press(Room()->specialObject);
@@ -280,6 +286,13 @@ TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {
   Send(InputActionId::Confirm);
 
   SitThroughTheRoom();
+  // The bar tells of the win in the speaker's place. Taking it away is what lets the room fade out and leave.
+  const Ref<RunEventAnimator> bar = hud->runEventAnimator;
+  EXPECT_TRUE(IsOn(bar->inspectionPanel));
+  EXPECT_FALSE(IsOn(bar->speakerPanel));
+  EXPECT_EQ(bar->inspectionPanel->titleLabel->key, InspectionPanel::kWonKey);
+  EXPECT_TRUE(IsOn(bar->inspectionPanel->pointsLabel));
+  EXPECT_TRUE(bar->animator->GetBool(RunEventAnimator::kSpeakerSideFlag));
   EXPECT_EQ(LeaveTheRoom(), scene_names::kPerkShop);
   EXPECT_EQ(SceneTransition::Pending().value2, 17);
 }

@@ -4,17 +4,20 @@
 
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/current_save.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/save/sections/die_records.h"
 #include "runlogic/save/sections/progress_records.h"
+#include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/animator_toggle_panel.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/screens/hub/hub_screen.h"
 #include "runlogic/ui/screens/hub/scene_exit_panel.h"
 #include "runlogic/ui/screens/inspect/inspect_panels.h"
+#include "runlogic/ui/screens/inspect/inspection_panel.h"
 #include "runlogic/ui/screens/inspect/scene_object_inspector.h"
 #include "runlogic/ui/screens/perks/perk_keys.h"
 #include "runlogic/ui/screens/run_setup/run_setup_screen.h"
@@ -60,6 +63,16 @@ void InspectScreen::Setup(Ref<ScreenRequest> newRequest) {
   BindButtons();
   inspector->SetActiveIfChanged(true);
   inspector->StartIntro();
+  const auto shown = New<InspectionRequest>();
+  shown->show = true;
+  shown->data = request;
+  TellBar(shown);
+}
+
+void InspectScreen::TellBar(Ref<InspectionRequest> told) {
+  const Ref<HudNavigator> hud = Hud();
+  if (hud && hud->runEventAnimator) return hud->runEventAnimator->ShowInspection(told);
+  told->onCompleted();
 }
 
 void InspectScreen::BindButtons() {
@@ -91,7 +104,11 @@ void InspectScreen::OfferExit() {
 
 void InspectScreen::FadeOutThen(Callback<void()> step) {
   inspector->HideButtons();
-  fader->Close(step);
+  // The bar takes the run's outcome away before the room fades.
+  const auto hidden = New<InspectionRequest>();
+  hidden->data = request;
+  hidden->onCompleted = {this, [this, step] { fader->Close(step); }};
+  TellBar(hidden);
 }
 
 void InspectScreen::GoToTitle() {

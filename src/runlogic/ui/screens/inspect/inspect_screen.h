@@ -12,6 +12,7 @@ namespace pebblor {
 class AnimatorTogglePanel;
 class DieDefinition;
 class InspectProgress;
+class InspectionRequest;
 class MilestoneDefinition;
 class ProgressMeterPanel;
 class SceneExitPanel;
@@ -55,6 +56,8 @@ class InspectScreen : public HudScreen {
 
  private:
   void BindButtons();
+  /// Without a bar to tell, the request's continuation runs at once.
+  void TellBar(Ref<InspectionRequest> told);
   void OnInspectorReady();
   void ChooseTitle() { FadeOutThen({this, &InspectScreen::GoToTitle}); }
   void ChooseDestinationA() { FadeOutThen({this, &InspectScreen::GoToDestinationA}); }
