@@ -16,6 +16,18 @@ class RollRecord;
 /// actions. Most faces derive from `StandardAbility`.
 class Ability : public Object {
  public:
+  /// The die and its kinds set the two fields directly once they made the ability; these are for a kind that wants to
+  /// know.
+  virtual void SetOwner(Ref<Die> die) { owner = die; }
+  virtual void SetFace(Ref<DieFace> row) { face = row; }
+  virtual Ref<DieFace> GetFace() { return face; }
+  /// Spare questions and a spare notice that a kind may answer; nothing asks them yet. False and nothing by default.
+  virtual bool ExtraQuery1() { return false; }
+  virtual bool ExtraQuery2() { return false; }
+  virtual bool ExtraQuery3() { return false; }
+  virtual bool ExtraQuery4() { return false; }
+  virtual void OnExtraTrigger(Ref<Object> argument) {}
+
   /// The die, before it seals the face. True by default.
   virtual bool CanBeSealed() { return true; }
   /// The die, when a roll lands on the face and the face fires. By default it only stores the record in `context`.
@@ -33,7 +45,7 @@ class Ability : public Object {
   virtual bool HasOwnTrait() { return false; }
   virtual bool HasTraitA();
   virtual bool HasTraitB();
-  bool HasAnyTrait() { return HasOwnTrait() || HasTraitA() || HasTraitB(); }
+  virtual bool HasAnyTrait() { return HasOwnTrait() || HasTraitA() || HasTraitB(); }
 
   /// The die sets these two after it made the ability; a battle character leaves them empty.
   Ref<Die> owner;

@@ -32,6 +32,8 @@ class SpeechLine;
 /// Unless a hook says otherwise, its caller is the die's hook of the same name, and by default it does nothing.
 class Gear : public Component {
  public:
+  static constexpr int kGearPriority = 999;
+
   /// The body, in the three phases. The tests are false by default, and the coroutines empty. Mind that `React` is run
   /// for every action that the die accepts, even one that `Accepts` refused.
   virtual bool AcceptsPre(Ref<GameAction> action) { return false; }
@@ -123,6 +125,8 @@ class Gear : public Component {
   virtual bool LineupFlag5();
   virtual bool FilterTrait(bool value) { return value; }
 
+  /// Late, as the reactors that carry an action out. Nothing asks it, since gear is no reactor.
+  virtual int Priority() { return kGearPriority; }
   /// The gear panels, which show it after the description, and the keywords in the tooltip.
   virtual std::string StatusText() { return {}; }
   virtual List<Ref<KeywordDefinition>> GetKeywords() { return {}; }

@@ -66,6 +66,8 @@ class Relic : public Component, public IActionReactor {
   /// The cost of a turn over the limit, as it is shown and as it is charged.
   virtual int AdjustTurnCostPreview(int cost) { return cost; }
   virtual int AdjustTurnCost(int cost) { return cost; }
+  /// A spare question for a kind to answer; nothing asks it yet. True by default.
+  virtual bool SpareQuery() { return true; }
 
   /// The relic bar shows it unless it is empty.
   virtual std::string StatusText() { return {}; }
