@@ -9,6 +9,7 @@
 #include "runlogic/data/game_data_root.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/presentation/props/die_preview_model.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/board/board_art.h"
@@ -63,6 +64,8 @@ class BoardShowcase final : public Component {
     forced->SetForcedFace(forced->GetCurrentFace());
     forced->actor->SetLevelTint(true);
     for (int i = 0; i < kInLineup; ++i) NextDie(board->lineup->slotTransforms[i])->actor->SetLifted(i == 1);
+    const Ref<DieActor> preview = NextDie(board->cells[6]->standPoint)->actor;
+    preview->GetGameObject()->AddComponent<DiePreviewModel>()->model = preview;
   }
 
   /// The catalogue's dice in turn, as plain dice: only their looks are wanted.

@@ -7,11 +7,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/actions/action_queue.h"
+#include "runlogic/actions/die_actions.h"
+#include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/presentation/props/die_preview_model.h"
 #include "runlogic/presentation/props/item_slot_prop.h"
 #include "runlogic/presentation/props/panel_adapters.h"
 #include "runlogic/rules/gear.h"
@@ -161,6 +165,31 @@ TEST_F(SmallProps, TheGearRelayFillsThePanelThatItsAdapterOpens) {
   EXPECT_TRUE(info->animator->GetBool(GearInfoAdapter::kInfoShownFlag));
   info->SetInfoShown(false);
   EXPECT_FALSE(info->animator->GetBool(GearInfoAdapter::kInfoShownFlag));
+}
+
+TEST_F(SmallProps, ThePreviewTakesTheDieCommandsAndHoldsTheQueueUntilItsThrowIsOver) {
+  const Ref<Die> shown = GameObject::Create("Shown")->AddComponent<Die>();
+  shown->Bind({.definition = DieCatalogue::definitions.Rows().First()});
+  const Ref<DieActor> body = shown->SpawnActor();
+  body->Setup();
+  const auto preview = body->GetGameObject()->AddComponent<DiePreviewModel>();
+  preview->model = body;
+  RunFrames(2);
+  ASSERT_TRUE(ActionQueue::Instance()->Reactors().Contains(Ref<IActionReactor>(preview)));
+
+  const auto command = New<DieCommandAction>();
+  command->actor = Join("DieKind005")->actor;
+  const auto throwOnPreview = New<CharacterAction>();
+  throwOnPreview->character = body;
+  ActionQueue::Instance()->Enqueue(command);
+  ActionQueue::Instance()->Enqueue(throwOnPreview);
+  EXPECT_EQ(command->actor, body);
+  RunFrames(2);
+  EXPECT_TRUE(ActionQueue::Instance()->IsBusy()) << "The throw is still in the air";
+  Settle();
+  EXPECT_FALSE(ActionQueue::Instance()->IsBusy());
+  EXPECT_FALSE(body->settled);
+  EXPECT_EQ(body->shownValue, body->targetValue);
 }
 
 }  // namespace
