@@ -1,3 +1,4 @@
+#include "runlogic/content/dice/foes/partner_die.h"
 #include "runlogic/content/dice/items/carrying_dice.h"
 #include "runlogic/content/dice/items/marking_dice.h"
 #include "runlogic/content/dice/items/storing_dice.h"
@@ -376,6 +377,91 @@ TEST_F(DieTraits, SealsAreTakenOverDodgedAndHealed) {
   Throw(patient, cell(6), 2);
   EXPECT_FALSE(patient->HasSealedFaces());
   EXPECT_THAT(Items(cell(6)), ElementsAre(Moss));
+}
+
+TEST_F(DieTraits, TheMedicHelpsANeighbourThatLandsSealed) {
+  struct Case {
+    int level;
+    bool staysSealed;
+    int endsOn;
+    const char* items;
+  };
+  // The medic stands on cell 7; the patient, with face 2 sealed, lands on it at cell 6 and then on face 3.
+  for (const auto& [level, staysSealed, endsOn, items] : {Case{0, true, 6, ". . . . / . . M ."},
+                                                          {1, false, 6, ". . . . / . . M ."},
+                                                          {2, true, -1, ". . . . / . . D ."}}) {
+    Restart();
+    Stand(Kind("111", level), cell(7));
+    const Ref<Die> patient = MossDie();
+    patient->sealedFaces = {2};
+    NextFaces({3});
+    Throw(patient, cell(6), 2);
+    EXPECT_EQ(patient->HasSealedFaces(), staysSealed) << level;
+    EXPECT_EQ(PlaceOf(patient), endsOn) << level;
+    EXPECT_EQ(ItemMap(), items) << level;
+  }
+}
+
+TEST_F(DieTraits, TheDaredevilDodgesItsSealsWhenThrownFirstAndHealsInTurnFive) {
+  const Ref<Die> dodger = Join("DieKind051", 1);
+  dodger->sealedFaces = {2, 5};
+  for (int luck : {2, 5}) {
+    NextFaces({luck});
+    Throw(dodger, cell(0));
+    EXPECT_THAT(dodger->GetFaceNumber(), AnyOf(1, 3, 4, 6));
+    EndTurn();
+  }
+
+  Restart();
+  const Ref<Die> healer = Join("DieKind051", 2);
+  healer->sealedFaces = {2, 5};
+  for (int turn = 1; turn <= 6; ++turn) {
+    EXPECT_EQ(healer->HasSealedFaces(), turn != 5) << turn;
+    if (turn == 5) healer->sealedFaces = {1};
+    EndTurn();
+  }
+}
+
+TEST_F(DieTraits, TheJailerSparesItsCaptiveAndRollsOnceARound) {
+  const Ref<Die> captive = MossDie();
+  const auto jailer = Foe("025", 0).As<DieKind025>();
+  jailer->partner = captive;
+  Throw(captive, cell(3));
+  EXPECT_EQ(RollsOf(jailer), 0);
+  const Ref<Die> other = MossDie();
+  Throw(other, cell(5));
+  EXPECT_EQ(RollsOf(jailer), 1);
+  jailer->QueueRoll(nullptr);
+  Settle();
+  EndTurn();
+  Throw(other, cell(6));
+  EXPECT_EQ(RollsOf(jailer), 3);
+  EXPECT_EQ(jailer->FormatDescription("Free <i>its captive</i>!"), "Free " + captive->definition->title + "!");
+}
+
+TEST_F(DieTraits, TheAugurForetellsThreeFacesOrOneAtLevelOne) {
+  for (const auto& [level, foretold] : {std::pair{0, 3}, {1, 1}, {2, 3}}) {
+    Restart();
+    List<Ref<Die>> waiting;
+    for (int i = 0; i < 4; ++i) waiting.Add(DieWithFaces({"PlainEmber", "PlainDew", "PlainMoss"}));
+    Throw(Kind("066", level), cell(0));
+    EXPECT_EQ(waiting.CountIf([](Ref<Die> die) { return die->forcedFace.Exists(); }), foretold) << level;
+  }
+}
+
+TEST_F(DieTraits, TheTricolourRollsOnceMoreWhenItHasShownAllThreeKinds) {
+  const Ref<Die> die = Join("DieKind107", 2);
+  die->SetFaces({Face("PlainEmber"), Face("PlainDew"), Face("PlainMoss"), Face("PlainEmber"), Face("PlainDew"),
+                 Face("PlainMoss")});
+  for (int face : {1, 2, 1}) {
+    Throw(die, cell(0), face);
+    EndTurn();
+  }
+  EXPECT_EQ(RollsOf(die), 3);
+  Throw(die, cell(0), 3);
+  EndTurn();
+  Throw(die, cell(0), 1);
+  EXPECT_EQ(RollsOf(die), 6);
 }
 
 TEST_F(DieTraits, TheBasiliskSealsTheNextDieOnly) {
