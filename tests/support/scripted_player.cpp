@@ -205,6 +205,16 @@ void ScriptedPlayer::PressPad(GamepadButton button) {
   }
 }
 
+void ScriptedPlayer::PullStick(Vec2 direction) {
+  if (Traces()) fmt::print(stderr, "  stick {} {}\n", direction.x, direction.y);
+  if (Input::GamepadCount() == 0) Input::FeedGamepadConnected(true);
+  for (const Vec2& pull : {direction, Vec2{0, 0}}) {
+    Input::FeedGamepadAxis(GamepadAxis::LeftX, pull.x);
+    Input::FeedGamepadAxis(GamepadAxis::LeftY, pull.y);
+    Step();
+  }
+}
+
 void ScriptedPlayer::HoldAction(int inputActionId, float seconds) {
   const auto button = GamepadButtonOf(static_cast<InputActionId>(inputActionId));
   if (!button) return;
@@ -433,6 +443,8 @@ bool ScriptedPlayer::ThrowDie() {
     return true;
   }
   if (style.gamepad) {
+    // The tutorial run opens its fights on the lineup, and lets the focus onto the dice once the board is in view.
+    if (!screen->IsBoardViewActive()) PullStick(Vec2{0, -1});
     PressAction(static_cast<int>(InputActionId::FocusLineup));
     SteerFocusTo(die->GetTransform());
     PressAction(static_cast<int>(InputActionId::Submit));

@@ -78,6 +78,8 @@ class ScriptedPlayer {
   void HoldAt(Vec2 point, float seconds);
   void PressKey(Key key);
   void PressPad(GamepadButton button);
+  /// Pushes the primary stick all the way in that direction and lets it go.
+  void PullStick(Vec2 direction);
   void PressAction(int inputActionId);
   void HoldAction(int inputActionId, float seconds);
 

@@ -141,8 +141,10 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
     if (!ObeyTheTutorial()) TakeAnUpgrade();
     RunSeconds(0.2f);
   }
-  EXPECT_EQ(DiceInventory::Instance()->FindByDefinitionName("DieKind052")->level, 1) << "the lesson's die was upgraded";
-  EXPECT_GE(RunTutorial::Instance()->Stage(), 5) << "the upgrade lesson and the line on its level came";
+  const auto dice = DiceInventory::Instance();
+  EXPECT_EQ(dice->FindByDefinitionName("DieKind052")->level, 1) << "the first upgrade lesson's die was upgraded";
+  EXPECT_EQ(dice->FindByDefinitionName("DieKind034")->level, 1) << "the second fight paid for the Scout's upgrade";
+  EXPECT_GE(RunTutorial::Instance()->Stage(), 6) << "both upgrade lessons came";
   EXPECT_TRUE(game->currentSave->tutorial->completed) << Situation();
   EXPECT_TRUE(game->options->tutorialDone) << "the menu offers a new game";
   EXPECT_FALSE(game->tutorialRestricted);
