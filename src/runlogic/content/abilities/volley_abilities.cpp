@@ -25,15 +25,17 @@ class Volley : public CellAbility {
  protected:
   using CloudSwitch = void (DieKind064::*)();
 
-  Volley(VolleyConfig AbilityConfig::* group, CloudSwitch showCloud, CloudSwitch hideCloud)
+  using Group = VolleyConfig (AbilityConfig::*)() const;
+
+  Volley(Group group, CloudSwitch showCloud, CloudSwitch hideCloud)
       : group(group), showCloud(showCloud), hideCloud(hideCloud) {}
 
   virtual int CountDrops() const = 0;
 
  private:
-  const VolleyConfig& Timing() {
+  VolleyConfig Timing() {
     if (!config) config = ConfigAssetRegistry::AbilityConfig();
-    return (*config).*group;
+    return ((*config).*group)();
   }
 
   void ActOn(Ref<Cell> here, Ref<GameAction> step) override {
@@ -41,7 +43,8 @@ class Volley : public CellAbility {
     if (drops <= 0) return;
     owner->QueueSignal(nullptr, step, {this, &Volley::LeadIn});
     for (int i = 0; i < drops; ++i) {
-      const float delay = Random::Range(Timing().throwDelayMin, Timing().throwDelayMax);
+      const VolleyConfig timing = Timing();
+      const float delay = Random::Range(timing.throwDelayMin, timing.throwDelayMax);
       ThrowItems(nullptr, kRandomKind, 1, step,
                  {.targets = here->linkedCells, .delay = delay, .placeHandler = {this, &Volley::Place}});
     }
@@ -71,7 +74,7 @@ class Volley : public CellAbility {
   }
 
   void DropIn(Ref<CellItemView> view, Vec3 start, Vec3 slot) {
-    const VolleyConfig& timing = Timing();
+    const VolleyConfig timing = Timing();
     view->CachedTransform()->SetPosition(start);
     Tweens::NewSequence()
         ->Append(Tweens::Move(view->CachedTransform(), slot, Random::Range(timing.dropTimeMin, timing.dropTimeMax)))
@@ -81,7 +84,7 @@ class Volley : public CellAbility {
   }
 
   void BounceAway(Ref<CellItemView> view, Ref<Cell> cell) {
-    const VolleyConfig& timing = Timing();
+    const VolleyConfig timing = Timing();
     const Vec3 hit = Cell::RandomPointAround(cell, timing.bounceRadiusMin, timing.bounceRadiusMax);
     const float x = Random::Range(-1.0f, 1.0f);
     const float z = Random::Range(-1.0f, 1.0f);
@@ -96,7 +99,7 @@ class Volley : public CellAbility {
         ->OnComplete({view, &CellItemView::DestroySelf});
   }
 
-  VolleyConfig AbilityConfig::* group;
+  Group group;
   CloudSwitch showCloud;
   CloudSwitch hideCloud;
   Ref<AbilityConfig> config;
@@ -106,7 +109,7 @@ class Volley : public CellAbility {
 class RolledCountVolleyAbility final : public Volley {
  public:
   RolledCountVolleyAbility()
-      : Volley(&AbilityConfig::rolled, &DieKind064::PlayFirstParticles, &DieKind064::StopFirstParticles) {}
+      : Volley(&AbilityConfig::Rolled, &DieKind064::PlayFirstParticles, &DieKind064::StopFirstParticles) {}
 
  private:
   int CountDrops() const override { return context->lineup->rollsThisTurn; }
@@ -116,7 +119,7 @@ class RolledCountVolleyAbility final : public Volley {
 class ReadyCountVolleyAbility final : public Volley {
  public:
   ReadyCountVolleyAbility()
-      : Volley(&AbilityConfig::ready, &DieKind064::PlaySecondParticles, &DieKind064::StopSecondParticles) {}
+      : Volley(&AbilityConfig::Ready, &DieKind064::PlaySecondParticles, &DieKind064::StopSecondParticles) {}
 
  private:
   int CountDrops() const override { return context->ReadyDice().Count(); }

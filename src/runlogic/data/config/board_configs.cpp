@@ -69,27 +69,51 @@ void BoardObjectAnimationConfig::Read(const ConfigReader& read) {
   read("fadeOutDuration", fadeOutDuration);
 }
 
-void VolleyConfig::Read(const ConfigReader& read) {
-  read("leadIn", leadIn);
-  read("bounceRadiusMin", bounceRadiusMin);
-  read("bounceRadiusMax", bounceRadiusMax);
-  read("throwDelayMin", throwDelayMin);
-  read("throwDelayMax", throwDelayMax);
-  read("dropOffset", dropOffset);
-  read("dropTimeMin", dropTimeMin);
-  read("dropTimeMax", dropTimeMax);
-  read("fadeInTime", fadeInTime);
-  read("bounceDistanceMin", bounceDistanceMin);
-  read("bounceDistanceMax", bounceDistanceMax);
-  read("bouncePowerMin", bouncePowerMin);
-  read("bouncePowerMax", bouncePowerMax);
-  read("bounceTime", bounceTime);
-  read("fadeOutTime", fadeOutTime);
+void AbilityConfig::Read(const ConfigReader& read) {
+  read("rolledLeadIn", rolledLeadIn);
+  read("rolledBounceRadiusMin", rolledBounceRadiusMin);
+  read("rolledBounceRadiusMax", rolledBounceRadiusMax);
+  read("rolledThrowDelayMin", rolledThrowDelayMin);
+  read("rolledThrowDelayMax", rolledThrowDelayMax);
+  read("rolledDropOffset", rolledDropOffset);
+  read("rolledDropTimeMin", rolledDropTimeMin);
+  read("rolledDropTimeMax", rolledDropTimeMax);
+  read("rolledFadeInTime", rolledFadeInTime);
+  read("rolledBounceDistanceMin", rolledBounceDistanceMin);
+  read("rolledBounceDistanceMax", rolledBounceDistanceMax);
+  read("rolledBouncePowerMin", rolledBouncePowerMin);
+  read("rolledBouncePowerMax", rolledBouncePowerMax);
+  read("rolledBounceTime", rolledBounceTime);
+  read("rolledFadeOutTime", rolledFadeOutTime);
+  read("readyLeadIn", readyLeadIn);
+  read("readyBounceRadiusMin", readyBounceRadiusMin);
+  read("readyBounceRadiusMax", readyBounceRadiusMax);
+  read("readyThrowDelayMin", readyThrowDelayMin);
+  read("readyThrowDelayMax", readyThrowDelayMax);
+  read("readyDropOffset", readyDropOffset);
+  read("readyDropTimeMin", readyDropTimeMin);
+  read("readyDropTimeMax", readyDropTimeMax);
+  read("readyFadeInTime", readyFadeInTime);
+  read("readyBounceDistanceMin", readyBounceDistanceMin);
+  read("readyBounceDistanceMax", readyBounceDistanceMax);
+  read("readyBouncePowerMin", readyBouncePowerMin);
+  read("readyBouncePowerMax", readyBouncePowerMax);
+  read("readyBounceTime", readyBounceTime);
+  read("readyFadeOutTime", readyFadeOutTime);
 }
 
-void AbilityConfig::Read(const ConfigReader& read) {
-  read("rolled", rolled);
-  read("ready", ready);
+VolleyConfig AbilityConfig::Rolled() const {
+  return {rolledLeadIn,         rolledBounceRadiusMin,   rolledBounceRadiusMax,   rolledThrowDelayMin,
+          rolledThrowDelayMax,  rolledDropOffset,        rolledDropTimeMin,       rolledDropTimeMax,
+          rolledFadeInTime,     rolledBounceDistanceMin, rolledBounceDistanceMax, rolledBouncePowerMin,
+          rolledBouncePowerMax, rolledBounceTime,        rolledFadeOutTime};
+}
+
+VolleyConfig AbilityConfig::Ready() const {
+  return {readyLeadIn,         readyBounceRadiusMin,   readyBounceRadiusMax,   readyThrowDelayMin,
+          readyThrowDelayMax,  readyDropOffset,        readyDropTimeMin,       readyDropTimeMax,
+          readyFadeInTime,     readyBounceDistanceMin, readyBounceDistanceMax, readyBouncePowerMin,
+          readyBouncePowerMax, readyBounceTime,        readyFadeOutTime};
 }
 
 }  // namespace pebblor

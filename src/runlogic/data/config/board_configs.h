@@ -98,8 +98,6 @@ class BoardObjectAnimationConfig : public ConfigAsset {
 
 /// How the items of a volley rain onto the cells around a die.
 struct VolleyConfig {
-  void Read(const ConfigReader& read);
-
   float leadIn = 0.5f;
   float bounceRadiusMin = 0.07f;
   float bounceRadiusMax = 0.15f;
@@ -117,15 +115,46 @@ struct VolleyConfig {
   float fadeOutTime = 0.3f;
 };
 
-/// The volleys that count the rolled dice and the ready dice.
+/// The volleys that count the rolled dice and the ready dice: the first fifteen values are those of the rolled dice.
 class AbilityConfig : public ConfigAsset {
  public:
   static constexpr std::string_view kPath = "config/ability";
 
   void Read(const ConfigReader& read) override;
+  VolleyConfig Rolled() const;
+  VolleyConfig Ready() const;
 
-  VolleyConfig rolled;
-  VolleyConfig ready;
+  float rolledLeadIn = 0.5f;
+  float rolledBounceRadiusMin = 0.07f;
+  float rolledBounceRadiusMax = 0.15f;
+  float rolledThrowDelayMin = 0.07f;
+  float rolledThrowDelayMax = 0.13f;
+  Vec3 rolledDropOffset = {0.2f, 0.2f, 0.2f};
+  float rolledDropTimeMin = 0.15f;
+  float rolledDropTimeMax = 0.25f;
+  float rolledFadeInTime = 0.2f;
+  float rolledBounceDistanceMin = 0.04f;
+  float rolledBounceDistanceMax = 0.05f;
+  float rolledBouncePowerMin = 0.08f;
+  float rolledBouncePowerMax = 0.13f;
+  float rolledBounceTime = 0.4f;
+  float rolledFadeOutTime = 0.3f;
+
+  float readyLeadIn = 0.5f;
+  float readyBounceRadiusMin = 0.07f;
+  float readyBounceRadiusMax = 0.15f;
+  float readyThrowDelayMin = 0.07f;
+  float readyThrowDelayMax = 0.13f;
+  Vec3 readyDropOffset = {0.2f, 0.2f, 0.2f};
+  float readyDropTimeMin = 0.15f;
+  float readyDropTimeMax = 0.25f;
+  float readyFadeInTime = 0.2f;
+  float readyBounceDistanceMin = 0.04f;
+  float readyBounceDistanceMax = 0.05f;
+  float readyBouncePowerMin = 0.08f;
+  float readyBouncePowerMax = 0.13f;
+  float readyBounceTime = 0.4f;
+  float readyFadeOutTime = 0.3f;
 };
 
 }  // namespace pebblor
