@@ -58,6 +58,7 @@
 #include "runlogic/ui/screens/pause/pause_texts.h"
 #include "runlogic/ui/screens/title/menu_row.h"
 #include "runlogic/ui/screens/title/title_navigator.h"
+#include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
 #include "support/user_input.h"
@@ -112,6 +113,14 @@ std::string PathOf(Ref<Transform> transform) {
   std::string path;
   for (; transform; transform = transform->Parent()) path = transform->GetGameObject()->name + "/" + path;
   return path;
+}
+
+/// Tells apart controls of one name, such as the stops of a track.
+std::string KeyOf(Ref<Transform> transform) {
+  std::string key;
+  for (; transform; transform = transform->Parent())
+    key = fmt::format("{}.{}/{}", transform->GetGameObject()->name, transform->SiblingIndex(), key);
+  return key;
 }
 
 /// A screen's name as a part of a file name.
@@ -380,6 +389,8 @@ void ScriptedPlayer::FollowHint(NavDirection direction) {
 
 bool ScriptedPlayer::IsBusy() const {
   if (Scenes::ActiveName() == scene_names::kLoading) return true;
+  // A track that waits for a stop holds the rest of the game still, but it is the player's turn.
+  if (AwaitingTrack()) return false;
   if (!GameManager::HasInstance()) return true;
   if (ActionQueue::HasInstance() && ActionQueue::Instance()->IsBusy()) return true;
   const bool dialogue = DialogueManager::HasInstance() && DialogueManager::Instance()->IsBusy();
@@ -572,7 +583,7 @@ void ScriptedPlayer::ChooseOnScreen() {
   }
   // The least tried control comes first, so that every way on is tried in turn.
   const auto timesClicked = [&](Ref<Component> choice) {
-    const auto entry = clicks.find(PathOf(choice->GetTransform()));
+    const auto entry = clicks.find(KeyOf(choice->GetTransform()));
     return entry == clicks.end() ? 0 : entry->second;
   };
   int fewest = std::numeric_limits<int>::max();
@@ -581,7 +592,7 @@ void ScriptedPlayer::ChooseOnScreen() {
       choices.Where([&](Ref<Component> choice) { return timesClicked(choice) == fewest; });
   const Ref<Component> choice = fresh[hands.Range(0, fresh.Count())];
 
-  const int tries = clicks[PathOf(choice->GetTransform())]++;
+  const int tries = clicks[KeyOf(choice->GetTransform())]++;
   if (Traces())
     fmt::print(stderr, "[{}] {} click {} '{}' of {}\n", Time::UnscaledNow(), screen, PathOf(choice->GetTransform()),
                Caption(choice), choices.Count());
@@ -627,6 +638,11 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
   for (const Ref<Selectable>& selectable : FindObjectsOfType<Selectable>()) {
     if (selectable->IsHighlighted()) focused.Add(selectable->GetTransform());
   }
+  // An upgrade shows its frame while it has the focus.
+  for (const Ref<UpgradeOptionPanel>& option : FindObjectsOfType<UpgradeOptionPanel>()) {
+    if (option->GetGameObject()->ActiveInHierarchy() && option->tooltipObject->ActiveSelf())
+      focused.Add(option->GetTransform());
+  }
   // A screen that has closed may leave its highlight behind.
   if (const auto hud = FindObjectOfType<HudNavigator>(); hud && hud->CurrentScreen()) {
     const Ref<Transform> open = hud->CurrentScreen()->GetTransform();
@@ -637,17 +653,34 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
   return focused.IsEmpty() ? nullptr : focused.First();
 }
 
+namespace {
+
+/// The row of a marker on the map, counted from the start: the routes into a layer come before the layer's planets,
+/// as the focus meets them when it moves down.
+std::optional<int> MapRowOf(Ref<Transform> item) {
+  const auto hud = FindObjectOfType<HudNavigator>();
+  if (!hud || !hud->runMapScreen || hud->CurrentScreen() != Ref<UiScreen>(hud->runMapScreen)) return std::nullopt;
+  if (const auto link = item->GetComponent<MapLinkMarker>()) return 2 * link->layer;
+  const auto node = item->GetComponent<RunMapNode>();
+  const int layer = node ? hud->runMapScreen->mapView->LayerOf(node) : -1;
+  if (layer < 0) return std::nullopt;
+  return 2 * layer + 1;
+}
+
+}  // namespace
+
 bool ScriptedPlayer::SteerFocusTo(Ref<Transform> target) {
   constexpr int kMostSteps = 24;
   constexpr int kMostStillPresses = 2;
-  Ref<Transform> before;
+  List<Ref<Transform>> seen;
   for (int step = 0, still = 0; step < kMostSteps; ++step) {
     const Ref<Transform> focused = FocusedItem();
     if (Traces()) fmt::print(stderr, "  focus {} target {}\n", focused ? PathOf(focused) : "none", PathOf(target));
-    // A focus that stays put on both axes is not the one that the presses move.
-    if (focused && focused == before && ++still > kMostStillPresses) return false;
-    if (focused != before) still = 0;
-    before = focused;
+    // A focus that stays put, or comes round again to where it was, is not moving towards the target on that axis.
+    const bool again = focused && seen.Contains(focused);
+    if (again && ++still > kMostStillPresses) return false;
+    if (!again) still = 0;
+    if (focused) seen.Add(focused);
     // A screen may show no focus until a direction is pressed; failing that, the press goes to whatever it holds ready.
     if (!focused) {
       static constexpr InputActionId kWakingPresses[] = {InputActionId::Down, InputActionId::Right};
@@ -657,13 +690,17 @@ bool ScriptedPlayer::SteerFocusTo(Ref<Transform> target) {
     }
     if (focused == target || focused->IsChildOf(target) || target->IsChildOf(focused)) return true;
     const Vec2 offset = ScreenPointOf(target) - ScreenPointOf(focused);
-    const bool across = std::abs(offset.x) > std::abs(offset.y);
+    bool across = std::abs(offset.x) > std::abs(offset.y);
+    // The map's rows run aslant across the screen, so there the rows are counted rather than measured.
+    const auto focusedRow = MapRowOf(focused), targetRow = MapRowOf(target);
+    const bool rowsKnown = focusedRow && targetRow;
+    if (rowsKnown) across = *focusedRow == *targetRow;
     // Screen points grow upwards. A move that fails leaves the focus, so the other axis is tried next time.
+    if (still > 0) across = !across;
     InputActionId id = across ? (offset.x > 0 ? InputActionId::Right : InputActionId::Left)
                               : (offset.y > 0 ? InputActionId::Up : InputActionId::Down);
-    if (still > 0)
-      id = across ? (offset.y > 0 ? InputActionId::Up : InputActionId::Down)
-                  : (offset.x > 0 ? InputActionId::Right : InputActionId::Left);
+    if (!across && rowsKnown && *focusedRow != *targetRow)
+      id = *targetRow > *focusedRow ? InputActionId::Down : InputActionId::Up;
     PressAction(static_cast<int>(id));
   }
   return false;
@@ -689,9 +726,15 @@ void ScriptedPlayer::Monkey() {
   }
 }
 
+Ref<PathTrack> ScriptedPlayer::AwaitingTrack() {
+  // The book keeps a still copy of the track for its pages, which never waits.
+  return FindObjectsOfType<PathTrack>().Find(
+      [](Ref<PathTrack> track) { return track->IsAwaitingMove() && track->GetGameObject()->ActiveInHierarchy(); });
+}
+
 bool ScriptedPlayer::PickStop() {
-  const Ref<PathTrack> track = FindObjectOfType<PathTrack>();
-  if (!track || !track->IsAwaitingMove()) return false;
+  const Ref<PathTrack> track = AwaitingTrack();
+  if (!track) return false;
   const List<Ref<PathStopButton>> offered =
       track->stops.Where([](Ref<PathStopButton> stop) { return stop->IsReachable(); });
   if (offered.IsEmpty()) return false;

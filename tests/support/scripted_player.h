@@ -18,6 +18,7 @@ class DesktopBackend;
 class FaceChoicePanel;
 class ISelectableItem;
 class Object;
+class PathTrack;
 class RunManager;
 class TutorialMessagePanel;
 class WorldMarker;
@@ -95,6 +96,8 @@ class ScriptedPlayer {
   void ChooseFace(Ref<FaceChoicePanel> panel);
   void DealWithCover(Vec2 point);
   void PlayMap();
+  /// The path track that waits for the player to choose a stop, if any.
+  static Ref<PathTrack> AwaitingTrack();
   /// Takes one of the stops that a destination's track offers. False when no track waits for a choice.
   bool PickStop();
   void LookAtMap();

@@ -105,7 +105,11 @@ void RunMapScreen::OnShown() {
   RefreshTip();
 }
 
-void RunMapScreen::Hide() { labels->SetActiveIfChanged(false); }
+void RunMapScreen::Hide() {
+  labels->SetActiveIfChanged(false);
+  // The planets stay in the world while another screen is open, so their focus goes when the map gives way.
+  mapView->ClearAllSelections();
+}
 
 void RunMapScreen::Deactivate() {
   mapView->ConfirmMove(false);
