@@ -56,6 +56,7 @@
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
 #include "runlogic/ui/screens/pause/pause_texts.h"
+#include "runlogic/ui/screens/relics/relic_bar_panel.h"
 #include "runlogic/ui/screens/title/menu_row.h"
 #include "runlogic/ui/screens/title/title_navigator.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
@@ -327,6 +328,13 @@ void ScriptedPlayer::Act() {
       PressAction(static_cast<int>(InputActionId::Cancel));
     } else {
       PressKey(Key::Escape);
+    }
+  } else if (const auto relics = FindObjectOfType<RelicBarPanel>(); relics && relics->IsOpen()) {
+    // The focus on the relic row opens the bar that explains them, which holds all input until it is closed.
+    if (style.gamepad) {
+      PressAction(static_cast<int>(InputActionId::Cancel));
+    } else {
+      Click(relics->closeButton->GetTransform());
     }
   } else if (const auto marker = TutorialMarker()) {
     ObeyMarker(marker);
