@@ -32,6 +32,7 @@ Plays whole runs through the mouse or the gamepad, one for each seed, each in a 
   --resume        quit to the menu at every map choice, and continue the saved run
   --monkey        mix random presses and clicks into the play
   --fresh         start from an empty data folder, with the first play and its tutorial
+  --scene NAME    start the run in this scene, as the run set-up does
   --shots DIR     play in a window, and save a picture of each new screen into DIR
   --help          show this
 
@@ -70,6 +71,8 @@ Arguments Parse(int argc, char** argv) {
       arguments.style.monkey = true;
     } else if (option == "--fresh") {
       arguments.style.fresh = true;
+    } else if (option == "--scene") {
+      arguments.style.scene = value();
     } else if (option == "--shots") {
       arguments.style.shotsFolder = value();
     } else if (option == "--help") {

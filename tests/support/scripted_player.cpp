@@ -49,6 +49,7 @@
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
+#include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
@@ -275,8 +276,8 @@ RunReport ScriptedPlayer::Play() {
 
 void ScriptedPlayer::Prepare() {
   RegisterScenes();
-  if (style.fresh) {
-    LoadFirstScene();
+  if (style.fresh || !style.scene.empty()) {
+    LoadFirstScene(style.scene);
     return;
   }
   LoadFirstScene(scene_names::kMainMenu);
@@ -386,6 +387,13 @@ void ScriptedPlayer::ObeyMarker(Ref<WorldMarker> marker) {
 }
 
 void ScriptedPlayer::FollowHint(NavDirection direction) {
+  // Down leads from the lineup to the board: the arrow at the screen's lower edge goes there, and so does the stick.
+  if (direction == NavDirection::Down) {
+    const auto hud = FindObjectOfType<HudNavigator>();
+    const Ref<UiButton> arrow = hud && hud->navArrows ? hud->navArrows->arrows.Get(direction) : nullptr;
+    if (style.gamepad) return TiltStickDown();
+    if (arrow && arrow->GetGameObject()->ActiveInHierarchy()) return Click(arrow->GetTransform());
+  }
   switch (direction) {
     case NavDirection::Left: return PressKey(Key::LeftArrow);
     case NavDirection::Right: return PressKey(Key::RightArrow);
@@ -393,6 +401,15 @@ void ScriptedPlayer::FollowHint(NavDirection direction) {
     case NavDirection::Down: return PressKey(Key::DownArrow);
     default: return;
   }
+}
+
+void ScriptedPlayer::TiltStickDown() {
+  constexpr float kFullTilt = -1;
+  if (Input::GamepadCount() == 0) Input::FeedGamepadConnected(true);
+  Input::FeedGamepadAxis(GamepadAxis::LeftY, kFullTilt);
+  Step(2);
+  Input::FeedGamepadAxis(GamepadAxis::LeftY, 0);
+  Step();
 }
 
 bool ScriptedPlayer::IsBusy() const {

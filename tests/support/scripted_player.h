@@ -36,6 +36,8 @@ struct PlayStyle {
   bool monkey = false;
   /// Starts from an empty data folder, so that the first play and its tutorial come first.
   bool fresh = false;
+  /// Starts the run in this scene, as the run set-up enters it, rather than from the menu.
+  std::string scene;
   /// With a window: a picture of each new screen goes into this folder.
   std::string shotsFolder;
 };
@@ -121,6 +123,7 @@ class ScriptedPlayer {
   static Ref<WorldMarker> TutorialMarker();
   void ObeyMarker(Ref<WorldMarker> marker);
   void FollowHint(NavDirection direction);
+  void TiltStickDown();
 
   PlayStyle style;
   int seed;

@@ -251,7 +251,8 @@ FloatCoroutine SceneTutorial::MapStep() {
   const auto view = FindObjectOfType<RunMapView>();
   co_yield guided_step::Await(Panel(3));
   const Ref<RunMapNode> node = view->layers.At(kFirstLayer)[0];
-  co_yield guided_step::Await(AwaitUse(Mark(node->CachedTransform(), node, {-14, -80}, 180)));
+  // Planets and dice hand their object to the target test when they are clicked.
+  co_yield guided_step::Await(AwaitUse(Mark(node->CachedTransform(), node->CachedGameObject(), {-14, -80}, 180)));
   MarkButton(keys::kTravelButton, {-20, -80}, 90);
 }
 
@@ -357,7 +358,7 @@ FloatCoroutine SceneTutorial::CompanionStep() {
   const Ref<Die> companion = party.Find([](const Ref<Die>& die) { return IsDieOf(die, keys::kCompanionDie); });
   if (!companion || !companion->actor) co_return;
   const Ref<DieActor> body = companion->actor;
-  co_yield guided_step::Await(AwaitUse(Mark(body->CachedTransform(), body, {0, -30}, 0)));
+  co_yield guided_step::Await(AwaitUse(Mark(body->CachedTransform(), body->CachedGameObject(), {0, -30}, 0)));
   co_yield guided_step::Await(Panel(1));
   co_yield guided_step::Await(AwaitUse(MarkButton(keys::kCompanionButton, {20, -90}, -45)));
   co_yield guided_step::Await(AwaitUse(MarkButton(keys::kInfoCloseButton, {-30, -70}, -45)));

@@ -93,11 +93,11 @@ inline constexpr std::string_view kHubLine = "SceneGuideHubLine";
 inline constexpr std::string_view kFirstRefillLine = "SceneGuideFirstRefill";
 inline constexpr std::string_view kRefillLine = "SceneGuideRefill";
 
-// Buttons that the steps point at.
-inline constexpr std::string_view kDraftButton = "Draft confirm button";
-inline constexpr std::string_view kCompanionButton = "Companion button";
-inline constexpr std::string_view kInfoCloseButton = "Die info close button";
-inline constexpr std::string_view kTravelButton = "Travel button";
+// Buttons that the steps point at, by the names of their objects, which the run tutorial points at too.
+inline constexpr std::string_view kDraftButton = "Draft confirm";
+inline constexpr std::string_view kCompanionButton = "Die info page";
+inline constexpr std::string_view kInfoCloseButton = "Die info close";
+inline constexpr std::string_view kTravelButton = "Travel";
 
 // The dice that the steps look for.
 inline constexpr std::string_view kCompanionDie = "DieKind002";

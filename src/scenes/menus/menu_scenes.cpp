@@ -22,6 +22,18 @@ void RegisterMenuScenes() {
   RegisterPerkIcons();
 }
 
+namespace {
+
+/// As the run set-up enters them: the tutorial fight starts its own script, and the scene tutorial goes with a new
+/// run.
+RunMode EntryMode(std::string_view scene) {
+  if (scene == scene_names::kTutorialFight) return RunMode::None;
+  if (scene == scene_names::kSceneTutorial) return RunMode::NewRun;
+  return RunMode::AtPlace;
+}
+
+}  // namespace
+
 bool IsReachedByLoading(std::string_view scene) {
   using namespace scene_names;
   return List<std::string_view>{kLoading, kMainMenu, kStory, kRun, kPerkShop, kRunSetup, kSceneTutorial, kTutorialFight}
@@ -38,9 +50,7 @@ void EnterByLoading(std::string_view scene) {
     game->ReloadCurrentSave();
     game->ApplyUnlocks(game->currentSave->unlockRecords);
   }
-  // The tutorial fight starts its own script, as it does when the run set-up enters it.
-  const RunMode mode = scene == scene_names::kTutorialFight ? RunMode::None : RunMode::AtPlace;
-  SceneTransition::Go({.sceneName = std::string(scene), .runMode = mode});
+  SceneTransition::Go({.sceneName = std::string(scene), .runMode = EntryMode(scene)});
   Scenes::ApplyPendingChange();
 }
 

@@ -49,10 +49,9 @@ Ref<RunSetupButtons> BuildButtons(ui::Parent parent) {
   buttons->firstButton = ui::PlainButton(column, "Tutorial fight");
   buttons->firstButton->GetGameObject()->SetActive(Scenes::Has(scene_names::kTutorialFight));
   if (Scenes::Has(scene_names::kSceneTutorial)) {
-    // The scene tutorial accompanies the menu's ordinary new run: the catalogue holds no authored map for the
-    // script of a new run.
+    // The scene tutorial accompanies a new run, on its authored map.
     ui::PlainButton(column, "Scene tutorial")->onClick.Add([] {
-      SceneTransition::Go({.sceneName = std::string(scene_names::kSceneTutorial), .runMode = RunMode::AtPlace});
+      SceneTransition::Go({.sceneName = std::string(scene_names::kSceneTutorial), .runMode = RunMode::NewRun});
     });
   }
   const auto exit = ui::PlainButton(column, "Main menu");

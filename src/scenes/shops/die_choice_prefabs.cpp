@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "runlogic/framework/input_action_id.h"
+#include "runlogic/tutorial/tutorial_keys.h"
 #include "runlogic/ui/framework/ui_panel.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/screens/die_info/die_keywords.h"
@@ -104,7 +105,7 @@ Ref<DieDraftPanel> BuildDraftPanel(ui::Parent screen) {
   panel->drawButton = draw;
   panel->costText = ui::Text(draw, theme::kStrong).OneLine();
   panel->drawPrompt = ui::Prompt(draw, InputActionId::Confirm);
-  const auto confirm = ui::TextButton(buttons).Named("Confirm").MinWidth(320);
+  const auto confirm = ui::TextButton(buttons).Named(std::string(scene_tutorial_keys::kDraftButton)).MinWidth(320);
   panel->confirmButton = confirm;
   panel->confirmPrompt = ui::Prompt(confirm, InputActionId::Confirm);
   panel->tooltips = BuildTooltipStack(panel).At(ui::Anchor::TopLeft, {theme::kMargin, kPanelTop + 90});

@@ -1,27 +1,34 @@
 #include "runlogic/tutorial/scene_tutorial.h"
+
 #include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+#include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/map/model/run_map.h"
+#include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/tutorial/tutorial_keys.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
+#include "support/user_input.h"
 
 namespace pebblor {
 namespace {
 
 namespace keys = scene_tutorial_keys;
 
+/// The scene tutorial as the run set-up enters it: a new run, whose script starts with the star map's step.
 class SceneTutorialScene : public testing::Test {
  protected:
   void SetUp() override {
     RegisterScenes();
     LoadFirstScene(scene_names::kSceneTutorial);
     ASSERT_TRUE(RunUntil([this] { return (tutorial = FindObjectOfType<SceneTutorial>()) && tutorial->overlay; }));
-    RunSeconds(3);
   }
 
   /// As the run script does when it reaches a command with this key.
@@ -39,13 +46,57 @@ class SceneTutorialScene : public testing::Test {
     return false;
   }
 
+  static Ref<GameObject> MarkedObject() {
+    const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+    if (!marker) return nullptr;
+    const Ref<Object> expected = marker->expectedElement ? marker->expectedElement : marker->expectedObject;
+    if (const auto object = expected.As<GameObject>()) return object;
+    if (const auto component = expected.As<Component>()) return component->GetGameObject();
+    return nullptr;
+  }
+
+  /// Reads the star map's message, then clicks the planet and the travel button that the markers point at.
+  void PassTheMapStep() {
+    const auto message = tutorial->overlay->Panel(3);
+    ASSERT_TRUE(RunUntil([&] { return message->IsListening(); }, 10));
+    Click(message);
+    for (const std::string_view name : {std::string_view("Node"), keys::kTravelButton}) {
+      ASSERT_TRUE(RunUntil([&] { return MarkedObject() && MarkedObject()->name == name; }, 5)) << name;
+      // The map settles into view first.
+      RunSeconds(kLook);
+      Click(MarkedObject());
+    }
+    RunFrames(2);
+  }
+
+  static constexpr float kLook = 0.5f;
+
   Ref<SceneTutorial> tutorial;
 };
 
+TEST(SceneTutorialEntry, TheRunSetUpStartsANewRunOnItsAuthoredMap) {
+  RegisterScenes();
+  LoadFirstScene(scene_names::kRunSetup);
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GameObject::Find("Scene tutorial")); }, 5));
+  Click(GameObject::Find("Scene tutorial"));
+  EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::NewRun);
+  ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kSceneTutorial; }, 20));
+  ASSERT_TRUE(RunUntil([] { return RunManager::HasInstance() && RunManager::Instance()->currentMap; }, 10));
+  const Ref<RunMap> map = RunManager::Instance()->currentMap;
+  EXPECT_EQ(map->startPlace, PlaceTable::Get(run_places::kNewRunStart));
+  EXPECT_EQ(map->endPlace, PlaceTable::Get(run_places::kAuthoredDestination));
+}
+
+TEST_F(SceneTutorialScene, TheStarMapStepIsPassedByClickingWhatItsMarkersPointAt) {
+  PassTheMapStep();
+  EXPECT_FALSE(GameManager::Instance()->tutorialRestricted);
+  EXPECT_FALSE(FindObjectOfType<WorldMarker>());
+  EXPECT_TRUE(RunUntil([] { return RunManager::Instance()->level > 0; }, 10)) << "The run travels to the planet";
+}
+
 TEST_F(SceneTutorialScene, LeavingInTheMiddleOfAStepLeavesNoMarkerPanelOrRestriction) {
-  Execute(keys::kCommandMap);
   ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
-  tutorial->overlay->Panel(3)->Close();
+  Click(tutorial->overlay->Panel(3));
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObjectOfType<WorldMarker>()); }, 5))
       << "It points at a planet";
   Execute(keys::kCommandShop);
@@ -62,10 +113,12 @@ TEST_F(SceneTutorialScene, LeavingInTheMiddleOfAStepLeavesNoMarkerPanelOrRestric
 }
 
 TEST_F(SceneTutorialScene, AnUnknownSequenceCompletesAtOnceAndAHeldRestrictionWaitsForTheScript) {
+  PassTheMapStep();
   std::optional<bool> result;
   tutorial->PlaySequence("NoSuchSequence", Unowned([&result](bool done) { result = done; }));
   RunFrames(2);
   EXPECT_EQ(result, true);
+  ASSERT_FALSE(GameManager::Instance()->tutorialRestricted);
   Execute(keys::kCommandHold);
   EXPECT_TRUE(GameManager::Instance()->tutorialRestricted);
   EXPECT_FALSE(AnyPanelOut());
