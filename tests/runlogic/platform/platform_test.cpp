@@ -9,7 +9,10 @@
 #include "runlogic/platform/steam_bootstrap.h"
 #include "runlogic/platform/steam_client.h"
 #include "runlogic/platform/web_api.h"
+#include "runlogic/save/archive.h"
+#include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
 #include "scenes/audio/audio_setup.h"
 #include "support/engine_test.h"
 #include "support/one_shot_server.h"
@@ -89,6 +92,39 @@ TEST(WebApi, AWonRunPostsOneReportToTheConfiguredAddress) {
   EXPECT_EQ(body["Version"].AsText(), Application::Version());
   EXPECT_TRUE(body["Run"]["Won"].AsBool());
   EXPECT_EQ(body["Run"]["RunNumber"].AsInt(), 1);
+}
+
+TEST(WebApi, AWonRunIsRecordedSavedAndReportedOnlyWhenAnAddressIsSet) {
+  for (const bool withAddress : {true, false}) {
+    SCOPED_TRACE(withAddress);
+    ResetEngine();
+    int requests = 0;
+    Http::Intercept(Unowned([&requests](const HttpRequest&) {
+      ++requests;
+      return HttpResponse{.result = HttpResult::Success};
+    }));
+    WebApi::Settings().runReportUrl = withAddress ? "http://127.0.0.1:9/runs" : "";
+    GameDataRoot::Instance()->LoadAll();
+    BuildAudioManager();
+    SaveManager::currentSlot = 1;
+    const auto save = GameManager::Instance()->currentSave = New<SaveData>(1);
+    save->wins = 2;
+    save->runNumber = 5;
+
+    GameManager::Instance()->EndRun(true, false);
+    RunSeconds(1);
+    SaveManager::FinishPendingWrites();
+    EXPECT_EQ(requests, withAddress ? 1 : 0);
+    EXPECT_EQ(save->runHistory.Count(), 1);
+    EXPECT_TRUE(save->runHistory.First()->won);
+    EXPECT_EQ(save->wins, 3);
+    EXPECT_EQ(save->runNumber, 6);
+    const auto reloaded = SaveManager::LoadSlot();
+    EXPECT_EQ(reloaded->wins, 3);
+    EXPECT_EQ(reloaded->runNumber, 6);
+    EXPECT_EQ(Archive::ToJson(reloaded->runHistory).Dump(), Archive::ToJson(save->runHistory).Dump());
+    EXPECT_FALSE(reloaded->savedRun);
+  }
 }
 
 TEST(WebApi, NothingIsSentWithoutAnAddress) {

@@ -1,4 +1,11 @@
 #include "runlogic/save/save_manager.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "runlogic/actions/commands/command_kinds.h"
@@ -68,6 +75,32 @@ TEST_F(Saves, ADamagedSlotIsMovedAsideAndSparesTheOthers) {
   }
   EXPECT_EQ(Files::Read(SaveManager::SlotPath(2) + ".damaged"), "{\"Wins\": 2");
   EXPECT_EQ(Files::Read(SaveManager::SlotPath(2) + ".damaged2"), "[]");
+}
+
+TEST_F(Saves, AKillDuringASaveLeavesTheOldOrTheNewSlotWhole) {
+  // Large enough that a write takes a while, so that the kill lands in the middle of some of them.
+  const auto saveText = [](int wins) {
+    const auto save = New<SaveData>(2);
+    save->wins = wins;
+    save->profile->Set("padding", std::string(4 << 20, 'x'));
+    return Archive::ToJson(save).Dump();
+  };
+  const List<std::string> texts = {saveText(1), saveText(2)};
+  Files::Write(SaveManager::SlotPath(2), texts[0]);
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (int i = 1;; ++i) Files::Write(SaveManager::SlotPath(2), texts[i % 2]);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 + 7 * attempt));
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    const auto loaded = SaveManager::LoadAllSlots()[1];
+    ASSERT_TRUE(loaded) << "attempt " << attempt;
+    EXPECT_THAT(loaded->wins, testing::AnyOf(1, 2));
+    EXPECT_THAT(Files::Read(SaveManager::SlotPath(2)), testing::AnyOfArray(texts));
+  }
 }
 
 TEST_F(Saves, ASnapshotNeverReplacesALaterSave) {
