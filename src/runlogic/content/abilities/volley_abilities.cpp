@@ -22,13 +22,31 @@ namespace {
 
 /// Rains random items onto its area, one for each of something in the lineup. A `DieKind064` puts up a cloud for it.
 class Volley : public CellAbility {
+ public:
+  // The cloud goes up before the volley and is given time, and goes out after it; each volley has a cloud of its own.
+  FloatCoroutine Kind064ParticleBurstRoutine(Ref<DieSignalAction> signal, Ref<Object> argument) {
+    const auto rainmaker = owner.As<DieKind064>();
+    if (!rainmaker) co_return;
+    ((*rainmaker).*showCloud)();
+    co_yield CoroutineScheduler::WaitForSeconds(Timing().leadIn);
+  }
+
+  FloatCoroutine Kind064StopFirstParticleRoutine(Ref<DieSignalAction> signal, Ref<Object> argument) {
+    PutOutCloud(&DieKind064::StopFirstParticles);
+    co_return;
+  }
+
+  FloatCoroutine Kind064StopSecondParticleRoutine(Ref<DieSignalAction> signal, Ref<Object> argument) {
+    PutOutCloud(&DieKind064::StopSecondParticles);
+    co_return;
+  }
+
  protected:
   using CloudSwitch = void (DieKind064::*)();
-
   using Group = VolleyConfig (AbilityConfig::*)() const;
+  using Routine = FloatCoroutine (Volley::*)(Ref<DieSignalAction>, Ref<Object>);
 
-  Volley(Group group, CloudSwitch showCloud, CloudSwitch hideCloud)
-      : group(group), showCloud(showCloud), hideCloud(hideCloud) {}
+  Volley(Group group, CloudSwitch showCloud, Routine leadOut) : group(group), showCloud(showCloud), leadOut(leadOut) {}
 
   virtual int CountDrops() const = 0;
 
@@ -41,26 +59,18 @@ class Volley : public CellAbility {
   void ActOn(Ref<Cell> here, Ref<GameAction> step) override {
     const int drops = CountDrops();
     if (drops <= 0) return;
-    owner->QueueSignal(nullptr, step, {this, &Volley::LeadIn});
+    owner->QueueSignal(nullptr, step, {this, &Volley::Kind064ParticleBurstRoutine});
     for (int i = 0; i < drops; ++i) {
       const VolleyConfig timing = Timing();
       const float delay = Random::Range(timing.throwDelayMin, timing.throwDelayMax);
       ThrowItems(nullptr, kRandomKind, 1, step,
                  {.targets = here->linkedCells, .delay = delay, .placeHandler = {this, &Volley::Place}});
     }
-    owner->QueueSignal(nullptr, step, {this, &Volley::LeadOut});
+    owner->QueueSignal(nullptr, step, {this, leadOut});
   }
 
-  FloatCoroutine LeadIn(Ref<DieSignalAction> signal, Ref<Object> argument) {
-    const auto rainmaker = owner.As<DieKind064>();
-    if (!rainmaker) co_return;
-    ((*rainmaker).*showCloud)();
-    co_yield CoroutineScheduler::WaitForSeconds(Timing().leadIn);
-  }
-
-  FloatCoroutine LeadOut(Ref<DieSignalAction> signal, Ref<Object> argument) {
+  void PutOutCloud(CloudSwitch hideCloud) {
     if (const auto rainmaker = owner.As<DieKind064>()) ((*rainmaker).*hideCloud)();
-    co_return;
   }
 
   void Place(Ref<CellItem> item, Ref<EffectAction> effect, Vec3 slot) {
@@ -101,7 +111,7 @@ class Volley : public CellAbility {
 
   Group group;
   CloudSwitch showCloud;
-  CloudSwitch hideCloud;
+  Routine leadOut;
   Ref<AbilityConfig> config;
 };
 
@@ -109,7 +119,7 @@ class Volley : public CellAbility {
 class RolledCountVolleyAbility final : public Volley {
  public:
   RolledCountVolleyAbility()
-      : Volley(&AbilityConfig::Rolled, &DieKind064::PlayFirstParticles, &DieKind064::StopFirstParticles) {}
+      : Volley(&AbilityConfig::Rolled, &DieKind064::PlayFirstParticles, &Volley::Kind064StopFirstParticleRoutine) {}
 
  private:
   int CountDrops() const override { return context->lineup->rollsThisTurn; }
@@ -119,7 +129,7 @@ class RolledCountVolleyAbility final : public Volley {
 class ReadyCountVolleyAbility final : public Volley {
  public:
   ReadyCountVolleyAbility()
-      : Volley(&AbilityConfig::Ready, &DieKind064::PlaySecondParticles, &DieKind064::StopSecondParticles) {}
+      : Volley(&AbilityConfig::Ready, &DieKind064::PlaySecondParticles, &Volley::Kind064StopSecondParticleRoutine) {}
 
  private:
   int CountDrops() const override { return context->ReadyDice().Count(); }
