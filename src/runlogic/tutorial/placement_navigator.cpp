@@ -10,6 +10,14 @@
 #include "runlogic/ui/screens/small/tutorial_card_screen.h"
 
 namespace pebblor {
+namespace {
+
+bool IsPointing(InputActionId id) {
+  using enum InputActionId;
+  return id == FocusLineup || id == Submit || id == Up || id == Down || id == Left || id == Right;
+}
+
+}  // namespace
 
 void PlacementNavigator::Start() {
   infoOverlay->CloseNow();
@@ -33,7 +41,10 @@ bool PlacementNavigator::OnInput(InputActionId id, Vec2 value, bool pressed, flo
     pauseMenu->Refresh();
     return true;
   }
-  return GameManager::Instance()->CanInteract() && SceneNavigator::OnInput(id, value, pressed, amount);
+  // The focus and its submit reach the screen as clicks reach the dice: a marker or the showcase may ask for a die
+  // while the party is asleep, and each element checks the press itself.
+  return (GameManager::Instance()->CanInteract() || IsPointing(id)) &&
+         SceneNavigator::OnInput(id, value, pressed, amount);
 }
 
 void PlacementNavigator::OpenHudScreen16() {

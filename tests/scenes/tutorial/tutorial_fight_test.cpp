@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
 #include "runlogic/actions/action_queue.h"
@@ -24,9 +25,12 @@
 #include "runlogic/tutorial/encounter_tutorial.h"
 #include "runlogic/tutorial/placement_navigator.h"
 #include "runlogic/tutorial/tutorial_keys.h"
+#include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
+#include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/board/die_placement_screen.h"
+#include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
 #include "support/user_input.h"
@@ -64,33 +68,103 @@ class TutorialFightScene : public testing::Test {
   }
 
   /// One thing that the player does, then a short look at the screen.
-  void Act() {
+  void Act(bool gamepad) {
     RunSeconds(kLook);
     if (!InTheFight()) return;
     const auto game = GameManager::Instance();
-    if (DialogueManager::Instance()->IsBusy()) return PressKey(Key::Space);
-    if (const auto message = ListeningMessage()) return Click(message);
-    if (const auto target = MarkedTarget()) return Click(target);
+    if (DialogueManager::Instance()->IsBusy()) return gamepad ? Press(InputActionId::Submit) : PressKey(Key::Space);
+    if (const auto message = ListeningMessage()) return gamepad ? HoldSubmit() : Click(message);
+    if (const auto target = MarkedTarget()) return Use(target, gamepad);
     if (ActionQueue::Instance()->IsBusy()) return;
     const List<Ref<Die>>& party = DiceInventory::Instance()->party;
     if (!game->CanInteract()) {
       // The first die waits on its stand to be picked up.
-      if (!party.IsEmpty() && party[0]->actor->GetTransform()->Parent() == tutorial->dieAnchor) Click(party[0]->actor);
+      const Ref<DieActor> first = party.IsEmpty() ? nullptr : party[0]->actor;
+      if (first && first->GetTransform()->Parent() == tutorial->dieAnchor) Use(first->GetTransform(), gamepad);
       return;
     }
     const Ref<EntryEventView> met = screen->challenges->views.Find(
         [](Ref<EntryEventView> view) { return view->active && view->goalMet && view->Current(); });
-    if (met) return Click(met);
+    if (met) return Use(met->GetTransform(), gamepad);
     const List<Ref<DieActor>> dice =
         screen->lineup->selectableDice.Where([](Ref<DieActor> actor) { return actor->stateFlags.IsInteractive(); });
     const Ref<Cell> free = screen->board->cells.Find([](Ref<Cell> cell) { return cell->IsEmpty(); });
     if (!dice.IsEmpty() && free) {
-      if (screen->heldActor != dice[0]) Click(dice[0]);
-      return Click(free);
+      if (screen->heldActor != dice[0]) Use(dice[0]->GetTransform(), gamepad);
+      return Use(free->GetTransform(), gamepad);
     }
+    if (gamepad) return Press(InputActionId::Confirm);
     Click(screen->turnCounter);
   }
 
+  /// Clicks the target, or steers the gamepad's focus onto it and submits.
+  void Use(Ref<Transform> target, bool gamepad) {
+    if (!gamepad) return Click(target);
+    const auto item = [&]() -> Ref<ISelectableItem> {
+      if (const auto actor = target->GetComponent<DieActor>()) return actor;
+      if (const auto cell = target->GetComponent<Cell>()) return cell;
+      return target->GetComponent<EntryEventView>();
+    }();
+    if (!item) return Click(target);
+    if (target->GetComponent<DieActor>()) Press(InputActionId::FocusLineup);
+    if (target->GetComponent<EntryEventView>()) Press(InputActionId::FocusSection);
+    const Ref<SelectionGroup> group = screen->focusGroup;
+    if (!group) return;
+    const int columns = group == screen->board->cellSelection ? screen->board->width : group->Count();
+    for (int presses = 0; presses < kMostPresses && group->GetCurrent() != item; ++presses) {
+      const int at = group->GetCurrentIndex();
+      const int to = group->GetItems().IndexOf(item);
+      if (to < 0) return;
+      if (to / columns != at / columns) {
+        Press(to / columns > at / columns ? InputActionId::Down : InputActionId::Up);
+      } else {
+        Press(to > at ? InputActionId::Right : InputActionId::Left);
+      }
+    }
+    Press(InputActionId::Submit);
+  }
+
+  static void Press(InputActionId id) {
+    if (const auto button = GamepadButtonOf(id)) PressGamepad(*button);
+  }
+
+  static void HoldSubmit() {
+    const auto button = GamepadButtonOf(InputActionId::Submit);
+    if (Input::GamepadCount() == 0) Input::FeedGamepadConnected(true);
+    Input::FeedGamepadButton(*button, true);
+    RunSeconds(TutorialMessagePanel::kConfirmHoldSeconds + kLook);
+    Input::FeedGamepadButton(*button, false);
+    RunFrames(1);
+  }
+
+  /// Plays until the fight leads on, and tells what it saw on the way.
+  void PlayThrough(bool gamepad) {
+    const List<Ref<BoardVariant>> stages{tutorial->firstBoard, tutorial->secondBoard, tutorial->thirdBoard};
+    for (int action = 0; action < kMostActions && InTheFight(); ++action) {
+      EXPECT_GE(tutorial->phase, phases.empty() ? 0 : *phases.rbegin()) << "The phase only grows";
+      phases.insert(tutorial->phase);
+      const int board = stages.IndexOf(tutorial->currentBoard);
+      if (tutorial->currentBoard && !boards.Contains(board)) boards.Add(board);
+      const List<Ref<Die>>& party = DiceInventory::Instance()->party;
+      if (!party.IsEmpty() && party[0]->actor->GetTransform()->Parent() == tutorial->dieAnchor) firstDieStood = true;
+      Act(gamepad);
+    }
+  }
+
+  void ExpectTheWholeWalk() const {
+    EXPECT_EQ(phases, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_TRUE(firstDieStood) << "The first die waits beside the board for its showcase";
+    EXPECT_EQ(boards, (List<int>{0, 1, 2})) << "Both board switches";
+    EXPECT_FALSE(InTheFight()) << "The closing leads on";
+    EXPECT_EQ(SceneTransition::Pending().sceneName, fight_tutorial_keys::kLeaveTarget);
+    EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::Tutorial);
+  }
+
+  static constexpr int kMostActions = 800;
+  static constexpr int kMostPresses = 16;
+  std::set<int> phases;
+  List<int> boards;
+  bool firstDieStood = false;
   static constexpr float kLook = 0.3f;
 
   Ref<EncounterTutorial> tutorial;
@@ -144,26 +218,13 @@ TEST_F(TutorialFightScene, AMessageThatClosesWhileAMarkerIsOutLeavesTheMarkerUsa
 }
 
 TEST_F(TutorialFightScene, PlayedByMouseItWalksEveryLessonAndBoardToTheLastPhaseAndLeavesForTheTutorialRun) {
-  std::set<int> phases;
-  const List<Ref<BoardVariant>> stages{tutorial->firstBoard, tutorial->secondBoard, tutorial->thirdBoard};
-  List<int> boards;
-  bool firstDieStood = false;
-  constexpr int kMostActions = 800;
-  for (int action = 0; action < kMostActions && InTheFight(); ++action) {
-    phases.insert(tutorial->phase);
-    EXPECT_GE(tutorial->phase, *phases.rbegin()) << "The phase only grows";
-    const int board = stages.IndexOf(tutorial->currentBoard);
-    if (tutorial->currentBoard && !boards.Contains(board)) boards.Add(board);
-    const List<Ref<Die>>& party = DiceInventory::Instance()->party;
-    if (!party.IsEmpty() && party[0]->actor->GetTransform()->Parent() == tutorial->dieAnchor) firstDieStood = true;
-    Act();
-  }
-  EXPECT_EQ(phases, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_TRUE(firstDieStood) << "The first die waits beside the board for its showcase";
-  EXPECT_EQ(boards, (List<int>{0, 1, 2})) << "Both board switches";
-  EXPECT_FALSE(InTheFight()) << "The closing leads on";
-  EXPECT_EQ(SceneTransition::Pending().sceneName, fight_tutorial_keys::kLeaveTarget);
-  EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::Tutorial);
+  PlayThrough(/*gamepad=*/false);
+  ExpectTheWholeWalk();
+}
+
+TEST_F(TutorialFightScene, PlayedByGamepadItWalksEveryLessonAndBoardToTheLastPhaseAndLeavesForTheTutorialRun) {
+  PlayThrough(/*gamepad=*/true);
+  ExpectTheWholeWalk();
 }
 
 }  // namespace

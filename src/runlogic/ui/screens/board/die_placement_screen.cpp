@@ -17,6 +17,7 @@
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/nav_direction.h"
 #include "runlogic/input/arc_preview.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/challenges/entry_view_list.h"
@@ -25,6 +26,7 @@
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/tutorial/encounter_tutorial.h"
 #include "runlogic/tutorial/placement_navigator.h"
+#include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/die_info/die_pages.h"
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
@@ -148,6 +150,7 @@ void DiePlacementScreen::OnDieClicked(Ref<Die> die, Ref<DieActor> actor) {
     TypeTrait(die);
   }
   if (idleObject) idleObject->SetActive(false);
+  if (focusGroup) MoveFocusTo(board->cellSelection);
 }
 
 void DiePlacementScreen::TypeTrait(Ref<Die> die) {
@@ -171,6 +174,7 @@ void DiePlacementScreen::DropHeld() {
   heldActor = nullptr;
   if (infoOverlay) infoOverlay->CloseNow();
   if (idleObject) idleObject->SetActive(true);
+  if (focusGroup) MoveFocusTo(lineup->selection);
 }
 
 void DiePlacementScreen::Update() {
@@ -204,11 +208,38 @@ void DiePlacementScreen::AimAtPointer() {
 }
 
 bool DiePlacementScreen::OnInput(InputActionId id, Vec2, bool pressed, float) {
+  using enum InputActionId;
   if (!pressed) return false;
-  if (id == InputActionId::Confirm) return turnCounter->Press();
-  if (id != InputActionId::RightClick) return false;
-  DropHeld();
+  switch (id) {
+    case Confirm: return turnCounter->Press();
+    case RightClick:
+    case Cancel: DropHeld(); return true;
+    case FocusLineup: MoveFocusTo(lineup->selection); return true;
+    case FocusSection: MoveFocusTo(challenges->group); return true;
+    case Up:
+    case Down:
+    case Left:
+    case Right: return Steer(id);
+    case Submit:
+      if (focusGroup) focusGroup->Submit(true);
+      return true;
+    default: return false;
+  }
+}
+
+bool DiePlacementScreen::Steer(InputActionId id) {
+  if (!focusGroup) {
+    MoveFocusTo(heldActor ? board->cellSelection : lineup->selection);
+    return true;
+  }
+  focusGroup->Navigate(DirectionOf(id));
   return true;
+}
+
+void DiePlacementScreen::MoveFocusTo(Ref<SelectionGroup> group) {
+  if (focusGroup) focusGroup->ClearSelection();
+  focusGroup = group;
+  if (focusGroup && !focusGroup->Select(0)) focusGroup = nullptr;
 }
 
 void DiePlacementScreen::CloseScreen() {

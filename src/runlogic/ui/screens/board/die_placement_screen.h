@@ -19,12 +19,14 @@ class EncounterRecord;
 class EntryViewList;
 class GameObject;
 class ParticleSystem;
+class SelectionGroup;
 class TitledTextAdapter;
 
 /// The board of the tutorial fight: the player picks a die of the lineup up, sees an arc from it to the cell under
 /// the pointer, and drops it on an empty cell, to which it then walks. Around the board it shows the encounter's
 /// title, its challenges, the turn and the held die's card. The tutorial hands it each board and puts held dice down
-/// between its steps.
+/// between its steps. With a gamepad the focus walks the lineup's dice, then the board's cells once a die is held;
+/// its submit button picks up and drops as a click does.
 class DiePlacementScreen final : public HudScreen {
  public:
   static constexpr float kRayLength = 5.0f;
@@ -62,6 +64,8 @@ class DiePlacementScreen final : public HudScreen {
   Ref<DieActor> heldActor;
   Ref<Cell> hoveredCell;
   bool turnSeen = false;
+  /// Where the gamepad's focus is: the lineup, the board's cells, the challenges, or nowhere.
+  Ref<SelectionGroup> focusGroup;
 
  private:
   void Subscribe();
@@ -77,6 +81,8 @@ class DiePlacementScreen final : public HudScreen {
   FloatCoroutine RefreshStatesNextFrame();
   /// In the tutorial the picked-up die's trait is typed out, and the party dice wake once it is.
   void TypeTrait(Ref<Die> die);
+  bool Steer(InputActionId id);
+  void MoveFocusTo(Ref<SelectionGroup> group);
 };
 
 }  // namespace pebblor
