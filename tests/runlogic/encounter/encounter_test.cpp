@@ -7,6 +7,7 @@
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/run/command_type.h"
+#include "runlogic/data/run/run_script_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/rules/statuses/status_effect.h"
 #include "runlogic/rules/statuses/status_keys.h"
@@ -14,6 +15,7 @@
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_status_list.h"
+#include "runlogic/ui/framework/scenes/scene_controller_a.h"
 #include "support/fight.h"
 
 namespace pebblor {
@@ -51,6 +53,25 @@ class Encounter : public Fight {
 
   int hubRequests = 0;
 };
+
+TEST_F(Encounter, AClaimedChallengeFillsEveryCellThroughTheQueueAndThenGivesTheInputBack) {
+  const auto challenge = New<ChallengeDefinition>();
+  const auto entry = New<EffectEntry>();
+  entry->code = EffectCode::EffectsOnEveryCell;
+  entry->parameterText = R"(kinds:["Moss"],counts:[1])";
+  challenge->effects.Add(entry);
+  List<std::string> heard;
+  ActionQueue::Instance()->SubscribeDrained(Unowned([&heard] { heard.Add("drained"); }));
+  ActionQueue::Instance()->SubscribeIdle(Unowned([&heard] { heard.Add("idle"); }));
+
+  encounter->CompleteChallenge(challenge);
+  EXPECT_EQ(ItemMap(), ". . . . / . . . .");
+  EXPECT_FALSE(GameManager::Instance()->CanInteract());
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
+  EXPECT_FALSE(ActionQueue::Instance()->IsBusy());
+  EXPECT_EQ(ItemMap(), "M M M M / M M M M");
+  EXPECT_THAT(heard, ElementsAre("drained", "idle"));
+}
 
 TEST_F(Encounter, EventsComeInTheirOrder) {
   FinishEncounter();
@@ -116,6 +137,41 @@ TEST_F(Encounter, TurnsPastTheLimitCostACoinADieUntilTheRunIsLost) {
   EXPECT_THAT(coins, ElementsAre(9, 9, 5, 1, -3));
   EXPECT_EQ(losses, 1);
   EXPECT_FALSE(Run()->isActive);
+
+  int commands = 0;
+  Run()->commandExecuted.Add(Unowned([&commands](Ref<ScriptCommand>) { ++commands; }));
+  const auto late = New<ScriptCommand>();
+  late->type = CommandType::GiveCoins;
+  late->value = 5;
+  Run()->script = {late};
+  Run()->Advance();
+  EXPECT_EQ(commands, 0);
+  EXPECT_EQ(Coins(), -3);
+  EXPECT_EQ(losses, 1);
+}
+
+TEST_F(Encounter, ARunLostInsideAReactionLeavesAnEmptyQueueAndTheNextEncounterPlays) {
+  int losses = 0;
+  Run()->runLost.Add(Unowned([&losses] { ++losses; }));
+  Run()->SetCoins(3);
+  AddStatus(StatusKey::kRollLimit);
+  AddStatus(StatusKey::kTrackedPlusOne);
+  int counted = 0;
+  Run()->variableChanged.Add(Unowned([&counted](const std::string& key, int) {
+    if (key == SceneControllerA::kQuotaPointsVariable) ++counted;
+  }));
+  for (int i = 0; i < 6; ++i) Throw(DieShowing("PlainDew"), cell(i));
+  EXPECT_EQ(counted, 6);
+  Throw(DieShowing("PlainDew"), cell(6));
+  EXPECT_EQ(losses, 1) << "the seventh throw's fine is more than the run has";
+  EXPECT_EQ(counted, 6) << "the count that was to follow the fine was dropped";
+  EXPECT_FALSE(ActionQueue::Instance()->IsBusy());
+  EXPECT_TRUE(GameManager::Instance()->CanInteract());
+  EXPECT_TRUE(RunStatusList::Instance()->statuses.IsEmpty());
+
+  StartEncounter();
+  Throw(DieShowing("PlainMoss"), cell(7));
+  EXPECT_THAT(Items(cell(7)), ElementsAre(Moss));
 }
 
 TEST_F(Encounter, WaiversAndDiscountsLastOneTurn) {
