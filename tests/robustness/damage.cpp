@@ -1,0 +1,172 @@
+#include "robustness/damage.h"
+
+#include "engine/core/json.h"
+
+namespace pebblor {
+namespace {
+
+constexpr std::string_view kJsonSyntax = "{}[]\":,-.0123456789eEtrufnl\\ ";
+constexpr int kMostEdits = 8;
+constexpr int kLongestSpan = 16;
+/// The JSON reader refuses more than its own limit; beyond that, only a few cases go far past it.
+constexpr int kShallowestNesting = 8;
+constexpr int kDeepestNesting = 100'000;
+constexpr int kLongRun = 20'000;
+constexpr char kNestMarker[] = "\x01nest\x01";
+
+/// Values of every JSON type, and numbers at the edges of what a field can hold.
+Json OddValue(Damager& damager) {
+  switch (damager.Below(16)) {
+    case 0: return Json();
+    case 1: return Json(true);
+    case 2: return Json(-1);
+    case 3: return Json(0);
+    case 4: return Json(std::int64_t{2'147'483'648});
+    case 5: return Json(std::int64_t{-9'223'372'036'854'775'807} - 1);
+    case 6: return Json(1e308);
+    case 7: return Json(-1.5);
+    case 8: return Json("");
+    case 9: return Json("not what is wanted");
+    case 10: return Json("-7");
+    case 11: return Json::Array();
+    case 12: return Json::Array({1, "two", nullptr, Json::Object()});
+    case 13: return Json::Object();
+    case 14: return Json::Object({{"$type", "Nothing"}, {"", 1}});
+    default: return Json(std::string(kLongRun, 'x'));
+  }
+}
+
+/// Pieces of the wrong kind for a place in a text: numbers, broken characters, stray syntax and long runs.
+std::string OddPiece(Damager& damager, std::string_view syntax) {
+  switch (damager.Below(10)) {
+    case 0: return "-1";
+    case 1: return "99999999999999999999";
+    case 2: return "NaN";
+    case 3: return "\xff\xfe\xc3";
+    case 4: return "\xed\xa0\x80";
+    case 5: return std::string(1, '\0');
+    case 6: return std::string(kLongRun, syntax.empty() ? 'x' : syntax[damager.Below(static_cast<int>(syntax.size()))]);
+    case 7: return "\t\r\n";
+    case 8: return std::string(syntax);
+    default: return "1e39";
+  }
+}
+
+int CountValues(const Json& value) {
+  int count = 1;
+  for (const Json& item : value.IsArray() ? value.Items() : std::vector<Json>{}) count += CountValues(item);
+  if (value.IsObject()) {
+    for (const Json::Member& member : value.Members()) count += CountValues(member.value);
+  }
+  return count;
+}
+
+/// A copy of the value in which the value at `countdown`, counted depth first, is the replacement.
+Json ReplaceValue(const Json& value, int& countdown, const Json& replacement) {
+  if (countdown-- == 0) return replacement;
+  if (value.IsArray()) {
+    Json copy = Json::Array();
+    for (const Json& item : value.Items()) copy.Add(ReplaceValue(item, countdown, replacement));
+    return copy;
+  }
+  if (value.IsObject()) {
+    Json copy = Json::Object();
+    for (const Json::Member& member : value.Members())
+      copy.Set(member.key, ReplaceValue(member.value, countdown, replacement));
+    return copy;
+  }
+  return value;
+}
+
+std::string Repeated(std::string_view piece, int count) {
+  std::string text;
+  text.reserve(piece.size() * static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+}  // namespace
+
+std::string_view DamageName(Damage damage) {
+  switch (damage) {
+    case Damage::CutShort: return "cut-short";
+    case Damage::Mutated: return "mutated";
+    case Damage::WronglyTyped: return "wrongly-typed";
+    case Damage::DeeplyNested: return "deeply-nested";
+  }
+  return "";
+}
+
+std::string Damager::DamageJson(std::string_view text, Damage damage) {
+  const std::optional<Json> parsed = Json::TryParse(text);
+  if (damage == Damage::CutShort || damage == Damage::Mutated || !parsed) {
+    return damage == Damage::CutShort ? CutShort(text) : Mutate(text, kJsonSyntax);
+  }
+  int countdown = Below(CountValues(*parsed));
+  if (damage == Damage::WronglyTyped) return ReplaceValue(*parsed, countdown, OddValue(*this)).Dump();
+
+  // The nesting is put in as text, since so deep a value could not be held.
+  const std::string marked = ReplaceValue(*parsed, countdown, Json(kNestMarker)).Dump();
+  const std::string markerText = Json(kNestMarker).Dump();
+  const int depth = NestingDepth();
+  const bool inObjects = OneIn(2);
+  const std::string nested =
+      Repeated(inObjects ? R"({"Id":)" : "[", depth) + OddValue(*this).Dump() + Repeated(inObjects ? "}" : "]", depth);
+  std::string damaged = marked;
+  return damaged.replace(marked.find(markerText), markerText.size(), nested);
+}
+
+std::string Damager::DamageText(std::string_view text, Damage damage, const TextForm& form) {
+  switch (damage) {
+    case Damage::CutShort: return CutShort(text);
+    case Damage::Mutated: return Mutate(text, form.syntax);
+    case Damage::WronglyTyped: return MistypeText(text, form.syntax);
+    case Damage::DeeplyNested: return NestText(text, form);
+  }
+  return std::string(text);
+}
+
+std::string Damager::CutShort(std::string_view text) {
+  return std::string(text.substr(0, static_cast<size_t>(Below(static_cast<int>(text.size())))));
+}
+
+std::string Damager::Mutate(std::string_view text, std::string_view syntax) {
+  std::string damaged(text);
+  for (int edits = 1 + Below(kMostEdits); edits > 0; --edits) {
+    const size_t at = static_cast<size_t>(Below(static_cast<int>(damaged.size()) + 1));
+    const char character = !syntax.empty() && OneIn(2)
+                               ? syntax[static_cast<size_t>(Below(static_cast<int>(syntax.size())))]
+                               : static_cast<char>(Below(256));
+    switch (Below(4)) {
+      case 0: damaged.insert(at, 1, character); break;
+      case 1:
+        if (at < damaged.size()) damaged[at] = character;
+        break;
+      case 2: damaged.erase(at, static_cast<size_t>(Below(kLongestSpan))); break;
+      default: damaged.insert(at, damaged.substr(at, static_cast<size_t>(Below(kLongestSpan)))); break;
+    }
+  }
+  return damaged;
+}
+
+std::string Damager::MistypeText(std::string_view text, std::string_view syntax) {
+  std::string damaged(text);
+  const size_t at = static_cast<size_t>(Below(static_cast<int>(damaged.size()) + 1));
+  return damaged.replace(at, static_cast<size_t>(Below(kLongestSpan)), OddPiece(*this, syntax));
+}
+
+std::string Damager::NestText(std::string_view text, const TextForm& form) {
+  const auto& [opening, closing] = Pick(form.levels);
+  const int depth = NestingDepth();
+  std::string damaged(text);
+  const size_t at = static_cast<size_t>(Below(static_cast<int>(damaged.size()) + 1));
+  // Half of them are never closed.
+  return damaged.insert(at, Repeated(opening, depth) + (OneIn(2) ? Repeated(closing, depth) : ""));
+}
+
+int Damager::NestingDepth() {
+  if (OneIn(4)) return kShallowestNesting + Below(kDeepestNesting);
+  return kShallowestNesting + Below(Json::kMaxDepth);
+}
+
+}  // namespace pebblor

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/list.h"
+
+namespace pebblor {
+
+/// The four ways in which the damaged-input tool spoils a file.
+enum class Damage { CutShort, Mutated, WronglyTyped, DeeplyNested };
+
+std::string_view DamageName(Damage damage);
+
+/// What a text form reads: its special characters, and the pairs that open and close a level of it.
+struct TextForm {
+  std::string_view syntax;
+  List<std::pair<std::string, std::string>> levels;
+};
+
+/// Spoils texts by one seeded stream, so that the same case number gives the same bytes again.
+class Damager {
+ public:
+  explicit Damager(std::uint64_t seed) : random(seed) {}
+
+  int Below(int count) { return count <= 1 ? 0 : static_cast<int>(random() % static_cast<std::uint64_t>(count)); }
+  bool OneIn(int count) { return Below(count) == 0; }
+  template <class T>
+  const T& Pick(const List<T>& choices) {
+    return choices[Below(choices.Count())];
+  }
+
+  /// A text in the JSON form: whatever the damage does, it does it to a value where that makes sense.
+  std::string DamageJson(std::string_view text, Damage damage);
+  /// A text in a form of its own, such as speech or rich text.
+  std::string DamageText(std::string_view text, Damage damage, const TextForm& form);
+
+ private:
+  std::string CutShort(std::string_view text);
+  std::string Mutate(std::string_view text, std::string_view syntax);
+  std::string MistypeText(std::string_view text, std::string_view syntax);
+  std::string NestText(std::string_view text, const TextForm& form);
+  /// Deep, but mostly within what the JSON reader takes, so that the loaders see deep values too.
+  int NestingDepth();
+
+  std::mt19937_64 random;
+};
+
+}  // namespace pebblor

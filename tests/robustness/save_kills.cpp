@@ -1,0 +1,348 @@
+// pebblor-save-kills: a child process saves the three slots, the settings and the options over and over through the
+// game's own save path, and is killed at a random moment. Then every slot must load, as the save that was last
+// written whole or as one that was on its way. With --full-disk the child's writes fail past a random size.
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/frame.h"
+#include "runlogic/data/game_data_root.h"
+#include "runlogic/save/archive.h"
+#include "runlogic/save/game_options.h"
+#include "runlogic/save/run_record.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
+#include "runlogic/save/settings_data.h"
+
+namespace pebblor {
+namespace {
+
+constexpr int kBadArgument = 2;
+/// The child keeps saves of this many sizes at hand, from none to this many past runs.
+constexpr int kSaveSizes = 5;
+constexpr int kPastRunsPerSize = 3;
+/// The kill comes after up to so many saves have begun, and then within this long.
+constexpr int kMostSavesBeforeKill = 6;
+constexpr std::chrono::microseconds kKillWindow{15'000};
+/// With --full-disk, a file may grow to at most this many bytes, drawn for each child.
+constexpr rlim_t kLargestFileAllowed = 120'000;
+constexpr char kDraftEnding[] = ".tmp";
+
+constexpr const char* kUsage = R"(Usage: pebblor-save-kills [options]
+Saves over and over in a child process, kills it at a random moment, and loads every slot afterwards.
+
+  --kills N        how many times to kill the child (default 20)
+  --seed N         the seed of the moments and of what is saved (default 1)
+  --full-disk      let the child's files grow only to a random size, so that some writes fail
+  --folder DIR     save there rather than in a new temporary folder, such as on a small file system
+  --help           show this
+
+Prints each slot that failed, and a summary last. Exits with 1 if a slot did not load or lost its last save.
+)";
+
+struct Arguments {
+  int kills = 20;
+  std::uint64_t seed = 1;
+  bool fullDisk = false;
+  std::string folder;
+  bool showHelp = false;
+};
+
+Arguments Parse(int argc, char** argv) {
+  Arguments arguments;
+  for (int i = 1; i < argc; ++i) {
+    const std::string option = argv[i];
+    const auto value = [&]() -> std::string {
+      if (i + 1 >= argc) throw std::runtime_error(option + " needs a value");
+      return argv[++i];
+    };
+    if (option == "--kills" || option == "--seed") {
+      const auto number = TryParseInt(value());
+      if (!number || *number < 0) throw std::runtime_error(option + " needs a number");
+      if (option == "--kills") arguments.kills = *number;
+      if (option == "--seed") arguments.seed = static_cast<std::uint64_t>(*number);
+    } else if (option == "--full-disk") {
+      arguments.fullDisk = true;
+    } else if (option == "--folder") {
+      arguments.folder = value();
+    } else if (option == "--help") {
+      arguments.showHelp = true;
+    } else {
+      throw std::runtime_error("unknown option " + option);
+    }
+  }
+  return arguments;
+}
+
+std::mutex heardMutex;
+List<std::string> heardProblems;
+
+void Listen(LogLevel level, std::string_view message) {
+  if (level < LogLevel::Warning) return;
+  const std::scoped_lock lock(heardMutex);
+  heardProblems.Add(std::string(message));
+}
+
+List<std::string> TakeHeard() {
+  const std::scoped_lock lock(heardMutex);
+  return std::exchange(heardProblems, {});
+}
+
+/// The sample save with so many past runs; its win count tells its generation.
+Ref<SaveData> MakeSave(const Json& sample, int pastRuns) {
+  const auto save = New<SaveData>(1);
+  Archive::FromJson(sample, *save);
+  for (; pastRuns > 0; --pastRuns) {
+    const auto past = New<RunRecord>();
+    Archive::FromJson(Archive::ToJson(save->savedRun), *past);
+    save->runHistory.Add(past);
+  }
+  return save;
+}
+
+Ref<SaveData> Stamped(Ref<SaveData> save, int slot, int generation) {
+  save->slotNumber = slot;
+  save->wins = generation;
+  return save;
+}
+
+/// What the child tells the parent, one line a message: a save begun, and a save ended, well or not.
+void Tell(int pipe, std::string_view line) {
+  const std::string text = fmt::format("{}\n", line);
+  if (write(pipe, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(EXIT_FAILURE);
+}
+
+/// The child's loop, which never ends by itself. Saves follow each other within a frame or two, so that writes of one
+/// file overlap as they do in the game.
+[[noreturn]] void SaveForever(int pipe, const Json& sample, int firstGeneration, std::uint64_t seed) {
+  std::mt19937_64 random(seed);
+  List<Ref<SaveData>> sizes;
+  for (int size = 0; size < kSaveSizes; ++size) sizes.Add(MakeSave(sample, size * kPastRunsPerSize));
+  for (int generation = firstGeneration;; ++generation) {
+    const int slot = 1 + static_cast<int>(random() % SaveManager::kSlotCount);
+    const auto save = Stamped(sizes[static_cast<int>(random() % kSaveSizes)], slot, generation);
+    Tell(pipe, fmt::format("start {} {}", slot, generation));
+    SaveManager::SaveToSlot(save, slot);
+    if (random() % 4 == 0) {
+      const auto settings = New<SettingsData>();
+      settings->masterVolume = static_cast<float>(generation % 100) / 100;
+      SaveManager::SaveSettings(settings);
+      const auto options = New<GameOptions>();
+      options->lastSlot = slot;
+      SaveManager::SaveGameOptions(options);
+    }
+    for (auto frames = random() % 3; frames > 0; --frames) RunFrame();
+    if (random() % 2 == 0) continue;
+    SaveManager::FinishPendingWrites();
+    const bool failed = TakeHeard().Any([](const std::string& message) { return Contains(message, "Could not save"); });
+    // The parent needs not know which file failed: it only stops counting these saves as written whole.
+    Tell(pipe, fmt::format("{} {}", failed ? "unsure" : "done", generation));
+  }
+}
+
+/// What the parent knows of each slot from the child's messages.
+struct SlotHistory {
+  int lastWhole = 0;
+  std::set<int> begun;
+};
+
+struct Tally {
+  int kills = 0;
+  int unreadable = 0;
+  int lost = 0;
+  int old = 0;
+  int fresh = 0;
+  int draftsLeft = 0;
+  int failedBatches = 0;
+};
+
+/// Applies the child's messages: a generation is whole once a later "done" has come, and unsure if the writes around
+/// it failed.
+void Learn(const std::string& messages, std::map<int, SlotHistory>& slots, std::map<int, int>& slotOf, Tally& tally) {
+  List<int> pending;
+  for (const std::string& line : Split(messages, '\n', EmptyPieces::Drop)) {
+    const List<std::string> words = Split(line, ' ');
+    if (words.First() == "start") {
+      const int slot = ParseInt(words[1]);
+      const int generation = ParseInt(words[2]);
+      slotOf[generation] = slot;
+      slots[slot].begun.insert(generation);
+      pending.Add(generation);
+      continue;
+    }
+    const bool whole = words.First() == "done";
+    tally.failedBatches += !whole;
+    for (const int generation : pending) {
+      SlotHistory& slot = slots[slotOf[generation]];
+      if (whole) slot.lastWhole = std::max(slot.lastWhole, generation);
+    }
+    pending.Clear();
+  }
+}
+
+std::string ReadAll(int pipe) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t count; (count = read(pipe, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(count));
+  return text;
+}
+
+/// Waits for so many of the child's messages that begin a save, so that the kill falls while it saves and not while
+/// it starts.
+std::string ReadSaveStarts(int pipe, int count) {
+  std::string text;
+  size_t lineStart = 0;
+  for (char character = 0; count > 0 && read(pipe, &character, 1) == 1;) {
+    text += character;
+    if (character != '\n') continue;
+    count -= std::string_view(text).substr(lineStart).starts_with("start");
+    lineStart = text.size();
+  }
+  return text;
+}
+
+/// Loads the slots as the game does, and holds each to what the child last wrote whole.
+void CheckSlots(std::map<int, SlotHistory>& slots, Tally& tally, int kill) {
+  (void)TakeHeard();
+  const List<Ref<SaveData>> loaded = SaveManager::LoadAllSlots();
+  (void)SaveManager::LoadSettings();
+  (void)SaveManager::LoadGameOptions();
+  for (const std::string& problem : TakeHeard()) {
+    fmt::print("kill {}: {}\n", kill, problem);
+    ++tally.unreadable;
+  }
+  for (int slot = 1; slot <= SaveManager::kSlotCount; ++slot) {
+    const SlotHistory& history = slots[slot];
+    const Ref<SaveData>& save = loaded[slot - 1];
+    if (!save) {
+      fmt::print("kill {}: slot {} does not load\n", kill, slot);
+      ++tally.unreadable;
+      continue;
+    }
+    const int generation = save->wins;
+    const bool later = generation > history.lastWhole && history.begun.contains(generation);
+    if (generation != history.lastWhole && !later) {
+      fmt::print("kill {}: slot {} holds save {}, but {} was written whole\n", kill, slot, generation,
+                 history.lastWhole);
+      ++tally.lost;
+      continue;
+    }
+    ++(later ? tally.fresh : tally.old);
+    // What is on the disk now is the slot's last whole save.
+    slots[slot].lastWhole = generation;
+    std::erase_if(slots[slot].begun, [&](int begun) { return begun <= generation; });
+  }
+}
+
+int CountDrafts() {
+  return Files::ListFiles(SaveManager::FolderPath())
+      .Where([](const std::string& path) { return path.ends_with(kDraftEnding); })
+      .Count();
+}
+
+void KillOnce(const Arguments& arguments, const Json& sample, int kill, int& nextGeneration,
+              std::map<int, SlotHistory>& slots, Tally& tally, std::mt19937_64& random) {
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error(fmt::format("cannot make a pipe: {}", std::strerror(errno)));
+  const std::uint64_t childSeed = random();
+  const rlim_t fileLimit = static_cast<rlim_t>(random() % kLargestFileAllowed);
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error(fmt::format("cannot fork: {}", std::strerror(errno)));
+  if (child == 0) {
+    close(ends[0]);
+    if (arguments.fullDisk) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{fileLimit, fileLimit};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    SaveForever(ends[1], sample, nextGeneration, childSeed);
+  }
+  close(ends[1]);
+  std::string messages = ReadSaveStarts(ends[0], 1 + static_cast<int>(random() % kMostSavesBeforeKill));
+  std::this_thread::sleep_for(std::chrono::microseconds(random() % kKillWindow.count()));
+  ::kill(child, SIGKILL);
+  messages += ReadAll(ends[0]);
+  close(ends[0]);
+  waitpid(child, nullptr, 0);
+  ++tally.kills;
+
+  std::map<int, int> slotOf;
+  Learn(messages, slots, slotOf, tally);
+  if (!slotOf.empty()) nextGeneration = slotOf.rbegin()->first + 1;
+  tally.draftsLeft += CountDrafts() > 0;
+  CheckSlots(slots, tally, kill);
+}
+
+int Main(int argc, char** argv) {
+  Arguments arguments;
+  try {
+    arguments = Parse(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "pebblor-save-kills: {}; see --help\n", error.what());
+    return kBadArgument;
+  }
+  if (arguments.showHelp) {
+    fmt::print("{}", kUsage);
+    return EXIT_SUCCESS;
+  }
+  Log::SetTerminalLevel(LogLevel::Off);
+  Log::AddListener(&Listen);
+  const bool ownFolder = arguments.folder.empty();
+  const std::string folder = ownFolder ? Files::Combine(std::filesystem::temp_directory_path().string(),
+                                                        fmt::format("pebblor-kills-{}", getpid()))
+                                       : arguments.folder;
+  Files::SetDataFolder(folder);
+  GameDataRoot::Instance()->LoadAll();
+  const Json sample = Json::Parse(Files::Read(PEBBLOR_SAMPLE_SAVE));
+
+  // Every slot starts with a whole save of generation 0.
+  std::mt19937_64 random(arguments.seed);
+  for (int slot = 1; slot <= SaveManager::kSlotCount; ++slot)
+    SaveManager::SaveToSlot(Stamped(MakeSave(sample, 0), slot, 0), slot);
+  SaveManager::SaveSettings(New<SettingsData>());
+  SaveManager::SaveGameOptions(New<GameOptions>());
+  SaveManager::FinishPendingWrites();
+  (void)TakeHeard();
+
+  const auto start = std::chrono::steady_clock::now();
+  std::map<int, SlotHistory> slots;
+  Tally tally;
+  int nextGeneration = 1;
+  for (int kill = 1; kill <= arguments.kills; ++kill)
+    KillOnce(arguments, sample, kill, nextGeneration, slots, tally, random);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  fmt::print(
+      "kills={} saves={} slots_old={} slots_new={} unreadable={} lost={} kills_amid_a_write={} "
+      "batches_with_failed_writes={} "
+      "seconds={:.1f}\n",
+      tally.kills, nextGeneration - 1, tally.old, tally.fresh, tally.unreadable, tally.lost, tally.draftsLeft,
+      tally.failedBatches, seconds);
+  const bool failed = tally.unreadable + tally.lost > 0;
+  std::error_code ignored;
+  if (ownFolder && !failed) std::filesystem::remove_all(folder, ignored);
+  return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace pebblor
+
+int main(int argc, char** argv) { return pebblor::Main(argc, argv); }
