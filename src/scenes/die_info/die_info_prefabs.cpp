@@ -315,6 +315,18 @@ void RegisterDieInfoAssets() {
   registerClass(DieClass::Geode, kGeodeColor, Glyph::Gem);
   registerClass(DieClass::Meteor, theme::kTar, Glyph::Burst);
 
+  const auto registerDieCategory = [](DieCategory category, Glyph glyph) {
+    RegisterIcon(asset_keys::kDieCategory, EnumName(category), {Plate::Circle, theme::kTwilight, {glyph}});
+  };
+  registerDieCategory(DieCategory::Thrower, Glyph::Toss);
+  registerDieCategory(DieCategory::Mover, Glyph::Push);
+  registerDieCategory(DieCategory::Gatherer, Glyph::Bag);
+  registerDieCategory(DieCategory::Sealer, Glyph::Seal);
+  registerDieCategory(DieCategory::Roller, Glyph::Reroll);
+  registerDieCategory(DieCategory::Summoner, Glyph::Sparkle);
+  registerDieCategory(DieCategory::Trader, Glyph::Scales);
+  registerDieCategory(DieCategory::Helper, Glyph::Hand);
+
   const List<Glyph> digits = {Glyph::One, Glyph::Two, Glyph::Three, Glyph::Four};
   for (int i = 0; i < digits.Count(); ++i) {
     RegisterIcon(asset_keys::kNumber, ToText(i + 1), {Plate::Diamond, theme::kGold, {digits[i]}});

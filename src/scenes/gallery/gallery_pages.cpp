@@ -3,6 +3,7 @@
 #include "scenes/gallery/kit_pages.h"
 #include "scenes/hub/offer_gallery.h"
 #include "scenes/menus/menu_gallery.h"
+#include "scenes/shops/choice_props.h"
 #include "scenes/shops/scene_props.h"
 #include "scenes/shops/spare_panels.h"
 
@@ -15,7 +16,7 @@ List<GalleryPage> GalleryPages() {
       {"Offer cards", Glyph::Gift, BuildOfferCardsPage}, {"Menus", Glyph::Menu, BuildMenusPage},
       {"Stories", Glyph::Book, BuildStoriesPage},        {"Event places", Glyph::Lantern, BuildEventPlacesPage},
       {"Goals and picks", Glyph::Potion, BuildPickPage}, {"Small props", Glyph::Dot, BuildSmallPropsPage},
-      {"Scene props", Glyph::Gift, BuildScenePropsPage},
+      {"Scene props", Glyph::Gift, BuildScenePropsPage}, {"Scene choices", Glyph::Die, BuildSceneChoicesPage},
   };
 }
 

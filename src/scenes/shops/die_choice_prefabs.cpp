@@ -190,6 +190,8 @@ Ref<StockPanel> BuildStockPanel(ui::Parent screen, Glyph glyph, std::string_view
 
 }  // namespace
 
+Ref<GearOfferSlot> BuildGearOfferCard(ui::Parent parent) { return BuildGearOffer(parent); }
+
 Ref<DieChoiceScreen> BuildDieChoiceScreen(ui::Parent canvas, Ref<Transform> set, Ref<DiceLineup> lineup) {
   const auto screen = With<DieChoiceScreen>(ui::Layer(canvas, "Die choice screen"));
   screen->focusTarget = AddPoint("Choice view", set, {0, 0, -kViewDistance});

@@ -17,6 +17,7 @@ namespace pebblor {
 class Animator;
 class ConsumableBar;
 class FeedbackPlayer;
+class GearOfferSlot;
 class KeywordTooltipStack;
 class ShopSlot;
 
@@ -36,6 +37,8 @@ Ref<FeedbackPlayer> AddPunch(const ui::Element& widget);
 Ref<FeedbackPlayer> AddRefusalShake(const ui::Element& widget);
 
 ui::Widget<PriceTag> BuildPriceTag(ui::Parent parent);
+/// A gear for sale as the die choice screen shows it, hidden until it is set up.
+Ref<GearOfferSlot> BuildGearOfferCard(ui::Parent parent);
 /// Gives a slot its two veils and its focus ring. Call it once the card has its children.
 void AddSlotStates(Ref<ShopSlot> slot, const ui::Element& card);
 ui::Widget<NumberBadgePanel> BuildNumberBadge(ui::Parent parent, float size);
