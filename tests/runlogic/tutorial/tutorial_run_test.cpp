@@ -25,6 +25,9 @@
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/hub/gear_reveal_panel.h"
+#include "runlogic/ui/screens/report/command_report_panel.h"
+#include "runlogic/ui/screens/shop/stock_panel.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "support/run_fixture.h"
@@ -103,6 +106,29 @@ class TutorialRun : public RunScene {
     return true;
   }
 
+  /// Clicks the button when it is on show and the game lets the player act.
+  static bool Press(Ref<UiButton> button) {
+    if (!GameManager::Instance()->CanInteract() || !button || !button->GetGameObject()->ActiveInHierarchy()) {
+      return false;
+    }
+    Click(button);
+    return true;
+  }
+
+  /// Leaves a shop once the tutorial has nothing more to show in it, hands bought gear on and reads the report.
+  static bool MoveOn() {
+    const auto shop = FindObjectOfType<StockPanel>();
+    const auto gear = FindObjectOfType<GearRevealPanel>();
+    const auto report = FindObjectOfType<CommandReportPanel>();
+    return (shop && Press(shop->leaveButton)) || (gear && Press(gear->continueButton)) ||
+           (report && Press(report->continueButton));
+  }
+
+  /// What a player would do next, in the order the screens ask for it.
+  static void Act() {
+    if (!ObeyTheTutorial() && !TakeAnUpgrade() && !MoveOn()) PlayTheFight();
+  }
+
   static constexpr int kMostSteps = 1500;
 
   static std::string Details() {
@@ -130,7 +156,7 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   bool won = false;
   RunManager::Instance()->runWon.Add(Unowned([&won] { won = true; }));
   for (int step = 0; step < kMostSteps && !won; ++step) {
-    if (!ObeyTheTutorial() && !TakeAnUpgrade()) PlayTheFight();
+    Act();
     RunSeconds(0.2f);
   }
   EXPECT_TRUE(won) << Situation();
@@ -138,13 +164,14 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   const auto game = GameManager::Instance();
   for (int step = 0; step < kMostSteps && (!game->currentSave->tutorial->completed || game->tutorialRestricted);
        ++step) {
-    if (!ObeyTheTutorial()) TakeAnUpgrade();
+    Act();
     RunSeconds(0.2f);
   }
   const auto dice = DiceInventory::Instance();
   EXPECT_EQ(dice->FindByDefinitionName("DieKind052")->level, 1) << "the first upgrade lesson's die was upgraded";
   EXPECT_EQ(dice->FindByDefinitionName("DieKind034")->level, 1) << "the second fight paid for the Scout's upgrade";
-  EXPECT_GE(RunTutorial::Instance()->Stage(), 6) << "both upgrade lessons came";
+  EXPECT_TRUE(dice->FindByDefinitionName("DieKind072")->gear) << "the gear lesson gave the shop's gear to the Comet";
+  EXPECT_GE(RunTutorial::Instance()->Stage(), 8) << "both upgrade lessons, the shop and the gear lesson came";
   EXPECT_TRUE(game->currentSave->tutorial->completed) << Situation();
   EXPECT_TRUE(game->options->tutorialDone) << "the menu offers a new game";
   EXPECT_FALSE(game->tutorialRestricted);
