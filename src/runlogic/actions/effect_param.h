@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "engine/core/text.h"
 
 /// The keys of an effect's parameter text, such as `kinds:[Ember,Dew],counts:[2,1],cells:[0,3]`.
 ///
@@ -50,5 +53,13 @@ inline constexpr std::string_view kNames = "names";
 
 /// The value of `kScene` by which an effect addresses the battle scene.
 inline constexpr std::string_view kBattleSceneValue = "Battle";
+
+/// Some entries write item kinds and die names the way the editor shows them, as in `StatusKind.Ember` or
+/// `Die.Acorn`. The effects that accept such names drop these words first.
+inline constexpr std::string_view kKindFiller = "StatusKind.";
+inline constexpr std::string_view kDieNameFiller = "Die.";
+
+inline std::string WithoutKindFiller(std::string_view name) { return Replace(name, kKindFiller, ""); }
+inline std::string WithoutDieNameFiller(std::string_view name) { return Replace(name, kDieNameFiller, ""); }
 
 }  // namespace pebblor::EffectParam

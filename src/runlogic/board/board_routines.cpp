@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "engine/scene/prefab.h"
@@ -168,7 +170,7 @@ void Board::RollNamedSpecialDiceTwice(Ref<CoroutineAction> action) {
 
 void Board::SpawnDiceRoutine(Ref<CoroutineAction> action) {
   const int count = CountOf(action);
-  EncounterBoard()->SpawnDice(NameOf(action), count == 0 ? 1 : count, CellsOf(action), action);
+  EncounterBoard()->SpawnDice(NameOf(action), std::max(count, 1), CellsOf(action), action);
 }
 
 void Board::SpawnDiceViaBattleScene(Ref<CoroutineAction> action) {
@@ -192,14 +194,15 @@ void Board::ThrowLastLineupDie(Ref<CoroutineAction> action) {
 }
 
 void Board::DieValueToNamedDice(Ref<CoroutineAction> action) {
-  const std::string name = NameOf(action);
+  const std::string name = EffectParam::WithoutDieNameFiller(NameOf(action));
   for (Ref<Die> die : OrdinaryDiceOn(cells)) {
     if (die->Key() == name) die->QueueDieValue(action);
   }
 }
 
 void Board::DieValueToNamedDiceAndThrowOthers(Ref<CoroutineAction> action) {
-  const List<std::string> names = GameUtils::GetTaggedList<std::string>(action->parameters, EffectParam::kId);
+  const List<std::string> names = GameUtils::GetTaggedList<std::string>(action->parameters, EffectParam::kId)
+                                      .Map(EffectParam::WithoutDieNameFiller);
   for (Ref<Die> die : OrdinaryDiceOn(cells)) {
     if (names.Contains(die->Key())) die->QueueDieValue(action);
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runlogic/actions/die_actions.h"
+#include "runlogic/actions/roll_actions.h"
 #include "runlogic/content/dice/party/linked_dice.h"
 #include "runlogic/data/events/story_event_table.h"
 #include "runlogic/run/inventories/dice_inventory.h"
@@ -32,6 +34,9 @@ TEST_F(EffectEngineTest, ItemEffectsChangeTheBoard) {
       {FourEffectsOnEveryCell, R"(kinds:["Moss"])", "EEMM DMMM MMMM MMMM / MMMM MMMM MMMM MMMM"},
       {EffectsOverCells, R"(kinds:["Spark"],counts:[2],cells:[6])", "EE D . . / . . SS ."},
       {EffectsPerCell, R"(kinds:["Moss","Dew"],counts:[1,2],cells:[2,7])", "EE D M . / . . . DD"},
+      // The two effects that read kind names as the editor writes them.
+      {EffectsOverCells, R"(kinds:["StatusKind.Moss"],counts:[1],cells:[3])", "EE D . M / . . . ."},
+      {EffectsPerCell, R"(kinds:["StatusKind.Dew"],counts:[1],cells:[4])", "EE D . . / D . . ."},
       {EffectsOnCellsWithItem, R"(presentKind:"Dew",applyKind:"Moss")", "EE DM . . / . . . ."},
       {EffectsOnCellsWithoutItem, R"(missingKind:"Dew",applyKind:"Moss",everyCell:true)", "EEM D M M / M M M M"},
       {MultiTargetKind5ByKind, R"(kinds:["Ember"])", ". D . . / . . . ."},
@@ -80,11 +85,42 @@ TEST_F(EffectEngineTest, AGamblePaysOutAndTellsItsStory) {
 }
 
 TEST_F(EffectEngineTest, DiceThatAnEffectSpawnsCanBeRemovedByName) {
+  RunEffect(SpawnDiceOnCells, R"(id:"DieKind008",amount:-1,cells:[6])");
+  EXPECT_FALSE(cell(6)->IsEmpty()) << "a count below one spawns one die";
   RunEffect(SpawnDiceOnCells, R"(id:"DieKind008",amount:2,counts:[2],cells:[2,5])");
   EXPECT_FALSE(cell(2)->IsEmpty() || cell(5)->IsEmpty());
   RunEffect(RemoveDiceNamed, R"(id:"DieKind008")");
-  EXPECT_TRUE(cell(2)->IsEmpty() && cell(5)->IsEmpty());
+  EXPECT_TRUE(cell(2)->IsEmpty() && cell(5)->IsEmpty() && cell(6)->IsEmpty());
   EndTurn();
+}
+
+TEST_F(EffectEngineTest, EffectsOnNamedDiceFindTheDieAlsoByItsNameAsTheEditorWritesIt) {
+  const auto rolled = [](Ref<Die> die) {
+    return Actions<RollAction>().Any([&](auto roll) { return roll->sourceDie == die; });
+  };
+  const auto sentBack = [](Ref<Die> die) {
+    return Actions<DieValueAction>().Any([&](auto action) { return action->targetDie == die; });
+  };
+  const struct {
+    EffectCode code;
+    std::string parameters;
+    bool (*happened)(Ref<Die>);
+  } cases[] = {
+      {RerollDiceNamed, R"(id:"Die.DieKind005")", rolled},
+      {ValueActionOnDiceNamed, R"(id:"Die.DieKind005")", sentBack},
+      {ValueOrRollByNames, R"(id:["Die.DieKind005"])", sentBack},
+      {ValueActionOnDiceNamed, R"(id:"DieKind005")", sentBack},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.parameters);
+    Restart();
+    const Ref<Die> named = Stand(Join("DieKind005"), cell(0));
+    const Ref<Die> other = Stand(Join("DieKind008"), cell(5));
+    RunEffect(each.code, each.parameters);
+    EXPECT_TRUE(each.happened(named)) << "code " << static_cast<int>(each.code);
+    EXPECT_FALSE(each.happened(other)) << "code " << static_cast<int>(each.code);
+    EndTurn();
+  }
 }
 
 TEST_F(EffectEngineTest, TheSceneSequenceSwapsThePartyForStandInsThatGiveTheirPlaceBack) {

@@ -42,9 +42,11 @@ Dice DiceOfClass(Call call) {
   return BoardDice().Where([wanted = call.Class()](Ref<Die> die) { return die->kind == wanted; });
 }
 
-Dice NamedDice(Call call) {
-  return BoardDice().Where([name = call.Id()](Ref<Die> die) { return die->Key() == name; });
+Dice DiceNamed(const std::string& name) {
+  return BoardDice().Where([&name](Ref<Die> die) { return die->Key() == name; });
 }
+
+Dice NamedDice(Call call) { return DiceNamed(call.Id()); }
 
 void Reroll(const Dice& dice) {
   for (const Ref<Die> die : dice) die->QueueRoll(nullptr);
@@ -121,7 +123,7 @@ constexpr EffectRow kRows[] = {
     {RerollSpecialDice, [](Call call) { call.QueueRoutine(&Board::RollNamedSpecialDice); }},
     {RerollSpecialDiceTwice, [](Call call) { call.QueueRoutine(&Board::RollNamedSpecialDiceTwice); }},
     {RerollDiceOfClass, [](Call call) { Reroll(DiceOfClass(call)); }},
-    {RerollDiceNamed, [](Call call) { Reroll(NamedDice(call)); }},
+    {RerollDiceNamed, [](Call call) { Reroll(DiceNamed(call.DieNameId())); }},
     {RerollSealedDice, [](Call) { Reroll(SealedDice()); }},
 
     {ValueActionOnBoardDice, [](Call) { SendBack(ActiveDice()); }},

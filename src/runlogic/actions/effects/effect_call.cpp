@@ -27,6 +27,12 @@ List<StatusKind> EffectCall::Kinds() const {
   return GameUtils::GetTaggedList<std::string>(parameters, EffectParam::kKinds).Map(ReadKind);
 }
 
+List<StatusKind> EffectCall::KindsWithoutFiller() const {
+  return GameUtils::GetTaggedList<std::string>(parameters, EffectParam::kKinds).Map([](const std::string& name) {
+    return ReadKind(EffectParam::WithoutKindFiller(name));
+  });
+}
+
 DieClass EffectCall::Class() const { return DieCatalogue::ParseDieClass(Text(EffectParam::kDieClass)); }
 
 List<Ref<Cell>> EffectCall::TargetCells() const {

@@ -33,6 +33,10 @@ class EffectCall {
   std::string Id() const { return Text(EffectParam::kId); }
   List<int> Counts() const;
   List<StatusKind> Kinds() const;
+  /// The same, for the effects that let a kind name carry the editor's filler.
+  List<StatusKind> KindsWithoutFiller() const;
+  /// The id as a die name, without the editor's filler.
+  std::string DieNameId() const { return EffectParam::WithoutDieNameFiller(Id()); }
   DieClass Class() const;
   /// The listed cells, in the order listed, or all of them.
   List<Ref<Cell>> TargetCells() const;

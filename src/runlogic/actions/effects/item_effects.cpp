@@ -22,22 +22,27 @@ void Throw(Call call, Ref<Cell> target, StatusKind kind, int count, BoardEffectO
 }
 
 /// One kind for every item that the kind and count lists ask for.
-List<StatusKind> ListedItems(Call call) {
-  const List<StatusKind> kinds = call.Kinds();
+List<StatusKind> ListedItems(Call call, const List<StatusKind>& kinds) {
   const List<int> counts = call.Counts();
   List<StatusKind> items;
   for (int i = 0; i < kinds.Count(); ++i) items.AddRange(List<StatusKind>::Filled(counts[i], kinds[i]));
   return items;
 }
 
-void ThrowListedItems(Call call, Ref<Cell> target, const BoardEffectOptions& options = {}) {
-  for (const StatusKind kind : ListedItems(call)) Throw(call, target, kind, 1, options);
+List<StatusKind> ListedItems(Call call) { return ListedItems(call, call.Kinds()); }
+
+void ThrowItems(Call call, const List<StatusKind>& items, Ref<Cell> target, const BoardEffectOptions& options = {}) {
+  for (const StatusKind kind : items) Throw(call, target, kind, 1, options);
   RunQueue();
 }
 
-void ThrowOverCells(Call call, BoardEffectOptions options) {
+void ThrowListedItems(Call call, Ref<Cell> target, const BoardEffectOptions& options = {}) {
+  ThrowItems(call, ListedItems(call), target, options);
+}
+
+void ThrowOverCells(Call call, const List<StatusKind>& kinds, BoardEffectOptions options = {}) {
   options.targets = call.TargetCells();
-  ThrowListedItems(call, nullptr, options);
+  ThrowItems(call, ListedItems(call, kinds), nullptr, options);
 }
 
 void ThrowKindOverCells(Call call, StatusKind kind, BoardEffectOptions options) {
@@ -100,7 +105,7 @@ void ThrowPerItems(Call call) {
 
 void ThrowSpentPerCell(Call call) {
   const List<Ref<Cell>> cells = call.TargetCells();
-  const List<StatusKind> kinds = call.Kinds();
+  const List<StatusKind> kinds = call.KindsWithoutFiller();
   const List<int> counts = call.Counts();
   for (int i = 0; i < cells.Count(); ++i) Throw(call, cells[i], kinds[i], counts[i], {.spent = true});
   RunQueue();
@@ -162,10 +167,10 @@ using enum EffectCode;
 
 constexpr EffectRow kRows[] = {
     {EffectsOnEveryCell, ThrowOnEveryCell},
-    {EffectsOverCells, [](Call call) { ThrowOverCells(call, {}); }},
-    {EffectsOverCellsPlain, [](Call call) { ThrowOverCells(call, {}); }},
-    {EffectsOverCellsFirstOption, [](Call call) { ThrowOverCells(call, {.persistent = true}); }},
-    {EffectsOverCellsSecondOption, [](Call call) { ThrowOverCells(call, {.timed = true}); }},
+    {EffectsOverCells, [](Call call) { ThrowOverCells(call, call.KindsWithoutFiller()); }},
+    {EffectsOverCellsPlain, [](Call call) { ThrowOverCells(call, call.Kinds()); }},
+    {EffectsOverCellsFirstOption, [](Call call) { ThrowOverCells(call, call.Kinds(), {.persistent = true}); }},
+    {EffectsOverCellsSecondOption, [](Call call) { ThrowOverCells(call, call.Kinds(), {.timed = true}); }},
     {Kind5EffectsOverCells, [](Call call) { ThrowKindOverCells(call, StatusKind::Tar, {.reserveForOccupant = true}); }},
     {Kind6EffectsOverCells, [](Call call) { ThrowKindOverCells(call, StatusKind::Ash, {.spent = true}); }},
     {FourEffectsOnEveryCell, FillEveryCell},
