@@ -7,6 +7,8 @@
 #include "engine/core/random.h"
 #include "runlogic/actions/effects/effect_call.h"
 #include "runlogic/framework/game_utils.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/run/run_manager.h"
 
 namespace pebblor {
@@ -65,5 +67,13 @@ bool EffectEngine::TrySpendCoins(int stake, const std::string& parameters) {
   run->SpendCoins(static_cast<int>((1.0f - keepOnLoss) * static_cast<float>(stake)));
   return false;
 }
+
+void EffectEngine::SignalStartSound() { PlayEffect(sounds::kVanish); }
+
+void EffectEngine::SignalEndSound() { PlayEffect(sounds::kTwinkle); }
+
+void EffectEngine::DropStartSound() { PlayEffect(sounds::kFall); }
+
+void EffectEngine::DropEndSound() { PlayEffect(sounds::kRemoval); }
 
 }  // namespace pebblor

@@ -43,6 +43,12 @@ class EffectEngine {
 
   /// Gambles `stake` coins on the odds in `parameters`, and tells whether the run won. With too few coins it does not.
   static bool TrySpendCoins(int stake, const std::string& parameters);
+
+  /// The sounds of the signals by which party dice vanish from the lineup, or fall out of it.
+  static void SignalStartSound();
+  static void SignalEndSound();
+  static void DropStartSound();
+  static void DropEndSound();
 };
 
 }  // namespace pebblor

@@ -14,8 +14,6 @@
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
-#include "runlogic/presentation/audio/audio_manager.h"
-#include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/rules/relic.h"
 #include "runlogic/rules/rule_utils.h"
@@ -65,11 +63,6 @@ void Dismiss(Ref<Die> die) {
   if (die) Dice()->DismissDie(die);
 }
 
-void SignalStartSound() { PlayEffect(sounds::kVanish); }
-void SignalEndSound() { PlayEffect(sounds::kTwinkle); }
-void DropStartSound() { PlayEffect(sounds::kFall); }
-void DropEndSound() { PlayEffect(sounds::kRemoval); }
-
 void QueueVanishing(const List<Ref<Die>>& dice, Callback<void()> startSound, Callback<void()> endSound) {
   for (const Ref<Die> die : dice) {
     die->actor->QueueAnimatedSignal(ActorMotion::Vanish, nullptr, {.callback = startSound})->onFinish = endSound;
@@ -77,14 +70,14 @@ void QueueVanishing(const List<Ref<Die>>& dice, Callback<void()> startSound, Cal
 }
 
 void ClearParty(Call call) {
-  QueueVanishing(Dice()->party, SignalStartSound, SignalEndSound);
+  QueueVanishing(Dice()->party, EffectEngine::SignalStartSound, EffectEngine::SignalEndSound);
   call.QueueRoutine(&Board::ClearParty);
 }
 
 void DropDice(Call) {
   const auto candidates = Dice()->party.Where([](Ref<Die> die) { return !IsCompanion(die); });
   const auto dropped = GameUtils::PickDistinct(candidates, kDroppedDice);
-  QueueVanishing(dropped, DropStartSound, DropEndSound);
+  QueueVanishing(dropped, EffectEngine::DropStartSound, EffectEngine::DropEndSound);
   const Ref<Board> board = EncounterBoard();
   board->QueueCoroutineAndRun({board, &Board::RemoveTargetDiceFromParty}, {}, {}, {}, dropped);
 }
