@@ -5,8 +5,13 @@
 #include "runlogic/actions/die_actions.h"
 #include "runlogic/actions/roll_actions.h"
 #include "runlogic/content/dice/party/linked_dice.h"
+#include "runlogic/data/events/character_table.h"
 #include "runlogic/data/events/story_event_table.h"
+#include "runlogic/rules/statuses/status_effect.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/relic_inventory.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/run/run_status_list.h"
 #include "support/fight.h"
 
 namespace pebblor {
@@ -81,6 +86,43 @@ TEST_F(EffectEngineTest, AGamblePaysOutAndTellsItsStory) {
     EffectEngine::Execute(each.code, "winFactor:2.5,keepOnLoss:0.25,chance:" + each.chance, {.storyEvent = story});
     EXPECT_EQ(Coins(), each.coins);
     EXPECT_EQ(story->resultKey, each.result);
+  }
+}
+
+TEST_F(EffectEngineTest, RunEffectsCountAsTheirEntryAsks) {
+  const struct {
+    std::string amount;
+    int relicsLeft;
+  } relicCases[] = {{"0", 2}, {"-1", 3}, {"5", 0}};
+  for (const auto& each : relicCases) {
+    Restart();
+    for (int i = 0; i < 3; ++i) AddRelic("ThirdThrowEffect");
+    RunEffect(RemoveLastRelics, "amount:" + each.amount);
+    EXPECT_EQ(RelicInventory::Instance()->held.Count(), each.relicsLeft) << "amount " << each.amount;
+  }
+
+  Restart();
+  RunEffect(AddKindStatusStacks, R"(kinds:["Dew"],counts:[3])");
+  const auto& statuses = RunStatusList::Instance()->statuses;
+  ASSERT_EQ(statuses.Count(), 1);
+  EXPECT_EQ(statuses.First()->Stacks(), 3);
+}
+
+TEST_F(EffectEngineTest, MetaPointsFromADealOrAStoryTakeTheAmountRolledBeforehand) {
+  const struct {
+    int dealRoll;
+    int storyRoll;
+    int gained;
+  } cases[] = {{0, 0, 5}, {7, 0, 7}, {7, 9, 9}, {0, 9, 9}};
+  for (const auto& each : cases) {
+    Restart();
+    const auto deal = New<CharacterDealEffect>();
+    deal->rolledValue = each.dealRoll;
+    const auto story = New<StoryEvent>();
+    story->rolledValue = each.storyRoll;
+    const int before = RunManager::Instance()->metaPoints;
+    EffectEngine::Execute(AddMetaPoints, "amount:5", {.storyEvent = story, .dealEffect = deal});
+    EXPECT_EQ(RunManager::Instance()->metaPoints - before, each.gained) << each.dealRoll << " " << each.storyRoll;
   }
 }
 
