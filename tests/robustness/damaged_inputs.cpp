@@ -29,6 +29,7 @@
 #include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
+#include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/platform/display_settings.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/save/archive.h"
@@ -38,6 +39,7 @@
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/settings_data.h"
 #include "scenes/audio/audio_setup.h"
+#include "scenes/scenes.h"
 
 namespace pebblor {
 namespace {
@@ -48,6 +50,8 @@ constexpr int kKindCount = 6;
 constexpr int kDamageCount = 4;
 constexpr std::uint64_t kSeedStride = 1'000'003;
 constexpr int kSettlingFrames = 3;
+/// Two seconds of the main menu, in which it reads every file and shows the slots.
+constexpr int kMenuFrames = 120;
 constexpr Vec2 kTextBox{600, 300};
 constexpr char kVerdictFile[] = "verdict";
 constexpr char kInputFile[] = "input";
@@ -237,11 +241,32 @@ void ReplaceAsset(const std::string& path, const std::string& text) {
   Resources::Register(path, Unowned([path, text]() -> Ref<Asset> { return New<TextAsset>(path, text); }));
 }
 
+/// The game then starts on these files as it would for a player, and must show its menu without an error.
+Verdict StartGame(Verdict verdict) {
+  if (!verdict.fault.empty()) return verdict;
+  LoadFirstScene(scene_names::kMainMenu);
+  for (int frame = 0; frame < kMenuFrames; ++frame) RunFrame();
+  if (const List<std::string> errors = TakeHeard(&Heard::errors); !errors.IsEmpty()) {
+    verdict.fault = "an error once the game had started on it: " + errors.First();
+  }
+  return verdict;
+}
+
+/// Options that make the menu take up a slot at once, as after a player's earlier session.
+void ChooseSlotAtStart(int slot) {
+  const auto options = New<GameOptions>();
+  options->firstStart = false;
+  options->tutorialDone = true;
+  options->lastSlot = slot;
+  Files::Write(SaveManager::FilePath(SaveManager::kOptionsFileName), Archive::ToJson(*options).Dump());
+}
+
 /// A slot that the loader refuses must be moved aside whole, with an error that names it; one that it takes must
 /// load again after the game has written it back. The other two slots load as ever.
 Verdict CheckSave(const std::string& damaged, const Samples& samples, Damager& damager) {
   const int slot = 1 + damager.Below(SaveManager::kSlotCount);
   const std::string path = SaveManager::SlotPath(slot);
+  ChooseSlotAtStart(slot);
   for (int other = 1; other <= SaveManager::kSlotCount; ++other) {
     Files::Write(SaveManager::SlotPath(other), other == slot ? damaged : samples.saves.First());
   }
@@ -306,6 +331,8 @@ void ApplySettings() {
   GameDataRoot::Instance()->ReloadUiTexts();
 }
 
+void LoadOptions() { (void)SaveManager::LoadGameOptions(); }
+
 /// A table that cannot load must say so in an error that names it.
 Verdict LoadTablesWith(const std::string& assetPath, const std::string& damaged) {
   ReplaceAsset(assetPath, damaged);
@@ -351,22 +378,17 @@ Verdict RunCase(int number, const Arguments& arguments, const Samples& samples, 
   switch (kind) {
     case Kind::Save: {
       const std::string damaged = keep(damager.DamageJson(damager.Pick(samples.saves), damage));
-      return CheckSave(damaged, samples, damager);
+      return StartGame(CheckSave(damaged, samples, damager));
     }
-    case Kind::Settings:
-      switch (damager.Below(3)) {
-        case 0: {
-          BuildAudioManager();
-          return CheckSettings(keep(damager.DamageJson(samples.settings, damage)), SaveManager::kSettingsFileName,
-                               ApplySettings);
-        }
-        case 1:
-          return CheckSettings(keep(damager.DamageJson(samples.options, damage)), SaveManager::kOptionsFileName,
-                               [] { (void)SaveManager::LoadGameOptions(); });
-        default:
-          return CheckSettings(keep(damager.DamageJson(samples.identity, damage)), SaveManager::kIdentityFileName,
-                               SaveManager::CheckIdentity);
-      }
+    case Kind::Settings: {
+      const int which = damager.Below(3);
+      if (which == 0) BuildAudioManager();
+      const std::string& sample = which == 0 ? samples.settings : which == 1 ? samples.options : samples.identity;
+      const std::string damaged = keep(damager.DamageJson(sample, damage));
+      if (which == 0) return StartGame(CheckSettings(damaged, SaveManager::kSettingsFileName, ApplySettings));
+      if (which == 1) return StartGame(CheckSettings(damaged, SaveManager::kOptionsFileName, LoadOptions));
+      return StartGame(CheckSettings(damaged, SaveManager::kIdentityFileName, SaveManager::CheckIdentity));
+    }
     case Kind::Table: {
       const auto& [name, text] = damager.Pick(samples.tables);
       return LoadTablesWith(fmt::format("tables/{}", name), keep(damager.DamageJson(text, damage)));
@@ -491,6 +513,7 @@ int Main(int argc, char** argv) {
   }
   Log::SetTerminalLevel(LogLevel::Off);
   Log::AddListener(&Listen);
+  RegisterScenes();
   const std::string root =
       Files::Combine(std::filesystem::temp_directory_path().string(), fmt::format("pebblor-damage-{}", getpid()));
   Files::SetDataFolder(Files::Combine(root, "samples"));
