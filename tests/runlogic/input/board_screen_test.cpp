@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/enum_names.h"
 #include "engine/frame.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/renderer.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/board/actor/die_actor.h"
@@ -91,12 +94,18 @@ TEST_F(BoardScreen, TheArcIsValidOverAFreeCellOnlyAndAClickThrows) {
 
   Click(screen->lineup->allDice[1]);
   Settle();
+  const auto arcColour = [this] { return screen->arc->marker->GetMaterial()->MainColor().ToHtmlRgb(); };
   Hover(CellAt(2));
   RunFrame();
   EXPECT_TRUE(screen->arc->valid);
+  EXPECT_EQ(arcColour(), "FF0000") << "red over a free cell";
   Hover(CellAt(1));
   RunFrame();
   EXPECT_FALSE(screen->arc->valid);
+  EXPECT_EQ(arcColour(), "808080") << "grey over a taken one";
+  Click(CellAt(2));
+  Settle();
+  EXPECT_FALSE(CellAt(2)->IsEmpty());
 }
 
 TEST_F(BoardScreen, AGamepadLiftsPlacesAndEndsTheTurn) {
@@ -145,6 +154,58 @@ TEST_P(ConditionalChallenge, ComesUpOnlyOnceItsRunVariableIsSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BoardScreen, ConditionalChallenge, testing::Bool());
+
+/// A goal of each kind that one thrown Ember meets, beside a Dew that lies on the board beforehand.
+class GoalOfKind : public BoardScreen, public testing::WithParamInterface<GoalKind> {
+ protected:
+  static constexpr int kEmberFace = 0;
+
+  static Challenge MetByOneEmber(GoalKind kind) {
+    const Challenge challenge = Paying(kind == GoalKind::Condition ? "Roll" : "");
+    const Ref<GoalDefinition> goal = goals.Last();
+    goal->id = challenge->goalId = "test-one-" + EnumName(kind);
+    goal->kind = kind;
+    goal->itemKind = StatusKind::Ember;
+    // A counter without a pattern counts the item kind that it names.
+    if (kind == GoalKind::Counter) goal->patternText.clear();
+    goal->target = 1;
+    return challenge;
+  }
+
+  void ThrowEmber(int cell) {
+    GameManager::Instance()->chooseThrownFaces = true;
+    Click(screen->lineup->allDice[0]);
+    Settle();
+    Click(CellAt(cell));
+    RunSeconds(3);
+    Click(screen->lineup->allDice[0]->rollPanel->buttons[kEmberFace]);
+    Settle();
+  }
+};
+
+TEST_P(GoalOfKind, IsMetByAThrowAndItsClaimPaysShowsTheNextChallengeAndGivesThePlayBack) {
+  const Challenge next = Paying("Roll");
+  Begin({{MetByOneEmber(GetParam()), next}, {}, {}});
+  screen->board->QueueEffects(CellAt(2), StatusKind::Dew, 1, nullptr);
+  RunQueue();
+  Settle();
+  const int coins = Coins();
+  ASSERT_FALSE(Slot(0)->goalMet);
+
+  ThrowEmber(1);
+  ASSERT_TRUE(CellAt(1)->HasItem(StatusKind::Ember));
+  EXPECT_TRUE(Slot(0)->goalMet);
+  Click(Slot(0));
+  Settle();
+  EXPECT_EQ(Coins(), coins + 2);
+  EXPECT_EQ(Slot(0)->Current(), next);
+  EXPECT_FALSE(Slot(0)->goalMet);
+  EXPECT_TRUE(GameManager::Instance()->CanInteract());
+}
+
+INSTANTIATE_TEST_SUITE_P(BoardScreen, GoalOfKind,
+                         testing::Values(GoalKind::Pattern, GoalKind::Counter, GoalKind::Condition),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST_F(BoardScreen, AnAutomaticChallengeCountsThrowsAndCompletesByItself) {
   const Challenge counting = Paying("Roll");
