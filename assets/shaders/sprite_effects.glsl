@@ -6,6 +6,8 @@ uniform float waveFade = 1.0, waveSpeed = 3.0, squash = 1.0, slideOffset = 0.0, 
 uniform float dissolveFade = 1.0, sweepFade = 5.0, spiralFade = 23.0, radialFade = 4.0;
 uniform float bend = 0.0, startX = 0.0, windSpread = 0.0, windSpeed = 0.0, windLeast = 0.0, windMost = 0.0;
 uniform float normalStrength = 0.0;
+/// A glint that alternates between two values of x; y is where it rests.
+uniform vec4 blink = vec4(0.1, 0.1, 0.0, 0.0);
 uniform sampler2D normalMap;
 
 #ifdef FRAGMENT
@@ -36,6 +38,9 @@ vec3 Recolored(vec3 rgb) {
 #endif
 #ifdef ENABLECONTRAST_ON
   rgb = clamp((rgb - 0.5) * contrast + 0.5, 0.0, 1.0);
+#endif
+#ifdef ENABLEBLINK_ON
+  rgb *= 1.0 + 4.0 * (blink.x - blink.y);
 #endif
 #ifdef ENABLESTRIPES_ON
   rgb += 0.35 * stripesFade * step(0.5, fract(uv.y * 10.0 + eye.w * stripesSpeed));

@@ -102,7 +102,7 @@ void BoardPointerController::CreateExtraProp() {
   if (!GameManager::Instance()->currentSave->contentUnlocks->IsTopLevel()) return;
   const Ref<Prefab> prefab = AssetLibrary::Instance()->GetFixedPrefabA();
   if (!prefab) return;
-  extraProp = Instantiate<UnlockableBoardProp>(prefab, extraPropParent);
+  extraProp = Instantiate<SpriteCycleProp>(prefab, extraPropParent);
   extraProp->Setup();
   extraProp->Begin();
 }

@@ -3,7 +3,7 @@
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/nav_direction.h"
 #include "runlogic/framework/ui_screen.h"
-#include "runlogic/presentation/props/unlockable_board_prop.h"
+#include "runlogic/presentation/props/sprite_cycle_prop.h"
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
 
@@ -193,7 +193,7 @@ class BoardPointerController final : public HudScreen {
   Ref<ReactiveBoardObject> selectedBoardObject;
   Ref<SpriteBoardObject> selectedConsumable;
   Ref<Cell> hoveredCell;
-  Ref<UnlockableBoardProp> extraProp;
+  Ref<SpriteCycleProp> extraProp;
   Callback<void()> relicSubmitHandler;
   bool definitionEffectsApplied = true;  ///< There are none to apply until an encounter is set up.
   bool pointerEnabled = false;

@@ -13,7 +13,7 @@
 #include "runlogic/map/relics/relic_view_list.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/props/counter_prop.h"
-#include "runlogic/presentation/props/unlockable_board_prop.h"
+#include "runlogic/presentation/props/sprite_cycle_prop.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/scenes/place_scene_focus.h"
 #include "runlogic/ui/framework/selectable_item.h"
@@ -93,7 +93,7 @@ std::optional<bool> BoardPointerController::OnPress(InputActionId id, Vec2 value
       break;
     case Confirm: EndTurn(); break;
     case PokeProp:
-      if (extraProp && boardViewActive) extraProp->React();
+      if (extraProp && boardViewActive) extraProp->Trigger();
       break;
     default: break;
   }

@@ -1,6 +1,7 @@
 #include "scenes/board/board_showcase.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/scene/prefab.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/die/die.h"
@@ -10,6 +11,7 @@
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/presentation/props/die_preview_model.h"
+#include "runlogic/presentation/props/sprite_cycle_prop.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/board/board_art.h"
@@ -18,6 +20,9 @@
 
 namespace pebblor {
 namespace {
+
+/// Beside the board, where a run puts it.
+constexpr Vec3 kKeepsakePlace{-0.66f, 0, -0.44f};
 
 class BoardShowcase final : public Component {
   void Start() override { StartCoroutine(LoadAndShow()); }
@@ -66,6 +71,17 @@ class BoardShowcase final : public Component {
     for (int i = 0; i < kInLineup; ++i) NextDie(board->lineup->slotTransforms[i])->actor->SetLifted(i == 1);
     const Ref<DieActor> preview = NextDie(board->cells[6]->standPoint)->actor;
     preview->GetGameObject()->AddComponent<DiePreviewModel>()->model = preview;
+    ShowKeepsake();
+  }
+
+  /// The sign that stands beside the board once everything is unlocked; a click turns it.
+  void ShowKeepsake() {
+    const Ref<Transform> place = GameObject::Create("Keepsake place", board->GetTransform())->GetTransform();
+    place->SetLocalPosition(kKeepsakePlace);
+    const Ref<SpriteCycleProp> keepsake =
+        Instantiate<SpriteCycleProp>(AssetLibrary::Instance()->GetFixedPrefabA(), place);
+    keepsake->Setup();
+    keepsake->Begin();
   }
 
   /// The catalogue's dice in turn, as plain dice: only their looks are wanted.

@@ -17,6 +17,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/meshes.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
@@ -33,9 +34,10 @@
 #include "runlogic/map/relics/relic_view_list.h"
 #include "runlogic/map/sweep/cell_projectile.h"
 #include "runlogic/map/sweep/item_sweeper.h"
+#include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/presentation/props/jump_consumables.h"
-#include "runlogic/presentation/props/unlockable_board_prop.h"
+#include "runlogic/presentation/props/sprite_cycle_prop.h"
 #include "runlogic/rules/status_kind.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
@@ -44,6 +46,7 @@
 #include "runlogic/ui/screens/statuses/status_grid.h"
 #include "scenes/art/glyphs.h"
 #include "scenes/asset_catalog.h"
+#include "scenes/audio/audio_setup.h"
 #include "scenes/board/board_prefabs.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/fight/challenge_prefabs.h"
@@ -289,15 +292,24 @@ Ref<CellProjectile> BuildHazard(Ref<Transform> parent) {
   return projectile;
 }
 
-Ref<UnlockableBoardProp> BuildKeepsake(Ref<Transform> parent) {
+/// The keepsake's pictures, in the order that pokes show them.
+constexpr Glyph kKeepsakePictures[] = {Glyph::Sun, Glyph::Moon, Glyph::Flower, Glyph::Gem};
+constexpr float kKeepsakeSize = 0.13f;
+
+Ref<SpriteCycleProp> BuildKeepsake(Ref<Transform> parent) {
   const Ref<GameObject> root = GameObject::Create("Keepsake", parent);
-  const auto prop = root->AddComponent<UnlockableBoardProp>();
-  const Ref<Transform> body = Point("Body", root->GetTransform(), {0, 0.04f, 0});
-  figure::Blob(body, kZero, Vec3(0.08f), theme::kGold);
-  for (const float side : {-0.016f, 0.016f}) figure::AddEye(body, {side, 0.016f, -0.034f}, 0.022f);
-  root->AddComponent<SphereCollider>()->radius = 0.06f;
-  prop->idleFeedback = Punch(body, 0.1f);
-  prop->pokeFeedback = Punch(root->GetTransform(), 0.4f);
+  const auto prop = root->AddComponent<SpriteCycleProp>();
+  for (const Glyph glyph : kKeepsakePictures)
+    prop->sprites.Add(ComposeIcon(GlyphName(glyph), {Plate::Circle, theme::kGold, {glyph}}));
+  prop->spriteRenderer = SpriteRenderer::Create("Sign", root->GetTransform(), prop->sprites[0], Vec2(kKeepsakeSize));
+  prop->spriteRenderer->GetTransform()->SetLocalPosition({0, kKeepsakeSize / 2, 0});
+  // It leans back to face the camera over the board.
+  prop->spriteRenderer->GetTransform()->SetLocalRotation(Euler(40, 0, 0));
+  const auto material = New<Material>("sprite_effects", BlendMode::Alpha);
+  material->keywords = {"ENABLESWEEP_ON", "ENABLEBLINK_ON"};
+  prop->spriteRenderer->SetMaterial(material);
+  prop->clips = {SoundClip(sounds::kHop), SoundClip(sounds::kFlip)};
+  root->AddComponent<SphereCollider>()->radius = kKeepsakeSize / 2;
   prop->prompt = ui::Prompt(Canvas::CreateOnScreen("Keepsake prompt", root->GetTransform(), theme::kHudOrder),
                             InputActionId::PokeProp)
                      .At(ui::Anchor::BottomLeft, {300, 120});

@@ -2,7 +2,10 @@
 #include "engine/animation/animator.h"
 #include "engine/core/math.h"
 #include "engine/core/text.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -14,10 +17,12 @@
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/relic_table.h"
+#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/presentation/props/die_preview_model.h"
 #include "runlogic/presentation/props/item_slot_prop.h"
 #include "runlogic/presentation/props/panel_adapters.h"
+#include "runlogic/presentation/props/sprite_cycle_prop.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/rules/relic.h"
 #include "runlogic/run/inventories/gear_inventory.h"
@@ -190,6 +195,36 @@ TEST_F(SmallProps, ThePreviewTakesTheDieCommandsAndHoldsTheQueueUntilItsThrowIsO
   EXPECT_FALSE(ActionQueue::Instance()->IsBusy());
   EXPECT_FALSE(body->settled);
   EXPECT_EQ(body->shownValue, body->targetValue);
+}
+
+TEST_F(SmallProps, TheKeepsakeTurnsToItsNextPictureOncePerPokeAndBlinksMeanwhile) {
+  const Ref<SpriteCycleProp> sign =
+      Instantiate<SpriteCycleProp>(AssetLibrary::Instance()->GetFixedPrefabA(), board->GetTransform());
+  sign->sprites.RemoveAt(3);
+  sign->Setup();
+  sign->Begin();
+  const Ref<Material> material = sign->OwnMaterial();
+  EXPECT_EQ(sign->spriteRenderer->SharedMaterial(), material);
+  EXPECT_FLOAT_EQ(material->GetFloat(SpriteCycleProp::kSpriteCycleFadeProperty), SpriteCycleProp::kShown);
+  RunSeconds(0.55f);
+  EXPECT_EQ(material->GetVector(SpriteCycleProp::kSpriteCycleBlinkProperty), Vec4(0.1f, 0.1f, 0, 0));
+  RunSeconds(0.5f);
+  EXPECT_EQ(material->GetVector(SpriteCycleProp::kSpriteCycleBlinkProperty), Vec4(0.15f, 0.1f, 0, 0));
+
+  List<int> shown;
+  for (int poke = 0; poke < 4; ++poke) {
+    sign->Trigger();
+    EXPECT_FALSE(sign->IsArmed());
+    RunSeconds(0.6f);
+    // Halfway through, a second poke is ignored.
+    sign->Trigger();
+    RunSeconds(0.6f);
+    EXPECT_TRUE(sign->IsArmed());
+    shown.Add(sign->Index());
+  }
+  EXPECT_EQ(shown, (List<int>{1, 2, 0, 1}));
+  EXPECT_EQ(sign->spriteRenderer->sprite, sign->sprites[1]);
+  EXPECT_FLOAT_EQ(material->GetFloat(SpriteCycleProp::kSpriteCycleFadeProperty), SpriteCycleProp::kShown);
 }
 
 }  // namespace
