@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "runlogic/data/events/character_offer_table.h"
+#include "runlogic/data/run/command_type.h"
+#include "runlogic/data/run/place_table.h"
+#include "runlogic/data/run/run_script_table.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/ui_screen.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/map/model/run_map.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/map/view/run_map_view.h"
+#include "runlogic/run/hud_screen_id.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/run_record.h"
+#include "runlogic/save/save_manager.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/map/map_node_info_panel.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
+#include "support/engine_test.h"
+#include "support/run_fixture.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+class MapTravel : public RunScene {
+ protected:
+  Ref<RunMapView> View() const { return hud->runMapScreen->mapView; }
+  Ref<UiButton> TravelButton() const { return View()->infoPanel->travelButton; }
+
+  bool MapIsOpen() const {
+    return hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen) && View()->interactionEnabled &&
+           GameManager::Instance()->CanInteract();
+  }
+
+  void OpenMap() {
+    Start(RunMode::AtPlace);
+    ASSERT_TRUE(RunUntil([&] { return MapIsOpen(); }));
+    Settle();
+  }
+};
+
+TEST_F(MapTravel, GoesOnlyToAReachableNodeClosesTheOthersAndOpensThatNodesScreen) {
+  OpenMap();
+  // No character waits on the way, so that the arrival leads to the node itself.
+  CharacterOfferTable::rules.Clear();
+  List<HudScreenId> published;
+  RunManager::Instance()->screenChanged.Add(Unowned([&published](HudScreenId id) { published.Add(id); }));
+  const List<Ref<RunMapNode>> choices = View()->PositionNode()->outgoing;
+  ASSERT_GE(choices.Count(), 2);
+  const Ref<RunMapNode> chosen = choices.First();
+  ASSERT_EQ(chosen->nodeType, CommandType::EncounterNode);
+
+  Click(chosen->outgoing.First());
+  RunSeconds(0.5f);
+  EXPECT_FALSE(TravelButton()->GetGameObject()->ActiveInHierarchy()) << "a node two steps away";
+  Click(chosen);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(TravelButton()->CanClick());
+  Click(TravelButton());
+  ASSERT_TRUE(RunUntil([&] { return !published.IsEmpty(); }));
+  Settle();
+
+  EXPECT_EQ(RunManager::Instance()->currentNode, chosen);
+  // An encounter node opens with the dice to take along.
+  EXPECT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->dieChoiceScreen));
+  EXPECT_THAT(published, testing::ElementsAre(HudScreenId::DieChoice));
+  View()->RefreshNodeStates();
+  for (const Ref<RunMapNode>& other : choices.Where([&](Ref<RunMapNode> node) { return node != chosen; })) {
+    EXPECT_FALSE(other->isReachable);
+    EXPECT_EQ(other->GetState(), RunMapNodeState::Closed);
+  }
+}
+
+TEST_F(MapTravel, TheMapSwitchBuildsShowsAndSavesTheNextMapOnce) {
+  OpenMap();
+  const Ref<RunManager> run = RunManager::Instance();
+  const Ref<RunMap> first = run->currentMap;
+  ASSERT_TRUE(run->nextMap);
+  int built = 0;
+  run->mapChanged.Add(Unowned([&built](Ref<RunMap>) { ++built; }));
+  const auto step = [](CommandType type) {
+    const auto command = New<ScriptCommand>();
+    command->type = type;
+    return command;
+  };
+  run->script = {step(CommandType::UnlockNotices), step(CommandType::MapStep)};
+  run->scriptIndex = 0;
+  run->Advance();
+  ASSERT_TRUE(RunUntil([&] { return MapIsOpen(); }));
+  Settle();
+
+  // The next map begins where the first one ended, and the view shows it with the player at its start.
+  const Ref<RunMap> next = run->currentMap;
+  EXPECT_EQ(built, 1);
+  EXPECT_NE(next, first);
+  EXPECT_EQ(next->startPlace, first->endPlace);
+  ASSERT_TRUE(View()->PositionNode());
+  EXPECT_EQ(View()->PositionNode()->place, next->startPlace);
+  EXPECT_TRUE(View()->FindNode(next->wayPlaces.Last()->id));
+  SaveManager::FinishPendingWrites();
+  const Ref<RunRecord> saved = SaveManager::GetSavedRun();
+  ASSERT_TRUE(saved && saved->currentMap);
+  const auto ids = [](Ref<RunMap> map) { return map->wayPlaces.Map([](const auto& place) { return place->id; }); };
+  next->PrepareForSave();
+  EXPECT_EQ(ids(saved->currentMap), ids(next));
+}
+
+}  // namespace
+}  // namespace pebblor
