@@ -75,7 +75,7 @@ void CounterProp::StartCooldown() {
 }
 
 void CounterProp::OnPointerClick(PointerEvent& event) {
-  if (event.IsLeft()) Press();
+  if (event.IsLeft() && !event.dragging) Press();
 }
 
 void CounterProp::PlayPressSound() { PlayEffect(sounds::kEndTurn); }
