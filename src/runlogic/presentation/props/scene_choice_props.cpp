@@ -176,7 +176,8 @@ void ChoiceProp::Confirm(Ref<Die> value) {
     case DiePickKind::Take: CommandQueue::OfferDie(value); return run->Advance();
     case DiePickKind::Offer: return SetOffers(dice);
     case DiePickKind::Encounter:
-      EncounterController::Instance()->pendingDie = value;
+      // The pending flag: a win of the encounter then moves the run's counter on.
+      EncounterController::Instance()->pendingCounterStep = static_cast<bool>(value);
       if (command) return run->StartEncounterAt(command->target, command->parameter);
       return run->StartEncounterAtLevelTier();
   }

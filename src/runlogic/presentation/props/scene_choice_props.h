@@ -167,7 +167,7 @@ enum class DiePickKind {
   Take,
   /// The dice become the encounter's offers.
   Offer,
-  /// The run starts the encounter of the shown command.
+  /// The run starts the encounter of the shown command, whose win then moves the run's counter on.
   Encounter,
 };
 
