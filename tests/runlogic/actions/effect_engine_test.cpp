@@ -1,10 +1,12 @@
 #include "runlogic/actions/effects/effect_engine.h"
 
 #include <algorithm>
+#include <map>
 
 #include "runlogic/actions/die_actions.h"
 #include "runlogic/actions/roll_actions.h"
 #include "runlogic/content/dice/party/linked_dice.h"
+#include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/events/story_event_table.h"
 #include "runlogic/rules/statuses/status_effect.h"
@@ -187,23 +189,31 @@ TEST_F(EffectEngineTest, TheSceneSequenceSwapsThePartyForStandInsThatGiveTheirPl
   EXPECT_TRUE(inventory->Contains(first) && !inventory->Contains(standIn));
 }
 
-// A queued action that nothing carries out would lock the player out for good.
+// A queued action that nothing carries out would lock the player out for good. Every code runs here but those that
+// need a place's own panels or the run's speaker, which their scenes' tests run.
 TEST_F(EffectEngineTest, EveryEffectOnTheFightLetsTheQueueDrain) {
   const std::string parameters =
       R"(amount:1,kinds:["Dew"],counts:[2],cells:[0,5],id:"DieKind005",dieName:"DieKind005",dieClass:"Flint",)"
       R"(overlayKey:"Ice",direction:"Right",countTexts:["1"])";
-  for (const int code :
-       {112, 113, 115, 3,   4,   5,   7,   8,   24,  25,  26,  30,  31,  34,  35,  36,  37,  38,  39,  40,
-        41,  42,  45,  46,  48,  49,  50,  51,  52,  53,  55,  63,  68,  69,  73,  74,  75,  76,  78,  91,
-        105, 107, 108, 109, 111, 116, 117, 119, 122, 123, 124, 125, 126, 127, 128, 136, 137, 138, 139, 140,
-        141, 142, 143, 144, 145, 146, 147, 148, 149, 151, 153, 155, 159, 166, 167, 168, 170}) {
-    SCOPED_TRACE(code);
+  const std::map<EffectCode, std::string> ownParameters = {
+      {RemoveDiceNamed, R"(id:"DieKind079")"},
+      {EffectsPerItems, "divisor:2,multiplier:1"},
+      {EffectCode::StartEncounter, fmt::format(R"(id:"{}")", EncounterTable::definitions.Rows().First()->id)},
+      {EffectsPerCell, R"(kinds:["Moss","Dew"],counts:[1,2],cells:[2,7])"},
+  };
+  const List<EffectCode> elsewhere = {MarkChecklistStepDone, MarkChecklistStepActive, AddSceneCounter, AddTopStatDice};
+  for (int number = 0; number <= static_cast<int>(RequestRunLoss); ++number) {
+    const auto code = static_cast<EffectCode>(number);
+    if (elsewhere.Contains(code)) continue;
+    SCOPED_TRACE(number);
     Restart();
     Stand(Join("DieKind005"), cell(0));
     Stand(Join("DieKind008"), cell(5));
     Join("DieKind009");
+    Spawn("DieKind079", cell(6));
     Give(cell(0), {Dew, Ember});
-    EXPECT_NO_THROW(RunEffect(static_cast<EffectCode>(code), parameters));
+    const auto own = ownParameters.find(code);
+    EXPECT_NO_THROW(RunEffect(code, own != ownParameters.end() ? own->second : parameters));
     EXPECT_NO_THROW(EndTurn());
   }
 }

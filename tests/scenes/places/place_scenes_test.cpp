@@ -6,6 +6,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/actions/action_queue.h"
+#include "runlogic/actions/effect_code.h"
+#include "runlogic/actions/effects/effect_engine.h"
 #include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/path_tables.h"
@@ -22,6 +25,7 @@
 #include "runlogic/presentation/props/countdown_prop.h"
 #include "runlogic/presentation/props/cycle_wheel_prop.h"
 #include "runlogic/presentation/props/selectable_scene_props.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/type_cycle.h"
 #include "runlogic/save/save_record.h"
@@ -182,6 +186,27 @@ TEST_F(PlaceScene, TheKeepsLateThroneRoomIsAChainOfLosingEncountersAfterWhichThe
   EXPECT_EQ(losses, 0);
   scene->OpenPathTrack();
   EXPECT_EQ(losses, 1);
+}
+
+TEST_F(PlaceScene, TheEffectsThatNeedAPlacesPanelsOrTheSpeakerRunThereAndTheQueueDrains) {
+  const auto drain = [] { return RunUntil([] { return !ActionQueue::Instance()->IsBusy(); }); };
+  const auto battle = BattleSceneController::Instance();
+  battle->pathTrack = BuildTrack(AssetKind::Battle);
+  battle->StartScene(nullptr);
+  for (const EffectCode code : {EffectCode::MarkChecklistStepActive, EffectCode::MarkChecklistStepDone}) {
+    EXPECT_NO_THROW(EffectEngine::Execute(code, "")) << static_cast<int>(code);
+    EXPECT_TRUE(drain()) << static_cast<int>(code);
+  }
+
+  const auto quota = SceneControllerA::Instance();
+  quota->SetPathTrack(BuildTrack(AssetKind::SceneA));
+  quota->Setup(nullptr);
+  EXPECT_NO_THROW(EffectEngine::Execute(EffectCode::AddSceneCounter, "amount:2"));
+  EXPECT_TRUE(drain());
+
+  DiceInventory::Instance()->AddDieByName("DieKind005");
+  EXPECT_NO_THROW(EffectEngine::Execute(EffectCode::AddTopStatDice, ""));
+  EXPECT_TRUE(drain());
 }
 
 /// The quota scene, set up on its own track.

@@ -23,6 +23,7 @@
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/rules/gear.h"
 #include "runlogic/run/generation_helper.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
@@ -208,6 +209,31 @@ TEST_F(EventNodes, AChoiceTheRunCannotAffordIsGreyAndRefused) {
   list->RefreshAvailability();
   Click(tip);
   EXPECT_EQ(Run()->coins, 3);
+}
+
+TEST_F(EventNodes, AGearForSaleIsGreyBelowItsPriceAndOtherwiseChargedAndOfferedToTheHub) {
+  Begin();
+  Run()->SetCoins(0);
+  EnterNode(CommandType::StoryNode, "tinker-cart");
+  Settle();
+  const auto list = hud->offerScreen.As<OfferScreen>()->panel->controller;
+  RunSeconds(10);
+  const Ref<ChoiceRow> sale = list->rows[0];
+  const Ref<StoryEvent> event = StoryEventTable::events.At("tinker-cart-1");
+  ASSERT_TRUE(event->offeredGear);
+  ASSERT_GT(event->cost, 0);
+  EXPECT_FALSE(sale->IsEnabled());
+  Click(sale);
+  EXPECT_EQ(Run()->coins, 0);
+  EXPECT_TRUE(CommandQueue::offeredGear.IsEmpty());
+
+  Run()->SetCoins(event->cost + 1);
+  list->RefreshAvailability();
+  EXPECT_TRUE(sale->IsEnabled());
+  Click(sale);
+  EXPECT_EQ(Run()->coins, 1);
+  ASSERT_EQ(CommandQueue::offeredGear.Count(), 1);
+  EXPECT_EQ(CommandQueue::offeredGear[0]->definition, event->offeredGear);
 }
 
 TEST_F(EventNodes, AMarkerWithoutANumberIsFilledIn) {
