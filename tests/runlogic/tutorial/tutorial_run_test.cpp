@@ -10,6 +10,8 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/challenges/entry_view_list.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/map/view/run_map_view.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/counter_prop.h"
@@ -26,9 +28,13 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
+#include "runlogic/ui/screens/map/map_node_info_panel.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/repair/shop_flow_panel.h"
 #include "runlogic/ui/screens/report/command_report_panel.h"
 #include "runlogic/ui/screens/shop/stock_panel.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
+#include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
@@ -94,11 +100,15 @@ class TutorialRun : public RunScene {
     }
   }
 
-  /// Holds the first upgrade on offer until it is taken; false when none is on show.
+  /// Holds the first upgrade on offer until it is taken, or passes; false when the upgrade screen is not on show.
   static bool TakeAnUpgrade() {
     if (!GameManager::Instance()->CanInteract()) return false;
     const auto panel = FindObjectOfType<DieUpgradePanel>();
-    if (!panel || !panel->optionA || !panel->optionA->GetGameObject()->ActiveInHierarchy()) return false;
+    if (!panel || !panel->optionA || !panel->optionA->GetGameObject()->ActiveInHierarchy()) {
+      // Away from the lessons the player passes.
+      const auto picker = FindObjectOfType<UpgradeDiePicker>();
+      return picker && !GameManager::Instance()->tutorialRestricted && Press(picker->closeButton);
+    }
     MoveMouse(ScreenPointOf(panel->optionA->holdButton));
     HoldMouse();
     RunSeconds(UpgradeOptionPanel::kHoldSeconds + 0.3f);
@@ -124,9 +134,31 @@ class TutorialRun : public RunScene {
            (report && Press(report->continueButton));
   }
 
+  /// Where no lesson points the way on the map, goes to the first planet within reach.
+  static bool Travel() {
+    const auto hud = FindObjectOfType<HudNavigator>();
+    if (!GameManager::Instance()->CanInteract() || hud->CurrentScreen() != Ref<UiScreen>(hud->runMapScreen))
+      return false;
+    const auto view = hud->runMapScreen->mapView;
+    if (!view->interactionEnabled) return false;
+    if (view->infoPanel->travelButton->CanClick()) {
+      Click(view->infoPanel->travelButton);
+      return true;
+    }
+    const auto next = view->nodes.Find([](Ref<RunMapNode> node) { return node->isReachable; });
+    if (next) Click(next);
+    return static_cast<bool>(next);
+  }
+
+  /// Leaves the spring once its line has been said.
+  static bool LeaveTheSpring() {
+    const auto spring = FindObjectOfType<ShopFlowPanel>();
+    return spring && !DialogueManager::Instance()->IsBusy() && Press(spring->modeButton);
+  }
+
   /// What a player would do next, in the order the screens ask for it.
   static void Act() {
-    if (!ObeyTheTutorial() && !TakeAnUpgrade() && !MoveOn()) PlayTheFight();
+    if (!ObeyTheTutorial() && !TakeAnUpgrade() && !MoveOn() && !Travel() && !LeaveTheSpring()) PlayTheFight();
   }
 
   static constexpr int kMostSteps = 1500;
@@ -171,7 +203,8 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   EXPECT_EQ(dice->FindByDefinitionName("DieKind052")->level, 1) << "the first upgrade lesson's die was upgraded";
   EXPECT_EQ(dice->FindByDefinitionName("DieKind034")->level, 1) << "the second fight paid for the Scout's upgrade";
   EXPECT_TRUE(dice->FindByDefinitionName("DieKind072")->gear) << "the gear lesson gave the shop's gear to the Comet";
-  EXPECT_GE(RunTutorial::Instance()->Stage(), 8) << "both upgrade lessons, the shop and the gear lesson came";
+  EXPECT_EQ(RunTutorial::Instance()->Stage(), 10)
+      << "both upgrade lessons, the shop, the gear, the spring and the last fight came";
   EXPECT_TRUE(game->currentSave->tutorial->completed) << Situation();
   EXPECT_TRUE(game->options->tutorialDone) << "the menu offers a new game";
   EXPECT_FALSE(game->tutorialRestricted);
