@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
@@ -7,7 +9,10 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/ui_screen.h"
 #include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/map/model/map_generator.h"
+#include "runlogic/map/model/map_grid.h"
 #include "runlogic/map/model/run_map.h"
+#include "runlogic/map/view/map_marker.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/run/hud_screen_id.h"
@@ -101,11 +106,74 @@ TEST_F(MapTravel, TheMapSwitchBuildsShowsAndSavesTheNextMapOnce) {
   EXPECT_EQ(View()->PositionNode()->place, next->startPlace);
   EXPECT_TRUE(View()->FindNode(next->wayPlaces.Last()->id));
   SaveManager::FinishPendingWrites();
+  GameManager::Instance()->ReloadCurrentSave();
   const Ref<RunRecord> saved = SaveManager::GetSavedRun();
-  ASSERT_TRUE(saved && saved->currentMap);
+  ASSERT_TRUE(saved);
+  saved->AfterLoad();
+  ASSERT_TRUE(saved->currentMap);
   const auto ids = [](Ref<RunMap> map) { return map->wayPlaces.Map([](const auto& place) { return place->id; }); };
   next->PrepareForSave();
   EXPECT_EQ(ids(saved->currentMap), ids(next));
+}
+
+/// Where every node and decoration of the map stands, by place.
+std::map<std::string, Vec3> MarkerPositions(Ref<RunMapView> view) {
+  std::map<std::string, Vec3> positions;
+  for (const Ref<MapDecoration>& marker : FindObjectsOfType<MapDecoration>()) {
+    positions["beside " + marker->place->id] = marker->GetTransform()->Position();
+  }
+  for (const Ref<RunMapNode>& node : view->nodes) positions[node->place->id] = node->GetTransform()->Position();
+  return positions;
+}
+
+TEST_F(MapTravel, AContinuedMapKeepsItsNodesAndDecorationsWhereTheyWereAfterASidePlaceFoundNoSpot) {
+  OpenMap();
+  const Ref<RunMap> map = RunManager::Instance()->currentMap;
+  ASSERT_TRUE(map->generator);
+  // The generator's point of the way place nearest to a side place, from which the search for its spot starts.
+  const auto searchStart = [&map](Ref<PlaceDefinition> side) {
+    int nearest = -1;
+    for (int i = 0; i < map->wayPlaces.Count(); ++i) {
+      const Ref<PlaceDefinition> way = map->wayPlaces[i];
+      if (way->kind == PlaceKind::Landmark || way->id == side->id) continue;
+      if (nearest < 0 ||
+          Distance(way->position, side->position) < Distance(map->wayPlaces[nearest]->position, side->position)) {
+        nearest = i;
+      }
+    }
+    const Vec2 extent{0.47f, 0.34f};
+    return (map->wayPoints[nearest] + extent) / (2.0f * extent) * Vec2(kMapWidth, kMapHeight);
+  };
+  // Two side places that search far apart: the first finds everything around it taken, the second finds a spot.
+  constexpr int kBlocked = MapGrid::kMaxSearchRadius + 1;
+  const auto grid = New<MapGrid>(map->generator->grid->columns, map->generator->grid->rows);
+  const auto cellsApart = [&grid](Vec2 a, Vec2 b) {
+    return std::max(std::abs(grid->ColumnOf(a.x) - grid->ColumnOf(b.x)), std::abs(grid->RowOf(a.y) - grid->RowOf(b.y)));
+  };
+  const Ref<PlaceDefinition> crowded = map->sidePlaces.First();
+  const Ref<PlaceDefinition> roomy = map->sidePlaces.Find(
+      [&](Ref<PlaceDefinition> side) { return cellsApart(searchStart(side), searchStart(crowded)) > kBlocked + 1; });
+  ASSERT_TRUE(roomy);
+  map->sidePlaces = {crowded, roomy};
+  map->sidePoints.Clear();
+  map->generator->grid = grid;
+  grid->MarkAround(searchStart(crowded).x, searchStart(crowded).y, kBlocked);
+  hud->runMapScreen->mapView->Rebuild(map);
+  RunFrame();
+  const auto before = MarkerPositions(View());
+  ASSERT_FALSE(before.contains("beside " + crowded->id));
+  ASSERT_TRUE(before.contains("beside " + roomy->id));
+
+  SaveManager::SaveRunSnapshot();
+  SaveManager::FinishPendingWrites();
+  GameManager::Instance()->ReloadCurrentSave();
+  const Ref<RunRecord> saved = SaveManager::GetSavedRun();
+  ASSERT_TRUE(saved);
+  saved->AfterLoad();
+  ASSERT_FALSE(saved->currentMap->generator);
+  hud->runMapScreen->mapView->Restore(saved);
+  RunFrame();
+  EXPECT_EQ(MarkerPositions(View()), before);
 }
 
 }  // namespace

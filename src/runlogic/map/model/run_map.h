@@ -56,8 +56,8 @@ class RunMap : public Object {
   List<Ref<PlaceDefinition>> wayPlaces;   ///< On a generated map, in the order of the generator's nodes.
   List<Ref<PlaceDefinition>> sidePlaces;  ///< Shown beside the route.
   List<Vec2> wayPoints;                   ///< Where the map view shows the way places.
-  List<Vec2> sidePoints;
-  Ref<MapGenerator> generator;  ///< Null for an authored map, and for one that was read from a save.
+  List<Vec2> sidePoints;                  ///< By side place; one far outside the view where it found no spot.
+  Ref<MapGenerator> generator;            ///< Null for an authored map, and for one that was read from a save.
 
   std::string startPlaceId;
   std::string endPlaceId;

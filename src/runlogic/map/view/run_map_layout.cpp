@@ -19,6 +19,9 @@ constexpr Vec2 kViewExtent{0.47f, 0.34f};
 constexpr Vec2 kGeneratorSize{640, 480};
 /// How far the generator's nodes may stray outside its box.
 constexpr Vec2 kGeneratorMargin{20, 20};
+/// Stored for a side place that found no spot, far outside the view, so that every later side place keeps the point
+/// at its own index and a continued map puts each decoration where it was.
+constexpr Vec2 kNoSpot{1000, 1000};
 
 /// An authored area's diagonal of `kScaleUnits` would put `kPositionUnits` of the star map in one unit of the view.
 constexpr float kScaleUnits = 1000;
@@ -106,11 +109,14 @@ void RunMapView::DecorateGenerated(Ref<RunMap> map, const OrderedMap<Ref<PlaceDe
   for (int i = 0; i < map->sidePlaces.Count(); ++i) {
     const auto place = map->sidePlaces[i];
     if (map->sidePoints.HasIndex(i)) {
-      CreateDecoration(place, map->sidePoints[i]);
+      if (!Approximately(map->sidePoints[i], kNoSpot)) CreateDecoration(place, map->sidePoints[i]);
     } else if (map->generator) {
       const Vec2 near = generatorPoints.At(FindNearestPlace(generatorPoints.Keys(), *place));
       const Vec2 spot = map->generator->FindFreeSpotNear(near.x, near.y);
-      if (Approximately(spot, Vec2(0))) continue;
+      if (Approximately(spot, Vec2(0))) {
+        map->sidePoints.Add(kNoSpot);
+        continue;
+      }
       map->sidePoints.Add(ToView(spot, Vec2(0)));
       CreateDecoration(place, map->sidePoints.Last());
     }
