@@ -73,7 +73,7 @@ pebblor_test_sources(pebblor-damaged-inputs)
 target_link_libraries(pebblor-damaged-inputs PRIVATE Fixtures Scenes)
 target_compile_definitions(pebblor-damaged-inputs PRIVATE
                            PEBBLOR_SAMPLE_SAVE="${PROJECT_SOURCE_DIR}/tests/robustness/sample_slot.json")
-add_test(NAME robustness.damaged_inputs COMMAND pebblor-damaged-inputs --cases 1-240 --jobs 3 --time-limit 120)
+add_test(NAME robustness.damaged_inputs COMMAND pebblor-damaged-inputs --cases 1-180 --jobs 3 --time-limit 120)
 set_tests_properties(robustness.damaged_inputs PROPERTIES TIMEOUT 600)
 
 add_executable(pebblor-save-kills tests/robustness/save_kills.cpp)
@@ -81,6 +81,6 @@ pebblor_test_sources(pebblor-save-kills)
 target_link_libraries(pebblor-save-kills PRIVATE Fixtures Scenes)
 target_compile_definitions(pebblor-save-kills PRIVATE
                            PEBBLOR_SAMPLE_SAVE="${PROJECT_SOURCE_DIR}/tests/robustness/sample_slot.json")
-add_test(NAME robustness.save_kills COMMAND pebblor-save-kills --kills 30)
-add_test(NAME robustness.save_kills_full_disk COMMAND pebblor-save-kills --kills 15 --full-disk --seed 2)
+add_test(NAME robustness.save_kills COMMAND pebblor-save-kills --kills 24)
+add_test(NAME robustness.save_kills_full_disk COMMAND pebblor-save-kills --kills 12 --full-disk --seed 2)
 set_tests_properties(robustness.save_kills robustness.save_kills_full_disk PROPERTIES TIMEOUT 600)

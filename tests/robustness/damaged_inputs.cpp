@@ -64,6 +64,7 @@ Spoils the game's files in many ways and hands each to the loader that reads it,
   --jobs N          cases at once (default 1)
   --time-limit S    seconds a case may take before it counts as hanging (default 20)
   --no-fork         run the cases in this process, one after the other, for a debugger
+  --verbose         print every case, with what the game said when it refused the input
   --help            show this
 
 Prints each failing case with its folder, which keeps the damaged input, and a summary last. Exits with 1 if a case
@@ -91,6 +92,7 @@ struct Arguments {
   int jobs = 1;
   int timeLimit = 20;
   bool fork = true;
+  bool verbose = false;
   bool showHelp = false;
 };
 
@@ -116,6 +118,8 @@ Arguments Parse(int argc, char** argv) {
       arguments.jobs = std::max(1, number());
     } else if (option == "--time-limit") {
       arguments.timeLimit = std::max(1, number());
+    } else if (option == "--verbose") {
+      arguments.verbose = true;
     } else if (option == "--no-fork") {
       arguments.fork = false;
     } else if (option == "--help") {
@@ -150,6 +154,8 @@ List<std::string> TakeHeard(List<std::string> Heard::* which) {
 struct Verdict {
   bool refused = false;
   std::string fault;
+  /// What the game said when it refused the input.
+  std::string message;
 };
 
 /// A message that shows only what the standard library threw says nothing to a player or a modder.
@@ -291,7 +297,7 @@ Verdict CheckSave(const std::string& damaged, const Samples& samples, Damager& d
     const auto named = Naming(errors, path);
     if (!named) return {true, "the refused slot was moved aside without an error that names it"};
     if (!IsClear(*named)) return {true, "unclear error: " + *named};
-    return {true, ""};
+    return {true, "", *named};
   }
   if (!Files::Exists(path) || Files::Read(path) != damaged) return {false, "the slot's file changed on reading"};
   if (!errors.IsEmpty()) return {false, "an error, though the slot loaded: " + errors.First()};
@@ -316,13 +322,14 @@ Verdict CheckSettings(const std::string& damaged, std::string_view fileName, con
   if (!Json::TryParse(damaged) && !named) return {true, "refused without a warning that names the file"};
   if (named && !IsClear(*named)) return {true, "unclear warning: " + *named};
   if (fileName != SaveManager::kSettingsFileName) {
-    return {named.has_value(), Files::Read(path) == damaged ? "" : "the file changed, though nothing writes it"};
+    const std::string fault = Files::Read(path) == damaged ? "" : "the file changed, though nothing writes it";
+    return {named.has_value(), fault, named.value_or("")};
   }
   load();
   if (const List<std::string> again = TakeHeard(&Heard::warnings); !again.IsEmpty()) {
     return {true, "what the game wrote in its place did not read back: " + again.First()};
   }
-  return {named.has_value(), ""};
+  return {named.has_value(), "", named.value_or("")};
 }
 
 void ApplySettings() {
@@ -343,7 +350,7 @@ Verdict LoadTablesWith(const std::string& assetPath, const std::string& damaged)
     const std::string_view message = error.what();
     if (!Contains(message, Files::NameOf(assetPath)))
       return {true, fmt::format("an error that names no file: {}", message)};
-    return {true, IsClear(message) ? "" : fmt::format("unclear error: {}", message)};
+    return {true, IsClear(message) ? "" : fmt::format("unclear error: {}", message), std::string(message)};
   }
 }
 
@@ -421,7 +428,7 @@ int RunAndRecord(int number, const Arguments& arguments, const Samples& samples,
     verdict = {true, fmt::format("an exception escaped the loader: {}", escaped.what())};
   }
   Files::Write(Files::Combine(folder, kVerdictFile),
-               fmt::format("{}\n{}", verdict.refused ? "refused" : "taken", verdict.fault));
+               fmt::format("{}\n{}\n{}", verdict.refused ? "refused" : "taken", verdict.fault, verdict.message));
   return verdict.fault.empty() ? EXIT_SUCCESS : kFault;
 }
 
@@ -455,6 +462,11 @@ void Judge(int number, int status, const std::string& folder, const Arguments& a
     if (lines.Count() > 1 && !lines[1].empty()) {
       ++tally.faults;
       problem = lines[1];
+    }
+    if (arguments.verbose && problem.empty()) {
+      const size_t messageStart = verdict->find('\n', verdict->find('\n') + 1);
+      const std::string said = messageStart == std::string::npos ? "" : verdict->substr(messageStart + 1);
+      fmt::print("{}: {}{}\n", CaseName(number), lines.First(), said.empty() ? "" : ": " + said);
     }
   }
   if (problem.empty()) {

@@ -289,6 +289,8 @@ void KillOnce(const Arguments& arguments, const Json& sample, int kill, int& nex
   if (!slotOf.empty()) nextGeneration = slotOf.rbegin()->first + 1;
   tally.draftsLeft += CountDrafts() > 0;
   CheckSlots(slots, tally, kill);
+  // Objects that have lost their last reference go at the end of a frame.
+  RunFrame();
 }
 
 int Main(int argc, char** argv) {

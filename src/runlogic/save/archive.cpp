@@ -1,8 +1,26 @@
 #include "runlogic/save/archive.h"
 
+#include <fmt/core.h>
+
+#include <string>
+#include <utility>
+
 #include "engine/core/error.h"
 
 namespace pebblor {
+namespace {
+
+/// A stored value that cannot be read, with the way to it from the record that was read.
+class StoredValueError final : public Error {
+ public:
+  StoredValueError(std::string path, std::string cause)
+      : Error(fmt::format("{}: {}", path, cause)), path(std::move(path)), cause(std::move(cause)) {}
+
+  std::string path;
+  std::string cause;
+};
+
+}  // namespace
 
 Json Archive::NewObject(const std::type_info& type) const {
   return types == Types::Tagged ? Json::Object({{"$type", TypeName(type)}}) : Json::Object();
@@ -17,6 +35,14 @@ Json Archive::WrapItems(Json items, const std::type_info& type) const {
 
 void Archive::RequireObject(const Json& json) {
   if (!json.IsObject()) throw Error("A stored record is not a JSON object");
+}
+
+void Archive::ThrowAt(std::string_view step, const Error& error) {
+  if (const auto* deeper = dynamic_cast<const StoredValueError*>(&error)) {
+    const std::string_view separator = deeper->path.starts_with('[') ? "" : ".";
+    throw StoredValueError(fmt::format("{}{}{}", step, separator, deeper->path), deeper->cause);
+  }
+  throw StoredValueError(std::string(step), error.what());
 }
 
 }  // namespace pebblor

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/error.h"
 #include "engine/core/json.h"
 #include "engine/core/list.h"
 #include "engine/core/ordered_map.h"
@@ -32,7 +33,7 @@ class Archive {
     return Archive(nullptr, types).Write(const_cast<T&>(value));
   }
 
-  /// Throws when the JSON has the wrong shape.
+  /// Throws when the JSON has the wrong shape, naming the way to the value: "SavedRun.Streams[2].Seed".
   template <class T>
   static void FromJson(const Json& json, T& value) {
     Read(json, value);
@@ -45,7 +46,11 @@ class Archive {
     if (!IsReading()) {
       target.Set(key, Write(value));
     } else if (const Json* stored = source->Find(key)) {
-      Read(*stored, value);
+      try {
+        Read(*stored, value);
+      } catch (const Error& error) {
+        ThrowAt(key, error);
+      }
     }
     return *this;
   }
@@ -56,6 +61,8 @@ class Archive {
   Json NewObject(const std::type_info& type) const;
   Json WrapItems(Json items, const std::type_info& type) const;
   static void RequireObject(const Json& json);
+  /// Throws the error again with one more step in front of the way to the value that failed.
+  [[noreturn]] static void ThrowAt(std::string_view step, const Error& error);
 
   template <class T>
   Json Write(T& value) const {
@@ -135,7 +142,11 @@ class Archive {
     list.Clear();
     for (const Json& item : json.Items()) {
       list.Add(T());
-      Read(item, list.Last());
+      try {
+        Read(item, list.Last());
+      } catch (const Error& error) {
+        ThrowAt(fmt::format("[{}]", list.Count() - 1), error);
+      }
     }
   }
 
@@ -143,10 +154,14 @@ class Archive {
   static void Read(const Json& json, OrderedMap<Key, T>& map) {
     map.Clear();
     for (const Json::Member& member : json.Members()) {
-      if constexpr (std::is_same_v<Key, std::string>) {
-        Read(member.value, map[member.key]);
-      } else {
-        Read(member.value, map[static_cast<Key>(ParseInt(member.key))]);
+      try {
+        if constexpr (std::is_same_v<Key, std::string>) {
+          Read(member.value, map[member.key]);
+        } else {
+          Read(member.value, map[static_cast<Key>(ParseInt(member.key))]);
+        }
+      } catch (const Error& error) {
+        ThrowAt(member.key, error);
       }
     }
   }

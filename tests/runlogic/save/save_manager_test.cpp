@@ -103,6 +103,22 @@ TEST_F(Saves, AKillDuringASaveLeavesTheOldOrTheNewSlotWhole) {
   }
 }
 
+TEST_F(Saves, TheErrorForADamagedSlotNamesTheWayToTheBadValue) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {R"({"SavedRun": {"Random": {"Streams": [{"Seed": 1}, {"Seed": []}]}}})",
+       "SavedRun.Random.Streams[1].Seed: The JSON value [] is not a number"},
+      {R"({"WinsByLevel": {"3": 1, "three": 2}})", "WinsByLevel.three: "},
+  };
+  for (const auto& [text, error] : cases) {
+    ExpectError(error);
+    Files::Write(SaveManager::SlotPath(1), text);
+    EXPECT_FALSE(SaveManager::LoadAllSlots().First()) << text;
+  }
+}
+
 TEST_F(Saves, ASnapshotNeverReplacesALaterSave) {
   const auto game = GameManager::Instance();
   game->loadingOverlay = GameObject::Create("Overlay");
