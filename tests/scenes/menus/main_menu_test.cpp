@@ -22,12 +22,17 @@ TEST_F(Menus, OneGamepadButtonLeadsFromAFirstStartThroughTheOpeningIntoARun) {
   EXPECT_EQ(Scenes::ActiveName(), scene_names::kBoot);
 
   List<std::string> visited;
+  bool offeredFirstPlay = false;
   for (int press = 0; press < 100 && Scenes::ActiveName() != scene_names::kRun; ++press) {
     PressGamepad(South);
     RunSeconds(0.5f);
     if (Scenes::ActiveName() != scene_names::kLoading) visited.AddUnique(Scenes::ActiveName());
+    // The first play menu shows the one row that begins.
+    if (Scenes::ActiveName() == scene_names::kMainMenu && Captioned("Begin")) offeredFirstPlay = true;
   }
   EXPECT_EQ(Join(visited, " "), "menu story run");
+  EXPECT_TRUE(offeredFirstPlay);
+  EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::Tutorial);
   EXPECT_EQ(SaveManager::currentSlot, 1);
 }
 

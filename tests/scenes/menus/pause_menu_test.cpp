@@ -2,8 +2,12 @@
 
 #include "engine/core/time.h"
 #include "runlogic/save/settings_data.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/screens/compendium/compendium_menu.h"
 #include "runlogic/ui/screens/pause/option_screens.h"
 #include "scenes/menus/menu_fixture.h"
+#include "scenes/menus/menu_scenes.h"
+#include "scenes/run/run_scene.h"
 
 namespace pebblor {
 namespace {
@@ -13,18 +17,26 @@ using enum GamepadButton;
 TEST_F(Menus, PausingARunStopsTimeAndAVolumeSetByGamepadIsStored) {
   OpenMenuAsVeteran();
   Press({DpadUp, DpadDown});
-  SceneTransition::Go({.sceneName = std::string(scene_names::kRun)});
+  Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });
+  SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::AtPlace});
   ASSERT_TRUE(Reaches(scene_names::kRun));
   const auto pause = FindObjectOfType<PauseMenu>();
-  pause->Refresh();
+  RunSeconds(2);
+  PressGamepad(Start);
+  ASSERT_TRUE(pause->root->ActiveSelf());
   EXPECT_EQ(Time::Scale(), 0);
 
   Press({DpadDown, DpadDown, South, DpadDown, DpadDown, DpadLeft, DpadLeft, East});
   EXPECT_EQ(pause->CurrentScreen(), pause->mainPage);
 
-  Click(Captioned("Compendium"));
+  // Back on the main page the focus starts at the top again, three rows above the compendium.
+  Press({DpadDown, DpadDown, DpadDown, South});
+  const auto book = FindObjectOfType<CompendiumMenu>();
+  ASSERT_TRUE(book->root->ActiveSelf());
+  EXPECT_FALSE(pause->root->ActiveSelf());
   EXPECT_EQ(Time::Scale(), 0);
-  if (!pause->root->ActiveSelf()) PressGamepad(East);
+  PressGamepad(East);
+  EXPECT_FALSE(book->root->ActiveSelf());
   ASSERT_TRUE(pause->root->ActiveSelf());
 
   PressGamepad(East);
