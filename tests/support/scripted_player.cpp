@@ -339,7 +339,8 @@ void ScriptedPlayer::Act() {
     }
   } else if (const auto marker = TutorialMarker()) {
     ObeyMarker(marker);
-  } else if (const auto hint = FindObjectOfType<DirectionHint>(); hint && hint->root->ActiveInHierarchy()) {
+  } else if (const auto hint = FindObjectOfType<DirectionHint>();
+             hint && hint->root->ActiveInHierarchy() && LeadsSomewhere(hint->Direction())) {
     FollowHint(hint->Direction());
   } else if (const auto faces = OpenFaceChoice()) {
     ChooseFace(faces);
@@ -384,6 +385,13 @@ void ScriptedPlayer::ObeyMarker(Ref<WorldMarker> marker) {
   if (const auto object = expected.As<GameObject>()) target = object->GetTransform();
   if (const auto component = expected.As<Component>()) target = component->GetTransform();
   if (target) Click(target);
+}
+
+bool ScriptedPlayer::LeadsSomewhere(NavDirection direction) {
+  // A hint down waits for the board, which only a fight's screen leads to; elsewhere the player goes on.
+  if (direction != NavDirection::Down) return true;
+  const auto hud = FindObjectOfType<HudNavigator>();
+  return hud && hud->boardScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen);
 }
 
 void ScriptedPlayer::FollowHint(NavDirection direction) {

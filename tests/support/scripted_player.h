@@ -122,6 +122,7 @@ class ScriptedPlayer {
   void DismissMessage(Ref<TutorialMessagePanel> message);
   static Ref<WorldMarker> TutorialMarker();
   void ObeyMarker(Ref<WorldMarker> marker);
+  static bool LeadsSomewhere(NavDirection direction);
   void FollowHint(NavDirection direction);
   void TiltStickDown();
 
