@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/application.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/error.h"
+#include "engine/frame.h"
 #include "runlogic/data/config/board_configs.h"
 #include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/config/ui_configs.h"
@@ -104,22 +106,28 @@ TEST(TableFormat, SomeRelationsMustResolve) {
 }
 
 TEST(TableFormat, ATranslationWinsUnlessItIsEmptyAndOnlySomeTablesAreRebuilt) {
-  ReplaceRecords("dice", DieRecord("a", "Pebble") + "," + DieRecord("b", "Boulder"));
-  DieFaceTable::Load();
-  DieCatalogue::Load();
-  const auto before = DieCatalogue::GetByName("a");
-  const std::string faceTitle = DieFaceTable::faces.At("plain-dew")->title;
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::German}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    ResetEngine();
+    GameManager::Instance()->languageIndex = 0;
+    ReplaceRecords("dice", DieRecord("a", "Pebble") + "," + DieRecord("b", "Boulder"));
+    DieFaceTable::Load();
+    DieCatalogue::Load();
+    const auto before = DieCatalogue::GetByName("a");
+    const std::string faceTitle = DieFaceTable::faces.At("plain-dew")->title;
 
-  GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::German);
-  ReplaceAsset("texts/German/dice", "id,title\na,Kiesel\nb,\n");
-  ReplaceAsset("texts/German/die_faces", "id,title\nplain-dew,Tau\n");
-  DieFaceTable::Load();
-  DieCatalogue::Load();
+    GameManager::Instance()->languageIndex = static_cast<int>(language);
+    const std::string folder = fmt::format("texts/{}/", EnumName(language));
+    ReplaceAsset(folder + "dice", "id,title\na,Kiesel\nb,\n");
+    ReplaceAsset(folder + "die_faces", "id,title\nplain-dew,Tau\n");
+    DieFaceTable::Load();
+    DieCatalogue::Load();
 
-  EXPECT_EQ(DieCatalogue::GetByName("a")->title, "Kiesel");
-  EXPECT_EQ(DieCatalogue::GetByName("b")->title, "Boulder");
-  EXPECT_EQ(before->title, "Pebble");
-  EXPECT_EQ(DieFaceTable::faces.At("plain-dew")->title, faceTitle);
+    EXPECT_EQ(DieCatalogue::GetByName("a")->title, "Kiesel");
+    EXPECT_EQ(DieCatalogue::GetByName("b")->title, "Boulder");
+    EXPECT_EQ(before->title, "Pebble");
+    EXPECT_EQ(DieFaceTable::faces.At("plain-dew")->title, faceTitle);
+  }
 }
 
 TEST(TableFormat, AChallengeOutlivesItsMalformedCondition) {

@@ -210,6 +210,31 @@ TEST_F(Encounter, AWinHandsOverTheChosenOfferAndDestroysTheOthers) {
   EXPECT_FALSE(offered[0]);
 }
 
+TEST_F(Encounter, AWinningCardThatPicksAnOfferHandsOverThatDieWhichAFullPartyCannotTake) {
+  const List<Ref<Die>> offered = {DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName("DieKind008")),
+                                  DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName("DieKind009"))};
+  CommandQueue::CreateCommand(CommandType::EncounterNode, 0, "");
+  encounter->SetOffers(offered);
+  const auto card = New<ChallengeDefinition>();
+  card->givesUpgradePoint = true;
+  card->effects.Add(New<EffectEntry>());
+  card->effects.Last()->code = EffectCode::ChooseDieOffer;
+  card->effects.Last()->parameterText = "offerNumber:2";
+  encounter->CompleteChallenge(card);
+  encounter->FinishWithDialogue(card);
+  RunSeconds(1.1f);
+  ASSERT_EQ(CommandQueue::offeredDie, offered[1]);
+  EXPECT_FALSE(offered[0]);
+  EXPECT_EQ(hubRequests, 1);
+
+  int refusals = 0;
+  Run()->partyFull.Add(Unowned([&refusals](Ref<Die>) { ++refusals; }));
+  const auto dice = DiceInventory::Instance();
+  while (dice->party.Count() < dice->capacity) DieShowing("PlainDew");
+  EXPECT_FALSE(dice->AddDie(CommandQueue::offeredDie));
+  EXPECT_EQ(refusals, 1);
+}
+
 TEST_F(Encounter, AClosingDropsEveryRewardButTheCounterStep) {
   const Ref<Die> offered = DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName("DieKind008"));
   encounter->SetOffers({offered});

@@ -113,6 +113,20 @@ TEST_F(BoardRules, StatusesChangeTheThrowsTheyAreMeantFor) {
   }
 }
 
+TEST_F(BoardRules, StacksForTheNextThrowFallOnceEvenWhenThatThrowThrowsAnother) {
+  for (int i = 0; i < 3; ++i) RunEffect(EffectCode::AddKindStatusFirst, R"(kinds:["Moss"])");
+  const Ref<Die> caller = DieShowing("RollTwoReadyDice");
+  caller->level = 1;
+  const Ref<Die> called = DieShowing("PlainDew");
+  Throw(caller, cell(0));
+  EXPECT_THAT(Items(cell(0)), ElementsAre(Moss, Moss, Moss)) << ItemMap();
+  ASSERT_TRUE(called->cell) << "the throw threw the waiting die";
+  EXPECT_THAT(Items(called->cell), ElementsAre(Dew)) << "it has no share in the stacks";
+  const Ref<Cell> open = board->GetRandomEmptyCell();
+  Throw(DieShowing("PlainDew"), open);
+  EXPECT_THAT(Items(open), ElementsAre(Dew));
+}
+
 TEST_F(BoardRules, OnlyTheSeventhThrowOfATurnIsFined) {
   AddStatus(StatusKey::kRollLimit);
   for (int i = 0; i < 6; ++i) Throw(DieShowing("PlainDew"), cell(i));

@@ -6,6 +6,8 @@
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/run/command_template_table.h"
+#include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/assets/asset_kind.h"
@@ -16,6 +18,7 @@
 #include "runlogic/framework/ui_screen.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/challenges/entry_view_list.h"
+#include "runlogic/map/model/run_map.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
@@ -113,6 +116,12 @@ TEST_P(WholeRunTo, GoesFromTheFirstMapToAWin) {
                    }});
   List<AssetKind> scenes;
   run->sceneSetupStarting.Add(Unowned([&scenes](AssetKind kind, bool) { scenes.Add(kind); }));
+  int maps = 0;
+  run->mapChanged.Add(Unowned([&maps](Ref<RunMap>) { ++maps; }));
+  List<CommandType> nodes;
+  run->nodeEntered.Add(Unowned([&nodes](auto, auto, Ref<CommandTemplate> content, auto) {
+    if (content) nodes.Add(content->type);
+  }));
 
   for (int moves = 0, level = 0; !won; ++moves) {
     if (std::exchange(level, run->level) != run->level) moves = 0;
@@ -122,6 +131,9 @@ TEST_P(WholeRunTo, GoesFromTheFirstMapToAWin) {
   }
   EXPECT_EQ(run->level, 20);
   EXPECT_THAT(scenes, testing::ElementsAre(GetParam()));
+  EXPECT_EQ(maps, 1) << "one switch from the first map to the second";
+  EXPECT_EQ(nodes.CountIf([](CommandType type) { return type == CommandType::PlaceEncounterNode; }), 1)
+      << "the place's chain is played once";
   EXPECT_TRUE(sceneWon) << "the finale's last challenge wins the run";
 }
 
