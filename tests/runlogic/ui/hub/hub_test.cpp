@@ -21,6 +21,7 @@
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/progress/perk_table.h"
+#include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/encounter/encounter_record.h"
@@ -58,6 +59,7 @@
 #include "runlogic/ui/screens/inspect/inspectable_object.h"
 #include "runlogic/ui/screens/inspect/milestone_placement.h"
 #include "runlogic/ui/screens/inspect/scene_object_inspector.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/party/gear_assign_panel.h"
 #include "runlogic/ui/screens/party/gear_assign_screen.h"
 #include "runlogic/ui/screens/perks/perk_keys.h"
@@ -71,6 +73,12 @@
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
 #include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
+#include "runlogic/ui/screens/shop/offer_rows.h"
+#include "runlogic/ui/screens/shop/offer_slots.h"
+#include "runlogic/ui/screens/shop/stock_panel.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
+#include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
+#include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "scenes/fight/reward_preview.h"
 #include "scenes/hub/keepsake_room.h"
 #include "scenes/hub/offer_cards.h"
@@ -168,6 +176,66 @@ TEST_F(Hub, HandsOutADieGearAndARelicThenReportsAndAdvancesOnce) {
   RunSeconds(2);
   EXPECT_EQ(RunManager::Instance()->scriptIndex, step + 1);
   EXPECT_FALSE(IsOn(Steps()));
+}
+
+TEST_F(Hub, WithEnoughPointsTheHubOffersAnUpgradeThatAFullSecondsHoldBuys) {
+  const auto run = RunManager::Instance();
+  run->SetUpgradePoints(run->GetUpgradeCost());
+  CommandQueue::relicOffers.relics = {RelicRow(0)};
+  RunManager::Instance()->RequestHub();
+
+  ASSERT_TRUE(RunUntil([] { return FindObjectOfType<UpgradeDiePicker>(); }, 30));
+  Press(FindObjectOfType<UpgradeDiePicker>()->slots[0]);
+  ASSERT_TRUE(RunUntil([] { return FindObjectOfType<DieUpgradePanel>(); }, 30));
+  const Ref<DieUpgradePanel> upgrade = FindObjectOfType<DieUpgradePanel>();
+  Await(upgrade->optionA->holdButton);
+  const Ref<Die> die = DiceInventory::Instance()->party[0];
+  const auto hold = [](Ref<UpgradeOptionPanel> option, float seconds) {
+    Hover(option->holdButton);
+    HoldMouse();
+    RunSeconds(seconds);
+    ReleaseMouse();
+  };
+  hold(upgrade->optionA, 0.8f);
+  EXPECT_EQ(die->level, 0);
+  hold(upgrade->optionA, 1.1f);
+  EXPECT_EQ(die->level, 1);
+  EXPECT_EQ(die->baseFaces, die->definition->upgrades[0]->faces);
+  EXPECT_EQ(run->upgradePoints, 0);
+  EXPECT_EQ(run->upgradesBought, 1) << "the next upgrade costs the next price";
+
+  // With no points left, the hub goes on to the relic.
+  Press(Steps()->relicStep->singleOffer->takeButton);
+  Await(Steps()->report);
+}
+
+TEST_F(Hub, GearBoughtInTheShopIsWornByWayOfTheHubAndTheRunGoesBackToTheMap) {
+  const auto run = RunManager::Instance();
+  run->SetCoins(100);
+  const auto shop = CommandTemplate::CreateBlank();
+  shop->type = CommandType::SupplyNode;
+  // As if the shop were the node just entered, with the map as the script's next step.
+  run->currentNodeContent = shop;
+  --run->scriptIndex;
+  run->dieChoiceRequested24.Raise(3, true, 0, shop);
+  ASSERT_TRUE(RunUntil([] { return FindObjectOfType<StockPanel>(); }, 30));
+  const Ref<StockPanel> stock = FindObjectOfType<StockPanel>();
+  const Ref<GearOfferSlot> slot = stock->gearRow->slots[0];
+  Await(slot);
+  const Ref<GearDefinition> bought = slot->gear;
+  const int price = slot->Price();
+  Press(slot);
+  Press(slot);
+  EXPECT_EQ(run->coins, 100 - price);
+  Press(stock->leaveButton);
+
+  Press(Steps()->gearReveal->continueButton);
+  const auto assign = hud->gearAssignScreen.As<GearAssignScreen>()->panel;
+  Press(assign->cards[0]);
+  Press(assign->confirmButton);
+  EXPECT_EQ(DiceInventory::Instance()->party[0]->gear->definition, bought);
+  Press(Steps()->report->continueButton);
+  EXPECT_TRUE(RunUntil([&] { return hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen); }, 10));
 }
 
 TEST_F(Hub, AFourthRelicTakesThePlaceOfAnotherByGamepad) {
