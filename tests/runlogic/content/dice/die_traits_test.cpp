@@ -547,5 +547,23 @@ TEST_F(DieTraits, SomeThrowsChangeTheNextOne) {
   EXPECT_EQ(ItemMap(), "E EE MDDD . / . . E .");
 }
 
+TEST_F(DieTraits, WhereEveryThrowIsFirstAndLastTwilightGivesDewAndEmbersInMidTurn) {
+  for (const bool everyThrowCounts : {false, true}) {
+    SCOPED_TRACE(everyThrowCounts);
+    Restart();
+    if (everyThrowCounts) AddRelic("AllThrowsFirstAndLast");
+    const Ref<Die> twilight = Kind("131", 0, "Inert");
+    MakeNextThrow(When::Between);
+    Throw(twilight, cell(1));
+    const auto itsOwn = Actions<EffectAction>().Where([&](auto effect) { return effect->sourceDie == twilight; });
+    const auto kinds = itsOwn.Map([](auto effect) { return effect->kind; });
+    if (everyThrowCounts) {
+      EXPECT_THAT(kinds, testing::UnorderedElementsAre(Dew, Dew, Dew, Ember, Ember));
+    } else {
+      EXPECT_THAT(kinds, IsEmpty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pebblor

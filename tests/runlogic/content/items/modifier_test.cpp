@@ -31,6 +31,22 @@ TEST_F(ModifierFight, EveryKindAppliesAfterASave) {
   }
 }
 
+TEST_F(ModifierFight, EveryKindPlaysTwoTurnsAfterItIsApplied) {
+  for (const std::string& key : ModifierFactory::Kinds().Keys()) {
+    SCOPED_TRACE(key);
+    const Ref<Modifier> modifier = Make(key);
+    Apply(modifier);
+    for (int turn = 0; turn < 2; ++turn) {
+      Play(ember, 1);
+      Play(dew, 5);
+      modifier->OnTrigger(nullptr);
+      Settle();
+      EndTurn();
+    }
+    Reset();
+  }
+}
+
 TEST_F(ModifierFight, RainThatHasGrownFallsInFullAfterASave) {
   const Ref<Modifier> rain = Make("GrowingEffect");
   rain->Grow();
