@@ -42,6 +42,7 @@
 #include "runlogic/ui/screens/die_info/face_list.h"
 #include "runlogic/ui/screens/draft/die_card.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
+#include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
 #include "runlogic/ui/screens/party/die_slot_panel.h"
 #include "runlogic/ui/screens/party/gear_assign_panel.h"
@@ -139,7 +140,7 @@ class Choices : public testing::Test {
   /// What a look at the home screen does to the current one.
   void LookAwayAndBack() {
     const Ref<UiScreen> current = hud->CurrentScreen();
-    hud->Show(GameObject::Create("Home")->AddComponent<HudScreen>());
+    hud->Show(hud->homeScreen);
     RunFrames(2);
     hud->Show(current);
     Settle();

@@ -91,6 +91,7 @@ TEST_F(CupGame, AnEmptyCupGivesNothing) {
   EXPECT_TRUE(empty->loseObject->ActiveSelf());
   EXPECT_EQ(CommandQueue::offeredGear.Count(), gear);
   EXPECT_EQ(CommandQueue::relicOffers.relics.Count(), relics);
+  EXPECT_EQ(continues, 1);
 }
 
 }  // namespace
