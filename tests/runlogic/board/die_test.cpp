@@ -6,6 +6,7 @@
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/rules/ability.h"
 #include "runlogic/rules/gear.h"
+#include "runlogic/save/archive.h"
 #include "runlogic/save/save_record.h"
 #include "runlogic/ui/screens/dice/speech_bubble.h"
 #include "scenes/board/pebble_model.h"
@@ -96,15 +97,21 @@ TEST_F(Fight, SealsAndLevelSurviveASaveAndDamagedSealsAreDropped) {
   die->definition->upgrades = {upgrade};
   die->UpgradeRandomly();
   die->sealedFaces = {5, 2, 9};
+  Equip(die, "OnceValue");
   EXPECT_FALSE(die->CanBeUpgraded());
+  // As the save file holds it.
+  Ref<SaveRecord> stored;
+  Archive::FromJson(Json::Parse(Archive::ToJson(die->ToSaveRecord()).Dump()), stored);
 
   const Ref<Die> loaded = DieShowing("PlainEmber");
   loaded->definition = die->definition;
-  loaded->LoadSaveRecord(die->ToSaveRecord(), true);
+  loaded->LoadSaveRecord(stored, true);
   EXPECT_EQ(loaded->level, 0);
-  loaded->LoadSaveRecord(die->ToSaveRecord(), false);
+  loaded->LoadSaveRecord(stored, false);
   EXPECT_EQ(loaded->level, 1);
   EXPECT_THAT(loaded->sealedFaces, ElementsAre(5, 2));
+  ASSERT_TRUE(loaded->gear);
+  EXPECT_EQ(loaded->gear->definition, die->gear->definition);
   Throw(loaded, cell(0), 1);
   EXPECT_THAT(Items(cell(0)), ElementsAre(Spark));
 }

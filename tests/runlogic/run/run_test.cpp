@@ -5,6 +5,8 @@
 #include "runlogic/data/encounters/encounter_twist_table.h"
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/events/character_table.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/progress/perk_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/place_table.h"
@@ -13,11 +15,15 @@
 #include "runlogic/map/model/run_map.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
+#include "runlogic/rules/gear.h"
+#include "runlogic/rules/relic.h"
 #include "runlogic/run/current_save.h"
 #include "runlogic/run/encounter_row_picker.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/gear_inventory.h"
 #include "runlogic/run/inventories/item_keys.h"
+#include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_random.h"
@@ -339,6 +345,8 @@ class Journey : public Fight {
                      Json::ArrayOf(dice->RosterNames()), Json::ArrayOf(dice->acquisitionCounts.Values()),
                      CommandQueue::dieEntries.Count(), Json::ArrayOf(ConsumableInventory::Instance()->HeldKeys())});
     for (Ref<DieDefinition> offered : dice->DrawOfferDefinitions(3, run->level)) state.Add(offered->name);
+    for (Ref<Die> member : dice->party) state.Add(member->gear ? member->gear->definition->key : "");
+    for (Ref<Relic> relic : RelicInventory::Instance()->held) state.Add(relic->definition->id);
     return state.Dump();
   }
 };
@@ -360,6 +368,10 @@ TEST_F(Journey, CrossesBothMapsWithOneSwitchAndIsWon) {
 
 TEST_F(Journey, AContinuedRunIsTheRunThatWasLeft) {
   TheRun()->StartRunAtPlace();
+  GearInventory::Instance()->AddGearToDie("OnceValue", DiceInventory::Instance()->party.First(), true);
+  RelicInventory::Instance()->Add(RelicTable::relics.Rows().First()->key, true);
+  ASSERT_TRUE(DiceInventory::Instance()->party.First()->gear);
+  ASSERT_EQ(RelicInventory::Instance()->held.Count(), 1);
   TheRun()->AddUpgradePoints(3);
   TheRun()->SetIntVariable("luck", 7);
   ConsumableInventory::Instance()->AddById(item_keys::kGiftConsumable);
