@@ -6,6 +6,7 @@
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/platform/web_api.h"
@@ -132,6 +133,8 @@ FloatCoroutine RunTutorial::HomeScreenPrompt() {
 }
 
 FloatCoroutine RunTutorial::HomeScreenLesson() {
+  // No way leads left from the board, so the guide's quiet screen, from which one does, comes first.
+  if (hud && hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen)) hud->OpenHudScreen16();
   awaitingHomeScreen = true;
   if (directionHint) {
     directionHint->SetShown(true);

@@ -2,15 +2,19 @@
 
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
+#include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
+#include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/tutorial/guided_step.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
+#include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
@@ -187,6 +191,19 @@ TEST_F(Tutorial, TheFirstWinAndTheHubAfterItMoveTheLessonsOn) {
   tutorial->OnScreenChanged(HudScreenId::Hub);
   EXPECT_EQ(tutorial->Stage(), 3);
   EXPECT_THAT(SitThroughSpeech(), testing::ElementsAre(LineText("R10")));
+}
+
+TEST_F(Tutorial, TheHomeLessonPlayedOnTheBoardFirstOpensAScreenFromWhichTheWayLeadsLeft) {
+  DiceInventory::Instance()->AddDieByName("DieKind052");
+  EncounterController::Instance()->StartById("first-light");
+  RunSeconds(2);
+  ASSERT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->boardScreen));
+  bool done = false;
+  tutorial->PlaySequence(std::string(RunTutorial::kHomeSequence), Unowned([&done](bool) { done = true; }));
+  RunSeconds(1);
+  EXPECT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->tutorialCardScreen));
+  EXPECT_TRUE(hud->navArrows->arrows.At(NavDirection::Left)->GetGameObject()->ActiveInHierarchy());
+  EXPECT_FALSE(done) << "the lesson waits for the player to go home";
 }
 
 TEST_F(Tutorial, SkippingTakesEveryMarkerAwaySavesTheTutorialDoneAndWinsTheRun) {
