@@ -1,4 +1,6 @@
 #include "runlogic/actions/action_queue.h"
+#include "runlogic/actions/commands/command_kinds.h"
+#include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
@@ -27,8 +29,10 @@
 #include "runlogic/rules/status_kind.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/save/archive.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "support/engine_test.h"
@@ -109,7 +113,7 @@ TEST_F(ScriptedRun, ADieAndAFightAreWonOnceTheCardIsClaimedAndTheHubIsLeft) {
   EXPECT_TRUE(save->runHistory.Last()->won);
 }
 
-TEST_F(ScriptedRun, AFightNodeWithoutPerksPaysSixteenCoinsAndAPointForItsCardAndTheHubLeadsBackToTheMap) {
+TEST_F(ScriptedRun, AFightNodeWithoutPerksPaysSixteenCoinsAndAPointForItsCardLeadsBackToTheMapAndIsFiledForTheSave) {
   Start(RunMode::AtPlace);
   const auto run = RunManager::Instance();
   const auto atMap = [this, run] {
@@ -153,10 +157,30 @@ TEST_F(ScriptedRun, AFightNodeWithoutPerksPaysSixteenCoinsAndAPointForItsCardAnd
   EXPECT_EQ(run->upgradePoints, points + 1);
   EXPECT_EQ(run->coins, coins + 16);
 
+  const int claimedTurn = EncounterController::Instance()->turn;
   for (int presses = 0; !atMap(); ++presses) {
     ASSERT_LT(presses, 60) << "the hub never led back to the map";
     Press(DialogueManager::Instance()->IsBusy() ? InputActionId::Submit : InputActionId::Confirm);
   }
+
+  // The node is filed with its claim and its pay, and comes back so from the saved run.
+  const auto filed = [](const List<Ref<Command>>& history) {
+    const auto found = history.Where([](Ref<Command> each) { return each->type == CommandType::FightNode; });
+    return found.IsEmpty() ? nullptr : found.Last().As<EncounterCommand>();
+  };
+  const auto saved = SaveManager::BuildRunRecord();
+  saved->PrepareForSave();
+  Ref<RunRecord> loaded;
+  Archive::FromJson(Json::Parse(Archive::ToJson(saved).Dump()), loaded);
+  CommandQueue::Reset();
+  CommandQueue::RestoreHistory(loaded->commands);
+  const auto command = filed(CommandQueue::history);
+  ASSERT_TRUE(command && command->log);
+  EXPECT_TRUE(command->Succeeded());
+  ASSERT_EQ(command->log->entries.Count(), 1);
+  EXPECT_EQ(command->log->entries[0].turn, claimedTurn);
+  EXPECT_THAT(command->log->entries[0].challengeIds, testing::ElementsAre("claim"));
+  EXPECT_EQ(command->outcome->gainTotal, 16 + 1) << "the coins and the point";
 }
 
 }  // namespace
