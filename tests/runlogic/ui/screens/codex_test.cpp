@@ -1,11 +1,14 @@
 #include <string>
 
+#include "engine/core/enum_names.h"
+
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/run/place_table.h"
+#include "runlogic/encounter/battle_scene_controller.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
@@ -20,6 +23,7 @@
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/codex/codex_pages.h"
 #include "runlogic/ui/screens/codex/codex_panel.h"
+#include "runlogic/ui/screens/path_track/path_track.h"
 #include "scenes/run/run_scene.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
@@ -166,6 +170,29 @@ TEST_F(Codex, TheOpenTrackKeepsEveryInputButPauseUntilAStopIsChosen) {
   EXPECT_EQ(stops, 1);
   EXPECT_FALSE(codex->IsOpen());
   EXPECT_FALSE(codex->IsLocked());
+}
+
+TEST_F(Codex, EnteringAPlaceBuildsItsTrackWhichOnlyAChosenStopCloses) {
+  Begin();
+  const Ref<PlaceDefinition> place = PlaceTable::Get(EnumName(AssetKind::Battle));
+  RunManager::Instance()->destination = place;
+  ShowBook(place->id, AssetKind::Battle, 0, /*reached=*/true);
+  RunManager::Instance()->sceneSetupStarting.Raise(AssetKind::Battle, false);
+  RunFrames(2);
+  const Ref<PathTrack> track = codex->pathTrack;
+  ASSERT_TRUE(track);
+  EXPECT_EQ(BattleSceneController::Instance()->pathTrack, track);
+
+  track->Open();
+  RunSeconds(1);
+  ASSERT_TRUE(codex->IsOpen());
+  EXPECT_TRUE(Send(Id::Cancel));
+  EXPECT_TRUE(codex->IsOpen());
+  Click(track->FindStop(1));
+  RunSeconds(PathMarker::kTravelSeconds + 0.5f);
+  EXPECT_FALSE(codex->IsOpen());
+  EXPECT_FALSE(codex->IsLocked());
+  EXPECT_EQ(track->CurrentStop(), track->FindStop(1));
 }
 
 TEST_F(Codex, ForcingTheTrackShutLetsTheBookCloseAgain) {
