@@ -1,7 +1,17 @@
 #include "engine/core/time.h"
+#include "runlogic/data/progress/perk_table.h"
+#include "runlogic/data/run/place_table.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/save/run_record.h"
+#include "runlogic/save/sections/unlock_records.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/hub/hub_screen.h"
+#include "runlogic/ui/screens/inspect/inspect_screen.h"
+#include "runlogic/ui/screens/inspect/scene_object_inspector.h"
+#include "runlogic/ui/screens/perks/perk_keys.h"
+#include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/run_setup/run_setup_screen.h"
 #include "runlogic/ui/screens/run_setup/run_start_panel.h"
 #include "scenes/menus/menu_fixture.h"
@@ -55,6 +65,67 @@ TEST_F(RunEntry, TheRunSetUpPassesItsModeOnAndTheStartPanelStartsTheRun) {
   Click(panel->newRunButton);
   RunSeconds(1);
   EXPECT_FALSE(panel);
+}
+
+/// A run that has just begun, ended as it would be at its last fight, and the scenes after it played by hand as far
+/// as the scene that follows the run. Tells whether the run's result was shown on the way.
+bool EndTheRunAndPressOn(bool won) {
+  constexpr int kMostPresses = 120;
+  const auto run = RunManager::Instance();
+  run->destination = PlaceTable::Get("Battle");
+  run->EndRun(won);
+  const auto isOn = [](Ref<Component> component) { return component->GetGameObject()->ActiveInHierarchy(); };
+  bool sawResult = false;
+  for (int press = 0; press < kMostPresses && Scenes::ActiveName() == scene_names::kRun; ++press) {
+    const auto hud = FindObjectOfType<HudNavigator>();
+    const auto result = hud->hubScreen.As<HubScreen>()->rewardPanel;
+    const auto room = hud->inspectScreen.As<InspectScreen>()->inspector;
+    sawResult |= isOn(result);
+    if (isOn(result) && isOn(result->continueButton)) {
+      Click(result->continueButton);
+    } else if (isOn(room->continueButton)) {
+      Click(room->continueButton);
+    } else if (isOn(room->closeButton)) {
+      Click(room->closeButton);
+    } else {
+      ClickAt(ScreenPointOf(hud->CurrentScreen()));
+    }
+    RunSeconds(0.5f);
+  }
+  return sawResult;
+}
+
+TEST_F(RunEntry, AWonAndALostRunShowTheirResultAndLeadIntoTheNextRun) {
+  OpenMenuAsVeteran();
+  Click(Captioned("New run"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
+
+  // A win goes to the perk shop, which it has opened, and the shop starts the next run.
+  EXPECT_TRUE(EndTheRunAndPressOn(true));
+  ASSERT_TRUE(Reaches(scene_names::kPerkShop));
+  Ref<SaveData> stored = SaveManager::LoadSlot();
+  EXPECT_EQ(stored->wins, 1);
+  EXPECT_EQ(stored->runHistory.Count(), 1);
+  EXPECT_FALSE(stored->savedRun);
+  EXPECT_TRUE(stored->unlockRecords->GetValue(PerkTable::Get(perk_keys::kPerkShop)));
+  RunSeconds(1);
+  PressGamepad(GamepadButton::North);
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
+  EXPECT_TRUE(RunManager::Instance()->isActive);
+
+  // A loss ends as cleanly: the shop, now open, comes again and leads on.
+  EXPECT_TRUE(EndTheRunAndPressOn(false));
+  ASSERT_TRUE(Reaches(scene_names::kPerkShop));
+  stored = SaveManager::LoadSlot();
+  EXPECT_EQ(stored->wins, 1);
+  EXPECT_EQ(stored->runHistory.Count(), 2);
+  EXPECT_FALSE(stored->savedRun);
+  RunSeconds(1);
+  PressGamepad(GamepadButton::North);
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  EXPECT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
 }
 
 TEST_F(Menus, AMarkerFollowsItsTargetAndLetsOnlyThatThroughTheTutorialGate) {
