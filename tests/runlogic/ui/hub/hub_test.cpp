@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include "engine/animation/animator.h"
+#include "engine/core/enum_names.h"
+#include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/inspect/inspection_panel.h"
@@ -71,6 +73,7 @@
 #include "runlogic/ui/screens/report/outcome_event_entries.h"
 #include "runlogic/ui/screens/report/outcome_event_lists.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
+#include "runlogic/ui/screens/results/story_popup_panel.h"
 #include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
 #include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
 #include "runlogic/ui/screens/shop/offer_rows.h"
@@ -364,6 +367,39 @@ TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {
   EXPECT_EQ(LeaveTheRoom(), scene_names::kPerkShop);
   EXPECT_EQ(SceneTransition::Pending().value2, 17);
 }
+
+/// A won run at each kind of destination, played on by the gamepad's two buttons alone.
+class WonRunByGamepad : public Hub, public testing::WithParamInterface<AssetKind> {};
+
+TEST_P(WonRunByGamepad, PassesThePopupTheResultAndTheShowcaseToTheNextScene) {
+  const auto run = RunManager::Instance();
+  run->destination = PlaceTable::Get(EnumName(GetParam()));
+  run->EndRun(true);
+  const Ref<RunResultAdapter> result = Screen()->rewardPanel;
+  bool cardShown = false;
+  for (int press = 0; press < 30 && !IsOn(result); ++press) {
+    cardShown = cardShown || FindObjectOfType<PartyIntroCard>();
+    PressGamepad(GamepadButton::South);
+    RunSeconds(1);
+  }
+  ASSERT_TRUE(IsOn(result));
+  // Hearthstone, where the tutorial ends, has no card of its own.
+  EXPECT_EQ(cardShown, GetParam() != AssetKind::SceneC);
+
+  Scenes::Register(scene_names::kLoading, [] {});
+  bool showcaseShown = false;
+  for (int press = 0; press < 60 && SceneTransition::Pending().sceneName == scene_names::kRun; ++press) {
+    showcaseShown = showcaseShown || IsOn(Room()->closeButton) || IsOn(Room()->continueButton);
+    PressGamepad(press % 2 == 0 ? GamepadButton::North : GamepadButton::South);
+    RunSeconds(1);
+  }
+  EXPECT_TRUE(showcaseShown);
+  EXPECT_EQ(SceneTransition::Pending().sceneName, scene_names::kPerkShop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Destinations, WonRunByGamepad,
+                         testing::Values(AssetKind::Battle, AssetKind::SceneC, AssetKind::SceneA, AssetKind::SceneB),
+                         [](const auto& info) { return EnumName(info.param); });
 
 TEST_F(Hub, TheRelicBarDropsItsFocusBeforeItCloses) {
   RelicInventory::Instance()->Add(RelicRow(0)->key);
