@@ -7,6 +7,7 @@
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/ui_screen.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/model/map_generator.h"
@@ -23,6 +24,7 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
+#include "scenes/input_bindings.h"
 #include "support/engine_test.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
@@ -77,6 +79,22 @@ TEST_F(MapTravel, GoesOnlyToAReachableNodeClosesTheOthersAndOpensThatNodesScreen
     EXPECT_FALSE(other->isReachable);
     EXPECT_EQ(other->GetState(), RunMapNodeState::Closed);
   }
+}
+
+TEST_F(MapTravel, AGamepadChoosesANodeAndTravelsThere) {
+  OpenMap();
+  CharacterOfferTable::rules.Clear();
+  const List<Ref<RunMapNode>> choices = View()->PositionNode()->outgoing;
+  // The focus goes to a planet ahead, a submit shows what waits there, and the confirm button travels.
+  for (int look = 0; look < 6 && !TravelButton()->CanClick(); ++look) {
+    PressGamepad(*GamepadButtonOf(look == 0 ? InputActionId::Down : InputActionId::Right));
+    PressGamepad(*GamepadButtonOf(InputActionId::Submit));
+    RunSeconds(0.5f);
+  }
+  ASSERT_TRUE(TravelButton()->CanClick());
+  PressGamepad(*GamepadButtonOf(InputActionId::Confirm));
+  ASSERT_TRUE(RunUntil([&] { return hud->CurrentScreen() != Ref<UiScreen>(hud->runMapScreen); }));
+  EXPECT_TRUE(choices.Contains(RunManager::Instance()->currentNode));
 }
 
 TEST_F(MapTravel, TheMapSwitchBuildsShowsAndSavesTheNextMapOnce) {
