@@ -2,6 +2,9 @@
 #include "runlogic/content/dice/foes/staking_die.h"
 #include "runlogic/content/dice/stage_dice.h"
 #include "runlogic/content/dice/stunnable_die.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
 #include "support/fight.h"
 
 namespace pebblor {
@@ -109,6 +112,10 @@ TEST_F(Foes, TheChrysalisKeepsChargesAndSealsAndHatchesAtEight) {
     for (int i = 0; i < 4; ++i) foe->AddCharges(1, nullptr);
     Settle();
     ASSERT_TRUE(cell(0)->IsEmpty());
+    // The next meeting is in a later game, which reads the save afresh.
+    SaveManager::Save();
+    SaveManager::FinishPendingWrites();
+    GameManager::Instance()->currentSave = SaveManager::LoadSlot();
   }
   const Ref<DieKind022> hatched = meet();
   EXPECT_TRUE(hatched->transformed);
