@@ -87,6 +87,7 @@ TEST_F(Saves, AKillDuringASaveLeavesTheOldOrTheNewSlotWhole) {
   };
   const List<std::string> texts = {saveText(1), saveText(2)};
   Files::Write(SaveManager::SlotPath(2), texts[0]);
+  int newer = 0;
   for (int attempt = 0; attempt < 12; ++attempt) {
     const pid_t writer = fork();
     ASSERT_GE(writer, 0);
@@ -100,7 +101,9 @@ TEST_F(Saves, AKillDuringASaveLeavesTheOldOrTheNewSlotWhole) {
     ASSERT_TRUE(loaded) << "attempt " << attempt;
     EXPECT_THAT(loaded->wins, testing::AnyOf(1, 2));
     EXPECT_THAT(Files::Read(SaveManager::SlotPath(2)), testing::AnyOfArray(texts));
+    newer += loaded->wins == 2;
   }
+  EXPECT_GT(newer, 0) << "the writer was killed before it ever saved";
 }
 
 TEST_F(Saves, TheErrorForADamagedSlotNamesTheWayToTheBadValue) {
