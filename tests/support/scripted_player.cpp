@@ -76,6 +76,7 @@ constexpr float kThinkingPause = 0.25f;
 constexpr float kAfterPress = 1;
 /// Longer than any hold that a button asks for.
 constexpr float kHoldSeconds = 3;
+/// How long the player looks at a new screen, which settles meanwhile, before it acts there or takes its picture.
 constexpr float kShotDelay = 1.5f;
 constexpr Resolution kShotSize{1920, 1080};
 constexpr std::uint64_t kDigestPrime = 1099511628211ull;
@@ -859,11 +860,12 @@ void ScriptedPlayer::QuitAndContinue() {
 }
 
 void ScriptedPlayer::MaybeShoot() {
-  if (!window) return;
   const std::string screen = Where();
   if (screen == lastShotScreen) return;
   lastShotScreen = screen;
+  // The pause comes with or without a window, so that a run played for its pictures is the same run.
   Wait(kShotDelay);
+  if (!window) return;
   const std::string name = fmt::format("{:03}-{}.png", ++shots, FileNameOf(screen));
   window->SaveScreenshot(Files::Combine(style.shotsFolder, name));
 }

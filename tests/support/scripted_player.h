@@ -109,6 +109,7 @@ class ScriptedPlayer {
   bool SteerFocusTo(Ref<Transform> target);
   void Fumble();
   void Monkey();
+  /// Looks at a screen that has just come up, and takes its picture when there is a window.
   void MaybeShoot();
 
   // What the player sees.
