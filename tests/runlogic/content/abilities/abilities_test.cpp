@@ -11,6 +11,7 @@
 #include "runlogic/content/dice/moves/knocking_dice.h"
 #include "runlogic/content/dice/stage_dice.h"
 #include "runlogic/data/dice/die_face_table.h"
+#include "runlogic/encounter/battle_scene_controller.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/rules/ability.h"
 #include "runlogic/rules/ability_factory.h"
@@ -306,6 +307,21 @@ TEST_F(Abilities, ACharactersFacesActUnderTheRollThatTheyAnswer) {
   EXPECT_TRUE(thrown->HasSealedFaces());
   EXPECT_TRUE(patron->HasSealedFaces());
   EXPECT_EQ(ItemMap(), ". . . . / . . . D");
+}
+
+TEST_F(Abilities, InTheBattleSceneASummonThrowsItsHelperBesideItOnABareAndOnAFullBoard) {
+  for (const char* picture : {kBare, kFull}) {
+    SCOPED_TRACE(picture);
+    Restart();
+    BattleSceneController::Instance();
+    Lay(picture);
+    Throw(DieShowing("SummonKindDie"), cell(1));
+    const auto helpers = board->cells.Where(
+        [](Ref<Cell> place) { return place->OccupantDie() && place->OccupantDie()->Key() == "DieKind019"; });
+    ASSERT_EQ(helpers.Count(), 1) << ItemMap();
+    EXPECT_TRUE(cell(1)->linkedCells.Contains(helpers.First()));
+    for (Ref<Cell> place : board->cells) EXPECT_LE(place->items.Count(), Cell::kCapacity);
+  }
 }
 
 TEST_F(Abilities, EveryRecipeNamesAConsumable) {
