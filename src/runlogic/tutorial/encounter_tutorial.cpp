@@ -106,7 +106,11 @@ void EncounterTutorial::Start() {
   PrepareScene();
 }
 
-void EncounterTutorial::OnDestroy() { Unsubscribe(); }
+void EncounterTutorial::OnDestroy() {
+  Unsubscribe();
+  // Its sequences and lessons end with the scene.
+  CoroutineScheduler::KillTagged(guided_step::kTag);
+}
 
 void EncounterTutorial::PrepareScene() {
   currentBoard = firstBoard;
@@ -155,14 +159,14 @@ void EncounterTutorial::Unsubscribe() {
 // Sequences.
 
 void EncounterTutorial::PlaySequence(const std::string& id, Callback<void(bool)> completion, bool afterEncounter) {
-  CoroutineScheduler::RunCoroutine(SequenceRoutine(id, completion, afterEncounter));
+  guided_step::Run(SequenceRoutine(id, completion, afterEncounter));
 }
 
 FloatCoroutine EncounterTutorial::SequenceRoutine(std::string id, Callback<void(bool)> completion,
                                                   bool afterEncounter) {
   GameManager::Instance()->interactionEnabled = false;
   if (std::optional<FloatCoroutine> sequence = SelectSequence(id, afterEncounter)) {
-    co_yield CoroutineScheduler::WaitUntilDone(CoroutineScheduler::RunCoroutine(std::move(*sequence)));
+    co_yield CoroutineScheduler::WaitUntilDone(guided_step::Run(std::move(*sequence)));
   }
   GameManager::Instance()->interactionEnabled = true;
   if (completion) completion(true);
@@ -285,7 +289,7 @@ void EncounterTutorial::EnablePartyDice() {
   GameManager::Instance()->interactionEnabled = true;
 }
 
-void EncounterTutorial::DisablePartyDice() { CoroutineScheduler::RunCoroutine(FreezePartyDice()); }
+void EncounterTutorial::DisablePartyDice() { guided_step::Run(FreezePartyDice()); }
 
 FloatCoroutine EncounterTutorial::FreezePartyDice() {
   for (Ref<Die> die : List<Ref<Die>>(Party())) die->actor->SetSelectable(false);
@@ -294,11 +298,11 @@ FloatCoroutine EncounterTutorial::FreezePartyDice() {
 }
 
 void EncounterTutorial::NotifyCountA(int count) {
-  if (phase == 4 && (count == 1 || count == 3)) CoroutineScheduler::RunCoroutine(PointAtNewDie(kThirdDie, 11));
+  if (phase == 4 && (count == 1 || count == 3)) guided_step::Run(PointAtNewDie(kThirdDie, 11));
 }
 
 void EncounterTutorial::NotifyCountB(int count) {
-  if (phase == 7 && (count == 1 || count == 3)) CoroutineScheduler::RunCoroutine(PointAtNewDie(kFourthDie, 12));
+  if (phase == 7 && (count == 1 || count == 3)) guided_step::Run(PointAtNewDie(kFourthDie, 12));
 }
 
 // Handlers.
@@ -338,30 +342,30 @@ void EncounterTutorial::OnEncounterStarted(Ref<EncounterRecord> record) {
   if (highlight) highlight->StopHighlight();
   if (record->definition && record->definition->id == keys::kWelcomeEncounter && !startPanelShown) {
     startPanelShown = true;
-    CoroutineScheduler::RunCoroutine(ShowPanel(17));
+    guided_step::Run(ShowPanel(17));
   }
 }
 
 void EncounterTutorial::OnSelectionMade(Ref<ChallengeDefinition> selected) {
   RefreshHighlight();
-  if (Is(selected, keys::kChallengeV3)) CoroutineScheduler::RunCoroutine(ShowPanel(20));
-  if (Is(selected, keys::kChallengeV4)) CoroutineScheduler::RunCoroutine(DieToCellHint());
-  if (Is(selected, keys::kChallengeV1)) CoroutineScheduler::RunCoroutine(FirstPlacementLesson());
-  if (Is(selected, keys::kChallengeV5) && phase == 5) CoroutineScheduler::RunCoroutine(SecondPlacementLesson());
-  if (Is(selected, keys::kChallengeV6)) CoroutineScheduler::RunCoroutine(ShowPanelPair(17, 22));
+  if (Is(selected, keys::kChallengeV3)) guided_step::Run(ShowPanel(20));
+  if (Is(selected, keys::kChallengeV4)) guided_step::Run(DieToCellHint());
+  if (Is(selected, keys::kChallengeV1)) guided_step::Run(FirstPlacementLesson());
+  if (Is(selected, keys::kChallengeV5) && phase == 5) guided_step::Run(SecondPlacementLesson());
+  if (Is(selected, keys::kChallengeV6)) guided_step::Run(ShowPanelPair(17, 22));
   for (Ref<Die> die : List<Ref<Die>>(Party())) {
     if (die->actor) die->actor->GetGameObject()->SendMessage(&LessonPhaseReceiver::OnLessonPhase, phase);
   }
 }
 
 void EncounterTutorial::OnDieChosen(Ref<ChallengeDefinition> chosen) {
-  if (Is(chosen, keys::kChallengeV1)) CoroutineScheduler::RunCoroutine(ShowPanel(23));
-  if (Is(chosen, keys::kChallengeV2)) CoroutineScheduler::RunCoroutine(ShowPanel(24));
+  if (Is(chosen, keys::kChallengeV1)) guided_step::Run(ShowPanel(23));
+  if (Is(chosen, keys::kChallengeV2)) guided_step::Run(ShowPanel(24));
 }
 
 void EncounterTutorial::OnTurnStarted(int) {
-  if (phase == 2) CoroutineScheduler::RunCoroutine(RepeatPlacementLesson());
-  if (phase == 6) CoroutineScheduler::RunCoroutine(SecondPlacementLesson());
+  if (phase == 2) guided_step::Run(RepeatPlacementLesson());
+  if (phase == 6) guided_step::Run(SecondPlacementLesson());
 }
 
 void EncounterTutorial::OnTurnStartedStopHighlight(int) {
@@ -380,14 +384,14 @@ void EncounterTutorial::OnEncounterUpdated() {
   for (Ref<Cell> cell : EncounterController::Instance()->board->cells) items += cell->items.Count();
   if (items != 1) return;
   itemPanelShown = true;
-  CoroutineScheduler::RunCoroutine(ShowPanel(19));
+  guided_step::Run(ShowPanel(19));
 }
 
 void EncounterTutorial::OnCapacityChanged() {
   if (skipPartyMarkers) return;
   const int size = Party().Count();
-  if (size == 3) CoroutineScheduler::RunCoroutine(PointAtNewDie(kThirdDie, 7));
-  if (size == 4) CoroutineScheduler::RunCoroutine(PointAtNewDie(kFourthDie, 8));
+  if (size == 3) guided_step::Run(PointAtNewDie(kThirdDie, 7));
+  if (size == 4) guided_step::Run(PointAtNewDie(kFourthDie, 8));
 }
 
 void EncounterTutorial::OnActionQueueIdle() { RefreshHighlight(); }

@@ -96,6 +96,12 @@ void SceneTutorial::SubscribeOutOfCoins() {
   if (RunManager::HasInstance()) RunManager::Instance()->outOfCoins.Add({this, &SceneTutorial::OnOutOfCoins});
 }
 
+void SceneTutorial::OnDestroy() {
+  Unsubscribe();
+  // Its steps end with the scene.
+  CoroutineScheduler::KillTagged(guided_step::kTag);
+}
+
 void SceneTutorial::Unsubscribe() {
   if (InputManager::HasInstance()) InputManager::Instance()->RemoveListener(this);
   if (EncounterController::HasInstance()) {
@@ -144,7 +150,7 @@ void SceneTutorial::RecordCompletion() {
 // Sequences.
 
 void SceneTutorial::PlaySequence(const std::string& id, Callback<void(bool)> completion) {
-  CoroutineScheduler::RunCoroutine(RunSequence(id, completion));
+  guided_step::Run(RunSequence(id, completion));
 }
 
 FloatCoroutine SceneTutorial::RunSequence(std::string id, Callback<void(bool)> completion) {
@@ -154,7 +160,7 @@ FloatCoroutine SceneTutorial::RunSequence(std::string id, Callback<void(bool)> c
   if (id == keys::kHomeSequence) step = HomeScreenStep();
   if (id == keys::kCompletionSequence) step = CompletionStep();
   if (id == keys::kHubSequence) step = HubScreenStep();
-  if (step) co_yield CoroutineScheduler::WaitUntilDone(CoroutineScheduler::RunCoroutine(std::move(*step)));
+  if (step) co_yield CoroutineScheduler::WaitUntilDone(guided_step::Run(std::move(*step)));
   if (completion) completion(true);
 }
 
@@ -162,16 +168,16 @@ FloatCoroutine SceneTutorial::RunSequence(std::string id, Callback<void(bool)> c
 
 void SceneTutorial::StartOnce(bool& flag, FloatCoroutine step) {
   flag = true;
-  CoroutineScheduler::RunCoroutine(std::move(step));
+  guided_step::Run(std::move(step));
 }
 
 void SceneTutorial::OnCommandExecuted(Ref<ScriptCommand> command) {
   const std::string& id = command->tag;
-  if (id == keys::kCommandMap) CoroutineScheduler::RunCoroutine(MapStep());
-  if (id == keys::kCommandDraft) CoroutineScheduler::RunCoroutine(DraftStep());
-  if (id == keys::kCommandShop) CoroutineScheduler::RunCoroutine(ShopStep());
+  if (id == keys::kCommandMap) guided_step::Run(MapStep());
+  if (id == keys::kCommandDraft) guided_step::Run(DraftStep());
+  if (id == keys::kCommandShop) guided_step::Run(ShopStep());
   if (id == keys::kCommandHold) GameManager::Instance()->tutorialRestricted = true;
-  if (id == keys::kCommandRest) CoroutineScheduler::RunCoroutine(RestStep());
+  if (id == keys::kCommandRest) guided_step::Run(RestStep());
 }
 
 void SceneTutorial::OnEncounterRecordSet(Ref<EncounterRecord> record) {

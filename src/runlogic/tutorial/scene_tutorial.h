@@ -29,7 +29,7 @@ class WorldMarker;
 class SceneTutorial : public Singleton<SceneTutorial>, public IInputListener {
  public:
   void Start() override;
-  void OnDestroy() override { Unsubscribe(); }
+  void OnDestroy() override;
 
   void Subscribe();
   void Unsubscribe();

@@ -112,6 +112,14 @@ TEST_F(SceneTutorialScene, LeavingInTheMiddleOfAStepLeavesNoMarkerPanelOrRestric
   EXPECT_FALSE(FindObjectOfType<WorldMarker>()) << "No step goes on after the abort";
 }
 
+TEST_F(SceneTutorialScene, LeavingTheSceneInTheMiddleOfAStepEndsTheStepQuietly) {
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
+  SceneTransition::Go({.sceneName = std::string(scene_names::kRunSetup)});
+  ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kRunSetup; }, 20));
+  RunSeconds(1);
+  EXPECT_FALSE(GameManager::Instance()->tutorialRestricted);
+}
+
 TEST_F(SceneTutorialScene, AnUnknownSequenceCompletesAtOnceAndAHeldRestrictionWaitsForTheScript) {
   PassTheMapStep();
   std::optional<bool> result;
