@@ -70,6 +70,8 @@ TEST_F(Menus, OnlyAFullHoldDeletesASlotAndAnEmptySlotLoadsAsAFreshSave) {
   Press({DpadDown, DpadDown, South, East});
   RunSeconds(0.5f);
   EXPECT_EQ(SaveManager::currentSlot, 2);
+  ASSERT_TRUE(Save());
+  EXPECT_FALSE(Save()->tutorial->completed) << "the empty slot gives a fresh save";
   EXPECT_TRUE(IsReachable(Captioned("Begin")));
 }
 
