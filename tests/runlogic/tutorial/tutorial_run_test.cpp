@@ -27,6 +27,7 @@
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
@@ -205,6 +206,7 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   EXPECT_TRUE(dice->FindByDefinitionName("DieKind072")->gear) << "the gear lesson gave the shop's gear to the Comet";
   EXPECT_EQ(RunTutorial::Instance()->Stage(), 10)
       << "both upgrade lessons, the shop, the gear, the spring and the last fight came";
+  EXPECT_TRUE(FindObjectOfType<TextListAdapter>()->firstVisual->ActiveSelf()) << "the compendium's button was revealed";
   EXPECT_TRUE(game->currentSave->tutorial->completed) << Situation();
   EXPECT_TRUE(game->options->tutorialDone) << "the menu offers a new game";
   EXPECT_FALSE(game->tutorialRestricted);

@@ -10,6 +10,7 @@
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/tutorial/tutorial_scene_parts.h"
 
 namespace pebblor {
 namespace {
@@ -147,6 +148,8 @@ void RunMapView::CreateNode(Ref<RunMap> map, int placeIndex, Vec2 position, bool
   if (place->id == map->endPlace->id) {
     const auto openingGoal = marksGoal ? RunMapNodeState::Goal : RunMapNodeState::Unvisited;
     node->SetState(map->isFollowUp ? RunMapNodeState::GeneratedGoal : openingGoal);
+    // The tutorial points out where the trip ends.
+    if (RunManager::Instance()->isTutorial) node->GetGameObject()->AddComponent<RunMapTargetObject>();
   }
   node->RefreshColors();
   node->clickHandler = {this, &RunMapView::OnMarkerToggled};
