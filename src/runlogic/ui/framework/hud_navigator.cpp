@@ -42,7 +42,8 @@ namespace pebblor {
 
 /// How the scene is dressed while a screen is current.
 struct HudNavigator::ScreenLook {
-  enum Side { Closed, Open, Extended };
+  /// `Folded` closes the panel but leaves its width as it was; `Open` and `Extended` hand it the pending request.
+  enum Side { Closed, Folded, OpenAtOnce, Open, Extended };
 
   Ref<HudScreen> screen;
   HudScreenId id;
@@ -63,14 +64,14 @@ List<HudNavigator::ScreenLook> HudNavigator::Looks() const {
       {boardScreen, Id::Lineup, Closed, Clear, NavDirection::Down, true},
       {dieChoiceScreen, Id::DieChoice, Extended, LightBlur, kLeft, false},
       {homeScreen, Id::Home, Closed, Clear, NavDirection::Right, false},
-      {runMapScreen, Id::RunMap, Closed, Clear, kLeft, false},
+      {runMapScreen, Id::RunMap, Folded, Clear, kLeft, false},
       {characterDialogueScreen, Id::CharacterDialogue, Closed, Clear, kNone, false},
       {hubScreen, Id::Hub, Open, Blur, kLeft, true},
       {eventScreen, Id::Event, Closed, FaintBlur, kLeft, false},
       {offerScreen, Id::Offer, Open, Blur, kLeft, true},
       {itemCardScreen, Id::CodexEntry, Open, Blur, kNone, true},
       {partyFullScreen, Id::PartyFull, Open, Blur, kLeft, true},
-      {gearAssignScreen, Id::GearAssign, Open, Blur, kLeft, true},
+      {gearAssignScreen, Id::GearAssign, OpenAtOnce, Blur, kLeft, true},
       {inspectScreen, Id::Inspect, Closed, SlowBlur, kNone, true},
       {kitOverviewScreen, Id::Unseal, Open, Blur, kLeft, true},
       {dieUpgradeScreen, Id::DieUpgrade, Open, Blur, kLeft, true},
@@ -130,20 +131,20 @@ void HudNavigator::OnScreenChanged(Ref<UiScreen> screen) {
   SetCameraFlag(screen && screen == Ref<UiScreen>(characterDialogueScreen));
   for (const ScreenLook& look : Looks()) {
     if (Ref<UiScreen>(look.screen) != screen) continue;
-    const bool opensSidePanel = look.side != ScreenLook::Closed;
-    if (opensSidePanel) {
+    const bool awaitsSidePanel = look.side == ScreenLook::Open || look.side == ScreenLook::Extended;
+    if (awaitsSidePanel) {
       // The run hears of this screen first, since delivering its request may open the next one at once.
       RunManager::Instance()->RaiseScreenChanged(look.id);
       sidePanel->SetAnimationEndCallback({this, &HudNavigator::DeliverPendingRequest});
     }
     // The request may have been delivered at once, and its screen have opened another.
     if (!IsCurrent(screen)) return;
-    sidePanel->SetFirstFlag(look.side != ScreenLook::Closed);
-    sidePanel->SetSecondFlag(look.side == ScreenLook::Extended);
+    sidePanel->SetFirstFlag(look.side >= ScreenLook::OpenAtOnce);
+    if (look.side != ScreenLook::Folded) sidePanel->SetSecondFlag(look.side == ScreenLook::Extended);
     cameraRig->PlayPostEffect(look.blur);
     SetAllowedDirections({look.arrow});
     if (look.returnsLineup) boardScreen->ReparentLineup();
-    if (!opensSidePanel) RunManager::Instance()->RaiseScreenChanged(look.id);
+    if (!awaitsSidePanel) RunManager::Instance()->RaiseScreenChanged(look.id);
   }
 }
 

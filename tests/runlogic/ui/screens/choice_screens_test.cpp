@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "engine/animation/animator.h"
 #include "engine/core/callback.h"
 #include "engine/core/coroutine.h"
 #include "engine/input/input.h"
@@ -17,6 +18,7 @@
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/encounter/pointer_follower.h"
 #include "runlogic/framework/feature_flags.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
@@ -24,6 +26,8 @@
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/framework/ui_screen.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
@@ -44,6 +48,7 @@
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/party/die_slot_panel.h"
 #include "runlogic/ui/screens/party/gear_assign_panel.h"
 #include "runlogic/ui/screens/party/party_full_panel.h"
@@ -220,6 +225,18 @@ TEST_F(Choices, APickSurvivesALookAwayAndSparesThePreviewedDieThatJoined) {
   EXPECT_EQ(CommandQueue::offeredDie, wanted);
   EXPECT_TRUE(joined);
   EXPECT_FALSE(passedOver);
+}
+
+TEST_F(Choices, TheMapFoldsTheSidePanelAndLeavesItsWidth) {
+  Begin();
+  OpenDraft(/*pick=*/true);
+  const Ref<Animator> panel = hud->sidePanel->relay->animator;
+  ASSERT_TRUE(panel->GetBool(PointerFollowerPair::kExtendedParameter));
+  hud->Show(hud->runMapScreen);
+  EXPECT_FALSE(panel->GetBool(PointerFollowerPair::kOpenParameter));
+  EXPECT_TRUE(panel->GetBool(PointerFollowerPair::kExtendedParameter));
+  hud->Show(hud->boardScreen);
+  EXPECT_FALSE(panel->GetBool(PointerFollowerPair::kExtendedParameter));
 }
 
 TEST_F(Choices, TheGamepadGoesFromTheCardsToTheLineupAndBack) {
