@@ -1,5 +1,7 @@
 #include "scenes/tutorial/tutorial_fight_scene.h"
 
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -13,7 +15,9 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/tutorial/encounter_tutorial.h"
 #include "runlogic/tutorial/placement_navigator.h"
+#include "runlogic/tutorial/tutorial_keys.h"
 #include "runlogic/ui/screens/board/die_placement_screen.h"
+#include "scenes/art/glyphs.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/board/board_prefabs.h"
 #include "scenes/die_info/die_info_prefabs.h"
@@ -32,14 +36,47 @@ namespace {
 
 /// Where the first die rests while the second one takes its turn: beside the board, in view.
 constexpr Vec3 kDieAnchorPlace{-0.55f, 0.05f, -0.2f};
+/// The lights that come on once the guide has said hello, down the right side of the screen.
+constexpr int kWelcomeLights = 5;
+constexpr Vec2 kWelcomeLightsInset{96, 0};
+/// The trail that leads the eye from the first message to the lineup, above its left end.
+constexpr int kTrailLights = 3;
+constexpr Vec2 kTrailInset{120, 230};
+constexpr float kTrailLightSize = 40;
+constexpr float kCheerSeconds = 0.8f;
+constexpr float kCheerScale = 1.25f;
 
-Ref<DiePlacementScreen> BuildPlacementScreen(ui::Parent canvas, Ref<BoardVariant> board) {
+/// A few gold sparkles in a row or a column.
+Ref<GameObject> BuildLights(const ui::Widget<>& line, int count, float size) {
+  for (int i = 0; i < count; ++i) ui::Icon(line, size, Glyph::Sparkle).Colored(theme::kGold);
+  return line;
+}
+
+/// The column of lights, with the animator that makes it cheer when the fights are over.
+Ref<GameObject> BuildWelcomeLights(ui::Parent canvas, Ref<Animator>& cheer) {
+  const auto column = ui::Column(ui::Layer(canvas, "Welcome lights"), "Lights")
+                          .Gap(theme::kLargeGap)
+                          .At(ui::Anchor::Right, kWelcomeLightsInset);
+  const Ref<Transform> lights = Ref<RectTransform>(column);
+  cheer = column.Add<Animator>();
+  cheer->AddState("Still", AnimationClip(kCheerSeconds).Scale(lights, {{0, 1}}));
+  cheer->AddState(
+      "Cheer",
+      AnimationClip(kCheerSeconds).Scale(lights, {{0, 1}, {kCheerSeconds / 2, kCheerScale}, {kCheerSeconds, 1}}));
+  cheer->AddTransition("Still", "Cheer", When::Trigger(fight_tutorial_keys::kAnimatorTrigger));
+  cheer->AddTransition("Cheer", "Still", When::ClipEnded());
+  return BuildLights(column, kWelcomeLights, theme::kIcon);
+}
+
+/// The screen, and in `fightLayer` the layer of its title, challenges and end-turn button.
+Ref<DiePlacementScreen> BuildPlacementScreen(ui::Parent canvas, Ref<BoardVariant> board, Ref<GameObject>& fightLayer) {
   const Ref<GameObject> host = GameObject::Create("Placement screen");
   const auto screen = host->AddComponent<DiePlacementScreen>();
   screen->board = board;
   screen->lineup = BuildLineup(board, host->GetTransform());
   screen->arc = BuildArc(host->GetTransform());
   const auto layer = ui::Layer(canvas, "Fight");
+  fightLayer = layer;
   screen->encounterInfo = BuildEncounterTitle(layer);
   screen->challenges = BuildChallengeRow(layer, host->GetTransform());
   screen->turnCounter = BuildHighlightedEndTurn(layer);
@@ -65,6 +102,10 @@ Ref<EncounterTutorial> BuildTutorial(ui::Parent canvas, Ref<PlacementNavigator> 
   tutorial->dieAnchor->SetLocalPosition(kDieAnchorPlace);
   tutorial->dieIntro = host->AddComponent<TutorialDieFlight>();
   tutorial->overlay = BuildEncounterTutorialOverlay(canvas);
+  tutorial->introObjectA = BuildWelcomeLights(canvas, tutorial->sceneAnimator);
+  tutorial->introObjectB =
+      BuildLights(ui::Row(ui::Layer(canvas, "Trail"), "Trail").At(ui::Anchor::BottomLeft, kTrailInset), kTrailLights,
+                  kTrailLightSize);
   tutorial->music = AddMusicSource(host, MusicClip(music::kMap));
   return tutorial;
 }
@@ -81,12 +122,15 @@ void BuildTutorialFightScene() {
   navigator->cameraRig = BuildCameraRig();
   AimAtBoard(navigator->cameraRig->GetTransform());
   const Ref<BoardVariant> firstBoard = BuildBoard("First board", true);
-  const Ref<DiePlacementScreen> screen = BuildPlacementScreen(canvas, firstBoard);
+  Ref<GameObject> fightLayer;
+  const Ref<DiePlacementScreen> screen = BuildPlacementScreen(canvas, firstBoard, fightLayer);
   navigator->placementScreen = screen;
   navigator->hudScreen16 = BuildTutorialCardScreen(canvas);
   navigator->infoOverlay = BuildDieInfoOverlay(canvas, TraitText::Typed);
   screen->infoOverlay = navigator->infoOverlay;
   const Ref<EncounterTutorial> tutorial = BuildTutorial(canvas, navigator, screen, firstBoard);
+  // The fight's interface goes before the card that ends the tutorial.
+  tutorial->outroObject = fightLayer;
   BuildTutorialCanvas(nullptr);
   run->navigator = navigator;
 

@@ -184,9 +184,11 @@ TEST_F(TutorialFightScene, StartsItsOwnScriptAndTeachesTheFirstDieOnTheFirstBoar
   }
 
   ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(21)->IsListening(); }, 10));
+  EXPECT_FALSE(tutorial->introObjectA->ActiveSelf() || tutorial->introObjectB->ActiveSelf()) << "Lit after hello";
   Click(tutorial->overlay->Panel(21));
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GameManager::Instance()->tutorialTarget); }, 10));
   EXPECT_EQ(MarkedTarget(), party[0]->actor->GetTransform());
+  EXPECT_TRUE(tutorial->introObjectA->ActiveSelf() && tutorial->introObjectB->ActiveSelf());
   EXPECT_FALSE(GameManager::Instance()->interactionEnabled);
 
   // A click on it picks it up and uses the marker; its trait is typed out, and then the party wakes.
