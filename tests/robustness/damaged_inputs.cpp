@@ -22,6 +22,7 @@
 #include "engine/frame.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text_layout.h"
 #include "robustness/damage.h"
@@ -38,6 +39,7 @@
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/settings_data.h"
+#include "runlogic/ui/screens/title/main_menu.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/scenes.h"
 
@@ -52,6 +54,8 @@ constexpr std::uint64_t kSeedStride = 1'000'003;
 constexpr int kSettlingFrames = 3;
 /// Two seconds of the main menu, in which it reads every file and shows the slots.
 constexpr int kMenuFrames = 120;
+/// Five seconds of a continued run, in which it comes back on its map or in its fight.
+constexpr int kResumeFrames = 300;
 constexpr Vec2 kTextBox{600, 300};
 constexpr char kVerdictFile[] = "verdict";
 constexpr char kInputFile[] = "input";
@@ -258,6 +262,29 @@ Verdict StartGame(Verdict verdict) {
   return verdict;
 }
 
+/// Then, if the save holds a run in progress, the player continues it. A run that cannot go on must send the player
+/// back to the menu, with an error that names the slot, a copy of the slot's bytes, and the slot without its run.
+Verdict ContinueSavedRun(Verdict verdict) {
+  const auto menu = FindObjectOfType<MainMenu>(/*includeInactive=*/true);
+  if (!verdict.fault.empty() || !SaveManager::HasSavedRun() || !menu) return verdict;
+  const int slot = SaveManager::currentSlot;
+  const std::string path = SaveManager::SlotPath(slot);
+  const std::string before = Files::Read(path);
+  menu->ChooseContinue();
+  for (int frame = 0; frame < kResumeFrames; ++frame) RunFrame();
+  const List<std::string> errors = TakeHeard(&Heard::errors);
+  if (errors.IsEmpty()) return verdict;
+  const auto named = Naming(errors, path);
+  if (!named || errors.Count() > 1) return {true, "an error once the saved run had been continued: " + errors.First()};
+  if (!IsClear(*named)) return {true, "unclear error: " + *named};
+  if (Files::TryRead(path + ".damaged") != before) return {true, "no copy of the slot was kept"};
+  if (Scenes::ActiveName() != scene_names::kMainMenu) return {true, "the game did not go back to its menu"};
+  SaveManager::FinishPendingWrites();
+  const auto again = SaveManager::LoadAllSlots()[slot - 1];
+  if (!again || again->savedRun) return {true, "the slot did not load without its run"};
+  return {true, "", *named};
+}
+
 /// Options that make the menu take up a slot at once, as after a player's earlier session.
 void ChooseSlotAtStart(int slot) {
   const auto options = New<GameOptions>();
@@ -385,7 +412,7 @@ Verdict RunCase(int number, const Arguments& arguments, const Samples& samples, 
   switch (kind) {
     case Kind::Save: {
       const std::string damaged = keep(damager.DamageJson(damager.Pick(samples.saves), damage));
-      return StartGame(CheckSave(damaged, samples, damager));
+      return ContinueSavedRun(StartGame(CheckSave(damaged, samples, damager)));
     }
     case Kind::Settings: {
       const int which = damager.Below(3);

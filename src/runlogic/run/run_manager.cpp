@@ -1,6 +1,7 @@
 #include "runlogic/run/run_manager.h"
 
 #include "engine/core/enum_names.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "runlogic/actions/action_queue.h"
@@ -13,6 +14,7 @@
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/map/model/run_map.h"
 #include "runlogic/map/view/run_map_node.h"
@@ -145,8 +147,20 @@ void RunManager::PrepareMaplessRun(int seed) {
 }
 
 void RunManager::ResumeAndNotify() {
-  SaveManager::ResumeSavedRun();
+  try {
+    SaveManager::ResumeSavedRun();
+  } catch (const Error& error) {
+    return GiveUpSavedRun(error.what());
+  }
   runPhaseChanged.Raise(RunPhase::Travel);
+}
+
+void RunManager::GiveUpSavedRun(std::string_view cause) {
+  // A run that names what is not there cannot go on; the rest of the slot can.
+  SaveManager::KeepDamagedCopy(SaveManager::currentSlot, fmt::format("its run cannot be continued: {}", cause));
+  SaveManager::ClearSavedRun();
+  SaveManager::Save();
+  SceneTransition::Go({.sceneName = std::string(scene_names::kMainMenu)});
 }
 
 void RunManager::ActivateRun() {

@@ -80,6 +80,8 @@ class RunManager : public Singleton<RunManager> {
   void PrepareMaplessRun(int seed);
   /// Continues the saved run.
   void ResumeAndNotify();
+  /// Keeps a copy of the slot, drops its saved run and goes back to the menu.
+  void GiveUpSavedRun(std::string_view cause);
   /// What every start and every restore does first.
   void ResetRunState();
   void LoadTutorialScript();

@@ -84,10 +84,16 @@ bool TryReadInto(Record& record, std::string_view fileName) {
   }
 }
 
-/// Keeps a damaged slot from being overwritten, also by a later damaged one.
-void MoveAside(const std::string& path, std::string_view cause) {
+/// A name beside the file that no earlier damaged copy has taken.
+std::string AsidePath(const std::string& path) {
   std::string aside = path + kDamagedEnding;
   for (int number = 2; Files::Exists(aside); ++number) aside = path + kDamagedEnding + ToText(number);
+  return aside;
+}
+
+/// Keeps a damaged slot from being overwritten, also by a later damaged one.
+void MoveAside(const std::string& path, std::string_view cause) {
+  const std::string aside = AsidePath(path);
   Log::Error("Could not read {}, so it is moved to {}: {}", path, aside, cause);
   Guarded("moving a damaged save aside", [&] { Files::Move(path, aside); });
 }
@@ -151,6 +157,14 @@ List<Ref<SaveData>> SaveManager::LoadAllSlots() {
     slots.Add(data);
   }
   return slots;
+}
+
+void SaveManager::KeepDamagedCopy(int slot, std::string_view cause) {
+  writes.Finish();
+  const std::string path = SlotPath(slot);
+  const std::string aside = AsidePath(path);
+  Log::Error("Could not use {}, so a copy is kept as {}: {}", path, aside, cause);
+  Guarded("keeping a copy of a damaged save", [&] { Files::Copy(path, aside); });
 }
 
 void SaveManager::DeleteSlot(int slot) {

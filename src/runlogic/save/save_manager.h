@@ -44,6 +44,8 @@ class SaveManager {
   static Ref<SaveData> LoadSlot();
   /// Slots 1 to 3 in order, with nothing in the place of an empty one.
   static List<Ref<SaveData>> LoadAllSlots();
+  /// Copies the slot's file beside it, where nothing overwrites it, and logs why.
+  static void KeepDamagedCopy(int slot, std::string_view cause);
   static void DeleteSlot(int slot);
   static void DeleteFilesExceptSettings();
 

@@ -52,7 +52,8 @@ Json CaptureRun() {
   return Archive::ToJson(record);
 }
 
-TEST(SavedRun, ContinuingAtAMapChoiceGivesTheSameRun) {
+/// A run scene whose script offers the map at once, with a fresh save in slot 1.
+void PrepareRunAtAMapChoice() {
   ReplaceRecords("script_place_run", R"(
       {"id": "die", "cols": {"order": {"num": 1}, "kind": {"rel": [{"id": "AddDie"}]},
                              "params": {"text": [{"s": "id:\"DieKind005\""}]}}},
@@ -68,7 +69,10 @@ TEST(SavedRun, ContinuingAtAMapChoiceGivesTheSameRun) {
   Scenes::Register(scene_names::kRun, &BuildRunScene);
   SaveManager::currentSlot = 1;
   GameManager::Instance()->SetCurrentSave(New<SaveData>(1), 1);
+}
 
+TEST(SavedRun, ContinuingAtAMapChoiceGivesTheSameRun) {
+  PrepareRunAtAMapChoice();
   EnterRunScene(RunMode::AtPlace);
   ASSERT_TRUE(SaveManager::HasSavedRun());
   const Json before = CaptureRun();
@@ -81,6 +85,28 @@ TEST(SavedRun, ContinuingAtAMapChoiceGivesTheSameRun) {
   const Json after = CaptureRun();
   for (const auto& [key, value] : before.Members()) EXPECT_EQ(after[key].Dump(), value.Dump()) << key;
   EXPECT_EQ(CommandQueue::dieEntries.Count(), DiceInventory::Instance()->party.Count());
+}
+
+TEST(SavedRun, ARunThatNamesAnUnknownPlaceSendsThePlayerBackToTheMenuAndTheSlotKeepsTheRest) {
+  ExpectError("its run cannot be continued");
+  PrepareRunAtAMapChoice();
+  for (const std::string_view scene : {scene_names::kLoading, scene_names::kMainMenu}) Scenes::Register(scene, [] {});
+  EnterRunScene(RunMode::AtPlace);
+  SaveManager::FinishPendingWrites();
+  Json damaged = Json::Parse(Files::Read(SaveManager::SlotPath(1)));
+  damaged.Set("Wins", 4);
+  damaged.Find("SavedRun")->Find("CurrentMap")->Set("EndPlaceId", "nowhere");
+  const std::string stored = damaged.Dump();
+  Files::Write(SaveManager::SlotPath(1), stored);
+
+  GameManager::Instance()->ReloadCurrentSave();
+  EnterRunScene(RunMode::Resume);
+  EXPECT_EQ(SceneTransition::Pending().sceneName, scene_names::kMainMenu);
+  EXPECT_EQ(Files::Read(SaveManager::SlotPath(1) + ".damaged"), stored);
+  SaveManager::FinishPendingWrites();
+  const auto slot = SaveManager::LoadAllSlots().First();
+  EXPECT_FALSE(slot->savedRun);
+  EXPECT_EQ(slot->wins, 4);
 }
 
 }  // namespace
