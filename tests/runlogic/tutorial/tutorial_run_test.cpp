@@ -170,6 +170,12 @@ class TutorialRun : public RunScene {
     if (hint && hint->root->ActiveInHierarchy()) text += " hint " + std::to_string(static_cast<int>(hint->Direction()));
     const auto game = GameManager::Instance();
     if (game->tutorialTarget) text += " marker " + game->tutorialTarget->GetGameObject()->name;
+    if (game->tutorialTarget) {
+      const auto marker = game->tutorialTarget;
+      const Ref<Object> expected = marker->expectedElement ? marker->expectedElement : marker->expectedObject;
+      if (const auto object = expected.As<GameObject>()) text += " on " + object->name;
+      if (const auto component = expected.As<Component>()) text += " on " + component->GetGameObject()->name;
+    }
     if (DialogueManager::Instance()->IsBusy()) text += " talking";
     return text;
   }
@@ -213,18 +219,22 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
 }
 
 TEST_F(TutorialRun, LeavingInTheMiddleOfALessonLeavesTheNextRunFree) {
-  Start(RunMode::Tutorial);
-  for (int step = 0; step < kMostSteps && !GameManager::Instance()->tutorialTarget; ++step) {
-    ObeyTheTutorial();
-    RunSeconds(0.2f);
+  // The first fight's first marker, and the first lesson after the second upgrade, on the map or in the shop.
+  for (const int stage : {1, 6}) {
+    Start(RunMode::Tutorial);
+    const auto game = GameManager::Instance();
+    for (int step = 0; step < kMostSteps && (RunTutorial::Instance()->Stage() < stage || !game->tutorialRestricted);
+         ++step) {
+      Act();
+      RunSeconds(0.2f);
+    }
+    ASSERT_TRUE(game->tutorialRestricted) << "a lesson holds the player at stage " << stage;
+    Start(RunMode::AtPlace);
+    RunSeconds(2);
+    EXPECT_FALSE(game->tutorialRestricted) << stage;
+    EXPECT_FALSE(game->tutorialSwallowAll) << stage;
+    EXPECT_TRUE(FindObjectsOfType<WorldMarker>(true).IsEmpty()) << stage;
   }
-  ASSERT_TRUE(GameManager::Instance()->tutorialTarget) << "a marker is out";
-  Start(RunMode::AtPlace);
-  RunSeconds(2);
-  const auto game = GameManager::Instance();
-  EXPECT_FALSE(game->tutorialRestricted);
-  EXPECT_FALSE(game->tutorialSwallowAll);
-  EXPECT_TRUE(FindObjectsOfType<WorldMarker>(true).IsEmpty());
 }
 
 }  // namespace
