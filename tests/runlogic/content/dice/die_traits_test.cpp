@@ -1,3 +1,6 @@
+#include "runlogic/actions/commands/command.h"
+#include "runlogic/actions/commands/command_outcome.h"
+#include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/content/dice/foes/partner_die.h"
 #include "runlogic/content/dice/items/carrying_dice.h"
 #include "runlogic/content/dice/items/marking_dice.h"
@@ -7,6 +10,7 @@
 #include "runlogic/content/dice/party/sealing_dice.h"
 #include "runlogic/content/dice/party/summoned_dice.h"
 #include "runlogic/content/dice/rolls/recalling_dice.h"
+#include "runlogic/data/run/command_type.h"
 #include "runlogic/encounter/roll_record.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_keys.h"
@@ -295,6 +299,17 @@ TEST_F(DieTraits, MarkedAndRememberedCellsGetTheirItems) {
   ASSERT_EQ(echo->markedCells.Count(), 3);
   Throw(echo, echo->markedCells.First());
   for (Ref<Cell> each : board->cells) EXPECT_EQ(each->HasItem(Ember), echo->markedCells.Contains(each));
+}
+
+TEST_F(DieTraits, AnUpgradeGoesOnTheRunsRecordWhateverTheKindMakesOfIt) {
+  CommandQueue::CreateCommand(CommandType::SupplyNode, 0, "");
+  for (const char* kind : {"005", "086", "114", "116", "124"}) {
+    Kind(kind)->ApplyUpgrade(2);
+    const auto& events = CommandQueue::current->outcome->dieEvents;
+    ASSERT_FALSE(events.IsEmpty()) << kind;
+    EXPECT_EQ(events.Last().dieId, "DieKind" + std::string(kind));
+    EXPECT_EQ(events.Last().code, OutcomeEventCode::Upgraded) << kind;
+  }
 }
 
 TEST_F(DieTraits, AnOfferRunsOutButAtLevelOne) {

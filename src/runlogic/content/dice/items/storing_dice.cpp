@@ -133,7 +133,8 @@ void DieKind124::ClearFaceOverrides() {
   charge = 0;
 }
 
-void DieKind124::LogCommandEvent(Ref<DieUpgradeDefinition> row, bool) {
+void DieKind124::LogCommandEvent(Ref<DieUpgradeDefinition> row, bool silent) {
+  Die::LogCommandEvent(row, silent);
   if (row->number == 1) chargeMax = kUsualChargeMax;
   if (row->number == 2) chargeMax = kOverloadChargeMax;
 }
