@@ -1,4 +1,5 @@
 #include "engine/scene/scenes.h"
+#include "engine/ui/text_label.h"
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
@@ -8,6 +9,7 @@
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/challenges/entry_view_list.h"
 #include "runlogic/map/view/run_map_node.h"
@@ -236,6 +238,58 @@ TEST_F(TutorialRun, LeavingInTheMiddleOfALessonLeavesTheNextRunFree) {
     EXPECT_TRUE(FindObjectsOfType<WorldMarker>(true).IsEmpty()) << stage;
   }
 }
+
+/// Quits the tutorial run when the marker of this number is out, counting from the first, and starts it again.
+class TutorialRunLeftAtAMarker : public TutorialRun, public testing::WithParamInterface<int> {
+ protected:
+  static constexpr int kMostPresses = 100;
+};
+
+TEST_P(TutorialRunLeftAtAMarker, StartingAgainLeadsThroughTheWholeTutorial) {
+  const auto game = GameManager::Instance();
+  Start(RunMode::Tutorial);
+  Ref<WorldMarker> last;
+  int markers = 0;
+  for (int step = 0; step < kMostSteps && markers < GetParam(); ++step) {
+    if (game->tutorialTarget && game->tutorialTarget != last) {
+      last = game->tutorialTarget;
+      if (++markers == GetParam()) break;
+    }
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_EQ(markers, GetParam()) << Situation();
+  ASSERT_FALSE(game->currentSave->tutorial->completed);
+
+  // The pause menu's way out, and then the menu's first row, as often as the story before the run asks.
+  PressKey(Key::Escape);
+  RunFrames(2);
+  const auto buttons = FindObjectsOfType<UiButton>();
+  const auto toMenu = buttons.Find([](Ref<UiButton> button) {
+    return button->label && button->label->text->GetText() == "Main menu" &&
+           button->GetGameObject()->ActiveInHierarchy();
+  });
+  ASSERT_TRUE(toMenu);
+  Click(toMenu);
+  ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kMainMenu; }, 20));
+  for (int press = 0; press < kMostPresses && Scenes::ActiveName() != scene_names::kRun; ++press) {
+    PressGamepad(GamepadButton::South);
+    RunSeconds(0.5f);
+  }
+  ASSERT_EQ(Scenes::ActiveName(), scene_names::kRun);
+  RunSeconds(1);
+  for (int step = 0; step < kMostSteps && (!game->currentSave->tutorial->completed || game->tutorialRestricted);
+       ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  EXPECT_TRUE(game->currentSave->tutorial->completed) << Situation();
+  EXPECT_TRUE(game->options->tutorialDone);
+  EXPECT_FALSE(game->tutorialRestricted);
+  EXPECT_FALSE(game->tutorialSwallowAll);
+}
+
+INSTANTIATE_TEST_SUITE_P(Markers, TutorialRunLeftAtAMarker, testing::Values(1, 5, 9, 13));
 
 }  // namespace
 }  // namespace pebblor
