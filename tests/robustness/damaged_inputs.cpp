@@ -571,6 +571,7 @@ int Main(int argc, char** argv) {
   }
   fmt::print("cases={} crashes={} hangs={} faults={} seconds={:.1f}\n", tally.cases, tally.crashes, tally.hangs,
              tally.faults, seconds);
+  ResetEngine();
   const bool failed = tally.crashes + tally.hangs + tally.faults > 0;
   std::error_code ignored;
   if (!failed) std::filesystem::remove_all(root, ignored);

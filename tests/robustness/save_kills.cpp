@@ -338,6 +338,7 @@ int Main(int argc, char** argv) {
       "seconds={:.1f}\n",
       tally.kills, nextGeneration - 1, tally.old, tally.fresh, tally.unreadable, tally.lost, tally.draftsLeft,
       tally.failedBatches, seconds);
+  ResetEngine();
   const bool failed = tally.unreadable + tally.lost > 0;
   std::error_code ignored;
   if (ownFolder && !failed) std::filesystem::remove_all(folder, ignored);
