@@ -67,6 +67,24 @@ TEST_F(Widgets, AHoldCompletesOnlyAfterItsWholeDuration) {
   EXPECT_THAT(heard, ElementsAre("cancel", "cancel", "complete"));
 }
 
+// A tutorial's message is closed by a hold while the tutorial holds everything else back.
+TEST_F(Widgets, UnderTheTutorialsRestrictionOnlyAHoldThatIgnoresTheLocksCompletes) {
+  GameManager::Instance()->tutorialRestricted = true;
+  for (const bool obeysLocks : {true, false}) {
+    const Ref<HoldButton> button = ui::HoldToConfirm(MakePanel());
+    int completed = 0;
+    button->SetHoldDuration(0.5f);
+    button->SetObeyInputLocks(obeysLocks);
+    button->SetCompletedCallback(Unowned([&] { ++completed; }));
+    RunFrame();
+    button->Press();
+    EXPECT_EQ(button->IsHolding(), !obeysLocks);
+    RunSeconds(1);
+    EXPECT_EQ(completed, obeysLocks ? 0 : 1) << "obeys the locks: " << obeysLocks;
+  }
+  GameManager::Instance()->tutorialRestricted = false;
+}
+
 TEST_F(Widgets, KeywordsAreColouredToTheEndOfTheWordInEnglishOnly) {
   const auto row = New<KeywordDefinition>();
   row->key = "glim";
