@@ -3,6 +3,7 @@
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_manager.h"
@@ -28,6 +29,11 @@ namespace {
 
 bool CanInteract() { return GameManager::Instance()->CanInteract(); }
 bool InGamepadPlay() { return InputManager::Instance()->GamepadMode(); }
+
+/// The kinds of destination whose scene sets out props that the gamepad can reach.
+bool HasSceneProps(AssetKind kind) {
+  return kind == AssetKind::SceneA || kind == AssetKind::SceneB || kind == AssetKind::SceneC;
+}
 
 }  // namespace
 
@@ -123,9 +129,11 @@ std::optional<bool> BoardPointerController::FocusScene() {
     }
     return std::nullopt;
   }
-  const Group scene = PlaceSceneFocusGroup(run->GetCurrentPlaceKind());
-  if (!scene) return true;
-  if (focusGroup == scene) {
+  const AssetKind kind = run->GetCurrentPlaceKind();
+  if (!HasSceneProps(kind)) return true;
+  // A scene whose props offer no focus takes it away all the same.
+  const Group scene = PlaceSceneFocusGroup(kind);
+  if (!scene || focusGroup == scene) {
     MoveFocusTo(nullptr);
   } else {
     MoveFocusTo(scene)->Select(0);

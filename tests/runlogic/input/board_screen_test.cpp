@@ -12,8 +12,10 @@
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/effect_entry_table.h"
 #include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/data/run/place_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/input/arc_preview.h"
@@ -293,6 +295,27 @@ TEST_F(BoardScreen, APotionIsKeptUntilItFindsATarget) {
   Settle();
   EXPECT_TRUE(CellAt(0)->HasItem(StatusKind::Dew));
   EXPECT_EQ(potions->HeldKeys(), List<std::string>{"Nudge"});
+}
+
+TEST_F(BoardScreen, FocusingTheSceneKeepsTheFocusAtAPlaceWithoutOneAndDropsItWhenTheSceneHasNoProps) {
+  Begin({{}, {}, {}});
+  const Ref<RunManager> run = RunManager::Instance();
+  run->placeSceneActive = true;
+  run->destination = New<PlaceDefinition>();
+  const auto focusScene = [&](AssetKind kind) {
+    run->destination->key = EnumName(kind);
+    PressGamepad(*GamepadButtonOf(InputActionId::FocusScene));
+    Settle();
+  };
+  PressGamepad(*GamepadButtonOf(InputActionId::FocusLineup));
+  Settle();
+  const Ref<SelectionGroup> lineupFocus = screen->focusGroup;
+  ASSERT_TRUE(lineupFocus);
+
+  focusScene(AssetKind::Battle);
+  EXPECT_EQ(screen->focusGroup, lineupFocus);
+  focusScene(AssetKind::SceneC);
+  EXPECT_FALSE(screen->focusGroup);
 }
 
 }  // namespace
