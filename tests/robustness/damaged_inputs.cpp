@@ -368,16 +368,21 @@ void ApplySettings() {
 void LoadOptions() { (void)SaveManager::LoadGameOptions(); }
 
 /// A table that cannot load must say so in an error that names it.
+Verdict RefuseTable(const Error& error, const std::string& assetPath) {
+  const std::string message = error.what();
+  if (!Contains(message, Files::NameOf(assetPath))) return {true, "an error that names no file: " + message};
+  return {true, IsClear(message) ? "" : "unclear error: " + message, message};
+}
+
+/// Tables that load must also carry the game to its menu. The start reads them again in the language of the settings,
+/// which may reach a damaged text that the first load passed over; then the game ends, saying why.
 Verdict LoadTablesWith(const std::string& assetPath, const std::string& damaged) {
   ReplaceAsset(assetPath, damaged);
   try {
     GameDataRoot::Instance()->LoadAll();
-    return {false, ""};
+    return StartGame({});
   } catch (const Error& error) {
-    const std::string_view message = error.what();
-    if (!Contains(message, Files::NameOf(assetPath)))
-      return {true, fmt::format("an error that names no file: {}", message)};
-    return {true, IsClear(message) ? "" : fmt::format("unclear error: {}", message), std::string(message)};
+    return RefuseTable(error, assetPath);
   }
 }
 
