@@ -239,6 +239,34 @@ TEST_F(TutorialRun, LeavingInTheMiddleOfALessonLeavesTheNextRunFree) {
   }
 }
 
+TEST_F(TutorialRun, WhileAMarkerIsOutClicksOnTheCellsAndTheTurnsEndChangeNothing) {
+  const auto game = GameManager::Instance();
+  Start(RunMode::Tutorial);
+  const auto onTheBoard = [this] { return hud->CurrentScreen() == Ref<UiScreen>(screen); };
+  for (int step = 0; step < kMostSteps && !(game->tutorialTarget && onTheBoard()); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(game->tutorialTarget && onTheBoard()) << Situation();
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  List<Ref<Component>> others;
+  for (Ref<Cell> each : screen->board->cells) others.Add(each);
+  others.Add(screen->endTurnProp);
+  const auto state = [this] {
+    return fmt::format("turn {} coins {} held {} taken cells {}", EncounterController::Instance()->turn,
+                       RunManager::Instance()->coins, static_cast<bool>(screen->heldDie),
+                       screen->board->cells.CountIf([](Ref<Cell> each) { return !each->IsEmpty(); }));
+  };
+  const std::string before = state();
+  for (Ref<Component> other : others) {
+    Click(other);
+    RunSeconds(0.3f);
+    EXPECT_EQ(state(), before) << other->GetGameObject()->name;
+    EXPECT_EQ(game->tutorialTarget, marker) << other->GetGameObject()->name;
+  }
+  EXPECT_TRUE(onTheBoard());
+}
+
 /// Quits the tutorial run when the marker of this number is out, counting from the first, and starts it again.
 class TutorialRunLeftAtAMarker : public TutorialRun, public testing::WithParamInterface<int> {
  protected:
