@@ -6,6 +6,7 @@
 #include "runlogic/data/events/run_event_table.h"
 #include "runlogic/data/events/story_event_table.h"
 #include "runlogic/data/events/tip_table.h"
+#include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/progress/milestone_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
@@ -14,6 +15,7 @@
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/gear_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_random.h"
 #include "runlogic/save/run_record.h"
@@ -97,6 +99,30 @@ TEST(StoryEvents, AChoiceIsPreparedAndRun) {
   event->RunActions();
   EXPECT_FALSE(event->IsAvailable());
   EXPECT_EQ(RunManager::Instance()->metaPoints, event->rolledValue);
+}
+
+TEST(StoryEvents, AnOfferWithNothingLeftToOfferIsPreparedEmpty) {
+  ReplaceRecords("outcomes", R"(
+      {"id":"buy","cols":{"effect":{"rel":[{"id":"BuyEventGear"}]},"params":{"text":[{"s":"priceFactor:2"}]}}},
+      {"id":"gift","cols":{"effect":{"rel":[{"id":"AddGear"}]},"params":{"text":[{"s":"gearId:\"gone\""}]}}},
+      {"id":"relic","cols":{"effect":{"rel":[{"id":"AddRelicOffer"}]},"params":{"text":[{"s":"id:\"gone\""}]}}})");
+  const std::string outcomes = R"("outcomes":{"rel":[{"id":"buy"},{"id":"gift"},{"id":"relic"}]})";
+  ReplaceRecords("story_events", fmt::format(R"({{"id":"a","cols":{{{}}}}})", outcomes));
+  ReplaceRecords("run_events", fmt::format(R"({{"id":"a","cols":{{{}}}}})", outcomes));
+  StartProfile();
+  GearTable::definitions.Clear();
+  GearInventory::Instance()->pool.Clear();
+
+  const auto story = StoryEventTable::events.At("a");
+  story->Prepare();
+  EXPECT_FALSE(story->offeredGear);
+  EXPECT_FALSE(story->offeredRelic);
+  EXPECT_EQ(story->cost, 0);
+  const auto event = RunEventTable::events.At("a");
+  event->price = 5;
+  event->PrepareOutcomes();
+  EXPECT_EQ(event->price, 0);
+  EXPECT_FALSE(event->offeredRelic);
 }
 
 TEST(CharacterOfferTable, MatchesProgressUntilTheSaveHasSeenTheVisit) {

@@ -77,6 +77,7 @@ RowMap<RunEvent> RunEventTable::events;
 RowMap<RunEventPool> RunEventTable::pools;
 
 int RunEventOutcome::PriceOf(Ref<GearDefinition> gear) const {
+  if (!gear) return 0;
   return static_cast<int>(static_cast<float>(gear->price) * priceFactor);
 }
 

@@ -22,7 +22,7 @@ class RelicDefinition;
 /// One effect of a run event or a story event.
 class RunEventOutcome : public Object {
  public:
-  /// A gear's stored price times the price factor, rounded down.
+  /// A gear's stored price times the price factor, rounded down; nothing when no gear was left to offer.
   int PriceOf(Ref<GearDefinition> gear) const;
   /// The gear of the text cast whose position, from 1, is under this key of the parameters; or null.
   Ref<Gear> FindCastGear(std::string_view positionKey) const;

@@ -123,15 +123,15 @@ void StoryEvent::PrepareItems() {
   if (const auto outcome = GetOutcome(EffectCode::BuyEventGear)) {
     offeredGear = GearInventory::Instance()->PickRandomRow(0, false);
     cost = outcome->PriceOf(offeredGear);
-    SavedItems()->MarkGearSeen(offeredGear);
+    if (offeredGear) SavedItems()->MarkGearSeen(offeredGear);
   }
   if (const auto outcome = GetOutcome(EffectCode::AddGear)) {
     offeredGear = GearTable::Get(outcome->gearKey);
-    SavedItems()->MarkGearSeen(offeredGear);
+    if (offeredGear) SavedItems()->MarkGearSeen(offeredGear);
   }
   if (const auto outcome = GetOutcome(EffectCode::AddRelicOffer)) {
     offeredRelic = RelicTable::Get(outcome->itemKey);
-    SavedItems()->MarkRelicSeen(offeredRelic);
+    if (offeredRelic) SavedItems()->MarkRelicSeen(offeredRelic);
   }
   if (const auto outcome = GetOutcome(EffectCode::ReleaseCastGear)) {
     if (const auto gear = outcome->FindCastGear(EffectParam::kAmount)) targetGear = gear;
