@@ -78,7 +78,8 @@ std::optional<Route> FindRoute(Ref<PlaceDefinition> start, Ref<PlaceDefinition> 
     Route route = GatherWithin(candidates, middle, radius);
     if (route.between.Count() >= count && route.between.Any(IsEventPlace)) {
       FitTo(route.between, count, start->position, end->position);
-      return route;
+      // Events are never dropped, so a short map can be left with too many of them; a wider circle can't help that.
+      if (route.between.Count() == count) return route;
     }
     if (radius >= farthest) return std::nullopt;
   }
