@@ -169,6 +169,7 @@ void SaveManager::KeepDamagedCopy(int slot, std::string_view cause) {
 
 void SaveManager::DeleteSlot(int slot) {
   writes.Finish();
+  Guarded("making the save folder", [] { Files::CreateFolder(FolderPath()); });
   DeleteSaveFile(SlotPath(slot));
 }
 
