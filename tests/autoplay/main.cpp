@@ -2,10 +2,16 @@
 
 #include <sys/resource.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <mutex>
 
 #include "engine/core/files.h"
@@ -22,6 +28,10 @@ constexpr int kBadArgument = 2;
 constexpr size_t kMostErrorsShown = 3;
 constexpr double kP99 = 0.99;
 constexpr long kKilobytesInMegabyte = 1024;
+constexpr long kBytesInMegabyte = 1024 * 1024;
+constexpr double kMicrosecondsInMillisecond = 1000.0;
+/// Frame times are counted in steps of a microsecond up to this many; longer frames share the last step.
+constexpr size_t kFrameTimeSteps = 100'000;
 
 constexpr const char* kUsage = R"(Usage: pebblor-autoplay [options]
 Plays whole runs through the mouse or the gamepad, one for each seed, each in a data folder of its own.
@@ -36,7 +46,8 @@ Plays whole runs through the mouse or the gamepad, one for each seed, each in a 
   --shots DIR     play in a window, and save a picture of each new screen into DIR
   --help          show this
 
-Prints one line for each run and a summary last. Exits with 1 if a run was stuck or logged an error.
+Prints one line for each run, with the memory the process holds at its end (rss_mb), and a summary last.
+Exits with 1 if a run was stuck or logged an error.
 )";
 
 struct Arguments {
@@ -99,6 +110,42 @@ int PeakMegabytes() {
   return static_cast<int>(usage.ru_maxrss / kKilobytesInMegabyte);
 }
 
+/// The memory the process holds now, as the system counts it: what a leak between runs makes grow.
+int ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long totalPages = 0, residentPages = 0;
+  if (!(statm >> totalPages >> residentPages)) return 0;
+  return static_cast<int>(residentPages * sysconf(_SC_PAGESIZE) / kBytesInMegabyte);
+}
+
+/// Counts frame times by the microsecond, so that the player's own memory does not grow with the runs it plays.
+class FrameTimeCounts {
+ public:
+  void AddRange(const List<float>& milliseconds) {
+    for (const float time : milliseconds) {
+      const double steps = std::max(0.0, time * kMicrosecondsInMillisecond);
+      ++counts[std::min(static_cast<size_t>(steps), kFrameTimeSteps - 1)];
+      ++total;
+    }
+  }
+
+  /// The time that the given share of the frames took at most, in milliseconds.
+  double Percentile(double share) const {
+    if (total == 0) return 0;
+    const auto rank = static_cast<long>(share * static_cast<double>(total - 1));
+    long seen = 0;
+    for (size_t step = 0; step < kFrameTimeSteps; ++step) {
+      seen += counts[step];
+      if (seen > rank) return static_cast<double>(step) / kMicrosecondsInMillisecond;
+    }
+    return static_cast<double>(kFrameTimeSteps - 1) / kMicrosecondsInMillisecond;
+  }
+
+ private:
+  std::array<long, kFrameTimeSteps> counts{};
+  long total = 0;
+};
+
 const char* ResultName(RunReport::Result result) {
   switch (result) {
     case RunReport::Result::Won: return "won";
@@ -109,7 +156,7 @@ const char* ResultName(RunReport::Result result) {
 }
 
 /// Plays one seed in a fresh data folder, and resets the engine afterwards.
-RunReport PlaySeed(const PlayStyle& style, int seed, List<float>& frameTimes) {
+RunReport PlaySeed(const PlayStyle& style, int seed, FrameTimeCounts& frameTimes) {
   const std::string folder = Files::Combine(std::filesystem::temp_directory_path().string(),
                                             fmt::format("pebblor-autoplay-{}-{}", getpid(), seed));
   std::filesystem::remove_all(folder);
@@ -146,9 +193,9 @@ int Main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   int runs = 0, wins = 0, losses = 0, stuck = 0, errorCount = 0;
   long frames = 0;
-  List<float> frameTimes;
+  auto frameTimes = std::make_unique<FrameTimeCounts>();
   for (int seed = arguments.firstSeed; seed <= arguments.lastSeed; ++seed) {
-    const RunReport report = PlaySeed(arguments.style, seed, frameTimes);
+    const RunReport report = PlaySeed(arguments.style, seed, *frameTimes);
     List<std::string> runErrors;
     {
       const std::scoped_lock lock(errorsMutex);
@@ -164,7 +211,7 @@ int Main(int argc, char** argv) {
                report.digest);
     if (!report.where.empty()) fmt::print(" where=\"{}\"", report.where);
     if (!runErrors.IsEmpty()) fmt::print(" errors={}", runErrors.Count());
-    fmt::print("\n");
+    fmt::print(" rss_mb={}\n", ResidentMegabytes());
     for (size_t i = 0; i < std::min(kMostErrorsShown, static_cast<size_t>(runErrors.Count())); ++i) {
       fmt::print(stderr, "  seed {}: {}\n", seed, runErrors[static_cast<int>(i)]);
     }
@@ -172,9 +219,7 @@ int Main(int argc, char** argv) {
   }
 
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::vector<float> sorted(frameTimes.begin(), frameTimes.end());
-  std::ranges::sort(sorted);
-  const float p99 = sorted.empty() ? 0 : sorted[static_cast<size_t>(kP99 * static_cast<double>(sorted.size() - 1))];
+  const double p99 = frameTimes->Percentile(kP99);
   fmt::print("runs={} won={} lost={} stuck={} errors={} frames={} seconds={:.1f} p99_frame_ms={:.3f} peak_mb={}\n",
              runs, wins, losses, stuck, errorCount, frames, seconds, p99, PeakMegabytes());
   return stuck > 0 || errorCount > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
