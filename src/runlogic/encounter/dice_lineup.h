@@ -173,6 +173,8 @@ class DiceLineup : public MovableObject {
   void BookThrow(Ref<RollGroupAction> group);
   /// Where a returning body belongs.
   Ref<Transform> HomeOf(Ref<DieActor> actor);
+  /// Whether the body has a slot here to come back to.
+  bool HasPlaceFor(Ref<DieActor> actor) const;
 };
 
 }  // namespace pebblor

@@ -129,10 +129,12 @@ void DiceLineup::CreateRollRecord(Ref<Die> die, Ref<DieActor> actor, Ref<DieTarg
 }
 
 Ref<Transform> DiceLineup::HomeOf(Ref<DieActor> actor) {
-  if (actor->die->flags.knockedOut) return dismissAnchor;
-  if (!actor->payload && allDice.Contains(actor)) actor->payload = slotTransforms[allDice.IndexOf(actor)];
+  if (actor->die->flags.knockedOut || !HasPlaceFor(actor)) return dismissAnchor;
+  if (!actor->payload) actor->payload = slotTransforms[allDice.IndexOf(actor)];
   return actor->payload;
 }
+
+bool DiceLineup::HasPlaceFor(Ref<DieActor> actor) const { return actor->payload || allDice.Contains(actor); }
 
 FloatCoroutine DiceLineup::ResetRolled() {
   List<CoroutineHandle> returns;
@@ -147,7 +149,9 @@ FloatCoroutine DiceLineup::ResetRolled() {
 FloatCoroutine DiceLineup::ReturnToLineup(Ref<DieActor> actor) {
   const Ref<Die> die = actor->die;
   die->OnReturningToLineup();
-  const bool dismissed = die->flags.knockedOut;
+  // A die thrown onto the board from elsewhere has no slot to come back to, so it leaves for good.
+  const bool homeless = !HasPlaceFor(actor);
+  const bool dismissed = die->flags.knockedOut || homeless;
   const Ref<Transform> home = HomeOf(actor);
   if (!dismissed) {
     AddToReady(actor);
@@ -168,6 +172,7 @@ FloatCoroutine DiceLineup::ReturnToLineup(Ref<DieActor> actor) {
   actor->GetTransform()->SetLocalRotation(kIdentity);
   actor->ReturnToLineup(!dismissed && turnActive, false);
   usedDice.Remove(actor);
+  if (homeless) actor->stateFlags.removed = true;
   if (!dismissed) {
     AddToReady(actor);
     Rebuild();

@@ -138,6 +138,28 @@ TEST_F(EffectEngineTest, DiceThatAnEffectSpawnsCanBeRemovedByName) {
   EndTurn();
 }
 
+TEST_F(EffectEngineTest, APartyDieRemovedByNameLeavesThePartyAndTheLineup) {
+  const Ref<Die> named = Stand(Join("DieKind005"), cell(0));
+  const Ref<Die> other = Stand(Join("DieKind008"), cell(5));
+  RunEffect(RemoveDiceNamed, R"(id:"DieKind005")");
+  EXPECT_TRUE(cell(0)->IsEmpty());
+  EXPECT_THAT(DiceInventory::Instance()->party, ElementsAre(other));
+  EXPECT_THAT(lineup->allDice, ElementsAre(other->actor));
+  EndTurn();
+  EXPECT_FALSE(named);
+}
+
+TEST_F(EffectEngineTest, ADieThatNeverHadASlotInTheLineupLeavesWhenAllDiceAreSentBack) {
+  const Ref<Die> party = Stand(Join("DieKind005"), cell(0));
+  const Ref<Die> spawned = Spawn("DieKind010", cell(6));
+  ASSERT_TRUE(spawned);
+  RunEffect(ValueActionOnBoardDice);
+  EXPECT_TRUE(cell(0)->IsEmpty() && cell(6)->IsEmpty());
+  EXPECT_THAT(lineup->readyDice, ElementsAre(party->actor));
+  EXPECT_FALSE(spawned) << "a die with no place to wait is gone";
+  EndTurn();
+}
+
 TEST_F(EffectEngineTest, EffectsOnNamedDiceFindTheDieAlsoByItsNameAsTheEditorWritesIt) {
   const auto rolled = [](Ref<Die> die) {
     return Actions<RollAction>().Any([&](auto roll) { return roll->sourceDie == die; });

@@ -21,6 +21,8 @@
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/effects/feedback_loop.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
+#include "runlogic/rules/rule_utils.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/ui/screens/dice/die_badge_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 
@@ -65,7 +67,15 @@ void DieActor::UnsubscribeQueue() {
 }
 
 void DieActor::OnQueueDrained() {
-  if (stateFlags.removed) die->DestroyDie();
+  if (!stateFlags.removed) return;
+  // A party die that leaves the board for good leaves the party too; the lineup then lets go of its body. The
+  // companion only ever loses its body.
+  const auto inventory = DiceInventory::Instance();
+  if (inventory->party.Contains(die) && !IsCompanion(die)) {
+    inventory->RemoveDie(die);
+  } else {
+    die->DestroyDie();
+  }
 }
 
 void DieActor::Destroy() {
