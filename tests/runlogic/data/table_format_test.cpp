@@ -13,6 +13,7 @@
 #include "runlogic/data/format/table_audit.h"
 #include "runlogic/data/game_data_root.h"
 #include "runlogic/data/table_fixture.h"
+#include "runlogic/data/texts/codex_table.h"
 #include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_loader.h"
@@ -103,6 +104,30 @@ TEST(TableFormat, SomeRelationsMustResolve) {
   EXPECT_THAT(DieCatalogue::Load, ThrowsMessage<Error>(AllOf(HasSubstr("\"trait\""), HasSubstr("lost"))));
   ReplaceRecords("path1_levels", R"({"id":"a","cols":{"number":{"num":1},"contents":{"rel":[{"id":"lost"}]}}})");
   EXPECT_THAT(PathTable1::LoadLevels, ThrowsMessage<Error>(AllOf(HasSubstr("\"contents\""), HasSubstr("lost"))));
+}
+
+std::string CodexRecord(std::string_view id, std::string_view key) {
+  return fmt::format(
+      R"({{"id":"{}","cols":{{"key":{{"text":[{{"s":"{}"}}]}},"place":{{"rel":[{{"id":"the-old-keep"}}]}}}}}})", id,
+      key);
+}
+
+TEST(TableFormat, ACodexRowMayNotTakeTheKeyOfAnother) {
+  LoadTables();
+  EXPECT_NO_THROW(CodexTable::Load()) << "a reload meets each key under its own row";
+  const struct {
+    std::string records;
+    const char* error;
+  } cases[] = {
+      {CodexRecord("a", "Battle_Spare") + "," + CodexRecord("b", "Battle_Spare"),
+       R"(record "b", column "key": the record "a" has the key "Battle_Spare" already)"},
+      // A row whose id changed since the last load would otherwise draw its picture under the old row's name.
+      {CodexRecord("renamed", "Battle_Header"), R"(record "renamed", column "key": the record "the-old-keep-header")"},
+  };
+  for (const auto& [records, error] : cases) {
+    ReplaceRecords("codex", records);
+    EXPECT_THAT(CodexTable::Load, ThrowsMessage<Error>(AllOf(HasSubstr("tables/codex.json"), HasSubstr(error))));
+  }
 }
 
 TEST(TableFormat, ATranslationWinsUnlessItIsEmptyAndOnlySomeTablesAreRebuilt) {
