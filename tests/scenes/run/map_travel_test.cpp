@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/input/input.h"
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
@@ -21,7 +22,9 @@
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "scenes/input_bindings.h"
@@ -46,6 +49,54 @@ class MapTravel : public RunScene {
     Start(RunMode::AtPlace);
     ASSERT_TRUE(RunUntil([&] { return MapIsOpen(); }));
     Settle();
+  }
+
+  /// Opens the home screen from the map and comes back, and then travels.
+  void TravelAfterALookAtHome(bool gamepad) {
+    OpenMap();
+    if (gamepad) {
+      // The stick counts a flick only once it has been seen at rest.
+      Input::FeedGamepadConnected(true);
+      Input::FeedGamepadAxis(GamepadAxis::LeftX, 0.5f);
+      Input::FeedGamepadAxis(GamepadAxis::LeftX, 0);
+    }
+    CharacterOfferTable::rules.Clear();
+    // The gamepad turns between the screens by the stick, the mouse by the arrows at the sides.
+    const auto turn = [&](NavDirection arrow, float tilt) {
+      if (gamepad) {
+        Input::FeedGamepadAxis(GamepadAxis::LeftX, tilt);
+        RunFrames(2);
+        Input::FeedGamepadAxis(GamepadAxis::LeftX, 0);
+      } else {
+        Click(hud->navArrows->arrows.At(arrow));
+      }
+      Settle();
+    };
+    turn(NavDirection::Left, -1);
+    ASSERT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->homeScreen));
+    turn(NavDirection::Right, 1);
+    ASSERT_TRUE(MapIsOpen());
+    EXPECT_TRUE(hud->runMapScreen->labels->GetGameObject()->ActiveInHierarchy()) << "the map's heading";
+
+    const List<Ref<RunMapNode>> choices = View()->PositionNode()->outgoing;
+    if (gamepad) {
+      for (int look = 0; look < 6 && !TravelButton()->CanClick(); ++look) {
+        PressGamepad(*GamepadButtonOf(look == 0 ? InputActionId::Down : InputActionId::Right));
+        PressGamepad(*GamepadButtonOf(InputActionId::Submit));
+        RunSeconds(0.5f);
+      }
+    } else {
+      Click(choices.First());
+      RunSeconds(0.5f);
+    }
+    ASSERT_TRUE(TravelButton()->CanClick());
+    if (gamepad) {
+      PressGamepad(*GamepadButtonOf(InputActionId::Confirm));
+    } else {
+      Click(TravelButton());
+    }
+    ASSERT_TRUE(RunUntil([&] { return hud->CurrentScreen() != Ref<UiScreen>(hud->runMapScreen); }));
+    EXPECT_TRUE(choices.Contains(RunManager::Instance()->currentNode));
   }
 };
 
@@ -96,6 +147,10 @@ TEST_F(MapTravel, AGamepadChoosesANodeAndTravelsThere) {
   ASSERT_TRUE(RunUntil([&] { return hud->CurrentScreen() != Ref<UiScreen>(hud->runMapScreen); }));
   EXPECT_TRUE(choices.Contains(RunManager::Instance()->currentNode));
 }
+
+TEST_F(MapTravel, StillTravelsByMouseAfterALookAtTheHomeScreen) { TravelAfterALookAtHome(/*gamepad=*/false); }
+
+TEST_F(MapTravel, StillTravelsByGamepadAfterALookAtTheHomeScreen) { TravelAfterALookAtHome(/*gamepad=*/true); }
 
 TEST_F(MapTravel, TheMapSwitchBuildsShowsAndSavesTheNextMapOnce) {
   OpenMap();

@@ -32,6 +32,12 @@ constexpr float kTravelFocusSeconds = 0.3f;
 /// The tutorial keeps the heading hidden up to this step.
 constexpr int kLastBareTutorialStep = 4;
 
+/// Whether the map goes without its heading, as the early tutorial wants.
+bool IsBare() {
+  return RunManager::Instance()->isTutorial && RunTutorial::HasInstance() &&
+         RunTutorial::Instance()->Stage() <= kLastBareTutorialStep;
+}
+
 }  // namespace
 
 void RunMapHeaderPanel::Hide() {
@@ -90,13 +96,15 @@ void RunMapScreen::Setup(Ref<ScreenRequest> request) {
   if (request.Is<RunMapRequest>()) mapView->SyncPositionNode();
   lineup->SetPromptIconEnabled(false);
   lineup->GlideTo(lineupAnchor, kLineupSeconds);
-  const bool bare = RunManager::Instance()->isTutorial && RunTutorial::HasInstance() &&
-                    RunTutorial::Instance()->Stage() <= kLastBareTutorialStep;
+  const bool bare = IsBare();
   labels->SetActiveIfChanged(!bare);
   if (!bare) mapView->MarkPositionWaiting();
 }
 
 void RunMapScreen::OnShown() {
+  // The heading's layer holds the node panel and its travel button too. It went away when the map gave way, and a
+  // return from the home screen sets nothing up, so it comes back here.
+  labels->SetActiveIfChanged(!IsBare());
   mapView->ConfirmMove(true);
   mapView->interactionEnabled = true;
   mapView->RefreshNodeStates();
