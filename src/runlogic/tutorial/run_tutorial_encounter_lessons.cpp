@@ -137,7 +137,8 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
                        .expected = actor->GetGameObject(),
                        .allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup},
                        .navigation = true});
-  while (!info || !info->GetGameObject()->ActiveSelf()) co_yield kFrame;
+  // Only the sheet of the marked die ends the wait: hovering or clicking the other die opens the sheet on that die.
+  while (!info || !info->GetGameObject()->ActiveSelf() || info->CurrentDie() != companion) co_yield kFrame;
   // Opening the sheet by a click has usually used the marker up already.
   if (marker) marker->Remove();
   game->ClearAllowedInputs();

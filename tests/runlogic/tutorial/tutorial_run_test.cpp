@@ -250,6 +250,8 @@ TEST_F(TutorialRun, WhileAMarkerIsOutClicksOnTheCellsAndTheTurnsEndChangeNothing
   ASSERT_TRUE(game->tutorialTarget && onTheBoard()) << Situation();
   const Ref<WorldMarker> marker = game->tutorialTarget;
   List<Ref<Component>> others;
+  // The first marker points at one die of the two in hand; the other one must not end its lesson.
+  others.Add(DiceInventory::Instance()->FindByDefinitionName("DieKind052")->actor);
   for (Ref<Cell> each : screen->board->cells) others.Add(each);
   others.Add(screen->endTurnProp);
   const auto state = [this] {
