@@ -22,6 +22,7 @@
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/relic_table.h"
+#include "runlogic/data/progress/milestone_table.h"
 #include "runlogic/data/progress/perk_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
@@ -425,6 +426,39 @@ TEST_F(Hub, ThePrizeCardStepsThroughTheDiceOnOffer) {
   prize->panel->ShowEntries({});
   EXPECT_TRUE(prize->HandleInput(InputActionId::Down, {0, 0}, true, 0));
   EXPECT_FALSE(IsOn(carousel->nextButton));
+}
+
+TEST_F(Hub, MoreNewKeepsakesThanTheShelfHoldsStillEndInTheWayOutAndEachShowsOnlyItsOwnGear) {
+  const auto all = CurrentSave()->contentUnlocks->ListAll();
+  // No milestone of the table unlocks gear; the first two lend some for the test.
+  struct LentGear {
+    ~LentGear() {
+      for (const auto& row : rows) row->unlockedGear.Clear();
+    }
+    List<Ref<MilestoneDefinition>> rows;
+  } lent{{all[0], all[1]}};
+  const List<Ref<GearDefinition>> gear{GearTable::Get("MirrorDie"), GearTable::Get("OnceValue")};
+  all[0]->unlockedGear = gear;
+  all[1]->unlockedGear = {gear[0]};
+  const auto request = New<InspectRequest>();
+  request->milestonesA = all;
+  // The room holds ten new keepsakes at most.
+  request->milestonesC = all.Slice(0, 12);
+  const auto screen = hud->inspectScreen.As<InspectScreen>();
+  screen->Setup(request);
+  hud->Show(screen);
+
+  List<int> mountsShown;
+  while (!IsOn(Room()->continueButton)) {
+    ASSERT_TRUE(RunUntil([&] { return IsOn(Room()->closeButton) || IsOn(Room()->continueButton); }, 30));
+    if (!IsOn(Room()->closeButton)) break;
+    RunSeconds(0.5f);
+    mountsShown.Add(Room()->gearMounts.CountIf(IsOn));
+    Click(Room()->closeButton);
+  }
+  ASSERT_EQ(mountsShown.Count(), 10);
+  EXPECT_EQ(mountsShown[0], 2);
+  EXPECT_EQ(mountsShown[1], 1);
 }
 
 TEST_F(Hub, ThePlacementPanelShelvesEachMilestoneByItsGroup) {

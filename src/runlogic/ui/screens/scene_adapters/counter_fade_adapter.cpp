@@ -3,8 +3,10 @@
 #include "engine/animation/feedback_player.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_events.h"
+#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/coroutines/coroutine_handle.h"
 #include "runlogic/framework/coroutines/coroutine_scheduler.h"
+#include "runlogic/presentation/audio/audio_channel.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
@@ -68,7 +70,13 @@ void CounterFadeAdapter::ToggleView() {
 
 void CounterFadeAdapter::ToggleWithSound() {
   ToggleView();
-  PlayEffect(sounds::kToggle);
+  PlayToggleSound();
+}
+
+void CounterFadeAdapter::PlayToggleSound() {
+  // A click that may come often, so it gives way to the sounds of the fight.
+  const auto clip = AssetLibrary::Instance()->GetRandomSound(sounds::kToggle);
+  AudioManager::Instance()->PlaySound(AudioChannel::Effects, clip, 1, 1, SoundPriority::Low);
 }
 
 void CounterFadeAdapter::OnPointerClick(PointerEvent& event) {
