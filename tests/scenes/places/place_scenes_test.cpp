@@ -138,6 +138,21 @@ TEST_F(PlaceScene, AWayThatOpensOnAConditionRevealsItsStop) {
   EXPECT_TRUE(track->FindStop(6)->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(PlaceScene, TheStillPictureOfATrackDrawsTheWaysThatAreAlwaysOpen) {
+  BuildTrack(AssetKind::SceneA);
+  track->ShowOverview();
+  int drawn = 0;
+  for (const Ref<PathStopButton>& stop : track->stops) {
+    if (!stop->step->openAtStart) continue;
+    for (const Ref<PathLinkLine>& line : stop->Lines()) {
+      if (!line->link) continue;
+      EXPECT_EQ(line->GetGameObject()->ActiveSelf(), line->link->alwaysOpen) << "a way from stop " << stop->step->order;
+      if (line->link->alwaysOpen) ++drawn;
+    }
+  }
+  EXPECT_GT(drawn, 0);
+}
+
 TEST_F(PlaceScene, ASavedPositionIsRestoredWithoutTravelling) {
   BuildTrack(AssetKind::Battle);
   track->MarkVisited({1, 4});

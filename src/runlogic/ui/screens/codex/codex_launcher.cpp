@@ -89,7 +89,7 @@ void CodexLauncher::OpenWith(bool atDefault) {
     codexPanel->SelectCurrentOrDefault();
   }
   openedCallback();
-  PlayEffect(sounds::kOpen);
+  PlayEffect(sounds::kCodexClick);
 }
 
 void CodexLauncher::OpenTrackView() {
@@ -101,7 +101,7 @@ void CodexLauncher::OpenTrackView() {
   button->SetVisible(false);
   codexView->SetActive(false);
   openedCallback();
-  PlayEffect(sounds::kOpen);
+  PlayEffect(sounds::kCodexClick);
 }
 
 void CodexLauncher::CloseSteps() {

@@ -131,8 +131,8 @@ void PathStopButton::ColourLineTo(Ref<PathStopButton> other) {
 
 void PathStopButton::ShowLines() {
   normalObject->SetActive(true);
-  for (int i = 0; i < linesUsed; ++i) {
-    const Ref<PathLinkLine> line = lines[i];
+  for (const Ref<PathLinkLine>& line : lines) {
+    if (!line->link) continue;
     line->SetActiveIfChanged(line->link->alwaysOpen);
     if (line->link->alwaysOpen) line->ShowSolid();
   }

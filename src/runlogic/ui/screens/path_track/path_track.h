@@ -68,7 +68,7 @@ class PathStopButton : public UiPanel, public ISelectableItem, public IPointerCl
   void AddLink(Ref<PathStopButton> other, Ref<PathLink> link);
   Ref<PathLinkLine> FindLineTo(Ref<PathStopButton> other) const;
   void ColourLineTo(Ref<PathStopButton> other);
-  /// Shows the stop with its always-open links.
+  /// Shows the stop with its always-open links, also those that `ClearLines` hid.
   void ShowLines();
   /// Marks the stops that its open links lead to as reachable, and returns them.
   SelectionGroup::Items GetReachableStops();
