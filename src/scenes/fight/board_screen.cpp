@@ -39,6 +39,7 @@
 #include "runlogic/presentation/props/jump_consumables.h"
 #include "runlogic/presentation/props/sprite_cycle_prop.h"
 #include "runlogic/rules/status_kind.h"
+#include "runlogic/ui/screens/board/cell_overlay_info_panel.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
@@ -183,6 +184,16 @@ Ref<AttachedRulePanel> BuildRulePanel(ui::Parent parent) {
   return panel;
 }
 
+Ref<CellOverlayInfoPanel> BuildOverlayPanel(ui::Parent parent) {
+  const auto card = ui::Card(parent, "Overlay").Gap(kSmallGap);
+  const auto panel = card.Add<CellOverlayInfoPanel>();
+  const auto heading = ui::Row(card);
+  panel->icon = ui::Icon(heading, 48);
+  panel->titleLabel = ui::Text(heading, theme::kStrong).Grow();
+  panel->descriptionLabel = ui::RuleText(card).FontSize(22);
+  return panel;
+}
+
 Ref<StatusSlot> BuildStatusSlot(ui::Parent grid, float size) {
   const auto plate = ui::Empty(grid, "Status").Size(size, size);
   const auto slot = plate.Add<StatusSlot>();
@@ -227,7 +238,7 @@ Ref<StatusPanelAdapter> BuildStatusPanel(ui::Parent side) {
   adapter->placeholder = ui::Label(column, "FightHint", theme::kCaption).Outlined();
   adapter->detailPanel = BuildRulePanel(column);
   adapter->itemPanel = BuildRulePanel(column);
-  adapter->overlayPanel = BuildRulePanel(column);
+  adapter->overlayPanel = BuildOverlayPanel(column);
   adapter->statusList = BuildStatusList(column);
   return adapter;
 }

@@ -4,11 +4,13 @@
 #include "engine/frame.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
+#include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/effect_entry_table.h"
 #include "runlogic/data/encounters/goal_table.h"
@@ -24,13 +26,19 @@
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
+#include "runlogic/rules/overlays/cell_overlay.h"
+#include "runlogic/rules/overlays/cell_overlay_factory.h"
+#include "runlogic/rules/overlays/overlay_keys.h"
 #include "runlogic/rules/rule_utils.h"
 #include "runlogic/rules/status_kind.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/screens/board/cell_overlay_info_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
+#include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 #include "scenes/input_bindings.h"
 #include "support/run_fixture.h"
@@ -316,6 +324,26 @@ TEST_F(BoardScreen, FocusingTheSceneKeepsTheFocusAtAPlaceWithoutOneAndDropsItWhe
   EXPECT_EQ(screen->focusGroup, lineupFocus);
   focusScene(AssetKind::SceneC);
   EXPECT_FALSE(screen->focusGroup);
+}
+
+TEST_F(BoardScreen, PointingAtACellWithAnOverlayTellsWhatItIs) {
+  Begin({{}, {}, {}});
+  CellAt(2)->SetOverlay(CellOverlayFactory::Create(CellEffectTable::Get(OverlayKey::kSpring)));
+  const Ref<CellOverlay> overlay = CellAt(2)->overlay;
+  const Ref<CellOverlayInfoPanel> panel = screen->statusPanel->overlayPanel;
+  Hover(CellAt(2));
+  RunFrame();
+  ASSERT_TRUE(panel->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(panel->titleLabel->GetText(), overlay->definition->title);
+  EXPECT_FALSE(panel->descriptionLabel->text->GetText().empty());
+  EXPECT_TRUE(panel->icon->sprite);
+
+  // Without an overlay the panel keeps what it showed.
+  panel->Show(nullptr);
+  EXPECT_EQ(panel->titleLabel->GetText(), overlay->definition->title);
+  Hover(CellAt(3));
+  RunFrame();
+  EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/cell/cell_item.h"
 #include "runlogic/data/config/color_palette.h"
-#include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/items/status_effect_table.h"
@@ -22,13 +21,13 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
-#include "runlogic/rules/overlays/cell_overlay.h"
 #include "runlogic/run/run_status_list.h"
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/row_text_pair.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/ui_panel.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/screens/board/cell_overlay_info_panel.h"
 #include "runlogic/ui/screens/map/place_panels.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 #include "runlogic/ui/screens/statuses/status_grid.h"
@@ -56,10 +55,6 @@ void AttachedRulePanel::Fill(Ref<Sprite> sprite, std::string name, std::string_v
 
 void AttachedRulePanel::Show(Ref<ConsumableDefinition> consumable) {
   Fill(PictureOf(consumable), consumable->title, consumable->description);
-}
-
-void AttachedRulePanel::Show(Ref<CellOverlay> overlay) {
-  Fill(AssetLibrary::Instance()->GetSpriteN(overlay->definition->key), overlay->definition->title, overlay->GetText());
 }
 
 void AttachedRulePanel::Show(Ref<CellItem> item) {
@@ -121,6 +116,7 @@ void StatusPanelAdapter::ShowCell(Ref<Cell> cell, bool entering) {
   } else if (!cell->overlay) {
     OnStatusesChanged({});
   } else {
+    overlayPanel->SetActiveIfChanged(true);
     overlayPanel->Show(cell->overlay);
     ShowOnly(overlayPanel);
   }

@@ -8,7 +8,7 @@ namespace pebblor {
 
 class Cell;
 class CellItem;
-class CellOverlay;
+class CellOverlayInfoPanel;
 class ConsumableDefinition;
 class EncounterRecord;
 class GameObject;
@@ -24,11 +24,10 @@ class TextLabel;
 class TwoLabelPanel;
 class UnlockGroupEntry;
 
-/// An icon, a title and a rule text: what a potion, a marked item or a cell's overlay does.
+/// An icon, a title and a rule text: what a potion or a marked item does.
 class AttachedRulePanel final : public UiPanel {
  public:
   void Show(Ref<ConsumableDefinition> consumable);
-  void Show(Ref<CellOverlay> overlay);
   /// Explains why the item outlasts the turn or cannot be taken. It leaves the panel alone for an ordinary one.
   void Show(Ref<CellItem> item);
 
@@ -60,7 +59,7 @@ class StatusPanelAdapter final : public CachedBehaviour {
   Ref<AttachedRulePanel> detailPanel;
   Ref<AttachedRulePanel> itemPanel;
   Ref<StatusEffectListPanel> statusList;
-  Ref<AttachedRulePanel> overlayPanel;
+  Ref<CellOverlayInfoPanel> overlayPanel;
 
  protected:
   void OnDestroy() override;
