@@ -79,7 +79,7 @@ void ChoiceCard::SetSelected(bool focused) {
   if (candidate.relic) {
     relicFace->description->NotifyShown(focused);
   } else if (candidate.gear) {
-    gearFace->SetTooltipsShown(focused);
+    gearFace->SetValue(focused);
   }
 }
 

@@ -50,7 +50,7 @@ void KeywordLabelPanel::Clear() {
   description->SetText({});
 }
 
-void KeywordLabelPanel::SetTooltipsShown(bool shown) { description->NotifyShown(shown); }
+void KeywordLabelPanel::SetValue(bool shown) { description->NotifyShown(shown); }
 
 void DieEntryCard::Setup(Ref<Die> shown) {
   die = shown;
@@ -214,7 +214,7 @@ bool GearAssignPanel::HandleInput(InputActionId id, Vec2, bool pressed, float) {
   if (id == InputActionId::Alternate) {
     skipButton->Click();
   } else if (id == InputActionId::Confirm) {
-    confirmButton->Click();
+    if (picked) confirmButton->Click();
   } else {
     return SteerFocus(selection, id);
   }

@@ -39,7 +39,8 @@ class KeywordLabelPanel : public UiPanel {
   void ShowGear(Ref<Gear> gear);
   void ShowDefinition(Ref<GearDefinition> gear);
   void Clear();
-  void SetTooltipsShown(bool shown);
+  /// Tells the rules whether they are on screen, so that their tooltips follow.
+  void SetValue(bool shown);
 
   Ref<TextLabel> title;
   Ref<KeywordLabel> description;

@@ -10,6 +10,7 @@
 #include "runlogic/ui/screens/repair/gear_removal_panel.h"
 #include "runlogic/ui/screens/repair/kit_overview_request.h"
 #include "runlogic/ui/screens/shop/consumable_bar.h"
+#include "runlogic/ui/screens/shop/shop_slot.h"
 
 namespace pebblor {
 
@@ -87,6 +88,7 @@ void ShopFlowPanel::RefreshPrices() {
 
 void ShopFlowPanel::OnRemovalCompleted() {
   shopPage->DisableService();
+  shopPage->serviceSlot->SetSelected(false);
   ShowShopPage();
 }
 

@@ -30,7 +30,9 @@ void TransitionOverlayHost::ReturnToStart() { CutsceneExitScreen::ReturnToTitle(
 
 bool TransitionOverlayHost::HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) {
   if (!pressed) return true;
-  return cutscene ? cutscene->HandleInput(id, value, pressed, amount) : panelSwitch->OnInput(id);
+  if (cutscene) return cutscene->HandleInput(id, value, pressed, amount);
+  if (panelSwitch) panelSwitch->OnInput(id);
+  return true;
 }
 
 void TransitionScreen::Setup(Ref<ScreenRequest>) {
