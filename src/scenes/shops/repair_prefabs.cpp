@@ -46,6 +46,8 @@ struct OfferCard {
     slot->priceTag = BuildPriceTag(footer);
     ui::Spacer(footer);
     slot->button = ui::TextButton(footer, buttonKey, ui::Look::Secondary).MinWidth(160);
+    // A disabled button loses its label; the lock tells that it cannot be pressed.
+    ui::Icon(slot->button->disabledOverlay->GetTransform(), theme::kSmallIcon, Glyph::Lock).At(ui::Anchor::Center);
     AddSlotStates(slot, card);
   }
 

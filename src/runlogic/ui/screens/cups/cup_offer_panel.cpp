@@ -12,6 +12,7 @@
 #include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/config/ui_configs.h"
 #include "runlogic/data/items/gear_table.h"
+#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/coroutines/coroutine_scheduler.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/presentation/audio/audio_manager.h"
@@ -153,7 +154,9 @@ void OfferCup::StopWobble() {
 void OfferCup::ShowResult(bool won) {
   winObject->SetActive(won);
   loseObject->SetActive(!won);
-  PlayEffect(won ? sounds::kWin : sounds::kLose);
+  // The outcome is not to be drowned by the other sounds of the reveal.
+  const Ref<AudioClip> clip = AssetLibrary::Instance()->GetRandomSound(won ? sounds::kWin : sounds::kLose);
+  AudioManager::Instance()->PlaySound(AudioChannel::Effects, clip, 1, 1, SoundPriority::High);
   if (resultRelay) resultRelay->animator->SetTrigger(kResultTrigger);
 }
 

@@ -127,7 +127,7 @@ void DieCard::SetHighlighted(bool on) {
   const std::array lit{palette->dieCardHighlightColor1, palette->dieCardHighlightColor2,
                        palette->dieCardHighlightColor3, palette->dieCardHighlightColor4};
   for (int i = 0; i < kTintGroupCount; ++i) {
-    for (const auto& graphic : tintGroups[i]) graphic->color = on ? lit[i] : normal[i];
+    for (const auto& graphic : tintGroups[i]) TintKeepingAlpha(graphic, on ? lit[i] : normal[i]);
   }
 }
 

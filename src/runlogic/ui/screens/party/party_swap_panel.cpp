@@ -1,5 +1,7 @@
 #include "runlogic/ui/screens/party/party_swap_panel.h"
 
+#include <algorithm>
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -49,7 +51,7 @@ void PartySwapPanel::Show(Ref<Die> arriving) {
   ShowNewDie(newDie);
   ClearSlots();
   const auto& party = DiceInventory::Instance()->party;
-  for (int i = 0; i < party.Count(); ++i) {
+  for (int i = 0; i < std::min(party.Count(), slots.Count()); ++i) {
     slots[i]->Bind(party[i]);
     slots[i]->onToggled = {this, &PartySwapPanel::OnSlotToggled};
   }
