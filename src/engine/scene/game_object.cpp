@@ -20,8 +20,8 @@ Ref<GameObject> FindActiveObject(Test test) {
 
 List<Ref<Component>> detail::FindComponents(ComponentTest test, bool includeInactive, bool firstOnly) {
   List<Ref<Component>> found;
-  for (const auto& component : World::Components()) {
-    if (!component || !test(component.Get())) continue;
+  for (const auto& component : World::ComponentsOfType(test)) {
+    if (!component) continue;
     if (!includeInactive && !component->GetGameObject()->ActiveInHierarchy()) continue;
     found.Add(component);
     if (firstOnly) break;

@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/reset.h"
@@ -19,9 +20,18 @@ struct Doom {
   float time = 0;
 };
 
+using TypeTest = bool (*)(const Component*);
+
+/// The components of one type that were found so far, and how far down the list of all components was looked.
+struct TypeMatches {
+  int scanned = 0;
+  List<Ref<Component>> found;
+};
+
 struct WorldState {
   List<Ref<GameObject>> roots;
   List<Ref<Component>> components;
+  std::unordered_map<TypeTest, TypeMatches> matchesByType;
   bool hasBuriedComponents = false;
 
   int buildDepth = 0;
@@ -51,6 +61,25 @@ void MarkDestroyed(Object& object) {
   buried.Add(&object);
 }
 
+void CatchUp(TypeMatches& matches, TypeTest isOfType) {
+  const List<Ref<Component>>& all = world->components;
+  for (; matches.scanned < all.Count(); ++matches.scanned) {
+    const Ref<Component>& component = all[matches.scanned];
+    if (component && isOfType(component.Get())) matches.found.Add(component);
+  }
+}
+
+/// Drops the destroyed components from the list of all and from every kept answer, keeping the order.
+void RemoveBuriedComponents() {
+  for (auto& [isOfType, matches] : world->matchesByType) CatchUp(matches, isOfType);
+  const auto gone = [](const Ref<Component>& component) { return !component; };
+  world->components.RemoveIf(gone);
+  for (auto& [isOfType, matches] : world->matchesByType) {
+    matches.found.RemoveIf(gone);
+    matches.scanned = world->components.Count();
+  }
+}
+
 void ForgetFreed() {
   buried.RemoveIf([](const WeakRef<Object>& object) { return !object.Exists(); });
 }
@@ -59,6 +88,12 @@ void ForgetFreed() {
 
 const List<Ref<GameObject>>& World::Roots() { return world->roots; }
 const List<Ref<Component>>& World::Components() { return world->components; }
+
+const List<Ref<Component>>& World::ComponentsOfType(TypeTest isOfType) {
+  TypeMatches& matches = world->matchesByType[isOfType];
+  CatchUp(matches, isOfType);
+  return matches.found;
+}
 
 void World::AddObject(Ref<GameObject> object, Ref<Transform> transform, Ref<Transform> parent) {
   if (parent) object->layer = parent->host->layer;
@@ -243,7 +278,7 @@ void World::ApplyDestruction() {
   }
   world->doomed.RemoveIf([](const Doom& doom) { return !doom.object; });
   if (std::exchange(world->hasBuriedComponents, false)) {
-    world->components.RemoveIf([](const Ref<Component>& component) { return !component; });
+    RemoveBuriedComponents();
     ForgetFreed();
   }
 }

@@ -14,6 +14,9 @@ class World {
   static const List<Ref<GameObject>>& Roots();
   /// Every component, oldest first. Some may have been destroyed in this frame.
   static const List<Ref<Component>>& Components();
+  /// The components that pass a test of their type, oldest first; some may have been destroyed in this frame, and
+  /// the test must depend on nothing but the type. The answers are kept, so that a search costs only what was added.
+  static const List<Ref<Component>>& ComponentsOfType(bool (*isOfType)(const Component*));
 
   /// Sends `Start` to those that are due.
   static void StartComponents();

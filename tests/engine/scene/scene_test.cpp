@@ -101,6 +101,27 @@ TEST(Components, AreDestroyedAtTheEndOfTheFrameAndKeepTheirFields) {
   EXPECT_THAT(FindObjectsOfType<Witness>(true), IsEmpty());
 }
 
+TEST(Components, AreFoundByTypeOldestFirstAcrossAdditionsDestructionsAndActivation) {
+  const auto names = [](const auto& found) {
+    std::vector<std::string> named;
+    for (const auto& witness : found) named.push_back(witness->Name());
+    return named;
+  };
+  const auto first = Spawn("first");
+  const auto ticker = Spawn<Ticker>("ticker");
+  EXPECT_THAT(names(FindObjectsOfType<Witness>()), ElementsAre("first", "ticker"));
+  EXPECT_THAT(names(FindObjectsOfType<Ticker>()), ElementsAre("ticker"));
+  const auto later = Spawn<Ticker>("later");
+  Destroy(first->GetGameObject());
+  EXPECT_THAT(names(FindObjectsOfType<Witness>()), ElementsAre("first", "ticker", "later"));
+  RunFrame();
+  const auto last = Spawn<Ticker>("last");
+  ticker->GetGameObject()->SetActive(false);
+  EXPECT_THAT(names(FindObjectsOfType<Witness>()), ElementsAre("later", "last"));
+  EXPECT_THAT(names(FindObjectsOfType<Ticker>(true)), ElementsAre("ticker", "later", "last"));
+  EXPECT_EQ(FindObjectOfType<Ticker>(), later);
+}
+
 TEST(Components, MadeWithoutAHostTestFalseButAreCallable) {
   const auto loose = New<Witness>();
   loose->Tick();
