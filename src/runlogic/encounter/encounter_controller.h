@@ -218,6 +218,8 @@ class EncounterController : public Singleton<EncounterController>, public IActio
   bool pendingCounterStep = false;
   List<Ref<Die>> offers;
   int chosenOfferIndex = 0;
+  /// Whether the encounter was started from a draft card that held a die.
+  bool startedWithChosenDie = false;
 
   int turnLimit = 3;
   bool turnLimitEnabled = false;

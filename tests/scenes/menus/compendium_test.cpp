@@ -281,7 +281,20 @@ TEST_F(Compendium, ARelicThatNoPoolOffersStaysHiddenUntilSeen) {
   book->relicTab->SelectRelic(hidden);
   EXPECT_TRUE(tab->CurrentCell()->known);
   EXPECT_EQ(tab->detail->title->GetText(), hidden->title);
-  EXPECT_EQ(tab->sections[0]->cells.First(), tab->sections[0]->cells.First());
+  // Once seen it sorts among the relics that the player knows.
+  const auto& cells = tab->CurrentGrid()->cells;
+  const int at = cells.FindIndex([&hidden](const Ref<CatalogueCell>& cell) { return cell->Row() == hidden; });
+  const int firstUnknown = cells.FindIndex([](const Ref<CatalogueCell>& cell) { return !cell->known; });
+  EXPECT_TRUE(firstUnknown < 0 || at < firstUnknown) << at << " " << firstUnknown;
+}
+
+TEST_F(Compendium, TheRelicSectionListLetsTheMenuGoBack) {
+  Open();
+  book->ShowTab(4);
+  PressGamepad(RightShoulder);
+  ASSERT_TRUE(book->relicTab->SectionFocus());
+  PressKey(Key::Escape);
+  EXPECT_EQ(book->CurrentScreen(), book->indexTab);
 }
 
 TEST_F(Compendium, ALockedGroundHidesItsTextsAndTheNextOneShowsItsPictureAgain) {

@@ -170,8 +170,9 @@ bool CatalogueTab::OnSectionFocusInput(InputActionId id, Vec2 value, bool presse
       default: break;
     }
   }
-  if (sectionKeepsInput) currentGrid->OnInput(id, value, pressed, amount);
-  return true;
+  if (!sectionKeepsInput) return true;
+  const bool handled = currentGrid->OnInput(id, value, pressed, amount);
+  return handled || !sectionAnswers;
 }
 
 void CatalogueTab::ToggleSectionFocus() {

@@ -119,6 +119,8 @@ class CatalogueTab : public CompendiumTab {
 
   /// Whether the inputs that the section list does not answer still reach the section.
   bool sectionKeepsInput = false;
+  /// Whether the section's answer to those inputs stands, so that what it leaves reaches the menu.
+  bool sectionAnswers = false;
 
  private:
   bool OnSectionFocusInput(InputActionId id, Vec2 value, bool pressed, float amount);

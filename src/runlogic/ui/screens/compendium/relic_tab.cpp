@@ -75,6 +75,7 @@ void RelicDetailPane::HideTooltips() { description->NotifyShown(false); }
 void CompendiumRelicTab::Init() {
   detail->icon->HideExtras();
   sectionKeepsInput = true;
+  sectionAnswers = true;
   InitSections(5);
   RebuildContent();
 }

@@ -224,6 +224,7 @@ void DieDraftPanel::Select(Ref<DieCard> card, Ref<Die> die) {
 
 void DieDraftPanel::SelectAndStart(Ref<DieCard> card, Ref<Die> die, bool start) {
   if (!start) return Select(card, die);
+  EncounterController::Instance()->startedWithChosenDie = static_cast<bool>(die);
   const auto run = RunManager::Instance();
   request ? run->StartEncounterAt(request->text, request->source) : run->StartEncounterAtLevelTier();
 }
