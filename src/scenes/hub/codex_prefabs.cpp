@@ -27,6 +27,7 @@ constexpr int kEntries = 9;
 constexpr int kTwistRows = 6;
 constexpr int kTwistIcons = 6;
 constexpr Vec2 kPageSize{1000, 700};
+constexpr float kTrackScale = 0.7f;
 constexpr float kEntryWidth = 380;
 constexpr theme::Type kPageText{26, false};
 
@@ -104,6 +105,8 @@ Ref<CodexPathPage> BuildPathPage(ui::Parent area) {
   const auto page = PageFrame<CodexPathPage>(area, "Path");
   page->titleLabel = ui::Text(page, theme::kHeading);
   page->trackAnchor = ui::Empty(page, "Track").Size(kPageSize.x - 80, 480).Frame();
+  // The track is drawn for the whole screen; the page shows it smaller.
+  page->trackAnchor->SetLocalScale(Vec3(kTrackScale));
   AddArrows(page, page, true);
   return page;
 }

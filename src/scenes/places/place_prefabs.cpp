@@ -96,7 +96,8 @@ Ref<PathStopButton> BuildStop(ui::Parent map, Vec2 position, int number) {
   return stop;
 }
 
-/// The common body of the four tracks: a panel with a heading and a map of stops with a marker.
+/// The common body of the four tracks: a panel with a heading, and over it a map of stops with a marker. The codex's
+/// still picture hides the panel and keeps the map.
 template <class Track>
 Ref<Track> BuildTrack(Ref<Transform> parent, const StopLayout& layout) {
   const auto frame = ui::Empty(parent, "Path track").Size(kTrackSize.x, kTrackSize.y).At(ui::Anchor::Center);
@@ -105,7 +106,7 @@ Ref<Track> BuildTrack(Ref<Transform> parent, const StopLayout& layout) {
   track->root = panel;
   track->title = ui::Label(panel, {}, theme::kTitle).Centered().At(ui::Anchor::Top, {0, 40});
   ui::Label(panel, "path_track_hint", theme::kCaption).Centered().At(ui::Anchor::Bottom, {0, 40});
-  const auto map = ui::Empty(panel, "Map").Size(kMapSize.x, kMapSize.y).At(ui::Anchor::Center, {0, 10});
+  const auto map = ui::Empty(frame, "Map").Size(kMapSize.x, kMapSize.y).At(ui::Anchor::Center, {0, 10});
   for (int i = 0; i < layout.Count(); ++i) track->stops.Add(BuildStop(map, layout[i], i + 1));
   const auto marker = ui::Icon(map, theme::kIcon, Glyph::Pebble).Colored(theme::kInk).At(ui::Anchor::Center, layout[0]);
   track->marker = marker.template Add<PathMarker>();

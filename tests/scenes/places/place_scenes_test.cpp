@@ -144,6 +144,7 @@ TEST_F(PlaceScene, TheStillPictureOfATrackDrawsTheWaysThatAreAlwaysOpen) {
   int drawn = 0;
   for (const Ref<PathStopButton>& stop : track->stops) {
     if (!stop->step->openAtStart) continue;
+    EXPECT_TRUE(stop->GetGameObject()->ActiveInHierarchy()) << "stop " << stop->step->order;
     for (const Ref<PathLinkLine>& line : stop->Lines()) {
       if (!line->link) continue;
       EXPECT_EQ(line->GetGameObject()->ActiveSelf(), line->link->alwaysOpen) << "a way from stop " << stop->step->order;
