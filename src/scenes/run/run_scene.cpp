@@ -136,7 +136,7 @@ Ref<RunMapScreen> BuildMapScreen(ui::Parent canvas, Ref<DiceLineup> lineup) {
 
   const auto layer = ui::Layer(canvas, "Map");
   const auto heading = ui::Column(layer, "Heading").Width(1000).Gap(0).At(ui::Anchor::Top, {-160, 24});
-  screen->labels = layer.Add<RunMapHeaderPanel>();
+  screen->labels = heading.Add<RunMapHeaderPanel>();
   screen->labels->titleLabel = ui::Label(heading, {}, theme::kTitle).Centered().Outlined();
   screen->labels->hintLabel = ui::Label(heading, {}, theme::kAccent).Centered().Outlined();
   const auto steps = ui::Row(heading, "Steps").Centered();

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/input/input.h"
+#include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
@@ -24,6 +25,8 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/draft/die_choice_screen.h"
+#include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
@@ -74,9 +77,11 @@ class MapTravel : public RunScene {
     };
     turn(NavDirection::Left, -1);
     ASSERT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->homeScreen));
+    EXPECT_FALSE(View()->idleHint->ActiveInHierarchy()) << "the map's hint, over the home screen";
     turn(NavDirection::Right, 1);
     ASSERT_TRUE(MapIsOpen());
     EXPECT_TRUE(hud->runMapScreen->labels->GetGameObject()->ActiveInHierarchy()) << "the map's heading";
+    EXPECT_TRUE(View()->idleHint->ActiveInHierarchy());
 
     const List<Ref<RunMapNode>> choices = View()->PositionNode()->outgoing;
     if (gamepad) {
@@ -130,6 +135,34 @@ TEST_F(MapTravel, GoesOnlyToAReachableNodeClosesTheOthersAndOpensThatNodesScreen
     EXPECT_FALSE(other->isReachable);
     EXPECT_EQ(other->GetState(), RunMapNodeState::Closed);
   }
+}
+
+TEST_F(MapTravel, TheSidePanelTellsOfTheFightAtTheNodeTravelledTo) {
+  OpenMap();
+  CharacterOfferTable::rules.Clear();
+  const Ref<RunMapNode> fight = View()->PositionNode()->outgoing.First();
+  ASSERT_EQ(fight->nodeType, CommandType::EncounterNode);
+  Click(fight);
+  RunSeconds(0.5f);
+  Click(TravelButton());
+  // The node's dice are drawn first, and the button under them starts the fight for them.
+  const Ref<DieDraftPanel> draft = hud->dieChoiceScreen.As<DieChoiceScreen>()->draftPanel;
+  ASSERT_TRUE(RunUntil([&] { return draft->drawButton->CanClick(); }));
+  Settle();
+  Click(draft->drawButton);
+  ASSERT_TRUE(RunUntil([&] { return draft->confirmButton->CanClick(); }));
+  Settle();
+  Click(draft->confirmButton);
+  const Ref<MapNodeInfoPanel> info = View()->infoPanel;
+  ASSERT_TRUE(RunUntil([&] { return hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen); }));
+  Settle();
+
+  EXPECT_TRUE(info->GetGameObject()->ActiveInHierarchy());
+  EXPECT_TRUE(info->encounterFrame->ActiveInHierarchy());
+  EXPECT_FALSE(info->travelButton->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(info->title->GetText(), fight->place->title);
+  EXPECT_FALSE(View()->idleHint->ActiveInHierarchy());
+  EXPECT_FALSE(hud->runMapScreen->labels->GetGameObject()->ActiveInHierarchy()) << "the map's heading";
 }
 
 TEST_F(MapTravel, AGamepadChoosesANodeAndTravelsThere) {

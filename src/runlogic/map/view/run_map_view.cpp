@@ -187,6 +187,15 @@ void RunMapView::HideInfo() {
   unlockPanel->SetActiveIfChanged(false);
 }
 
+void RunMapView::HideSidePanels() {
+  if (selectedMarker) selectedMarker->SetChosen(false);
+  ClearSelectedMarker();
+  ResetHighlights(/*fade=*/false);
+  ClearRouteHighlights(/*normal=*/true);
+  HideInfo();
+  idleHint->SetActive(false);
+}
+
 void RunMapView::SetObjectsActive(bool active) {
   for (const auto& object : spawnedObjects) object->SetActive(active);
   for (const auto& link : linkMarkers) link->SetActiveIfChanged(active);

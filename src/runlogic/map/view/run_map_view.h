@@ -49,6 +49,8 @@ class RunMapView final : public CachedBehaviour {
   void TravelTo(Ref<RunMapNode> node, bool enter);
 
   void HideInfo();
+  /// Puts the choice in hand away, with every panel beside the map, when another screen takes its place.
+  void HideSidePanels();
   void SetObjectsActive(bool active);
   /// Marks the node at the place that a tip names, and no other.
   void ShowTargetMarkers(Ref<PlaceDefinition> target);

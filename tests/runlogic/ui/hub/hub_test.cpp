@@ -341,6 +341,16 @@ TEST_F(Hub, ALostRunPassesTheResultAndTheRoomToTheTitle) {
   EXPECT_EQ(LeaveTheRoom(), scene_names::kMainMenu);
 }
 
+TEST_F(Hub, TheKeyboardPassesTheResultWithTheKeyThatPassedTheStory) {
+  RunManager::Instance()->EndRun(false);
+  const Ref<RunResultAdapter> result = Screen()->rewardPanel;
+  Await(result->continueButton);
+  PressKey(Key::Enter);
+  RunSeconds(1);
+  EXPECT_FALSE(IsOn(result));
+  EXPECT_TRUE(RunUntil([&] { return IsOn(Room()->closeButton) || IsOn(Room()->continueButton); }));
+}
+
 TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {
   const auto run = RunManager::Instance();
   CurrentSave()->unlockRecords->Unlock(PerkTable::Get(perk_keys::kPerkShop));

@@ -88,7 +88,9 @@ void RunMapScreen::Follow(bool follow) {
     SetFollowing(run->runLost, follow, {this, &RunMapScreen::OnRunEnded});
   }
   if (follow || EncounterController::HasInstance()) {
-    SetFollowing(EncounterController::Instance()->encounterStarted, follow, {mapView, &RunMapView::OnEncounterStarted});
+    const Ref<EncounterController> encounter = EncounterController::Instance();
+    SetFollowing(encounter->encounterStarted, follow, {this, &RunMapScreen::OnEncounterStarted});
+    SetFollowing(encounter->encounterFinished, follow, {this, &RunMapScreen::OnEncounterFinished});
   }
 }
 
@@ -102,8 +104,7 @@ void RunMapScreen::Setup(Ref<ScreenRequest> request) {
 }
 
 void RunMapScreen::OnShown() {
-  // The heading's layer holds the node panel and its travel button too. It went away when the map gave way, and a
-  // return from the home screen sets nothing up, so it comes back here.
+  // The heading went away when the map gave way, and a return from the home screen sets nothing up.
   labels->SetActiveIfChanged(!IsBare());
   mapView->ConfirmMove(true);
   mapView->interactionEnabled = true;
@@ -117,6 +118,8 @@ void RunMapScreen::Hide() {
   labels->SetActiveIfChanged(false);
   // The planets stay in the world while another screen is open, so their focus goes when the map gives way.
   mapView->ClearAllSelections();
+  // Once a node is entered, the side panel tells of the encounter there instead, over the screens that follow.
+  if (!busy) mapView->HideSidePanels();
 }
 
 void RunMapScreen::Deactivate() {
@@ -146,7 +149,7 @@ void RunMapScreen::ShowMapObjects() { mapView->SetObjectsActive(true); }
 void RunMapScreen::HideMapObjects() { mapView->SetObjectsActive(false); }
 
 bool RunMapScreen::ShowLabelsIfCurrent() {
-  const bool isCurrent = Navigator()->CurrentScreen() == Ref<UiScreen>(this);
+  const bool isCurrent = IsCurrent();
   if (isCurrent) labels->SetActiveIfChanged(true);
   return isCurrent;
 }
@@ -163,6 +166,18 @@ void RunMapScreen::OnNodeEntered(Ref<RunMapNode> previous, Ref<RunMapNode> node,
   mapView->HideInfo();
   Hide();
 }
+
+void RunMapScreen::OnEncounterStarted(Ref<EncounterRecord> record) {
+  mapView->OnEncounterStarted(record);
+  // The hint to pick a planet means nothing over a fight.
+  if (!IsCurrent()) mapView->idleHint->SetActive(false);
+}
+
+void RunMapScreen::OnEncounterFinished(Ref<ChallengeDefinition>) {
+  if (!IsCurrent()) mapView->HideSidePanels();
+}
+
+bool RunMapScreen::IsCurrent() const { return Navigator()->CurrentScreen().Get() == this; }
 
 void RunMapScreen::OnRunEnded() {
   Deactivate();

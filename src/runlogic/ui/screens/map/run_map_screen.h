@@ -7,8 +7,10 @@
 
 namespace pebblor {
 
+class ChallengeDefinition;
 class CommandTemplate;
 class DiceLineup;
+class EncounterRecord;
 class LocalizedLabel;
 class PlaceDefinition;
 class PlanetSettings;
@@ -75,6 +77,10 @@ class RunMapScreen final : public HudScreen {
   void OnMapChanged(Ref<RunMap> map);
   void OnNodeEntered(Ref<RunMapNode> previous, Ref<RunMapNode> node, Ref<CommandTemplate> content,
                      Callback<void(bool)> continuation);
+  /// The side panel tells of the encounter while it lasts.
+  void OnEncounterStarted(Ref<EncounterRecord> record);
+  void OnEncounterFinished(Ref<ChallengeDefinition> result);
+  bool IsCurrent() const;
   void OnRunEnded();
 
   /// From entering a node until the map is shown again.
