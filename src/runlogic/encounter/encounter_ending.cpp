@@ -41,7 +41,7 @@ constexpr float kNextStepDelay = 1.0f;
 void ReturnFromLaunchingScreen(Ref<Component> screen) {
   const auto offerScreen = screen.As<OfferScreen>();
   if (!offerScreen) return;
-  if (const auto hud = offerScreen->Navigator().As<HudNavigator>()) hud->ReturnToBase();
+  if (const auto hud = offerScreen->Navigator().As<HudNavigator>()) hud->OpenHome();
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/hud_screen_id.h"
+#include "runlogic/run/inventories/gear_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/framework/world_marker.h"
@@ -124,7 +125,12 @@ void HudNavigator::Follow(bool follow) {
 
 void HudNavigator::PrepareRefresh() { boardScreen->RefreshCodexPlace(); }
 
-void HudNavigator::ShowHome() { Show(boardScreen); }
+void HudNavigator::Refresh() {
+  PrepareRefresh();
+  ShowDefault();
+}
+
+void HudNavigator::ShowDefault() { Show(boardScreen); }
 
 void HudNavigator::OnScreenChanged(Ref<UiScreen> screen) {
   infoOverlay->Close();
@@ -237,11 +243,25 @@ void HudNavigator::OnRunOver() {
   frameRelay->ClearCallback();
 }
 
-void HudNavigator::ShowHomeScreen() {
+void HudNavigator::ShowHome() {
   const auto request = New<HudHomeRequest>();
   request->previousScreen = currentScreen;
   homeScreen->Setup(request);
   Show(homeScreen);
+}
+
+void HudNavigator::OpenHome() {
+  CloseCurrent();
+  ShowHome();
+}
+
+void HudNavigator::OpenHomeWithGear() {
+  const auto request = New<HudHomeRequest>();
+  request->previousScreen = currentScreen;
+  request->target = New<SharedList<Ref<Gear>>>(GearInventory::Instance()->owned);
+  homeScreen->Setup(request);
+  Show(homeScreen);
+  RunManager::Instance()->RaiseHudRequestShown(request);
 }
 
 void HudNavigator::OpenHudScreen16() {
@@ -252,11 +272,6 @@ void HudNavigator::OpenHudScreen16() {
 
 void HudNavigator::ResetDieChoice() {
   if (dieChoiceScreen) dieChoiceScreen->Setup(nullptr);
-}
-
-void HudNavigator::ReturnToBase() {
-  CloseCurrent();
-  ShowHomeScreen();
 }
 
 void HudNavigator::OpenCodex() {

@@ -57,17 +57,21 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void Init();
 
   void PrepareRefresh() override;
-  /// The default screen is the board. The party's overview is ShowHomeScreen.
+  /// Opens the navigator on the board, not on the home screen.
+  void Refresh() override;
+  /// Shows the board, the screen on which the run scene opens.
+  void ShowDefault();
+  /// Shows what the player owns, over the current screen, to which it can return. Every screen's way back leads here.
   void ShowHome() override;
   void OnScreenChanged(Ref<UiScreen> screen) override;
   void SetAllowedDirections(const List<NavDirection>& directions) override;
   bool IsBlocking() const override;
   bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
-  /// Shows what the player owns, over the current screen, to which it can return.
-  void ShowHomeScreen();
   /// Closes the current screen and shows the home screen.
-  void ReturnToBase();
+  void OpenHome();
+  /// Shows the home screen as ShowHome does, with the gear the party owns in its request, and announces the request.
+  void OpenHomeWithGear();
   void OpenCompendium(const CompendiumRequest& request);
   void OpenPauseMenu();
   /// Plays the ending over the run, and then returns to the title.

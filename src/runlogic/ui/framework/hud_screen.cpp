@@ -9,7 +9,7 @@ namespace pebblor {
 
 void HudScreen::OnArrow(NavDirection direction) {
   if (direction != NavDirection::Left || !AllowsArrow(direction)) return;
-  if (const auto hud = Hud()) hud->ShowHomeScreen();
+  if (const auto hud = Hud()) hud->ShowHome();
 }
 
 Ref<HudNavigator> HudScreen::Hud() const { return Navigator().As<HudNavigator>(); }
@@ -17,7 +17,7 @@ Ref<HudNavigator> HudScreen::Hud() const { return Navigator().As<HudNavigator>()
 bool HudScreen::GoHomeOnBack(InputActionId id, bool pressed) {
   using enum InputActionId;
   const bool isBack = pressed ? id == ScreenLeft || id == StickLeft : id == SwipeRight;
-  if (const auto hud = Hud(); hud && isBack) hud->ShowHomeScreen();
+  if (const auto hud = Hud(); hud && isBack) hud->ShowHome();
   return isBack;
 }
 

@@ -38,6 +38,7 @@
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
+#include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/die_info/die_keywords.h"
@@ -142,13 +143,15 @@ class Choices : public testing::Test {
     for (InputActionId id : inputs) PressGamepad(*GamepadButtonOf(id));
   }
 
-  /// What a look at the home screen does to the current one.
+  /// What a look at the home screen does to the current one: its left arrow leads home, and home's right arrow back.
   void LookAwayAndBack() {
     const Ref<UiScreen> current = hud->CurrentScreen();
-    hud->Show(hud->homeScreen);
-    RunFrames(2);
-    hud->Show(current);
+    Click(hud->navArrows->arrows.At(NavDirection::Left));
     Settle();
+    ASSERT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->homeScreen));
+    Click(hud->navArrows->arrows.At(NavDirection::Right));
+    Settle();
+    ASSERT_EQ(hud->CurrentScreen(), current);
   }
 
   static Ref<DieDraftPanel> OpenDraft(bool pick) {

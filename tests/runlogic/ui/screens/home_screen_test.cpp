@@ -32,8 +32,14 @@ namespace {
 
 using Id = InputActionId;
 
-/// A screen that home goes back to.
-class SideScreen final : public HudScreen {};
+/// A screen that home goes back to, with the screens' plain way back.
+class SideScreen final : public HudScreen {
+ public:
+  bool OnInput(InputActionId id, Vec2, bool pressed, float) override {
+    GoHomeOnBack(id, pressed);
+    return false;
+  }
+};
 
 class Home : public testing::Test {
  protected:
@@ -155,12 +161,35 @@ TEST_F(Home, OnlyAReleasedSwipeOrAPressOfTheRightKeysGoesBack) {
   EXPECT_EQ(hud->CurrentScreen(), side);
 }
 
+TEST_F(Home, EveryBackInputOfAScreenLeadsHomeOverIt) {
+  Begin(2, 4);
+  const Ref<UiScreen> side = hud->CurrentScreen();
+  struct Case {
+    Id id;
+    bool pressed;
+    bool goesHome;
+  };
+  for (const Case& input :
+       {Case{Id::ScreenLeft, true, true}, Case{Id::StickLeft, true, true}, Case{Id::SwipeRight, false, true},
+        Case{Id::SwipeRight, true, false}, Case{Id::ScreenLeft, false, false}}) {
+    InputManager::Instance()->Dispatch(input.id, {}, input.pressed, 0);
+    Settle();
+    const bool home = hud->CurrentScreen() == Ref<UiScreen>(hud->homeScreen);
+    EXPECT_EQ(home, input.goesHome) << static_cast<int>(input.id) << " " << input.pressed;
+    if (!home) continue;
+    // Home remembers the screen it was opened over, and goes back to it as it was.
+    Click(hud->navArrows->arrows.At(NavDirection::Right));
+    Settle();
+    EXPECT_EQ(hud->CurrentScreen(), side);
+  }
+}
+
 TEST_F(Home, DoesNotGoBackToAScreenItDoesNotKnow) {
   Begin(2, 4);
   const auto elsewhere = GameObject::Create("Elsewhere")->AddComponent<HudScreen>();
   elsewhere->SetNavigator(hud);
   hud->Show(elsewhere);
-  hud->ShowHomeScreen();
+  hud->ShowHome();
   Settle();
   InputManager::Instance()->Dispatch(Id::ScreenRight, {}, true, 0);
   EXPECT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->homeScreen));
