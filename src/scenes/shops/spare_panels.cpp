@@ -1,6 +1,7 @@
 #include "scenes/shops/spare_panels.h"
 
 #include "runlogic/data/items/consumable_tables.h"
+#include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/modifier_table.h"
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/texts/codex_table.h"
@@ -31,7 +32,11 @@
 #include "runlogic/data/dice/die_class.h"
 #include "runlogic/data/game_data_root.h"
 #include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/run/current_save.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/gear_inventory.h"
+#include "runlogic/save/save_data.h"
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/screens/party/party_swap_panel.h"
 #include "runlogic/ui/screens/small/badges.h"
@@ -164,6 +169,45 @@ void ShowDisplays(ui::Parent parent, Ref<Die> die) {
   counters->SetValues(0, kPips);
 }
 
+/// The small widgets that only pass on what is done to them, each wired here to another so that it can be seen to act:
+/// the area lights the marker, a click on the die's name darkens it, and the relay lightens it again.
+void ShowRelays(ui::Parent parent, Ref<Die> die) {
+  const auto row = ui::Row(parent).Gap(theme::kLargeGap);
+  const auto gearFace = ui::Stack(row);
+  const auto gearIcon = With<GearIcon>(gearFace);
+  gearIcon->icon = ui::Icon(gearFace, theme::kIcon);
+  gearIcon->frame = ui::FocusRing(gearFace);
+  gearIcon->SetGear(die->gear);
+  gearIcon->SetFrameEnabled(true);
+
+  const auto slotFace = ui::Stack(row);
+  const auto slotIcon = With<GearSlotIcon>(slotFace);
+  slotIcon->frame = ui::Chip(slotFace, theme::kSand)->GetGameObject();
+  slotIcon->icon = ui::Icon(slotIcon->frame->GetTransform(), theme::kIcon);
+  slotIcon->Show(die->gear);
+
+  const auto markerFace = ui::Chip(row, theme::kSand);
+  const auto marker = With<MarkerItem>(markerFace);
+  ui::Icon(markerFace, theme::kSmallIcon, Glyph::Sparkle);
+  marker->marker = ui::FocusRing(markerFace)->GetGameObject();
+  marker->SetMarkerShown(false);
+  const auto areaFace = ui::Chip(row);
+  const auto area = With<ToggleArea>(areaFace);
+  ui::Icon(areaFace, theme::kSmallIcon, Glyph::Sun);
+  area->handler = {area.Get(), [marker](bool on) { marker->SetMarkerShown(on); }};
+
+  const auto nameFace = ui::Chip(row, theme::kSand);
+  const auto name = With<ColourToggleWidget>(nameFace);
+  name->nameText = ui::Text(nameFace, theme::kStrong).OneLine();
+  name->SetDie(die);
+  name->onClick = {name.Get(), [name] { name->SetDark(true); }};
+  const auto relayButton = ui::PlainButton(row, "Lighten");
+  const auto relay = relayButton.Add<ButtonRelay>();
+  relay->button = relayButton;
+  relay->onClick = {relay, [name] { name->SetDark(false); }};
+  relay->Init();
+}
+
 /// Loads what the panels show, and then fills its page.
 /// Two rows of the consumable pool to choose between before a fight.
 ui::Widget<ConsumablePickPanel> BuildConsumablePick(ui::Parent parent) {
@@ -196,6 +240,8 @@ class SparePanels final : public Component {
       ConfigAssetRegistry::Reload();
       co_yield AssetLibrary::Instance()->LoadAll();
     }
+    // Gear is recorded as seen in the save.
+    if (!CurrentSave()) GameManager::Instance()->currentSave = New<SaveData>();
     BuildThenWake({this, &SparePanels::Show});
   }
 
@@ -211,10 +257,13 @@ class SparePanels final : public Component {
     auto& party = DiceInventory::Instance()->party;
     for (int i = 0; i < kPartySize; ++i) party.Add(NewDie(i));
 
-    const auto panel = ui::Panel(page).Width(900);
+    const auto panel = ui::Panel(page).Width(900).Gap(theme::kSmallGap);
     ShowPartySwap(panel, NewDie(kPartySize));
     ShowButtons(panel, party[0]);
     ShowDisplays(panel, party[0]);
+    if (const auto gear = GearTable::definitions.Rows().First())
+      GearInventory::Instance()->AddGearToDie(gear->key, party[0]);
+    ShowRelays(panel, party[0]);
     BuildFaceRowList(panel)->ShowFaces(party[0]->definition->CountFaces(), party[0]->definition, party[0]);
     ShowOptionSheet(page, party[0]);
   }

@@ -35,6 +35,7 @@ class GearIcon : public UiPanel {
  public:
   void SetGear(Ref<Gear> shown);
   void SetFrameEnabled(bool on) { frame->SetEnabled(on); }
+  void RaiseHandler(Ref<Object> first, Ref<Object> second) { handler(first, second); }
 
   Ref<Image> icon;
   Ref<Component> frame;
@@ -47,6 +48,7 @@ class GearSlotIcon : public UiPanel {
  public:
   void Show(Ref<Gear> gear);
   void Hide();
+  void RaiseHandler(Ref<Object> value) { handler(value); }
 
   Ref<GameObject> frame;
   Ref<Image> icon;

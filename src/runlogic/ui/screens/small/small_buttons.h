@@ -87,6 +87,7 @@ class ToggleField : public UiToggle {
 /// An area whose value flips at every click.
 class ToggleArea : public UiPanel, public IPointerClickHandler {
  public:
+  void SetValue(bool newValue) { value = newValue; }
   void OnPointerClick(PointerEvent& event) override;
 
   bool value = false;

@@ -29,6 +29,7 @@ class TextLabelPanel : public UiPanel {
 class CountLabel : public TextLabelPanel {
  public:
   void SetCount(int count);
+  void RaiseHandler(Ref<Object> first, Ref<Object> second) { handler(first, second); }
 
   Callback<void(Ref<Object>, Ref<Object>)> handler;
 };
