@@ -3,6 +3,8 @@
 #include "engine/ui/canvas.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
+#include "scenes/die_info/die_info_prefabs.h"
 #include "support/fight.h"
 #include "support/user_input.h"
 
@@ -98,6 +100,55 @@ TEST_F(Widgets, KeywordsAreColouredToTheEndOfTheWordInEnglishOnly) {
     EXPECT_THAT(label->ExpandKeywords("[glim]s, [nothing] [", /*keepShown=*/false), testing::EndsWith(ending));
     EXPECT_EQ(label->shownKeywords->Count(), 1);
   }
+}
+
+TEST_F(Widgets, TheTooltipStackExplainsEachCollectedKeywordOnceWithTheKeywordsItNames) {
+  const auto keyword = [](std::string key, bool hidden = false) {
+    const auto row = New<KeywordDefinition>();
+    row->key = row->name = std::move(key);
+    row->hiddenInTooltips = hidden;
+    return row;
+  };
+  // Moss and Dew name each other; the hidden one and Ember are never explained.
+  const auto moss = keyword("Moss"), dew = keyword("Dew"), hidden = keyword("Secret", true), ember = keyword("Ember");
+  moss->nested = {dew};
+  dew->nested = {moss, hidden};
+  const auto rows = [](List<Ref<KeywordDefinition>> list) { return New<SharedList<Ref<KeywordDefinition>>>(list); };
+  const Ref<KeywordTooltipStack> stack = BuildTooltipStack(MakePanel());
+  stack->Init();
+  const auto shown = [&] {
+    return stack->boxes.Where([](Ref<KeywordTooltipBox> box) { return box->GetGameObject()->ActiveSelf(); })
+        .Map([](Ref<KeywordTooltipBox> box) { return box->title->GetText(); });
+  };
+
+  stack->OnKeywordTooltip(rows({moss}), true);
+  EXPECT_THAT(shown(), ElementsAre()) << "nothing was collected yet";
+  stack->OnKeywordsChanged(rows({moss, hidden}));
+  stack->OnKeywordTooltip(rows({ember, moss, dew}), true);
+  EXPECT_THAT(shown(), ElementsAre("Moss", "Dew"));
+  stack->OnKeywordTooltip(rows({dew}), true);
+  EXPECT_THAT(shown(), ElementsAre("Dew", "Moss"));
+  EXPECT_EQ(stack->boxes[0]->title->GetText(), "Dew");
+  stack->OnKeywordTooltip(rows({dew}), false);
+  EXPECT_THAT(shown(), ElementsAre());
+
+  stack->SetPinned(true);
+  stack->OnKeywordTooltip(rows({dew}), false);
+  EXPECT_THAT(shown(), ElementsAre("Moss", "Dew"));
+  stack->OnCodexShown(true);
+  EXPECT_EQ(stack->canvasGroup->alpha, 0);
+  EXPECT_THAT(shown(), ElementsAre("Moss", "Dew"));
+  stack->OnCodexShown(false);
+  EXPECT_EQ(stack->canvasGroup->alpha, 1);
+  stack->SetPinned(false);
+  EXPECT_THAT(shown(), ElementsAre());
+
+  stack->SetPinned(true);
+  stack->Clear();
+  stack->Refresh();
+  stack->OnKeywordTooltip(rows({moss}), true);
+  EXPECT_THAT(shown(), ElementsAre()) << "cleared, and no longer pinned";
+  moss->nested.Clear();
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/commands/command.h"
+#include "runlogic/actions/commands/command_kinds.h"
 #include "runlogic/actions/commands/command_outcome.h"
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
+#include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/items/consumable_tables.h"
@@ -24,11 +26,13 @@
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/progress/milestone_table.h"
 #include "runlogic/data/progress/perk_table.h"
+#include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
@@ -73,6 +77,8 @@
 #include "runlogic/ui/screens/report/command_report_panel.h"
 #include "runlogic/ui/screens/report/outcome_event_entries.h"
 #include "runlogic/ui/screens/report/outcome_event_lists.h"
+#include "runlogic/ui/screens/report/outcome_summaries.h"
+#include "runlogic/ui/screens/report/report_parts.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/story_popup_panel.h"
 #include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
@@ -419,6 +425,32 @@ TEST_F(Hub, TheRelicBarDropsItsFocusBeforeItCloses) {
   EXPECT_EQ(hud->listPanel->cards.CountIf(IsOn), 1);
   Send(Cancel);
   EXPECT_FALSE(hud->listPanel->IsOpen());
+}
+
+TEST_F(Hub, TheReportTellsOfALostFightWithThePointsItGaveAndSharesTheBarByWhatWasGainedAndLost) {
+  const auto command = CommandQueue::current.As<SingleLogCommand>();
+  ASSERT_TRUE(command);
+  command->log.emplace().succeeded = false;
+  RunManager::Instance()->AddMetaPoints(5);
+  const auto groups = UnlockTable::groups.Rows();
+  for (int i = 0; i < 3; ++i) command->LogProgressEvent(groups[i]->id, Gained);
+  command->LogProgressEvent(groups[3]->id, Lost);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  RunSeconds(3);
+
+  const Ref<CommandReportHeader> header = Steps()->report->header;
+  EXPECT_EQ(header->resultLine->value->key, CommandReportHeader::kFailureKey);
+  EXPECT_EQ(header->resultLine->value->text->color, GameUtils::GetColorPalette()->negativeTextColor);
+  for (const Ref<UiPanel> line : List<Ref<UiPanel>>{header->resultLine->value, header->numberLine->value,
+                                                    header->coinPair->firstCount, header->pointPair->firstCount}) {
+    EXPECT_TRUE(IsOn(line)) << line->GetGameObject()->name;
+  }
+  const Ref<UnlockChangeBar> bar = Steps()->report->unlockBar;
+  EXPECT_EQ(bar->gainedIcons.CountIf(IsOn), 3);
+  EXPECT_EQ(bar->lostIcons.CountIf(IsOn), 1);
+  EXPECT_NEAR(bar->gainedRow->SizeDelta().x, 3 * bar->lostRow->SizeDelta().x, 1);
+  EXPECT_FALSE(bar->placeholder->ActiveInHierarchy());
 }
 
 TEST_F(Hub, ThePrizeCardStepsThroughTheDiceOnOffer) {

@@ -9,14 +9,18 @@
 #include "runlogic/ui/screens/events/event_choice_list.h"
 #include "runlogic/ui/screens/home/party_lineup_panel.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
+#include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
+#include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 #include "runlogic/ui/screens/small/badges.h"
 #include "runlogic/ui/screens/small/count_panel.h"
 #include "runlogic/ui/screens/small/info_panels.h"
 #include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/fight/board_screen.h"
 #include "scenes/shops/adapter_props.h"
 #include "scenes/shops/shop_screens.h"
 #include "scenes/widgets/widgets.h"
 #include "support/fight.h"
+#include "support/user_input.h"
 
 namespace pebblor {
 namespace {
@@ -93,6 +97,31 @@ TEST_F(PanelAdapters, TheDieRequestPanelFollowsTheInventorysRequestsOnlyWhileEna
   panel->GetGameObject()->SetActive(false);
   dice->showRequest.Raise(die);
   EXPECT_FALSE(panel->IsShown());
+}
+
+TEST_F(PanelAdapters, ThePointsThatAChangeBringsForwardGiveWayToTheCoinsFiveSecondsLaterButAToggleStays) {
+  const Ref<CounterFadeAdapter> counter = BuildCoinCounter(Canvas::CreateOnScreen("Coins"), true);
+  counter->Init();
+  RunFrame();
+  const auto showsCoins = [&] { return counter->mainGroup->alpha == 1 && counter->profileGroup->alpha == 0; };
+  EXPECT_TRUE(showsCoins());
+
+  counter->ShowProfileGain();
+  EXPECT_FALSE(showsCoins());
+  RunSeconds(3);
+  counter->ShowProfileGain();
+  RunSeconds(2.2f);
+  EXPECT_TRUE(showsCoins()) << "five seconds after the first change, not the second";
+
+  counter->ShowProfileLoss();
+  counter->ShowValue(7);
+  EXPECT_TRUE(showsCoins()) << "coins come back at once";
+  Click(counter, MouseButton::Right);
+  EXPECT_TRUE(showsCoins());
+  Click(counter);
+  EXPECT_FALSE(showsCoins());
+  RunSeconds(6);
+  EXPECT_FALSE(showsCoins()) << "no timer takes a toggle back";
 }
 
 }  // namespace
