@@ -20,6 +20,7 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/encounters/encounter_twist_table.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/items/gear_table.h"
@@ -345,6 +346,38 @@ TEST_F(Hub, ALostRunPassesTheResultAndTheRoomToTheTitle) {
   Await(Room()->closeButton);
   EXPECT_EQ(Room()->dieMounts.CountIf(IsOn), 3);
   EXPECT_EQ(LeaveTheRoom(), scene_names::kMainMenu);
+}
+
+TEST_F(Hub, ThePopupOfAWonRunShowsItsTwistOnItsOwnPressAndALaterPopupStillEnds) {
+  const Ref<StoryPopupPanel> popup = Screen()->resultPanel;
+  int ended = 0;
+  const auto end = [&] {
+    ++ended;
+    InputManager::Instance()->RemoveListener(popup);
+  };
+  const StoryPopupRequest request{.kind = AssetKind::Battle,
+                                  .continuation = {popup, end},
+                                  .showCard = true,
+                                  .eventRow = EncounterTwistTable::twists.Rows().First()};
+  popup->Show(request);
+  Send(InputActionId::Submit);
+  EXPECT_FALSE(IsOn(popup->textCard)) << "the card's words are still being typed";
+  RunSeconds(10);
+  Send(InputActionId::Submit);
+  EXPECT_TRUE(IsOn(popup->textCard));
+  Send(InputActionId::Submit);
+  RunSeconds(2);
+  EXPECT_EQ(ended, 0) << "a press while the twist fades in";
+  Send(InputActionId::Submit);
+  RunSeconds(2);
+  EXPECT_EQ(ended, 1);
+
+  // Without a hide in between, the twist has been told, and one press ends the next popup.
+  popup->Show(request);
+  RunSeconds(10);
+  Send(InputActionId::Submit);
+  RunSeconds(2);
+  EXPECT_EQ(ended, 2);
 }
 
 TEST_F(Hub, TheKeyboardPassesTheResultWithTheKeyThatPassedTheStory) {

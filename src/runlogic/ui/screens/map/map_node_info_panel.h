@@ -47,7 +47,7 @@ class MapNodeInfoPanel final : public UiPanel {
   Ref<Image> dieClassIcon;
   Ref<UiButton> travelButton;
   Ref<GamepadPrompt> prompt;
-  /// On while an encounter is shown, and while a node is.
+  /// On while an encounter is shown.
   Ref<GameObject> encounterFrame;
   Ref<Component> nodeModePart;
 
