@@ -22,6 +22,7 @@
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/camera/camera_rig.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
+#include "runlogic/presentation/motion/idle_motion.h"
 #include "runlogic/presentation/planet/planet_settings.h"
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/run_manager.h"
@@ -151,8 +152,14 @@ Ref<DealEntryRow> BuildDealRow(ui::Parent list) {
   const auto row = card.Add<DealEntryRow>();
   const auto heading = ui::Row(card);
   row->titleLabel = ui::Text(heading, theme::kStrong).Grow();
-  row->firstKindIcon = ui::Icon(heading, theme::kSmallIcon, Glyph::Sword);
-  row->secondKindIcon = ui::Icon(heading, theme::kSmallIcon, Glyph::Coin);
+  const auto kinds = ui::Row(heading, "Kind");
+  row->kindBadge = kinds.Add<DealKindBadge>();
+  row->kindBadge->firstKindIcon = ui::Icon(kinds, theme::kSmallIcon, Glyph::Sword);
+  row->kindBadge->secondKindIcon = ui::Icon(kinds, theme::kSmallIcon, Glyph::Coin);
+  row->kindBadge->normalColor = theme::kInk;
+  row->kindBadge->unavailableColor = theme::kFadedInk;
+  // A mark that can be picked breathes a little.
+  row->kindBadge->availability = kinds.Add<ScalePulse>();
   row->descriptionLabel = ui::Text(card).FontSize(24);
   row->background = card;
   row->titleColor = theme::kInk;

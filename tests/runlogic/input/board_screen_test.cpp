@@ -14,10 +14,12 @@
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/effect_entry_table.h"
 #include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/data/items/status_effect_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/assets/asset_kind.h"
+#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/input/arc_preview.h"
@@ -31,15 +33,22 @@
 #include "runlogic/rules/overlays/overlay_keys.h"
 #include "runlogic/rules/rule_utils.h"
 #include "runlogic/rules/status_kind.h"
+#include "runlogic/rules/statuses/status_effect.h"
+#include "runlogic/rules/statuses/status_effect_factory.h"
+#include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/run/run_status_list.h"
+#include "runlogic/run/type_cycle.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/screens/board/cell_overlay_info_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
+#include "runlogic/ui/screens/goals/goal_condition_section.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
+#include "runlogic/ui/screens/statuses/status_grid.h"
 #include "scenes/input_bindings.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
@@ -216,6 +225,37 @@ TEST_P(GoalOfKind, IsMetByAThrowAndItsClaimPaysShowsTheNextChallengeAndGivesTheP
 INSTANTIATE_TEST_SUITE_P(BoardScreen, GoalOfKind,
                          testing::Values(GoalKind::Pattern, GoalKind::Counter, GoalKind::Condition),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_F(BoardScreen, TurningTheTypeCycleRedrawsTheGoalsWithoutLosingWhatTheyCountedOrMet) {
+  const Challenge twice = Paying("Roll");
+  const Challenge once = Paying("Roll");
+  goals.Last()->id = once->goalId = "test-roll-once";
+  goals.Last()->target = 1;
+  Begin({{twice}, {once}, {}});
+  TypeCycle::ResetCycle();
+  ThrowWithMouse(0, 0);
+  ASSERT_TRUE(Slot(1)->goalMet);
+
+  screen->board->RotateTypeCycleForward();
+  Settle();
+  EXPECT_EQ(Slot(0)->card->conditionSection->CurrentCount(), 1);
+  EXPECT_TRUE(Slot(1)->card->PeekCondition({}));
+  ThrowWithMouse(1, 1);
+  EXPECT_TRUE(Slot(0)->goalMet);
+}
+
+TEST_F(BoardScreen, AStatusShowsTheIconThatItsRowNames) {
+  Begin({{}, {}, {}});
+  // From its first turn on, this status shows a row of its own, whose icon is the same.
+  const Ref<StatusEffect> status = StatusEffectFactory::CreateWithRow(StatusKey::kMatchingRoll);
+  RunStatusList::Instance()->Add(status);
+  status->OnTurnStarted();
+  Settle();
+  ASSERT_EQ(status->definition->key, StatusKey::kMatchingRollActive);
+  const Ref<StatusSlot> slot = screen->statusPanel->statusList->grids[0]->slots[0];
+  ASSERT_TRUE(slot->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(slot->icon->sprite, AssetLibrary::Instance()->GetSprite19(StatusKey::kMatchingRoll));
+}
 
 TEST_F(BoardScreen, AnAutomaticChallengeCountsThrowsAndCompletesByItself) {
   const Challenge counting = Paying("Roll");

@@ -135,7 +135,8 @@ void EntryEventView::SetCounterTarget(const std::string& key, int value) {
 }
 
 void EntryEventView::RefreshGoalDisplay() {
-  if (!completed && goal) card->ShowGoal(goal, false);
+  // A redraw keeps what the goal has counted so far.
+  if (!completed && goal) card->ShowGoal(goal, true);
 }
 
 void EntryEventView::RefreshChoice() {

@@ -51,7 +51,7 @@ void SpeakerPortraitPanel::Show(const std::string& speakerKey) {
   if (const Ref<DieDefinition> die = DieCatalogue::GetByName(speakerKey)) {
     ShowPortrait(die->name, die->title);
   } else if (dialogue) {
-    ShowPortrait(dialogue->name, dialogue->name);
+    ShowPortrait(dialogue->name, dialogue->title);
   } else if (const auto profile = CharacterTable::GetProfile(speakerKey)) {
     nameLabel->SetText(profile->title);
     portrait->SetEnabled(false);

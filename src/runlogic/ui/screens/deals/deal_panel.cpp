@@ -17,6 +17,22 @@
 
 namespace pebblor {
 
+void DealKindBadge::ShowKind(Ref<CharacterDeal> deal) {
+  HideKinds();
+  if (deal->kind == DealKind::Trade) firstKindIcon->GetGameObject()->SetActive(true);
+  if (deal->kind == DealKind::Gift) secondKindIcon->GetGameObject()->SetActive(true);
+}
+
+void DealKindBadge::SetUnavailable(bool unavailable) {
+  firstKindIcon->color = secondKindIcon->color = unavailable ? unavailableColor : normalColor;
+  availability->SetEnabled(!unavailable);
+}
+
+void DealKindBadge::HideKinds() {
+  firstKindIcon->GetGameObject()->SetActive(false);
+  secondKindIcon->GetGameObject()->SetActive(false);
+}
+
 void DealEntryRow::Setup(Ref<CharacterDeal> shown) {
   deal = shown;
   SetActiveIfChanged(true);
@@ -24,15 +40,15 @@ void DealEntryRow::Setup(Ref<CharacterDeal> shown) {
   deal->PreviewRewards();
   const std::string text = GameUtils::ResolveProgressPlaceholders(deal->text);
   descriptionLabel->SetText(GameUtils::ReplaceTextTokens(GameUtils::ReplaceValueToken(text, deal->MaxEntryValue())));
-  firstKindIcon->GetGameObject()->SetActive(static_cast<int>(deal->kind) == 3);
-  secondKindIcon->GetGameObject()->SetActive(static_cast<int>(deal->kind) == 2);
+  kindBadge->ShowKind(deal);
   SetUnavailable(!deal->IsConditionMet());
 }
 
 void DealEntryRow::SetUnavailable(bool value) {
   unavailable = value;
-  titleLabel->color = firstKindIcon->color = secondKindIcon->color = value ? unavailableTitleColor : titleColor;
+  titleLabel->color = value ? unavailableTitleColor : titleColor;
   background->color = value ? unavailableBackgroundColor : backgroundColor;
+  kindBadge->SetUnavailable(value);
 }
 
 void DealEntryRow::Choose() {
@@ -67,7 +83,8 @@ Ref<SelectionGroup> DealPanel::Show(Ref<CharacterRequest> shown) {
   SetActiveIfChanged(true);
   Hide();
   SelectionGroup::Items items;
-  for (Ref<CharacterDeal> deal : request->offer->deals) {
+  // An offer with more deals than rows shows the first ones.
+  for (Ref<CharacterDeal> deal : request->offer->deals.Slice(0, rows.Count())) {
     const Ref<DealEntryRow> row = rows[items.Count()];
     row->Setup(deal);
     items.Add(row);

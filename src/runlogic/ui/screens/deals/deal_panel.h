@@ -9,10 +9,27 @@ namespace pebblor {
 
 class CharacterDeal;
 class CharacterRequest;
+class Component;
 class GameObject;
 class Graphic;
 class SelectionGroup;
 class TextLabel;
+
+/// The marks of what kind of deal a row shows, greyed with it when the deal cannot be picked.
+class DealKindBadge final : public UiPanel {
+ public:
+  /// A trade shows the first mark, a gift the second.
+  void ShowKind(Ref<CharacterDeal> deal);
+  void SetUnavailable(bool unavailable);
+  void HideKinds();
+
+  Color normalColor = Color::kWhite;
+  Color unavailableColor = Color::kWhite;
+  Ref<Graphic> firstKindIcon;
+  Ref<Graphic> secondKindIcon;
+  /// Enabled while the deal can be picked.
+  Ref<Component> availability;
+};
 
 /// One deal of a dealer. A deal whose condition the run does not meet is greyed, and cannot be picked.
 class DealEntryRow final : public UiPanel, public ISelectableItem, public IPointerClickHandler {
@@ -34,9 +51,7 @@ class DealEntryRow final : public UiPanel, public ISelectableItem, public IPoint
   Color unavailableBackgroundColor = Color::kWhite;
   Ref<TextLabel> titleLabel;
   Ref<TextLabel> descriptionLabel;
-  /// The marks of a deal of the third kind and of the second.
-  Ref<Graphic> firstKindIcon;
-  Ref<Graphic> secondKindIcon;
+  Ref<DealKindBadge> kindBadge;
   Ref<GameObject> marker;
   Ref<Graphic> background;
 

@@ -18,12 +18,11 @@ void CountLabelPanel::SetValue(int value) { label->SetText(std::to_string(value)
 void RatioLabel::SetValues(int value, int total) { label->SetText(fmt::format("{}/{}", value, total)); }
 
 void ProfileCounterLabel::Refresh() {
-  label->SetText(std::to_string(GameManager::Instance()->currentSave->metaPoints));
+  const Ref<SaveData> save = GameManager::Instance()->currentSave;
+  if (save) label->SetText(std::to_string(save->metaPoints));
 }
 
-void ProfileCounterLabel::RefreshIfLoaded() {
-  if (GameManager::Instance()->currentSave) Refresh();
-}
+void ProfileCounterLabel::RefreshIfLoaded() { Refresh(); }
 
 void TwoLabelPanel::Show(Ref<EncounterRecord> record) {
   titleLabel->SetText(record->definition->title);
@@ -38,8 +37,7 @@ void TwoLabelPanel::Clear() {
 void EncounterCounterPanel::SetCount(int turn) {
   const Ref<EncounterController> encounter = EncounterController::Instance();
   countLabel->SetKeyFormat(kTurnKey, turn);
-  ShowCost(encounter->turnCostBase >= 1 ||
-           (encounter->IsTurnLimitReached() && !RunManager::Instance()->placeSceneActive));
+  ShowCost(encounter->turnCostBase >= 1 || (encounter->IsTurnLimitReached() && !RunManager::Instance()->isAborted));
 }
 
 void EncounterCounterPanel::Refresh() {

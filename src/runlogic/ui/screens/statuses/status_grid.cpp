@@ -33,7 +33,7 @@ void StatusSlot::Setup(Ref<StatusEffect> shown, int stacks) {
   ShowBadge();
   const int frame = static_cast<int>(status->definition->kind) - 1;
   for (int i = 0; i < frames.Count(); ++i) frames[i]->SetEnabled(i == frame);
-  icon->sprite = AssetLibrary::Instance()->GetSprite19(status->definition->key);
+  icon->sprite = AssetLibrary::Instance()->GetSprite19(status->definition->group);
 }
 
 void StatusSlot::ShowBadge() {
