@@ -8,6 +8,7 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
 
 namespace pebblor {
@@ -36,8 +37,8 @@ void PathLinkLine::Init() {
   solidRect = solidGraphic->GetGameObject()->GetComponent<RectTransform>();
   lockedRect = lockedGraphic->GetGameObject()->GetComponent<RectTransform>();
   const Color idle = PaletteColour(&ColorPalette::pathLineIdleColor);
-  solidGraphic->color = idle;
-  lockedGraphic->color = idle;
+  TintKeepingAlpha(solidGraphic, idle);
+  TintKeepingAlpha(lockedGraphic, idle);
 }
 
 void PathLinkLine::Layout(Ref<RectTransform> fromRect, Ref<RectTransform> toRect) {
@@ -70,9 +71,13 @@ void PathLinkLine::ShowLocked() {
   activeGraphic = lockedGraphic;
 }
 
-void PathLinkLine::ColourAvailable() { activeGraphic->color = PaletteColour(&ColorPalette::pathLineAvailableColor); }
+void PathLinkLine::ColourAvailable() {
+  TintKeepingAlpha(activeGraphic, PaletteColour(&ColorPalette::pathLineAvailableColor));
+}
 
-void PathLinkLine::ColourTravelled() { activeGraphic->color = PaletteColour(&ColorPalette::pathLineTravelledColor); }
+void PathLinkLine::ColourTravelled() {
+  TintKeepingAlpha(activeGraphic, PaletteColour(&ColorPalette::pathLineTravelledColor));
+}
 
 void PathStopButton::ResetVisuals() {
   if (auxMarker) auxMarker->GetGameObject()->SetActive(false);
