@@ -536,6 +536,27 @@ TEST_F(Hub, MoreNewKeepsakesThanTheShelfHoldsStillEndInTheWayOutAndEachShowsOnly
   EXPECT_EQ(mountsShown[1], 1);
 }
 
+TEST_F(Hub, KeepsakesEarnedBeforeStandOnTheirShelvesAndCanBeLookedAtAgain) {
+  const auto all = CurrentSave()->contentUnlocks->ListAll();
+  const List<Ref<MilestoneDefinition>> owned{MilestonesOfGroup(all, 0).First(), MilestonesOfGroup(all, 2).First()};
+  const auto request = New<InspectRequest>();
+  request->milestonesA = all;
+  request->milestonesB = owned;
+  const auto screen = hud->inspectScreen.As<InspectScreen>();
+  screen->Setup(request);
+  hud->Show(screen);
+  SitThroughTheRoom();
+
+  const Ref<InspectableObject> loose =
+      Room()->objects.Find([&](Ref<InspectableObject> object) { return object->GetDefinition() == owned[0]; });
+  ASSERT_TRUE(loose);
+  EXPECT_TRUE(IsOn(loose));
+  EXPECT_EQ(Vec2(loose->GetTransform()->Position()), Vec2(Room()->freeSpots[0]->Position()));
+  EXPECT_EQ(Room()->slotRows[1]->Last()->GetDefinition(), owned[1]);
+  Press(loose);
+  Await(Room()->closeButton);
+}
+
 TEST_F(Hub, ThePlacementPanelShelvesEachMilestoneByItsGroup) {
   const Ref<MilestonePlacementPanel> panel = BuildMilestonePlacement(hud);
   const auto all = CurrentSave()->contentUnlocks->ListAll();

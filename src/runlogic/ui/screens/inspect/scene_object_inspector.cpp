@@ -91,6 +91,15 @@ void SceneObjectInspector::ArrangeByGroup(const Rows& rows) {
     object->SetParent(SettleInRow(object, slotRows[i]), false);
     object->Open();
   }
+  // Keepsakes of no group that were earned before stand on the loose shelf, so that none goes missing on a later visit.
+  for (const Ref<MilestoneDefinition> row : MilestonesOfGroup(rows, 0)) {
+    const Ref<InspectableObject> object = FindObjectForRow(row);
+    if (!object || nextFreeSpot >= freeSpots.Count()) continue;
+    object->SetActiveIfChanged(true);
+    object->SetParent(freeSpots[nextFreeSpot], false);
+    SettleOnFreeSpot(object, {this, &SceneObjectInspector::OnObjectReturned});
+    object->Open();
+  }
 }
 
 void SceneObjectInspector::HoldNewObjects() {
