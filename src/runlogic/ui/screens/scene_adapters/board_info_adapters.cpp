@@ -65,7 +65,7 @@ void AttachedRulePanel::Show(Ref<CellItem> item) {
 
 void StatusPanelAdapter::Init() {
   Clear();
-  statusList->Init();
+  if (statusList) statusList->Init();
   RunStatusList::Instance()->changed.Add({this, &StatusPanelAdapter::OnStatusesChanged});
 }
 
@@ -79,7 +79,11 @@ void StatusPanelAdapter::OnStatusesChanged(const List<Ref<StatusEffectDefinition
   UpdatePlaceholder();
 }
 
-List<Ref<UiPanel>> StatusPanelAdapter::Views() const { return {detailPanel, statusList, overlayPanel, itemPanel}; }
+List<Ref<UiPanel>> StatusPanelAdapter::Views() const {
+  // Only the detail panel must be there.
+  return List<Ref<UiPanel>>{detailPanel, statusList, overlayPanel, itemPanel}.Where(
+      [](Ref<UiPanel> view) { return static_cast<bool>(view); });
+}
 
 void StatusPanelAdapter::ShowOnly(Ref<UiPanel> view) {
   for (Ref<UiPanel> each : Views()) {
@@ -124,7 +128,7 @@ void StatusPanelAdapter::ShowCell(Ref<Cell> cell, bool entering) {
 
 void StatusPanelAdapter::Clear() {
   ClearToPlaceholder();
-  placeholder->SetActive(false);
+  ShowIfPresent(placeholder, false);
 }
 
 void StatusPanelAdapter::ClearToPlaceholder() {
@@ -133,7 +137,7 @@ void StatusPanelAdapter::ClearToPlaceholder() {
 }
 
 void StatusPanelAdapter::UpdatePlaceholder() {
-  placeholder->SetActive(!Views().Any([](Ref<UiPanel> view) { return view->GetGameObject()->ActiveSelf(); }));
+  ShowIfPresent(placeholder, !Views().Any([](Ref<UiPanel> view) { return view->GetGameObject()->ActiveSelf(); }));
 }
 
 void StatusPanelAdapter::SetSelectionHandler(NavigateOutHandler handler) { statusList->SetSelectionHandler(handler); }

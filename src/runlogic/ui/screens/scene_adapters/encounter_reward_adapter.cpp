@@ -16,28 +16,38 @@ void EncounterRewardAdapter::Init() {
   Reset();
 }
 
-void EncounterRewardAdapter::Show(Ref<EncounterRecord> record) { placeholder->SetActive(!panel->Show(record)); }
+void EncounterRewardAdapter::Show(Ref<EncounterRecord> record) {
+  if (panel) placeholder->SetActive(!panel->Show(record));
+}
 
 void EncounterRewardAdapter::Reset() {
+  if (!panel) return;
   panel->Hide();
   ShowPlaceholder();
 }
 
 void EncounterRewardAdapter::ShowPlaceholder() {
+  if (!panel) return;
   placeholder->SetActive(true);
   panel->SetActiveIfChanged(false);
 }
 
-void EncounterRewardAdapter::SetAllowedDice(const List<Ref<Die>>& dice) { panel->SetAllowedDice(dice); }
+void EncounterRewardAdapter::SetAllowedDice(const List<Ref<Die>>& dice) {
+  if (panel) panel->SetAllowedDice(dice);
+}
 
-void EncounterRewardAdapter::ShowCount(int coins) { panel->ShowCount(coins); }
+void EncounterRewardAdapter::ShowCount(int coins) {
+  if (panel) panel->ShowCount(coins);
+}
 
-void EncounterRewardAdapter::SetCarouselCallback(CarouselCallback callback) { panel->SetCarouselCallback(callback); }
+void EncounterRewardAdapter::SetCarouselCallback(CarouselCallback callback) {
+  if (panel) panel->SetCarouselCallback(callback);
+}
 
-bool EncounterRewardAdapter::IsPanelActive() const { return panel->CachedGameObject()->ActiveInHierarchy(); }
+bool EncounterRewardAdapter::IsPanelActive() const { return panel && panel->CachedGameObject()->ActiveInHierarchy(); }
 
 bool EncounterRewardAdapter::HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) {
-  return panel->HandleInput(id, value, pressed, amount);
+  return panel && panel->HandleInput(id, value, pressed, amount);
 }
 
 }  // namespace pebblor

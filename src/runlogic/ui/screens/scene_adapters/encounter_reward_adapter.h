@@ -25,6 +25,7 @@ class EncounterRewardAdapter final : public CachedBehaviour {
   bool IsPanelActive() const;
   bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
+  /// Only `Init` needs it; without one the other calls do nothing.
   Ref<EncounterRewardPanel> panel;
   Ref<GameObject> placeholder;
   /// Its only item is the panel.
