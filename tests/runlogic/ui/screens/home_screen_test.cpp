@@ -10,13 +10,16 @@
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/presentation/audio/music_cross_fader.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/hud_screen.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/home/consumable_use_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/home/party_lineup_panel.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
@@ -182,6 +185,30 @@ TEST_F(Home, EveryBackInputOfAScreenLeadsHomeOverIt) {
     Settle();
     EXPECT_EQ(hud->CurrentScreen(), side);
   }
+}
+
+TEST_F(Home, AHeldPlaceThrowsItsPotionAwayAndOnceEmptiedThrowsNothing) {
+  Begin(2, 4);
+  const Ref<ConsumableInventory> potions = ConsumableInventory::Instance();
+  potions->AddById("Nudge");
+  potions->AddById("Nudge");
+  GoHome();
+  const Ref<ConsumableUseSlot> second = hud->homeScreen->itemPanel->slots[1];
+  const auto hold = [&](float seconds) {
+    Hover(second->holdButton);
+    HoldMouse();
+    RunSeconds(seconds);
+    ReleaseMouse();
+    Settle();
+  };
+  hold(ConsumableUseSlot::kHoldSeconds / 2);
+  EXPECT_EQ(potions->Count(), 2) << "let go too early";
+  hold(ConsumableUseSlot::kHoldSeconds + 0.2f);
+  EXPECT_EQ(potions->Count(), 1);
+  EXPECT_FALSE(second->Entry());
+  // The place is empty now, though the first still holds a potion of the same kind.
+  hold(ConsumableUseSlot::kHoldSeconds + 0.2f);
+  EXPECT_EQ(potions->Count(), 1);
 }
 
 TEST_F(Home, DoesNotGoBackToAScreenItDoesNotKnow) {
