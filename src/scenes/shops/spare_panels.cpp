@@ -346,12 +346,14 @@ ui::Widget<GoalListPopup> BuildGoalListPopup(ui::Parent parent) {
 
 ui::Widget<ModifierChoicePage> BuildModifierChoicePage(ui::Parent parent) {
   constexpr int kCards = 2;
+  // Two cards side by side within the page's width.
+  constexpr float kCardWidth = 280;
   const auto page = With<ModifierChoicePage>(ui::Column(parent, "Modifier choice").Gap(theme::kSmallGap));
   const auto row = ui::Row(page).Gap(theme::kSmallGap);
   for (int i = 0; i < kCards; ++i) {
     const auto place = ui::Column(row, "Choice").Gap(4);
     const auto choice = With<ModifierChoiceCard>(place);
-    choice->card = BuildGoalCard(place);
+    choice->card = BuildGoalCard(place).Width(kCardWidth);
     choice->pickedObject = ui::FocusRing(place)->GetGameObject();
     choice->dimOverlay = ui::Veil(place)->GetGameObject();
     choice->detailPanel = With<UiPanel>(ui::Label(place, "ModifierChoiceHint", theme::kCaption).Centered());
