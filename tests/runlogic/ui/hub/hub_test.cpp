@@ -328,6 +328,50 @@ TEST_F(Hub, TheReportPacksEventsByKindAndMergesConsumables) {
   EXPECT_TRUE(hud->infoOverlay->IsOpen());
 }
 
+TEST_F(Hub, TheSeededChoiceAndTheReportAnswerTheGamepad) {
+  using enum InputActionId;
+  hud->Show(Screen());
+  const auto request = New<HubCommandRequest>(CommandQueue::current, nullptr);
+  request->details->choiceFirst = true;
+  Screen()->Setup(request);
+  const auto choice = Steps()->seededChoice;
+  Await(choice);
+  const int points = RunManager::Instance()->metaPoints;
+  Send(Confirm);
+  EXPECT_EQ(RunManager::Instance()->metaPoints, points) << "nothing is chosen yet";
+  for (const InputActionId id : {Right, Right, Submit}) Send(id);
+  EXPECT_TRUE(choice->cards[1]->highlight->ActiveSelf());
+  EXPECT_TRUE(choice->cards[0]->veil->ActiveSelf());
+  Send(Confirm);
+  EXPECT_EQ(RunManager::Instance()->metaPoints, points + 100);
+
+  const Ref<Command> command = CommandQueue::current;
+  for (int i = 0; i < 7; ++i) command->LogDieEvent("DieKind065", Gained);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  const auto rows = Steps()->report->dieList->rows;
+  const auto focused = [&] {
+    List<std::pair<int, int>> marked;
+    for (int row = 0; row < 2; ++row) {
+      for (int entry = 0; entry < rows[row]->entries.Count(); ++entry) {
+        if (rows[row]->entries[entry]->selectionMarker->ActiveSelf()) marked.Add({row, entry});
+      }
+    }
+    return marked;
+  };
+  for (const InputActionId id : {Right, Right}) Send(id);
+  EXPECT_THAT(focused(), ElementsAre(std::pair{0, 1}));
+  Send(Down);
+  EXPECT_THAT(focused(), ElementsAre(std::pair{1, 0}));
+  Send(Down);
+  EXPECT_THAT(focused(), ElementsAre(std::pair{1, 0})) << "there is no row below";
+  // Up lands on the first entry of the row above.
+  Send(Up);
+  EXPECT_THAT(focused(), ElementsAre(std::pair{0, 0}));
+  Send(Submit);
+  EXPECT_TRUE(hud->infoOverlay->IsOpen());
+}
+
 TEST_F(Hub, ALostRunPassesTheResultAndTheRoomToTheTitle) {
   CurrentSave()->dieRecords->RaiseLevel(DieRecords::kMaxDieLevel);
   CurrentSave()->carryPoints = 18;
