@@ -124,7 +124,7 @@ void RunMapScreen::Hide() {
 
 void RunMapScreen::Deactivate() {
   mapView->ConfirmMove(false);
-  mapView->HideInfo();
+  mapView->HideSidePanels();
   Hide();
 }
 
