@@ -23,8 +23,8 @@ void RelicSwapPanel::Init() {
   for (const Ref<RelicOfferCard> slot : AllSlots()) {
     slot->Reset();
     slot->onClick = {this, &RelicSwapPanel::OnSlotSelected};
-    ExplainKeywordsIn(tooltipStack, slot->description);
   }
+  BindTooltips();
   offeredGroup = NewSelectionGroup({.secondFlag = false, .wrap = false});
   offeredGroup->SetHandlers({this, &RelicSwapPanel::OnNewGroupOut}, nullptr);
   ownedGroup = NewSelectionGroup({.horizontal = false, .secondFlag = false, .wrap = false});
@@ -73,6 +73,14 @@ void RelicSwapPanel::Confirm() {
   tooltipStack->Reset();
   confirmButton->SetInteractable(false);
   chosenHandler(selected->GetDefinition());
+}
+
+void RelicSwapPanel::SetOverlays(bool shown) {
+  for (const Ref<RelicOfferCard> slot : AllSlots()) slot->SetVeil(shown && slot != selected);
+}
+
+void RelicSwapPanel::BindTooltips() {
+  for (const Ref<RelicOfferCard> slot : AllSlots()) ExplainKeywordsIn(tooltipStack, slot->description);
 }
 
 bool RelicSwapPanel::HandleInput(InputActionId id, Vec2, bool pressed, float) {

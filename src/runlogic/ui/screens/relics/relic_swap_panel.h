@@ -29,6 +29,9 @@ class RelicSwapPanel : public UiPanel {
   /// Chooses the card or, if it is the chosen one, nothing.
   void OnSlotSelected(Ref<RelicOfferCard> slot);
   void Confirm();
+  /// Veils every card but the chosen one, or lifts every veil.
+  void SetOverlays(bool shown);
+  void BindTooltips();
   bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
   Ref<RelicOfferCard> offeredSlot;
