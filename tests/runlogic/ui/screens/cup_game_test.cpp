@@ -2,13 +2,16 @@
 #include "engine/scene/scenes.h"
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/cups/cup_offer_panel.h"
 #include "runlogic/ui/screens/cups/gear_offer_screen.h"
+#include "scenes/input_bindings.h"
 #include "scenes/run/run_scene.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
@@ -91,6 +94,29 @@ TEST_F(CupGame, AnEmptyCupGivesNothing) {
   EXPECT_TRUE(empty->loseObject->ActiveSelf());
   EXPECT_EQ(CommandQueue::offeredGear.Count(), gear);
   EXPECT_EQ(CommandQueue::relicOffers.relics.Count(), relics);
+  EXPECT_EQ(continues, 1);
+}
+
+TEST_F(CupGame, TheGamepadAloneShufflesFindsThePrizeAndGoesOn) {
+  Begin();
+  const auto press = [](InputActionId id) { PressGamepad(*GamepadButtonOf(id)); };
+  const Ref<OfferCup> prize = panel->board->cups.Find([](Ref<OfferCup> cup) { return cup->Entry()->HasContent(); });
+  press(InputActionId::Confirm);
+  EXPECT_FALSE(panel->startButton->GetGameObject()->ActiveSelf());
+  ASSERT_TRUE(
+      RunUntil([this] { return panel->board->cups.All([](Ref<OfferCup> cup) { return cup->Pickable(); }); }, 30));
+  const Ref<SelectionGroup> focus = panel->board->selection;
+  for (int step = 0; step < 6 && focus->GetCurrent() != Ref<ISelectableItem>(prize); ++step) {
+    press(InputActionId::Right);
+  }
+  ASSERT_EQ(focus->GetCurrent(), Ref<ISelectableItem>(prize));
+  const int won = CommandQueue::offeredGear.Count() + CommandQueue::relicOffers.relics.Count();
+  press(InputActionId::Submit);
+  press(InputActionId::Submit);
+  EXPECT_EQ(CommandQueue::offeredGear.Count() + CommandQueue::relicOffers.relics.Count(), won + 1);
+  ASSERT_TRUE(RunUntil([this] { return panel->continueButton->GetGameObject()->ActiveInHierarchy(); }, 20));
+  press(InputActionId::Confirm);
+  EXPECT_TRUE(prize->winObject->ActiveSelf());
   EXPECT_EQ(continues, 1);
 }
 
