@@ -50,9 +50,11 @@ void GearRemovalRow::SetSelected(bool focused) { focusHighlight->SetActive(focus
 
 void GearRemovalRow::Click() {
   if (!GameManager::Instance()->IsTutorialTarget(this)) return;
-  PlayEffect(sounds::kShopSlot);
+  PlaySound();
   onClicked(this);
 }
+
+void GearRemovalRow::PlaySound() { PlayEffect(sounds::kShopSlot); }
 
 void GearRemovalRow::OnPointerClick(PointerEvent& event) {
   if (event.IsLeft()) Click();
@@ -100,13 +102,23 @@ void GearRemovalPanel::OnRowClicked(Ref<GearRemovalRow> row) {
 void GearRemovalPanel::Pick(Ref<GearRemovalRow> row) {
   pickedRow = row;
   const bool hasPick = static_cast<bool>(row);
-  for (const auto& other : rows) {
-    other->SetPickedMarker(other == row);
-    other->SetDimmed(hasPick && other != row);
-    other->SetInteractable(!hasPick && !done);
-  }
+  for (const auto& other : rows) other->SetPickedMarker(other == row);
+  hasPick ? ShowPickedState(row) : HideDimming();
+  SetRowsInteractable(!hasPick && !done);
   paySlot->RefreshButton(hasPick);
   prompt->SetIconEnabled(hasPick);
+}
+
+void GearRemovalPanel::SetRowsInteractable(bool on) {
+  for (const auto& row : rows) row->SetInteractable(on);
+}
+
+void GearRemovalPanel::ShowPickedState(Ref<GearRemovalRow> picked) {
+  for (const auto& row : rows) row->SetDimmed(row != picked);
+}
+
+void GearRemovalPanel::HideDimming() {
+  for (const auto& row : rows) row->SetDimmed(false);
 }
 
 void GearRemovalPanel::OnPaySlotClicked(Ref<ShopSlot> slot) {

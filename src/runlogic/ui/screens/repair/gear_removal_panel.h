@@ -34,6 +34,7 @@ class GearRemovalRow : public UiPanel, public ISelectableItem, public IPointerCl
   void SetPickedMarker(bool shown);
   void SetDimmed(bool dimmed);
   void Click();
+  void PlaySound();
 
   void OnPointerClick(PointerEvent& event) override;
   void SetSelected(bool focused) override;
@@ -60,6 +61,10 @@ class GearRemovalPanel : public UiPanel {
   void ResetDone() { done = false; }
   void Refresh();
   void UpdatePriceColour();
+  void SetRowsInteractable(bool on);
+  /// Dims every row but the picked one.
+  void ShowPickedState(Ref<GearRemovalRow> picked);
+  void HideDimming();
   bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
   List<Ref<GearRemovalRow>> rows;

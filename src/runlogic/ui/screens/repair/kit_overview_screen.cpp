@@ -12,7 +12,7 @@ namespace pebblor {
 void KitOverviewScreen::Init() {
   ChoiceScreen::Init();
   panel->Init();
-  panel->onLeave = {this, &KitOverviewScreen::Continue};
+  panel->SetLeaveHandler({this, &KitOverviewScreen::Continue});
   Hide();
 }
 

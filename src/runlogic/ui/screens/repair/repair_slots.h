@@ -47,6 +47,8 @@ class RelicShopSlot : public RepairSlot {
   void Init() override;
   void Setup(Ref<RelicDefinition> row);
   void Hide();
+  /// Pays for the relic, unless it is sold out, has no price shown or is too dear.
+  bool CanPay() { return ShopSlot::TryBuy(); }
 
   Ref<RelicIcon> relicIcon;
   Ref<TextLabel> titleText;

@@ -24,6 +24,7 @@ class ShopFlowPanel : public UiPanel {
   static constexpr std::string_view kBackKey = "ShopBack";
 
   void Init();
+  void SetLeaveHandler(Callback<void()> handler) { onLeave = handler; }
   void Show(Ref<KitOverviewRequest> offer);
   void HidePages();
   /// Brings back the page that `HidePages` hid, as it was.
