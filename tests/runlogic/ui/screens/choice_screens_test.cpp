@@ -425,6 +425,29 @@ TEST_F(Choices, AnUpgradeTakesAFullSecondsHoldAndRaisesThePrice) {
   EXPECT_EQ(Returns(), 1);
 }
 
+TEST_F(Choices, APairOfGeodesIsOfferedItsOneUpgradeWithoutAPriceOrAWayBack) {
+  Begin();
+  const List<Ref<DieDefinition>> geodes = DieCatalogue::definitions.Rows().Where([](Ref<DieDefinition> row) {
+    return row->dieClass == DieClass::Geode && !row->isSpecial && !row->upgrades.IsEmpty();
+  });
+  ASSERT_GE(geodes.Count(), 2);
+  for (int i = 0; i < 2; ++i) Dice()->AddDie(Dice()->CreateDie(geodes[i]), {.quiet = true});
+  const Ref<Die> candidate = Dice()->PickUpgradeCandidate();
+  ASSERT_TRUE(candidate);
+  Run()->RequestDieUpgrade();
+  const auto panel = Await<DieUpgradePanel>();
+  ASSERT_TRUE(panel && panel->GetGameObject()->ActiveInHierarchy());
+  EXPECT_FALSE(panel->optionA->GetGameObject()->ActiveSelf());
+  ASSERT_TRUE(panel->optionB->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(panel->backButton->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(panel->costGroup->ActiveSelf());
+  EXPECT_TRUE(panel->infoBox->GetGameObject()->ActiveSelf());
+
+  Hold(panel->optionB, 1.1f);
+  EXPECT_EQ(candidate->level, candidate->definition->upgrades[0]->number);
+  EXPECT_EQ(candidate->baseFaces, candidate->definition->upgrades[0]->faces);
+}
+
 TEST_F(Choices, ACallerHearsBackOnlyWhenNoUpgradeIsLeftToOffer) {
   Begin();
   const int firstPrice = Run()->GetUpgradeCost();
