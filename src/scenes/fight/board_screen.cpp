@@ -69,6 +69,8 @@ constexpr Vec2 kSideInset{24, 104};
 constexpr Vec3 kViewShift{0.11f, 0, 0};
 constexpr float kLineupViewBack = 0.06f;
 constexpr int kRelicViews = 3;
+/// The most marks that an encounter carries.
+constexpr int kMostMarks = 3;
 /// One swell of the end-turn button while it asks to be pressed.
 constexpr float kCallSeconds = 0.8f;
 
@@ -169,8 +171,14 @@ Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> s
 
   const auto groups = ui::Column(panel, "Marks").Gap(4);
   screen->lightColours = screen->GetGameObject()->AddComponent<LightColourAdapter>();
-  screen->lightColours->groupsPanel = groups.Add<UnlockGroupsPanel>();
-  for (int i = 0; i < 3; ++i) screen->lightColours->groupsPanel->entries.Add(BuildUnlockGroupEntry(groups));
+  const Ref<UnlockGroupsPanel> marks = groups.Add<UnlockGroupsPanel>();
+  screen->lightColours->groupsPanel = marks;
+  const auto one = ui::Column(groups, "One mark");
+  marks->singleGroupObject = one;
+  marks->singleEntry = BuildUnlockGroupEntry(one);
+  const auto several = ui::Column(groups, "Several marks").Gap(4);
+  marks->multiGroupObject = several;
+  for (int i = 0; i < kMostMarks; ++i) marks->entries.Add(BuildUnlockGroupEntry(several));
   return title;
 }
 

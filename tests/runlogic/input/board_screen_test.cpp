@@ -13,11 +13,14 @@
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/effect_entry_table.h"
+#include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/goal_table.h"
 #include "runlogic/data/items/status_effect_table.h"
+#include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
@@ -46,6 +49,7 @@
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
+#include "runlogic/ui/screens/map/place_panels.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 #include "runlogic/ui/screens/statuses/status_grid.h"
@@ -255,6 +259,26 @@ TEST_F(BoardScreen, AStatusShowsTheIconThatItsRowNames) {
   const Ref<StatusSlot> slot = screen->statusPanel->statusList->grids[0]->slots[0];
   ASSERT_TRUE(slot->GetGameObject()->ActiveSelf());
   EXPECT_EQ(slot->icon->sprite, AssetLibrary::Instance()->GetSprite19(StatusKey::kMatchingRoll));
+}
+
+TEST_F(BoardScreen, OneMarkHasALookOfItsOwnAndSeveralAreListed) {
+  Begin({{}, {}, {}});
+  const Ref<UnlockGroupsPanel> marks = screen->lightColours->groupsPanel;
+  const auto record = New<EncounterRecord>();
+  record->definition = New<EncounterDefinition>();
+  const List<Ref<UnlockGroup>> groups = UnlockTable::groups.Rows().Slice(0, 3);
+  ASSERT_EQ(groups.Count(), 3);
+
+  record->definition->unlockGroups = groups.Slice(0, 1);
+  marks->Show(record);
+  EXPECT_TRUE(marks->singleEntry->GetGameObject()->ActiveInHierarchy());
+  EXPECT_FALSE(marks->multiGroupObject->ActiveSelf());
+
+  record->definition->unlockGroups = groups;
+  marks->Show(record);
+  EXPECT_FALSE(marks->singleGroupObject->ActiveSelf());
+  for (Ref<UnlockGroupEntry> entry : marks->entries) EXPECT_TRUE(entry->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(marks->entries.Last()->title->GetText(), groups.Last()->title);
 }
 
 TEST_F(BoardScreen, AnAutomaticChallengeCountsThrowsAndCompletesByItself) {

@@ -150,17 +150,37 @@ void StatusPanelAdapter::SetStatusListActive(bool active) { statusList->SetActiv
 
 void UnlockGroupsPanel::Reset() {
   SetActiveIfChanged(false);
+  singleEntry->SetActiveIfChanged(false);
+  singleGroupObject->SetActive(false);
+  multiGroupObject->SetActive(false);
+  ShowIfPresent(emptyObject, false);
+  ShowIfPresent(filledObject, false);
   for (Ref<UnlockGroupEntry> entry : entries) entry->SetActiveIfChanged(false);
 }
 
 void UnlockGroupsPanel::Show(Ref<EncounterRecord> record) {
-  Reset();
   const List<Ref<UnlockGroup>>& groups = record->definition->unlockGroups;
-  SetActiveIfChanged(!groups.IsEmpty());
+  if (groups.IsEmpty()) return ShowEmpty();
+  Reset();
+  ShowIfPresent(filledObject, true);
+  SetActiveIfChanged(true);
+  if (groups.Count() == 1) {
+    singleEntry->SetGroup(groups.First(), false);
+    singleEntry->SetActiveIfChanged(true);
+    singleGroupObject->SetActive(true);
+    return;
+  }
+  multiGroupObject->SetActive(true);
   for (int i = 0; i < groups.Count() && i < entries.Count(); ++i) {
     entries[i]->SetGroup(groups[i], false);
     entries[i]->SetActiveIfChanged(true);
   }
+}
+
+void UnlockGroupsPanel::ShowEmpty() {
+  Reset();
+  SetActiveIfChanged(true);
+  ShowIfPresent(emptyObject, true);
 }
 
 void LightColourAdapter::Show(Ref<EncounterRecord> record) {

@@ -72,13 +72,21 @@ class StatusPanelAdapter final : public CachedBehaviour {
   Ref<SpriteBoardObject> remembered;
 };
 
-/// The marks of the place that an encounter belongs to.
+/// The marks of the place that an encounter belongs to: one mark has a look of its own, several are listed.
 class UnlockGroupsPanel final : public UiPanel {
  public:
   void Reset();
   void Show(Ref<EncounterRecord> record);
+  /// For an encounter without marks.
+  void ShowEmpty();
 
+  Ref<UnlockGroupEntry> singleEntry;
   List<Ref<UnlockGroupEntry>> entries;
+  Ref<GameObject> singleGroupObject;
+  Ref<GameObject> multiGroupObject;
+  /// Both optional.
+  Ref<GameObject> emptyObject;
+  Ref<GameObject> filledObject;
 };
 
 /// Tints the board's light by the marks of the encounter.
