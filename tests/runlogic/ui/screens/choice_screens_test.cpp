@@ -9,6 +9,7 @@
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/commands/command.h"
 #include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_class.h"
@@ -17,6 +18,7 @@
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/texts/keyword_table.h"
+#include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/pointer_follower.h"
 #include "runlogic/framework/feature_flags.h"
@@ -46,6 +48,7 @@
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
 #include "runlogic/ui/screens/die_info/face_list.h"
 #include "runlogic/ui/screens/draft/die_card.h"
+#include "runlogic/ui/screens/draft/die_choice_screen.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
@@ -360,6 +363,21 @@ TEST_F(Choices, ANewcomerReplacesAMemberOrIsSentAway) {
   EXPECT_FALSE(unwanted);
   EXPECT_EQ(Dice()->party.Count(), 6);
   EXPECT_EQ(Returns(), 2);
+}
+
+TEST_F(Choices, ALookAtAPartyDieKeepsTheDraftsPickAndLiftingOneTakesItBack) {
+  Begin();
+  const auto draft = OpenDraft(/*pick=*/true);
+  Click(draft->cards[1]);
+  ASSERT_TRUE(draft->confirmButton->IsInteractable());
+  const Ref<DieActor> member = hud->dieChoiceScreen.As<DieChoiceScreen>()->lineup->allDice[0];
+
+  Hover(member);
+  EXPECT_EQ(hud->infoOverlay->CurrentDie(), member->die);
+  EXPECT_TRUE(draft->confirmButton->IsInteractable());
+
+  Click(member);
+  EXPECT_FALSE(draft->confirmButton->IsInteractable());
 }
 
 TEST_F(Choices, AnExtraPlaceMustBePaidFor) {

@@ -12,6 +12,7 @@
 #include "runlogic/framework/following.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/ui_screen.h"
+#include "runlogic/presentation/audio/audio_channel.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
@@ -90,7 +91,9 @@ void CharacterDialogueScreen::OnShown() {
 }
 
 void CharacterDialogueScreen::ShowCharacter() {
-  PlayEffect(sounds::kOpen);
+  // The dealer's arrival is heard over whatever else is playing.
+  AudioManager::Instance()->PlaySound(AudioChannel::Effects, AssetLibrary::Instance()->GetRandomSound(sounds::kOpen), 1,
+                                      1, SoundPriority::High);
   const Entrance entrance = EntranceOf(request->speaker->profile->key);
   character = Instantiate<DialogueCharacter>(AssetLibrary::Instance()->GetPrefab25(entrance.key));
   character->GetTransform()->SetPositionAndRotation(anchor->Position(), anchor->Rotation());

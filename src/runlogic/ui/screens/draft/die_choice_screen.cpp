@@ -53,8 +53,8 @@ void DieChoiceScreen::BorrowLineup() {
   lineup->Rebuild();
   infoOverlay->Close();
   lineup->SetPromptIconEnabled(false);
-  const DiceLineup::DieHandler onChosen{this, &DieChoiceScreen::OnLineupDieChosen};
-  lineup->SetHandlers(onChosen, onChosen, {this, &DieChoiceScreen::OnLineupNavigateOut});
+  lineup->SetHandlers({this, &DieChoiceScreen::OnLineupDieChosen}, {this, &DieChoiceScreen::OnLineupDieHovered},
+                      {this, &DieChoiceScreen::OnLineupNavigateOut});
   lineup->GetTransform()->SetParent(lineupAnchor, /*keepWorldPose=*/false);
   lineup->SetParent(lineupAnchor, /*asChild=*/false);
 }
@@ -131,9 +131,11 @@ void DieChoiceScreen::FocusPanelCursor() { Navigator()->MoveCursor(FocusTarget()
 
 void DieChoiceScreen::FocusPickedCursor() { Navigator()->MoveCursor(pickedFocusTarget, kCursorSeconds); }
 
+bool DieChoiceScreen::IsCurrent() { return Navigator()->CurrentScreen() == Ref<UiScreen>(this); }
+
 void DieChoiceScreen::LookAt(Ref<Die> die) {
   // The lineup goes on reporting here until another screen borrows it.
-  if (Navigator()->CurrentScreen() != Ref<UiScreen>(this)) return;
+  if (!IsCurrent()) return;
   die ? FocusPickedCursor() : FocusPanelCursor();
   PreviewDie(die);
 }
@@ -148,6 +150,12 @@ void DieChoiceScreen::OnLineupDieChosen(Ref<Die> die, Ref<DieActor>) {
     draftPanel->Deselect();
     draftPanel->SetPickHints(false);
   }
+  LookAt(die);
+}
+
+// A look at a party die leaves the draft's pick as it is.
+void DieChoiceScreen::OnLineupDieHovered(Ref<Die> die, Ref<DieActor>) {
+  if (die && IsCurrent()) lineup->ReleaseHeld();
   LookAt(die);
 }
 
@@ -172,9 +180,9 @@ void DieChoiceScreen::SteerLineup(InputActionId id) {
   LookAtFocusedDie();
 }
 
-// A body reports a tap to the lineup, but not the gamepad's focus.
+// A body reports a tap to the lineup, but not the gamepad's focus, which only looks at the die.
 void DieChoiceScreen::LookAtFocusedDie() {
-  if (const auto actor = lineup->selection->GetCurrent().As<DieActor>()) OnLineupDieChosen(actor->die, actor);
+  if (const auto actor = lineup->selection->GetCurrent().As<DieActor>()) OnLineupDieHovered(actor->die, actor);
 }
 
 bool DieChoiceScreen::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {

@@ -54,7 +54,10 @@ class DieChoiceScreen : public ChoiceScreen {
   void HidePanels();
   void LookAt(Ref<Die> die);
   void OnDiePicked(Ref<Die> die);
+  bool IsCurrent();
+  /// A party die was lifted: the draft's pick gives way to it.
   void OnLineupDieChosen(Ref<Die> die, Ref<DieActor> actor);
+  void OnLineupDieHovered(Ref<Die> die, Ref<DieActor> actor);
   void OnLineupNavigateOut(Ref<SelectionGroup> group, NavDirection direction);
   void OnPanelNavigateOut(Ref<SelectionGroup> group, NavDirection direction);
   void SteerLineup(InputActionId id);
