@@ -68,7 +68,7 @@ void DieChoiceScreen::ShowDraft() {
 void DieChoiceScreen::ReopenDraft(bool reopen) {
   if (!reopen) return;
   draftPanel->SetActiveIfChanged(true);
-  draftPanel->Init({this, &DieChoiceScreen::OnDiePicked}, {this, [this] { LookAt(nullptr); }});
+  draftPanel->Init({this, &DieChoiceScreen::OnDiePicked}, {this, &DieChoiceScreen::OnDieUnpicked});
   draftPanel->selection->SetHandlers({this, &DieChoiceScreen::OnPanelNavigateOut}, nullptr);
 }
 
@@ -144,6 +144,8 @@ void DieChoiceScreen::OnDiePicked(Ref<Die> die) {
   lineup->ReleaseHeld();
   LookAt(die);
 }
+
+void DieChoiceScreen::OnDieUnpicked() { LookAt(nullptr); }
 
 void DieChoiceScreen::OnLineupDieChosen(Ref<Die> die, Ref<DieActor>) {
   if (die && activePanel == draftPanel) {

@@ -54,6 +54,7 @@ class DieChoiceScreen : public ChoiceScreen {
   void HidePanels();
   void LookAt(Ref<Die> die);
   void OnDiePicked(Ref<Die> die);
+  void OnDieUnpicked();
   bool IsCurrent();
   /// A party die was lifted: the draft's pick gives way to it.
   void OnLineupDieChosen(Ref<Die> die, Ref<DieActor> actor);

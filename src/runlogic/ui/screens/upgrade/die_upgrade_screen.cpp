@@ -89,9 +89,11 @@ void DieUpgradeScreen::OnPickerClosed() {
   Finish();
 }
 
+void DieUpgradeScreen::FinishToReturn() { SettleAndReturn(request->returnScreen); }
+
 void DieUpgradeScreen::Finish() {
   infoOverlay->Close();
-  if (!request->onDone) return SettleAndReturn(request->returnScreen);
+  if (!request->onDone) return FinishToReturn();
   Settle();
   // This screen is still the current one, so the HUD would ignore the caller's request for the next upgrade.
   IsUpgradeDue() ? Setup(request) : request->onDone();

@@ -42,6 +42,8 @@ class DieUpgradeScreen : public ChoiceScreen {
  private:
   void OnUpgradeChosen(Ref<DieUpgradeDefinition> row);
   void OnPickerClosed();
+  /// Back to the hub, when that is where the screen was opened from.
+  void FinishToReturn();
   void Finish();
 
   Ref<DieUpgradeRequest> request;
