@@ -46,6 +46,9 @@ ui::Widget<ConsumableUseSlot> BuildUseSlot(ui::Parent row) {
   const auto hold = ui::HoldToConfirm(row, {}, ui::Look::Secondary).Size(kItemSlotSize, kItemSlotSize);
   const auto slot = With<ConsumableUseSlot>(hold);
   slot->holdButton = hold;
+  // The panel's caption asks for the hold, so that an empty place shows nothing that could be held.
+  hold->hint->SetActive(false);
+  hold->hint = nullptr;
   slot->icon = ui::Icon(hold, theme::kIcon).At(ui::Anchor::Center);
   slot->marker = ui::FocusRing(hold);
   const auto lock = ui::Box(hold, theme::kNight.WithAlpha(0.6f)).Fill().Named("Locked");
