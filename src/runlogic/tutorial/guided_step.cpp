@@ -28,6 +28,12 @@ void Unlock() { GameManager::Instance()->tutorialSwallowAll = false; }
 
 void SetRestriction(bool on) { GameManager::Instance()->tutorialRestricted = on; }
 
+void LiftRestriction() {
+  const auto game = GameManager::Instance();
+  const Ref<WorldMarker> waiting = game->tutorialTarget;
+  game->tutorialRestricted = waiting && waiting->GetGameObject()->ActiveSelf();
+}
+
 bool SayTutorialLine(std::string_view key, Callback<void()> onFinished) {
   const auto line = DialogueTable::GetTutorialText(key);
   if (!line) {
@@ -109,7 +115,7 @@ FloatCoroutine ShowMessagePanel(Ref<TutorialMessagePanel> panel) {
   OpenMessagePanel(panel);
   SetRestriction(true);
   while (panel && panel->IsListening()) co_yield CoroutineScheduler::kWaitForOneFrame;
-  SetRestriction(false);
+  LiftRestriction();
 }
 
 void AllowOnly(std::initializer_list<InputActionId> ids, bool navigation) {

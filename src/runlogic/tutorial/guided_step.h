@@ -63,6 +63,9 @@ void Lock();
 /// Ends the block of `Lock`, but leaves the restriction on.
 void Unlock();
 void SetRestriction(bool on);
+/// Turns the restriction off, unless a marker is still out: steps may overlap, and a marker that another step waits
+/// on can only be used while the restriction holds.
+void LiftRestriction();
 
 /// Queues one of the guide's lines. The callback runs once the line has been shown. False, and nothing queued, when
 /// no line has the key.

@@ -149,6 +149,23 @@ bool RunTutorial::CompareEntrySortKey(const Ref<EntryEventView>& a, const Ref<En
 
 void RunTutorial::Begin(FloatCoroutine step) { guided_step::Run(std::move(step)); }
 
+void RunTutorial::BeginInFight(FloatCoroutine step) { fightLessons.Add(guided_step::Run(std::move(step))); }
+
+void RunTutorial::EndFightLessons() {
+  for (const CoroutineHandle lesson : fightLessons) CoroutineScheduler::Kill(lesson);
+  fightLessons.Clear();
+  // A won fight takes the board away, and with it whatever a marker or a message was waiting for there.
+  const auto game = GameManager::Instance();
+  if (const Ref<WorldMarker> marker = game->tutorialTarget) marker->Remove();
+  game->ClearAllowedInputs();
+  if (overlay) {
+    for (int number = 1; number <= RunTutorialOverlay::kPanelCount; ++number) {
+      if (const auto panel = overlay->Panel(number); panel->IsListening()) panel->Close();
+    }
+  }
+  guided_step::SetRestriction(false);
+}
+
 Ref<TutorialMessagePanel> RunTutorial::Panel(int number) const {
   if (!overlay) return nullptr;
   return overlay->Panel(number);
@@ -166,18 +183,18 @@ void RunTutorial::OnEncounterRecordSet(Ref<EncounterRecord> record) {
   diceLessonPending = false;
   const std::string& id = record->definition->id;
   if (id == kFirstEncounter) {
-    Begin(FirstEncounterLesson());
+    BeginInFight(FirstEncounterLesson());
   } else if (id == kSecondEncounter) {
-    Begin(SecondEncounterPanels());
+    BeginInFight(SecondEncounterPanels());
   } else if (id == kUnhurriedEncounter) {
-    Begin(LatePanel(12));
+    BeginInFight(LatePanel(12));
     EncounterController::Instance()->turnLimitEnabled = false;
   } else if (id == kBoardObjectEncounter) {
     boardObjectLessonPending = true;
   } else if (id == kDiceEncounter) {
     diceLessonPending = true;
   } else if (id == kSixthEncounter) {
-    Begin(LatePanel(21));
+    BeginInFight(LatePanel(21));
   } else if (id == kPanelEncounter) {
     panelLessonPending = true;
   }
@@ -187,8 +204,8 @@ void RunTutorial::OnSelectionMade(Ref<ChallengeDefinition> challenge) {
   if (finished || !challenge) return;
   linkRoutineA = linkRoutineB = linkRoutineC = linkRoutineD = false;
   const std::string& id = challenge->id;
-  if (id == kFirstChallenge) return Begin(SelectionPanel(5, false));
-  if (id == kWinningChallenge) return Begin(SelectionPanel(6, true));
+  if (id == kFirstChallenge) return BeginInFight(SelectionPanel(5, false));
+  if (id == kWinningChallenge) return BeginInFight(SelectionPanel(6, true));
   if (linkEvaluator && id == kRowForwardChallenge) {
     linkRoutineA = true;
     return linkEvaluator->EvaluateRowForward();
@@ -207,15 +224,16 @@ void RunTutorial::OnSelectionMade(Ref<ChallengeDefinition> challenge) {
     if (linkEvaluator) linkEvaluator->EvaluateDiagonal();
     return;
   }
-  if (id == kPairChallengeA || id == kPairChallengeB) return Begin(SelectionPanel(10, false));
-  if (id == kNinthChallenge) return Begin(SelectionPanel(13, false));
-  if (id == kTenthChallenge) return Begin(SelectionPanel(14, false));
+  if (id == kPairChallengeA || id == kPairChallengeB) return BeginInFight(SelectionPanel(10, false));
+  if (id == kNinthChallenge) return BeginInFight(SelectionPanel(13, false));
+  if (id == kTenthChallenge) return BeginInFight(SelectionPanel(14, false));
 }
 
 void RunTutorial::OnEncounterFinished(Ref<ChallengeDefinition> result) {
   if (finished) return;
   linkRoutineA = false;
   if (linkEvaluator) linkEvaluator->Stop();
+  EndFightLessons();
   if (result && result->id == kWinningChallenge) stage = 2;
 }
 
@@ -223,19 +241,19 @@ void RunTutorial::OnDieChosen(Ref<ChallengeDefinition> challenge) {
   if (finished || !challenge) return;
   if (challenge->id == kFirstChallenge && !dieChosenLessonStarted) {
     dieChosenLessonStarted = true;
-    Begin(DieChosenLesson());
+    BeginInFight(DieChosenLesson());
   } else if (challenge->id == kWinningChallenge) {
-    Begin(SelectionPanel(7, false));
+    BeginInFight(SelectionPanel(7, false));
   }
 }
 
 void RunTutorial::OnDefinitionEffectsApplied() {
   if (finished) return TestRelicHint();
-  if (boardObjectLessonPending) Begin(BoardObjectLesson());
-  if (diceLessonPending) Begin(DiceLesson());
+  if (boardObjectLessonPending) BeginInFight(BoardObjectLesson());
+  if (diceLessonPending) BeginInFight(DiceLesson());
   if (panelLessonPending && !panelLessonStarted) {
     panelLessonStarted = true;
-    Begin(PanelLesson());
+    BeginInFight(PanelLesson());
   }
 }
 
@@ -254,7 +272,7 @@ void RunTutorial::OnTurnStarted(int turn) {
   constexpr int kHintTurn = 2;
   if (stage > kHintStage && turn > kHintTurn && EncounterController::Instance()->turnLimitEnabled && !turnHintStarted) {
     turnHintStarted = true;
-    Begin(TurnLimitHint());
+    BeginInFight(TurnLimitHint());
   }
 }
 

@@ -13,6 +13,7 @@ namespace pebblor {
 
 class AnimatedProp;
 class Board;
+class Cell;
 class BoardPointerController;
 class ChallengeDefinition;
 class CellLinkEvaluator;
@@ -39,8 +40,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   static constexpr std::string_view kFirstEncounter = "lesson-first-steps";
   static constexpr std::string_view kSecondEncounter = "lesson-second-try";
   static constexpr std::string_view kUnhurriedEncounter = "lesson-no-hurry";
-  static constexpr std::string_view kBoardObjectEncounter = "lesson-stumps";
-  static constexpr std::string_view kDiceEncounter = "lesson-dice-tricks";
+  static constexpr std::string_view kBoardObjectEncounter = "lesson-hollow";
+  static constexpr std::string_view kDiceEncounter = "lesson-tricks";
   static constexpr std::string_view kSixthEncounter = "lesson-crossing";
   static constexpr std::string_view kPanelEncounter = "lesson-last-stretch";
   /// The challenges that the lessons follow, by the ids of their rows.
@@ -131,6 +132,10 @@ class RunTutorial final : public Singleton<RunTutorial> {
   void FindBoard();
   bool IsProfileDone() const;
   void Begin(FloatCoroutine step);
+  /// Starts a lesson that belongs to the fight on the board: it ends with the fight.
+  void BeginInFight(FloatCoroutine step);
+  /// Ends the fight's lessons, and takes away what they left waiting on the board.
+  void EndFightLessons();
   Ref<TutorialMessagePanel> Panel(int number) const;
   Ref<WorldMarker> Point(const MarkerPlacement& placement) const;
   void TestRelicHint();
@@ -161,7 +166,9 @@ class RunTutorial final : public Singleton<RunTutorial> {
   FloatCoroutine DieChosenLesson();
   FloatCoroutine SelectionPanel(int number, bool finishLinks);
   FloatCoroutine DieMarker(Ref<Die> die, bool throwInputs);
-  FloatCoroutine CellMarker(int index, bool alternate);
+  FloatCoroutine CellMarker(int index, bool alternate, bool sheetShut = false);
+  FloatCoroutine AwaitWithSheetShut(Ref<WorldMarker> marker);
+  Ref<Cell> LessonCell(int index) const;
   FloatCoroutine EntryViewMarker(int index);
   FloatCoroutine GamepadDieMarker(Ref<Die> die);
   // The screen lessons.
@@ -205,6 +212,7 @@ class RunTutorial final : public Singleton<RunTutorial> {
   bool relicHintStarted = false;
   bool cardViewReady = false;
   bool subscribed = false;
+  List<CoroutineHandle> fightLessons;
 };
 
 }  // namespace pebblor

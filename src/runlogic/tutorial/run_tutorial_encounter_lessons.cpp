@@ -31,7 +31,7 @@ constexpr float kFrame = CoroutineScheduler::kWaitForOneFrame;
 
 /// The cells that the lessons point at, counted from the top left.
 constexpr int kFirstCell = 6;
-constexpr int kStumpCell = 2;
+constexpr int kPocketCell = 2;
 constexpr int kSlideCell = 1;
 constexpr int kSecondCell = 7;
 constexpr int kThirdCell = 4;
@@ -62,14 +62,37 @@ FloatCoroutine RunTutorial::DieMarker(Ref<Die> die, bool throwInputs) {
   co_yield Await(guided_step::AwaitTargetUse(Point(placement)));
 }
 
-FloatCoroutine RunTutorial::CellMarker(int index, bool alternate) {
-  if (!board || index >= board->cells.Count()) co_return;
-  const auto cell = board->cells[index];
+Ref<Cell> RunTutorial::LessonCell(int index) const {
+  if (!board || index >= board->cells.Count()) return nullptr;
+  const Ref<Cell> named = board->cells[index];
+  if (named->IsEmpty()) return named;
+  // A die that hopped or was knocked may stand there by now; the free cell nearest by number serves instead.
+  Ref<Cell> nearest;
+  for (const Ref<Cell> each : board->cells) {
+    if (!each->IsEmpty()) continue;
+    if (!nearest || std::abs(each->index - index) < std::abs(nearest->index - index)) nearest = each;
+  }
+  return nearest;
+}
+
+FloatCoroutine RunTutorial::CellMarker(int index, bool alternate, bool sheetShut) {
+  const auto cell = LessonCell(index);
+  if (!cell) co_return;
   MarkerPlacement placement{
       .target = cell->GetTransform(), .offset = {0, -30}, .expected = cell->GetGameObject(), .navigation = true};
   placement.allowedInputs = {Id::Submit};
   if (alternate) placement.allowedInputs = {Id::Submit, Id::Alternate};
-  co_yield Await(guided_step::AwaitTargetUse(Point(placement)));
+  const auto marker = Point(placement);
+  co_yield Await(sheetShut ? AwaitWithSheetShut(marker) : guided_step::AwaitTargetUse(marker));
+}
+
+FloatCoroutine RunTutorial::AwaitWithSheetShut(Ref<WorldMarker> marker) {
+  // A die's sheet opens as the pointer passes over the lineup, and it would lie over the pocket beside the board.
+  while (marker) {
+    if (dieInfoOverlay && dieInfoOverlay->IsOpen()) dieInfoOverlay->CloseNow();
+    co_yield kFrame;
+  }
+  GameManager::Instance()->ClearAllowedInputs();
 }
 
 FloatCoroutine RunTutorial::EntryViewMarker(int index) {
@@ -196,17 +219,18 @@ FloatCoroutine RunTutorial::LatePanel(int number) {
 
 FloatCoroutine RunTutorial::BoardObjectLesson() {
   if (const auto panel = Panel(18)) co_yield Await(guided_step::ShowMessagePanel(panel));
-  if (const auto stump = FindObjectOfType<SpriteBoardObject>()) {
-    co_yield Await(guided_step::AwaitTargetUse(Point({.target = stump->GetTransform(),
-                                                      .offset = {-10, -90},
-                                                      .angle = -180,
-                                                      .expected = stump->GetGameObject(),
-                                                      .allowedInputs = {Id::Submit, Id::Alternate},
-                                                      .navigation = true})));
+  // Without something in the pocket there is nothing to use on the board, and the challenge it would meet waits.
+  if (const auto pocket = FindObjectOfType<SpriteBoardObject>()) {
+    co_yield Await(AwaitWithSheetShut(Point({.target = pocket->GetTransform(),
+                                             .offset = {-10, -90},
+                                             .angle = -180,
+                                             .expected = pocket->GetGameObject(),
+                                             .allowedInputs = {Id::Submit, Id::Alternate},
+                                             .navigation = true})));
+    co_yield Await(CellMarker(kPocketCell, true, /*sheetShut=*/true));
+    co_yield Await(guided_step::WaitUntilFree());
+    co_yield Await(EntryViewMarker(0));
   }
-  co_yield Await(CellMarker(kStumpCell, true));
-  co_yield Await(guided_step::WaitUntilFree());
-  co_yield Await(EntryViewMarker(0));
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
   const auto scripted = PartyDie("DieKind072");

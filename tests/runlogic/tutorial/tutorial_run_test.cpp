@@ -17,6 +17,7 @@
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
@@ -63,8 +64,13 @@ class TutorialRun : public RunScene {
     if (game->tutorialRestricted && game->tutorialTarget) {
       const auto marker = game->tutorialTarget;
       const Ref<Object> expected = marker->expectedElement ? marker->expectedElement : marker->expectedObject;
-      if (const auto object = expected.As<GameObject>()) Click(object);
-      if (const auto component = expected.As<Component>()) Click(component);
+      Ref<Transform> target;
+      if (const auto object = expected.As<GameObject>()) target = object->GetTransform();
+      if (const auto component = expected.As<Component>()) target = component->GetTransform();
+      if (target) {
+        ExpectAPlayerCanFollow(marker, target);
+        Click(target);
+      }
       return true;
     }
     const auto hint = FindObjectOfType<DirectionHint>();
@@ -76,6 +82,19 @@ class TutorialRun : public RunScene {
       return true;
     }
     return false;
+  }
+
+  /// Once for each marker: its arrow stands by what it points at, nothing lies over that, and a marked cell is free.
+  static void ExpectAPlayerCanFollow(Ref<WorldMarker> marker, Ref<Transform> target) {
+    static Ref<WorldMarker> checked;
+    if (checked == marker) return;
+    checked = marker;
+    // The farthest that a lesson puts an arrow from its target.
+    constexpr float kArrowReach = 340;
+    const std::string name = target->GetGameObject()->name;
+    EXPECT_LT(glm::length(ScreenPointOf(marker->markerRect) - ScreenPointOf(target)), kArrowReach) << name;
+    EXPECT_TRUE(IsReachable(target)) << name << " is covered";
+    if (const auto cell = target->GetComponent<Cell>()) EXPECT_TRUE(cell->IsEmpty()) << name;
   }
 
   /// Throws the first die that can go onto an empty cell, or claims a met goal, or ends the turn.
@@ -267,6 +286,34 @@ TEST_F(TutorialRun, WhileAMarkerIsOutClicksOnTheCellsAndTheTurnsEndChangeNothing
     EXPECT_EQ(game->tutorialTarget, marker) << other->GetGameObject()->name;
   }
   EXPECT_TRUE(onTheBoard());
+}
+
+TEST_F(TutorialRun, ADieSheetOpenedOverTheLineupNeverCoversThePocketThatTheLessonPointsAt) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto pointsAtThePocket = [game] {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    const auto object = marker ? marker->expectedElement.As<GameObject>() : nullptr;
+    return object && object->GetComponent<SpriteBoardObject>();
+  };
+  for (int step = 0; step < kMostSteps && !pointsAtThePocket(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(pointsAtThePocket()) << Situation();
+  const auto flask = FindObjectOfType<SpriteBoardObject>();
+  const auto comet = DiceInventory::Instance()->FindByDefinitionName("DieKind072")->actor;
+  // Passing over a die in hand opens its sheet on the side where the pocket lies.
+  for (const bool onTheCell : {false, true}) {
+    Hover(comet);
+    RunSeconds(0.3f);
+    const Ref<Transform> target = onTheCell ? screen->board->cells[2]->GetTransform() : flask->GetTransform();
+    EXPECT_TRUE(IsReachable(target)) << target->GetGameObject()->name;
+    Click(target);
+    RunSeconds(0.5f);
+  }
+  RunSeconds(2);
+  EXPECT_TRUE(screen->board->cells[2]->HasItems()) << "the flask was used on the marked cell";
 }
 
 /// Quits the tutorial run when the marker of this number is out, counting from the first, and starts it again.

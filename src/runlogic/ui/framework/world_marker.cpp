@@ -1,7 +1,10 @@
 #include "runlogic/ui/framework/world_marker.h"
 
+#include <optional>
+
 #include "engine/core/error.h"
 #include "engine/graphics/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 
@@ -46,11 +49,19 @@ void WorldMarker::Follow(Ref<Transform> newTarget, Ref<Transform> container, Vec
 }
 
 void WorldMarker::UpdatePosition() {
-  const Vec2 place =
-      uiLocal ? Vec2(target->LocalPosition())
-              : (Vec2(viewCamera->WorldToViewportPoint(target->Position())) - 0.5f) * canvasRect->SizeDelta();
-  markerRect->SetAnchoredPosition(place + offset);
+  markerRect->SetAnchoredPosition(TargetPlace() + offset);
   arrow->SetLocalEulerAngles({0, 0, arrowAngle});
+}
+
+Vec2 WorldMarker::TargetPlace() const {
+  if (uiLocal) return Vec2(target->LocalPosition());
+  // An element of the interface is where it is drawn; anything else is where the camera sees it. Either way the
+  // marker stands at that point of the screen, measured from the middle of its layer.
+  const Ref<RectTransform> element = target.As<RectTransform>();
+  const Vec2 screen = element ? element->LocalToScreen(element->GetRect().Center())
+                              : Vec2(viewCamera->WorldToScreenPoint(target->Position()));
+  const std::optional<Vec2> local = canvasRect->ScreenToLocal(screen);
+  return local ? *local - canvasRect->GetRect().Center() : Vec2(0, 0);
 }
 
 void WorldMarker::Remove() {

@@ -36,6 +36,8 @@ class WorldMarker : public UiPanel {
 
  private:
   void Follow(Ref<Transform> newTarget, Ref<Transform> container, Vec2 newOffset, float angle);
+  /// Where the target shows, in the marker's layer.
+  Vec2 TargetPlace() const;
 
   Ref<Camera> viewCamera;
   Ref<Transform> target;
