@@ -75,8 +75,9 @@ void GoalPatternSection::Setup(Ref<GoalDefinition> goal) {
 void GoalPatternSection::RebuildCells() {
   HideCells();
   const int columns = pattern->Columns();
+  // A pattern larger than the section shows what fits.
   for (int row = 0; row < pattern->Rows(); ++row) {
-    for (int column = 0; column < columns; ++column) {
+    for (int column = 0; column < columns && row * columns + column < cells.Count(); ++column) {
       cells[row * columns + column]->Setup(pattern->kinds[row][column], pattern->glyphs[row][column], true);
     }
   }
