@@ -56,6 +56,7 @@
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
+#include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/pause/pause_texts.h"
 #include "runlogic/ui/screens/relics/relic_bar_panel.h"
 #include "runlogic/ui/screens/title/menu_row.h"
@@ -326,6 +327,13 @@ void ScriptedPlayer::Act() {
     DismissMessage(message);
   } else if (const auto book = FindObjectOfType<CompendiumMenu>(); book && book->root->ActiveSelf()) {
     // A few of the run's links open the compendium, which a greedy player puts away again.
+    if (style.gamepad) {
+      PressAction(static_cast<int>(InputActionId::Cancel));
+    } else {
+      PressKey(Key::Escape);
+    }
+  } else if (const auto pause = FindObjectOfType<PauseMenu>(); pause && pause->root->ActiveSelf()) {
+    // A stray press opened the pause menu; the player goes back to the game.
     if (style.gamepad) {
       PressAction(static_cast<int>(InputActionId::Cancel));
     } else {
