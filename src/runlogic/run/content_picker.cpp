@@ -43,9 +43,12 @@ struct CharacterPass {
   int picks;
 };
 
-const List<CharacterPass> kOpeningPasses = {{content_keys::kSetA, 2, 9, 2}, {content_keys::kSetB, 5, 10, 1}};
-const List<CharacterPass> kOnwardPasses = {
-    {content_keys::kSetA, 1, 9, 2}, {content_keys::kSetB, 1, 10, 1}, {content_keys::kSetC, 1, 10, 1}};
+const List<CharacterPass> kOpeningPasses = {
+    {content_keys::kSetA, 2, 9, ContentPicker::kOpeningSetAPicks},
+    {content_keys::kSetB, ContentPicker::kOpeningSetBFirstLayer, kLastLayer, ContentPicker::kOpeningSetBPicks}};
+const List<CharacterPass> kOnwardPasses = {{content_keys::kSetA, 1, 9, ContentPicker::kOnwardSetAPicks},
+                                           {content_keys::kSetB, 1, kLastLayer, ContentPicker::kOnwardSetBPicks},
+                                           {content_keys::kSetC, 1, kLastLayer, ContentPicker::kOnwardSetCPicks}};
 
 Ref<CharacterOffer> PickCharacter(std::string_view setName) {
   const Ref<CharacterSet> set = CharacterTable::GetSet(setName);

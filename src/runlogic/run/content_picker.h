@@ -20,6 +20,15 @@ class ContentPicker {
   /// The nodes of each layer, from the start (0) to the destination (10).
   using NodeTable = OrderedMap<int, List<Ref<RunMapNode>>>;
 
+  /// How many characters of each set wait on a map. On an opening map those of the second set wait only from a
+  /// later layer on.
+  static constexpr int kOpeningSetAPicks = 2;
+  static constexpr int kOpeningSetBFirstLayer = 5;
+  static constexpr int kOpeningSetBPicks = 1;
+  static constexpr int kOnwardSetAPicks = 2;
+  static constexpr int kOnwardSetBPicks = 1;
+  static constexpr int kOnwardSetCPicks = 1;
+
   /// What entering a node of the category does.
   static CommandType NodeTypeForCategory(ContentCategory category);
   static List<ContentCategory> CategoriesForLevel(int level);

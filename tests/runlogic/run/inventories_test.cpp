@@ -165,6 +165,18 @@ TEST_F(Inventories, ConsumablesFillTwoSlotsAndKeepDistinctLabels) {
   EXPECT_THAT(consumables->DrawOffers(1000), SizeIs(ConsumableTable::consumables.Count() - 1));
 }
 
+TEST_F(Inventories, TheDevelopersLoadoutReplacesTheWholeKit) {
+  DieShowing("PlainEmber");
+  AddRelic(RelicTable::relics.Rows().First()->key);
+  Dice()->RandomizeLoadout();
+
+  EXPECT_THAT(Dice()->party, SizeIs(DiceInventory::kRunCapacity));
+  EXPECT_TRUE(Dice()->party.All([](Ref<Die> die) { return die->gear && die->definition->name != "Test die"; }));
+  EXPECT_THAT(lineup->allDice, SizeIs(DiceInventory::kRunCapacity));
+  EXPECT_THAT(RelicInventory::Instance()->held, SizeIs(RelicInventory::kCapacity));
+  EXPECT_TRUE(ConsumableInventory::Instance()->IsFull());
+}
+
 TEST_F(Inventories, ATextNamesTheDiceThatTheCastHolds) {
   DieShowing("PlainEmber");
   DieShowing("PlainDew");

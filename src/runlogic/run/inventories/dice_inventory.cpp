@@ -15,10 +15,7 @@
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/run/current_save.h"
-#include "runlogic/run/inventories/consumable_inventory.h"
-#include "runlogic/run/inventories/gear_inventory.h"
 #include "runlogic/run/inventories/item_keys.h"
-#include "runlogic/run/random_pick.h"
 #include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
@@ -161,23 +158,6 @@ void DiceInventory::RemoveDie(Ref<Die> die) {
   party.Remove(die);
   roster.Remove(die);
   RefreshParty();
-}
-
-void DiceInventory::RandomLoadout() {
-  constexpr int kLoadoutConsumables = 3;
-  for (const auto& die : List<Ref<Die>>(party)) RemoveDie(die);
-  for (int i = 0; i < kRunCapacity; ++i) {
-    const auto definition = PickOrNone(DieCatalogue::definitions.Rows().Where([this](const Ref<DieDefinition>& row) {
-      return !row->isSpecial && !row->isHidden &&
-             !party.Find([&row](const Ref<Die>& member) { return member->definition == row; });
-    }));
-    if (!definition) break;
-    const auto die = AddDieByName(definition->name, {.force = true});
-    const auto gear = GearInventory::Instance()->PickRandomRow(0, false);
-    if (die && gear) GearInventory::Instance()->AddGearToDie(gear->key, die);
-  }
-  RefreshParty();
-  for (int i = 0; i < kLoadoutConsumables; ++i) ConsumableInventory::Instance()->AddRandom();
 }
 
 void DiceInventory::RemoveDieByName(std::string_view objectName) {

@@ -51,8 +51,6 @@ class DiceInventory : public Singleton<DiceInventory> {
   void IncreaseCapacity() { SetCapacity(capacity + 1); }
   void RefreshParty();
   void RefillPools();
-  /// For developers: a new party of six random dice, each with random gear, and three random consumables.
-  void RandomLoadout();
 
   /// A bound die that has joined nothing. Its definition leaves the draw pool.
   Ref<Die> CreateDie(Ref<DieDefinition> definition);

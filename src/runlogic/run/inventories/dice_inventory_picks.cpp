@@ -268,7 +268,8 @@ void DiceInventory::RandomizeLoadout() {
   for (int i = 0; i < RelicInventory::kCapacity; ++i) {
     if (const Ref<RelicDefinition> row = relics->PickRandomRow()) relics->Add(row->key);
   }
-  EncounterController::Instance()->board->ClearObjects();
+  // Away from an encounter there is no board to clear.
+  if (const Ref<Board> board = EncounterController::Instance()->board) board->ClearObjects();
   for (int i = 0; i < kLoadoutConsumables; ++i) ConsumableInventory::Instance()->AddRandom();
 }
 

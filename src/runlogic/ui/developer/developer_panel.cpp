@@ -148,7 +148,7 @@ void DeveloperPanel::RemoveRelic() { RelicInventory::Instance()->RemoveById(Text
 
 void DeveloperPanel::AddConsumable() { ConsumableInventory::Instance()->AddById(TextOf(consumableIdInput)); }
 
-void DeveloperPanel::RandomLoadout() { DiceInventory::Instance()->RandomLoadout(); }
+void DeveloperPanel::RandomLoadout() { DiceInventory::Instance()->RandomizeLoadout(); }
 
 void DeveloperPanel::SkipTutorial() {
   if (RunTutorial::HasInstance()) RunTutorial::Instance()->Skip();
