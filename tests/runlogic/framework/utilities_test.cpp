@@ -88,6 +88,16 @@ TEST(StageTierTable, HardModeRaisesEachTierOneLevelEarlier) {
   EXPECT_THROW(StageTierTable::TierAt(StageTierTable::kValueCount), Error);
 }
 
+TEST(StageTierTable, ARaisedTierOutlastsTheFirstLevelsAndUpgradesGetDearAtTheEnd) {
+  StageTierTable::TierForCount(5);
+  StageTierTable::TierForCount(2);
+  EXPECT_TRUE(StageTierTable::TierRaised());
+  StageTierTable::TierForCount(4);
+  EXPECT_FALSE(StageTierTable::TierRaised());
+  const List<int> upgrades{0, 8, 9, 17, 18, 19};
+  EXPECT_THAT(upgrades.Map(StageTierTable::TierAt), ElementsAre(2, 4, 5, 5, 19, 20));
+}
+
 TEST(JsonLookupTable, KeepsTheFirstCurveOfANameAndHonoursWeights) {
   Resources::Register(JsonLookupTable::kResourcePath, New<TextAsset>("curves", R"({"curves": [
       {"name": "Late", "keys": [{"time": 0, "value": 0, "weightedMode": 2, "outWeight": 1},
