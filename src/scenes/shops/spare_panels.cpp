@@ -10,9 +10,11 @@
 #include "runlogic/rules/modifier_factory.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/relic_inventory.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/goals/goal_card.h"
 #include "runlogic/ui/screens/goals/goal_list.h"
+#include "runlogic/ui/screens/scene_panels/keyed_list_panel.h"
 #include "runlogic/ui/screens/shop/consumable_pick_panel.h"
 #include "runlogic/ui/screens/shop/shop_slot.h"
 #include "runlogic/ui/screens/small/info_panels.h"
@@ -132,6 +134,15 @@ void ShowButtons(ui::Parent parent, Ref<Die> die) {
   icon->firstObject = ui::Icon(icon, theme::kIcon, Glyph::Unlock);
   icon->secondObject = ui::Icon(icon, theme::kIcon, Glyph::Lock);
   icon->SetKind(TwoStateIcon::Kind::Off);
+
+  // A hold button that the button beside it presses and lets go, as a gamepad's button would.
+  const auto hold = ui::HoldToConfirm(row);
+  hold->SetLabelText("Hold");
+  const auto held = hold.Add<HoldButtonPanel>();
+  held->holdButton = hold;
+  ui::IconButton(row, Glyph::Hourglass)->SetClickHandler({held, [held] {
+                                                            held->SetHeld(!held->holdButton->IsHolding());
+                                                          }});
 }
 
 void ShowDisplays(ui::Parent parent, Ref<Die> die) {
