@@ -17,6 +17,7 @@
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/rules/relic.h"
+#include "runlogic/run/content_picker.h"
 #include "runlogic/run/current_save.h"
 #include "runlogic/run/encounter_row_picker.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
@@ -387,6 +388,49 @@ TEST_F(Journey, AContinuedRunIsTheRunThatWasLeft) {
   EXPECT_EQ(Describe(), left);
   for (int move = 12; move < 20; ++move) Move();
   EXPECT_EQ(GameManager::Instance()->currentSave->wins, 1);
+}
+
+TEST_F(Journey, CharactersWaitOnlyOnTheLayersThatTheStoryLeavesFree) {
+  using testing::AllOf;
+  using testing::AnyOf;
+  using testing::Contains;
+  using testing::Each;
+  TheRun()->StartRunAtPlace();
+  const auto save = CurrentSave();
+  const auto storyVisitsAt = [&save](const List<int>& levels) {
+    CharacterOfferTable::rules.Clear();
+    for (int level : levels) {
+      const auto rule = New<CharacterOfferRule>();
+      rule->id = "visit" + std::to_string(level);
+      rule->key = level;
+      rule->level = save->GetDifficultyLevel();
+      rule->wins = save->GetWinsAtLevel();
+      CharacterOfferTable::rules.Add(rule->id, rule);
+    }
+  };
+  /// The layers of the nodes that a character waits on, once per character.
+  const auto placed = [](bool onward) {
+    const auto run = TheRun();
+    for (const auto& [layer, nodes] : run->mapView->layers) {
+      for (Ref<RunMapNode> node : nodes) node->SetData(CommandTemplate::CreateBlank());
+    }
+    run->currentMap->isFollowUp = onward;
+    ContentPicker::PlaceCharacters(run->mapView->layers, run->currentMap);
+    List<int> layers;
+    for (const auto& [layer, nodes] : run->mapView->layers) {
+      for (Ref<RunMapNode> node : nodes) {
+        if (node->record->attachment) layers.Add(layer);
+      }
+    }
+    return layers;
+  };
+
+  // The opening map closes the layers that the story names; the onward map closes those of the levels beyond 10.
+  storyVisitsAt({2, 4, 5, 6, 7, 8, 9});
+  EXPECT_THAT(placed(false), AllOf(Each(AnyOf(3, 10)), Contains(3), Contains(10)));
+  storyVisitsAt({12, 13, 14, 15, 16, 17, 18, 19});
+  EXPECT_THAT(placed(true), AllOf(Each(AnyOf(1, 10)), Contains(1), Contains(10)));
+  EXPECT_THAT(placed(false), Contains(AnyOf(2, 4, 5, 6, 7, 8, 9)));
 }
 
 }  // namespace
