@@ -1,6 +1,7 @@
 // Takes the place of both the store client's library and the playtest SDK, and notes what it is asked.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -8,6 +9,7 @@ namespace {
 
 std::string calls;
 bool clientRuns = true;
+std::set<std::string> achieved;
 
 bool Note(const char* call) {
   calls += std::string(call) + " ";
@@ -21,6 +23,7 @@ extern "C" {
 const char* TakeCalls(bool runs) {
   static std::string taken;
   clientRuns = runs;
+  achieved.clear();
   taken = std::exchange(calls, "");
   return taken.c_str();
 }
@@ -36,7 +39,15 @@ void* SteamAPI_SteamUserStats_v012() { return &calls; }
 void* SteamAPI_SteamFriends_v017() { return &calls; }
 void SteamAPI_ISteamClient_SetWarningMessageHook(void*, void (*)(int, const char*)) { Note("hook"); }
 std::uint64_t SteamAPI_ISteamUser_GetSteamID(void*) { return UINT64_MAX; }
-bool SteamAPI_ISteamUserStats_SetAchievement(void*, const char* name) { return Note(name); }
+bool SteamAPI_ISteamUserStats_GetAchievement(void*, const char* name, bool* isAchieved) {
+  *isAchieved = achieved.contains(name);
+  return clientRuns;
+}
+bool SteamAPI_ISteamUserStats_SetAchievement(void*, const char* name) {
+  achieved.insert(name);
+  return Note(name);
+}
+bool SteamAPI_ISteamUserStats_StoreStats(void*) { return Note("store"); }
 
 void gInitialize() {}
 void gRegisterForLogs(void (*log)(int, const char*)) { log(7, "A line of an unknown type, which must be dropped"); }

@@ -9,6 +9,7 @@
 #include "runlogic/platform/steam_bootstrap.h"
 #include "runlogic/platform/steam_client.h"
 #include "runlogic/platform/web_api.h"
+#include "runlogic/run/steam_achievements.h"
 #include "runlogic/save/archive.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
@@ -64,6 +65,18 @@ TEST(Platform, TheClientStartsOnceIsPumpedAndShutsDown) {
   ExpectError("only once");
   EXPECT_FALSE(SteamBootstrap::IsInitialized());
   EXPECT_EQ(TakeCalls(), "init hook frame frame WIN shutdown ");
+}
+
+TEST(Platform, AWonRunEarnsItsAchievementsOnceAndNotInTheTutorial) {
+  SteamClient::UseLibrary(kStandIn);
+  ASSERT_TRUE(SteamBootstrap::IsInitialized());
+  TakeCalls();
+  const auto achievements = SteamAchievements::Instance();
+  achievements->OnRunWon(1, 25, /*isTutorial=*/true, false);
+  achievements->OnRunWon(1, 25, false, /*wasRequested=*/true);
+  achievements->OnRunWon(1, 25, false, false);
+  achievements->OnRunWon(1, 25, false, false);
+  EXPECT_EQ(TakeCalls(), "RunWon store WonOnTheLastCoin store QuickWin store ");
 }
 
 TEST(Platform, AClientThatIsNotRunningIsLeftAlone) {
