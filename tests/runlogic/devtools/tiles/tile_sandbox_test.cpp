@@ -184,6 +184,30 @@ TEST_F(TileSandboxTest, AMoverRestsUntilTheSandboxWakesIt) {
   EXPECT_NEAR(Length(warden->direction), 1, 1e-5);
 }
 
+TEST_F(TileSandboxTest, AForestSeedsOneNeighbourAtItsFifteenthAdvanceAndTheSaplingGrowsByItsOwnCount) {
+  Tile({0, 0}, {Forest});
+  const List<Ref<MapTile>> beside = {Tile({-100, 0}), Tile({100, 0})};
+  sandbox->BuildNeighbours();
+  sandbox->Reset();
+  const auto seeded = [&beside] { return beside.Where([](Ref<MapTile> tile) { return !tile->effects.IsEmpty(); }); };
+  for (int advance = 1; advance < 15; ++advance) sandbox->Advance();
+  EXPECT_THAT(seeded(), IsEmpty());
+  sandbox->Advance();
+  ASSERT_THAT(seeded(), testing::SizeIs(1));
+  const Ref<MapTile> sapling = seeded().First();
+  EXPECT_THAT(Categories(sapling), ElementsAre(Sapling));
+
+  // It was first told of an advance in the round that made it, and counts its own advances from there.
+  for (int advance = 16; advance < 24; ++advance) sandbox->Advance();
+  EXPECT_THAT(Categories(sapling), ElementsAre(Sapling));
+  sandbox->Advance();
+  EXPECT_THAT(Categories(sapling), ElementsAre(Sapling, Spore)) << "The sapling's tenth advance";
+  for (int advance = 25; advance < 29; ++advance) sandbox->Advance();
+  EXPECT_THAT(Categories(sapling), ElementsAre(Sapling, Spore));
+  sandbox->Advance();
+  EXPECT_THAT(Categories(sapling), ElementsAre(Spore, Forest)) << "The sapling's fifteenth advance";
+}
+
 TEST_F(TileSandboxTest, ATileReadsBackWhatItWrites) {
   const Ref<MapTile> written = Tile({120, -40});
   written->recordId = "rec-7";
