@@ -4,6 +4,7 @@
 #include "engine/core/enum_names.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/presentation/audio/music_cross_fader.h"
+#include "runlogic/run/behaviours/run_phase_music.h"
 #include "runlogic/run/run_phase.h"
 #include "runlogic/save/settings_data.h"
 #include "scenes/audio/audio_setup.h"
@@ -94,6 +95,37 @@ TEST_F(Sound, TheLibraryFindsEveryKindOfClip) {
   for (const RunPhase phase : EnumValues<RunPhase>()) {
     EXPECT_EQ(library->GetClip28(EnumName(phase)).Exists(), phase != RunPhase::Silence) << EnumName(phase);
   }
+}
+
+TEST_F(Sound, ThePhaseMusicFadesInOnceAndThenThroughSilenceAtEveryChange) {
+  RegisterAudioAssets();
+  const auto library = AssetLibrary::Instance();
+  library->BeginLoading();
+  ASSERT_TRUE(RunUntil([&] { return library->IsLoaded(); }));
+  const auto music = GameObject::Create("Phase music")->AddComponent<RunPhaseMusic>();
+  const Ref<AudioSource> source = music->source = AddMusicSource(GameObject::Create("Music"));
+
+  music->PlayForPhase(RunPhase::Silence);
+  EXPECT_FALSE(source->IsPlaying()) << "The music starts silent";
+  music->PlayForPhase(RunPhase::Travel);
+  const Ref<AudioClip> travel = source->clip;
+  ASSERT_TRUE(travel);
+  EXPECT_TRUE(source->IsPlaying());
+  RunSeconds(0.5f);
+  EXPECT_GT(source->GetVolume(), 0.1f);
+  EXPECT_LT(source->GetVolume(), 0.9f) << "The first track fades in over a second";
+  RunSeconds(0.6f);
+  EXPECT_FLOAT_EQ(source->GetVolume(), 1);
+
+  music->PlayForPhase(RunPhase::Travel);
+  music->PlayForPhase(RunPhase::Silence);
+  RunSeconds(0.3f);
+  EXPECT_LT(source->GetVolume(), 0.9f);
+  EXPECT_EQ(source->clip, travel) << "The old track fades out before it goes";
+  RunSeconds(0.3f);
+  EXPECT_FALSE(source->clip);
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(source->GetVolume(), 1);
 }
 
 TEST(Recipes, EveryEffectIsAudibleAndUndistorted) {
