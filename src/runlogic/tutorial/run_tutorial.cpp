@@ -154,6 +154,7 @@ void RunTutorial::BeginInFight(FloatCoroutine step) { fightLessons.Add(guided_st
 void RunTutorial::EndFightLessons() {
   for (const CoroutineHandle lesson : fightLessons) CoroutineScheduler::Kill(lesson);
   fightLessons.Clear();
+  panelsWaiting.Clear();
   // A won fight takes the board away, and with it whatever a marker or a message was waiting for there.
   const auto game = GameManager::Instance();
   if (const Ref<WorldMarker> marker = game->tutorialTarget) marker->Remove();

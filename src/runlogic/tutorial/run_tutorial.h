@@ -53,7 +53,7 @@ class RunTutorial final : public Singleton<RunTutorial> {
   static constexpr std::string_view kDiagonalChallenge = "lesson-dew-aslant";
   static constexpr std::string_view kPairChallengeA = "lesson-cool-the-path";
   static constexpr std::string_view kPairChallengeB = "lesson-warm-the-path";
-  static constexpr std::string_view kNinthChallenge = "lesson-clear-the-stumps";
+  static constexpr std::string_view kNinthChallenge = "lesson-hollow-dew";
   static constexpr std::string_view kTenthChallenge = "lesson-long-reach";
   /// The tags of the run script's commands that the lessons follow.
   static constexpr std::string_view kShopCommand = "lesson-shop";
@@ -159,6 +159,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   FloatCoroutine FirstEncounterLesson();
   FloatCoroutine SecondEncounterPanels();
   FloatCoroutine LatePanel(int number);
+  /// Shows the message once no other one is up.
+  FloatCoroutine PanelInTurn(int number);
   FloatCoroutine BoardObjectLesson();
   FloatCoroutine DiceLesson();
   FloatCoroutine PanelLesson();
@@ -213,6 +215,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   bool cardViewReady = false;
   bool subscribed = false;
   List<CoroutineHandle> fightLessons;
+  /// The messages that wait for another one to be closed.
+  List<int> panelsWaiting;
 };
 
 }  // namespace pebblor

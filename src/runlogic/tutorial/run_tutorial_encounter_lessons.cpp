@@ -1,4 +1,6 @@
 // The run tutorial's lessons inside its fights.
+#include <algorithm>
+
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
@@ -18,6 +20,7 @@
 #include "runlogic/tutorial/guided_step.h"
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/direction_hint.h"
+#include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
@@ -214,7 +217,25 @@ FloatCoroutine RunTutorial::SecondEncounterPanels() {
 FloatCoroutine RunTutorial::LatePanel(int number) {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
-  if (const auto panel = Panel(number)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  co_yield Await(PanelInTurn(number));
+}
+
+FloatCoroutine RunTutorial::PanelInTurn(int number) {
+  const auto panel = Panel(number);
+  if (!panel || !overlay) co_return;
+  // A fight can raise two messages at once; the second waits, so that neither hides the other.
+  // The same message asked for again while it is up, or waiting to come, is the same message.
+  if (panel->IsListening() || panelsWaiting.Contains(number)) co_return;
+  const auto othersUp = [this] {
+    return std::ranges::any_of(overlay->panels, [](const auto& other) { return other->IsListening(); });
+  };
+  panelsWaiting.Add(number);
+  while (othersUp()) co_yield kFrame;
+  panelsWaiting.Remove(number);
+  guided_step::OpenMessagePanel(panel);
+  guided_step::SetRestriction(true);
+  co_yield Await(guided_step::WaitWhileListening(panel));
+  guided_step::LiftRestriction();
 }
 
 FloatCoroutine RunTutorial::BoardObjectLesson() {
@@ -278,7 +299,7 @@ FloatCoroutine RunTutorial::DiceLesson() {
 FloatCoroutine RunTutorial::PanelLesson() {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
-  if (const auto panel = Panel(22)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  co_yield Await(PanelInTurn(22));
   stage = 10;
 }
 
@@ -301,9 +322,12 @@ FloatCoroutine RunTutorial::DieChosenLesson() {
 }
 
 FloatCoroutine RunTutorial::SelectionPanel(int number, bool finishLinks) {
+  // A fight shows its first challenges before its screen is set up, and turning to the board before that would let
+  // the set-up forget that the board's own effects are still to come.
+  while (hud && boardPointer && hud->CurrentScreen() != Ref<UiScreen>(boardPointer)) co_yield kFrame;
   if (boardPointer) boardPointer->ShowBoardView();
   co_yield Await(guided_step::WaitForDialogue());
-  if (const auto panel = Panel(number)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  co_yield Await(PanelInTurn(number));
   if (finishLinks && linkEvaluator) linkEvaluator->Stop();
 }
 

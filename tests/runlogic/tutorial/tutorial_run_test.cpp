@@ -215,6 +215,9 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   Start(RunMode::Tutorial);
   bool won = false;
   RunManager::Instance()->runWon.Add(Unowned([&won] { won = true; }));
+  List<std::string> shown;
+  EncounterController::Instance()->selectionMade.Add(
+      Unowned([&shown](Ref<ChallengeDefinition> challenge) { shown.Add(challenge->id); }));
   for (int step = 0; step < kMostSteps && !won; ++step) {
     Act();
     RunSeconds(0.2f);
@@ -237,6 +240,14 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   EXPECT_TRUE(game->currentSave->tutorial->completed) << Situation();
   EXPECT_TRUE(game->options->tutorialDone) << "the menu offers a new game";
   EXPECT_FALSE(game->tutorialRestricted);
+  // Each challenge that a lesson follows came up in one of the fights.
+  for (const std::string_view id :
+       {RunTutorial::kFirstChallenge, RunTutorial::kWinningChallenge, RunTutorial::kRowForwardChallenge,
+        RunTutorial::kRowBackwardChallenge, RunTutorial::kAcrossChallenge, RunTutorial::kDiagonalChallenge,
+        RunTutorial::kPairChallengeA, RunTutorial::kPairChallengeB, RunTutorial::kNinthChallenge,
+        RunTutorial::kTenthChallenge}) {
+    EXPECT_TRUE(shown.Contains(std::string(id))) << id << " among " << Join(shown, " ");
+  }
 }
 
 TEST_F(TutorialRun, LeavingInTheMiddleOfALessonLeavesTheNextRunFree) {
