@@ -53,6 +53,7 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
+#include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
@@ -361,6 +362,8 @@ void ScriptedPlayer::Act() {
     PlayFight();
   } else if (hud && hud->runMapScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen)) {
     PlayMap();
+  } else if (hud && hud->homeScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->homeScreen)) {
+    LeaveHome(*hud);
   } else {
     ChooseOnScreen();
   }
@@ -418,6 +421,13 @@ void ScriptedPlayer::FollowHint(NavDirection direction) {
     case NavDirection::Down: return PressKey(Key::DownArrow);
     default: return;
   }
+}
+
+void ScriptedPlayer::LeaveHome(const HudNavigator& hud) {
+  if (style.gamepad) return PressAction(static_cast<int>(InputActionId::ScreenRight));
+  const Ref<UiButton> arrow = hud.navArrows ? hud.navArrows->arrows.Get(NavDirection::Right) : nullptr;
+  if (arrow && arrow->GetGameObject()->ActiveInHierarchy() && IsReachable(arrow)) return Click(arrow->GetTransform());
+  ChooseOnScreen();
 }
 
 void ScriptedPlayer::TiltStickDown() {

@@ -16,6 +16,7 @@ namespace pebblor {
 class Component;
 class DesktopBackend;
 class FaceChoicePanel;
+class HudNavigator;
 class ISelectableItem;
 class Object;
 class PathTrack;
@@ -125,6 +126,8 @@ class ScriptedPlayer {
   void ObeyMarker(Ref<WorldMarker> marker);
   static bool LeadsSomewhere(NavDirection direction);
   void FollowHint(NavDirection direction);
+  /// The party's overview leads back, by its right arrow, to the screen that was left for it.
+  void LeaveHome(const HudNavigator& hud);
   void TiltStickDown();
 
   PlayStyle style;
