@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -27,6 +28,9 @@ constexpr int kFrameRateFrames = 10;
 constexpr float kSmallScreenWidth = 1000;
 constexpr float kSmallSize = 32;
 constexpr float kLargeSize = 48;
+/// A limit below this is taken as this, so that the limit's own line always fits: under a smaller one, every limit
+/// line would go over the limit again and clear the store, for ever.
+constexpr float kSmallestLimitMb = 0.001f;
 
 /// The viewer that the log's threads feed, guarded by `LogViewer::pendingLock`.
 LogViewer* listeningViewer = nullptr;
@@ -201,7 +205,7 @@ void LogViewer::AddLog(const std::string& rawMessage, const std::string& rawStac
   const auto entry = New<LogEntry>(kind, message, stack);
   entry->sampleIndex = samples.Count() - 1;
   entriesMemoryMb += (estimate + entry->MemorySize()) / kBytesPerMegabyte;
-  if (entriesMemoryMb + samplesMemoryMb > maxMemoryMb) {
+  if (entriesMemoryMb + samplesMemoryMb > std::max(maxMemoryMb, kSmallestLimitMb)) {
     Clear();
     Log::Info("{}{}{}", log_viewer_texts::kLimitBefore, maxMemoryMb, log_viewer_texts::kLimitAfter);
     return;

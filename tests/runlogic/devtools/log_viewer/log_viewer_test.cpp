@@ -93,6 +93,15 @@ TEST(LogViewer, GoingOverTheMemoryLimitDropsEverythingAndKeepsTheLimitLine) {
   EXPECT_EQ(viewer->samples.Count(), 1);
 }
 
+TEST(LogViewer, AZeroMemoryLimitStillKeepsTheLimitLineInsteadOfClearingForEver) {
+  const auto viewer = MakeViewer();
+  viewer->maxMemoryMb = 0;
+  Log::Info("{}", std::string(2000, 'x'));
+  RunFrame();
+  ASSERT_EQ(viewer->entries.Count(), 1);
+  EXPECT_TRUE(viewer->entries[0]->message.starts_with("The log viewer went over its memory limit"));
+}
+
 TEST(LogViewer, StoresEveryLineOfAWorkerThreadAndOfItsOwnDrain) {
   const auto viewer = MakeViewer();
   std::thread worker([] {
