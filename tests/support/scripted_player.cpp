@@ -318,7 +318,14 @@ void ScriptedPlayer::Act() {
   }
   waits = 0;
   if (style.monkey && hands.Range(0, kMonkeyOdds) == 0) Monkey();
-  if (DialogueManager::HasInstance() && DialogueManager::Instance()->IsBusy()) {
+  if (const auto pause = FindObjectOfType<PauseMenu>(); pause && pause->root->ActiveSelf()) {
+    // A stray press opened the pause menu; the player goes back to the game.
+    if (style.gamepad) {
+      PressAction(static_cast<int>(InputActionId::Cancel));
+    } else {
+      PressKey(Key::Escape);
+    }
+  } else if (DialogueManager::HasInstance() && DialogueManager::Instance()->IsBusy()) {
     if (style.gamepad) {
       PressAction(static_cast<int>(InputActionId::Submit));
     } else {
@@ -328,13 +335,6 @@ void ScriptedPlayer::Act() {
     DismissMessage(message);
   } else if (const auto book = FindObjectOfType<CompendiumMenu>(); book && book->root->ActiveSelf()) {
     // A few of the run's links open the compendium, which a greedy player puts away again.
-    if (style.gamepad) {
-      PressAction(static_cast<int>(InputActionId::Cancel));
-    } else {
-      PressKey(Key::Escape);
-    }
-  } else if (const auto pause = FindObjectOfType<PauseMenu>(); pause && pause->root->ActiveSelf()) {
-    // A stray press opened the pause menu; the player goes back to the game.
     if (style.gamepad) {
       PressAction(static_cast<int>(InputActionId::Cancel));
     } else {
