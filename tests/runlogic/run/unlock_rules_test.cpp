@@ -3,16 +3,20 @@
 #include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/config/progression_config.h"
 #include "runlogic/data/game_data_root.h"
+#include "runlogic/data/progress/perk_table.h"
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/run/content_picker.h"
 #include "runlogic/run/current_save.h"
+#include "runlogic/run/run_keys.h"
 #include "runlogic/run/unlocks/place_rules.h"
 #include "runlogic/run/unlocks/spawning_rules.h"
 #include "runlogic/run/unlocks/unlock_manager.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_record.h"
 #include "runlogic/save/sections/progress_records.h"
+#include "runlogic/save/sections/unlock_records.h"
 #include "support/engine_test.h"
 
 namespace pebblor {
@@ -104,6 +108,34 @@ TEST_F(Dwellers, ACounterGoesOnInTheNextRunAndABadStateIsIdle) {
   record->entries.Set(UnlockRule::kStateEntry, "Dancing");
   rule->FromSaveRecord(record);
   EXPECT_EQ(rule->state, UnlockRuleState::Idle);
+}
+
+TEST_F(Dwellers, TheGrazerSleepsAfterTwoRunsAndOnlyASleeperIsSentOntoTheNewMap) {
+  const auto grazer = Settle(kGrazer, {}).As<UnlockRule07>();
+  ASSERT_TRUE(grazer);
+  grazer->OnRunStart();
+  EXPECT_EQ(grazer->state, UnlockRuleState::Idle);
+  grazer->OnRunStart();
+  EXPECT_EQ(grazer->state, UnlockRuleState::Dormant);
+  Step(3);
+  EXPECT_EQ(grazer->place, Home()) << "A sleeper neither counts nor wanders";
+  EXPECT_EQ(grazer->counter, 0);
+
+  const Ref<PlaceDefinition> elsewhere = Home()->neighbours.Find(
+      [](Ref<PlaceDefinition> place) { return !CurrentSave()->progress->HasCompletedEntry(place); });
+  ASSERT_TRUE(elsewhere);
+  ContentPicker::PlaceRule07({elsewhere});
+  EXPECT_EQ(grazer->place, Home()) << "Not before the perk is held";
+  CurrentSave()->unlockRecords->Unlock(PerkTable::Get(run_perks::kGrazerTamed));
+  ContentPicker::PlaceRule07({elsewhere});
+  EXPECT_EQ(grazer->place, elsewhere);
+  EXPECT_TRUE(Holds(elsewhere, kGrazer));
+  EXPECT_FALSE(Holds(Home(), kGrazer));
+
+  grazer->OnDestination();
+  EXPECT_EQ(grazer->state, UnlockRuleState::Idle);
+  ContentPicker::PlaceRule07({Home()});
+  EXPECT_EQ(grazer->place, elsewhere) << "An awake grazer is left where it is";
 }
 
 TEST_F(Dwellers, TheDiggersNestStopsAtSix) {
