@@ -2,7 +2,10 @@
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/relic_table.h"
+#include "runlogic/data/items/status_effect_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
+#include "runlogic/rules/statuses/status_effect.h"
+#include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/current_save.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
@@ -10,6 +13,7 @@
 #include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/run/run_status_list.h"
 #include "runlogic/run/text_cast.h"
 #include "runlogic/run/type_cycle.h"
 #include "runlogic/save/save_data.h"
@@ -175,6 +179,27 @@ TEST_F(Inventories, TheDevelopersLoadoutReplacesTheWholeKit) {
   EXPECT_THAT(lineup->allDice, SizeIs(DiceInventory::kRunCapacity));
   EXPECT_THAT(RelicInventory::Instance()->held, SizeIs(RelicInventory::kCapacity));
   EXPECT_TRUE(ConsumableInventory::Instance()->IsFull());
+}
+
+TEST_F(Inventories, StatusNoticesWaitWhileARoundIsResolvedAndThenComeOnceWithEveryRow) {
+  const auto statuses = RunStatusList::Instance();
+  List<int> notices;
+  statuses->changed.Add(
+      Unowned([&notices](const List<Ref<StatusEffectDefinition>>& rows) { notices.Add(rows.Count()); }));
+  const int total = encounter->total;
+
+  lineup->roundAdvancePending = true;
+  AddStatus(StatusKey::kEncounterTotal, 2);
+  EXPECT_THAT(notices, testing::IsEmpty());
+  EXPECT_EQ(encounter->total, total + 1) << "Only the second stack counted: the first never settles";
+  lineup->roundAdvancePending = false;
+  encounter->SetRound(2);
+  EXPECT_THAT(notices, ElementsAre(2));
+  EXPECT_FALSE(statuses->refreshPending);
+
+  AddStatus(StatusKey::kEncounterTotal);
+  EXPECT_THAT(notices, ElementsAre(2, 1));
+  EXPECT_EQ(statuses->FindByKey(StatusKey::kEncounterTotal)->Stacks(), 3);
 }
 
 TEST_F(Inventories, ATextNamesTheDiceThatTheCastHolds) {
