@@ -171,8 +171,9 @@ void BuildRouteEditorScene() {
   const auto overlay = GameObject::Create("Developer overlay")->AddComponent<DeveloperOverlay>();
   overlay->routeEditor = editor;
   overlay->cursorTexture = CrosshairCursor();
-  overlay->saveSlotPanel = BuildSaveSlotPanel(canvas);
+  // Under the slot picker, which shows while the scene is still loading.
   overlay->loadingObject = ui::Text(canvas, theme::kTitle, "Loading").At(Anchor::Center);
+  overlay->saveSlotPanel = BuildSaveSlotPanel(canvas);
 }
 
 }  // namespace pebblor
