@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas.h"
 #include "runlogic/framework/assets/asset_keys.h"
+#include "runlogic/presentation/props/animated_prop.h"
 #include "runlogic/tutorial/guided_step.h"
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
@@ -11,6 +12,7 @@
 #include "runlogic/ui/screens/small/tutorial_card_screen.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/menus/pointer_prefabs.h"
+#include "scenes/tutorial/guide_prefab.h"
 #include "scenes/widgets/widgets.h"
 
 namespace pebblor {
@@ -106,6 +108,7 @@ Ref<HudScreen> BuildTutorialCardScreen(ui::Parent canvas) {
 void RegisterTutorialPrefabs() {
   RegisterPrefab(asset_keys::kOverlay, guided_step::kMarkerPrefab, BuildWorldMarker);
   RegisterPrefab(asset_keys::kOverlay, RunTutorial::kOverlayPrefab, BuildRunTutorialOverlay);
+  RegisterPrefab(asset_keys::kMarker, RunTutorial::kGuidePrefab, BuildGuide);
 }
 
 Ref<RectTransform> BuildTutorialCanvas(Ref<Transform> parent) {

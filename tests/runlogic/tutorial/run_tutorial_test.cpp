@@ -1,12 +1,15 @@
 #include "runlogic/tutorial/run_tutorial.h"
 
+#include "engine/graphics/camera.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/presentation/camera/camera_rig.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/props/animated_prop.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
@@ -204,6 +207,25 @@ TEST_F(Tutorial, TheHomeLessonPlayedOnTheBoardFirstOpensAScreenFromWhichTheWayLe
   EXPECT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->tutorialCardScreen));
   EXPECT_TRUE(hud->navArrows->arrows.At(NavDirection::Left)->GetGameObject()->ActiveInHierarchy());
   EXPECT_FALSE(done) << "the lesson waits for the player to go home";
+}
+
+TEST_F(Tutorial, TheGuideCarriesTheCameraWhileItGreetsAndSaysWhenEachPoseIsOver) {
+  const auto guide = FindObjectOfType<AnimatedProp>();
+  ASSERT_TRUE(guide) << "set-up puts the guide in the scene";
+  const Ref<Transform> camera = FindObjectOfType<CameraRig>()->camera->GetTransform();
+  guide->MountCamera();
+  EXPECT_TRUE(camera->IsChildOf(guide->GetTransform()));
+  for (const bool cue : {false, true}) {
+    if (cue) guide->PlayCueA();
+    RunFrame();
+    int rested = 0;
+    guide->WhenIdle(Unowned([&rested] { ++rested; }));
+    EXPECT_EQ(rested, 0) << "a pose is playing, cue " << cue;
+    RunSeconds(2);
+    EXPECT_EQ(rested, 1) << "the pose ended at rest, cue " << cue;
+  }
+  AnimatedProp::ReleaseCamera();
+  EXPECT_FALSE(camera->IsChildOf(guide->GetTransform()));
 }
 
 TEST_F(Tutorial, SkippingTakesEveryMarkerAwaySavesTheTutorialDoneAndWinsTheRun) {
