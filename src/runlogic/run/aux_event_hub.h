@@ -13,6 +13,7 @@ class AuxEventHub : public Singleton<AuxEventHub> {
  public:
   List<std::string> texts;
 
+  /// The first four are followed by the fight's event animator, and `signal4` by a status that seals dice.
   Event<void(Ref<Object>)> objectSignal1;
   Event<void()> signal1;
   Event<void()> signal2;

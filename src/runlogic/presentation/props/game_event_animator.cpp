@@ -43,10 +43,10 @@ void GameEventAnimator::Subscribe() {
   if (ActionQueue::HasInstance()) ActionQueue::Instance()->SubscribeIdle({this, &GameEventAnimator::OnQueueIdle});
   if (AuxEventHub::HasInstance()) {
     const Ref<AuxEventHub> hub = AuxEventHub::Instance();
-    hub->signal1.Add({this, &GameEventAnimator::Ignore});
-    hub->signal2.Add({this, &GameEventAnimator::OnAlert});
-    hub->signal3.Add({this, &GameEventAnimator::Ignore});
-    hub->signal4.Add({this, &GameEventAnimator::OnActivate});
+    hub->objectSignal1.Add({this, &GameEventAnimator::IgnoreObject});
+    hub->signal1.Add({this, &GameEventAnimator::OnAlert});
+    hub->signal2.Add({this, &GameEventAnimator::Ignore});
+    hub->signal3.Add({this, &GameEventAnimator::OnActivate});
   }
 }
 
@@ -66,10 +66,10 @@ void GameEventAnimator::Unsubscribe() {
   if (ActionQueue::HasInstance()) ActionQueue::Instance()->UnsubscribeIdle({this, &GameEventAnimator::OnQueueIdle});
   if (AuxEventHub::HasInstance()) {
     const Ref<AuxEventHub> hub = AuxEventHub::Instance();
-    hub->signal1.Remove({this, &GameEventAnimator::Ignore});
-    hub->signal2.Remove({this, &GameEventAnimator::OnAlert});
-    hub->signal3.Remove({this, &GameEventAnimator::Ignore});
-    hub->signal4.Remove({this, &GameEventAnimator::OnActivate});
+    hub->objectSignal1.Remove({this, &GameEventAnimator::IgnoreObject});
+    hub->signal1.Remove({this, &GameEventAnimator::OnAlert});
+    hub->signal2.Remove({this, &GameEventAnimator::Ignore});
+    hub->signal3.Remove({this, &GameEventAnimator::OnActivate});
   }
 }
 

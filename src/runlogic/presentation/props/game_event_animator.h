@@ -57,6 +57,7 @@ class GameEventAnimator : public CachedBehaviour {
   void OnAlert();
   void OnActivate();
   void Ignore() {}
+  void IgnoreObject(Ref<Object>) {}
 
   bool celebrated = false;
   bool subscribed = false;

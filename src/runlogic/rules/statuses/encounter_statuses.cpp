@@ -39,12 +39,12 @@ void EncounterTallyStatus::OnStackAdded() { EncounterController::Instance()->Add
 void AuxSignalCommandStatus::OnSettled() {
   if (subscribed) return;
   subscribed = true;
-  if (AuxEventHub::HasInstance()) AuxEventHub::Instance()->signal1.Add({this, &AuxSignalCommandStatus::OnSignal});
+  if (AuxEventHub::HasInstance()) AuxEventHub::Instance()->signal4.Add({this, &AuxSignalCommandStatus::OnSignal});
 }
 
 void AuxSignalCommandStatus::OnRemoved() {
   StatusEffect::OnRemoved();
-  if (AuxEventHub::HasInstance()) AuxEventHub::Instance()->signal1.Remove({this, &AuxSignalCommandStatus::OnSignal});
+  if (AuxEventHub::HasInstance()) AuxEventHub::Instance()->signal4.Remove({this, &AuxSignalCommandStatus::OnSignal});
 }
 
 void AuxSignalCommandStatus::OnSignal() {
