@@ -14,12 +14,4 @@ void DebugLog::LogWarning(std::string_view message, bool enabled) {
 
 void DebugLog::LogError(std::string_view message) { Log::Write(LogLevel::Error, message); }
 
-void DebugLogMarkers::MarkStart() { Log::Info("Marker: start"); }
-
-void DebugLogMarkers::MarkMiddle() { Log::Info("Marker: middle"); }
-
-void DebugLogMarkers::MarkEnd() { Log::Info("Marker: end"); }
-
-void DebugLogMarkers::MarkLoop() { Log::Info("Marker: loop"); }
-
 }  // namespace pebblor

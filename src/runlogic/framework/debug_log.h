@@ -12,13 +12,4 @@ class DebugLog {
   static void LogError(std::string_view message);
 };
 
-/// Lines to bind to animation events, to see in the log when a clip reaches them.
-class DebugLogMarkers {
- public:
-  static void MarkStart();
-  static void MarkMiddle();
-  static void MarkEnd();
-  static void MarkLoop();
-};
-
 }  // namespace pebblor

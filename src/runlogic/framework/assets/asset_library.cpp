@@ -30,6 +30,14 @@ std::string ClipListKey(const std::string& name) {
   return name.ends_with(asset_keys::kVariantSuffix) ? name.substr(0, name.rfind('_')) : name;
 }
 
+/// The three collections of prefabs that are placed in scenes report a name twice in the same words.
+std::string DuplicateText(AssetLabel label) {
+  if (label == AssetLabel::OverlayPrefabs || label == AssetLabel::ScenePrefabs || label == AssetLabel::Prefabs25) {
+    return "A scene prefab is filed already under the name ";
+  }
+  return LabelText(label) + " already holds an asset named ";
+}
+
 void LogProgress(AssetLabel label) { DebugLog::Log("Loaded " + LabelText(label)); }
 
 }  // namespace
@@ -77,7 +85,7 @@ void AssetLibrary::File(AssetLabel label, Ref<Asset> asset) {
   if (HoldsClipLists(label)) {
     collection[ClipListKey(asset->name)].Add(asset);
   } else if (!collection.TryAdd(asset->name, {asset})) {
-    Log::Error("{} already holds an asset named {}", LabelText(label), asset->name);
+    Log::Error("{}{}", DuplicateText(label), asset->name);
   }
 }
 

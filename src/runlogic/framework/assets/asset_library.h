@@ -140,6 +140,11 @@ class AssetLibrary final : public Singleton<AssetLibrary> {
   Ref<Sprite> emptyCellSprite;
   List<Ref<Sprite>> patternSprites;
 
+  /// What keeps voices and music from repeating: the index last drawn from any voice list, and the name of the piece
+  /// of music last returned.
+  static inline int LastVoiceIndex = 0;
+  static inline std::string LastClipName;
+
  private:
   /// The assets of one label by key. Only clips are filed several to a key.
   using Collection = OrderedMap<std::string, List<Ref<Asset>>>;

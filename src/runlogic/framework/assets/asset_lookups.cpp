@@ -19,13 +19,10 @@ namespace keys = asset_keys;
 using enum AssetLabel;
 using Clips = List<Ref<Asset>>;
 
-/// What keeps voices and music from repeating. Each is shared by all lists of its kind.
-struct LastDraws {
-  int voiceIndex = 0;
-  std::string clipName;
-};
-
-Resettable<LastDraws> last;
+const OnReset resetLastDraws([] {
+  AssetLibrary::LastVoiceIndex = 0;
+  AssetLibrary::LastClipName.clear();
+});
 
 template <class... Parts>
 std::string Joined(const Parts&... parts) {
@@ -45,8 +42,8 @@ int DrawIndex(const Clips& clips) { return clips.Count() == 1 ? 0 : Random::Rang
 
 int DrawVoiceIndex(const Clips& clips) {
   int index = DrawIndex(clips);
-  while (index == last->voiceIndex) index = DrawIndex(clips);
-  return last->voiceIndex = index;
+  while (index == AssetLibrary::LastVoiceIndex) index = DrawIndex(clips);
+  return AssetLibrary::LastVoiceIndex = index;
 }
 
 }  // namespace
@@ -214,7 +211,7 @@ Ref<AudioClip> AssetLibrary::PickClip27(std::string_view key) const { return Pic
 Ref<AudioClip> AssetLibrary::PickClip28(std::string_view key) const {
   const Clips* clips = FindList(ClipLists28, key);
   if (!clips) return nullptr;
-  const auto isFresh = [](Ref<Asset> clip) { return clip->name != last->clipName; };
+  const auto isFresh = [](Ref<Asset> clip) { return clip->name != LastClipName; };
   Ref<Asset> clip = (*clips)[DrawIndex(*clips)];
   while (!isFresh(clip) && clips->Any(isFresh)) clip = (*clips)[DrawIndex(*clips)];
   return clip.As<AudioClip>();
@@ -247,7 +244,7 @@ Ref<AudioClip> AssetLibrary::GetClip27(std::string_view name) const {
 Ref<AudioClip> AssetLibrary::GetClip28(std::string_view name) const {
   const auto clip = PickClip28(Joined(keys::kMusic.prefix, name));
   if (!clip) return nullptr;
-  last->clipName = clip->name;
+  LastClipName = clip->name;
   return clip;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -74,7 +76,7 @@ class WeightedRandomList {
       sum += place->second;
       if (position < sum) return place->first;
     }
-    throw Error("Cannot pick from an empty weighted list");
+    throw Error(fmt::format("Nothing lies at {} of a weighted list whose weights add up to {}", position, sum));
   }
 
   T Next() { return PickAt(generator.NextDouble() * TotalWeight()); }
