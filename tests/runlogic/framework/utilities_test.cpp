@@ -1,8 +1,13 @@
 #include "engine/core/json.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/resources.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/json_lookup_table.h"
+#include "runlogic/framework/movement/path_line_dot.h"
+#include "runlogic/framework/path_line.h"
 #include "runlogic/framework/stage_tier_table.h"
 #include "runlogic/framework/utilities/csv_reader.h"
 #include "runlogic/framework/utilities/seeded_permutation.h"
@@ -78,6 +83,42 @@ TEST(CsvReader, ReadsTheCurrentLanguagesTable) {
   EXPECT_EQ(table.At("007").At("text").ToString(), "One, \"two\" three");
   EXPECT_EQ(table.At("b").At("text").ToString(), "2.5");
   EXPECT_FALSE(table.At("c").Contains("text"));
+}
+
+TEST(PathLine, SpacesItsPointsAndKeepsOneStreamOfDots) {
+  const auto route = GameObject::Create("Route")->AddComponent<PathLine>();
+  route->line = route->GetGameObject()->AddComponent<LineRenderer>();
+  route->dotTemplate = MakePrefab("Dot", [](Ref<Transform> parent) {
+    const auto dot = GameObject::Create("Dot", parent)->AddComponent<PathLineDot>();
+    dot->spriteRenderer = dot->GetGameObject()->AddComponent<SpriteRenderer>();
+    return dot;
+  });
+  const auto dots = [route] { return route->GetTransform()->ChildCount(); };
+  route->SetVisible(true);
+  EXPECT_EQ(dots(), 0) << "a line without points sends no dots";
+  route->SetVisible(false);
+
+  route->subdivide = true;
+  route->spacing = 1;
+  route->SetPoints(kZero, {5, 0, 0});
+  // The last gap is twice the others.
+  EXPECT_THAT(route->line->positions.Map([](Vec3 point) { return point.x; }), ElementsAre(0, 1, 2, 3, 5));
+  route->SetPoints(kZero, {1.5f, 0, 0});
+  EXPECT_EQ(route->line->PositionCount(), 2);
+  EXPECT_EQ(dots(), 0);
+
+  route->SetVisible(true);
+  EXPECT_EQ(dots(), 1);
+  RunSeconds(1.2f);
+  EXPECT_EQ(dots(), 2);
+  route->SetVisible(true);
+  EXPECT_EQ(dots(), 3);
+  RunSeconds(0.9f);
+  EXPECT_EQ(dots(), 3) << "showing the dots again replaces their stream";
+  route->SetVisible(false);
+  RunFrames(1);
+  EXPECT_EQ(dots(), 0);
+  EXPECT_EQ(route->line->PositionCount(), 2);
 }
 
 TEST(StageTierTable, HardModeRaisesEachTierOneLevelEarlier) {
