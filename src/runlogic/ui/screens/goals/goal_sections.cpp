@@ -114,7 +114,6 @@ void GoalCounterSection::Configure(Ref<ChallengeDefinition> challenge, StatusKin
   owner = challenge;
   countedKind = kind;
   key = variable;
-  configured = true;
 }
 
 void GoalCounterSection::SetupFixed(Ref<ChallengeDefinition> challenge, StatusKind kind, char32_t glyph, int baseTarget,
@@ -122,6 +121,7 @@ void GoalCounterSection::SetupFixed(Ref<ChallengeDefinition> challenge, StatusKi
   Configure(challenge, kind, glyph, {});
   target = std::max(1, WithBonus(baseTarget, owner));
   SetCurrent(keepCount ? current : 0);
+  configured = true;
 }
 
 void GoalCounterSection::SetupKeyed(Ref<ChallengeDefinition> challenge, StatusKind kind, char32_t glyph,
@@ -132,6 +132,7 @@ void GoalCounterSection::SetupKeyed(Ref<ChallengeDefinition> challenge, StatusKi
   const int done = TryParseInt(run->GetVariable(std::string(kProgressPrefix) + key)).value_or(0);
   target = std::max(1, WithBonus(base.empty() ? 0 : ParseInt(base), owner) - done);
   Redraw(0);
+  configured = true;
 }
 
 bool GoalCounterSection::Advance(StatusKind kind, bool force) {
