@@ -43,6 +43,22 @@ class Dealers : public Fight {
     run->characterLineRequested.Remove(choosing);
     return advances;
   }
+
+  /// A dealer of the given key whose offer is in place, as the screen leaves it before the player chooses.
+  static Ref<DialogueCharacter> BringOn(std::string_view key) {
+    const auto dealer = Instantiate<DialogueCharacter>(AssetLibrary::Instance()->GetPrefab25(key));
+    dealer->data = New<CharacterOffer>();
+    dealer->data->flag = true;
+    return dealer;
+  }
+
+  static Ref<CharacterDeal> DealOf(EffectCode code, int value) {
+    const auto deal = New<CharacterDeal>();
+    deal->effects.Add(New<CharacterDealEffect>());
+    deal->effects.Last()->code = code;
+    deal->effects.Last()->rolledValue = value;
+    return deal;
+  }
 };
 
 TEST_F(Dealers, EachGreetsDealsAndLetsTheRunGoOnOnce) {
@@ -61,6 +77,35 @@ TEST_F(Dealers, SneakingPastTheGuardianDoesNotStallTheRun) {
   const Ref<RunRandom> streams = RunManager::Instance()->random;
   while (New<RunRandom>(streams)->Value(RunStream::Choices) >= 0.5) streams->Next(RunStream::Choices);
   EXPECT_EQ(Visit(dealer_keys::kGuardian, {EffectCode::Reserved130}), 1);
+}
+
+TEST_F(Dealers, TheCupGameAsksForRicherGearOnlyAboveAHundredPoints) {
+  BuildDialogue();
+  List<bool> requests;
+  const auto listening =
+      RunManager::Instance()->gearOfferRequested.Add(Unowned([&requests](bool rich) { requests.Add(rich); }));
+  for (const int stake : {100, 101}) {
+    const auto dealer = BringOn(dealer_keys::kJuggler);
+    dealer->ApplyDeal(DealOf(EffectCode::RemoveMetaPoints, stake));
+    RunSeconds(2);
+    EXPECT_TRUE(dealer) << "the cup game waits for its gear at " << stake;
+    Destroy(dealer->GetGameObject());
+  }
+  RunManager::Instance()->gearOfferRequested.Remove(listening);
+  EXPECT_THAT(requests, testing::ElementsAre(false, true));
+}
+
+TEST_F(Dealers, TheEchoVanishesWithTheFightAndLeavesTheRunToIt) {
+  BuildDialogue();
+  const auto run = RunManager::Instance();
+  int advances = 0;
+  const auto counting = run->hubRequested.Add(Unowned([&advances](Ref<Command>) { ++advances; }));
+  const auto dealer = BringOn(dealer_keys::kEcho);
+  encounter->encounterFinished.Raise(nullptr);
+  RunFrames(2);
+  EXPECT_FALSE(dealer);
+  EXPECT_EQ(advances, 0);
+  run->hubRequested.Remove(counting);
 }
 
 TEST(SideFigure, DeliversARequestWhateverItIsDoing) {
