@@ -81,6 +81,8 @@ void RunManager::StartTutorialRun() {
   isTutorial = true;
   RunTutorial::Instance()->Setup();
   RunTutorial::Instance()->SubscribeOutOfCoins();
+  // The tutorial run's fights also have their wordless hints.
+  EventParticlePlayer::Instance();
   random = New<RunRandom>(kTutorialSeed);
   LoadTutorialScript();
   ShowStartMap();

@@ -1,3 +1,4 @@
+#include "engine/graphics/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/action_queue.h"
@@ -6,8 +7,10 @@
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/input/board_pointer_controller.h"
@@ -18,6 +21,8 @@
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
+#include "runlogic/rules/rule_prefabs.h"
+#include "runlogic/rules/tutorial/event_particle_player.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
@@ -218,8 +223,24 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   List<std::string> shown;
   EncounterController::Instance()->selectionMade.Add(
       Unowned([&shown](Ref<ChallengeDefinition> challenge) { shown.Add(challenge->id); }));
+  // The wordless hints: a die that sits in the way, and a sparkle on a die that has just joined.
+  List<std::string> hinted;
+  const auto noteTheHints = [&hinted] {
+    const Ref<EncounterRecord> record = EncounterController::Instance()->currentRecord;
+    if (!record || hinted.Contains(record->definition->id)) return;
+    const Ref<Board> board = EncounterController::Instance()->board;
+    const Ref<DieActor> blocker = board ? board->cells[1]->occupant : nullptr;
+    const bool blocked = blocker && blocker->die->Key() == EventParticlePlayer::kScriptedDie;
+    const bool sparkles = FindObjectsOfType<ParticleSystem>().Any([](Ref<ParticleSystem> particles) {
+      const Ref<Transform> parent = particles->GetTransform()->Parent();
+      return parent && parent->GetComponent<DieActor>() &&
+             particles->GetGameObject()->name.find(rule_prefabs::kDieHint) != std::string::npos;
+    });
+    if (blocked || sparkles) hinted.Add(record->definition->id);
+  };
   for (int step = 0; step < kMostSteps && !won; ++step) {
     Act();
+    noteTheHints();
     RunSeconds(0.2f);
   }
   EXPECT_TRUE(won) << Situation();
@@ -247,6 +268,10 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
         RunTutorial::kPairChallengeA, RunTutorial::kPairChallengeB, RunTutorial::kNinthChallenge,
         RunTutorial::kTenthChallenge}) {
     EXPECT_TRUE(shown.Contains(std::string(id))) << id << " among " << Join(shown, " ");
+  }
+  for (const std::string_view id : {EventParticlePlayer::kScriptedEncounter, EventParticlePlayer::kFirstMarkedEncounter,
+                                    EventParticlePlayer::kSecondMarkedEncounter}) {
+    EXPECT_TRUE(hinted.Contains(std::string(id))) << id << " among " << Join(hinted, " ");
   }
 }
 

@@ -19,13 +19,14 @@ class ParticleSystem;
 /// items sparkle when a challenge is chosen.
 class EventParticlePlayer : public Singleton<EventParticlePlayer> {
  public:
-  /// The ids of those encounters, each with the name of its die.
-  static constexpr std::string_view kScriptedEncounter = "lesson-blocked-cell";
+  /// The ids of those encounters of the tutorial run, each with the name of its die: a Boulder sits on a stone of the
+  /// crossing, and the Scout and the Tumbleweed are pointed out in the fights that they join.
+  static constexpr std::string_view kScriptedEncounter = "lesson-crossing";
   static constexpr std::string_view kScriptedDie = "DieKind059";
-  static constexpr std::string_view kFirstMarkedEncounter = "lesson-first-helper";
-  static constexpr std::string_view kFirstMarkedDie = "DieKind136";
-  static constexpr std::string_view kSecondMarkedEncounter = "lesson-second-helper";
-  static constexpr std::string_view kSecondMarkedDie = "DieKind002";
+  static constexpr std::string_view kFirstMarkedEncounter = "lesson-second-try";
+  static constexpr std::string_view kFirstMarkedDie = "DieKind034";
+  static constexpr std::string_view kSecondMarkedEncounter = "lesson-tricks";
+  static constexpr std::string_view kSecondMarkedDie = "DieKind134";
 
   void Start() override;
   void OnDisable() override;
