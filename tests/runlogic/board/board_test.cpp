@@ -1,5 +1,7 @@
 #include "runlogic/board/cell/cell_item_view.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
+#include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/rules/overlays/cell_overlay.h"
 #include "support/fight.h"
 
@@ -11,6 +13,35 @@ using testing::IsEmpty;
 
 List<int> Indices(const List<Ref<Cell>>& cells) {
   return cells.Map([](Ref<Cell> cell) { return cell->index; });
+}
+
+TEST_F(Fight, AGoalPatternIsFilledWithKindsThatTheBoardDoesNotShowYet) {
+  const auto fits = [this](std::string_view text) {
+    return GameUtils::PatternFitsBoard(board, New<GoalInstance>(text, text));
+  };
+  Give(cell(1), {Ember});
+  Give(cell(5), {Ember, Dew});
+  EXPECT_TRUE(fits("현\n현"));
+  EXPECT_TRUE(fits(".터"));
+  EXPECT_FALSE(fits("현현"));
+  EXPECT_TRUE(fits("....\n...."));
+  EXPECT_FALSE(fits("....."));
+
+  using Pair = std::pair<StatusKind, StatusKind>;
+  const auto pick = [this](std::string_view text) {
+    const auto pattern = GameUtils::PickUnmetGoalPattern(board, text);
+    return Pair(pattern->kinds[0][0], pattern->kinds[1][0]);
+  };
+  for (int draw = 0; draw < 30; ++draw) {
+    const Pair same = pick("X\nX");
+    EXPECT_EQ(same.first, same.second) << "two equal placeholders ask for one kind twice";
+    EXPECT_NE(same.first, Ember) << "embers stand on each other already";
+    EXPECT_NE(pick("X\nY"), Pair(Ember, Ember));
+  }
+  EXPECT_FALSE(GameUtils::PickUnmetGoalPattern(board, "X.\n.."));
+  Give(cell(0), {Ember, Dew, Moss});
+  Give(cell(4), {Ember, Dew, Moss});
+  EXPECT_TRUE(GameUtils::PickUnmetGoalPattern(board, "X\nY")) << "when every variant is met, any will do";
 }
 
 TEST_F(Fight, CellsKnowTheirNeighboursAndTheRing) {
