@@ -274,6 +274,34 @@ void HudNavigator::ResetDieChoice() {
   if (dieChoiceScreen) dieChoiceScreen->Setup(nullptr);
 }
 
+void HudNavigator::ShowBoard() {
+  if (!IsCurrent(boardScreen)) Show(boardScreen);
+}
+
+void HudNavigator::ShowDieChoice() {
+  if (!IsCurrent(dieChoiceScreen)) Show(dieChoiceScreen);
+}
+
+void HudNavigator::ShowRunMap() {
+  if (!IsCurrent(runMapScreen)) Show(runMapScreen);
+}
+
+void HudNavigator::ShowCharacterDialogue() { Show(characterDialogueScreen); }
+
+void HudNavigator::ResetHome() { OpenAtOnce(homeScreen, nullptr); }
+
+void HudNavigator::ResetBoardShowDieChoice() {
+  boardScreen->Setup(nullptr);
+  Show(dieChoiceScreen);
+}
+
+void HudNavigator::OnOfferFlagged() {
+  CloseCurrent();
+  const auto request = New<OfferRequest>();
+  request->keep = true;
+  OpenAtOnce(offerScreen, request);
+}
+
 void HudNavigator::OpenCodex() {
   if (RunManager::Instance()->placeSceneActive) codexLauncher->Open();
 }

@@ -86,6 +86,17 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void OpenHudScreen16();
   /// Sets the die choice screen up afresh, without showing it.
   void ResetDieChoice();
+  // Direct ways to a screen. The first three do nothing when their screen is already current.
+  void ShowBoard();
+  void ShowDieChoice();
+  void ShowRunMap();
+  void ShowCharacterDialogue();
+  /// Sets the home screen up with no request, and shows it.
+  void ResetHome();
+  /// Sets the board up afresh, and shows the die choice screen.
+  void ResetBoardShowDieChoice();
+  /// Brings the offer screen back as it was, in place of the current screen.
+  void OnOfferFlagged();
   bool HasPendingRequest() const { return static_cast<bool>(pendingRequest); }
 
   Ref<BoardPointerController> boardScreen;

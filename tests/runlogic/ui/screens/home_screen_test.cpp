@@ -9,6 +9,7 @@
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/presentation/audio/music_cross_fader.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
@@ -18,6 +19,7 @@
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/deals/character_dialogue_screen.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/home/consumable_use_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
@@ -209,6 +211,24 @@ TEST_F(Home, AHeldPlaceThrowsItsPotionAwayAndOnceEmptiedThrowsNothing) {
   // The place is empty now, though the first still holds a potion of the same kind.
   hold(ConsumableUseSlot::kHoldSeconds + 0.2f);
   EXPECT_EQ(potions->Count(), 1);
+}
+
+TEST_F(Home, TheNavigatorsDirectWaysLeadToTheirScreens) {
+  Begin(2, 4);
+  const std::pair<void (HudNavigator::*)(), Ref<UiScreen>> ways[] = {
+      {&HudNavigator::ShowBoard, Ref<UiScreen>(hud->boardScreen)},
+      {&HudNavigator::ShowBoard, Ref<UiScreen>(hud->boardScreen)},
+      {&HudNavigator::ResetHome, Ref<UiScreen>(hud->homeScreen)},
+      {&HudNavigator::ResetBoardShowDieChoice, hud->dieChoiceScreen},
+      {&HudNavigator::ShowDieChoice, hud->dieChoiceScreen},
+      {&HudNavigator::OnOfferFlagged, hud->offerScreen},
+      {&HudNavigator::ShowCharacterDialogue, Ref<UiScreen>(hud->characterDialogueScreen)},
+  };
+  for (const auto& [way, screen] : ways) {
+    ((*hud).*way)();
+    Settle();
+    EXPECT_EQ(hud->CurrentScreen(), screen) << screen->GetGameObject()->name;
+  }
 }
 
 TEST_F(Home, DoesNotGoBackToAScreenItDoesNotKnow) {
