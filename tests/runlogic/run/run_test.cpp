@@ -8,10 +8,14 @@
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/progress/perk_table.h"
+#include "runlogic/data/progress/unlock_keys.h"
+#include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/map/model/run_map.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
@@ -33,6 +37,8 @@
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/sections/location_counters.h"
+#include "runlogic/save/sections/profile_values.h"
+#include "runlogic/save/sections/progress_records.h"
 #include "runlogic/save/sections/unlock_records.h"
 #include "scenes/map/run_map_prefabs.h"
 #include "support/fight.h"
@@ -250,6 +256,34 @@ TEST_F(RunScript, AnEndRequestWinsTheRunAtTheHubAndATutorialWinIsNotRecorded) {
 }
 
 using Economy = Fight;
+
+TEST_F(Economy, ConditionsReadTheLiveRunAndThenTheSave) {
+  Join("DieKind005");
+  CurrentSave()->profile->Set("met-the-smith", "true");
+  const std::pair<std::string_view, std::string> cases[] = {
+      {"coins", std::to_string(kCoins)}, {"partySize", "1"},
+      {"hasDie_DieKind005", "true"},     {"hasDie_DieKind002", "false"},
+      {"hasDie_Nobody", "false"},        {"consumableRoom", "true"},
+      {"met-the-smith", "true"},         {"never-stored", "<missing>"},
+  };
+  for (const auto& [name, value] : cases) EXPECT_EQ(GameUtils::ResolveVariable(std::string(name)), value) << name;
+  const Json hasCoins = Json::Parse(R"({"var": "coins", "op": "greater", "value": 0})");
+  EXPECT_TRUE(GameUtils::EvaluateCondition(hasCoins));
+  TheRun()->SpendCoins(kCoins);
+  EXPECT_FALSE(GameUtils::EvaluateCondition(hasCoins)) << "a condition sees the coins of the moment";
+}
+
+TEST_F(Economy, ATextShowsTheLinesOfWhatItsPlaceHasUnlockedOrStillLacks) {
+  const std::string text = "{IfNoBramble}|{IfBramble}";
+  EXPECT_EQ(GameUtils::ResolveProgressPlaceholders(text), text) << "away from the map nothing is known";
+  const auto node = GameObject::Create("Node")->AddComponent<RunMapNode>();
+  node->place = PlaceTable::places.Rows().First();
+  TheRun()->currentNode = node;
+  const auto line = [](std::string_view key) { return UiTextTable::Get(key)->text; };
+  EXPECT_EQ(GameUtils::ResolveProgressPlaceholders(text), line("IfNoBramble") + "|");
+  CurrentSave()->progress->Add(node->place, UnlockTable::Get(unlock_key::kBramble));
+  EXPECT_EQ(GameUtils::ResolveProgressPlaceholders(text), "|" + line("IfBramble"));
+}
 
 TEST_F(Economy, WhoeverPaysTheDebtSavesTheRun) {
   const auto rescue = TheRun()->outOfCoins.Add([] { TheRun()->ResetCoins(); });
