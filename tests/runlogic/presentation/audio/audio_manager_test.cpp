@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum_names.h"
+#include "runlogic/encounter/ambient_sound_loop.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/presentation/audio/music_cross_fader.h"
 #include "runlogic/run/behaviours/run_phase_music.h"
@@ -36,6 +37,25 @@ TEST_F(Sound, AOneShotTakesItsSettingsAndRemovesItself) {
   EXPECT_TRUE(source);
   RunSeconds(1);
   EXPECT_EQ(manager->GetTransform()->ChildCount(), 0);
+}
+
+TEST_F(Sound, AnAmbienceWaitsItsPauseBeforeEachClipAndStopsWithItsObject) {
+  const auto ambience = GameObject::Create("Ambience")->AddComponent<AmbientSoundLoop>();
+  ambience->minDelay = ambience->maxDelay = 10;
+  ambience->clips = {SoundClip(sounds::kCoin)};
+  const auto sounds = [this] { return manager->GetTransform()->ChildCount(); };
+  RunSeconds(9.9f);
+  EXPECT_EQ(sounds(), 0);
+  RunSeconds(0.2f);
+  ASSERT_EQ(sounds(), 1);
+  EXPECT_TRUE(manager->GetComponentInChildren<AudioSource>()->outputGroup == manager->ambienceGroup);
+  RunSeconds(3);
+  EXPECT_EQ(sounds(), 0);
+  RunSeconds(7);
+  EXPECT_EQ(sounds(), 1);
+  Destroy(ambience->GetGameObject());
+  RunSeconds(10);
+  EXPECT_EQ(sounds(), 0);
 }
 
 TEST_F(Sound, VolumesReachTheirGroupsAndSwitchTheLayersOff) {
