@@ -68,7 +68,8 @@ class InputManager final : public Singleton<InputManager> {
   bool gamepadMode = true;
   std::string schemeName;
   ControlScheme currentScheme = ControlScheme::MouseKeyboard;
-  bool stickLatched = true;
+  /// Set by a step, and cleared when the stick comes back to rest.
+  bool stickLatched = false;
   float contactStartTime = 0;
   Vec2 contactStartPosition{};
 };

@@ -78,7 +78,7 @@ TEST(InputManager, OnlyAQuickLongStraightDragIsASwipe) {
   }
 }
 
-TEST(InputManager, AGamepadTakesOverAndItsStickStepsOncePerPush) {
+TEST(InputManager, AGamepadTakesOverAndItsStickStepsOncePerPushFromTheFirst) {
   const auto input = BuildInputManager();
   Input::FeedGamepadConnected(true);
   PressGamepad(GamepadButton::South);
@@ -90,7 +90,7 @@ TEST(InputManager, AGamepadTakesOverAndItsStickStepsOncePerPush) {
        {Vec2(0.9f, 0), Vec2(0, 0), Vec2(0.85f, 0), Vec2(0.9f, 0.9f), Vec2(-1, 0), Vec2(0, 0), Vec2(0, -1)}) {
     input->OnStickDirection(stick);
   }
-  EXPECT_THAT(listener->presses, ElementsAre(Id::StickRight, Id::StickDown));
+  EXPECT_THAT(listener->presses, ElementsAre(Id::StickRight, Id::StickRight, Id::StickDown));
 }
 
 }  // namespace
