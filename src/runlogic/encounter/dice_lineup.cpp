@@ -107,10 +107,7 @@ void DiceLineup::Adopt(Ref<DieActor> actor) {
 
 void DiceLineup::OnDieRemoved(Ref<Die> die) {
   if (const Ref<DieActor> actor = die->actor) {
-    allDice.Remove(actor);
-    joinedDice.Remove(actor);
-    readyDice.Remove(actor);
-    usedDice.Remove(actor);
+    ForgetBody(actor);
     ActionQueue::Instance()->UnregisterReactor(actor);
     actor->Destroy();
   }
@@ -120,6 +117,21 @@ void DiceLineup::OnDieRemoved(Ref<Die> die) {
     Relayout(false, true);
     RefreshDieStates();
   }
+}
+
+void DiceLineup::ReleaseBody(Ref<DieActor> actor) {
+  ForgetBody(actor);
+  AssignOwnedSlots();
+  if (turnActive) return;
+  Relayout(false, true);
+  RefreshDieStates();
+}
+
+void DiceLineup::ForgetBody(Ref<DieActor> actor) {
+  allDice.Remove(actor);
+  joinedDice.Remove(actor);
+  readyDice.Remove(actor);
+  usedDice.Remove(actor);
 }
 
 void DiceLineup::RemoveDie(Ref<Die> die) {

@@ -51,6 +51,8 @@ class DiceLineup : public MovableObject {
   void OnDieRemoved(Ref<Die> die);
   /// Parks the body of a dismissed die at the dismiss anchor.
   void RemoveDie(Ref<Die> die);
+  /// Lets go of the body of a die that stays in the party but has left the board for good, and closes the ranks.
+  void ReleaseBody(Ref<DieActor> actor);
   void Clear();
 
   Ref<RollGroupAction> QueueRollGroup(Ref<DieActor> actor, Ref<Die> die, const ThrowOptions& options = {});
@@ -166,6 +168,7 @@ class DiceLineup : public MovableObject {
   void OnQueueIdle();
 
   List<Ref<DieActor>> AllAndDismissed() const;
+  void ForgetBody(Ref<DieActor> actor);
   void PlaceInSlot(Ref<DieActor> actor, int index);
   void MarkUsed(Ref<DieActor> actor);
   void RemoveStatuses();

@@ -149,6 +149,18 @@ TEST_F(EffectEngineTest, APartyDieRemovedByNameLeavesThePartyAndTheLineup) {
   EXPECT_FALSE(named);
 }
 
+TEST_F(EffectEngineTest, TheCompanionRemovedByNameStaysInThePartyButLeavesTheLineup) {
+  const Ref<Die> companion = Stand(Join("DieKind002"), cell(0));
+  const Ref<Die> other = Join("DieKind008");
+  RunEffect(RemoveDiceNamed, R"(id:"DieKind002")");
+  EXPECT_TRUE(cell(0)->IsEmpty());
+  EXPECT_TRUE(DiceInventory::Instance()->party.Contains(companion));
+  EXPECT_THAT(lineup->allDice, ElementsAre(other->actor));
+  EndTurn();
+  EXPECT_THAT(lineup->allDice, ElementsAre(other->actor));
+  EXPECT_THAT(lineup->readyDice, ElementsAre(other->actor));
+}
+
 TEST_F(EffectEngineTest, ADieThatNeverHadASlotInTheLineupLeavesWhenAllDiceAreSentBack) {
   const Ref<Die> party = Stand(Join("DieKind005"), cell(0));
   const Ref<Die> spawned = Spawn("DieKind010", cell(6));

@@ -24,7 +24,8 @@ void DieKind002::BeforeThrow(Ref<RollGroupAction> group) {
 
 void DieKind002::DespawnActor() {
   if (const Ref<Board> board = EncounterBoard(); board && !owner) owner = board->lineup;
-  if (owner) owner->usedDice.Remove(actor);
+  // The body is gone for good, so the lineup must not wait for it, lay it out or throw it again.
+  if (owner && actor.Exists()) owner->ReleaseBody(actor);
   removed = true;
   if (actor) {
     actor->VacateCell();
