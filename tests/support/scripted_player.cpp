@@ -184,7 +184,13 @@ void ScriptedPlayer::MoveMouse(Vec2 point) {
   Step();
 }
 
-void ScriptedPlayer::ClickAt(Vec2 point) {
+void ScriptedPlayer::NoteOtherDevice() {
+  // The monkey's fumbling may use any device.
+  if (style.gamepad && !style.monkey) ++report.otherDeviceInputs;
+}
+
+void ScriptedPlayer::ClickAt(Vec2 point, bool counted) {
+  if (counted) NoteOtherDevice();
   MoveMouse(point);
   Input::FeedMouseButton(MouseButton::Left, true);
   Step();
@@ -195,6 +201,7 @@ void ScriptedPlayer::ClickAt(Vec2 point) {
 void ScriptedPlayer::Click(Ref<Transform> target) { ClickAt(ScreenPointOf(target)); }
 
 void ScriptedPlayer::HoldAt(Vec2 point, float seconds) {
+  NoteOtherDevice();
   MoveMouse(point);
   Input::FeedMouseButton(MouseButton::Left, true);
   Wait(seconds);
@@ -203,6 +210,7 @@ void ScriptedPlayer::HoldAt(Vec2 point, float seconds) {
 }
 
 void ScriptedPlayer::PressKey(Key key) {
+  NoteOtherDevice();
   Note(static_cast<std::uint64_t>(key) + 1000003);
   for (bool down : {true, false}) {
     Input::FeedKey(key, down);
@@ -396,7 +404,12 @@ void ScriptedPlayer::ObeyMarker(Ref<WorldMarker> marker) {
   Ref<Transform> target;
   if (const auto object = expected.As<GameObject>()) target = object->GetTransform();
   if (const auto component = expected.As<Component>()) target = component->GetTransform();
-  if (target) Click(target);
+  if (!target) return;
+  if (!style.gamepad) return Click(target);
+  // The focus cannot be moved to the target while the tutorial holds the rest of the game, so the hands click it; that
+  // is counted apart.
+  ++report.markerClicks;
+  ClickAt(ScreenPointOf(target), /*counted=*/false);
 }
 
 bool ScriptedPlayer::LeadsSomewhere(NavDirection direction) {
@@ -407,11 +420,20 @@ bool ScriptedPlayer::LeadsSomewhere(NavDirection direction) {
 }
 
 void ScriptedPlayer::FollowHint(NavDirection direction) {
-  // Down leads from the lineup to the board: the arrow at the screen's lower edge goes there, and so does the stick.
+  // On a gamepad the stick goes the way the hint points, as its prompt shows.
+  if (style.gamepad) {
+    switch (direction) {
+      case NavDirection::Left: return PullStick({-1, 0});
+      case NavDirection::Right: return PullStick({1, 0});
+      case NavDirection::Up: return PullStick({0, 1});
+      case NavDirection::Down: return TiltStickDown();
+      default: return;
+    }
+  }
+  // Down leads from the lineup to the board: the arrow at the screen's lower edge goes there.
   if (direction == NavDirection::Down) {
     const auto hud = FindObjectOfType<HudNavigator>();
     const Ref<UiButton> arrow = hud && hud->navArrows ? hud->navArrows->arrows.Get(direction) : nullptr;
-    if (style.gamepad) return TiltStickDown();
     if (arrow && arrow->GetGameObject()->ActiveInHierarchy()) return Click(arrow->GetTransform());
   }
   switch (direction) {

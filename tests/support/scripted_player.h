@@ -53,6 +53,10 @@ struct RunReport {
   int frames = 0;
   /// For a stuck run: the scene and screen where nothing moved.
   std::string where;
+  /// In gamepad play, the keys pressed and clicks made, which a gamepad alone must do without.
+  int otherDeviceInputs = 0;
+  /// In gamepad play, the clicks on what a tutorial points at, which swallows the gamepad's moves meanwhile.
+  int markerClicks = 0;
 };
 
 /// A player that sees the game's state but acts only as hands would: it moves the mouse to where things are drawn and
@@ -76,8 +80,11 @@ class ScriptedPlayer {
   void Step(int frames = 1);
   void Wait(float seconds);
   void Note(std::uint64_t value);
+  /// Counts a key or a click in gamepad play.
+  void NoteOtherDevice();
   void MoveMouse(Vec2 point);
-  void ClickAt(Vec2 point);
+  /// A click that is not counted is one that gamepad play cannot do without yet.
+  void ClickAt(Vec2 point, bool counted = true);
   void Click(Ref<Transform> target);
   void HoldAt(Vec2 point, float seconds);
   void PressKey(Key key);
