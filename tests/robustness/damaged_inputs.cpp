@@ -225,7 +225,7 @@ Samples ReadSamples() {
     samples.tables.Add({Files::NameOf(path), text});
     const Json table = Json::Parse(text);
     CollectTexts(table, samples.speeches,
-                 [](const std::string& text) { return Contains(text, SpeechRequest::kPageSeparator); });
+                 [](const std::string& text) { return Contains(text, SpeechRequest::kSpeechPageSeparator); });
     CollectTexts(table, samples.richTexts,
                  [](const std::string& text) { return Contains(text, "[") || Contains(text, "<"); });
   }

@@ -116,7 +116,7 @@ void ExpectSoundCondition(const Json& condition) {
 /// Every page must begin with the letters of speakers whom the header declares.
 void ExpectSoundSpeech(const std::string& speech) {
   if (speech.empty()) return;
-  Keys pages = Split(speech, SpeechRequest::kPageSeparator);
+  Keys pages = Split(speech, SpeechRequest::kSpeechPageSeparator);
   const std::string header = pages.RemoveAt(0);
   EXPECT_FALSE(pages.IsEmpty()) << speech;
   EXPECT_EQ(std::ranges::count(header, '('), std::ranges::count(header, ')')) << speech;

@@ -10,7 +10,6 @@
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/run/inventories/dice_inventory.h"
-#include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/run/run_manager.h"
 
 namespace pebblor {
@@ -25,13 +24,13 @@ Speaker::Speaker(std::string_view declaration, SpeechRequest& request) {
 
   TakeVoiceIndex();
   if (BecomeCharacter()) return;
-  if (BecomeDialogue(Replace(key, kCatalogueMarker, ""), Contains(key, kCatalogueMarker))) return;
+  if (BecomeDialogue(Replace(key, kSpeakerCatalogueMarker, ""), Contains(key, kSpeakerCatalogueMarker))) return;
   if (const auto run = RunManager::Instance(); run->HasVariable(key)) key = run->GetVariable(key);
   BecomeDie(request);
 }
 
 void Speaker::TakeVoiceIndex() {
-  if (std::ranges::none_of(kVoiceMarks, [&](std::string_view mark) { return Contains(key, mark); })) return;
+  if (std::ranges::none_of(kSpeakerVoiceMarks, [&](std::string_view mark) { return Contains(key, mark); })) return;
   Log::Debug("Voice index {}", key.back());
   voiceIndex = key.back() - '0';
   key.pop_back();
@@ -54,15 +53,15 @@ bool Speaker::BecomeDialogue(std::string_view name, bool ignoreCondition) {
 }
 
 void Speaker::BecomeDie(SpeechRequest& request) {
-  if (Contains(key, kCatalogueMarker)) {
-    key = Replace(key, kCatalogueMarker, "");
+  if (Contains(key, kSpeakerCatalogueMarker)) {
+    key = Replace(key, kSpeakerCatalogueMarker, "");
     if (const auto definition = DieCatalogue::GetByName(key)) Become(definition);
     return;
   }
   const auto dice = DiceInventory::Instance();
   if (const auto named = dice->FindInRosterByName(key)) {
     Become(named->definition);
-  } else if (key == kRandomDieMarker) {
+  } else if (key == kSpeakerRandomDieMarker) {
     BecomeSealedDie(request);
   } else if (const auto picked = dice->PickDieBySelector(key, request.speakerKeys)) {
     BecomePicked(picked->definition, request);
@@ -70,11 +69,11 @@ void Speaker::BecomeDie(SpeechRequest& request) {
 }
 
 void Speaker::BecomeSealedDie(SpeechRequest& request) {
-  const auto isExcluded = [](const Ref<Die>& die) { return die->definition->name == die_names::kCompanion; };
+  const auto isExcluded = [](const Ref<Die>& die) { return die->definition->name == kSpeakerExcludedDieName; };
   List<Ref<Die>> candidates = DiceInventory::Instance()->RosterWithSealedFaces();
   if (candidates.Count() > 1) {
     candidates.RemoveIf(isExcluded);
-  } else if (candidates.Any(isExcluded) && BecomeDialogue(kFallbackDialogueName, /*ignoreCondition=*/true)) {
+  } else if (candidates.Any(isExcluded) && BecomeDialogue(kSpeakerFallbackDialogueName, /*ignoreCondition=*/true)) {
     return;
   }
   if (!candidates.IsEmpty()) BecomePicked(candidates[Random::Range(0, candidates.Count())]->definition, request);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/ref.h"
+#include "runlogic/run/inventories/item_keys.h"
 
 namespace pebblor {
 
@@ -14,14 +15,16 @@ class SpeechRequest;
 namespace speaker_words {
 
 /// Within a name: the speaker need not be in the party, nor meet a condition.
-inline constexpr std::string_view kCatalogueMarker = "*";
+inline constexpr std::string_view kSpeakerCatalogueMarker = "*";
 /// A random die with a sealed face.
-inline constexpr std::string_view kRandomDieMarker = "Sealed";
+inline constexpr std::string_view kSpeakerRandomDieMarker = "Sealed";
 
-/// Who speaks when the companion is the only die with a sealed face.
-inline constexpr std::string_view kFallbackDialogueName = "Narrator";
+/// The die that is a random speaker only when no other die has a sealed face.
+inline constexpr std::string_view kSpeakerExcludedDieName = die_names::kCompanion;
+/// Who speaks when that die is the only one with a sealed face.
+inline constexpr std::string_view kSpeakerFallbackDialogueName = "Narrator";
 /// The characters who are several. Their name is followed by the digit of the one who speaks: "Trio2".
-inline constexpr std::string_view kVoiceMarks[] = {"Trio", "Twins", "Chorus"};
+inline constexpr std::string_view kSpeakerVoiceMarks[] = {"Trio", "Twins", "Chorus"};
 
 }  // namespace speaker_words
 

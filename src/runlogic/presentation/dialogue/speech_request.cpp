@@ -10,12 +10,16 @@ namespace pebblor {
 namespace {
 
 /// Means nothing among declarations and speaker ids.
-constexpr std::string_view kIgnoredText = " ";
+constexpr std::string_view kSpeechIgnoredText = " ";
 /// Removed from pages, so that authors may lay them out freely.
-constexpr std::string_view kCleanTexts[] = {"\r", "\n", "\t", "~"};
-constexpr char kSpeakerEnd = ':';
-constexpr char kListSeparator = ',';
-constexpr char kTextSeparator = '^';
+constexpr std::string_view kSpeechCleanTexts[] = {"\r", "\n", "\t", "~"};
+/// The first one ends a page's speaker part.
+constexpr char kSpeechSpeakerPattern = ':';
+constexpr char kSpeechListSeparator = ',';
+constexpr char kSpeechTextSeparator = '^';
+/// Around the voice variants of a page's speaker part.
+constexpr char kVariantOpenMark = '(';
+constexpr char kVariantCloseMark = ')';
 constexpr size_t kShortestPage = 2;
 
 /// The length of the declaration that `text` begins with, up to its closing bracket; 0 if it has none.
@@ -50,7 +54,7 @@ int ResolutionRank(const std::string& declaration) {
 
 std::string Cleaned(std::string_view pageText) {
   std::string cleaned(pageText);
-  for (std::string_view unwanted : kCleanTexts) cleaned = Replace(cleaned, unwanted, "");
+  for (std::string_view unwanted : kSpeechCleanTexts) cleaned = Replace(cleaned, unwanted, "");
   return cleaned;
 }
 
@@ -58,13 +62,13 @@ std::string Cleaned(std::string_view pageText) {
 
 SpeechPage::SpeechPage(std::string_view pageText, const SpeechRequest& request) {
   const std::string page = Cleaned(pageText);
-  const size_t speakerEnd = page.find(kSpeakerEnd);
+  const size_t speakerEnd = page.find(kSpeechSpeakerPattern);
   if (speakerEnd == page.npos) return;
 
-  std::string speakerPart = Replace(page.substr(0, speakerEnd), kIgnoredText, "");
+  std::string speakerPart = Replace(page.substr(0, speakerEnd), kSpeechIgnoredText, "");
   TakeVariantGroup(speakerPart);
-  const List<std::string> ids = Split(speakerPart, kListSeparator);
-  const List<std::string> lines = Split(TrimStart(page.substr(speakerEnd + 1)), kTextSeparator);
+  const List<std::string> ids = Split(speakerPart, kSpeechListSeparator);
+  const List<std::string> lines = Split(TrimStart(page.substr(speakerEnd + 1)), kSpeechTextSeparator);
   const int spoken = ids.FindIndex([&](const std::string& id) { return request.speakers.Contains(id); });
   if (!lines.HasIndex(spoken)) return;
   speaker = request.speakers.At(ids[spoken]);
@@ -72,13 +76,13 @@ SpeechPage::SpeechPage(std::string_view pageText, const SpeechRequest& request) 
 }
 
 void SpeechPage::TakeVariantGroup(std::string& speakerPart) {
-  const size_t open = speakerPart.find('(');
-  const size_t close = speakerPart.find(')', open);
+  const size_t open = speakerPart.find(kVariantOpenMark);
+  const size_t close = speakerPart.find(kVariantCloseMark, open);
   if (close == speakerPart.npos) return;
   const std::string group = speakerPart.substr(open + 1, close - open - 1);
   speakerPart.erase(open, close - open + 1);
   Log::Debug("Voice variants {} for {}", group, speakerPart);
-  for (const std::string& number : Split(group, kListSeparator)) {
+  for (const std::string& number : Split(group, kSpeechListSeparator)) {
     if (const int variant = TryParseInt(number).value_or(0); variant != 0) voiceVariants.Add(variant);
   }
 }
@@ -90,7 +94,7 @@ int SpeechPage::PickVoiceVariant() const {
 void SpeechRequest::Prepare() {
   pages.Clear();
   text = GameUtils::ReplaceTextTokens(text);
-  List<std::string> pieces = Split(text, kPageSeparator);
+  List<std::string> pieces = Split(text, kSpeechPageSeparator);
   ParseHeader(pieces.RemoveAt(0));
   for (const std::string& piece : pieces) {
     if (piece.size() >= kShortestPage) pages.Add(New<SpeechPage>(piece, *this));
@@ -107,7 +111,7 @@ bool SpeechRequest::PrepareAndCheck() {
 }
 
 void SpeechRequest::ParseHeader(std::string_view header) {
-  List<std::string> declarations = CutDeclarations(Replace(header, kIgnoredText, ""));
+  List<std::string> declarations = CutDeclarations(Replace(header, kSpeechIgnoredText, ""));
   declarations.SortBy(&ResolutionRank);
   speakers.Clear();
   for (const std::string& declaration : declarations) ResolveDeclaration(declaration, nullptr);
@@ -115,7 +119,7 @@ void SpeechRequest::ParseHeader(std::string_view header) {
 
 bool SpeechRequest::ResolveDeclaration(std::string_view declaration, Ref<Speaker> parent) {
   const auto speaker = New<Speaker>(declaration, *this);
-  const std::string body = Replace(speaker->Key(), kIgnoredText, "");
+  const std::string body = Replace(speaker->Key(), kSpeechIgnoredText, "");
   if (const size_t length = DeclarationLength(body); length > 0 && length < body.size()) {
     speakers.TryAdd(speaker->id, speaker);
     return ResolveDeclaration(body.substr(0, length), speaker) || ResolveDeclaration(After(body, length), speaker);

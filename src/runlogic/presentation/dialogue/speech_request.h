@@ -45,7 +45,7 @@ using SpeechFlagCallback = Callback<void(bool)>;
 /// `Speaker` says what a declaration may name. "A(a(Flint),b(Any))" declares the first alternative that is there.
 class SpeechRequest final : public Object {
  public:
-  static constexpr std::string_view kPageSeparator = "|";
+  static constexpr std::string_view kSpeechPageSeparator = "|";
 
   SpeechRequest() = default;
   explicit SpeechRequest(std::string markup) : text(std::move(markup)) {}

@@ -28,8 +28,7 @@ class PlanetRenderer;
 /// hands them to the renderer.
 class PlanetSettings : public CachedBehaviour {
  public:
-  /// Hands over every value but the colours.
-  // The arrival at a node. The clip of the flight calls OnArrived and AdvancePlanets.
+  /// The arrival at a node. The clip of the flight calls OnArrived and AdvancePlanets.
   void Arrive(NodeArrival arrival);
   void OnArrived();
   /// Ends a flight without going on with the run.
@@ -39,6 +38,7 @@ class PlanetSettings : public CachedBehaviour {
   void PromoteNextPlanet();
   void RandomizeSkybox();
 
+  /// Hands over every value but the colours, unless applying is switched off.
   void Apply();
   bool IsApplied() const;
   void SetApplied(bool applied);
