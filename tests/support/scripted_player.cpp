@@ -446,7 +446,8 @@ void ScriptedPlayer::FollowHint(NavDirection direction) {
 }
 
 void ScriptedPlayer::LeaveHome(const HudNavigator& hud) {
-  if (style.gamepad) return PressAction(static_cast<int>(InputActionId::ScreenRight));
+  // The gamepad has no button for the arrow; the stick pushed right goes back.
+  if (style.gamepad) return PullStick({1, 0});
   const Ref<UiButton> arrow = hud.navArrows ? hud.navArrows->arrows.Get(NavDirection::Right) : nullptr;
   if (arrow && arrow->GetGameObject()->ActiveInHierarchy() && IsReachable(arrow)) return Click(arrow->GetTransform());
   ChooseOnScreen();
