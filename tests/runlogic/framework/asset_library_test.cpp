@@ -26,6 +26,33 @@ void AddClips(const AssetFamily& family, const List<std::string>& names) {
   for (const std::string& name : names) RegisterAsset(family, name, New<AudioClip>(name, SoundRecipe()));
 }
 
+TEST(AssetLibrary, LoadsItsLabelsOneAfterAnotherAndIsLoadedOnlyAfterTheLast) {
+  AddSprite(keys::kFace, "Moss");
+  AddSprite(keys::kPrompt, "Confirm");
+  const auto library = BuildAssetLibrary();
+  library->BeginLoading();
+  EXPECT_FALSE(library->FindFaceSprite("Face_Moss"));
+  ASSERT_TRUE(RunUntil([library] { return static_cast<bool>(library->FindFaceSprite("Face_Moss")); }));
+  EXPECT_FALSE(library->FindPromptSprite("Confirm")) << "the gamepad prompts come last";
+  EXPECT_FALSE(library->IsLoaded());
+  ASSERT_TRUE(RunUntil([library] { return library->IsLoaded(); }));
+  EXPECT_TRUE(library->FindPromptSprite("Confirm"));
+}
+
+TEST(AssetLibrary, AReloadReportsTheNamesOfItsLabelsAgainAndKeepsTheFirstAssets) {
+  const auto face = AddSprite(keys::kFace, "Moss");
+  AddSprite(keys::kPrompt, "Confirm");
+  RegisterPrefab(keys::kOverlay, "Bubble", [](Ref<Transform> parent) { return GameObject::Create("Bubble", parent); });
+  const auto library = LoadLibrary();
+  // The prompts are not reloaded, and so raise no error.
+  ExpectError("FaceSprites already holds an asset named Face_Moss");
+  ExpectError("A scene prefab is filed already under the name Ui_Bubble");
+  const auto reload = library->StartCoroutine(library->ReloadSubset());
+  ASSERT_TRUE(RunUntil([reload] { return reload->IsDone(); }));
+  EXPECT_TRUE(library->IsLoaded());
+  EXPECT_EQ(library->GetSpriteC("Moss"), face);
+}
+
 TEST(AssetLibrary, TheCatalogueHasEveryDefaultAndNoDuplicate) {
   RegisterAssetCatalog();
   const auto library = LoadLibrary();
