@@ -62,6 +62,7 @@
 #include "runlogic/ui/screens/relics/relic_bar_panel.h"
 #include "runlogic/ui/screens/title/menu_row.h"
 #include "runlogic/ui/screens/title/title_navigator.h"
+#include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
@@ -601,7 +602,8 @@ List<Ref<Component>> ScriptedPlayer::Clickables(bool withBars) const {
   for (const Ref<Component>& component : FindObjectsOfType<Component>()) {
     if (!IsClickable(component)) continue;
     // The engine button inside a game button is the same control.
-    if (component.Is<Selectable>() && component->GetComponent<UiButton>()) continue;
+    if (component.Is<Selectable>() && (component->GetComponent<UiButton>() || component->GetComponent<HoldButton>()))
+      continue;
     const std::string caption = Caption(component);
     if (std::ranges::find(kShunnedKeys, caption) != std::end(kShunnedKeys)) continue;
     const std::string path = PathOf(component->GetTransform());
@@ -668,9 +670,10 @@ void ScriptedPlayer::ChooseOnScreen() {
   const Ref<Component> choice = fresh[hands.Range(0, fresh.Count())];
 
   const int tries = clicks[KeyOf(choice->GetTransform())]++;
+  const Component& kind = *choice.Get();
   if (Traces())
-    fmt::print(stderr, "[{}] {} click {} '{}' of {}\n", Time::UnscaledNow(), screen, PathOf(choice->GetTransform()),
-               Caption(choice), choices.Count());
+    fmt::print(stderr, "[{}] {} click {} '{}' of {} ({})\n", Time::UnscaledNow(), screen,
+               PathOf(choice->GetTransform()), Caption(choice), choices.Count(), TypeName(typeid(kind)));
   if (style.gamepad) {
     // Where the focus cannot be seen or cannot reach, the screen's own buttons are tried in turn: its main choice, the
     // focused item, its second choice.
@@ -717,6 +720,11 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
   for (const Ref<UpgradeOptionPanel>& option : FindObjectsOfType<UpgradeOptionPanel>()) {
     if (option->GetGameObject()->ActiveInHierarchy() && option->tooltipObject->ActiveSelf())
       focused.Add(option->GetTransform());
+  }
+  // So does a die on the upgrade picker.
+  for (const Ref<UpgradeDieSlot>& slot : FindObjectsOfType<UpgradeDieSlot>()) {
+    if (slot->GetGameObject()->ActiveInHierarchy() && slot->selectedMarker->ActiveSelf())
+      focused.Add(slot->GetTransform());
   }
   // A screen that has closed may leave its highlight behind.
   if (const auto hud = FindObjectOfType<HudNavigator>(); hud && hud->CurrentScreen()) {
