@@ -19,6 +19,9 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/frame.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/save/save_data.h"
 #include "support/scripted_player.h"
 
 namespace pebblor {
@@ -155,6 +158,13 @@ const char* ResultName(RunReport::Result result) {
   return "stuck";
 }
 
+/// A scene tutorial that was played to its end has marked the tutorial done.
+void ExpectTheSceneTutorialDone(const PlayStyle& style, const RunReport& report) {
+  if (style.scene != scene_names::kSceneTutorial || report.result != RunReport::Result::Won) return;
+  const auto save = GameManager::HasInstance() ? GameManager::Instance()->currentSave : nullptr;
+  if (!save || !save->tutorial->completed) Log::Error("The scene tutorial was played through but not marked done");
+}
+
 /// Plays one seed in a fresh data folder, and resets the engine afterwards.
 RunReport PlaySeed(const PlayStyle& style, int seed, FrameTimeCounts& frameTimes) {
   const std::string folder = Files::Combine(std::filesystem::temp_directory_path().string(),
@@ -168,6 +178,7 @@ RunReport PlaySeed(const PlayStyle& style, int seed, FrameTimeCounts& frameTimes
     ScriptedPlayer player(style, seed);
     report = player.Play();
     frameTimes.AddRange(player.FrameTimes());
+    ExpectTheSceneTutorialDone(style, report);
   }
   ResetEngine();
   std::error_code ignored;

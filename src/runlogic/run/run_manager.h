@@ -372,6 +372,8 @@ class RunManager : public Singleton<RunManager> {
   CommandResult RunCommand(Ref<ScriptCommand> command, bool skipUnlockStep);
   void HandOverToPlayer(Ref<ScriptCommand> command, bool skipUnlockStep);
   void LogCommand(CommandType type);
+  /// Plays a sequence of the script's tutorial, and goes on with the script when it has ended.
+  void PlayTutorialSequence(const std::string& id);
   void OfferDice(Ref<ScriptCommand> command);
   void RunMapStep(Ref<ScriptCommand> command, bool skipUnlockStep);
   CommandResult ShowCodexEntry(Ref<ScriptCommand> command);

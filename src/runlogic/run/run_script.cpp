@@ -28,6 +28,7 @@
 #include "runlogic/save/sections/discovered_entries.h"
 #include "runlogic/tutorial/encounter_tutorial.h"
 #include "runlogic/tutorial/run_tutorial.h"
+#include "runlogic/tutorial/scene_tutorial.h"
 
 namespace pebblor {
 namespace {
@@ -157,9 +158,15 @@ void RunManager::HandOverToPlayer(Ref<ScriptCommand> command, bool skipUnlockSte
     case CommandType::AddDieThenTutorial: DiceInventory::Instance()->AddDieByName(command->target); [[fallthrough]];
     case CommandType::PlayEncounterTutorial:
       return EncounterTutorial::Instance()->PlaySequence(command->tag, Continuation(), false);
-    case CommandType::PlayRunTutorial: return RunTutorial::Instance()->PlaySequence(command->tag, Continuation());
+    case CommandType::PlayRunTutorial: return PlayTutorialSequence(command->tag);
     default: return;
   }
+}
+
+void RunManager::PlayTutorialSequence(const std::string& id) {
+  // The scene that holds its own tutorial plays the script's sequences itself; elsewhere the run tutorial does.
+  if (const auto scene = FindObjectOfType<SceneTutorial>()) return scene->PlaySequence(id, Continuation());
+  RunTutorial::Instance()->PlaySequence(id, Continuation());
 }
 
 void RunManager::LogCommand(CommandType type) {
