@@ -45,7 +45,7 @@ void ScreenTestNavigator::ShowScreen() {
 
 void ScreenTestNavigator::Init() {
   screen->SetNavigator(this);
-  dieOverlay->CloseNow();
+  dieOverlay->Close();
   Refresh();
   InputManager::Instance()->AddListener(this);
 }
@@ -53,7 +53,8 @@ void ScreenTestNavigator::Init() {
 bool ScreenTestNavigator::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
   if (!currentScreen) return false;
   if (id == InputActionId::SwitchTab) {
-    dieOverlay->ToggleTab();
+    // The key reports its release too, which would turn the page straight back.
+    if (pressed) dieOverlay->ToggleTab();
     return true;
   }
   return currentScreen->OnInput(id, value, pressed, amount);
