@@ -18,6 +18,7 @@ void ReturningThrowDemo::Launch() {
   weapon->SetPosition(kZero);
   projectile->Play();
   launchEffect = Instantiate<ParticleSystem>(launchEffectPrefab, weapon);
+  launchEffect->GetTransform()->SetPosition(kZero);
   follower.Attach(anchorName, owner->Root(), weapon);
   follower.Follow();
   heldEffect = Instantiate<ParticleSystem>(heldEffectPrefab, weapon->Position(), kIdentity, weapon);
