@@ -1,5 +1,6 @@
 #include "runlogic/tutorial/scene_tutorial.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/rect_transform.h"
@@ -397,6 +398,10 @@ FloatCoroutine SceneTutorial::HubScreenStep() {
       entry = candidate;
       break;
     }
+  }
+  if (!entry) {
+    Log::Error("The party shows no {} for the hub's step", keys::kHubDie);
+    co_return;
   }
   co_yield guided_step::Await(AwaitUse(Mark(entry->CachedTransform(), entry, {-50, -100}, 180)));
   co_yield guided_step::Await(Panel(2));
