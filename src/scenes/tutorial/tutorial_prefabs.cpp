@@ -10,6 +10,7 @@
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/small/tutorial_card_screen.h"
+#include "scenes/art/glyphs.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/menus/pointer_prefabs.h"
 #include "scenes/tutorial/guide_prefab.h"
@@ -27,6 +28,8 @@ constexpr int kLinesPerBox = 2;
 constexpr float kBoxHeight = 250;
 constexpr std::string_view kHoldKey = "TutorialHoldToGoOn";
 constexpr std::string_view kClickKey = "TutorialClickToGoOn";
+/// The guide's name among the speakers of the dialogue table; beside its lines it shows its lantern.
+constexpr std::string_view kGuideSpeaker = "Guide";
 
 Ref<PromptedTextBox> BuildTextBox(ui::Parent parent) {
   const auto column = ui::Column(parent, "Text").Gap(theme::kSmallGap).Grow();
@@ -109,6 +112,7 @@ void RegisterTutorialPrefabs() {
   RegisterPrefab(asset_keys::kOverlay, guided_step::kMarkerPrefab, BuildWorldMarker);
   RegisterPrefab(asset_keys::kOverlay, RunTutorial::kOverlayPrefab, BuildRunTutorialOverlay);
   RegisterPrefab(asset_keys::kMarker, RunTutorial::kGuidePrefab, BuildGuide);
+  RegisterIcon(asset_keys::kIcon, kGuideSpeaker, {Plate::Circle, theme::kTwilight, {Glyph::Lantern}});
 }
 
 Ref<RectTransform> BuildTutorialCanvas(Ref<Transform> parent) {
