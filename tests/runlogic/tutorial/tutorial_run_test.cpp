@@ -22,6 +22,7 @@
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/rules/rule_prefabs.h"
+#include "runlogic/rules/scripted_dice.h"
 #include "runlogic/rules/tutorial/event_particle_player.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
@@ -350,6 +351,38 @@ TEST_F(TutorialRun, ADieSheetOpenedOverTheLineupNeverCoversThePocketThatTheLesso
   }
   RunSeconds(2);
   EXPECT_TRUE(screen->board->cells[2]->HasItems()) << "the flask was used on the marked cell";
+}
+
+TEST_F(TutorialRun, ACellThatTheLessonWouldMarkButADieHasTakenGivesWayToTheNearestFreeOne) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto marks = [game](std::string_view kind) {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    const auto object = marker ? marker->expectedElement.As<GameObject>() : nullptr;
+    const auto actor = object ? object->GetComponent<DieActor>() : nullptr;
+    return actor && actor->die->Key() == kind;
+  };
+  for (int step = 0; step < kMostSteps && !marks("DieKind134"); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(marks("DieKind134")) << Situation();
+  // A die stands on the cell that the lesson means for the Bouncer, as one that hopped or was knocked there would.
+  const Ref<Cell> taken = screen->board->cells[7];
+  const Ref<DieActor> stranger = SpawnScriptedDie("DieKind005");
+  StandOn(stranger, taken);
+  for (int step = 0; step < kMostSteps && !marks("DieKind057"); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(marks("DieKind057")) << Situation();
+  Act();
+  RunSeconds(0.5f);
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  const auto cell = marker ? marker->expectedElement.As<GameObject>()->GetComponent<Cell>() : nullptr;
+  ASSERT_TRUE(cell) << Situation();
+  EXPECT_NE(cell, taken);
+  EXPECT_TRUE(cell->IsEmpty());
 }
 
 /// Quits the tutorial run when the marker of this number is out, counting from the first, and starts it again.
