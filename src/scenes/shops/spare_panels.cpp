@@ -14,6 +14,7 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/goals/goal_card.h"
 #include "runlogic/ui/screens/goals/goal_list.h"
+#include "runlogic/ui/screens/scene_panels/health_display.h"
 #include "runlogic/ui/screens/scene_panels/keyed_list_panel.h"
 #include "runlogic/ui/screens/shop/consumable_pick_panel.h"
 #include "runlogic/ui/screens/shop/shop_slot.h"
@@ -391,10 +392,17 @@ ui::Widget<TwoStateToggle> BuildTwoStateToggle(ui::Parent parent) {
 
 ui::Widget<DialProp> BuildDial(ui::Parent parent) {
   const auto dial = With<DialProp>(ui::Row(parent, "Dial").Gap(theme::kGap));
-  dial->totalLabel = ui::Text(dial, theme::kHeading).OneLine();
+  const auto pair = dial.Add<HealthDisplay>();
+  // The pair's light numbers stand on dark chips.
+  const auto total = ui::Text(ui::Chip(dial), theme::kHeading).OneLine();
   const auto face = ui::Box(dial, theme::kSand, theme::kRound).Size(120, 120);
   dial->needle = ui::Box(face, theme::kBad).Size(8, 56).At(ui::Anchor::Center, {0, -28}).Frame();
-  dial->valueLabel = ui::Text(dial, theme::kHeading).OneLine();
+  const auto value = ui::Text(ui::Chip(dial), theme::kHeading).OneLine();
+  pair->maximumText = total;
+  pair->currentText = value;
+  pair->riseFeedback = AddPunch(total);
+  pair->dropFeedback = AddPunch(value);
+  dial->pairPanel = pair;
   return dial;
 }
 

@@ -14,31 +14,15 @@
 #include "runlogic/ui/screens/small/info_panels.h"
 
 namespace pebblor {
-namespace {
-
-struct TierColors {
-  Color face;
-  Color rim;
-};
-
-/// The palette's colours for a relic of this tier, counted from 1; tiers beyond the third look like the third.
-TierColors ColorsOfTier(int tier) {
-  const Ref<ColorPalette> palette = GameUtils::GetColorPalette();
-  if (tier <= 1) return {palette->relicTier1Color, palette->relicTier1GlowColor};
-  if (tier == 2) return {palette->relicTier2Color, palette->relicTier2GlowColor};
-  return {palette->relicTier3Color, palette->relicTier3GlowColor};
-}
-
-}  // namespace
 
 void ItemSlotProp::Colorize() {
   infoPanel->Clear();
   glow->SetEnabled(false);
+  const Ref<ColorPalette> palette = GameUtils::GetColorPalette();
   for (int i = 0; i < tierObjects.Count(); ++i) {
     const Ref<Image> stand = tierObjects[i]->GetComponent<Image>();
-    const TierColors colors = ColorsOfTier(i + 1);
-    stand->color = colors.face;
-    if (stand->shape) stand->shape->rimColor = colors.rim;
+    stand->color = palette->GetIndexColorA(i + 1);
+    if (stand->shape) stand->shape->rimColor = palette->GetIndexColorB(i + 1);
   }
 }
 

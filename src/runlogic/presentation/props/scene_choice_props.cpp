@@ -173,7 +173,7 @@ void ChoiceProp::Pick(Ref<ChoiceItem> item, Ref<Die> value, bool confirm) {
 void ChoiceProp::Confirm(Ref<Die> value) {
   const Ref<RunManager> run = RunManager::Instance();
   switch (pickKind) {
-    case DiePickKind::Take: CommandQueue::OfferDie(value); return run->Advance();
+    case DiePickKind::Take: return Take(value);
     case DiePickKind::Offer: return SetOffers(dice);
     case DiePickKind::Encounter:
       // The pending flag: a win of the encounter then moves the run's counter on.
@@ -183,7 +183,22 @@ void ChoiceProp::Confirm(Ref<Die> value) {
   }
 }
 
-void ChoiceProp::SetOffers(const List<Ref<Die>>& offered) { EncounterController::Instance()->SetOffers(offered); }
+void ChoiceProp::Take(Ref<Die> value) {
+  CommandQueue::OfferDie(value);
+  // The dice left behind were made for this choice alone.
+  for (const Ref<Die>& die : dice) {
+    if (die && die != value) die->DestroyDie();
+  }
+  RunManager::Instance()->Advance();
+}
+
+void ChoiceProp::SetOffers(const List<Ref<Die>>& offered) {
+  const Ref<EncounterController> encounter = EncounterController::Instance();
+  encounter->SetOffers(offered);
+  // The offers are the prize of the shown command's fight, which starts with them.
+  if (command)
+    encounter->StartDefinition(EncounterController::GetDefinitionById(command->target), /*withTurnLimit=*/true);
+}
 
 void GearChoiceProp::Start() {
   ClearSelection();

@@ -178,6 +178,7 @@ class ChoiceProp : public ChoicePropBase<ChoiceItem> {
   /// The command's dice, one item each.
   void Show(Ref<ScriptCommand> shown);
   void Pick(Ref<ChoiceItem> item, Ref<Die> value, bool confirm);
+  /// Makes the dice the encounter's offers and, with a command shown, starts the command's fight.
   void SetOffers(const List<Ref<Die>>& offered);
 
   const List<Ref<Die>>& Dice() const { return dice; }
@@ -186,6 +187,7 @@ class ChoiceProp : public ChoicePropBase<ChoiceItem> {
 
  private:
   void Confirm(Ref<Die> value);
+  void Take(Ref<Die> value);
 
   Callback<void(Ref<Object>)> onPreview;
   List<Ref<Die>> dice;

@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/ui/screens/home/consumable_use_panel.h"
+#include "runlogic/ui/screens/scene_panels/health_display.h"
 #include "runlogic/ui/screens/small/info_panels.h"
 
 namespace pebblor {
@@ -31,17 +32,12 @@ void TwoStateToggle::OnPointerClick(PointerEvent& event) {
 
 void DialProp::Start() {
   restRotation = needle->LocalRotation();
-  ShowPair(0, 0);
+  pairPanel->SetValues(0, 0);
   targetRotation = restRotation;
 }
 
-void DialProp::ShowPair(int total, int value) {
-  totalLabel->SetText(ToText(total));
-  valueLabel->SetText(ToText(value));
-}
-
 void DialProp::SetValues(int total, int value) {
-  ShowPair(total, value);
+  pairPanel->SetValues(total, value);
   targetRotation = total != 0 ? restRotation * AngleAxis(kHalfTurn * value / total, kUp) : restRotation;
 }
 

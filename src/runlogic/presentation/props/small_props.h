@@ -15,6 +15,7 @@ class ConsumableUsePanel;
 class Die;
 class DieSummaryPanel;
 class GameObject;
+class HealthDisplay;
 class SelectionGroup;
 class TextLabel;
 class Transform;
@@ -54,13 +55,11 @@ class DialProp : public CachedBehaviour {
   void SetValues(int total, int value);
   Quat TargetRotation() const { return targetRotation; }
 
-  Ref<TextLabel> totalLabel;
-  Ref<TextLabel> valueLabel;
+  /// Shows the total and the value, and marks a rise of the total and a fall of the value.
+  Ref<HealthDisplay> pairPanel;
   Ref<Transform> needle;
 
  private:
-  void ShowPair(int total, int value);
-
   Quat restRotation = kIdentity;
   Quat targetRotation = kIdentity;
 };

@@ -4,7 +4,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/run/run_script_table.h"
@@ -68,12 +70,36 @@ TEST_F(SceneChoices, PickingADieHighlightsItAndPreviewsItEachTime) {
   EXPECT_EQ(prop->Current(), prop->items[1]);
   EXPECT_EQ(previewed, (List<Ref<Object>>{dice[0], dice[0], dice[1]}));
 
-  prop->pickKind = DiePickKind::Offer;
-  prop->Pick(prop->items[1], dice[1], true);
-  EXPECT_EQ(encounter->GetOffer(2), dice[2]);
   prop->Deselect();
   EXPECT_FALSE(prop->Current());
   EXPECT_FALSE(prop->items[1]->IsSelected());
+}
+
+TEST_F(SceneChoices, ConfirmingADieOfferStartsTheCommandsFightWithTheDiceAsItsPrize) {
+  const Ref<ChoiceProp> prop = BuildDieChoiceProp(Canvas::CreateOnScreen("Dice"), 3);
+  const auto command = CommandFor({"DieKind005", "DieKind065", "DieKind005"});
+  const Ref<EncounterDefinition> fight = EncounterTable::definitions.Rows()[0];
+  command->target = fight->id;
+  prop->Show(command);
+  const auto& dice = prop->Dice();
+  prop->pickKind = DiePickKind::Offer;
+  prop->Pick(prop->items[1], dice[1], true);
+  EXPECT_EQ(encounter->GetOffer(2), dice[2]);
+  ASSERT_TRUE(encounter->currentRecord);
+  EXPECT_EQ(encounter->currentRecord->definition, fight);
+  EXPECT_EQ(encounter->currentRecord->offers, dice);
+}
+
+TEST_F(SceneChoices, TakingADieOffersItAndDoesAwayWithTheOthers) {
+  const Ref<ChoiceProp> prop = BuildDieChoiceProp(Canvas::CreateOnScreen("Dice"), 3);
+  prop->Show(CommandFor({"DieKind005", "DieKind065", "DieKind005"}));
+  const List<Ref<Die>> dice = prop->Dice();
+  prop->Pick(prop->items[1], dice[1], true);
+  RunFrames(1);
+  EXPECT_EQ(CommandQueue::offeredDie, dice[1]);
+  EXPECT_TRUE(dice[1]);
+  EXPECT_FALSE(dice[0]);
+  EXPECT_FALSE(dice[2]);
 }
 
 TEST_F(SceneChoices, BuyingAGearTakesItAndClosesTheOtherOffers) {

@@ -1,5 +1,6 @@
 #include "runlogic/presentation/props/small_props.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/feedback_player.h"
 #include "engine/core/math.h"
 #include "engine/core/text.h"
 #include "engine/graphics/material.h"
@@ -28,6 +29,7 @@
 #include "runlogic/run/inventories/gear_inventory.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
+#include "runlogic/ui/screens/scene_panels/health_display.h"
 #include "runlogic/ui/screens/small/info_panels.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/shops/scene_props.h"
@@ -51,10 +53,14 @@ TEST_F(SmallProps, TheDialAimsAtItsShareOfHalfATurn) {
   for (const auto& dialCase : cases) {
     dial->SetValues(dialCase.total, dialCase.value);
     EXPECT_NEAR(EulerAngles(dial->TargetRotation()).y, dialCase.degrees, 0.01f) << dialCase.total << dialCase.value;
-    EXPECT_EQ(dial->valueLabel->GetText(), ToText(dialCase.value));
+    EXPECT_EQ(dial->pairPanel->currentText->GetText(), ToText(dialCase.value));
   }
+  // The last case lowered the value.
+  EXPECT_TRUE(dial->pairPanel->dropFeedback->IsPlaying());
   RunSeconds(2);
   EXPECT_NEAR(EulerAngles(dial->needle->LocalRotation()).y, 0, 0.5f);
+  dial->SetValues(6, 3);
+  EXPECT_TRUE(dial->pairPanel->riseFeedback->IsPlaying());
 }
 
 TEST_F(SmallProps, TheToggleFlipsBetweenItsTwoStatesAndLeavesNoneAlone) {
