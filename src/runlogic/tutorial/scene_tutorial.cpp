@@ -373,7 +373,8 @@ FloatCoroutine SceneTutorial::CompanionStep() {
 }
 
 FloatCoroutine SceneTutorial::DieChoiceStep() {
-  if (hud) hud->OpenDieChoice(New<ScreenRequest>());
+  // The die choice screen is set up afresh, with nothing to offer, as the run tutorial's list reveal does.
+  if (hud) hud->ResetDieChoice();
   co_yield CoroutineScheduler::WaitForSeconds(kChoicePause);
 }
 
