@@ -201,6 +201,15 @@ void ScriptedPlayer::ClickAt(Vec2 point, bool counted) {
 
 void ScriptedPlayer::Click(Ref<Transform> target) { ClickAt(ScreenPointOf(target)); }
 
+void ScriptedPlayer::RightClickAt(Vec2 point) {
+  NoteOtherDevice();
+  MoveMouse(point);
+  Input::FeedMouseButton(MouseButton::Right, true);
+  Step();
+  Input::FeedMouseButton(MouseButton::Right, false);
+  Step();
+}
+
 void ScriptedPlayer::HoldAt(Vec2 point, float seconds) {
   NoteOtherDevice();
   MoveMouse(point);
@@ -497,9 +506,11 @@ void ScriptedPlayer::PlayFight() {
 
 bool ScriptedPlayer::ClaimGoal() {
   const Ref<BoardPointerController> screen = FindObjectOfType<HudNavigator>()->boardScreen;
-  const auto slot = screen->entryList->views.Find([](Ref<EntryEventView> view) {
-    return view->active && view->goalMet && view->Current() && !view->Current()->altLayout &&
-           !view->Current()->completesTogether;
+  // Cards that complete together are claimed as one, once every card of the group has its goal met.
+  const auto ready = [](Ref<EntryEventView> view) { return view->active && view->goalMet; };
+  const auto slot = screen->entryList->views.Find([&](Ref<EntryEventView> view) {
+    return ready(view) && view->Current() && !view->Current()->altLayout &&
+           (!view->Current()->completesTogether || view->Members().All(ready));
   });
   if (!slot) return false;
   if (style.gamepad) {
@@ -590,6 +601,13 @@ void ScriptedPlayer::EndTurn() {
   const Ref<BoardPointerController> screen = FindObjectOfType<HudNavigator>()->boardScreen;
   if (style.gamepad) {
     PressAction(static_cast<int>(InputActionId::Confirm));
+  } else if (!IsReachable(screen->endTurnProp)) {
+    // The card of a die that was picked up lies over the prop: the right button puts the die down and closes it.
+    if (screen->heldDie) {
+      RightClickAt(ScreenPointOf(screen->board->GetTransform()));
+    } else {
+      DealWithCover(ScreenPointOf(screen->endTurnProp));
+    }
   } else {
     Click(screen->endTurnProp->GetTransform());
   }

@@ -85,6 +85,7 @@ class ScriptedPlayer {
   void MoveMouse(Vec2 point);
   /// A click that is not counted is one that gamepad play cannot do without yet.
   void ClickAt(Vec2 point, bool counted = true);
+  void RightClickAt(Vec2 point);
   void Click(Ref<Transform> target);
   void HoldAt(Vec2 point, float seconds);
   void PressKey(Key key);

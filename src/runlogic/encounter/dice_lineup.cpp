@@ -1,5 +1,6 @@
 #include "runlogic/encounter/dice_lineup.h"
 
+#include "engine/animation/tweens.h"
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/die/die.h"
@@ -218,6 +219,9 @@ void DiceLineup::RemoveStatuses() {
 }
 
 void DiceLineup::PlaceInSlot(Ref<DieActor> actor, int index) {
+  // A jostle or nudge that began on the board may still be playing; left alone, it would carry the body back to its
+  // old cell while the books count it in the lineup.
+  Tweens::Kill(actor->CachedTransform());
   actor->payload = slotTransforms[index];
   actor->SetPosition(actor->payload->Position(), false);
   actor->GetTransform()->SetLocalRotation(kIdentity);

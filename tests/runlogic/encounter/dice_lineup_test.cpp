@@ -1,3 +1,4 @@
+#include "engine/animation/tweens.h"
 #include "engine/scene/transform.h"
 #include "runlogic/actions/roll_actions.h"
 #include "runlogic/encounter/roll_record.h"
@@ -5,6 +6,7 @@
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_listener.h"
 #include "runlogic/framework/input_manager.h"
+#include "runlogic/framework/json_lookup_table.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "support/fight.h"
@@ -114,6 +116,23 @@ TEST_F(Lineup, ADieHeldOnItsCellSitsOutTheNextTurnAndRollsWhereItStands) {
   Settle();
   EXPECT_EQ(dice[0]->lastRoll->targetCell, cell(2));
   EXPECT_EQ(PlaceOf(dice[0]), 2);
+}
+
+TEST_F(Lineup, ADieJostledJustBeforeTheTurnEndsStandsInItsSlotForTheNext) {
+  // The jostle plays along the curve of that name, which a scene load would have read.
+  JsonLookupTable::Instance()->Load();
+  // The stomper jostles the die beside it, which has no room to be shoved into, and the turn ends before it is still.
+  const Ref<Die> neighbour = DieShowing("PlainEmber");
+  Throw(neighbour, cell(0));
+  Throw(Join("DieKind158"), cell(1));
+  const Ref<DieActor> body = neighbour->actor;
+  ASSERT_TRUE(Tweens::IsTweening(body->CachedTransform()));
+  EndTurn();
+  constexpr float kLongerThanTheJostle = 1;
+  RunSeconds(kLongerThanTheJostle);
+  EXPECT_FALSE(body->cell);
+  EXPECT_TRUE(lineup->selectableDice.Contains(body));
+  EXPECT_LT(Distance(body->CachedTransform()->Position(), body->payload->Position()), 0.001f);
 }
 
 TEST_F(Lineup, ClosesUpAfterARemovalButParksADismissedDie) {
