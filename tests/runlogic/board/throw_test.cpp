@@ -241,7 +241,7 @@ TEST_F(Fight, SpawnedDiceComeUpOnEmptyCellsAndLeaveByTheirExit) {
   EXPECT_FALSE(thrown || stood);
 }
 
-TEST_F(Fight, ThePointerPicksADieUpAndClicksACellEvenThroughItsItems) {
+TEST_F(Fight, ThePointerPicksADieUpAndClicksACellEvenThroughItsItemsButOnlyWithTheLeftButton) {
   const Ref<Die> die = DieShowing("PlainDew");
   const Ref<CellItem> item = Give(cell(2), {Ember}).First();
   const auto clicked = New<SharedList<int>>();
@@ -253,6 +253,7 @@ TEST_F(Fight, ThePointerPicksADieUpAndClicksACellEvenThroughItsItems) {
   EXPECT_TRUE(lineup->heldActor == die->actor);
   Click(cell(5));
   Click(item->view);
+  Click(cell(3), MouseButton::Right);
   EXPECT_THAT(*clicked, ElementsAre(5, 2));
 }
 

@@ -190,7 +190,8 @@ void Cell::Submit(bool pressed) {
 }
 
 void Cell::OnPointerDown(PointerEvent& event) {
-  if (TakesInput() && !event.used) Click();
+  // The right button cancels: it must not lift the die that stands here as it puts the held one down.
+  if (event.IsLeft() && TakesInput() && !event.used) Click();
 }
 
 void Cell::RaiseItemSelected(Ref<CellItem> item, bool on) { onItemSelected(item, on); }
