@@ -51,6 +51,7 @@
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
@@ -60,6 +61,8 @@
 #include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/pause/pause_texts.h"
 #include "runlogic/ui/screens/relics/relic_bar_panel.h"
+#include "runlogic/ui/screens/relics/relic_card.h"
+#include "runlogic/ui/screens/relics/relic_icon.h"
 #include "runlogic/ui/screens/title/menu_row.h"
 #include "runlogic/ui/screens/title/title_navigator.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
@@ -540,6 +543,12 @@ bool ScriptedPlayer::ThrowDie() {
     DealWithCover(ScreenPointOf(die));
     return true;
   }
+  // The book holds every other input while it lies open over the board, and the cancel button closes it.
+  if (style.gamepad && FindObjectOfType<HudNavigator>()->codexLauncher->IsOpen()) {
+    PressAction(static_cast<int>(InputActionId::Cancel));
+    Wait(kAfterPress);
+    return true;
+  }
   if (style.gamepad) {
     // The tutorial run opens its fights on the lineup, and lets the focus onto the dice once the board is in view.
     if (!screen->IsBoardViewActive()) PullStick(Vec2{0, -1});
@@ -730,6 +739,11 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
   }
   for (const Ref<ClickableMapMarker>& marker : FindObjectsOfType<ClickableMapMarker>()) {
     if (marker->focusObject && marker->focusObject->ActiveSelf()) focused.Add(marker->GetTransform());
+  }
+  // A relic card marks its icon while it has the focus. That comes before the highlights, which the mouse leaves too.
+  for (const Ref<RelicOfferCard>& card : FindObjectsOfType<RelicOfferCard>()) {
+    if (card->GetGameObject()->ActiveInHierarchy() && card->icon->markerB->ActiveSelf())
+      focused.Add(card->GetTransform());
   }
   for (const Ref<Selectable>& selectable : FindObjectsOfType<Selectable>()) {
     if (selectable->IsHighlighted()) focused.Add(selectable->GetTransform());
