@@ -4,6 +4,7 @@
 #include "engine/core/error.h"
 #include "engine/frame.h"
 #include "runlogic/data/config/board_configs.h"
+#include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/config/ui_configs.h"
 #include "runlogic/data/dice/die_catalogue.h"
@@ -12,6 +13,9 @@
 #include "runlogic/data/encounters/path_tables.h"
 #include "runlogic/data/format/table_audit.h"
 #include "runlogic/data/game_data_root.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/data/progress/unlock_keys.h"
+#include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/table_fixture.h"
 #include "runlogic/data/texts/codex_table.h"
 #include "runlogic/framework/game_language.h"
@@ -178,6 +182,35 @@ TEST(ConfigAssets, AReloadReadsAllButTheTweensAnew) {
 
   ReplaceAsset("config/die.json", R"({"jumpPwer": 5})");
   EXPECT_THAT(ConfigAssetRegistry::Reload, ThrowsMessage<Error>(AllOf(HasSubstr("die.json"), HasSubstr("jumpPwer"))));
+}
+
+TEST(ConfigAssets, ThePalettesColoursFallBackOutsideTheirCategoriesAndNames) {
+  const auto palette = New<ColorPalette>();
+  palette->tier1Color = Color::kRed;
+  palette->tier3Color = Color::kBlue;
+  palette->tier0AltColor = Color::kGray;
+  palette->tier3AltColor = Color::kGreen;
+  palette->roamerNodeColor = Color::kYellow;
+  const struct {
+    GearCategory category;
+    Color color, accent;
+  } cases[] = {{GearCategory::Rare, Color::kRed, Color::kWhite},
+               {GearCategory::Bound, Color::kBlue, Color::kGreen},
+               {GearCategory::None, Color::kWhite, Color::kGray},
+               {GearCategory::Cursed, Color::kWhite, Color::kGray},
+               {static_cast<GearCategory>(-1), Color::kWhite, Color::kGray}};
+  for (const auto& colours : cases) {
+    EXPECT_EQ(palette->GetCategoryColor(colours.category), colours.color) << static_cast<int>(colours.category);
+    EXPECT_EQ(palette->GetCategoryAccentColor(colours.category), colours.accent) << static_cast<int>(colours.category);
+  }
+  palette->relicTier2GlowColor = Color::kCyan;
+  EXPECT_EQ(palette->GetIndexColorB(2), Color::kCyan);
+  EXPECT_EQ(palette->GetIndexColorB(4), Color::kWhite);
+  const auto group = New<UnlockGroup>();
+  group->key = unlock_key::kPedlar;
+  EXPECT_EQ(palette->GetNodeColor(group), Color::kYellow);
+  group->key = "pedlar";
+  EXPECT_EQ(palette->GetNodeColor(group), Color::kWhite);
 }
 
 }  // namespace
