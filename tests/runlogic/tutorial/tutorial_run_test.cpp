@@ -435,7 +435,8 @@ TEST_P(TutorialRunLeftAtAMarker, StartingAgainLeadsThroughTheWholeTutorial) {
   EXPECT_FALSE(game->tutorialSwallowAll);
 }
 
-INSTANTIATE_TEST_SUITE_P(Markers, TutorialRunLeftAtAMarker, testing::Values(1, 5, 9, 13));
+// The first fight, the upgrades, the map and shop, the pocket fight and the dice tricks.
+INSTANTIATE_TEST_SUITE_P(Markers, TutorialRunLeftAtAMarker, testing::Values(1, 5, 9, 13, 18, 24));
 
 }  // namespace
 }  // namespace pebblor
