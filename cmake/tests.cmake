@@ -59,8 +59,9 @@ target_link_libraries(pebblor-autoplay PRIVATE Fixtures Scenes)
 # Whole runs by mouse and by gamepad; under the sanitizer build they run under the sanitizers too.
 add_test(NAME autoplay.mouse COMMAND pebblor-autoplay --seeds 1-1)
 add_test(NAME autoplay.gamepad COMMAND pebblor-autoplay --seeds 1-1 --gamepad)
-# The first play by gamepad alone, through the story and the tutorial run, which points the way with its hints.
-add_test(NAME autoplay.first_play_gamepad COMMAND pebblor-autoplay --fresh --seeds 1-1 --gamepad)
+# The first play by gamepad alone, through the story and the tutorial run, which points the way with its hints and
+# markers: the focus must reach every marked thing, so that no run needs a click on one (marker_clicks).
+add_test(NAME autoplay.first_play_gamepad COMMAND pebblor-autoplay --fresh --seeds 1-3 --gamepad)
 # The run that the run set-up's scene tutorial starts, with the guide's steps.
 add_test(NAME autoplay.scene_tutorial COMMAND pebblor-autoplay --scene scene-tutorial --seeds 1-1)
 # The memory held at the end of a run is left out of the comparison: it differs from one process to the next.

@@ -50,7 +50,8 @@ Plays whole runs through the mouse or the gamepad, one for each seed, each in a 
   --help          show this
 
 Prints one line for each run, with the memory the process holds at its end (rss_mb), and a summary last.
-Exits with 1 if a run was stuck or logged an error, or a gamepad run needed a key or a click (keys_and_clicks).
+Exits with 1 if a run was stuck or logged an error, or a gamepad run needed a key or a click (keys_and_clicks), also
+on what a tutorial points at (marker_clicks).
 )";
 
 struct Arguments {
@@ -202,7 +203,7 @@ int Main(int argc, char** argv) {
   Log::AddListener(&RecordError);
 
   const auto start = std::chrono::steady_clock::now();
-  int runs = 0, wins = 0, losses = 0, stuck = 0, errorCount = 0, keysAndClicks = 0;
+  int runs = 0, wins = 0, losses = 0, stuck = 0, errorCount = 0, keysAndClicks = 0, markerClicks = 0;
   long frames = 0;
   auto frameTimes = std::make_unique<FrameTimeCounts>();
   for (int seed = arguments.firstSeed; seed <= arguments.lastSeed; ++seed) {
@@ -216,6 +217,7 @@ int Main(int argc, char** argv) {
     frames += report.frames;
     errorCount += runErrors.Count();
     keysAndClicks += report.otherDeviceInputs;
+    markerClicks += report.markerClicks;
     wins += report.result == RunReport::Result::Won;
     losses += report.result == RunReport::Result::Lost;
     stuck += report.result == RunReport::Result::Stuck;
@@ -223,8 +225,10 @@ int Main(int argc, char** argv) {
                report.digest);
     if (!report.where.empty()) fmt::print(" where=\"{}\"", report.where);
     if (!runErrors.IsEmpty()) fmt::print(" errors={}", runErrors.Count());
-    if (report.otherDeviceInputs > 0) fmt::print(" keys_and_clicks={}", report.otherDeviceInputs);
-    if (report.markerClicks > 0) fmt::print(" marker_clicks={}", report.markerClicks);
+    // Gamepad play says what it needed of the other devices, even when that is nothing.
+    if (arguments.style.gamepad || report.markerClicks > 0) fmt::print(" marker_clicks={}", report.markerClicks);
+    if (arguments.style.gamepad || report.otherDeviceInputs > 0)
+      fmt::print(" keys_and_clicks={}", report.otherDeviceInputs);
     fmt::print(" rss_mb={}\n", ResidentMegabytes());
     for (size_t i = 0; i < std::min(kMostErrorsShown, static_cast<size_t>(runErrors.Count())); ++i) {
       fmt::print(stderr, "  seed {}: {}\n", seed, runErrors[static_cast<int>(i)]);
@@ -236,7 +240,7 @@ int Main(int argc, char** argv) {
   const double p99 = frameTimes->Percentile(kP99);
   fmt::print("runs={} won={} lost={} stuck={} errors={} frames={} seconds={:.1f} p99_frame_ms={:.3f} peak_mb={}\n",
              runs, wins, losses, stuck, errorCount, frames, seconds, p99, PeakMegabytes());
-  return stuck > 0 || errorCount > 0 || keysAndClicks > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+  return stuck > 0 || errorCount > 0 || keysAndClicks > 0 || markerClicks > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/action_queue.h"
@@ -55,6 +56,7 @@
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
+#include "runlogic/ui/screens/home/party_lineup_panel.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
@@ -87,6 +89,8 @@ constexpr float kShotDelay = 1.5f;
 constexpr Resolution kShotSize{1920, 1080};
 constexpr std::uint64_t kDigestPrime = 1099511628211ull;
 constexpr std::uint64_t kDigestStart = 14695981039346656037ull;
+/// The name of the frame that the interface puts round the item with the focus.
+constexpr std::string_view kFocusRingName = "Focus ring";
 /// One press in this many is a random one, when the monkey plays.
 constexpr int kMonkeyOdds = 6;
 
@@ -419,10 +423,38 @@ void ScriptedPlayer::ObeyMarker(Ref<WorldMarker> marker) {
   if (const auto component = expected.As<Component>()) target = component->GetTransform();
   if (!target) return;
   if (!style.gamepad) return Click(target);
-  // The focus cannot be moved to the target while the tutorial holds the rest of the game, so the hands click it; that
-  // is counted apart.
-  ++report.markerClicks;
+  if (ObeyMarkerByPad(marker, target)) {
+    markerTries = 0;
+    return;
+  }
+  // The hands try the pad a few times, then click the target; that is counted apart, as gamepad play must do without.
+  constexpr int kMostPadTries = 3;
+  if (++markerTries <= kMostPadTries) return;
+  markerTries = 0;
+  if (!style.monkey) ++report.markerClicks;
+  if (Traces()) fmt::print(stderr, "  marker click {}\n", PathOf(target));
   ClickAt(ScreenPointOf(target), /*counted=*/false);
+}
+
+bool ScriptedPlayer::ObeyMarkerByPad(Ref<WorldMarker> marker, Ref<Transform> target) {
+  using enum InputActionId;
+  const auto game = GameManager::Instance();
+  // The lesson lets through the buttons that lead to its target: the moves and a submit steer the focus there and
+  // press it, and a button of its own (the screen's main one, a tab, a close) presses it directly.
+  static constexpr InputActionId kPresses[] = {Submit, Confirm, PadSwitchTab, Cancel};
+  const auto found = std::ranges::find_if(kPresses, [&](InputActionId id) { return game->IsInputAllowed(id); });
+  const std::optional<InputActionId> press =
+      found == std::end(kPresses) ? std::nullopt : std::optional<InputActionId>(*found);
+  const bool moves = game->IsInputAllowed(Left);
+  if (Traces())
+    fmt::print(stderr, "  marker on {} moves {} press {}\n", PathOf(target), moves,
+               press ? static_cast<int>(*press) : -1);
+  if (!press && !moves) return false;
+  // Where no press is let through, the focus on the target is what uses it.
+  if (moves && (!press || *press == Submit) && !SteerFocusTo(target)) return false;
+  if (press) PressAction(static_cast<int>(*press));
+  Wait(kThinkingPause);
+  return !marker;
 }
 
 bool ScriptedPlayer::LeadsSomewhere(NavDirection direction) {
@@ -734,6 +766,12 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
     if (current) return current->GetTransform();
   }
   List<Ref<Transform>> focused;
+  // The home screen's party row shows the focus only on the die that it picks, which a tutorial may refuse.
+  if (const auto hud = FindObjectOfType<HudNavigator>();
+      hud && hud->homeScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->homeScreen)) {
+    const Ref<Component> current = hud->homeScreen->dicePanel->Selection()->GetCurrent().As<Component>();
+    if (current) focused.Add(current->GetTransform());
+  }
   for (const Ref<MenuRow>& row : FindObjectsOfType<MenuRow>()) {
     if (row->marker && row->marker->GetGameObject()->ActiveSelf()) focused.Add(row->GetTransform());
   }
@@ -761,6 +799,11 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
   // A screen that has closed may leave its highlight behind.
   if (const auto hud = FindObjectOfType<HudNavigator>(); hud && hud->CurrentScreen()) {
     const Ref<Transform> open = hud->CurrentScreen()->GetTransform();
+    // Most of the run's cards and rows show the focus by a ring around them.
+    for (const Ref<Image>& ring : FindObjectsOfType<Image>()) {
+      if (ring->GetGameObject()->name == kFocusRingName && ring->GetGameObject()->ActiveInHierarchy())
+        focused.Add(ring->GetTransform()->Parent());
+    }
     if (const auto onScreen = focused.Find([&](Ref<Transform> item) { return item->IsChildOf(open); })) return onScreen;
     // The map's planets stand in the world rather than on its screen.
     if (hud->CurrentScreen() != Ref<UiScreen>(hud->runMapScreen)) return nullptr;

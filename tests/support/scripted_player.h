@@ -55,7 +55,7 @@ struct RunReport {
   std::string where;
   /// In gamepad play, the keys pressed and clicks made, which a gamepad alone must do without.
   int otherDeviceInputs = 0;
-  /// In gamepad play, the clicks on what a tutorial points at, which swallows the gamepad's moves meanwhile.
+  /// In gamepad play, the clicks on what a tutorial points at, where the pad did not get there.
   int markerClicks = 0;
 };
 
@@ -132,6 +132,9 @@ class ScriptedPlayer {
   void DismissMessage(Ref<TutorialMessagePanel> message);
   static Ref<WorldMarker> TutorialMarker();
   void ObeyMarker(Ref<WorldMarker> marker);
+  /// Steers the focus to the marked target and presses it, or presses the button the lesson lets through. Whether
+  /// the marker went.
+  bool ObeyMarkerByPad(Ref<WorldMarker> marker, Ref<Transform> target);
   static bool LeadsSomewhere(NavDirection direction);
   void FollowHint(NavDirection direction);
   /// The party's overview leads back, by its right arrow, to the screen that was left for it.
@@ -158,6 +161,8 @@ class ScriptedPlayer {
   int mapWaits = 0;
   int mapLooks = 0;
   int movesInTurn = 0;
+  /// Tries by pad at the current marker that left it standing.
+  int markerTries = 0;
   /// Presses on focused items since the last progress.
   int fruitlessPresses = 0;
   std::string lastShotScreen;

@@ -14,11 +14,14 @@
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/tutorial/guided_step.h"
+#include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/deals/character_dialogue_screen.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/home/consumable_use_panel.h"
@@ -154,6 +157,28 @@ TEST_F(Home, TheGamepadWalksTheDiceGridAndTheRelicRow) {
   Pad({Id::Up});
   EXPECT_EQ(Focused(), 3);
   EXPECT_FALSE(hud->homeScreen->relicPanel->highlight->ActiveSelf());
+}
+
+TEST_F(Home, WhileATutorialMarksADieTheFocusPicksOnlyThatOne) {
+  Begin(3, 4);
+  GoHome();
+  const Ref<DieSummaryCard> marked = Slot(1)->card;
+  const auto canvasRoot = GameObject::Find(RunTutorial::kCanvasRootName)->GetComponent<RectTransform>();
+  const auto marker =
+      guided_step::PointAtTarget(guided_step::kMarkerPrefab, canvasRoot,
+                                 {.target = marked->GetTransform(), .expected = marked, .navigation = true});
+  ASSERT_TRUE(marker);
+
+  Pad({Id::Right});
+  EXPECT_EQ(Focused(), 0);
+  EXPECT_FALSE(hud->infoOverlay->IsOpen()) << "the lesson refuses the die it does not point at";
+  EXPECT_TRUE(marker);
+
+  Pad({Id::Right});
+  EXPECT_FALSE(marker);
+  EXPECT_FALSE(GameManager::Instance()->tutorialRestricted);
+  EXPECT_TRUE(hud->infoOverlay->IsOpen());
+  EXPECT_EQ(hud->infoOverlay->CurrentDie(), DiceInventory::Instance()->party[1]);
 }
 
 TEST_F(Home, OnlyAReleasedSwipeOrAPressOfTheRightKeysGoesBack) {

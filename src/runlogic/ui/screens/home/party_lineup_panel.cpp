@@ -8,6 +8,7 @@
 #include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_class.h"
+#include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
@@ -54,7 +55,10 @@ void LineupDieSlot::ResetMarkers() {
 void LineupDieSlot::PlayPickSound() { PlayEffect(kSlotPickSound); }
 
 void LineupDieSlot::SetSelected(bool selected) {
-  if (selected && die) onPicked(die, card, /*keepTab=*/true, /*clear=*/false);
+  // Like a click, the focus picks only the die that a tutorial points at, if it points at one.
+  if (selected && die && GameManager::Instance()->IsTutorialTarget(card)) {
+    onPicked(die, card, /*keepTab=*/true, /*clear=*/false);
+  }
 }
 
 void LineupDieSlot::OnCardClicked(Ref<DieSummaryCard> clicked, bool, bool keepTab) {

@@ -42,7 +42,7 @@ class LineupDieSlot : public UiPanel, public ISelectableItem {
   bool Interactable() const { return interactable; }
   void PlayPickSound();
 
-  /// The gamepad's focus picks the die as a click would, and keeps the die info on its tab.
+  /// The gamepad's focus picks the die as a click would, tutorial and all, and keeps the die info on its tab.
   void SetSelected(bool selected) override;
   void Submit(bool) override {}
 
