@@ -100,7 +100,7 @@ void EncounterTutorial::Start() {
   if (highlight) highlight->SetShown(false);
   overlay->LocalizeLabels();
   StartCoroutine(WebApi::SendGuideBStarted());
-  cameraRig = FindObjectOfType<CameraRig>();
+  camera = FindObjectOfType<CameraRig>();
   if (const auto root = GameObject::Find(RunTutorial::kCanvasRootName))
     canvasRoot = root->GetTransform().As<RectTransform>();
   PrepareScene();
@@ -310,7 +310,7 @@ void EncounterTutorial::NotifyCountB(int count) {
 void EncounterTutorial::OnDiePanelRequest(Ref<ChallengeDefinition> subject, bool) {
   if (!subject->extraFlag && currentBoard) currentBoard->StopRoutine();
   const auto shake = [this] {
-    if (cameraRig) cameraRig->Shake(kShakeSeconds, kShakeMagnitude);
+    if (camera) camera->Shake(kShakeSeconds, kShakeMagnitude);
   };
   if (IsAny(subject, keys::kChallengeV7, keys::kChallengeV1, keys::kChallengeV14, keys::kChallengeV15)) {
     PlaySound(keys::kSoundA5);

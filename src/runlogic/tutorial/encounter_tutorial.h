@@ -102,7 +102,7 @@ class EncounterTutorial : public Singleton<EncounterTutorial> {
   bool itemPanelShown = false;
   /// Set in the scene: the lessons of a growing party are left out.
   bool skipPartyMarkers = false;
-  Ref<CameraRig> cameraRig;
+  Ref<CameraRig> camera;
 
  private:
   FloatCoroutine SequenceRoutine(std::string id, Callback<void(bool)> completion, bool afterEncounter);
