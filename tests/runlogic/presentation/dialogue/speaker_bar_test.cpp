@@ -1,0 +1,66 @@
+#include "engine/animation/animator.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/data/events/character_table.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/dialogue/speech_request.h"
+#include "runlogic/presentation/props/run_event_animator.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/screens/scene_adapters/counter_panels.h"
+#include "support/run_fixture.h"
+
+namespace pebblor {
+namespace {
+
+class SpeakerBar : public RunScene {
+ protected:
+  void SetUp() override {
+    StartFight({{}, {}, {}});
+    bar = hud->runEventAnimator;
+  }
+
+  static Ref<SpeechRequest> Prepared(std::string markup) {
+    const auto request = New<SpeechRequest>(std::move(markup));
+    request->Prepare();
+    return request;
+  }
+
+  bool OnTheLeft() const { return bar->animator->GetBool(RunEventAnimator::kSpeakerSideFlag); }
+
+  Ref<RunEventAnimator> bar;
+};
+
+TEST_F(SpeakerBar, TheSpeakersSideFollowsEachPageAndTheEndOfTheSpeechClearsIt) {
+  const auto profile = New<CharacterProfile>();
+  profile->key = profile->title = "Tester";
+  CharacterTable::profiles.Add(profile->key, profile);
+  const auto left = Prepared("A(DieKind005)|A: Hi");
+  const auto right = Prepared("A(Tester)|A: Hello");
+  const auto dialogue = DialogueManager::Instance();
+
+  dialogue->speakerPage.Raise(left->pages[0]);
+  EXPECT_TRUE(OnTheLeft());
+  dialogue->speakerPage.Raise(right->pages[0]);
+  EXPECT_FALSE(OnTheLeft());
+  EXPECT_EQ(bar->speakerPanel->nameLabel->GetText(), "Tester");
+  dialogue->speakerPage.Raise(left->pages[0]);
+  EXPECT_TRUE(OnTheLeft());
+  dialogue->speechEnded.Raise(left);
+  EXPECT_FALSE(OnTheLeft());
+  EXPECT_EQ(bar->speakerPanel->nameLabel->GetText(), "");
+}
+
+TEST_F(SpeakerBar, SpentUpgradePointsShowAgainstTheCostWhileANewCostOnlyRelabels) {
+  const auto run = RunManager::Instance();
+  const Ref<UpgradePointsProp> points = bar->upgradePanel;
+  points->animator->ResetTrigger(UpgradePointsProp::kSpendTrigger);
+  run->upgradeCostChanged.Raise(9);
+  EXPECT_EQ(points->ratioLabel->label->GetText(), fmt::format("{}/9", run->upgradePoints));
+  EXPECT_FALSE(points->animator->GetBool(UpgradePointsProp::kSpendTrigger));
+  run->upgradePointsSpent.Raise(2);
+  EXPECT_EQ(points->ratioLabel->label->GetText(), fmt::format("2/{}", run->GetUpgradeCost()));
+  EXPECT_TRUE(points->animator->GetBool(UpgradePointsProp::kSpendTrigger));
+}
+
+}  // namespace
+}  // namespace pebblor
