@@ -642,15 +642,18 @@ void ScriptedPlayer::EndTurn() {
   const Ref<BoardPointerController> screen = FindObjectOfType<HudNavigator>()->boardScreen;
   if (style.gamepad) {
     PressAction(static_cast<int>(InputActionId::Confirm));
-  } else if (!IsReachable(screen->endTurnProp)) {
+    return;
+  }
+  // On its way the pointer leaves any die whose card it opened by hovering.
+  const Vec2 prop = ScreenPointOf(screen->endTurnProp);
+  MoveMouse(prop);
+  if (IsReachable(screen->endTurnProp)) {
+    ClickAt(prop);
+  } else if (screen->heldDie) {
     // The card of a die that was picked up lies over the prop: the right button puts the die down and closes it.
-    if (screen->heldDie) {
-      RightClickAt(ScreenPointOf(screen->board->GetTransform()));
-    } else {
-      DealWithCover(ScreenPointOf(screen->endTurnProp));
-    }
+    RightClickAt(ScreenPointOf(screen->board->GetTransform()));
   } else {
-    Click(screen->endTurnProp->GetTransform());
+    DealWithCover(prop);
   }
 }
 
