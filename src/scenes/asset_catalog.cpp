@@ -1,9 +1,9 @@
 #include "scenes/asset_catalog.h"
 
-#include "scenes/compendium/compendium_prefabs.h"
-
 #include "engine/scene/resources.h"
 #include "runlogic/board/cell/cell_item_view.h"
+#include "runlogic/data/config/config_asset_registry.h"
+#include "runlogic/data/game_data_root.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/widgets/text_entry_panel.h"
@@ -90,6 +90,14 @@ Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {
   };
   BuildThenWake(Unowned(build));
   return library;
+}
+
+Routine LoadAssetLibrary() {
+  if (!FindObjectOfType<AssetLibrary>()) BuildAssetLibrary();
+  if (AssetLibrary::Instance()->IsLoaded()) co_return;
+  GameDataRoot::Instance()->LoadAll();
+  ConfigAssetRegistry::Reload();
+  co_yield AssetLibrary::Instance()->LoadAll();
 }
 
 void RegisterAsset(const AssetFamily& family, std::string_view name, Ref<Asset> asset) {

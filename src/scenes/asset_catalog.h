@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/prefab.h"
+#include "engine/scene/routine.h"
 #include "runlogic/framework/assets/asset_keys.h"
 #include "scenes/art/glyphs.h"
 
@@ -16,6 +17,9 @@ void RegisterAssetCatalog();
 
 /// The asset library, with the assets that it holds directly. It loads the labels when the scene loader asks.
 Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent = nullptr);
+/// For a scene that opens on its own: builds the asset library if there is none, and loads the data tables, the
+/// settings and the labels unless the library holds them already.
+Routine LoadAssetLibrary();
 
 /// Files an asset so that the family's lookup finds it under `name`. This renames the asset.
 void RegisterAsset(const AssetFamily& family, std::string_view name, Ref<Asset> asset);

@@ -7,8 +7,6 @@
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
 
-#include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
-
 namespace pebblor {
 
 class SubjectCarousel;

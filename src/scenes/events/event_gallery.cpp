@@ -2,12 +2,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
-#include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/events/run_event_table.h"
 #include "runlogic/data/events/story_event_table.h"
-#include "runlogic/data/game_data_root.h"
 #include "runlogic/data/run/place_table.h"
-#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/presentation/props/panel_adapters.h"
 #include "runlogic/run/current_save.h"
@@ -40,12 +37,7 @@ class EventsPage : public Component {
 
  private:
   Routine LoadAndShow() {
-    if (!FindObjectOfType<AssetLibrary>()) BuildAssetLibrary();
-    if (!AssetLibrary::Instance()->IsLoaded()) {
-      GameDataRoot::Instance()->LoadAll();
-      ConfigAssetRegistry::Reload();
-      co_yield AssetLibrary::Instance()->LoadAll();
-    }
+    co_yield LoadAssetLibrary();
     if (!CurrentSave()) GameManager::Instance()->currentSave = New<SaveData>();
     RunManager::Instance()->PrepareMaplessRun(1);
     RunManager::Instance()->SetCoins(kGalleryCoins);

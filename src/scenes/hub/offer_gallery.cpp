@@ -5,13 +5,10 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 #include "runlogic/board/die/die.h"
-#include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/dice/die_catalogue.h"
-#include "runlogic/data/game_data_root.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/modifier_table.h"
 #include "runlogic/data/items/relic_table.h"
-#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/presentation/planet/planet_showcase.h"
 #include "runlogic/rules/modifier.h"
@@ -39,12 +36,7 @@ class OfferCardsPage final : public Component {
 
  private:
   Routine LoadAndShow() {
-    if (!FindObjectOfType<AssetLibrary>()) BuildAssetLibrary();
-    if (!AssetLibrary::Instance()->IsLoaded()) {
-      GameDataRoot::Instance()->LoadAll();
-      ConfigAssetRegistry::Reload();
-      co_yield AssetLibrary::Instance()->LoadAll();
-    }
+    co_yield LoadAssetLibrary();
     if (!CurrentSave()) GameManager::Instance()->currentSave = New<SaveData>();
     BuildThenWake({this, &OfferCardsPage::Show});
   }

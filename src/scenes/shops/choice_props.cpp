@@ -12,12 +12,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/die/die.h"
-#include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/dice/die_catalogue.h"
-#include "runlogic/data/game_data_root.h"
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/run/run_script_table.h"
-#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/presentation/props/scene_choice_props.h"
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
@@ -188,12 +185,7 @@ class SceneChoicesPage final : public Component {
 
  private:
   Routine LoadAndShow() {
-    if (!FindObjectOfType<AssetLibrary>()) BuildAssetLibrary();
-    if (!AssetLibrary::Instance()->IsLoaded()) {
-      GameDataRoot::Instance()->LoadAll();
-      ConfigAssetRegistry::Reload();
-      co_yield AssetLibrary::Instance()->LoadAll();
-    }
+    co_yield LoadAssetLibrary();
     BuildThenWake({this, &SceneChoicesPage::Show});
   }
 

@@ -14,12 +14,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/die/die.h"
-#include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/dice/die_catalogue.h"
-#include "runlogic/data/game_data_root.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/relic_table.h"
-#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/presentation/props/item_slot_prop.h"
 #include "runlogic/presentation/props/panel_adapters.h"
 #include "runlogic/presentation/props/small_props.h"
@@ -149,12 +146,7 @@ class ScenePropsPage final : public Component {
 
  private:
   Routine LoadAndShow() {
-    if (!FindObjectOfType<AssetLibrary>()) BuildAssetLibrary();
-    if (!AssetLibrary::Instance()->IsLoaded()) {
-      GameDataRoot::Instance()->LoadAll();
-      ConfigAssetRegistry::Reload();
-      co_yield AssetLibrary::Instance()->LoadAll();
-    }
+    co_yield LoadAssetLibrary();
     BuildThenWake({this, &ScenePropsPage::Show});
   }
 

@@ -1,55 +1,50 @@
 #include "scenes/shops/spare_panels.h"
 
-#include "runlogic/data/items/consumable_tables.h"
-#include "runlogic/data/items/gear_table.h"
-#include "runlogic/data/items/modifier_table.h"
-#include "runlogic/data/items/relic_table.h"
-#include "runlogic/data/texts/codex_table.h"
-#include "runlogic/presentation/props/small_props.h"
-#include "runlogic/rules/modifier.h"
-#include "runlogic/rules/modifier_factory.h"
-#include "runlogic/run/inventories/consumable_inventory.h"
-#include "runlogic/run/inventories/relic_inventory.h"
-#include "runlogic/ui/framework/widgets/hold_button.h"
-#include "runlogic/ui/framework/widgets/ui_button.h"
-#include "runlogic/ui/screens/goals/goal_card.h"
-#include "runlogic/ui/screens/goals/goal_list.h"
-#include "runlogic/ui/screens/scene_panels/health_display.h"
-#include "runlogic/ui/screens/scene_panels/keyed_list_panel.h"
-#include "runlogic/ui/screens/shop/consumable_pick_panel.h"
-#include "runlogic/ui/screens/shop/shop_slot.h"
-#include "runlogic/ui/screens/small/info_panels.h"
-#include "scenes/fight/challenge_prefabs.h"
-#include "scenes/hub/offer_cards.h"
-#include "scenes/shops/adapter_props.h"
-#include "scenes/shops/shop_parts.h"
-
 #include "engine/animation/tweens.h"
 #include "engine/scene/component.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/transform.h"
 #include "runlogic/board/die/die.h"
-#include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_class.h"
-#include "runlogic/data/game_data_root.h"
-#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/data/items/consumable_tables.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/data/items/modifier_table.h"
+#include "runlogic/data/items/relic_table.h"
+#include "runlogic/data/texts/codex_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/presentation/props/small_props.h"
+#include "runlogic/rules/modifier.h"
+#include "runlogic/rules/modifier_factory.h"
 #include "runlogic/run/current_save.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/inventories/gear_inventory.h"
+#include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/ui/framework/pictures.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/goals/goal_card.h"
+#include "runlogic/ui/screens/goals/goal_list.h"
 #include "runlogic/ui/screens/party/party_swap_panel.h"
+#include "runlogic/ui/screens/scene_panels/health_display.h"
+#include "runlogic/ui/screens/scene_panels/keyed_list_panel.h"
+#include "runlogic/ui/screens/shop/consumable_pick_panel.h"
+#include "runlogic/ui/screens/shop/shop_slot.h"
 #include "runlogic/ui/screens/small/badges.h"
 #include "runlogic/ui/screens/small/die_option_sheet.h"
+#include "runlogic/ui/screens/small/info_panels.h"
 #include "runlogic/ui/screens/small/small_buttons.h"
 #include "runlogic/ui/screens/small/small_displays.h"
 #include "scenes/art/glyphs.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/fight/challenge_prefabs.h"
+#include "scenes/hub/offer_cards.h"
 #include "scenes/run/run_managers.h"
+#include "scenes/shops/adapter_props.h"
 #include "scenes/shops/shop_parts.h"
 #include "scenes/theme.h"
 
@@ -246,12 +241,7 @@ class SparePanels final : public Component {
 
  private:
   Routine LoadAndShow() {
-    if (!FindObjectOfType<AssetLibrary>()) BuildAssetLibrary();
-    if (!AssetLibrary::Instance()->IsLoaded()) {
-      GameDataRoot::Instance()->LoadAll();
-      ConfigAssetRegistry::Reload();
-      co_yield AssetLibrary::Instance()->LoadAll();
-    }
+    co_yield LoadAssetLibrary();
     // Gear is recorded as seen in the save.
     if (!CurrentSave()) GameManager::Instance()->currentSave = New<SaveData>();
     BuildThenWake({this, &SparePanels::Show});
@@ -294,12 +284,7 @@ class PickPage final : public Component {
 
  private:
   Routine LoadAndShow() {
-    if (!FindObjectOfType<AssetLibrary>()) BuildAssetLibrary();
-    if (!AssetLibrary::Instance()->IsLoaded()) {
-      GameDataRoot::Instance()->LoadAll();
-      ConfigAssetRegistry::Reload();
-      co_yield AssetLibrary::Instance()->LoadAll();
-    }
+    co_yield LoadAssetLibrary();
     BuildThenWake({this, &PickPage::Show});
   }
 
@@ -415,12 +400,7 @@ class SmallPropsPage final : public Component {
 
  private:
   Routine LoadAndShow() {
-    if (!FindObjectOfType<AssetLibrary>()) BuildAssetLibrary();
-    if (!AssetLibrary::Instance()->IsLoaded()) {
-      GameDataRoot::Instance()->LoadAll();
-      ConfigAssetRegistry::Reload();
-      co_yield AssetLibrary::Instance()->LoadAll();
-    }
+    co_yield LoadAssetLibrary();
     BuildThenWake({this, &SmallPropsPage::Show});
   }
 
