@@ -63,6 +63,16 @@ MarkerPlacement ByObject(Ref<GameObject> object, Vec2 offset, float angle) {
       .target = object->GetTransform(), .offset = offset, .angle = angle, .expected = object, .expectsObject = true};
 }
 
+/// A marker on an element that the player moves the focus to and presses.
+MarkerPlacement Pressable(Ref<Transform> target, Ref<Object> expected, Vec2 offset, float angle) {
+  return {.target = target,
+          .offset = offset,
+          .angle = angle,
+          .expected = expected,
+          .allowedInputs = {Id::Submit},
+          .navigation = true};
+}
+
 }  // namespace
 
 void RunTutorial::IntroLine1() {
@@ -233,12 +243,7 @@ FloatCoroutine RunTutorial::ShopLesson() {
   const auto gear = gearSlots.Find([](const auto& slot) { return slot->gear && slot->gear->key == kShopGear; });
   GameManager::Instance()->ClearAllowedInputs();
   if (gear) {
-    co_yield Await(guided_step::AwaitTargetUse(Point({.target = gear->GetTransform(),
-                                                      .offset = {-50, -62},
-                                                      .angle = 90,
-                                                      .expected = gear,
-                                                      .allowedInputs = {Id::Submit},
-                                                      .navigation = true})));
+    co_yield Await(guided_step::AwaitTargetUse(Point(Pressable(gear->GetTransform(), gear, {-50, -62}, 90))));
   }
   guided_step::SayTutorialLine("R11");
   co_yield Await(guided_step::WaitForDialogue());
@@ -246,12 +251,8 @@ FloatCoroutine RunTutorial::ShopLesson() {
   const auto consumable =
       consumableSlots.Find([](const auto& slot) { return slot->row && slot->row->key == kShopConsumable; });
   if (consumable) {
-    co_yield Await(guided_step::AwaitTargetUse(Point({.target = consumable->GetTransform(),
-                                                      .offset = {-50, -52},
-                                                      .angle = 90,
-                                                      .expected = consumable,
-                                                      .allowedInputs = {Id::Submit},
-                                                      .navigation = true})));
+    co_yield Await(
+        guided_step::AwaitTargetUse(Point(Pressable(consumable->GetTransform(), consumable, {-50, -52}, 90))));
   }
   stage = 7;
 }
@@ -269,12 +270,8 @@ FloatCoroutine RunTutorial::FirstMapLesson() {
   co_yield Await(guided_step::WaitForDialogue());
   if (const auto panel = Panel(11)) co_yield Await(guided_step::ShowMessagePanel(panel));
   if (const auto node = FirstNodeOfLayer(kFirstMapLayer)) {
-    co_yield Await(guided_step::AwaitTargetUse(Point({.target = node->GetTransform(),
-                                                      .offset = {-14, -80},
-                                                      .angle = 180,
-                                                      .expected = node->GetGameObject(),
-                                                      .allowedInputs = {Id::Submit},
-                                                      .navigation = true})));
+    co_yield Await(
+        guided_step::AwaitTargetUse(Point(Pressable(node->GetTransform(), node->GetGameObject(), {-14, -80}, 180))));
   }
   co_yield Await(MapTravelMarker());
 }
@@ -284,21 +281,13 @@ FloatCoroutine RunTutorial::SecondMapLesson() {
   co_yield Await(guided_step::WaitForDialogue());
   co_yield kFrame;
   if (const auto target = FindObjectOfType<RunMapTargetObject>()) {
-    co_yield Await(guided_step::AwaitTargetUse(Point({.target = target->GetTransform(),
-                                                      .offset = {-13, -58},
-                                                      .angle = -180,
-                                                      .expected = target->GetGameObject(),
-                                                      .allowedInputs = {Id::Submit},
-                                                      .navigation = true})));
+    co_yield Await(guided_step::AwaitTargetUse(
+        Point(Pressable(target->GetTransform(), target->GetGameObject(), {-13, -58}, -180))));
   }
   if (const auto panel = Panel(20)) co_yield Await(guided_step::ShowMessagePanel(panel));
   if (const auto node = FirstNodeOfLayer(kLaterMapLayer)) {
-    co_yield Await(guided_step::AwaitTargetUse(Point({.target = node->GetTransform(),
-                                                      .offset = {-14, -80},
-                                                      .angle = 180,
-                                                      .expected = node->GetGameObject(),
-                                                      .allowedInputs = {Id::Submit},
-                                                      .navigation = true})));
+    co_yield Await(
+        guided_step::AwaitTargetUse(Point(Pressable(node->GetTransform(), node->GetGameObject(), {-14, -80}, 180))));
   }
   co_yield Await(MapTravelMarker());
 }

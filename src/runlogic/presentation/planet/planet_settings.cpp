@@ -28,78 +28,55 @@ bool PlanetSettings::IsApplied() const { return target->applied; }
 void PlanetSettings::SetApplied(bool applied) { target->applied = applied; }
 
 void PlanetSettings::SetLayerWeight(int layer, float value) {
-  layers.at(layer).weight = value;
-  target->SetLayerWeight(layer, value);
+  KeepLayer(layer, &PlanetLayer::weight, value, &PlanetRenderer::SetLayerWeight);
 }
 
 void PlanetSettings::SetLayerSpeedX(int layer, float value) {
-  layers.at(layer).speedX = value;
-  target->SetLayerSpeedX(layer, value);
+  KeepLayer(layer, &PlanetLayer::speedX, value, &PlanetRenderer::SetLayerSpeedX);
 }
 
 void PlanetSettings::SetLayerSpeedY(int layer, float value) {
-  layers.at(layer).speedY = value;
-  target->SetLayerSpeedY(layer, value);
+  KeepLayer(layer, &PlanetLayer::speedY, value, &PlanetRenderer::SetLayerSpeedY);
 }
 
 void PlanetSettings::SetLayerScale(int layer, float value) {
-  layers.at(layer).scale = value;
-  target->SetLayerScale(layer, value);
+  KeepLayer(layer, &PlanetLayer::scale, value, &PlanetRenderer::SetLayerScale);
 }
 
 void PlanetSettings::SetLayerSharpness(int layer, float value) {
-  layers.at(layer).sharpness = value;
-  target->SetLayerSharpness(layer, value);
+  KeepLayer(layer, &PlanetLayer::sharpness, value, &PlanetRenderer::SetLayerSharpness);
 }
 
-void PlanetSettings::SetSegments(int value) {
-  segments = value;
-  target->SetSegments(value);
+void PlanetSettings::SetSegments(int value) { Keep(segments, value, &PlanetRenderer::SetSegments); }
+
+void PlanetSettings::SetTwist(float value) { Keep(twist, value, &PlanetRenderer::SetTwist); }
+
+void PlanetSettings::SetGlobalSpeed(float value) { Keep(globalSpeed, value, &PlanetRenderer::SetGlobalSpeed); }
+
+void PlanetSettings::SetSpeedFade(float value) { Keep(speedFade, value, &PlanetRenderer::SetSpeedFade); }
+
+void PlanetSettings::SetRepeatsAlong(float value) { Keep(repeatsAlong, value, &PlanetRenderer::SetRepeatsAlong); }
+
+void PlanetSettings::SetFade(float value) { Keep(fade, value, &PlanetRenderer::SetFade); }
+
+void PlanetSettings::SetDepth(float value) { Keep(depth, value, &PlanetRenderer::SetDepth); }
+
+void PlanetSettings::SetLength(float value) { Keep(length, value, &PlanetRenderer::SetLength); }
+
+void PlanetSettings::SetFarColor(Color value) { Keep(farColor, value, &PlanetRenderer::SetFarColor); }
+
+void PlanetSettings::SetLayerTint(Color value) { Keep(layerTint, value, &PlanetRenderer::SetLayerTint); }
+
+template <class Value>
+void PlanetSettings::Keep(Value& kept, Value value, void (PlanetRenderer::*hand)(Value)) {
+  kept = value;
+  ((*target).*hand)(value);
 }
 
-void PlanetSettings::SetTwist(float value) {
-  twist = value;
-  target->SetTwist(value);
-}
-
-void PlanetSettings::SetGlobalSpeed(float value) {
-  globalSpeed = value;
-  target->SetGlobalSpeed(value);
-}
-
-void PlanetSettings::SetSpeedFade(float value) {
-  speedFade = value;
-  target->SetSpeedFade(value);
-}
-
-void PlanetSettings::SetRepeatsAlong(float value) {
-  repeatsAlong = value;
-  target->SetRepeatsAlong(value);
-}
-
-void PlanetSettings::SetFade(float value) {
-  fade = value;
-  target->SetFade(value);
-}
-
-void PlanetSettings::SetDepth(float value) {
-  depth = value;
-  target->SetDepth(value);
-}
-
-void PlanetSettings::SetLength(float value) {
-  length = value;
-  target->SetLength(value);
-}
-
-void PlanetSettings::SetFarColor(Color value) {
-  farColor = value;
-  target->SetFarColor(value);
-}
-
-void PlanetSettings::SetLayerTint(Color value) {
-  layerTint = value;
-  target->SetLayerTint(value);
+void PlanetSettings::KeepLayer(int layer, float PlanetLayer::* field, float value,
+                               void (PlanetRenderer::*hand)(int, float)) {
+  layers.at(layer).*field = value;
+  ((*target).*hand)(layer, value);
 }
 
 }  // namespace pebblor

@@ -87,6 +87,10 @@ class PlanetSettings : public CachedBehaviour {
 
  private:
   FloatCoroutine ArrivalRoutine(NodeArrival arrival);
+  /// Stores a value and hands the same value to the renderer.
+  template <class Value>
+  void Keep(Value& kept, Value value, void (PlanetRenderer::*hand)(Value));
+  void KeepLayer(int layer, float PlanetLayer::* field, float value, void (PlanetRenderer::*hand)(int, float));
   Ref<HueRandomizer> NewPlanet(Ref<Transform> anchor) const;
 
   Ref<HueRandomizer> currentPlanet;
