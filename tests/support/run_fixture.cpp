@@ -18,7 +18,7 @@
 
 namespace pebblor {
 
-void RunScene::Start(RunMode mode) {
+void LoadRunScene(RunMode mode) {
   RegisterScenes();
   Scenes::Register(scene_names::kRun, Unowned([mode] {
                      SceneTransition::SetRequest({.runMode = mode});
@@ -26,6 +26,10 @@ void RunScene::Start(RunMode mode) {
                    }));
   LoadFirstScene(scene_names::kRun);
   ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kRun; }));
+}
+
+void RunScene::Start(RunMode mode) {
+  ASSERT_NO_FATAL_FAILURE(LoadRunScene(mode));
   hud = FindObjectOfType<HudNavigator>();
   screen = hud->boardScreen;
   RunFrame();

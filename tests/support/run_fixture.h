@@ -9,6 +9,9 @@ class BoardPointerController;
 class ChallengeDefinition;
 class HudNavigator;
 
+/// Loads the real run scene through the scene loader; the scene starts a run in this mode.
+void LoadRunScene(RunMode mode);
+
 /// Plays in the real run scene.
 class RunScene : public testing::Test {
  protected:

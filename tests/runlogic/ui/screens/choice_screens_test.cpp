@@ -5,7 +5,6 @@
 #include "engine/core/coroutine.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/commands/command.h"
 #include "runlogic/actions/commands/command_queue.h"
@@ -25,7 +24,6 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/input_action_id.h"
-#include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/framework/ui_screen.h"
 #include "runlogic/input/board_pointer_controller.h"
@@ -66,9 +64,8 @@
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "scenes/input_bindings.h"
-#include "scenes/run/run_scene.h"
-#include "scenes/scenes.h"
 #include "support/engine_test.h"
+#include "support/run_fixture.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -93,13 +90,7 @@ class Choices : public testing::Test {
 
   /// The real run scene, reached through the loader, but with no run begun.
   void EnterRunScene() {
-    RegisterScenes();
-    Scenes::Register(scene_names::kRun, [] {
-      SceneTransition::SetRequest({.runMode = RunMode::None});
-      BuildRunScene();
-    });
-    LoadFirstScene(scene_names::kRun);
-    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kRun; }));
+    ASSERT_NO_FATAL_FAILURE(LoadRunScene(RunMode::None));
     Settle();
     hud = FindObjectOfType<HudNavigator>();
     GameManager::Instance()->dialoguesDisabled = true;

@@ -4,7 +4,6 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/run/place_table.h"
@@ -14,7 +13,6 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_manager.h"
-#include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
@@ -24,9 +22,8 @@
 #include "runlogic/ui/screens/codex/codex_pages.h"
 #include "runlogic/ui/screens/codex/codex_panel.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
-#include "scenes/run/run_scene.h"
-#include "scenes/scenes.h"
 #include "support/engine_test.h"
+#include "support/run_fixture.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -40,13 +37,7 @@ class Codex : public testing::Test {
   void TearDown() override { codex = nullptr; }
 
   void Begin() {
-    RegisterScenes();
-    Scenes::Register(scene_names::kRun, [] {
-      SceneTransition::SetRequest({.runMode = RunMode::None});
-      BuildRunScene();
-    });
-    LoadFirstScene(scene_names::kRun);
-    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kRun; }));
+    ASSERT_NO_FATAL_FAILURE(LoadRunScene(RunMode::None));
     RunSeconds(1);
     GameManager::Instance()->dialoguesDisabled = true;
     RunManager::Instance()->PrepareMaplessRun(7);

@@ -1,9 +1,7 @@
 #include "engine/scene/game_object.h"
-#include "engine/scene/scenes.h"
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
-#include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
@@ -12,9 +10,8 @@
 #include "runlogic/ui/screens/cups/cup_offer_panel.h"
 #include "runlogic/ui/screens/cups/gear_offer_screen.h"
 #include "scenes/input_bindings.h"
-#include "scenes/run/run_scene.h"
-#include "scenes/scenes.h"
 #include "support/engine_test.h"
+#include "support/run_fixture.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -25,13 +22,7 @@ class CupGame : public testing::Test {
   void TearDown() override { hud = nullptr; }
 
   void Begin() {
-    RegisterScenes();
-    Scenes::Register(scene_names::kRun, [] {
-      SceneTransition::SetRequest({.runMode = RunMode::None});
-      BuildRunScene();
-    });
-    LoadFirstScene(scene_names::kRun);
-    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kRun; }));
+    ASSERT_NO_FATAL_FAILURE(LoadRunScene(RunMode::None));
     RunSeconds(1);
     hud = FindObjectOfType<HudNavigator>();
     GameManager::Instance()->dialoguesDisabled = true;

@@ -2,7 +2,6 @@
 #include <string_view>
 
 #include "engine/scene/game_object.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/typewriter.h"
 #include "runlogic/actions/commands/command_kinds.h"
@@ -19,7 +18,6 @@
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
-#include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
@@ -42,9 +40,8 @@
 #include "runlogic/ui/screens/events/run_event_panel.h"
 #include "scenes/events/event_screens.h"
 #include "scenes/input_bindings.h"
-#include "scenes/run/run_scene.h"
-#include "scenes/scenes.h"
 #include "support/engine_test.h"
+#include "support/run_fixture.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -60,13 +57,7 @@ class EventNodes : public testing::Test {
   void TearDown() override { hud = nullptr; }
 
   void Begin() {
-    RegisterScenes();
-    Scenes::Register(scene_names::kRun, [] {
-      SceneTransition::SetRequest({.runMode = RunMode::None});
-      BuildRunScene();
-    });
-    LoadFirstScene(scene_names::kRun);
-    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kRun; }));
+    ASSERT_NO_FATAL_FAILURE(LoadRunScene(RunMode::None));
     Settle();
     hud = FindObjectOfType<HudNavigator>();
     Run()->PrepareMaplessRun(7);

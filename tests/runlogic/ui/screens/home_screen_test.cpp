@@ -1,13 +1,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/scenes.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_class.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_manager.h"
-#include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/presentation/audio/music_cross_fader.h"
@@ -30,9 +28,8 @@
 #include "runlogic/ui/screens/party/die_summary_card.h"
 #include "runlogic/ui/screens/relics/relic_row_panel.h"
 #include "scenes/input_bindings.h"
-#include "scenes/run/run_scene.h"
-#include "scenes/scenes.h"
 #include "support/engine_test.h"
+#include "support/run_fixture.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -55,13 +52,7 @@ class Home : public testing::Test {
 
   /// The real run scene with no run begun, resting on a screen that home returns to, with this many dice.
   void Begin(int dice, int capacity) {
-    RegisterScenes();
-    Scenes::Register(scene_names::kRun, [] {
-      SceneTransition::SetRequest({.runMode = RunMode::None});
-      BuildRunScene();
-    });
-    LoadFirstScene(scene_names::kRun);
-    ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kRun; }));
+    ASSERT_NO_FATAL_FAILURE(LoadRunScene(RunMode::None));
     Settle();
     hud = FindObjectOfType<HudNavigator>();
     GameManager::Instance()->dialoguesDisabled = true;
