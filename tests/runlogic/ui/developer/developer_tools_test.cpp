@@ -63,7 +63,8 @@ TEST(LogUploader, ListsOnlyTheLogFilesAndSendsThemWithTheSetHeader) {
   Files::Write(log, R"({"line": 1})");
   const auto host = GameObject::Create("Host")->AddComponent<ActionQueueInspector>();
   const auto upload = host->StartCoroutine(LogUploader::Upload());
-  ASSERT_TRUE(RunUntil([&] { return upload->IsDone(); }, 10));
+  // The frames' clock runs far ahead of the wall's; the request's own time limit ends the wait.
+  while (!upload->IsDone()) RunFrame();
   const std::string received = server.request.get();
   EXPECT_NE(received.find("X-Upload-Key: secret"), std::string::npos);
   EXPECT_NE(received.find(R"({"line": 1})"), std::string::npos);
