@@ -74,8 +74,8 @@ constexpr int kMostMarks = 3;
 /// One swell of the end-turn button while it asks to be pressed.
 constexpr float kCallSeconds = 0.8f;
 
-Ref<Transform> Point(const char* name, Ref<Transform> parent, Vec3 position = kZero) {
-  const Ref<Transform> point = GameObject::Create(name, parent)->GetTransform();
+Ref<Transform> Point(std::string_view name, Ref<Transform> parent, Vec3 position = kZero) {
+  const Ref<Transform> point = GameObject::Create(std::string(name), parent)->GetTransform();
   point->SetLocalPosition(position);
   return point;
 }
@@ -279,7 +279,7 @@ void BuildTable(Ref<BoardPointerController> screen) {
   screen->lineup = BuildLineup(screen->board, world);
   screen->lineupParent = Point("Lineup place", world, screen->lineup->GetTransform()->LocalPosition());
   screen->extraPropParent = Point("Keepsake place", world, {-0.66f, 0, -0.44f});
-  Point(battle_keys::kCharacterAnchor.data(), world, {0.72f, 0, 0.2f});
+  Point(battle_keys::kCharacterAnchor, world, {0.72f, 0, 0.2f});
   screen->arc = BuildArc(world);
 
   const auto view = [&](const char* name, float back) {
