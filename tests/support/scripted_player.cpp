@@ -744,9 +744,9 @@ void ScriptedPlayer::ChooseOnScreen() {
     // So are they when pressing the focused items has led nowhere for a while.
     constexpr int kMostFruitlessPresses = 6;
     const bool reached = SteerFocusTo(choice->GetTransform()) && ++fruitlessPresses <= kMostFruitlessPresses;
+    // Each choice goes through the buttons by its own count, which no round of other choices can keep in step.
     const InputActionId id =
-        reached ? InputActionId::Submit
-                : kScreenButtons[(tries + fruitlessPresses) % static_cast<int>(std::size(kScreenButtons))];
+        reached ? InputActionId::Submit : kScreenButtons[tries % static_cast<int>(std::size(kScreenButtons))];
     if (choice.Is<HoldButton>()) {
       HoldAction(static_cast<int>(id), kHoldSeconds);
     } else {
