@@ -22,12 +22,12 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/save/save_data.h"
+#include "support/command_line.h"
 #include "support/scripted_player.h"
 
 namespace pebblor {
 namespace {
 
-constexpr int kBadArgument = 2;
 constexpr size_t kMostErrorsShown = 3;
 constexpr double kP99 = 0.99;
 constexpr long kKilobytesInMegabyte = 1024;
@@ -189,16 +189,8 @@ RunReport PlaySeed(const PlayStyle& style, int seed, FrameTimeCounts& frameTimes
 
 int Main(int argc, char** argv) {
   Arguments arguments;
-  try {
-    arguments = Parse(argc, argv);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "pebblor-autoplay: {}; see --help\n", error.what());
-    return kBadArgument;
-  }
-  if (arguments.showHelp) {
-    fmt::print("{}", kUsage);
-    return EXIT_SUCCESS;
-  }
+  if (const auto exitCode = ReadCommandLine("pebblor-autoplay", kUsage, &Parse, argc, argv, arguments))
+    return *exitCode;
   Log::SetTerminalLevel(LogLevel::Off);
   Log::AddListener(&RecordError);
 

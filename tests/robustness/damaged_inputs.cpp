@@ -42,11 +42,11 @@
 #include "runlogic/ui/screens/title/main_menu.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/scenes.h"
+#include "support/command_line.h"
 
 namespace pebblor {
 namespace {
 
-constexpr int kBadArgument = 2;
 constexpr int kFault = 3;
 constexpr int kKindCount = 6;
 constexpr int kDamageCount = 4;
@@ -545,16 +545,8 @@ void RunHere(const Arguments& arguments, const Samples& samples, const std::stri
 
 int Main(int argc, char** argv) {
   Arguments arguments;
-  try {
-    arguments = Parse(argc, argv);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "pebblor-damaged-inputs: {}; see --help\n", error.what());
-    return kBadArgument;
-  }
-  if (arguments.showHelp) {
-    fmt::print("{}", kUsage);
-    return EXIT_SUCCESS;
-  }
+  if (const auto exitCode = ReadCommandLine("pebblor-damaged-inputs", kUsage, &Parse, argc, argv, arguments))
+    return *exitCode;
   Log::SetTerminalLevel(LogLevel::Off);
   Log::AddListener(&Listen);
   RegisterScenes();

@@ -31,11 +31,11 @@
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/settings_data.h"
+#include "support/command_line.h"
 
 namespace pebblor {
 namespace {
 
-constexpr int kBadArgument = 2;
 /// The child keeps saves of this many sizes at hand, from none to this many past runs.
 constexpr int kSaveSizes = 5;
 constexpr int kPastRunsPerSize = 3;
@@ -295,16 +295,8 @@ void KillOnce(const Arguments& arguments, const Json& sample, int kill, int& nex
 
 int Main(int argc, char** argv) {
   Arguments arguments;
-  try {
-    arguments = Parse(argc, argv);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "pebblor-save-kills: {}; see --help\n", error.what());
-    return kBadArgument;
-  }
-  if (arguments.showHelp) {
-    fmt::print("{}", kUsage);
-    return EXIT_SUCCESS;
-  }
+  if (const auto exitCode = ReadCommandLine("pebblor-save-kills", kUsage, &Parse, argc, argv, arguments))
+    return *exitCode;
   Log::SetTerminalLevel(LogLevel::Off);
   Log::AddListener(&Listen);
   const bool ownFolder = arguments.folder.empty();
