@@ -33,6 +33,7 @@
 #include "runlogic/data/items/modifier_table.h"
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/items/status_effect_table.h"
+#include "runlogic/data/progress/milestone_table.h"
 #include "runlogic/data/progress/perk_table.h"
 #include "runlogic/data/progress/unlock_keys.h"
 #include "runlogic/data/progress/unlock_table.h"
@@ -243,6 +244,21 @@ TEST_F(ShippedData, HasTheRowsThatCodeAsksFor) {
   EXPECT_TRUE(CommandTemplateTable::GetTemplate(content_keys::kDefaultTemplate));
   EXPECT_TRUE(PlaceTable::places.Contains(UnlockManager::kCreeperStartPlaceId));
   EXPECT_TRUE(GearTable::Get(item_keys::kHeirloomGear) && DieCatalogue::GetByName(die_names::kCompanion));
+}
+
+TEST_F(ShippedData, WhatTheCompendiumLinksMeansSomethingInPlay) {
+  // Gear that a milestone hands out waits for it, or its card in the keepsake room promises nothing.
+  for (const auto& milestone : MilestoneTable::listed) {
+    for (const auto& gear : milestone->unlockedGear) {
+      EXPECT_NE(gear->unlockState, 1) << milestone->id << " " << gear->id;
+    }
+  }
+  // A die's home is a destination whose fights bring it, or the outpost that drafts its class.
+  for (const auto& die : DieCatalogue::definitions) {
+    if (!die->place || die->place->kind == PlaceKind::Destination) continue;
+    EXPECT_EQ(die->place->kind, PlaceKind::Outpost) << die->id;
+    EXPECT_EQ(die->place->linkClass, die->dieClass) << die->id;
+  }
 }
 
 TEST_F(ShippedData, ScriptsAndNodesNeverStall) {
