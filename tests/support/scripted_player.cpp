@@ -55,6 +55,8 @@
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
+#include "runlogic/ui/screens/draft/die_choice_screen.h"
+#include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/home/party_lineup_panel.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
@@ -774,6 +776,17 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
       hud && hud->homeScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->homeScreen)) {
     const Ref<Component> current = hud->homeScreen->dicePanel->Selection()->GetCurrent().As<Component>();
     if (current) focused.Add(current->GetTransform());
+  }
+  // So do the cards of a draft, where the focus picks the card it lands on, and the party's dice below them, which
+  // stand apart from the screen. The player heeds them while a tutorial points at a card; otherwise it tries the
+  // screen's buttons there.
+  if (const auto hud = FindObjectOfType<HudNavigator>();
+      TutorialMarker() && hud && hud->dieChoiceScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->dieChoiceScreen)) {
+    const Ref<DieChoiceScreen> screen = hud->dieChoiceScreen.As<DieChoiceScreen>();
+    for (const Ref<SelectionGroup>& group : {screen->draftPanel->selection, screen->lineup->selection}) {
+      const Ref<Component> current = group ? group->GetCurrent().As<Component>() : nullptr;
+      if (current) return current->GetTransform();
+    }
   }
   for (const Ref<MenuRow>& row : FindObjectsOfType<MenuRow>()) {
     if (row->marker && row->marker->GetGameObject()->ActiveSelf()) focused.Add(row->GetTransform());

@@ -260,7 +260,7 @@ FloatCoroutine SceneTutorial::MapStep() {
   const Ref<RunMapNode> node = view->layers.At(kFirstLayer)[0];
   // Planets and dice hand their object to the target test when they are clicked.
   co_yield guided_step::Await(AwaitUse(Mark(node->CachedTransform(), node->CachedGameObject(), {-14, -80}, 180)));
-  MarkButton(keys::kTravelButton, {-20, -80}, 90);
+  MarkButton(keys::kTravelButton, {-20, -80}, 90, InputActionId::Confirm);
 }
 
 FloatCoroutine SceneTutorial::DraftStep() {
@@ -277,7 +277,7 @@ FloatCoroutine SceneTutorial::DraftStep() {
   co_yield guided_step::Await(ListenTo(5));
   co_yield guided_step::Await(AwaitUse(Mark(second->GetRectTransform(), second, {80, -100}, -90)));
   co_yield guided_step::Await(ListenTo(6));
-  MarkButton(keys::kDraftButton, {0, -20}, 180);
+  MarkButton(keys::kDraftButton, {0, -20}, 180, InputActionId::Confirm);
 }
 
 FloatCoroutine SceneTutorial::ShopStep() {
@@ -365,10 +365,11 @@ FloatCoroutine SceneTutorial::CompanionStep() {
   const Ref<Die> companion = party.Find([](const Ref<Die>& die) { return IsDieOf(die, keys::kCompanionDie); });
   if (!companion || !companion->actor) co_return;
   const Ref<DieActor> body = companion->actor;
-  co_yield guided_step::Await(AwaitUse(Mark(body->CachedTransform(), body->CachedGameObject(), {0, -30}, 0)));
+  co_yield guided_step::Await(AwaitUse(MarkDie(body)));
   co_yield guided_step::Await(Panel(1));
-  co_yield guided_step::Await(AwaitUse(MarkButton(keys::kCompanionButton, {20, -90}, -45)));
-  co_yield guided_step::Await(AwaitUse(MarkButton(keys::kInfoCloseButton, {-30, -70}, -45)));
+  co_yield guided_step::Await(
+      AwaitUse(MarkButton(keys::kCompanionButton, {20, -90}, -45, InputActionId::PadSwitchTab)));
+  co_yield guided_step::Await(AwaitUse(MarkButton(keys::kInfoCloseButton, {-30, -70}, -45, InputActionId::Cancel)));
   co_yield CoroutineScheduler::WaitForSeconds(kShortPause);
 }
 
@@ -435,18 +436,30 @@ void SceneTutorial::SayLine(std::string_view key) {
   if (const auto line = DialogueTable::GetTutorialText(key)) DialogueManager::Instance()->SayLine(line);
 }
 
+// While a marker is out the HUD passes on only the inputs that lead to its target, so that a player with a gamepad
+// alone can get there too.
+
 Ref<WorldMarker> SceneTutorial::Mark(Ref<Transform> target, Ref<Object> expected, Vec2 offset, float angle) {
   const auto marker = Instantiate<WorldMarker>(AssetLibrary::Instance()->GetPrefab(guided_step::kMarkerPrefab));
   marker->RefreshPrompt();
   marker->PointAt(target, canvasRoot, offset, expected, angle);
+  guided_step::AllowOnly({InputActionId::Submit}, /*navigation=*/true);
   return marker;
 }
 
-Ref<WorldMarker> SceneTutorial::MarkButton(std::string_view name, Vec2 offset, float angle) {
+Ref<WorldMarker> SceneTutorial::MarkDie(Ref<DieActor> body) {
+  const auto marker = Mark(body->CachedTransform(), body->CachedGameObject(), {0, -30}, 0);
+  guided_step::AllowOnly({InputActionId::Submit, InputActionId::FocusSection, InputActionId::FocusLineup},
+                         /*navigation=*/true);
+  return marker;
+}
+
+Ref<WorldMarker> SceneTutorial::MarkButton(std::string_view name, Vec2 offset, float angle, InputActionId press) {
   const Ref<GameObject> button = GameObject::Find(name);
   const auto marker = Instantiate<WorldMarker>(AssetLibrary::Instance()->GetPrefab(guided_step::kMarkerPrefab));
   marker->RefreshPrompt();
   marker->PointAtWithMode(button->GetTransform(), canvasRoot, offset, button, angle, false);
+  guided_step::AllowOnly({press}, /*navigation=*/false);
   return marker;
 }
 

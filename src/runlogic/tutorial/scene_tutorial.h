@@ -20,6 +20,7 @@ class SceneTutorialOverlay;
 class ScriptCommand;
 class Transform;
 class TutorialMessagePanel;
+class DieActor;
 class WorldMarker;
 
 /// Guides the player through the scene that holds it. Nobody starts it: it sets itself up with its scene and then
@@ -110,9 +111,13 @@ class SceneTutorial : public Singleton<SceneTutorial>, public IInputListener {
   void ShowDownHint();
   FloatCoroutine HideHintWhen(bool& waiting);
   void SayLine(std::string_view key);
+  /// Points at a card, a planet or an entry, which the gamepad reaches with its moves and presses with a submit.
   Ref<WorldMarker> Mark(Ref<Transform> target, Ref<Object> expected, Vec2 offset, float angle);
-  /// Points at the button of the named object, which must count the press as the tutorial's.
-  Ref<WorldMarker> MarkButton(std::string_view name, Vec2 offset, float angle);
+  /// Points at a die's body on the board, which the gamepad can also reach from the challenges or the lineup.
+  Ref<WorldMarker> MarkDie(Ref<DieActor> body);
+  /// Points at the button of the named object, which must count the press as the tutorial's. The gamepad presses
+  /// it with `press`.
+  Ref<WorldMarker> MarkButton(std::string_view name, Vec2 offset, float angle, InputActionId press);
   static FloatCoroutine AwaitUse(Ref<WorldMarker> marker);
 };
 

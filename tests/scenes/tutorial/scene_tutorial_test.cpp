@@ -1,5 +1,6 @@
 #include "runlogic/tutorial/scene_tutorial.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
 #include "runlogic/data/run/place_table.h"
@@ -13,6 +14,7 @@
 #include "runlogic/tutorial/tutorial_keys.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
 #include "support/user_input.h"
@@ -90,6 +92,30 @@ TEST(SceneTutorialEntry, TheRunSetUpStartsANewRunOnItsAuthoredMap) {
 TEST_F(SceneTutorialScene, TheStarMapStepIsPassedByClickingWhatItsMarkersPointAt) {
   PassTheMapStep();
   EXPECT_FALSE(GameManager::Instance()->tutorialRestricted);
+  EXPECT_FALSE(FindObjectOfType<WorldMarker>());
+  EXPECT_TRUE(RunUntil([] { return RunManager::Instance()->level > 0; }, 10)) << "The run travels to the planet";
+}
+
+TEST_F(SceneTutorialScene, TheStarMapStepIsPassedWithTheGamepadAlone) {
+  const auto message = tutorial->overlay->Panel(3);
+  ASSERT_TRUE(RunUntil([&] { return message->IsListening(); }, 10));
+  const GamepadButton submit = *GamepadButtonOf(InputActionId::Submit);
+  Input::FeedGamepadConnected(true);
+  Input::FeedGamepadButton(submit, true);
+  RunSeconds(TutorialMessagePanel::kConfirmHoldSeconds + kLook);
+  Input::FeedGamepadButton(submit, false);
+  ASSERT_TRUE(RunUntil([] { return MarkedObject() && MarkedObject()->name == "Node"; }, 5));
+  RunSeconds(kLook);
+
+  // The focus comes onto the marked planet, and a submit there shows what waits on it.
+  PressGamepad(*GamepadButtonOf(InputActionId::Down));
+  PressGamepad(submit);
+  ASSERT_TRUE(RunUntil([] { return MarkedObject() && MarkedObject()->name == keys::kTravelButton; }, 5));
+  // The travel button takes the screen's main button, and nothing else.
+  PressGamepad(*GamepadButtonOf(InputActionId::Cancel));
+  EXPECT_TRUE(MarkedObject());
+  PressGamepad(*GamepadButtonOf(InputActionId::Confirm));
+  RunFrames(2);
   EXPECT_FALSE(FindObjectOfType<WorldMarker>());
   EXPECT_TRUE(RunUntil([] { return RunManager::Instance()->level > 0; }, 10)) << "The run travels to the planet";
 }
