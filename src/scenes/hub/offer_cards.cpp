@@ -114,11 +114,9 @@ ui::Widget<GoalCard> BuildGoalCard(ui::Parent parent) {
   return card;
 }
 
-ui::Widget<GoalPropB> BuildGoalProp(ui::Parent parent) {
+ui::Widget<GoalProp> BuildGoalPropCard(ui::Parent parent) {
   constexpr float kIconSize = 44;
-  const auto slot = ui::Column(parent, "Goal prop").Gap(theme::kSmallGap);
-  const auto holder = With<GoalPropB>(slot);
-  const auto prop = With<GoalProp>(ui::Column(slot, "Prop"));
+  const auto prop = With<GoalProp>(ui::Column(parent, "Prop"));
   prop->card = BuildGoalCard(prop);
   const auto icons = ui::Empty(prop, "Icons").Size(kRewardCardSize.x, kIconSize);
   const auto anchor = [&](float x) {
@@ -131,7 +129,13 @@ ui::Widget<GoalPropB> BuildGoalProp(ui::Parent parent) {
     prop->icons.Add(
         ui::Icon(icons, kIconSize, Glyph::Sparkle).Colored(theme::kGold).At(ui::Anchor::Center)->GetGameObject());
   }
-  holder->prop = prop;
+  return prop;
+}
+
+ui::Widget<GoalPropB> BuildGoalProp(ui::Parent parent) {
+  const auto slot = ui::Column(parent, "Goal prop").Gap(theme::kSmallGap);
+  const auto holder = With<GoalPropB>(slot);
+  holder->prop = BuildGoalPropCard(slot);
   holder->highlight = ui::FocusRing(slot)->GetGameObject();
   const auto press = With<PropPressButton>(ui::IconButton(slot, Glyph::Bell).Self(Align::Center));
   press->animator = With<Animator>(press);

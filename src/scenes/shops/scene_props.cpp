@@ -16,20 +16,28 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/items/gear_table.h"
+#include "runlogic/data/items/modifier_table.h"
 #include "runlogic/data/items/relic_table.h"
+#include "runlogic/presentation/props/game_event_animator.h"
 #include "runlogic/presentation/props/item_slot_prop.h"
 #include "runlogic/presentation/props/panel_adapters.h"
 #include "runlogic/presentation/props/small_props.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/rules/gear_factory.h"
+#include "runlogic/rules/modifier.h"
+#include "runlogic/rules/modifier_factory.h"
 #include "runlogic/rules/relic.h"
+#include "runlogic/run/aux_event_hub.h"
 #include "runlogic/run/inventories/relic_inventory.h"
+#include "runlogic/ui/framework/ui_panel.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
+#include "runlogic/ui/screens/goals/goal_props.h"
 #include "runlogic/ui/screens/small/info_panels.h"
 #include "scenes/art/glyphs.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/die_info/die_info_prefabs.h"
+#include "scenes/hub/offer_cards.h"
 #include "scenes/run/run_managers.h"
 #include "scenes/theme.h"
 
@@ -47,6 +55,10 @@ constexpr float kGearPanelDrop = 24;
 constexpr float kGearSlideSeconds = 0.25f;
 constexpr std::string_view kGearClosed = "Closed";
 constexpr std::string_view kGearOpen = "Open";
+constexpr float kCompanionSize = 56;
+constexpr float kCheerSeconds = 0.5f;
+constexpr float kCheerJump = 30;
+constexpr float kAlertSeconds = 1.2f;
 
 /// The relic panel of a slot: name, rules and progress.
 Ref<PropInfoPanel> BuildSlotInfo(ui::Parent parent) {
@@ -68,7 +80,52 @@ Ref<Animator> BuildSlotAnimator(const ui::Element& stand) {
   return animator;
 }
 
+/// The companion rests, and jumps once when cheered.
+Ref<Animator> BuildCompanion(ui::Parent parent) {
+  const auto stand = ui::Stack(parent, "Companion").Size(kCompanionSize, kCompanionSize);
+  const auto figure = ui::Icon(stand, kCompanionSize, Glyph::Trophy).Colored(theme::kGold).At(ui::Anchor::Center);
+  const Ref<Animator> animator = With<Animator>(stand);
+  const Ref<RectTransform> body = figure.Frame();
+  animator->AddTriggeredState(GameEventAnimator::kIdleTrigger,
+                              AnimationClip(kCheerSeconds).Scale(body, {{0, 1}}).AnchoredPosition(body, {{0, {0, 0}}}));
+  animator->AddTriggeredState(
+      GameEventAnimator::kCelebrateTrigger,
+      AnimationClip(kCheerSeconds)
+          .Scale(body, {{0, 1}, {kCheerSeconds / 2, 1.2f}, {kCheerSeconds, 1}})
+          .AnchoredPosition(body, {{0, {0, 0}}, {kCheerSeconds / 2, {0, -kCheerJump}}, {kCheerSeconds, {0, 0}}}),
+      GameEventAnimator::kIdleTrigger);
+  return animator;
+}
+
+/// A warning mark that stays hidden at rest and pops up on the alert.
+Ref<Animator> BuildAlertMark(ui::Parent parent) {
+  const auto stand = ui::Stack(parent, "Alert").Size(kCompanionSize, kCompanionSize);
+  const auto mark = BuildMark(stand, Glyph::Exclaim, theme::kBad, kCompanionSize).At(ui::Anchor::Center);
+  const Ref<Animator> animator = With<Animator>(stand);
+  const Ref<RectTransform> body = mark.Frame();
+  animator->AddState(GameEventAnimator::kIdleState, AnimationClip(kCheerSeconds).Scale(body, {{0, 0}}));
+  animator->AddTriggeredState(
+      GameEventAnimator::kAlertTrigger,
+      AnimationClip(kAlertSeconds)
+          .Scale(body, {{0, 0}, {0.2f, 1.2f, Ease::OutBack}, {kAlertSeconds - 0.2f, 1}, {kAlertSeconds, 0}}),
+      GameEventAnimator::kIdleState);
+  return animator;
+}
+
 }  // namespace
+
+ui::Widget<GameEventAnimator> BuildGameEventAnimator(ui::Parent parent) {
+  const auto row = ui::Row(parent, "Goal props").Gap(theme::kGap).AlignY(Align::Start);
+  const auto driver = With<GameEventAnimator>(row);
+  driver->goalProp = BuildGoalPropCard(row);
+  driver->secondaryProp = BuildGoalProp(row);
+  const auto third = BuildGoalPropCard(row);
+  driver->thirdProp = third.Add<UiPanel>();
+  const auto figures = ui::Column(row, "Figures").Gap(theme::kGap);
+  driver->propAnimator = BuildCompanion(figures);
+  driver->animator = BuildAlertMark(figures);
+  return driver;
+}
 
 ui::Widget<ItemSlotProp> BuildItemSlotProp(ui::Parent parent) {
   const auto column = ui::Column(parent, "Item slot").Gap(theme::kSmallGap).Width(kSlotWidth);
@@ -153,10 +210,37 @@ class ScenePropsPage final : public Component {
   void Show() {
     const Ref<Transform> page = GetTransform();
     BuildRunManagers(ui::Empty(page, "Run").At(ui::Anchor::Center));
-    ShowSlots(ui::Panel(page, "Relics").Gap(theme::kGap));
+    const auto left = ui::Column(page).Gap(theme::kGap);
+    ShowSlots(ui::Panel(left, "Relics").Gap(theme::kGap));
+    ShowGoalProps(ui::Panel(left, "Goals").Gap(theme::kGap));
     const auto right = ui::Panel(page, "Dice and gear").Width(560).Gap(theme::kGap);
     ShowDieDetail(right);
     ShowGear(right);
+  }
+
+  /// The driver clears its props as it starts, so the goals go on a frame later.
+  void ShowGoalProps(ui::Widget<Image> panel) {
+    const auto row = ui::Row(panel).Gap(theme::kGap).AlignY(Align::Start);
+    const Ref<GameEventAnimator> driver = BuildGameEventAnimator(row);
+    const auto buttons = ui::Column(row).Gap(theme::kGap);
+    ui::IconButton(buttons, Glyph::Trophy, ui::Look::Secondary)->SetClickHandler({driver, [driver] {
+                                                                                    driver->Celebrate();
+                                                                                  }});
+    ui::IconButton(buttons, Glyph::Exclaim, ui::Look::Secondary)
+        ->SetClickHandler({driver, [] { AuxEventHub::Instance()->signal1.Raise(); }});
+    ui::IconButton(buttons, Glyph::Sleep, ui::Look::Secondary)->SetClickHandler({driver, [driver] {
+                                                                                   driver->PlayIdle();
+                                                                                 }});
+    StartCoroutine(ShowGoals(driver));
+  }
+
+  static Routine ShowGoals(Ref<GameEventAnimator> driver) {
+    co_yield Wait::NextFrame();
+    const auto goals = ModifierTable::definitions.Rows().Where([](Ref<ModifierDefinition> row) { return row->goal; });
+    if (goals.Count() < 2) co_return;
+    driver->goalProp->Show(ModifierFactory::Create(goals[0]));
+    driver->secondaryProp->Show(ModifierFactory::Create(goals[1]));
+    driver->thirdProp->GetComponent<GoalProp>()->Show(ModifierFactory::Create(goals[goals.Count() - 1]));
   }
 
   void ShowSlots(ui::Widget<Image> panel) {
