@@ -105,7 +105,13 @@ class TutorialFightScene : public testing::Test {
       if (const auto cell = target->GetComponent<Cell>()) return cell;
       return target->GetComponent<EntryEventView>();
     }();
-    if (!item) return Click(target);
+    // The turn ends by the screen's main button.
+    if (target == screen->turnCounter->GetTransform()) return Press(InputActionId::Confirm);
+    // Everything else that a lesson marks can be reached by the gamepad's focus.
+    if (!item) {
+      ADD_FAILURE() << "The gamepad cannot reach " << target->GetGameObject()->name;
+      return Click(target);
+    }
     if (target->GetComponent<DieActor>()) Press(InputActionId::FocusLineup);
     if (target->GetComponent<EntryEventView>()) Press(InputActionId::FocusSection);
     const Ref<SelectionGroup> group = screen->focusGroup;
