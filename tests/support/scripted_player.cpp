@@ -17,6 +17,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_label.h"
@@ -25,10 +26,12 @@
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
+#include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
@@ -61,6 +64,7 @@
 #include "runlogic/ui/screens/home/party_lineup_panel.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/party/die_slot_panel.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/pause/pause_texts.h"
@@ -798,6 +802,13 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
   for (const Ref<RelicOfferCard>& card : FindObjectsOfType<RelicOfferCard>()) {
     if (card->GetGameObject()->ActiveInHierarchy() && card->icon->markerB->ActiveSelf())
       focused.Add(card->GetTransform());
+  }
+  // A place in the party takes the highlight colour while it has the focus.
+  const Color slotHighlight = GameUtils::GetColorPalette()->dieSlotHighlightColor;
+  for (const Ref<DieSlotPanel>& slot : FindObjectsOfType<DieSlotPanel>()) {
+    if (slot->GetGameObject()->ActiveInHierarchy() && !slot->tintedGraphics.IsEmpty() &&
+        slot->tintedGraphics.First()->color == slotHighlight)
+      focused.Add(slot->GetTransform());
   }
   for (const Ref<Selectable>& selectable : FindObjectsOfType<Selectable>()) {
     if (selectable->IsHighlighted()) focused.Add(selectable->GetTransform());
