@@ -540,6 +540,12 @@ void ScriptedPlayer::PlayFight() {
                DialogueManager::Instance()->IsBusy(), screen->lineup->selectableDice.Count(),
                static_cast<bool>(screen->heldDie), EncounterController::Instance()->turn);
   }
+  // The book holds every other input while it lies open over the board, and the cancel button closes it.
+  if (style.gamepad && FindObjectOfType<HudNavigator>()->codexLauncher->IsOpen()) {
+    PressAction(static_cast<int>(InputActionId::Cancel));
+    Wait(kAfterPress);
+    return;
+  }
   if (!dithers && ClaimGoal()) return;
   if (!dithers && ThrowDie()) return;
   EndTurn();
@@ -579,12 +585,6 @@ bool ScriptedPlayer::ThrowDie() {
   }
   if (!style.gamepad && !IsReachable(die)) {
     DealWithCover(ScreenPointOf(die));
-    return true;
-  }
-  // The book holds every other input while it lies open over the board, and the cancel button closes it.
-  if (style.gamepad && FindObjectOfType<HudNavigator>()->codexLauncher->IsOpen()) {
-    PressAction(static_cast<int>(InputActionId::Cancel));
-    Wait(kAfterPress);
     return true;
   }
   if (style.gamepad) {
