@@ -73,7 +73,6 @@
 #include "runlogic/ui/screens/relics/relic_icon.h"
 #include "runlogic/ui/screens/title/menu_row.h"
 #include "runlogic/ui/screens/title/title_navigator.h"
-#include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
@@ -817,11 +816,6 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
   for (const Ref<UpgradeOptionPanel>& option : FindObjectsOfType<UpgradeOptionPanel>()) {
     if (option->GetGameObject()->ActiveInHierarchy() && option->tooltipObject->ActiveSelf())
       focused.Add(option->GetTransform());
-  }
-  // So does a die on the upgrade picker.
-  for (const Ref<UpgradeDieSlot>& slot : FindObjectsOfType<UpgradeDieSlot>()) {
-    if (slot->GetGameObject()->ActiveInHierarchy() && slot->selectedMarker->ActiveSelf())
-      focused.Add(slot->GetTransform());
   }
   // A screen that has closed may leave its highlight behind.
   if (const auto hud = FindObjectOfType<HudNavigator>(); hud && hud->CurrentScreen()) {
