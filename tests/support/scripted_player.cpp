@@ -748,10 +748,14 @@ void ScriptedPlayer::ChooseOnScreen() {
                                                        InputActionId::Alternate, InputActionId::Cancel};
     // So are they when pressing the focused items has led nowhere for a while.
     constexpr int kMostFruitlessPresses = 6;
-    const bool reached = SteerFocusTo(choice->GetTransform()) && ++fruitlessPresses <= kMostFruitlessPresses;
+    const bool steered = SteerFocusTo(choice->GetTransform());
+    const bool fruitless = steered && ++fruitlessPresses > kMostFruitlessPresses;
+    // What looks like the focus may be only the mouse's highlight, and a move brings out the real one.
+    if (fruitless) PressAction(static_cast<int>(fruitlessPresses % 2 ? InputActionId::Right : InputActionId::Down));
     // Each choice goes through the buttons by its own count, which no round of other choices can keep in step.
-    const InputActionId id =
-        reached ? InputActionId::Submit : kScreenButtons[tries % static_cast<int>(std::size(kScreenButtons))];
+    const InputActionId id = steered && !fruitless
+                                 ? InputActionId::Submit
+                                 : kScreenButtons[tries % static_cast<int>(std::size(kScreenButtons))];
     if (choice.Is<HoldButton>()) {
       HoldAction(static_cast<int>(id), kHoldSeconds);
     } else {
