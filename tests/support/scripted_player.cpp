@@ -806,11 +806,11 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
     if (card->GetGameObject()->ActiveInHierarchy() && card->icon->markerB->ActiveSelf())
       focused.Add(card->GetTransform());
   }
-  // A place in the party takes the highlight colour while it has the focus.
-  const Color slotHighlight = GameUtils::GetColorPalette()->dieSlotHighlightColor;
+  // A place in the party takes the highlight colour while it has the focus. The palette is looked up only for such a
+  // place, since the start-up screens come before it.
   for (const Ref<DieSlotPanel>& slot : FindObjectsOfType<DieSlotPanel>()) {
     if (slot->GetGameObject()->ActiveInHierarchy() && !slot->tintedGraphics.IsEmpty() &&
-        slot->tintedGraphics.First()->color == slotHighlight)
+        slot->tintedGraphics.First()->color == GameUtils::GetColorPalette()->dieSlotHighlightColor)
       focused.Add(slot->GetTransform());
   }
   for (const Ref<Selectable>& selectable : FindObjectsOfType<Selectable>()) {
