@@ -45,6 +45,8 @@ void RegisterEventAssets() {
       {"NightMarket", theme::kTwilight, Glyph::Lantern, {Glyph::Bag, Glyph::Cup, Glyph::Mask}},
       {"Observatory", theme::kDusk, Glyph::Moon, {Glyph::Eye, Glyph::Book, Glyph::Clock}},
       {"CometHarbour", theme::kEmber, Glyph::Rocket, {Glyph::Anchor, Glyph::Sparkle, Glyph::Chest}},
+      {"Thornwell", theme::kMoss, Glyph::Spiral, {Glyph::Mushroom, Glyph::Bell, Glyph::Sprout}},
+      {"Inkwell", theme::kFadedInk, Glyph::Scroll, {Glyph::Feather, Glyph::Book, Glyph::Gift}},
   };
   for (const EventPlaceArt& art : places) RegisterPlace(art);
 

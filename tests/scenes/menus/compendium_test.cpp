@@ -402,6 +402,34 @@ TEST_F(Compendium, ThePlaceEventMapCountsTheEventsOpenedThere) {
   EXPECT_EQ(map->markers[0]->pool, pools[0]);
 }
 
+TEST_F(Compendium, TheEventGridWalksThroughSixEventPlacesEachDrawnWithItsOwnPools) {
+  Open();
+  book->ShowTab(6);
+  const auto tab = book->eventTab;
+  ASSERT_EQ(tab->entries.Count(), std::ssize(CompendiumEventTab::kKeys));
+  // Down the left column, then up the right one: every place of the grid once.
+  const List<std::pair<GamepadButton, int>> walk{
+      {DpadDown, 2}, {DpadDown, 4}, {DpadRight, 5}, {DpadUp, 3}, {DpadUp, 1}};
+  List<Ref<PlaceDefinition>> shown{tab->CurrentEntry()->Place()};
+  for (const auto& [button, entry] : walk) {
+    PressGamepad(button);
+    ASSERT_EQ(tab->CurrentEntry(), tab->entries[entry]) << entry;
+    shown.AddUnique(tab->CurrentEntry()->Place());
+  }
+  ASSERT_EQ(shown.Count(), tab->entries.Count());
+  for (const auto& entry : tab->entries) {
+    tab->OnPlaceSelected(entry);
+    const auto place = entry->Place();
+    const auto pools = RunEventTable::ListPoolsForPlace(place);
+    EXPECT_EQ(place->kind, PlaceKind::Event) << place->id;
+    EXPECT_FALSE(pools.IsEmpty()) << place->id;
+    EXPECT_EQ(tab->map->title->GetText(), place->title);
+    for (int j = 0; j < tab->map->markers.Count(); ++j) {
+      EXPECT_EQ(tab->map->markers[j]->GetGameObject()->ActiveSelf(), j < pools.Count()) << place->id << " " << j;
+    }
+  }
+}
+
 TEST_F(Compendium, InARunThePauseMenuAndTheHudOpenItAndItGoesBackToWhereItCameFrom) {
   Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });
   SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::AtPlace});

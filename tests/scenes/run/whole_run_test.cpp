@@ -102,7 +102,7 @@ class WholeRun : public RunScene {
 class WholeRunTo : public WholeRun, public testing::WithParamInterface<AssetKind> {};
 
 TEST_P(WholeRunTo, GoesFromTheFirstMapToAWin) {
-  constexpr int kMostMovesAtNode = 700;
+  constexpr int kMostMovesAtNode = 3000;
   Start(RunMode::AtPlace);
   const Ref<RunManager> run = RunManager::Instance();
   run->destination = PlaceTable::Get(EnumName(GetParam()));

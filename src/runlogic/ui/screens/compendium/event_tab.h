@@ -56,7 +56,8 @@ class PlaceEventMap final : public UiPanel {
 class CompendiumEventTab final : public CompendiumTab {
  public:
   /// The places, by key, in the order of the grid.
-  static constexpr std::string_view kKeys[] = {"WishingPond", "NightMarket", "Observatory", "CometHarbour"};
+  static constexpr std::string_view kKeys[] = {"WishingPond",  "NightMarket", "Observatory",
+                                               "CometHarbour", "Thornwell",   "Inkwell"};
 
   void Init() override;
   void OnShown() override;
