@@ -9,7 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/core/text.h"
-#include "player/options.h"
 #include "runlogic/data/format/columns.h"
 #include "runlogic/data/format/record_id.h"
 #include "runlogic/data/format/row_map.h"
