@@ -65,12 +65,17 @@ add_test(NAME autoplay.first_play_gamepad COMMAND pebblor-autoplay --fresh --see
 # The run that the run set-up's scene tutorial starts, with the guide's steps.
 add_test(NAME autoplay.scene_tutorial COMMAND pebblor-autoplay --scene scene-tutorial --seeds 1-1)
 add_test(NAME autoplay.scene_tutorial_gamepad COMMAND pebblor-autoplay --scene scene-tutorial --seeds 1-1 --gamepad)
+# The guided fight of the run set-up, and the tutorial run that it leads on to.
+add_test(NAME autoplay.tutorial_fight COMMAND pebblor-autoplay --scene tutorial-fight --seeds 1-2)
+add_test(NAME autoplay.tutorial_fight_gamepad COMMAND pebblor-autoplay --scene tutorial-fight --seeds 1-2 --gamepad)
+add_test(NAME autoplay.tutorial_fight_monkey COMMAND pebblor-autoplay --scene tutorial-fight --seeds 1-2 --monkey)
 # The memory held at the end of a run is left out of the comparison: it differs from one process to the next.
 add_test(NAME autoplay.same_seed_same_digest
          COMMAND sh -c "a=$(\"$0\" --seeds 3-3 | head -1 | sed 's/ rss_mb=.*//') && b=$(\"$0\" --seeds 3-3 | head -1 | sed 's/ rss_mb=.*//') && echo \"$a\" && [ \"$a\" = \"$b\" ]"
                  $<TARGET_FILE:pebblor-autoplay>)
 set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad autoplay.scene_tutorial
-                     autoplay.scene_tutorial_gamepad autoplay.same_seed_same_digest PROPERTIES TIMEOUT 2400)
+                     autoplay.scene_tutorial_gamepad autoplay.tutorial_fight autoplay.tutorial_fight_gamepad
+                     autoplay.tutorial_fight_monkey autoplay.same_seed_same_digest PROPERTIES TIMEOUT 2400)
 
 # Damaged inputs for the loaders, and kills while saving; each checks the game's own reading and writing.
 add_executable(pebblor-damaged-inputs tests/robustness/damaged_inputs.cpp tests/robustness/damage.cpp)

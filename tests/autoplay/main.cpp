@@ -159,11 +159,14 @@ const char* ResultName(RunReport::Result result) {
   return "stuck";
 }
 
-/// A scene tutorial that was played to its end has marked the tutorial done.
-void ExpectTheSceneTutorialDone(const PlayStyle& style, const RunReport& report) {
-  if (style.scene != scene_names::kSceneTutorial || report.result != RunReport::Result::Won) return;
+/// A scene tutorial, or the tutorial fight with the tutorial run it leads on to, that was played to its end has marked
+/// the tutorial done.
+void ExpectTheTutorialDone(const PlayStyle& style, const RunReport& report) {
+  const bool tutorial = style.scene == scene_names::kSceneTutorial || style.scene == scene_names::kTutorialFight;
+  if (!tutorial || report.result != RunReport::Result::Won) return;
   const auto save = GameManager::HasInstance() ? GameManager::Instance()->currentSave : nullptr;
-  if (!save || !save->tutorial->completed) Log::Error("The scene tutorial was played through but not marked done");
+  if (!save || !save->tutorial->completed)
+    Log::Error("{} was played through, but the tutorial is not marked done", style.scene);
 }
 
 /// Plays one seed in a fresh data folder, and resets the engine afterwards.
@@ -179,7 +182,7 @@ RunReport PlaySeed(const PlayStyle& style, int seed, FrameTimeCounts& frameTimes
     ScriptedPlayer player(style, seed);
     report = player.Play();
     frameTimes.AddRange(player.FrameTimes());
-    ExpectTheSceneTutorialDone(style, report);
+    ExpectTheTutorialDone(style, report);
   }
   ResetEngine();
   std::error_code ignored;

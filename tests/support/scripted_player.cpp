@@ -49,12 +49,15 @@
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/sections/content_unlocks.h"
+#include "runlogic/tutorial/encounter_tutorial.h"
+#include "runlogic/tutorial/placement_navigator.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/board/die_placement_screen.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
@@ -385,12 +388,12 @@ void ScriptedPlayer::Act() {
   } else if (const auto faces = OpenFaceChoice()) {
     ChooseFace(faces);
   } else if (waitedLong) {
-    ChooseOnScreen();
+    if (!PickUpStandingDie()) ChooseOnScreen();
   } else if (PickStop()) {
+  } else if (const auto fight = OpenFight()) {
+    PlayFight(*fight);
   } else if (const auto hud = FindObjectOfType<HudNavigator>();
-             hud && hud->boardScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen)) {
-    PlayFight();
-  } else if (hud && hud->runMapScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen)) {
+             hud && hud->runMapScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen)) {
     PlayMap();
   } else if (hud && hud->homeScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->homeScreen)) {
     LeaveHome(*hud);
@@ -454,12 +457,32 @@ bool ScriptedPlayer::ObeyMarkerByPad(Ref<WorldMarker> marker, Ref<Transform> tar
   if (Traces())
     fmt::print(stderr, "  marker on {} moves {} press {}\n", PathOf(target), moves,
                press ? static_cast<int>(*press) : -1);
-  if (!press && !moves) return false;
+  // The tutorial fight lets nothing through by name: its dice, cells and goals check the press themselves.
+  if (!press && !moves) {
+    const auto fight = OpenFight();
+    return fight && UseInFightByPad(*fight, target) && !marker;
+  }
   // Where no press is let through, the focus on the target is what uses it.
   if (moves && (!press || *press == Submit) && !SteerFocusTo(target)) return false;
   if (press) PressAction(static_cast<int>(*press));
   Wait(kThinkingPause);
   return !marker;
+}
+
+bool ScriptedPlayer::UseInFightByPad(const FightView& fight, Ref<Transform> target) {
+  using enum InputActionId;
+  // The screen's main button ends the turn.
+  if (target == fight.endTurn->GetTransform() || target->IsChildOf(fight.endTurn->GetTransform())) {
+    PressAction(static_cast<int>(Confirm));
+  } else {
+    // Dice are reached from the lineup and goals from their row; a held die takes the focus onto the cells.
+    if (target->GetComponent<DieActor>()) PressAction(static_cast<int>(FocusLineup));
+    if (target->GetComponent<EntryEventView>()) PressAction(static_cast<int>(FocusSection));
+    if (!SteerFocusTo(target)) return false;
+    PressAction(static_cast<int>(Submit));
+  }
+  Wait(kThinkingPause);
+  return true;
 }
 
 bool ScriptedPlayer::LeadsSomewhere(NavDirection direction) {
@@ -524,8 +547,25 @@ bool ScriptedPlayer::IsBusy() const {
 
 // A fight --------------------------------------------------------------------------------------------------------
 
-void ScriptedPlayer::PlayFight() {
-  const Ref<BoardPointerController> screen = FindObjectOfType<HudNavigator>()->boardScreen;
+std::optional<FightView> ScriptedPlayer::OpenFight() {
+  if (const auto hud = FindObjectOfType<HudNavigator>();
+      hud && hud->boardScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen)) {
+    const Ref<BoardPointerController> screen = hud->boardScreen;
+    return FightView{screen->lineup,  screen->board,      screen->entryList,          screen->endTurnProp,
+                     screen->heldDie, screen->focusGroup, screen->IsBoardViewActive()};
+  }
+  // The tutorial fight has a screen of its own, without the run's bars.
+  if (const auto navigator = FindObjectOfType<PlacementNavigator>();
+      navigator && navigator->placementScreen &&
+      navigator->CurrentScreen() == Ref<UiScreen>(navigator->placementScreen)) {
+    const Ref<DiePlacementScreen> screen = navigator->placementScreen.As<DiePlacementScreen>();
+    return FightView{screen->lineup,      screen->board,     screen->challenges,
+                     screen->turnCounter, screen->heldActor, screen->focusGroup};
+  }
+  return std::nullopt;
+}
+
+void ScriptedPlayer::PlayFight(const FightView& fight) {
   const bool dithers = ++movesInTurn > kMostMovesInTurn;
   if (Traces() && ActionQueue::Instance()->Current()) {
     const auto current = ActionQueue::Instance()->Current();
@@ -536,25 +576,25 @@ void ScriptedPlayer::PlayFight() {
   if (Traces()) {
     fmt::print(stderr, "  fight: queue {} interact {} dialogue {} dice {} held {} turn {}\n",
                ActionQueue::Instance()->IsBusy(), GameManager::Instance()->CanInteract(),
-               DialogueManager::Instance()->IsBusy(), screen->lineup->selectableDice.Count(),
-               static_cast<bool>(screen->heldDie), EncounterController::Instance()->turn);
+               DialogueManager::Instance()->IsBusy(), fight.lineup->selectableDice.Count(),
+               static_cast<bool>(fight.held), EncounterController::Instance()->turn);
   }
   // The book holds every other input while it lies open over the board, and the cancel button closes it.
-  if (style.gamepad && FindObjectOfType<HudNavigator>()->codexLauncher->IsOpen()) {
+  const auto hud = FindObjectOfType<HudNavigator>();
+  if (style.gamepad && hud && hud->codexLauncher->IsOpen()) {
     PressAction(static_cast<int>(InputActionId::Cancel));
     Wait(kAfterPress);
     return;
   }
-  if (!dithers && ClaimGoal()) return;
-  if (!dithers && ThrowDie()) return;
-  EndTurn();
+  if (!dithers && ClaimGoal(fight)) return;
+  if (!dithers && ThrowDie(fight)) return;
+  EndTurn(fight);
 }
 
-bool ScriptedPlayer::ClaimGoal() {
-  const Ref<BoardPointerController> screen = FindObjectOfType<HudNavigator>()->boardScreen;
+bool ScriptedPlayer::ClaimGoal(const FightView& fight) {
   // Cards that complete together are claimed as one, once every card of the group has its goal met.
   const auto ready = [](Ref<EntryEventView> view) { return view->active && view->goalMet; };
-  const auto slot = screen->entryList->views.Find([&](Ref<EntryEventView> view) {
+  const auto slot = fight.goals->views.Find([&](Ref<EntryEventView> view) {
     return ready(view) && view->Current() && !view->Current()->altLayout &&
            (!view->Current()->completesTogether || view->Members().All(ready));
   });
@@ -569,11 +609,10 @@ bool ScriptedPlayer::ClaimGoal() {
   return true;
 }
 
-bool ScriptedPlayer::ThrowDie() {
-  const Ref<BoardPointerController> screen = FindObjectOfType<HudNavigator>()->boardScreen;
+bool ScriptedPlayer::ThrowDie(const FightView& fight) {
   const List<Ref<DieActor>> dice =
-      screen->lineup->selectableDice.Where([](Ref<DieActor> actor) { return actor->stateFlags.IsInteractive(); });
-  const List<Ref<Cell>> cells = screen->board->cells.Where([](Ref<Cell> cell) { return cell->IsEmpty(); });
+      fight.lineup->selectableDice.Where([](Ref<DieActor> actor) { return actor->stateFlags.IsInteractive(); });
+  const List<Ref<Cell>> cells = fight.board->cells.Where([](Ref<Cell> cell) { return cell->IsEmpty(); });
   if (dice.IsEmpty() || cells.IsEmpty()) return false;
   const Ref<DieActor> die = dice[hands.Range(0, dice.Count())];
   const Ref<Cell> cell = cells[hands.Range(0, cells.Count())];
@@ -588,7 +627,7 @@ bool ScriptedPlayer::ThrowDie() {
   }
   if (style.gamepad) {
     // The tutorial run opens its fights on the lineup, and lets the focus onto the dice once the board is in view.
-    if (!screen->IsBoardViewActive()) PullStick(Vec2{0, -1});
+    if (!fight.boardInView) PullStick(Vec2{0, -1});
     PressAction(static_cast<int>(InputActionId::FocusLineup));
     SteerFocusTo(die->GetTransform());
     PressAction(static_cast<int>(InputActionId::Submit));
@@ -596,7 +635,7 @@ bool ScriptedPlayer::ThrowDie() {
     SteerFocusTo(cell->GetTransform());
     PressAction(static_cast<int>(InputActionId::Submit));
   } else {
-    if (screen->heldDie != die) Click(die->GetTransform());
+    if (fight.held != die) Click(die->GetTransform());
     Wait(kThinkingPause);
     Click(cell->GetTransform());
   }
@@ -641,25 +680,42 @@ void ScriptedPlayer::ChooseFace(Ref<FaceChoicePanel> panel) {
   Wait(kThinkingPause);
 }
 
-void ScriptedPlayer::EndTurn() {
+void ScriptedPlayer::EndTurn(const FightView& fight) {
   movesInTurn = 0;
   if (Traces()) fmt::print(stderr, "  end turn\n");
-  const Ref<BoardPointerController> screen = FindObjectOfType<HudNavigator>()->boardScreen;
   if (style.gamepad) {
     PressAction(static_cast<int>(InputActionId::Confirm));
     return;
   }
   // On its way the pointer leaves any die whose card it opened by hovering.
-  const Vec2 prop = ScreenPointOf(screen->endTurnProp);
+  const Vec2 prop = ScreenPointOf(fight.endTurn);
   MoveMouse(prop);
-  if (IsReachable(screen->endTurnProp)) {
+  if (IsReachable(fight.endTurn)) {
     ClickAt(prop);
-  } else if (screen->heldDie) {
+  } else if (fight.held) {
     // The card of a die that was picked up lies over the prop: the right button puts the die down and closes it.
-    RightClickAt(ScreenPointOf(screen->board->GetTransform()));
+    RightClickAt(ScreenPointOf(fight.board->GetTransform()));
   } else {
     DealWithCover(prop);
   }
+}
+
+bool ScriptedPlayer::PickUpStandingDie() {
+  // The tutorial fight sets its first die on a stand of its own beside the board, and waits for it to be picked up.
+  const auto tutorial = FindObjectOfType<EncounterTutorial>();
+  const Ref<Transform> stand = tutorial ? tutorial->dieAnchor : nullptr;
+  const Ref<DieActor> die = stand && stand->ChildCount() > 0 ? stand->GetChild(0)->GetComponent<DieActor>() : nullptr;
+  if (!die) return false;
+  if (Traces()) fmt::print(stderr, "  pick up the standing die\n");
+  if (style.gamepad) {
+    PressAction(static_cast<int>(InputActionId::FocusLineup));
+    SteerFocusTo(die->GetTransform());
+    PressAction(static_cast<int>(InputActionId::Submit));
+  } else {
+    Click(die->GetTransform());
+  }
+  Wait(kAfterPress);
+  return true;
 }
 
 // Other screens ----------------------------------------------------------------------------------------------------
@@ -771,10 +827,8 @@ void ScriptedPlayer::ChooseOnScreen() {
 }
 
 Ref<Transform> ScriptedPlayer::FocusedItem() const {
-  if (const auto hud = FindObjectOfType<HudNavigator>();
-      hud && hud->boardScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen)) {
-    const Ref<SelectionGroup> group = hud->boardScreen->focusGroup;
-    const Ref<Component> current = group ? group->GetCurrent().As<Component>() : nullptr;
+  if (const auto fight = OpenFight()) {
+    const Ref<Component> current = fight->focusGroup ? fight->focusGroup->GetCurrent().As<Component>() : nullptr;
     if (current) return current->GetTransform();
   }
   List<Ref<Transform>> focused;
@@ -1057,8 +1111,8 @@ std::uint64_t ScriptedPlayer::ProgressMark() const {
     mix(static_cast<std::uint64_t>(run->coins));
   }
   if (EncounterController::HasInstance()) mix(static_cast<std::uint64_t>(EncounterController::Instance()->turn));
-  if (const auto hud = FindObjectOfType<HudNavigator>(); hud && hud->boardScreen && hud->boardScreen->board) {
-    for (const Ref<Cell>& cell : hud->boardScreen->board->cells) mix(cell->IsEmpty() ? 1 : 2);
+  if (const auto fight = OpenFight(); fight && fight->board) {
+    for (const Ref<Cell>& cell : fight->board->cells) mix(cell->IsEmpty() ? 1 : 2);
   }
   mix(runOver ? 1 : 0);
   return mark;
@@ -1068,6 +1122,8 @@ std::string ScriptedPlayer::Where() const {
   std::string where(Scenes::ActiveName());
   if (const auto hud = FindObjectOfType<HudNavigator>(); hud && hud->CurrentScreen()) {
     where += " " + hud->CurrentScreen()->GetGameObject()->name;
+  } else if (const auto navigator = FindObjectOfType<PlacementNavigator>(); navigator && navigator->CurrentScreen()) {
+    where += " " + navigator->CurrentScreen()->GetGameObject()->name;
   }
   return where;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/list.h"
@@ -13,14 +14,20 @@
 
 namespace pebblor {
 
+class Board;
 class Component;
+class CounterProp;
 class DesktopBackend;
+class DiceLineup;
+class DieActor;
+class EntryViewList;
 class FaceChoicePanel;
 class HudNavigator;
 class ISelectableItem;
 class Object;
 class PathTrack;
 class RunManager;
+class SelectionGroup;
 class TutorialMessagePanel;
 class WorldMarker;
 enum class NavDirection;
@@ -57,6 +64,18 @@ struct RunReport {
   int otherDeviceInputs = 0;
   /// In gamepad play, the clicks on what a tutorial points at, where the pad did not get there.
   int markerClicks = 0;
+};
+
+/// What the player needs of the screen of a fight: the run's board screen, or the tutorial fight's placement screen.
+struct FightView {
+  Ref<DiceLineup> lineup;
+  Ref<Board> board;
+  Ref<EntryViewList> goals;
+  Ref<CounterProp> endTurn;
+  Ref<DieActor> held;
+  Ref<SelectionGroup> focusGroup;
+  /// The run's fights may open on the lineup, with the board out of view until the stick brings it in.
+  bool boardInView = true;
 };
 
 /// A player that sees the game's state but acts only as hands would: it moves the mouse to where things are drawn and
@@ -99,10 +118,14 @@ class ScriptedPlayer {
   void Prepare();
   void AwaitMenu();
   void Act();
-  void PlayFight();
-  bool ClaimGoal();
-  bool ThrowDie();
-  void EndTurn();
+  /// The fight whose screen is open, if any.
+  static std::optional<FightView> OpenFight();
+  void PlayFight(const FightView& fight);
+  bool ClaimGoal(const FightView& fight);
+  bool ThrowDie(const FightView& fight);
+  void EndTurn(const FightView& fight);
+  /// Picks up a die that waits on a stand of its own, away from the lineup. False when there is none.
+  bool PickUpStandingDie();
   static Ref<FaceChoicePanel> OpenFaceChoice();
   void ChooseFace(Ref<FaceChoicePanel> panel);
   void DealWithCover(Vec2 point);
@@ -135,6 +158,9 @@ class ScriptedPlayer {
   /// Steers the focus to the marked target and presses it, or presses the button the lesson lets through. Whether
   /// the marker went.
   bool ObeyMarkerByPad(Ref<WorldMarker> marker, Ref<Transform> target);
+  /// Steers the focus of a fight to the target and presses it, or presses the screen's main button. False when the
+  /// focus did not get there.
+  bool UseInFightByPad(const FightView& fight, Ref<Transform> target);
   static bool LeadsSomewhere(NavDirection direction);
   void FollowHint(NavDirection direction);
   /// The party's overview leads back, by its right arrow, to the screen that was left for it.
