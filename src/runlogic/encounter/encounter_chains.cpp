@@ -82,10 +82,13 @@ CoroutineHandle EncounterController::OfferChain(List<Ref<EncounterDefinition>> d
 FloatCoroutine EncounterController::ChainOfferRoutine(List<Ref<EncounterDefinition>> definitions, CommandType origin) {
   RestrictInput(true);
   rewardsPending.Raise();
+  // The fight that made the offer may also lose the run on the same turn; the offer then goes with the run, rather
+  // than open a fight over the result screen.
+  const int offeringRun = RunManager::Instance()->runCount;
   co_yield CoroutineScheduler::WaitForSeconds(kChainOfferPause);
   while (!GameManager::Instance()->CanInteract()) co_yield CoroutineScheduler::kWaitForOneFrame;
 
-  if (definitions.IsEmpty()) {
+  if (definitions.IsEmpty() || RunManager::Instance()->runCount != offeringRun) {
     chain.Clear();
   } else {
     StartChain(definitions, origin);

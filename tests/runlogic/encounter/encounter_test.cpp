@@ -330,6 +330,19 @@ TEST_F(Encounter, AnOfferedChainWaitsUntilThePlayerCanActThenReplacesTheEncounte
   EXPECT_EQ(encounter->currentDefinition, offered[0]);
 }
 
+TEST_F(Encounter, AnOfferedChainGoesWithARunThatEndsBeforeItStarts) {
+  const auto first = AddDefinition("first");
+  Run()->isActive = true;
+  encounter->OfferChain({first}, CommandType::BattleNode);
+  RunSeconds(1);
+  Run()->EndRunLost();
+
+  RunSeconds(2);
+  EXPECT_NE(encounter->currentDefinition, first) << "no fight opens over the result of the run";
+  EXPECT_TRUE(encounter->chain.IsEmpty());
+  EXPECT_FALSE(GameManager::Instance()->tutorialRestricted);
+}
+
 TEST_F(Encounter, ANodeFallsBackToALowerTierAndNeverRepeatsItsLastFight) {
   EncounterTable::definitions.Clear();
   for (const char* id : {"a", "b"}) AddDefinition(id, EncounterKind::Fight, 1);
