@@ -69,10 +69,6 @@ Ref<Tween> Tweens::Scale(Ref<Transform> transform, float to, float duration) {
   return Scale(transform, Vec3(to), duration);
 }
 
-Ref<Tween> Tweens::MoveAnchored(Ref<RectTransform> rect, Vec2 to, float duration) {
-  return BlendProperty(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, to, duration);
-}
-
 Ref<Tween> Tweens::Resize(Ref<RectTransform> rect, Vec2 sizeDelta, float duration) {
   return BlendProperty(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, sizeDelta, duration);
 }

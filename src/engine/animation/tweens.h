@@ -67,11 +67,9 @@ class Tweens {
   /// Shakes and punches ride on top of whatever else moves the object, and leave nothing behind at their end.
   static Ref<Tween> ShakePosition(Ref<Transform> transform, const ShakeOptions& options);
   static Ref<Tween> ShakeRotation(Ref<Transform> transform, const ShakeOptions& options);
-  static Ref<Tween> PunchPosition(Ref<Transform> transform, Vec3 punch, const PunchOptions& options = {});
   static Ref<Tween> PunchRotation(Ref<Transform> transform, Vec3 degrees, const PunchOptions& options = {});
   static Ref<Tween> PunchScale(Ref<Transform> transform, Vec3 punch, const PunchOptions& options = {});
 
-  static Ref<Tween> MoveAnchored(Ref<RectTransform> rect, Vec2 to, float duration);
   static Ref<Tween> Resize(Ref<RectTransform> rect, Vec2 sizeDelta, float duration);
   static Ref<Tween> Fade(Ref<CanvasGroup> group, float alpha, float duration);
   static Ref<Tween> Fade(Ref<Graphic> graphic, float alpha, float duration);

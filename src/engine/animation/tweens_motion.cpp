@@ -251,10 +251,6 @@ Ref<Tween> Tweens::ShakeRotation(Ref<Transform> transform, const ShakeOptions& o
   return Shake(transform, SwingTween::Channel::Rotation, options);
 }
 
-Ref<Tween> Tweens::PunchPosition(Ref<Transform> transform, Vec3 punch, const PunchOptions& options) {
-  return Punch(transform, SwingTween::Channel::Position, punch, options);
-}
-
 Ref<Tween> Tweens::PunchRotation(Ref<Transform> transform, Vec3 degrees, const PunchOptions& options) {
   return Punch(transform, SwingTween::Channel::Rotation, degrees, options);
 }

@@ -147,10 +147,4 @@ void Files::Delete(const std::string& path) {
   Check(failure, "delete", path);
 }
 
-void Files::DeleteFolder(const std::string& path) {
-  std::error_code failure;
-  fs::remove_all(ToPath(path), failure);
-  Check(failure, "delete", path);
-}
-
 }  // namespace pebblor

@@ -45,7 +45,6 @@ class Files {
   static void Move(const std::string& from, const std::string& to);
   /// Harmless when there is nothing at the path.
   static void Delete(const std::string& path);
-  static void DeleteFolder(const std::string& path);
 };
 
 }  // namespace pebblor

@@ -1,6 +1,5 @@
 #include "engine/core/math.h"
 
-#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/matrix.hpp>
 
@@ -32,14 +31,6 @@ float PositiveDegrees(double radians) {
   return degrees < -kRoundingNoise ? degrees + kFullTurn : std::max(degrees, 0.0f);
 }
 
-/// The slope that the noise has at a lattice point, applied to an offset from that point.
-float LatticeSlope(int x, int y, float offsetX, float offsetY) {
-  std::uint32_t hash = static_cast<std::uint32_t>(x) * 0x8DA6B343u ^ static_cast<std::uint32_t>(y) * 0xD8163841u;
-  hash = (hash ^ (hash >> 15)) * 0x2C1B3C6Du;
-  const float angle = static_cast<float>(hash >> 24) * (2 * kPi / 256);
-  return std::cos(angle) * offsetX + std::sin(angle) * offsetY;
-}
-
 }  // namespace
 
 float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
@@ -57,14 +48,10 @@ float Repeat(float value, float length) {
   return length > 0 ? Clamp(value - std::floor(value / length) * length, 0.0f, length) : 0;
 }
 
-float PingPong(float value, float length) { return length - std::abs(Repeat(value, 2 * length) - length); }
-
 float DeltaAngle(float from, float to) {
   const float turn = Repeat(to - from, kFullTurn);
   return turn > kHalfTurn ? turn - kFullTurn : turn;
 }
-
-float LerpAngle(float from, float to, float t) { return from + DeltaAngle(from, to) * Clamp01(t); }
 
 bool Approximately(float a, float b) {
   return std::abs(a - b) <= 1e-6f * std::max({std::abs(a), std::abs(b), 1.0f}) || a == b;
@@ -115,20 +102,6 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
   return target + nextOffset;
 }
 
-float PerlinNoise(float x, float y) {
-  constexpr float kPeriod = 4096;
-  x = Repeat(x, kPeriod);
-  y = Repeat(y, kPeriod);
-  const int left = FloorToInt(x);
-  const int bottom = FloorToInt(y);
-  const float u = x - std::floor(x);
-  const float v = y - std::floor(y);
-  const float low = SmoothStep(LatticeSlope(left, bottom, u, v), LatticeSlope(left + 1, bottom, u - 1, v), u);
-  const float high =
-      SmoothStep(LatticeSlope(left, bottom + 1, u, v - 1), LatticeSlope(left + 1, bottom + 1, u - 1, v - 1), u);
-  return 0.5f + SmoothStep(low, high, v) / std::sqrt(2.0f);
-}
-
 Vec3 Cross(Vec3 a, Vec3 b) { return glm::cross(a, b); }
 
 Vec2 Normalized(Vec2 v) { return Vec2(Normalized(Widen(v))); }
@@ -145,8 +118,6 @@ Vec3 Project(Vec3 v, Vec3 onto) {
   const Vec3 direction = Normalized(onto);
   return direction * Dot(v, direction);
 }
-
-Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
 
 float Angle(Vec3 a, Vec3 b) { return std::atan2(Length(Cross(a, b)), Dot(a, b)) * kRadToDeg; }
 

@@ -65,11 +65,8 @@ int CeilToInt(float value);
 
 /// Wraps the value into [0, length].
 float Repeat(float value, float length);
-/// Runs up to length and back as the value grows.
-float PingPong(float value, float length);
 /// The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 /// Equal but for rounding.
 bool Approximately(float a, float b);
@@ -84,9 +81,6 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 Vec2 SmoothDamp(Vec2 current, Vec2 target, Vec2& velocity, float smoothTime, float deltaTime);
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
-
-/// Smooth, repeatable noise in about [0, 1].
-float PerlinNoise(float x, float y);
 
 inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -103,7 +97,6 @@ Vec3 Normalized(Vec3 v);
 Vec2 ClampLength(Vec2 v, float maxLength);
 Vec3 ClampLength(Vec3 v, float maxLength);
 Vec3 Project(Vec3 v, Vec3 onto);
-Vec3 ProjectOnPlane(Vec3 v, Vec3 normal);
 /// The angle between two directions, in [0, 180].
 float Angle(Vec3 a, Vec3 b);
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);

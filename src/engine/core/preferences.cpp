@@ -60,20 +60,9 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return value.IsText() ? value.AsText() : std::string(fallback);
 }
 
-bool Preferences::HasKey(std::string_view key) { return Values().Has(key); }
-
 void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 void Preferences::SetFloat(std::string_view key, float value) { Set(key, value); }
 void Preferences::SetString(std::string_view key, std::string_view value) { Set(key, value); }
-
-void Preferences::DeleteKey(std::string_view key) {
-  if (Values().Remove(key)) store.changed = true;
-}
-
-void Preferences::DeleteAll() {
-  Values() = Json::Object();
-  store.changed = true;
-}
 
 void Preferences::Save() {
   if (!store.changed) return;

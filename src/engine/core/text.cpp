@@ -120,7 +120,6 @@ std::optional<bool> TryParseBool(std::string_view text) {
 
 int ParseInt(std::string_view text) { return Require(TryParseInt(text), text, "a whole number"); }
 float ParseFloat(std::string_view text) { return Require(TryParseFloat(text), text, "a number"); }
-bool ParseBool(std::string_view text) { return Require(TryParseBool(text), text, "true or false"); }
 
 std::string ToText(int value) { return std::to_string(value); }
 std::string ToText(std::int64_t value) { return std::to_string(value); }

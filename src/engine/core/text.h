@@ -47,7 +47,6 @@ std::optional<bool> TryParseBool(std::string_view text);
 /// These throw where the ones above give nothing.
 int ParseInt(std::string_view text);
 float ParseFloat(std::string_view text);
-bool ParseBool(std::string_view text);
 
 /// The shortest text that reads back as the same number: "2", "0.1".
 std::string ToText(int value);

@@ -46,20 +46,6 @@ void Mesh::Append(const Mesh& other, const Mat4& placement, Color tint, int subM
   }
 }
 
-void Mesh::RecalculateNormals() {
-  for (MeshVertex& vertex : EditVertices()) vertex.normal = kZero;
-  for (const Indices& indices : subMeshes) {
-    for (std::size_t i = 0; i < indices.size(); i += 3) {
-      const Vec3 first = vertices[indices[i]].position;
-      const Vec3 normal = Cross(vertices[indices[i + 1]].position - first, vertices[indices[i + 2]].position - first);
-      for (std::size_t corner = i; corner < i + 3; ++corner) vertices[indices[corner]].normal += normal;
-    }
-  }
-  // The sums grow with area, so on a small mesh they are far too short for Normalized.
-  for (MeshVertex& vertex : vertices)
-    vertex.normal = SqrLength(vertex.normal) > 0 ? glm::normalize(vertex.normal) : kUp;
-}
-
 std::vector<MeshVertex>& Mesh::EditVertices() {
   ++revision;
   return vertices;

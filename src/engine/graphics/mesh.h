@@ -31,8 +31,6 @@ class Mesh : public Asset {
   void AddQuad(int a, int b, int c, int d, int subMesh = 0);
   /// Copies another mesh into one sub-mesh of this one, moved by a matrix and tinted. Models are put together so.
   void Append(const Mesh& other, const Mat4& placement, Color tint = {1, 1, 1, 1}, int subMesh = 0);
-  /// Gives each vertex the average normal of the triangles that use it.
-  void RecalculateNormals();
 
   const std::vector<MeshVertex>& Vertices() const { return vertices; }
   /// The vertices, for changing them in place.

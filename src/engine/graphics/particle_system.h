@@ -97,14 +97,12 @@ class ParticleSystem : public Renderer {
   /// Adds particles at once, to this system alone, whether or not it is playing.
   void Emit(int count);
 
-  bool IsEmitting() const { return emitting; }
   /// True until the system has stopped emitting and its last particle has died.
   bool IsPlaying() const { return emitting || !particles.empty(); }
   int ParticleCount() const { return static_cast<int>(particles.size()); }
   /// The live particles, which may be changed.
   std::span<Particle> Particles() { return particles; }
 
-  Color StartColor() const { return startColor; }
   void SetStartColor(Color color);
   /// Each new particle takes a random colour of the gradient.
   void SetStartColor(const Gradient& gradient) { startGradient = gradient; }

@@ -221,8 +221,6 @@ Vec2 Input::ScrollDelta() { return devices->scrollDelta; }
 
 int Input::GamepadCount() { return devices->gamepadCount; }
 bool Input::GetGamepadButton(GamepadButton button) { return devices->gamepad[button].held; }
-bool Input::GetGamepadButtonDown(GamepadButton button) { return devices->gamepad[button].pressed; }
-bool Input::GetGamepadButtonUp(GamepadButton button) { return devices->gamepad[button].released; }
 float Input::GetGamepadAxis(GamepadAxis axis) { return devices->axes.at(static_cast<std::size_t>(axis)); }
 Vec2 Input::LeftStick() { return Stick(GamepadAxis::LeftX, GamepadAxis::LeftY); }
 Vec2 Input::RightStick() { return Stick(GamepadAxis::RightX, GamepadAxis::RightY); }

@@ -53,8 +53,6 @@ class Input {
 
   static int GamepadCount();
   static bool GetGamepadButton(GamepadButton button);
-  static bool GetGamepadButtonDown(GamepadButton button);
-  static bool GetGamepadButtonUp(GamepadButton button);
   /// As fed, without a dead zone.
   static float GetGamepadAxis(GamepadAxis axis);
   /// Exactly zero within the dead zone.

@@ -31,8 +31,6 @@ Ref<AsyncOperation> Component::StartCoroutine(Routine routine) {
   return nullptr;
 }
 
-void Component::StopCoroutine(Ref<AsyncOperation> running) { RoutineRunner::Stop(running); }
-
 void Component::StopAllCoroutines() { RoutineRunner::StopAll(*this); }
 
 void Component::Invoke(Callback<void()> call, float delay) { RoutineRunner::Schedule(this, call, delay, 0); }
@@ -42,7 +40,5 @@ void Component::InvokeRepeating(Callback<void()> call, float delay, float period
 }
 
 void Component::CancelInvoke(Callback<void()> call) { RoutineRunner::Cancel(*this, call); }
-
-bool Component::IsInvoking(Callback<void()> call) const { return RoutineRunner::IsScheduled(*this, call); }
 
 }  // namespace pebblor

@@ -45,7 +45,6 @@ class Component : public Object {
 
   /// Runs the first step at once. The routine ends when the object is switched off or the component destroyed.
   Ref<AsyncOperation> StartCoroutine(Routine routine);
-  void StopCoroutine(Ref<AsyncOperation> started);
   void StopAllCoroutines();
 
   /// Calls after `delay` scaled seconds, even if the object is switched off by then.
@@ -53,7 +52,6 @@ class Component : public Object {
   void InvokeRepeating(Callback<void()> call, float delay, float period);
   /// Cancels the pending calls of this method, or all of them.
   void CancelInvoke(Callback<void()> call = nullptr);
-  bool IsInvoking(Callback<void()> call = nullptr) const;
 
   /// Once, when its object is first active, whether or not the component is enabled.
   virtual void Awake() {}

@@ -101,10 +101,6 @@ Ref<AsyncOperation> RoutineRunner::Start(Ref<Component> owner, Routine routine) 
   return running;
 }
 
-void RoutineRunner::Stop(Ref<AsyncOperation> started) {
-  if (const auto running = started.As<RunningRoutine>()) running->Stop();
-}
-
 void RoutineRunner::StopAll(const Component& owner) {
   for (const auto& running : *routines) {
     if (running->owner == &owner) running->Stop();
@@ -125,10 +121,6 @@ void RoutineRunner::Cancel(const Component& owner, Callback<void()> call) {
   for (DelayedCall& delayed : *delayedCalls) {
     if (delayed.Matches(owner, call)) delayed.call = nullptr;
   }
-}
-
-bool RoutineRunner::IsScheduled(const Component& owner, Callback<void()> call) {
-  return delayedCalls->Any([&](const DelayedCall& delayed) { return delayed.Matches(owner, call); });
 }
 
 void RoutineRunner::MakeDueCalls() {

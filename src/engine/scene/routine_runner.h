@@ -12,15 +12,13 @@ class RoutineRunner {
   enum class Moment { FixedStep, AfterUpdate, EndOfFrame };
 
   static Ref<AsyncOperation> Start(Ref<Component> owner, Routine routine);
-  static void Stop(Ref<AsyncOperation> started);
   static void StopAll(const Component& owner);
   static void Resume(Moment moment);
 
   /// A period of 0 makes it a single call.
   static void Schedule(Ref<Component> owner, Callback<void()> call, float delay, float period);
-  /// In these two, an empty `call` stands for any.
+  /// An empty `call` stands for any.
   static void Cancel(const Component& owner, Callback<void()> call);
-  static bool IsScheduled(const Component& owner, Callback<void()> call);
   static void MakeDueCalls();
 };
 

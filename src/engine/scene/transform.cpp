@@ -79,11 +79,6 @@ void Transform::Rotate(Vec3 degrees, Space space) {
   }
 }
 
-void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
-  const Quat turn = AngleAxis(degrees, axis);
-  SetPositionAndRotation(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Transform::LookAt(Vec3 point, Vec3 up) {
   if (point != Position()) SetRotation(LookRotation(point - Position(), up));
 }

@@ -40,7 +40,6 @@ class Transform : public Component {
 
   void Translate(Vec3 offset, Space space = Space::Self);
   void Rotate(Vec3 degrees, Space space = Space::Self);
-  void RotateAround(Vec3 point, Vec3 axis, float degrees);
   void LookAt(Vec3 point, Vec3 up = kUp);
 
   Mat4 LocalMatrix() const;
@@ -49,7 +48,6 @@ class Transform : public Component {
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
   Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
-  Vec3 InverseTransformDirection(Vec3 world) const { return Inverse(Rotation()) * world; }
 
   Ref<Transform> Parent() const;
   Ref<Transform> Root() const;

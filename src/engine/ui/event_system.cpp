@@ -145,10 +145,6 @@ Ref<GameObject> EventSystem::Pick(Vec2 screenPoint) {
 
 Ref<GameObject> EventSystem::Hovered() { return pointer->hovered; }
 
-bool EventSystem::IsPointerOverInterface() {
-  return pointer->hovered && pointer->hovered->GetTransform().Is<RectTransform>();
-}
-
 void EventSystem::Update() {
   pointer->delta = Input::MousePosition() - pointer->position;
   pointer->position = Input::MousePosition();

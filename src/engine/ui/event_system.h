@@ -15,8 +15,6 @@ class EventSystem {
   static Ref<GameObject> Pick(Vec2 screenPoint);
   /// The object under the pointer in this frame.
   static Ref<GameObject> Hovered();
-  /// Whether that object is an interface element rather than a collider or nothing.
-  static bool IsPointerOverInterface();
 
   /// For the frame loop: runs after the devices have been read and before components update.
   static void Update();

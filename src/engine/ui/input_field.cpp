@@ -19,8 +19,6 @@ Resettable<WeakRef<InputField>> focused;
 
 }  // namespace
 
-bool InputField::IsAnyFocused() { return static_cast<bool>(*focused); }
-
 std::string InputField::GetText() const { return EncodeUtf8(text); }
 
 void InputField::SetText(const std::string& newText) { Replace(0, static_cast<int>(text.size()), DecodeUtf8(newText)); }

@@ -11,9 +11,6 @@ namespace pebblor {
 /// One line of text that the player types. A click gives it the keyboard; Enter, Escape or a click elsewhere ends that.
 class InputField final : public Selectable {
  public:
-  /// Whether any field has the keyboard.
-  static bool IsAnyFocused();
-
   std::string GetText() const;
   /// Notifies if that is a change.
   void SetText(const std::string& newText);
