@@ -100,6 +100,19 @@ void RunManager::StartTutorialFight() {
 }
 
 void RunManager::StartNewRun() {
+  PrepareNewRun();
+  LoadNewRunScript();
+  OpenNewRun();
+}
+
+void RunManager::StartSceneTutorialRun(Callback<void()> finish) {
+  PrepareNewRun();
+  script = RunScriptTable::ReadSceneTutorialScript();
+  scriptFinish = finish;
+  OpenNewRun();
+}
+
+void RunManager::PrepareNewRun() {
   runPhaseChanged.Raise(RunPhase::Travel);
   RunTutorial::Instance()->Setup();
   DiceInventory::Instance()->SetCapacity(DiceInventory::kRunCapacity);
@@ -110,7 +123,9 @@ void RunManager::StartNewRun() {
   random = FreshStreams();
   GameManager::Instance()->ResetFeatureFlags();
   AddCoins(kStartCoins);
-  LoadNewRunScript();
+}
+
+void RunManager::OpenNewRun() {
   ShowStartMap();
   SetupNavigator();
   Advance(true);

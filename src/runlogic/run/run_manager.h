@@ -74,6 +74,8 @@ class RunManager : public Singleton<RunManager> {
   void StartTutorialFight();
   /// A run over one authored map.
   void StartNewRun();
+  /// The same run on the scene tutorial's own script, whose end calls `finish` in place of winning the run.
+  void StartSceneTutorialRun(Callback<void()> finish);
   /// The ordinary run: two generated maps that lead to a drawn destination.
   void StartRunAtPlace();
   /// Makes a run active that has no maps, no coins and no script yet. For a scene of fights alone.
@@ -361,6 +363,9 @@ class RunManager : public Singleton<RunManager> {
   /// How many dice an offer holds, unless its encounter says otherwise.
   static constexpr int kOfferSize = 3;
 
+  /// What every run on the authored map does before its script is chosen, and after.
+  void PrepareNewRun();
+  void OpenNewRun();
   void ActivateRun();
   void ShowStartMap();
   void UpdatePlaceProgress();
@@ -393,6 +398,8 @@ class RunManager : public Singleton<RunManager> {
   void RestoreCounters(Ref<RunRecord> record);
 
   bool hasEnded = false;  ///< Keeps a late advance from starting the script of an ended run again.
+  /// Takes over the end of the script from the plain win, for a scene whose tutorial ends the run itself.
+  Callback<void()> scriptFinish;
 };
 
 }  // namespace pebblor

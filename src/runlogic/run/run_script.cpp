@@ -67,6 +67,7 @@ Callback<void(bool)> RunManager::Continuation() { return {this, &RunManager::Adv
 
 void RunManager::RunNextCommand(bool skipUnlockStep) {
   if (hasEnded) return;
+  if (scriptIndex >= script.Count() && scriptFinish) return scriptFinish();
   if (scriptIndex >= script.Count() || endAfterCurrent) {
     EndRun(true);
     return;

@@ -394,8 +394,9 @@ FloatCoroutine SceneTutorial::CompletionStep() {
 
 FloatCoroutine SceneTutorial::HubScreenStep() {
   co_yield guided_step::Await(guided_step::WaitForDialogue());
-  Ref<DieEntryCard> entry;
-  for (const Ref<DieEntryCard>& candidate : FindObjectsOfType<DieEntryCard>()) {
+  // The party's cards on the home screen.
+  Ref<DieSummaryCard> entry;
+  for (const Ref<DieSummaryCard>& candidate : FindObjectsOfType<DieSummaryCard>()) {
     if (IsDieOf(candidate->die, keys::kHubDie)) {
       entry = candidate;
       break;

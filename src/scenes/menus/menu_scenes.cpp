@@ -24,11 +24,9 @@ void RegisterMenuScenes() {
 
 namespace {
 
-/// As the run set-up enters them: the tutorial fight starts its own script, and the scene tutorial goes with a new
-/// run.
+/// As the run set-up enters them: the tutorial fight and the scene tutorial start their own scripts.
 RunMode EntryMode(std::string_view scene) {
-  if (scene == scene_names::kTutorialFight) return RunMode::None;
-  if (scene == scene_names::kSceneTutorial) return RunMode::NewRun;
+  if (scene == scene_names::kTutorialFight || scene == scene_names::kSceneTutorial) return RunMode::None;
   return RunMode::AtPlace;
 }
 

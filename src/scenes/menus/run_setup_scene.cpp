@@ -49,9 +49,9 @@ Ref<RunSetupButtons> BuildButtons(ui::Parent parent) {
   buttons->firstButton = ui::PlainButton(column, "Tutorial fight");
   buttons->firstButton->GetGameObject()->SetActive(Scenes::Has(scene_names::kTutorialFight));
   if (Scenes::Has(scene_names::kSceneTutorial)) {
-    // The scene tutorial accompanies a new run, on its authored map.
+    // The scene tutorial starts its own run, on the authored map.
     ui::PlainButton(column, "Scene tutorial")->onClick.Add([] {
-      SceneTransition::Go({.sceneName = std::string(scene_names::kSceneTutorial), .runMode = RunMode::NewRun});
+      SceneTransition::Go({.sceneName = std::string(scene_names::kSceneTutorial), .runMode = RunMode::None});
     });
   }
   const auto exit = ui::PlainButton(column, "Main menu");

@@ -263,8 +263,8 @@ TEST_F(ShippedData, WhatTheCompendiumLinksMeansSomethingInPlay) {
 
 TEST_F(ShippedData, ScriptsAndNodesNeverStall) {
   using enum CommandType;
-  for (const auto& script :
-       {RunScriptTable::placeRunScript, RunScriptTable::tutorialRunScript, RunScriptTable::newRunScript}) {
+  for (const auto& script : {RunScriptTable::placeRunScript, RunScriptTable::tutorialRunScript,
+                             RunScriptTable::newRunScript, RunScriptTable::ReadSceneTutorialScript()}) {
     for (const auto& command : script) {
       SCOPED_TRACE(command->kindId + " " + command->target);
       EXPECT_TRUE(DoesSomethingAsStep(command->type));

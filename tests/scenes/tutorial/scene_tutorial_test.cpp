@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/framework/game_manager.h"
@@ -11,9 +13,13 @@
 #include "runlogic/map/model/run_map.h"
 #include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/save/game_options.h"
+#include "runlogic/save/save_data.h"
 #include "runlogic/tutorial/tutorial_keys.h"
+#include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/party/die_summary_card.h"
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
@@ -76,17 +82,20 @@ class SceneTutorialScene : public testing::Test {
   Ref<SceneTutorial> tutorial;
 };
 
-TEST(SceneTutorialEntry, TheRunSetUpStartsANewRunOnItsAuthoredMap) {
+TEST(SceneTutorialEntry, TheRunSetUpStartsARunOnTheAuthoredMapWithTheTutorialsOwnScript) {
   RegisterScenes();
   LoadFirstScene(scene_names::kRunSetup);
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GameObject::Find("Scene tutorial")); }, 5));
   Click(GameObject::Find("Scene tutorial"));
-  EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::NewRun);
   ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kSceneTutorial; }, 20));
   ASSERT_TRUE(RunUntil([] { return RunManager::HasInstance() && RunManager::Instance()->currentMap; }, 10));
-  const Ref<RunMap> map = RunManager::Instance()->currentMap;
-  EXPECT_EQ(map->startPlace, PlaceTable::Get(run_places::kNewRunStart));
-  EXPECT_EQ(map->endPlace, PlaceTable::Get(run_places::kAuthoredDestination));
+  const Ref<RunManager> run = RunManager::Instance();
+  EXPECT_EQ(run->currentMap->startPlace, PlaceTable::Get(run_places::kNewRunStart));
+  EXPECT_EQ(run->currentMap->endPlace, PlaceTable::Get(run_places::kAuthoredDestination));
+  // Only its own script sends the player back to the hub, and the shared script of new runs stays without it.
+  const auto leadsToTheHub = [](const Ref<ScriptCommand>& command) { return command->tag == keys::kHubSequence; };
+  EXPECT_TRUE(run->script.Any(leadsToTheHub));
+  EXPECT_FALSE(RunScriptTable::newRunScript.Any(leadsToTheHub));
 }
 
 TEST_F(SceneTutorialScene, TheStarMapStepIsPassedByClickingWhatItsMarkersPointAt) {
@@ -144,6 +153,50 @@ TEST_F(SceneTutorialScene, LeavingTheSceneInTheMiddleOfAStepEndsTheStepQuietly) 
   ASSERT_TRUE(RunUntil([] { return Scenes::ActiveName() == scene_names::kRunSetup; }, 20));
   RunSeconds(1);
   EXPECT_FALSE(GameManager::Instance()->tutorialRestricted);
+}
+
+TEST_F(SceneTutorialScene, TheEndOfItsScriptCompletesTheTutorialAndWinsTheRun) {
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
+  const Ref<RunManager> run = RunManager::Instance();
+  bool won = false;
+  run->runWon.Add(Unowned([&won] { won = true; }));
+  // The map's step is still out when the script runs out.
+  run->scriptIndex = run->script.Count();
+  run->Advance();
+  RunFrames(2);
+  EXPECT_TRUE(won);
+  EXPECT_FALSE(FindObjectOfType<WorldMarker>());
+  EXPECT_FALSE(AnyPanelOut());
+  EXPECT_TRUE(GameManager::Instance()->currentSave->tutorial->completed);
+  EXPECT_TRUE(GameManager::Instance()->options->tutorialDone);
+}
+
+TEST_F(SceneTutorialScene, TheNewDieIsShownOnTheHomeScreenAndTheHintLeadsBackToTheHub) {
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
+  tutorial->Abort();
+  std::optional<bool> home;
+  tutorial->PlaySequence(std::string(keys::kHomeSequence), Unowned([&home](bool done) { home = done; }));
+  RunFrames(2);
+  PressKey(Key::LeftArrow);
+  ASSERT_TRUE(RunUntil([&] { return home.has_value(); }, 5)) << "The hint left leads home";
+
+  std::optional<bool> back;
+  tutorial->PlaySequence(std::string(keys::kHubSequence), Unowned([&back](bool done) { back = done; }));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(MarkedObject()); }, 5));
+  const auto card = MarkedObject()->GetComponent<DieSummaryCard>();
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->die->definition->name, keys::kHubDie);
+  RunSeconds(kLook);
+  Click(card);
+  const auto message = tutorial->overlay->Panel(2);
+  ASSERT_TRUE(RunUntil([&] { return message->IsListening(); }, 5));
+  Click(message);
+  ASSERT_TRUE(RunUntil([this] { return tutorial->awaitHubScreen; }, 5));
+  EXPECT_FALSE(back) << "It waits for the hub";
+  RunManager::Instance()->screenChanged.Raise(HudScreenId::Hub);
+  RunFrames(2);
+  EXPECT_EQ(back, true);
+  EXPECT_FALSE(tutorial->hint->root->ActiveInHierarchy());
 }
 
 TEST_F(SceneTutorialScene, AnUnknownSequenceCompletesAtOnceAndAHeldRestrictionWaitsForTheScript) {

@@ -100,6 +100,12 @@ List<Ref<ScriptCommand>> RunScriptTable::ReadTutorialFightScript() {
   return script;
 }
 
+List<Ref<ScriptCommand>> RunScriptTable::ReadSceneTutorialScript() {
+  Script script;
+  LoadScript("script_scene_tutorial", script);
+  return script;
+}
+
 CommandType RunScriptTable::ParseCommandType(std::string_view kindId) {
   if (kindId == kRestNodeId) return CommandType::RepairNode;
   const auto type = EnumNamed<CommandType>(kindId);

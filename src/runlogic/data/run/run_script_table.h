@@ -45,6 +45,8 @@ class RunScriptTable {
   static int CountStepsToNext(CommandType type, int position);
   /// The tutorial fight's own script, read afresh: no run mode plays it.
   static List<Ref<ScriptCommand>> ReadTutorialFightScript();
+  /// The scene tutorial's own script, read afresh: a new run on the authored map with the guide's steps.
+  static List<Ref<ScriptCommand>> ReadSceneTutorialScript();
 
   static List<Ref<ScriptCommand>> placeRunScript;
   static List<Ref<ScriptCommand>> tutorialRunScript;
