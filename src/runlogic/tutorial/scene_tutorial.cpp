@@ -39,7 +39,6 @@
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/hub/hub_requests.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
-#include "runlogic/ui/screens/party/gear_assign_panel.h"
 
 namespace pebblor {
 namespace {
@@ -355,9 +354,9 @@ FloatCoroutine SceneTutorial::HubStep() {
   co_yield CoroutineScheduler::WaitForSeconds(kHubPause);
   guided_step::SayTutorialLine(keys::kHubLine);
   co_yield guided_step::Await(guided_step::WaitForDialogue());
+  // Using the card takes its marker and the restriction away, so its message is only shown.
   co_yield guided_step::Await(AwaitUse(Mark(card->CachedTransform(), card, {0, -100}, 180)));
   co_yield guided_step::Await(ListenTo(17));
-  guided_step::SetRestriction(false);
 }
 
 FloatCoroutine SceneTutorial::CompanionStep() {
