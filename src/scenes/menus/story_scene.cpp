@@ -1,8 +1,4 @@
-#include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
-#include "runlogic/save/game_options.h"
-#include "runlogic/save/save_data.h"
-#include "runlogic/save/save_manager.h"
 #include "runlogic/ui/screens/story/panel_switch.h"
 #include "runlogic/ui/screens/story/story_screens.h"
 #include "scenes/menus/menu_parts.h"
@@ -13,11 +9,10 @@
 namespace pebblor {
 namespace {
 
-/// After the opening story the first run is the guided one; the menu offers ordinary runs once it is done.
+/// After the opening story the first run is the guided one; the menu offers ordinary runs once it is done. The first
+/// start lasts until the first slot holds a save, so that a player who leaves the guided run early finds the first
+/// play offered again rather than the choice of slots.
 void StartTutorialRun() {
-  const auto game = GameManager::Instance();
-  game->options->firstStart = false;
-  game->SaveGameOptions();
   SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::Tutorial});
 }
 
