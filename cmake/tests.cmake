@@ -60,8 +60,17 @@ target_link_libraries(pebblor-autoplay PRIVATE Fixtures Scenes)
 add_test(NAME autoplay.mouse COMMAND pebblor-autoplay --seeds 1-1)
 add_test(NAME autoplay.gamepad COMMAND pebblor-autoplay --seeds 1-1 --gamepad)
 # The first play by gamepad alone, through the story and the tutorial run, which points the way with its hints and
-# markers: the focus must reach every marked thing, so that no run needs a click on one (marker_clicks).
+# markers, and on through an ordinary run: the focus must reach every marked thing, so that no run needs a click on one
+# (marker_clicks).
 add_test(NAME autoplay.first_play_gamepad COMMAND pebblor-autoplay --fresh --seeds 1-3 --gamepad)
+# A player who leaves in the middle of a lesson, by the pause menu or by closing the game, starts again on the same
+# data folder and still gets through the tutorial into an ordinary run: in the tutorial run's first fight and its
+# shop, in the guided fight, and in the scene tutorial.
+add_test(NAME autoplay.left_at_a_lesson COMMAND pebblor-autoplay --fresh --leave-at 9 --seeds 1-1)
+add_test(NAME autoplay.closed_at_a_lesson COMMAND pebblor-autoplay --fresh --close-at 22 --seeds 1-1 --gamepad)
+add_test(NAME autoplay.tutorial_fight_closed COMMAND pebblor-autoplay --scene tutorial-fight --close-at 12 --seeds 1-1
+                                                  --gamepad)
+add_test(NAME autoplay.scene_tutorial_left COMMAND pebblor-autoplay --scene scene-tutorial --leave-at 6 --seeds 1-1)
 # The run that the run set-up's scene tutorial starts, with the guide's steps.
 add_test(NAME autoplay.scene_tutorial COMMAND pebblor-autoplay --scene scene-tutorial --seeds 1-1)
 add_test(NAME autoplay.scene_tutorial_gamepad COMMAND pebblor-autoplay --scene scene-tutorial --seeds 1-1 --gamepad)
@@ -73,9 +82,11 @@ add_test(NAME autoplay.tutorial_fight_monkey COMMAND pebblor-autoplay --scene tu
 add_test(NAME autoplay.same_seed_same_digest
          COMMAND sh -c "a=$(\"$0\" --seeds 3-3 | head -1 | sed 's/ rss_mb=.*//') && b=$(\"$0\" --seeds 3-3 | head -1 | sed 's/ rss_mb=.*//') && echo \"$a\" && [ \"$a\" = \"$b\" ]"
                  $<TARGET_FILE:pebblor-autoplay>)
-set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad autoplay.scene_tutorial
-                     autoplay.scene_tutorial_gamepad autoplay.tutorial_fight autoplay.tutorial_fight_gamepad
-                     autoplay.tutorial_fight_monkey autoplay.same_seed_same_digest PROPERTIES TIMEOUT 2400)
+set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad autoplay.left_at_a_lesson
+                     autoplay.closed_at_a_lesson autoplay.tutorial_fight_closed autoplay.scene_tutorial_left
+                     autoplay.scene_tutorial autoplay.scene_tutorial_gamepad autoplay.tutorial_fight
+                     autoplay.tutorial_fight_gamepad autoplay.tutorial_fight_monkey autoplay.same_seed_same_digest
+                     PROPERTIES TIMEOUT 2400)
 
 # Damaged inputs for the loaders, and kills while saving; each checks the game's own reading and writing.
 add_executable(pebblor-damaged-inputs tests/robustness/damaged_inputs.cpp tests/robustness/damage.cpp)

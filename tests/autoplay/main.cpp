@@ -21,6 +21,7 @@
 #include "engine/frame.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/save/game_options.h"
 #include "runlogic/save/save_data.h"
 #include "support/command_line.h"
 #include "support/scripted_player.h"
@@ -44,7 +45,11 @@ Plays whole runs through the mouse or the gamepad, one for each seed, each in a 
   --unlocked      start each run with every milestone reached
   --resume        quit to the menu at every map choice, and continue the saved run
   --monkey        mix random presses and clicks into the play
-  --fresh         start from an empty data folder, with the first play and its tutorial
+  --fresh         start from an empty data folder, with the first play and its tutorial, and play on through the
+                  first ordinary run
+  --leave-at N    leave for the title menu when the tutorials show their Nth marker or message, then start the
+                  game again on the same data folder and play on, as --fresh does, through an ordinary run
+  --close-at N    the same, but close the game there
   --scene NAME    start the run in this scene, as the run set-up does
   --shots DIR     play in a window, and save a picture of each new screen into DIR
   --help          show this
@@ -86,6 +91,11 @@ Arguments Parse(int argc, char** argv) {
       arguments.style.monkey = true;
     } else if (option == "--fresh") {
       arguments.style.fresh = true;
+    } else if (option == "--leave-at" || option == "--close-at") {
+      const auto lesson = TryParseInt(value());
+      if (!lesson || *lesson < 1) throw std::runtime_error(option + " needs a number from 1");
+      arguments.style.leaveAtLesson = *lesson;
+      arguments.style.leaveByClosing = option == "--close-at";
     } else if (option == "--scene") {
       arguments.style.scene = value();
     } else if (option == "--shots") {
@@ -159,24 +169,25 @@ const char* ResultName(RunReport::Result result) {
   return "stuck";
 }
 
-/// A scene tutorial, or the tutorial fight with the tutorial run it leads on to, that was played to its end has marked
-/// the tutorial done.
+/// A tutorial that was played to its end has marked the tutorial done: the scene tutorial, the tutorial fight with the
+/// tutorial run it leads on to, and the first play that went on into an ordinary run, after which the menu offers new
+/// games too.
 void ExpectTheTutorialDone(const PlayStyle& style, const RunReport& report) {
-  const bool tutorial = style.scene == scene_names::kSceneTutorial || style.scene == scene_names::kTutorialFight;
-  if (!tutorial || report.result != RunReport::Result::Won) return;
-  const auto save = GameManager::HasInstance() ? GameManager::Instance()->currentSave : nullptr;
-  if (!save || !save->tutorial->completed)
-    Log::Error("{} was played through, but the tutorial is not marked done", style.scene);
+  const bool sceneTutorial = style.scene == scene_names::kSceneTutorial || style.scene == scene_names::kTutorialFight;
+  const bool playedThrough = style.fresh ? report.result != RunReport::Result::Stuck
+                                         : sceneTutorial && report.result == RunReport::Result::Won;
+  if (!playedThrough || report.left) return;
+  const auto game = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+  const std::string played = style.fresh ? "The first play" : style.scene;
+  if (!game || !game->currentSave || !game->currentSave->tutorial->completed) {
+    Log::Error("{} was played through, but the tutorial is not marked done", played);
+  } else if (style.fresh && !game->options->tutorialDone) {
+    Log::Error("{} was played through, but the menu offers no new game", played);
+  }
 }
 
-/// Plays one seed in a fresh data folder, and resets the engine afterwards.
-RunReport PlaySeed(const PlayStyle& style, int seed, FrameTimeCounts& frameTimes) {
-  const std::string folder = Files::Combine(std::filesystem::temp_directory_path().string(),
-                                            fmt::format("pebblor-autoplay-{}-{}", getpid(), seed));
-  std::filesystem::remove_all(folder);
-  Files::SetDataFolder(folder);
-  Files::CreateFolder(folder);
-  Random::InitState(seed);
+/// Plays once on the chosen data folder, and resets the engine afterwards.
+RunReport PlayOnce(const PlayStyle& style, int seed, FrameTimeCounts& frameTimes) {
   RunReport report;
   {
     ScriptedPlayer player(style, seed);
@@ -185,6 +196,40 @@ RunReport PlaySeed(const PlayStyle& style, int seed, FrameTimeCounts& frameTimes
     ExpectTheTutorialDone(style, report);
   }
   ResetEngine();
+  return report;
+}
+
+/// After leaving at a lesson, the game starts again on the same data folder and is played on from there.
+RunReport PlayOnAfterLeaving(const PlayStyle& style, const std::string& folder, int seed, RunReport left,
+                             FrameTimeCounts& frameTimes) {
+  if (!left.left) {
+    Log::Error("The tutorials showed {} lessons, not the {} to leave at", left.lessons, style.leaveAtLesson);
+    return left;
+  }
+  PlayStyle again = style;
+  again.leaveAtLesson = 0;
+  again.scene.clear();
+  again.fresh = true;
+  Files::SetDataFolder(folder);
+  Random::InitState(seed);
+  RunReport report = PlayOnce(again, seed, frameTimes);
+  report.frames += left.frames;
+  report.otherDeviceInputs += left.otherDeviceInputs;
+  report.markerClicks += left.markerClicks;
+  report.digest ^= left.digest;
+  return report;
+}
+
+/// Plays one seed in a fresh data folder.
+RunReport PlaySeed(const PlayStyle& style, int seed, FrameTimeCounts& frameTimes) {
+  const std::string folder = Files::Combine(std::filesystem::temp_directory_path().string(),
+                                            fmt::format("pebblor-autoplay-{}-{}", getpid(), seed));
+  std::filesystem::remove_all(folder);
+  Files::SetDataFolder(folder);
+  Files::CreateFolder(folder);
+  Random::InitState(seed);
+  RunReport report = PlayOnce(style, seed, frameTimes);
+  if (style.leaveAtLesson > 0) report = PlayOnAfterLeaving(style, folder, seed, report, frameTimes);
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   return report;
@@ -219,6 +264,8 @@ int Main(int argc, char** argv) {
     fmt::print("seed={} result={} level={} digest={:016x}", seed, ResultName(report.result), report.level,
                report.digest);
     if (!report.where.empty()) fmt::print(" where=\"{}\"", report.where);
+    if (arguments.style.fresh || arguments.style.leaveAtLesson > 0 || !arguments.style.scene.empty())
+      fmt::print(" lessons={}", report.lessons);
     if (!runErrors.IsEmpty()) fmt::print(" errors={}", runErrors.Count());
     // Gamepad play says what it needed of the other devices, even when that is nothing.
     if (arguments.style.gamepad || report.markerClicks > 0) fmt::print(" marker_clicks={}", report.markerClicks);

@@ -289,7 +289,9 @@ RunReport ScriptedPlayer::Play() {
   while (true) {
     const std::string_view scene = Scenes::ActiveName();
     const bool pastTheRun = scene == scene_names::kMainMenu || scene == scene_names::kPerkShop;
-    if (runOver && pastTheRun) break;
+    if (report.left && (style.leaveByClosing || scene == scene_names::kMainMenu)) return report;
+    // The first play goes on from the menu that follows the tutorial, into the first ordinary run.
+    if (runOver && pastTheRun && (!style.fresh || ordinaryRunOver)) break;
     const float now = Time::UnscaledNow();
     if (now - lastProgress > kMostSecondsWithoutProgress || now - levelStarted > kMostSecondsAtOneLevel) {
       report.result = RunReport::Result::Stuck;
@@ -341,6 +343,7 @@ void ScriptedPlayer::AwaitMenu() {
 }
 
 void ScriptedPlayer::Act() {
+  if (Leave()) return;
   MaybeShoot();
   bool waitedLong = false;
   if (IsBusy()) {
@@ -1043,12 +1046,32 @@ void ScriptedPlayer::LookAtMap() {
 
 void ScriptedPlayer::QuitAndContinue() {
   resumedAtLevel = RunManager::Instance()->level;
-  if (style.gamepad) {
-    PressAction(static_cast<int>(InputActionId::Pause));
+  QuitToMenu();
+}
+
+bool ScriptedPlayer::Leave() {
+  if (style.leaveAtLesson <= 0 || report.lessons < style.leaveAtLesson) return false;
+  if (!report.left && Traces()) fmt::print(stderr, "  leaving at lesson {}\n", report.lessons);
+  report.left = true;
+  if (style.leaveByClosing) {
+    // As the window's close button does: the game is told that it quits, and no further frame runs.
+    Application::Quit();
+    Application::Run();
   } else {
-    PressKey(Key::Escape);
+    QuitToMenu();
   }
-  Wait(kAfterPress);
+  return true;
+}
+
+void ScriptedPlayer::QuitToMenu() {
+  if (const auto pause = FindObjectOfType<PauseMenu>(); !pause || !pause->root->ActiveSelf()) {
+    if (style.gamepad) {
+      PressAction(static_cast<int>(InputActionId::Pause));
+    } else {
+      PressKey(Key::Escape);
+    }
+    Wait(kAfterPress);
+  }
   const auto quit = FindObjectsOfType<UiButton>().Find([](Ref<UiButton> button) {
     return button->CanClick() && Caption(button) == pause_texts::kQuitToMainMenu && IsReachable(button);
   });
@@ -1083,6 +1106,7 @@ void ScriptedPlayer::Watch() {
       run->runEnded.Add(Unowned([this](bool hasWon, bool) {
         runOver = true;
         won = hasWon;
+        if (Scenes::ActiveName() == scene_names::kRun && !watchedRun->isTutorial) ordinaryRunOver = true;
         if (Traces())
           fmt::print(stderr, "  run over: won {} coins {} level {}\n", hasWon, watchedRun->coins, watchedRun->level);
       }));
@@ -1093,6 +1117,7 @@ void ScriptedPlayer::Watch() {
       levelStarted = Time::UnscaledNow();
     }
   }
+  CountLesson();
   const std::uint64_t mark = ProgressMark();
   if (Traces() && mark != lastMark) fmt::print(stderr, "[{}] at {}\n", Time::UnscaledNow(), Where());
   if (mark != lastMark) {
@@ -1100,6 +1125,18 @@ void ScriptedPlayer::Watch() {
     fruitlessPresses = 0;
     lastProgress = Time::UnscaledNow();
   }
+}
+
+void ScriptedPlayer::CountLesson() {
+  if (!GameManager::HasInstance()) return;
+  // A message that opens over a marker belongs to the marker's lesson.
+  Ref<Component> shown = TutorialMarker();
+  if (!shown) shown = ListeningMessage();
+  if (shown && shown != lastLesson) {
+    ++report.lessons;
+    if (Traces()) fmt::print(stderr, "  lesson {} at {}: {}\n", report.lessons, Where(), PathOf(shown->GetTransform()));
+  }
+  lastLesson = shown;
 }
 
 std::uint64_t ScriptedPlayer::ProgressMark() const {

@@ -42,8 +42,14 @@ struct PlayStyle {
   bool resume = false;
   /// Mixes random presses and clicks into the play.
   bool monkey = false;
-  /// Starts from an empty data folder, so that the first play and its tutorial come first.
+  /// Starts from an empty data folder, so that the first play and its tutorial come first, and plays on through the
+  /// first ordinary run that follows them.
   bool fresh = false;
+  /// Leaves the game when its tutorials show their lesson of this number, counting from 1; 0 plays to the end. Each
+  /// marker and each message is one lesson.
+  int leaveAtLesson = 0;
+  /// Leaves there by closing the game, rather than by the pause menu's way to the title menu.
+  bool leaveByClosing = false;
   /// Starts the run in this scene, as the run set-up enters it, rather than from the menu.
   std::string scene;
   /// With a window: a picture of each new screen goes into this folder.
@@ -64,6 +70,10 @@ struct RunReport {
   int otherDeviceInputs = 0;
   /// In gamepad play, the clicks on what a tutorial points at, where the pad did not get there.
   int markerClicks = 0;
+  /// The tutorials' markers and messages that came up.
+  int lessons = 0;
+  /// The player left the game at the lesson it was to leave at.
+  bool left = false;
 };
 
 /// What the player needs of the screen of a fight: the run's board screen, or the tutorial fight's placement screen.
@@ -135,7 +145,12 @@ class ScriptedPlayer {
   /// Takes one of the stops that a destination's track offers. False when no track waits for a choice.
   bool PickStop();
   void LookAtMap();
+  void QuitToMenu();
   void QuitAndContinue();
+  /// Counts a marker or message of a tutorial that has just come up.
+  void CountLesson();
+  /// Leaves the game at the lesson it was to leave at: true once it is gone, or on its way to the title menu.
+  bool Leave();
   void ChooseOnScreen();
   /// Whether the focus got there.
   bool SteerFocusTo(Ref<Transform> target);
@@ -175,7 +190,11 @@ class ScriptedPlayer {
   List<float> frameTimes;
 
   Ref<RunManager> watchedRun;
+  /// The marker or message that was counted last, while it is still there.
+  Ref<Component> lastLesson;
   bool runOver = false;
+  /// A run of the run scene that was not the tutorial run has ended.
+  bool ordinaryRunOver = false;
   bool won = false;
   int highestLevel = 0;
   int resumedAtLevel = -1;

@@ -40,12 +40,14 @@
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/repair/shop_flow_panel.h"
 #include "runlogic/ui/screens/report/command_report_panel.h"
 #include "runlogic/ui/screens/shop/stock_panel.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
+#include "scenes/input_bindings.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
 
@@ -295,7 +297,7 @@ TEST_F(TutorialRun, LeavingInTheMiddleOfALessonLeavesTheNextRunFree) {
   }
 }
 
-TEST_F(TutorialRun, WhileAMarkerIsOutClicksOnTheCellsAndTheTurnsEndChangeNothing) {
+TEST_F(TutorialRun, WhileAMarkerIsOutOtherClicksChangeNothingAndThePauseMenuStillOpens) {
   const auto game = GameManager::Instance();
   Start(RunMode::Tutorial);
   const auto onTheBoard = [this] { return hud->CurrentScreen() == Ref<UiScreen>(screen); };
@@ -310,10 +312,15 @@ TEST_F(TutorialRun, WhileAMarkerIsOutClicksOnTheCellsAndTheTurnsEndChangeNothing
   others.Add(DiceInventory::Instance()->FindByDefinitionName("DieKind052")->actor);
   for (Ref<Cell> each : screen->board->cells) others.Add(each);
   others.Add(screen->endTurnProp);
+  // The edge arrows, which would lead to another screen.
+  for (const auto& [direction, arrow] : hud->navArrows->arrows) {
+    if (arrow->GetGameObject()->ActiveInHierarchy()) others.Add(arrow);
+  }
   const auto state = [this] {
-    return fmt::format("turn {} coins {} held {} taken cells {}", EncounterController::Instance()->turn,
+    return fmt::format("turn {} coins {} held {} taken cells {} screen {}", EncounterController::Instance()->turn,
                        RunManager::Instance()->coins, static_cast<bool>(screen->heldDie),
-                       screen->board->cells.CountIf([](Ref<Cell> each) { return !each->IsEmpty(); }));
+                       screen->board->cells.CountIf([](Ref<Cell> each) { return !each->IsEmpty(); }),
+                       hud->CurrentScreen()->GetGameObject()->name);
   };
   const std::string before = state();
   for (Ref<Component> other : others) {
@@ -323,6 +330,23 @@ TEST_F(TutorialRun, WhileAMarkerIsOutClicksOnTheCellsAndTheTurnsEndChangeNothing
     EXPECT_EQ(game->tutorialTarget, marker) << other->GetGameObject()->name;
   }
   EXPECT_TRUE(onTheBoard());
+
+  // The pause menu opens by the key and by the pad's button, and closing it leaves the lesson as it was.
+  const auto pause = FindObjectOfType<PauseMenu>();
+  for (const bool byPad : {false, true}) {
+    if (byPad) {
+      PressGamepad(*GamepadButtonOf(InputActionId::Pause));
+    } else {
+      PressKey(Key::Escape);
+    }
+    RunSeconds(0.5f);
+    EXPECT_TRUE(pause->root->ActiveSelf()) << (byPad ? "pad" : "key");
+    PressKey(Key::Escape);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(pause->root->ActiveSelf());
+    EXPECT_EQ(game->tutorialTarget, marker);
+    EXPECT_EQ(state(), before);
+  }
 }
 
 TEST_F(TutorialRun, ADieSheetOpenedOverTheLineupNeverCoversThePocketThatTheLessonPointsAt) {
