@@ -34,7 +34,6 @@ class InputManager final : public Singleton<InputManager> {
   ControlScheme CurrentScheme() const { return currentScheme; }
   /// The pointer's position on the screen.
   Vec2 ReadVector() const;
-  Ref<InputAction> PointerPositionAction() const { return pointerPositionAction; }
   Ref<InputAction> MoveAction() const { return moveAction; }
 
   /// Sends the event that an action is bound to, with the action's value in the form that this event carries.

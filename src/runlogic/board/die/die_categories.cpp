@@ -8,8 +8,4 @@ int DieCategory3::CountOfKind(const List<Ref<Die>>& dice, DieClass dieClass) {
   return dice.CountIf([dieClass](Ref<Die> die) { return die->kind == dieClass; });
 }
 
-int DieCategory5::CountOfDefinitionKind(const List<Ref<Die>>& dice, DieClass dieClass) {
-  return dice.CountIf([dieClass](Ref<Die> die) { return die->definition->dieClass == dieClass; });
-}
-
 }  // namespace pebblor

@@ -20,10 +20,6 @@ class DieCategory3 : public Die {
 
 class DieCategory4 : public Die {};
 
-class DieCategory5 : public Die {
- public:
-  /// How many of these dice are of the class by their definition, whatever their gear made of them.
-  static int CountOfDefinitionKind(const List<Ref<Die>>& dice, DieClass dieClass);
-};
+class DieCategory5 : public Die {};
 
 }  // namespace pebblor

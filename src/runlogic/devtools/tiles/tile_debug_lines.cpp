@@ -19,11 +19,6 @@ void TileDebugLines::Draw(Vec3 from, Vec3 to, Color lineColor) {
   lines.push_back({{localFrom.x, localFrom.y}, {localTo.x, localTo.y}, lineColor});
 }
 
-int TileDebugLines::LineCount() const {
-  ForgetOldFrames();
-  return static_cast<int>(lines.size());
-}
-
 void TileDebugLines::Paint(Painter& painter, const Rect&) {
   ForgetOldFrames();
   std::vector<DrawVertex> corners;

@@ -17,7 +17,6 @@ class TileDebugLines final : public Graphic {
   /// Between two points of the world.
   void Draw(Vec3 from, Vec3 to, Color lineColor);
   void Paint(Painter& painter, const Rect& rect) override;
-  int LineCount() const;
 
  private:
   struct Line {

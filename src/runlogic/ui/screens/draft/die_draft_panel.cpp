@@ -290,10 +290,6 @@ void DieDraftPanel::SetExtraMarks(bool shown) {
   for (const auto& card : cards) card->SetExtraShown(shown);
 }
 
-void DieDraftPanel::HideFronts() {
-  for (const auto& card : cards) card->SetFrontShown(false);
-}
-
 bool DieDraftPanel::HandleInput(InputActionId id, Vec2, bool pressed, float) {
   if (!pressed) return false;
   if (id == InputActionId::Confirm) (confirmButton->CanClick() ? confirmButton : drawButton)->Click();

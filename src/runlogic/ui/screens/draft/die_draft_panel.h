@@ -48,7 +48,6 @@ class DieDraftPanel : public FocusSharingPanel {
 
   void SetPickHints(bool shown);
   void SetExtraMarks(bool shown);
-  void HideFronts();
   void BindKeywordLists();
 
   void Focus() override { selection->Focus(); }

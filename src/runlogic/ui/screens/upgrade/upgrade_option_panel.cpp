@@ -77,10 +77,6 @@ void UpgradeOptionPanel::SetHintShown(bool shown) { hintObject->SetActive(shown)
 
 void UpgradeOptionPanel::SetDimmed(bool dimmed) { dimObject->SetActive(dimmed); }
 
-void UpgradeOptionPanel::FocusDetails() { innerSelection->Focus(); }
-
-void UpgradeOptionPanel::UnfocusDetails() { innerSelection->ClearSelection(); }
-
 bool UpgradeOptionPanel::HandleInput(InputActionId id, Vec2, bool pressed, float) {
   if (pressed && (id == InputActionId::Up || id == InputActionId::Down)) SteerFocus(innerSelection, id);
   return true;

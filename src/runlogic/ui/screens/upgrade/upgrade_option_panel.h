@@ -38,9 +38,7 @@ class UpgradeOptionPanel : public UiPanel, public ISelectableItem {
   void SetHintShown(bool shown);
   void SetDimmed(bool dimmed);
 
-  /// These three work on the focus among the option's trait and faces.
-  void FocusDetails();
-  void UnfocusDetails();
+  /// Works on the focus among the option's trait and faces.
   bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
   void SetSelected(bool focused) override;
