@@ -5,12 +5,16 @@
 #include "engine/scene/scenes.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
+#include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/map/model/run_map.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
@@ -197,6 +201,44 @@ TEST_F(SceneTutorialScene, TheNewDieIsShownOnTheHomeScreenAndTheHintLeadsBackToT
   RunFrames(2);
   EXPECT_EQ(back, true);
   EXPECT_FALSE(tutorial->hint->root->ActiveInHierarchy());
+}
+
+TEST_F(SceneTutorialScene, EncounterStepsComeOncePerSceneAndTheItemStepOnlyInItsFight) {
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
+  tutorial->Abort();
+  const auto enter = [](std::string_view id) {
+    const auto record = New<EncounterRecord>();
+    record->definition = EncounterTable::definitions.At(id);
+    EncounterController::Instance()->encounterRecordSet.Raise(record);
+  };
+  const auto read = [this](int number) {
+    const auto message = tutorial->overlay->Panel(number);
+    if (!RunUntil([&] { return message->IsListening(); }, 5)) return false;
+    Click(message);
+    RunFrames(2);
+    return true;
+  };
+  enter(keys::kSecondEncounter);
+  ASSERT_TRUE(read(8));
+  enter(keys::kSecondEncounter);
+  RunSeconds(kLook);
+  EXPECT_FALSE(AnyPanelOut()) << "The second fight's word comes once";
+
+  // A consumable found outside the item fight waits for the next fight's start.
+  ASSERT_TRUE(ConsumableInventory::Instance()->AddRandom());
+  RunSeconds(kLook);
+  EXPECT_FALSE(AnyPanelOut());
+  enter(keys::kItemEncounter);
+  enter(keys::kLastEncounter);
+  ASSERT_TRUE(read(11));
+  ASSERT_TRUE(ConsumableInventory::Instance()->AddRandom());
+  RunSeconds(kLook);
+  EXPECT_FALSE(AnyPanelOut()) << "The last fight's record ended the item fight";
+  enter(keys::kItemEncounter);
+  const auto items = ConsumableInventory::Instance();
+  items->Remove(items->held.First());
+  ASSERT_TRUE(items->AddRandom());
+  EXPECT_TRUE(read(10));
 }
 
 TEST_F(SceneTutorialScene, AnUnknownSequenceCompletesAtOnceAndAHeldRestrictionWaitsForTheScript) {
