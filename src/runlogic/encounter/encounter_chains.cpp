@@ -11,9 +11,9 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
-#include "runlogic/ui/framework/scenes/scene_controller_b.h"
-#include "runlogic/ui/framework/scenes/scene_controller_c.h"
+#include "runlogic/ui/framework/scenes/gauge_scene_controller.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
+#include "runlogic/ui/framework/scenes/wheel_scene_controller.h"
 
 namespace pebblor {
 namespace {

@@ -24,9 +24,9 @@
 #include "runlogic/run/run_status_list.h"
 #include "runlogic/tutorial/encounter_tutorial.h"
 #include "runlogic/ui/framework/hud_navigator.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
-#include "runlogic/ui/framework/scenes/scene_controller_b.h"
-#include "runlogic/ui/framework/scenes/scene_controller_c.h"
+#include "runlogic/ui/framework/scenes/gauge_scene_controller.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
+#include "runlogic/ui/framework/scenes/wheel_scene_controller.h"
 #include "runlogic/ui/screens/events/offer_screen.h"
 
 namespace pebblor {

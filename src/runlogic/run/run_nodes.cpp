@@ -23,9 +23,9 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/unlocks/unlock_manager.h"
 #include "runlogic/save/run_record.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
-#include "runlogic/ui/framework/scenes/scene_controller_b.h"
-#include "runlogic/ui/framework/scenes/scene_controller_c.h"
+#include "runlogic/ui/framework/scenes/gauge_scene_controller.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
+#include "runlogic/ui/framework/scenes/wheel_scene_controller.h"
 
 namespace pebblor {
 namespace {

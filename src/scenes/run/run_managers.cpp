@@ -22,9 +22,9 @@
 #include "runlogic/run/run_status_list.h"
 #include "runlogic/run/steam_achievements.h"
 #include "runlogic/run/unlocks/unlock_manager.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
-#include "runlogic/ui/framework/scenes/scene_controller_b.h"
-#include "runlogic/ui/framework/scenes/scene_controller_c.h"
+#include "runlogic/ui/framework/scenes/gauge_scene_controller.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
+#include "runlogic/ui/framework/scenes/wheel_scene_controller.h"
 #include "scenes/audio/audio_setup.h"
 
 namespace pebblor {

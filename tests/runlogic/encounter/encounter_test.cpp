@@ -15,7 +15,7 @@
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_status_list.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 #include "support/fight.h"
 
 namespace pebblor {

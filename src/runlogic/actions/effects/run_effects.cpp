@@ -11,7 +11,7 @@
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 
 namespace pebblor {
 namespace {

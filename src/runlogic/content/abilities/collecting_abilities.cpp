@@ -12,7 +12,7 @@
 #include "runlogic/content/dice/stunnable_die.h"
 #include "runlogic/encounter/roll_record.h"
 #include "runlogic/rules/standard_ability.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 
 namespace pebblor {
 namespace {

@@ -15,7 +15,7 @@
 #include "runlogic/rules/die_attachment.h"
 #include "runlogic/rules/rule_utils.h"
 #include "runlogic/rules/standard_ability.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 
 namespace pebblor {
 namespace {

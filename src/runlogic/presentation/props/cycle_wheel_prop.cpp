@@ -12,7 +12,7 @@
 #include "runlogic/presentation/props/selectable_scene_props.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/type_cycle.h"
-#include "runlogic/ui/framework/scenes/scene_controller_b.h"
+#include "runlogic/ui/framework/scenes/wheel_scene_controller.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 

@@ -10,7 +10,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 

@@ -7,7 +7,7 @@
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/rules/rule_utils.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 
 namespace pebblor {
 namespace {

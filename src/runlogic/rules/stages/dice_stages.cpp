@@ -10,7 +10,7 @@
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/rules/rule_utils.h"
 #include "runlogic/rules/scripted_dice.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 
 namespace pebblor {
 namespace {

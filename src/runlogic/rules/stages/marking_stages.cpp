@@ -13,7 +13,7 @@
 #include "runlogic/rules/rule_prefabs.h"
 #include "runlogic/rules/rule_utils.h"
 #include "runlogic/run/run_manager.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 
 namespace pebblor {
 namespace {

@@ -1,9 +1,9 @@
 #include "runlogic/ui/framework/scenes/place_scene_focus.h"
 
 #include "runlogic/framework/assets/asset_kind.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
-#include "runlogic/ui/framework/scenes/scene_controller_b.h"
-#include "runlogic/ui/framework/scenes/scene_controller_c.h"
+#include "runlogic/ui/framework/scenes/gauge_scene_controller.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
+#include "runlogic/ui/framework/scenes/wheel_scene_controller.h"
 #include "runlogic/ui/framework/selection_group.h"
 
 namespace pebblor {

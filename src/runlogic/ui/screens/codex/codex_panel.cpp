@@ -18,7 +18,7 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/location_counters.h"
-#include "runlogic/ui/framework/scenes/scene_controller_c.h"
+#include "runlogic/ui/framework/scenes/gauge_scene_controller.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"

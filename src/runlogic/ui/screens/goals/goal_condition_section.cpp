@@ -22,7 +22,7 @@
 #include "runlogic/rules/status_kind.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 #include "runlogic/ui/framework/widgets/small_panels.h"
 
 namespace pebblor {

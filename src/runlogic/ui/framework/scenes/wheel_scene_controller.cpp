@@ -1,4 +1,4 @@
-#include "runlogic/ui/framework/scenes/scene_controller_b.h"
+#include "runlogic/ui/framework/scenes/wheel_scene_controller.h"
 
 #include <algorithm>
 

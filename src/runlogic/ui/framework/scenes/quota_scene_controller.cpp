@@ -1,4 +1,4 @@
-#include "runlogic/ui/framework/scenes/scene_controller_a.h"
+#include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "runlogic/ui/framework/scenes/scene_controller_c.h"
+#include "runlogic/ui/framework/scenes/gauge_scene_controller.h"
 
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
