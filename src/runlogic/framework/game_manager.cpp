@@ -12,6 +12,7 @@
 #include "runlogic/data/config/ui_configs.h"
 #include "runlogic/data/progress/perk_table.h"
 #include "runlogic/devtools/log_viewer/log_viewer.h"
+#include "runlogic/framework/input_manager.h"
 #include "runlogic/platform/display_settings.h"
 #include "runlogic/platform/web_api.h"
 #include "runlogic/presentation/audio/audio_manager.h"
@@ -54,6 +55,26 @@ constexpr std::pair<std::string_view, bool FeatureFlags::*> kFlagsByPerk[] = {
     {feature_perks::kLongerWork, &FeatureFlags::longerWork},
     {feature_perks::kWidestSpread, &FeatureFlags::widestSpread},
 };
+
+/// A press that asks for something, rather than one that only moves the focus.
+bool IsDeliberatePress(InputActionId id) {
+  using enum InputActionId;
+  switch (id) {
+    case None:
+    case Up:
+    case Down:
+    case Left:
+    case Right:
+    case StickLeft:
+    case StickRight:
+    case StickUp:
+    case StickDown:
+    case FocusSection:
+    case FocusLineup:
+    case FocusScene: return false;
+    default: return true;
+  }
+}
 
 void LogPipeline() { Log::Debug("Render pipeline: {}", RenderPipeline::Current()->name); }
 
@@ -129,12 +150,30 @@ void GameManager::ClearTutorialTarget() { SetTutorialTarget(nullptr); }
 
 bool GameManager::IsTutorialTarget(Ref<Object> element) {
   if (!tutorialRestricted) return true;
-  return tutorialTarget && tutorialTarget->expectedElement == element && ConsumeTutorialTarget();
+  if (tutorialTarget && tutorialTarget->expectedElement == element) return ConsumeTutorialTarget();
+  RefuseTutorialElement();
+  return false;
 }
 
 bool GameManager::IsTutorialTargetObject(Ref<Object> object) {
   if (!tutorialRestricted) return true;
-  return tutorialTarget && tutorialTarget->expectedObject == object && ConsumeTutorialTarget();
+  if (tutorialTarget && tutorialTarget->expectedObject == object) return ConsumeTutorialTarget();
+  RefuseTutorialElement();
+  return false;
+}
+
+void GameManager::RefuseTutorialElement() {
+  // Moving the focus across other elements on the way to the marked one is no mistake, and neither is an element
+  // that the game asks about by itself.
+  if (InputManager::HasInstance() && IsDeliberatePress(InputManager::Instance()->OfferedPress())) {
+    ShowTutorialRefusal();
+  }
+}
+
+void GameManager::ShowTutorialRefusal() {
+  if (tutorialRestricted && tutorialTarget && tutorialTarget->GetGameObject()->ActiveInHierarchy()) {
+    tutorialTarget->Pulse();
+  }
 }
 
 bool GameManager::ConsumeTutorialTarget() {

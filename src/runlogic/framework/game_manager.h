@@ -55,6 +55,8 @@ class GameManager final : public Singleton<GameManager> {
   bool IsTutorialTarget(Ref<Object> element);
   /// The same test against the payload that the pointer was given.
   bool IsTutorialTargetObject(Ref<Object> object);
+  /// Shows the player that the tutorial turned a press away: the marker that it waits on pulses.
+  void ShowTutorialRefusal();
 
   void SetOverlayVisible(bool visible);
   void MarkStateLoaded() { stateLoaded = true; }
@@ -137,6 +139,8 @@ class GameManager final : public Singleton<GameManager> {
  private:
   void RecordFinishedRun(Ref<RunRecord> record);
   bool ConsumeTutorialTarget();
+  /// An element that is not the marked one was asked for; only a press of the player's is worth a word.
+  void RefuseTutorialElement();
   void UseStandardPipelinesWhereUnset();
   void LogStartUp();
 };

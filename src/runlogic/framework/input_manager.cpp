@@ -13,6 +13,13 @@ namespace {
 
 using namespace action_names;
 
+/// Puts the press that was offered before back, however the offer ends: a listener may send an event of its own.
+struct OfferedPressScope {
+  InputActionId& offered;
+  InputActionId outer;
+  ~OfferedPressScope() { offered = outer; }
+};
+
 constexpr float kStickThreshold = 0.85f;
 constexpr float kRestTolerance = 1e-5f;
 
@@ -80,6 +87,7 @@ void InputManager::ClearListeners() { listeners.Clear(); }
 
 void InputManager::Dispatch(InputActionId id, Vec2 value, bool pressed, float amount) {
   RefreshControlScheme();
+  const OfferedPressScope scope{offeredPress, std::exchange(offeredPress, pressed ? id : InputActionId::None)};
   for (int i = listeners.Count() - 1; i >= 0; --i) {
     // A listener may have closed others, or all of them.
     if (!listeners.HasIndex(i) || !listeners[i]) continue;

@@ -29,6 +29,8 @@ class InputManager final : public Singleton<InputManager> {
   bool RemoveListener(Ref<IInputListener> listener);
   void ClearListeners();
   void Dispatch(InputActionId id, Vec2 value, bool pressed, float amount);
+  /// The press that the listeners are being offered just now, or none.
+  InputActionId OfferedPress() const { return offeredPress; }
 
   bool GamepadMode() const { return gamepadMode; }
   ControlScheme CurrentScheme() const { return currentScheme; }
@@ -71,6 +73,7 @@ class InputManager final : public Singleton<InputManager> {
   bool stickLatched = false;
   float contactStartTime = 0;
   Vec2 contactStartPosition{};
+  InputActionId offeredPress = InputActionId::None;
 };
 
 }  // namespace pebblor

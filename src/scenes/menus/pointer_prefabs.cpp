@@ -9,6 +9,9 @@ namespace pebblor {
 namespace {
 
 constexpr float kBounceSeconds = 0.8f;
+/// The arrow's swell when the player presses something other than what it points at.
+constexpr float kPulseSeconds = 0.4f;
+constexpr float kPulseScale = 1.5f;
 constexpr Vec2 kArrowLow{0, 50};
 constexpr Vec2 kArrowHigh{0, 76};
 constexpr float kKeySize = 72;
@@ -44,6 +47,11 @@ Ref<WorldMarker> BuildWorldMarker(ui::Parent parent) {
       AnimationClip(kBounceSeconds)
           .AnchoredPosition(tip, {{0, kArrowLow}, {kBounceSeconds / 2, kArrowHigh}, {kBounceSeconds, kArrowLow}})
           .Loop());
+  marker->pulseAnimator = root.Add<Animator>();
+  marker->pulseAnimator->AddState("Still");
+  marker->pulseAnimator->AddTriggeredState(
+      WorldMarker::kPulseState,
+      AnimationClip(kPulseSeconds).Scale(tip, {{0, 1}, {kPulseSeconds / 3, kPulseScale}, {kPulseSeconds, 1}}), "Still");
   marker->prompt = ui::Prompt(root, InputActionId::Submit).At(ui::Anchor::Center, {theme::kIcon, theme::kIcon});
   return marker;
 }

@@ -1,6 +1,7 @@
 #include "runlogic/tutorial/run_tutorial.h"
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/encounter/encounter_controller.h"
@@ -10,6 +11,7 @@
 #include "runlogic/presentation/camera/camera_rig.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/animated_prop.h"
+#include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
@@ -21,7 +23,9 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/relics/relic_bar_panel.h"
 #include "support/run_fixture.h"
+#include "support/user_input.h"
 
 namespace pebblor {
 namespace {
@@ -112,6 +116,80 @@ TEST_F(Tutorial, OnlyTheMarkedTargetGetsThroughAndUsingItEndsTheWait) {
   EXPECT_TRUE(done);
   EXPECT_FALSE(game->tutorialRestricted);
   EXPECT_TRUE(game->allowedInputIds.IsEmpty());
+}
+
+TEST_F(Tutorial, AKeyOrButtonThatTheMarkerRefusesMakesItPulseOnceAndGoesNoFurther) {
+  const auto marker = PointAtClose();
+  ASSERT_TRUE(marker);
+  struct Case {
+    Id id;
+    bool pressed;
+    bool pulses;
+  };
+  for (const Case& press :
+       {Case{Id::ToggleRelics, true, true}, Case{Id::Submit, true, true}, Case{Id::StickUp, true, true},
+        Case{Id::Submit, false, false}, Case{Id::Modifier, true, false}, Case{Id::Left, true, false}}) {
+    Send(press.id, press.pressed);
+    EXPECT_EQ(marker->IsPulsing(), press.pulses) << static_cast<int>(press.id) << " pressed " << press.pressed;
+    RunSeconds(1);
+    EXPECT_FALSE(marker->IsPulsing()) << "one pulse, then it rests";
+  }
+  EXPECT_FALSE(hud->listPanel->IsOpen()) << "the refused key did nothing";
+  EXPECT_EQ(GameManager::Instance()->tutorialTarget, marker);
+
+  guided_step::Lock();
+  Send(Id::Submit);
+  EXPECT_FALSE(marker->IsPulsing()) << "while the guide talks, everything waits without a word";
+}
+
+TEST_F(Tutorial, AButtonOtherThanTheMarkedOnePulsesTheMarkerOnlyWhenThePlayerPressedIt) {
+  const auto marker = PointAtClose();
+  /// Stands for a screen that submits its focused button, which is not the marked one.
+  struct Screen : Object, IInputListener {
+    bool IsBlocking() const override { return false; }
+    bool OnInput(InputActionId, Vec2, bool pressed, float) override {
+      if (pressed) EXPECT_FALSE(GameManager::Instance()->IsTutorialTargetObject(other));
+      return false;
+    }
+    Ref<GameObject> other;
+  };
+  const auto screen = New<Screen>();
+  screen->other = hud->infoOverlay->tabButton->GetGameObject();
+  InputManager::Instance()->AddListener(screen);
+  // Both pass the gate: pressing the wrong button is refused, moving the focus over it is not.
+  for (const auto [id, pulses] : {std::pair{Id::Cancel, true}, std::pair{Id::Left, false}}) {
+    Send(id);
+    EXPECT_EQ(marker->IsPulsing(), pulses) << static_cast<int>(id);
+    RunSeconds(1);
+  }
+  InputManager::Instance()->RemoveListener(screen);
+
+  EXPECT_FALSE(GameManager::Instance()->IsTutorialTargetObject(screen->other));
+  RunFrame();
+  EXPECT_FALSE(marker->IsPulsing()) << "the game asked by itself, not the player";
+  EXPECT_TRUE(marker);
+}
+
+TEST_F(Tutorial, AClickBesideTheMarkedButtonPulsesTheMarkerAndAClickOnItUsesIt) {
+  const auto button = hud->runEventAnimator->rightButton;
+  ASSERT_TRUE(button->GetGameObject()->ActiveInHierarchy());
+  const auto canvasRoot = GameObject::Find(RunTutorial::kCanvasRootName)->GetComponent<RectTransform>();
+  const auto marker = guided_step::PointAtTarget(
+      guided_step::kMarkerPrefab, canvasRoot,
+      {.target = button->GetTransform(), .expected = button->GetGameObject(), .expectsObject = true});
+  ASSERT_TRUE(marker);
+
+  ClickAt({Screen::Width() / 2.0f, Screen::Height() / 2.0f});
+  EXPECT_TRUE(marker->IsPulsing());
+  RunSeconds(1);
+  EXPECT_TRUE(marker) << "a click elsewhere leaves the lesson waiting";
+
+  Hover(button);
+  HoldMouse();
+  EXPECT_FALSE(marker->IsPulsing()) << "pressing the marked button is no mistake";
+  ReleaseMouse();
+  RunFrame();
+  EXPECT_FALSE(marker);
 }
 
 TEST_F(Tutorial, AMessageTakesEveryInputButBackAndPauseAndClosesOnAFullHold) {

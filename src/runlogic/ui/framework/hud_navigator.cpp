@@ -4,6 +4,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/math.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/board/side.h"
 #include "runlogic/data/encounters/encounter_table.h"
@@ -325,11 +327,23 @@ bool HudNavigator::OnInput(InputActionId id, Vec2 value, bool pressed, float amo
   }
   const Ref<GameManager> game = GameManager::Instance();
   if (game->tutorialRestricted && (game->tutorialSwallowAll || (game->tutorialTarget && !game->IsInputAllowed(id)))) {
+    if (pressed && !game->tutorialSwallowAll) ShowRefusedPress(id);
     return true;
   }
   if (DialogueManager::Instance()->IsBusy()) return false;
   if (currentScreen && !codexLauncher->IsOpen() && currentScreen->OnInput(id, value, pressed, amount)) return true;
   return pressed && OnGlobalKey(id);
+}
+
+void HudNavigator::ShowRefusedPress(InputActionId id) {
+  using enum InputActionId;
+  // A modifier does nothing by itself, and a press that moves the guide's words on is not refused.
+  if (id == Modifier || DialogueManager::Instance()->IsBusy()) return;
+  const Ref<GameManager> game = GameManager::Instance();
+  // The click on the marked element only lands when the button comes up.
+  const bool pointer = id == Click || id == RightClick || id == MiddleClick || id == ContactStart;
+  if (pointer && game->tutorialTarget->Marks(EventSystem::Pick(Input::MousePosition()))) return;
+  game->ShowTutorialRefusal();
 }
 
 bool HudNavigator::OnGlobalKey(InputActionId id) {

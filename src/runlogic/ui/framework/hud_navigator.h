@@ -149,6 +149,8 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void OpenBehindSidePanel(Ref<UiScreen> screen, Ref<ScreenRequest> request);
   void DeliverPendingRequest();
   bool OnGlobalKey(InputActionId id);
+  /// A press that the tutorial's gate swallowed shows on its marker, unless it was a click on what the marker asks for.
+  static void ShowRefusedPress(InputActionId id);
 
   void InitArrows();
   void OnEncounterRequested(int count, bool pick, Ref<CommandTemplate> content, Ref<EncounterDefinition> encounter,

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/animation/animator.h"
 #include "engine/core/error.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/rect_transform.h"
@@ -76,6 +77,24 @@ void WorldMarker::SetPromptAction(InputActionId id) {
 
 void WorldMarker::RefreshPrompt() const {
   if (!prompt) throw Error("The marker has no prompt");
+}
+
+void WorldMarker::Pulse() {
+  if (pulseAnimator && !IsPulsing()) pulseAnimator->SetTrigger(kPulseState);
+}
+
+bool WorldMarker::IsPulsing() const {
+  return pulseAnimator && (pulseAnimator->IsInState(kPulseState) || pulseAnimator->GetBool(kPulseState));
+}
+
+bool WorldMarker::Marks(Ref<GameObject> object) const {
+  if (!object) return false;
+  const Ref<Transform> picked = object->GetTransform();
+  Ref<Transform> expected;
+  const Ref<Object> payload = expectedElement ? expectedElement : expectedObject;
+  if (const auto expectedGameObject = payload.As<GameObject>()) expected = expectedGameObject->GetTransform();
+  if (const auto expectedComponent = payload.As<Component>()) expected = expectedComponent->GetTransform();
+  return (target && picked->IsChildOf(target)) || (expected && picked->IsChildOf(expected));
 }
 
 void WorldMarker::HideArrow() { arrow->GetGameObject()->SetActive(false); }

@@ -4,6 +4,7 @@
 
 namespace pebblor {
 
+class Animator;
 class Camera;
 class GamepadPrompt;
 
@@ -11,6 +12,9 @@ class GamepadPrompt;
 /// usable.
 class WorldMarker : public UiPanel {
  public:
+  /// The pulse's state and the trigger that starts it.
+  static constexpr std::string_view kPulseState = "Pulse";
+
   void LateUpdate() override;
 
   /// Follows something in the world. The marker moves onto the container's first child, which must have a size.
@@ -28,8 +32,17 @@ class WorldMarker : public UiPanel {
   void ShowMarker() { SetShown(true); }
   void HideArrow();
 
+  /// Tells the player that what they pressed is not what the marker asks for: the arrow swells once. A pulse that is
+  /// under way runs to its end.
+  void Pulse();
+  bool IsPulsing() const;
+  /// Whether the object is what the marker points at or expects, or a part of it.
+  bool Marks(Ref<GameObject> object) const;
+
   Ref<RectTransform> markerRect;
   Ref<Transform> arrow;
+  /// Plays the pulse; a marker without one does not pulse.
+  Ref<Animator> pulseAnimator;
   Ref<GamepadPrompt> prompt;
   Ref<Object> expectedElement;
   Ref<Object> expectedObject;
