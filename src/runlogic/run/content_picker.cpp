@@ -34,6 +34,9 @@ constexpr int kSetBLevel = 8;
 /// At this point of the story no character is met on the way.
 constexpr int kLonelyDifficulty = 5;
 constexpr int kLonelyWins = 2;
+/// Every so many levels the choices lean to a shop and a repair stop; at two other levels, to gear.
+constexpr int kRestEvery = 5;
+constexpr int kGearLevels[] = {6, 16};
 
 /// So many characters of a set are put on nodes of these layers.
 struct CharacterPass {
@@ -140,8 +143,8 @@ List<ContentCategory> ContentPicker::CategoriesForLevel(int level) {
   if (level == 2) return {Fight, DieOffer, DieOffer};
   if (level == kLastLayer) return {PlaceChain};
   if (level == 2 * kLastLayer) return {Finale};
-  if (level % 5 == 0) return {Shop, Repair, DieOffer};
-  if (level == 6 || level == 16) return {DieOffer, Gear, Shop};
+  if (level % kRestEvery == 0) return {Shop, Repair, DieOffer};
+  if (std::ranges::find(kGearLevels, level) != std::end(kGearLevels)) return {DieOffer, Gear, Shop};
   if (level % 2 != 0) return {Shop, Fight, DieOffer};
   return {DieOffer, Fight, Shop};
 }

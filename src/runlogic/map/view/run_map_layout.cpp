@@ -29,6 +29,8 @@ constexpr float kScaleUnits = 1000;
 constexpr float kPositionUnits = 1000;
 /// The cosine of the angle at which an authored map's diagonal crosses the view.
 constexpr float kDiagonalCosine = 0.8f;
+/// No place counts as near at this distance or beyond.
+constexpr float kFarthestNeighbour = 99999;
 
 constexpr float kUpperThreshold = -0.03f;
 constexpr float kColumnThresholds[] = {-0.26f, 0, 0.26f};
@@ -49,7 +51,7 @@ bool IsLeftOf(Vec2 from, Vec2 to, Vec2 point) {
 
 Ref<PlaceDefinition> FindNearestPlace(const List<Ref<PlaceDefinition>>& candidates, const PlaceDefinition& place) {
   Ref<PlaceDefinition> nearest;
-  float nearestDistance = 99999;
+  float nearestDistance = kFarthestNeighbour;
   for (const auto& candidate : candidates) {
     if (candidate->id == place.id || candidate->kind == PlaceKind::Landmark) continue;
     if (const float distance = Distance(candidate->position, place.position); distance < nearestDistance) {
