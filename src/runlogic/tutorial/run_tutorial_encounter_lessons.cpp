@@ -163,10 +163,9 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
                        .expected = actor->GetGameObject(),
                        .allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup},
                        .navigation = true});
-  // Only the sheet of the marked die ends the wait: hovering or clicking the other die opens the sheet on that die.
-  while (!info || !info->GetGameObject()->ActiveSelf() || info->CurrentDie() != companion) co_yield kFrame;
-  // Opening the sheet by a click has usually used the marker up already.
-  if (marker) marker->Remove();
+  // The pointer passing over a die opens its sheet too, but the lessons after this one throw the die in hand: only
+  // picking the marked die up, which uses the marker and opens its sheet, ends the wait.
+  while (marker || !info || !info->GetGameObject()->ActiveSelf() || info->CurrentDie() != companion) co_yield kFrame;
   game->ClearAllowedInputs();
 
   for (const int number : {1, 2}) {

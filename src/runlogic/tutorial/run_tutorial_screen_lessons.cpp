@@ -11,8 +11,8 @@
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/party/gear_assign_panel.h"
-#include "runlogic/ui/screens/report/outcome_event_entries.h"
-#include "runlogic/ui/screens/report/report_parts.h"
+#include "runlogic/ui/screens/results/run_result_panel.h"
+#include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_screen.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 
@@ -38,16 +38,15 @@ FloatCoroutine RunTutorial::HubLesson() {
   // The cards announce themselves at the end of their animation; a page without one must not keep the player locked.
   co_yield Await(guided_step::WaitUntilOrTimeout({this, [this] { return cardViewReady; }}, kCardViewGraceSeconds));
   guided_step::Unlock();
-  const auto cards = FindObjectOfType<ScrollingReport>();
+  const auto result = FindObjectOfType<RunResultPanel>();
   if (const auto companion = FindDie("DieKind002")) companion->ApplyUpgrade(0);
   if (overlay) guided_step::SetRestriction(true);
   co_yield CoroutineScheduler::WaitForSeconds(1.0f);
   guided_step::SayTutorialLine("R01");
   co_yield Await(guided_step::WaitForDialogue());
 
-  const auto entries = FindObjectsOfType<DieEventEntry>();
-  const auto card =
-      entries.Find([](const auto& entry) { return entry->Definition() && entry->Definition()->name == "DieKind002"; });
+  const auto rows = FindObjectsOfType<RunResultDieRow>();
+  const auto card = rows.Find([](const auto& row) { return row->definition && row->definition->name == "DieKind002"; });
   if (!card) {
     guided_step::SetRestriction(false);
     co_return;
@@ -58,7 +57,7 @@ FloatCoroutine RunTutorial::HubLesson() {
                              .expected = card,
                              .allowedInputs = {Id::Submit},
                              .navigation = true});
-  if (GamepadActive() && cards) cards->FocusItem(card);
+  if (GamepadActive() && result) result->FocusItem(card);
   co_yield Await(guided_step::AwaitTargetUse(marker));
   const auto game = GameManager::Instance();
   game->interactionEnabled = false;

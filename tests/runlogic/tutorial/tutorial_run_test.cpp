@@ -6,8 +6,10 @@
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
@@ -31,6 +33,7 @@
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
@@ -43,6 +46,7 @@
 #include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/repair/shop_flow_panel.h"
 #include "runlogic/ui/screens/report/command_report_panel.h"
+#include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/shop/stock_panel.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
@@ -247,13 +251,27 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
     RunSeconds(0.2f);
   }
   EXPECT_TRUE(won) << Situation();
-  // The hub's lesson and the first upgrade follow the win.
+  // The run's result lists the dice met on the way, and the guide has the Tagalong's row opened there.
   const auto game = GameManager::Instance();
-  for (int step = 0; step < kMostSteps && (!game->currentSave->tutorial->completed || game->tutorialRestricted);
+  const std::string farewell = DialogueTable::GetTutorialText("R02")->text;
+  bool farewellHeard = false;
+  DialogueManager::Instance()->speechEnded.Add(Unowned([&farewell, &farewellHeard](Ref<SpeechRequest> request) {
+    farewellHeard = farewellHeard || (request && request->text == farewell);
+  }));
+  bool rowMarked = false;
+  for (int step = 0;
+       step < kMostSteps && (!game->currentSave->tutorial->completed || game->tutorialRestricted || !farewellHeard);
        ++step) {
+    if (const Ref<WorldMarker> marker = game->tutorialTarget) {
+      const auto row = marker->expectedElement.As<RunResultDieRow>();
+      rowMarked = rowMarked || (row && row->definition->name == "DieKind002");
+    }
     Act();
     RunSeconds(0.2f);
   }
+  DialogueManager::Instance()->speechEnded.Clear();
+  EXPECT_TRUE(rowMarked) << Situation();
+  EXPECT_TRUE(farewellHeard) << Situation();
   const auto dice = DiceInventory::Instance();
   EXPECT_EQ(dice->FindByDefinitionName("DieKind052")->level, 1) << "the first upgrade lesson's die was upgraded";
   EXPECT_EQ(dice->FindByDefinitionName("DieKind034")->level, 1) << "the second fight paid for the Scout's upgrade";
@@ -347,6 +365,29 @@ TEST_F(TutorialRun, WhileAMarkerIsOutOtherClicksChangeNothingAndThePauseMenuStil
     EXPECT_EQ(game->tutorialTarget, marker);
     EXPECT_EQ(state(), before);
   }
+}
+
+TEST_F(TutorialRun, TheFirstFightsMarkedDieIsPickedUpThereAndThrownOntoTheMarkedCell) {
+  // The pointer passing over the die opens its sheet before the click lands; the click must still pick it up.
+  Start(RunMode::Tutorial);
+  const auto companion = DiceInventory::Instance()->FindByDefinitionName("DieKind002");
+  const auto onCellSix = [this] { return screen && screen->board && screen->board->cells[6]->occupant; };
+  bool heldAtTheCell = false;
+  bool itemsExplained = false;
+  for (int step = 0; step < kMostSteps && !(onCellSix() && itemsExplained); ++step) {
+    const auto game = GameManager::Instance();
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    if (marker && marker->expectedElement == screen->board->cells[6]->GetGameObject()) {
+      heldAtTheCell = screen->heldDie == companion->actor;
+    }
+    itemsExplained = itemsExplained || RunTutorial::Instance()->Overlay()->Panel(4)->IsListening();
+    Act();
+    RunSeconds(0.2f);
+  }
+  EXPECT_TRUE(heldAtTheCell) << "the die was in hand when the cell was marked";
+  ASSERT_TRUE(onCellSix()) << Situation();
+  EXPECT_EQ(screen->board->cells[6]->occupant, companion->actor);
+  EXPECT_TRUE(itemsExplained) << "the items that it dropped were explained";
 }
 
 TEST_F(TutorialRun, ADieSheetOpenedOverTheLineupNeverCoversThePocketThatTheLessonPointsAt) {
