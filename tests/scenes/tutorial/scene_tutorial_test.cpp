@@ -24,6 +24,8 @@
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
+#include "runlogic/ui/screens/pause/option_rows.h"
+#include "runlogic/ui/screens/pause/pause_menu.h"
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
@@ -133,7 +135,10 @@ TEST_F(SceneTutorialScene, TheStarMapStepIsPassedWithTheGamepadAlone) {
   EXPECT_TRUE(RunUntil([] { return RunManager::Instance()->level > 0; }, 10)) << "The run travels to the planet";
 }
 
-TEST_F(SceneTutorialScene, LeavingInTheMiddleOfAStepLeavesNoMarkerPanelOrRestriction) {
+/// Leaves the run in the middle of a step: through the run manager, or as a player does, by the pause menu.
+class SceneTutorialLeft : public SceneTutorialScene, public testing::WithParamInterface<bool> {};
+
+TEST_P(SceneTutorialLeft, InTheMiddleOfAStepLeavesNoMarkerPanelOrRestriction) {
   ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
   Click(tutorial->overlay->Panel(3));
   ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObjectOfType<WorldMarker>()); }, 5))
@@ -142,14 +147,27 @@ TEST_F(SceneTutorialScene, LeavingInTheMiddleOfAStepLeavesNoMarkerPanelOrRestric
   ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(4)->IsListening(); }, 10));
   EXPECT_TRUE(GameManager::Instance()->tutorialRestricted);
 
-  RunManager::Instance()->EndSceneTutorialRun();
+  bool lost = false;
+  RunManager::Instance()->runEnded.Add(Unowned([&lost](bool won, bool) { lost = !won; }));
+  if (GetParam()) {
+    PressKey(Key::Escape);
+    RunSeconds(0.5f);
+    const auto abandon = FindObjectOfType<PauseMainPage>()->abandonRunButton;
+    ASSERT_TRUE(abandon->GetGameObject()->ActiveInHierarchy()) << "The pause menu offers to abandon the run";
+    Click(abandon);
+  } else {
+    RunManager::Instance()->EndSceneTutorialRun();
+  }
   RunFrames(2);
+  EXPECT_TRUE(lost) << "The run ends lost";
   EXPECT_FALSE(FindObjectOfType<WorldMarker>());
   EXPECT_FALSE(AnyPanelOut());
   EXPECT_FALSE(GameManager::Instance()->tutorialRestricted);
   RunSeconds(1);
   EXPECT_FALSE(FindObjectOfType<WorldMarker>()) << "No step goes on after the abort";
 }
+
+INSTANTIATE_TEST_SUITE_P(ByCallAndByPauseMenu, SceneTutorialLeft, testing::Bool());
 
 TEST_F(SceneTutorialScene, LeavingTheSceneInTheMiddleOfAStepEndsTheStepQuietly) {
   ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));

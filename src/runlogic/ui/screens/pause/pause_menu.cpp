@@ -24,6 +24,12 @@ bool IsBackInput(InputActionId id) { return id == InputActionId::Back || id == I
 
 bool InMainMenu() { return Scenes::ActiveName() == scene_names::kMainMenu; }
 
+/// The scene tutorial's scene is the run scene with the guide's steps in it, and its run is left in the same way.
+bool InRun() {
+  const std::string_view scene = Scenes::ActiveName();
+  return scene == scene_names::kRun || scene == scene_names::kSceneTutorial;
+}
+
 }  // namespace
 
 void PauseMainPage::Build() {
@@ -56,7 +62,7 @@ void PauseMainPage::OnShown() {
     button->SetActiveIfChanged(offered);
     if (offered) items.Add(button);
   };
-  const bool inRun = Scenes::ActiveName() == scene_names::kRun;
+  const bool inRun = InRun();
   offer(compendiumButton, inRun);
   offer(abandonRunButton, inRun);
   offer(quitToMainMenuButton, !InMainMenu());
