@@ -17,6 +17,7 @@
 #include "runlogic/tutorial/placement_navigator.h"
 #include "runlogic/tutorial/tutorial_keys.h"
 #include "runlogic/ui/screens/board/die_placement_screen.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "scenes/art/glyphs.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/board/board_prefabs.h"
@@ -129,6 +130,8 @@ void BuildTutorialFightScene() {
   navigator->infoOverlay = BuildDieInfoOverlay(canvas, TraitText::Typed);
   screen->infoOverlay = navigator->infoOverlay;
   const Ref<EncounterTutorial> tutorial = BuildTutorial(canvas, navigator, screen, firstBoard);
+  // The held die's card opens over the lights down the right side, which would hide its words and buttons.
+  navigator->infoOverlay->GetTransform()->SetAsLastSibling();
   // The fight's interface goes before the card that ends the tutorial.
   tutorial->outroObject = fightLayer;
   BuildTutorialCanvas(nullptr);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
@@ -38,6 +39,43 @@
 namespace pebblor {
 namespace {
 
+/// Notes, frame by frame, the first time each step of the fight's staging shows on screen, in the order they come.
+class StagingWatch final : public Component {
+ public:
+  void Update() override {
+    const List<Ref<Die>>& party = DiceInventory::Instance()->party;
+    const Ref<DieActor> first = party.IsEmpty() ? nullptr : party[0]->actor;
+    const auto second = party.Count() < 2 ? nullptr : party[1]->actor.As<TintedDieActor>();
+    const bool onStand = first && first->GetTransform()->Parent() == tutorial->dieAnchor;
+    See("welcome lights", tutorial->introObjectA->ActiveSelf());
+    See("second board", tutorial->currentBoard == tutorial->secondBoard);
+    See("first die on its stand", onStand);
+    See("second die armed", second && second->hintObject->ActiveSelf());
+    See("first die in the lineup", Saw("first die on its stand") && first && !onStand);
+    See("last phase", tutorial->phase == 7);
+    See("third board", tutorial->currentBoard == tutorial->thirdBoard);
+    See("party cleared", hadParty && party.IsEmpty());
+    See("board removed", hadBoard && !tutorial->currentBoard);
+    See("cheer", tutorial->sceneAnimator->IsInState("Cheer"));
+    See("closing", !tutorial->outroObject->ActiveSelf());
+    hadParty = !party.IsEmpty();
+    hadBoard = static_cast<bool>(tutorial->currentBoard);
+  }
+
+  Ref<EncounterTutorial> tutorial;
+  /// Outlives the scene.
+  List<std::string>* seen = nullptr;
+
+ private:
+  bool Saw(const std::string& step) const { return seen->Contains(step); }
+  void See(const std::string& step, bool shows) {
+    if (shows && !Saw(step)) seen->Add(step);
+  }
+
+  bool hadParty = false;
+  bool hadBoard = false;
+};
+
 /// The tutorial fight as the run set-up enters it, with mode 0, played by a player who reads every message, follows
 /// every marker and otherwise throws dice, claims met goals and ends turns.
 class TutorialFightScene : public testing::Test {
@@ -47,6 +85,9 @@ class TutorialFightScene : public testing::Test {
     LoadFirstScene(scene_names::kTutorialFight);
     ASSERT_TRUE(RunUntil([this] { return (tutorial = FindObjectOfType<EncounterTutorial>()) && tutorial->overlay; }));
     screen = tutorial->placementScreen;
+    const auto watch = tutorial->GetGameObject()->AddComponent<StagingWatch>();
+    watch->tutorial = tutorial;
+    watch->seen = &staging;
   }
 
   bool InTheFight() const { return Scenes::ActiveName() == scene_names::kTutorialFight; }
@@ -161,6 +202,12 @@ class TutorialFightScene : public testing::Test {
     EXPECT_EQ(phases, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
     EXPECT_TRUE(firstDieStood) << "The first die waits beside the board for its showcase";
     EXPECT_EQ(boards, (List<int>{0, 1, 2})) << "Both board switches";
+    // Each sequence shows in its turn: the opening, the switch to the second board, the first die set on its stand,
+    // the second armed, the showcase that brings the first back, the switch to the third board, the party cleared,
+    // then with the board, the cheer and the closing.
+    EXPECT_EQ(staging, (List<std::string>{"welcome lights", "second board", "first die on its stand",
+                                          "second die armed", "first die in the lineup", "last phase", "third board",
+                                          "party cleared", "board removed", "cheer", "closing"}));
     EXPECT_FALSE(InTheFight()) << "The closing leads on";
     EXPECT_EQ(SceneTransition::Pending().sceneName, fight_tutorial_keys::kLeaveTarget);
     EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::Tutorial);
@@ -170,6 +217,7 @@ class TutorialFightScene : public testing::Test {
   static constexpr int kMostPresses = 16;
   std::set<int> phases;
   List<int> boards;
+  List<std::string> staging;
   bool firstDieStood = false;
   static constexpr float kLook = 0.3f;
 
