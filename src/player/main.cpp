@@ -16,6 +16,8 @@ namespace pebblor {
 namespace {
 
 constexpr int kBadArgument = 2;
+/// The window's title, and the name of the data folder in the system's place for it.
+constexpr char kGameName[] = "Pebblor";
 
 int Complain(std::string_view reason, int exitCode) {
   fmt::print(stderr, "pebblor: {}\n", reason);
@@ -23,7 +25,7 @@ int Complain(std::string_view reason, int exitCode) {
 }
 
 void OpenDataFolder(const Options& options) {
-  Files::SetDataFolder(options.dataFolder);
+  Files::SetDataFolder(options.dataFolder.empty() ? Files::UserDataFolder(kGameName) : options.dataFolder);
   Files::CreateFolder(Files::DataFolder());
   Log::OpenFile(Files::Combine(Files::DataFolder(), "pebblor.log"));
   if (!options.developer) Log::SetTerminalLevel(LogLevel::Warning);
@@ -32,7 +34,7 @@ void OpenDataFolder(const Options& options) {
 void Play(const Options& options) {
   std::optional<DesktopBackend> desktop;
   if (!options.headless) {
-    desktop.emplace(DesktopOptions{"Pebblor", options.windowSize, !options.screenshot.empty()});
+    desktop.emplace(DesktopOptions{kGameName, options.windowSize, !options.screenshot.empty()});
     Application::SetBackend(&*desktop);
   } else if (options.windowSize) {
     Screen::ReportResolutions({*options.windowSize});

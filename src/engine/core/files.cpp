@@ -15,7 +15,6 @@ namespace fs = std::filesystem;
 using os::ToPath;
 using os::ToUtf8;
 
-constexpr std::string_view kDataFolderName = "Pebblor";
 constexpr std::string_view kAssetsFolderName = "assets";
 
 std::string chosenDataFolder;
@@ -54,8 +53,10 @@ std::error_code WriteDurably(const fs::path& path, std::string_view bytes) {
 }  // namespace
 
 std::string Files::DataFolder() {
-  return chosenDataFolder.empty() ? ToUtf8(os::UserDataRoot() / kDataFolderName) : chosenDataFolder;
+  return chosenDataFolder.empty() ? UserDataFolder(ToUtf8(os::ProgramPath().stem())) : chosenDataFolder;
 }
+
+std::string Files::UserDataFolder(std::string_view name) { return ToUtf8(os::UserDataRoot() / ToPath(name)); }
 
 void Files::SetDataFolder(const std::string& path) {
   chosenDataFolder = path.empty() ? "" : ToUtf8(fs::absolute(ToPath(path)));

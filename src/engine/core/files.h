@@ -11,10 +11,13 @@ namespace pebblor {
 /// Files and folders, by UTF-8 paths. Whatever changes the disk throws when it fails.
 class Files {
  public:
-  /// Where saves, preferences and the log live: the system's place for them unless set. It may not exist yet.
+  /// Where saves, preferences and the log live: the folder that was set, else the program's own in the system's place
+  /// for them. It may not exist yet.
   static std::string DataFolder();
-  /// The empty text goes back to the system's place. The engine's reset leaves this alone.
+  /// The empty text goes back to the program's own. The engine's reset leaves this alone.
   static void SetDataFolder(const std::string& path);
+  /// The folder of that name in the system's place for a user's data.
+  static std::string UserDataFolder(std::string_view name);
   /// The nearest "assets" folder beside or above the program. Throws when there is none.
   static std::string AssetsFolder();
   static std::string AssetPath(std::string_view relativePath) { return Combine(AssetsFolder(), relativePath); }
