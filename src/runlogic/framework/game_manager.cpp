@@ -7,6 +7,8 @@
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_pipeline.h"
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/data/config/ui_configs.h"
@@ -170,10 +172,16 @@ void GameManager::RefuseTutorialElement() {
   }
 }
 
+void GameManager::RefusePointerPressBesideTarget() {
+  // While the guide talks a click moves the words on, and a click on the marked element lands when the button comes up.
+  if (!tutorialRestricted || tutorialSwallowAll || dialogueShowing || !tutorialTarget) return;
+  if (!tutorialTarget->Marks(EventSystem::Pick(Input::MousePosition()))) ShowTutorialRefusal();
+}
+
 void GameManager::ShowTutorialRefusal() {
-  if (tutorialRestricted && tutorialTarget && tutorialTarget->GetGameObject()->ActiveInHierarchy()) {
-    tutorialTarget->Pulse();
-  }
+  // Only where the tutorial is what holds the player back: not in a paused game, nor while nothing may be used.
+  if (!tutorialRestricted || !tutorialTarget || !CanInteract() || Time::Scale() == 0) return;
+  if (tutorialTarget->GetGameObject()->ActiveInHierarchy()) tutorialTarget->Pulse();
 }
 
 bool GameManager::ConsumeTutorialTarget() {

@@ -57,6 +57,8 @@ class GameManager final : public Singleton<GameManager> {
   bool IsTutorialTargetObject(Ref<Object> object);
   /// Shows the player that the tutorial turned a press away: the marker that it waits on pulses.
   void ShowTutorialRefusal();
+  /// The same for a press of the pointer beside what the marker asks for, whatever lies under it.
+  void RefusePointerPressBesideTarget();
 
   void SetOverlayVisible(bool visible);
   void MarkStateLoaded() { stateLoaded = true; }

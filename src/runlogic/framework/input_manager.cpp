@@ -6,12 +6,18 @@
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/input/player_input.h"
+#include "runlogic/framework/game_manager.h"
 #include "runlogic/input/action_names.h"
 
 namespace pebblor {
 namespace {
 
 using namespace action_names;
+
+bool IsPointerPress(InputActionId id) {
+  using enum InputActionId;
+  return id == Click || id == RightClick || id == MiddleClick || id == ContactStart;
+}
 
 /// Puts the press that was offered before back, however the offer ends: a listener may send an event of its own.
 struct OfferedPressScope {
@@ -88,6 +94,9 @@ void InputManager::ClearListeners() { listeners.Clear(); }
 void InputManager::Dispatch(InputActionId id, Vec2 value, bool pressed, float amount) {
   RefreshControlScheme();
   const OfferedPressScope scope{offeredPress, std::exchange(offeredPress, pressed ? id : InputActionId::None)};
+  if (pressed && IsPointerPress(id) && GameManager::HasInstance()) {
+    GameManager::Instance()->RefusePointerPressBesideTarget();
+  }
   for (int i = listeners.Count() - 1; i >= 0; --i) {
     // A listener may have closed others, or all of them.
     if (!listeners.HasIndex(i) || !listeners[i]) continue;

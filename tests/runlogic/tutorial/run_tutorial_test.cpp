@@ -1,5 +1,6 @@
 #include "runlogic/tutorial/run_tutorial.h"
 
+#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "runlogic/data/encounters/challenge_table.h"
@@ -179,7 +180,14 @@ TEST_F(Tutorial, AClickBesideTheMarkedButtonPulsesTheMarkerAndAClickOnItUsesIt) 
       {.target = button->GetTransform(), .expected = button->GetGameObject(), .expectsObject = true});
   ASSERT_TRUE(marker);
 
-  ClickAt({Screen::Width() / 2.0f, Screen::Height() / 2.0f});
+  const Vec2 beside{Screen::Width() / 2.0f, Screen::Height() / 2.0f};
+  Time::SetScale(0);
+  ClickAt(beside);
+  Time::SetScale(1);
+  RunFrame();
+  EXPECT_FALSE(marker->IsPulsing()) << "a paused game says nothing";
+
+  ClickAt(beside);
   EXPECT_TRUE(marker->IsPulsing());
   RunSeconds(1);
   EXPECT_TRUE(marker) << "a click elsewhere leaves the lesson waiting";

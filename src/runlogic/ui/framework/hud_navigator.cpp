@@ -4,8 +4,6 @@
 #include "engine/animation/animator.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/math.h"
-#include "engine/input/input.h"
-#include "engine/ui/event_system.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/board/side.h"
 #include "runlogic/data/encounters/encounter_table.h"
@@ -337,13 +335,11 @@ bool HudNavigator::OnInput(InputActionId id, Vec2 value, bool pressed, float amo
 
 void HudNavigator::ShowRefusedPress(InputActionId id) {
   using enum InputActionId;
-  // A modifier does nothing by itself, and a press that moves the guide's words on is not refused.
-  if (id == Modifier || DialogueManager::Instance()->IsBusy()) return;
-  const Ref<GameManager> game = GameManager::Instance();
-  // The click on the marked element only lands when the button comes up.
+  // A modifier does nothing by itself, and a press that moves the guide's words on is not refused. The input manager
+  // answers the pointer's presses itself, in every scene.
   const bool pointer = id == Click || id == RightClick || id == MiddleClick || id == ContactStart;
-  if (pointer && game->tutorialTarget->Marks(EventSystem::Pick(Input::MousePosition()))) return;
-  game->ShowTutorialRefusal();
+  if (id == Modifier || pointer || DialogueManager::Instance()->IsBusy()) return;
+  GameManager::Instance()->ShowTutorialRefusal();
 }
 
 bool HudNavigator::OnGlobalKey(InputActionId id) {

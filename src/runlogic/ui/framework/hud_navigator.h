@@ -149,7 +149,7 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void OpenBehindSidePanel(Ref<UiScreen> screen, Ref<ScreenRequest> request);
   void DeliverPendingRequest();
   bool OnGlobalKey(InputActionId id);
-  /// A press that the tutorial's gate swallowed shows on its marker, unless it was a click on what the marker asks for.
+  /// A press that the tutorial's gate swallowed shows on its marker.
   static void ShowRefusedPress(InputActionId id);
 
   void InitArrows();
