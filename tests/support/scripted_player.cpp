@@ -361,14 +361,16 @@ void ScriptedPlayer::Act() {
     } else {
       PressKey(Key::Escape);
     }
+  } else if (const auto message = ListeningMessage()) {
+    // A tutorial's message may come up while someone speaks, and then takes every press first: it goes by a held
+    // submit or a click, whereas a short press only moves the speech on when nothing lies over it.
+    DismissMessage(message);
   } else if (DialogueManager::HasInstance() && DialogueManager::Instance()->IsBusy()) {
     if (style.gamepad) {
       PressAction(static_cast<int>(InputActionId::Submit));
     } else {
       PressKey(Key::Space);
     }
-  } else if (const auto message = ListeningMessage()) {
-    DismissMessage(message);
   } else if (const auto book = FindObjectOfType<CompendiumMenu>(); book && book->root->ActiveSelf()) {
     // A few of the run's links open the compendium, which a greedy player puts away again.
     if (style.gamepad) {
