@@ -832,6 +832,15 @@ void ScriptedPlayer::ChooseOnScreen() {
 }
 
 Ref<Transform> ScriptedPlayer::FocusedItem() const {
+  // The pause menu lies over every screen while it is open, and its buttons show the focus themselves.
+  if (const auto pause = FindObjectOfType<PauseMenu>(); pause && pause->root->ActiveSelf()) {
+    const Ref<Transform> menu = pause->root->GetTransform();
+    const auto item = FindObjectsOfType<Selectable>().Find([&](Ref<Selectable> selectable) {
+      return selectable->IsHighlighted() && selectable->GetGameObject()->ActiveInHierarchy() &&
+             selectable->GetTransform()->IsChildOf(menu);
+    });
+    return item ? item->GetTransform() : nullptr;
+  }
   if (const auto fight = OpenFight()) {
     const Ref<Component> current = fight->focusGroup ? fight->focusGroup->GetCurrent().As<Component>() : nullptr;
     if (current) return current->GetTransform();
@@ -1077,7 +1086,17 @@ void ScriptedPlayer::QuitToMenu() {
   const auto quit = FindObjectsOfType<UiButton>().Find([](Ref<UiButton> button) {
     return button->CanClick() && Caption(button) == pause_texts::kQuitToMainMenu && IsReachable(button);
   });
-  if (!quit) return;
+  if (!quit) {
+    // A page of options may have opened in its place; the way back leads to the menu's first page.
+    if (const auto pause = FindObjectOfType<PauseMenu>(); pause && pause->root->ActiveSelf()) {
+      if (style.gamepad) {
+        PressAction(static_cast<int>(InputActionId::Cancel));
+      } else {
+        PressKey(Key::Escape);
+      }
+    }
+    return Wait(kAfterPress);
+  }
   if (style.gamepad) {
     SteerFocusTo(quit->GetTransform());
     PressAction(static_cast<int>(InputActionId::Submit));
