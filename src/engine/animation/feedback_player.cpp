@@ -5,7 +5,8 @@
 namespace pebblor {
 namespace {
 
-constexpr int kShakeVibrato = 30;
+/// Scale punches swing back past their rest less far than the tweens' default.
+constexpr float kPunchElasticity = 0.4f;
 
 }  // namespace
 
@@ -14,18 +15,14 @@ void FeedbackPlayer::AddTween(Callback<Ref<Tween>()> make, float delay) { steps.
 void FeedbackPlayer::AddCall(Callback<void()> call, float delay) { steps.Add({.delay = delay, .call = call}); }
 
 void FeedbackPlayer::AddPunchScale(Ref<Transform> target, float amount, float duration, float delay) {
-  AddTween(
-      Unowned([=] { return Tweens::PunchScale(target, Vec3(amount), {.duration = duration, .elasticity = 0.4f}); }),
-      delay);
+  AddTween(Unowned([=] {
+             return Tweens::PunchScale(target, Vec3(amount), {.duration = duration, .elasticity = kPunchElasticity});
+           }),
+           delay);
 }
 
 void FeedbackPlayer::AddPunchRotation(Ref<Transform> target, float degrees, float duration, float delay) {
   AddTween(Unowned([=] { return Tweens::PunchRotation(target, kForward * degrees, {.duration = duration}); }), delay);
-}
-
-void FeedbackPlayer::AddShake(Ref<Transform> target, float strength, float duration, float delay) {
-  const ShakeOptions options{.duration = duration, .strength = strength, .vibrato = kShakeVibrato};
-  AddTween(Unowned([=] { return Tweens::ShakePosition(target, options); }), delay);
 }
 
 void FeedbackPlayer::AddReset(Callback<void()> restore) { restores.Add(restore); }

@@ -21,13 +21,12 @@ class FeedbackPlayer : public Component {
   void AddCall(Callback<void()> call, float delay = 0);
   void AddPunchScale(Ref<Transform> target, float amount, float duration = 0.3f, float delay = 0);
   void AddPunchRotation(Ref<Transform> target, float degrees, float duration = 0.3f, float delay = 0);
-  void AddShake(Ref<Transform> target, float strength, float duration = 0.3f, float delay = 0);
   /// Something for Reset to do.
   void AddReset(Callback<void()> restore);
 
   /// Starts over if it is playing.
   void Play();
-  /// Sends the tweens to their ends, where punches and shakes are at rest, and skips the calls still to come.
+  /// Sends the tweens to their ends, where punches are at rest, and skips the calls still to come.
   void Stop();
   /// Stops, and restores what the scene asked for.
   void Reset();

@@ -9,6 +9,8 @@ namespace {
 
 constexpr Color kShadowColor{0.02f, 0.02f, 0.09f, 0.38f};
 constexpr float kLipDarkening = 0.26f;
+/// A shadow sits this share of its softness below its box.
+constexpr float kShadowDrop = 0.3f;
 
 /// Darkens towards a warm tone rather than towards grey.
 Color Darkened(Color color, float amount) { return color * Color(1 - amount * 0.85f, 1 - amount, 1 - amount * 1.1f); }
@@ -75,7 +77,7 @@ void Image::PaintShape(Painter& painter, const Rect& rect, Color paint) const {
 
   if (box.shadow > 0) {
     const Color shadow = kShadowColor.WithAlpha(kShadowColor.a * paint.a);
-    const Rect below{rect.x, rect.y - box.shadow * 0.3f, rect.width, rect.height};
+    const Rect below{rect.x, rect.y - box.shadow * kShadowDrop, rect.width, rect.height};
     painter.FillRounded(below, box.radius, shadow, shadow, box.shadow);
   }
   if (box.lip > 0) {
