@@ -155,6 +155,9 @@ void RunTutorial::EndFightLessons() {
   for (const CoroutineHandle lesson : fightLessons) CoroutineScheduler::Kill(lesson);
   fightLessons.Clear();
   panelsWaiting.Clear();
+  selectionPanelsShown.Clear();
+  selectionPanelsPending = 0;
+  holdSelectionPanels = false;
   // A won fight takes the board away, and with it whatever a marker or a message was waiting for there.
   const auto game = GameManager::Instance();
   if (const Ref<WorldMarker> marker = game->tutorialTarget) marker->Remove();
@@ -184,6 +187,7 @@ void RunTutorial::OnEncounterRecordSet(Ref<EncounterRecord> record) {
   diceLessonPending = false;
   const std::string& id = record->definition->id;
   if (id == kFirstEncounter) {
+    holdSelectionPanels = true;
     BeginInFight(FirstEncounterLesson());
   } else if (id == kSecondEncounter) {
     BeginInFight(SecondEncounterPanels());
@@ -205,8 +209,8 @@ void RunTutorial::OnSelectionMade(Ref<ChallengeDefinition> challenge) {
   if (finished || !challenge) return;
   linkRoutineA = linkRoutineB = linkRoutineC = linkRoutineD = false;
   const std::string& id = challenge->id;
-  if (id == kFirstChallenge) return BeginInFight(SelectionPanel(5, false));
-  if (id == kWinningChallenge) return BeginInFight(SelectionPanel(6, true));
+  if (id == kFirstChallenge) return BeginSelectionPanel(5, false);
+  if (id == kWinningChallenge) return BeginSelectionPanel(6, true);
   if (linkEvaluator && id == kRowForwardChallenge) {
     linkRoutineA = true;
     return linkEvaluator->EvaluateRowForward();
@@ -225,9 +229,9 @@ void RunTutorial::OnSelectionMade(Ref<ChallengeDefinition> challenge) {
     if (linkEvaluator) linkEvaluator->EvaluateDiagonal();
     return;
   }
-  if (id == kPairChallengeA || id == kPairChallengeB) return BeginInFight(SelectionPanel(10, false));
-  if (id == kNinthChallenge) return BeginInFight(SelectionPanel(13, false));
-  if (id == kTenthChallenge) return BeginInFight(SelectionPanel(14, false));
+  if (id == kPairChallengeA || id == kPairChallengeB) return BeginSelectionPanel(10, false);
+  if (id == kNinthChallenge) return BeginSelectionPanel(13, false);
+  if (id == kTenthChallenge) return BeginSelectionPanel(14, false);
 }
 
 void RunTutorial::OnEncounterFinished(Ref<ChallengeDefinition> result) {
@@ -244,7 +248,7 @@ void RunTutorial::OnDieChosen(Ref<ChallengeDefinition> challenge) {
     dieChosenLessonStarted = true;
     BeginInFight(DieChosenLesson());
   } else if (challenge->id == kWinningChallenge) {
-    BeginInFight(SelectionPanel(7, false));
+    BeginSelectionPanel(7, false);
   }
 }
 

@@ -166,6 +166,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   FloatCoroutine PanelLesson();
   FloatCoroutine TurnLimitHint();
   FloatCoroutine DieChosenLesson();
+  /// Starts a challenge's message, unless the fight has shown it already.
+  void BeginSelectionPanel(int number, bool finishLinks);
   FloatCoroutine SelectionPanel(int number, bool finishLinks);
   FloatCoroutine DieMarker(Ref<Die> die, bool throwInputs);
   FloatCoroutine CellMarker(int index, bool alternate, bool sheetShut = false);
@@ -217,6 +219,11 @@ class RunTutorial final : public Singleton<RunTutorial> {
   List<CoroutineHandle> fightLessons;
   /// The messages that wait for another one to be closed.
   List<int> panelsWaiting;
+  /// The challenges' messages that the fight has started, and how many of them are still to be read.
+  List<int> selectionPanelsShown;
+  int selectionPanelsPending = 0;
+  /// The first fight's lesson keeps the challenges' messages back while it speaks.
+  bool holdSelectionPanels = false;
 };
 
 }  // namespace pebblor

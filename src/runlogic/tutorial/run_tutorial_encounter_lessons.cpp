@@ -135,11 +135,11 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
   co_yield Await(guided_step::WaitForDialogue());
   co_yield CoroutineScheduler::WaitForSeconds(1.0f);
   game->interactionEnabled = true;
-  if (const auto panel = Panel(3)) {
-    guided_step::OpenMessagePanel(panel);
-    co_yield Await(guided_step::WaitWhileListening(panel));
-  }
+  co_yield Await(PanelInTurn(3));
   guided_step::SetRestriction(false);
+  // The fight's welcome comes first, then what it says of its challenges, and only then the guide.
+  holdSelectionPanels = false;
+  while (selectionPanelsPending > 0) co_yield kFrame;
   guided_step::SayTutorialLine("R09");
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
@@ -168,9 +168,7 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
   while (marker || !info || !info->GetGameObject()->ActiveSelf() || info->CurrentDie() != companion) co_yield kFrame;
   game->ClearAllowedInputs();
 
-  for (const int number : {1, 2}) {
-    if (const auto panel = Panel(number)) co_yield Await(guided_step::ShowMessagePanel(panel));
-  }
+  for (const int number : {1, 2}) co_yield Await(PanelInTurn(number));
   if (const auto tab = GameObject::Find(kInfoTabName)) {
     co_yield Await(guided_step::AwaitTargetUse(Point({.target = tab->GetTransform(),
                                                       .offset = {20, -90},
@@ -185,12 +183,16 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
   if (GamepadActive()) co_yield Await(GamepadDieMarker(companion));
 
   game->ClearAllowedInputs();
+  // The throw meets the winning challenge's goal; the items that it dropped are explained before the goal is.
+  holdSelectionPanels = true;
   co_yield Await(CellMarker(kFirstCell, false));
   co_yield kFrame;
   while (ActionQueue::Instance()->IsBusy()) co_yield kFrame;
   if (board && kFirstCell < board->cells.Count() && board->cells[kFirstCell]->HasItems()) {
-    if (const auto panel = Panel(4)) co_yield Await(guided_step::ShowMessagePanel(panel));
+    co_yield Await(PanelInTurn(4));
   }
+  holdSelectionPanels = false;
+  while (selectionPanelsPending > 0) co_yield kFrame;
   dieChosenLessonStarted = true;
   const auto chosen = guided_step::Run(DieChosenLesson());
   game->ClearAllowedInputs();
@@ -205,10 +207,7 @@ FloatCoroutine RunTutorial::SecondEncounterPanels() {
   co_yield Await(guided_step::WaitForDialogue());
   game->interactionEnabled = true;
   for (const int number : {8, 9}) {
-    if (const auto panel = Panel(number)) {
-      guided_step::OpenMessagePanel(panel);
-      co_yield Await(guided_step::WaitWhileListening(panel));
-    }
+    co_yield Await(PanelInTurn(number));
     guided_step::SetRestriction(false);
   }
 }
@@ -238,7 +237,7 @@ FloatCoroutine RunTutorial::PanelInTurn(int number) {
 }
 
 FloatCoroutine RunTutorial::BoardObjectLesson() {
-  if (const auto panel = Panel(18)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  co_yield Await(PanelInTurn(18));
   // Without something in the pocket there is nothing to use on the board, and the challenge it would meet waits.
   if (const auto pocket = FindObjectOfType<SpriteBoardObject>()) {
     co_yield Await(AwaitWithSheetShut(Point({.target = pocket->GetTransform(),
@@ -306,10 +305,7 @@ FloatCoroutine RunTutorial::TurnLimitHint() {
   guided_step::SayTutorialLine("R18");
   guided_step::SetRestriction(true);
   co_yield Await(guided_step::WaitForDialogue());
-  if (const auto panel = Panel(15)) {
-    guided_step::OpenMessagePanel(panel);
-    co_yield Await(guided_step::WaitWhileListening(panel));
-  }
+  co_yield Await(PanelInTurn(15));
   guided_step::SetRestriction(false);
 }
 
@@ -320,14 +316,24 @@ FloatCoroutine RunTutorial::DieChosenLesson() {
   co_yield Await(EntryViewMarker(1));
 }
 
+void RunTutorial::BeginSelectionPanel(int number, bool finishLinks) {
+  // A fight tells of its challenges more than once as it sets them out; the player reads each message once.
+  if (selectionPanelsShown.Contains(number)) return;
+  selectionPanelsShown.Add(number);
+  ++selectionPanelsPending;
+  BeginInFight(SelectionPanel(number, finishLinks));
+}
+
 FloatCoroutine RunTutorial::SelectionPanel(int number, bool finishLinks) {
   // A fight shows its first challenges before its screen is set up, and turning to the board before that would let
   // the set-up forget that the board's own effects are still to come.
   while (hud && boardPointer && hud->CurrentScreen() != Ref<UiScreen>(boardPointer)) co_yield kFrame;
   if (boardPointer) boardPointer->ShowBoardView();
   co_yield Await(guided_step::WaitForDialogue());
+  while (holdSelectionPanels) co_yield kFrame;
   co_yield Await(PanelInTurn(number));
-  if (finishLinks && linkEvaluator) linkEvaluator->Stop();
+  if (finishLinks && linkEvaluator) linkEvaluator->ShowFixedLink();
+  --selectionPanelsPending;
 }
 
 }  // namespace pebblor

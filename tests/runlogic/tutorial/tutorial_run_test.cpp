@@ -372,22 +372,36 @@ TEST_F(TutorialRun, TheFirstFightsMarkedDieIsPickedUpThereAndThrownOntoTheMarked
   Start(RunMode::Tutorial);
   const auto companion = DiceInventory::Instance()->FindByDefinitionName("DieKind002");
   const auto onCellSix = [this] { return screen && screen->board && screen->board->cells[6]->occupant; };
+  const auto overlay = RunTutorial::Instance()->Overlay();
+  const auto listening = [&overlay] {
+    List<int> numbers;
+    for (int number = 1; number <= RunTutorialOverlay::kPanelCount; ++number) {
+      if (overlay->Panel(number)->IsListening()) numbers.Add(number);
+    }
+    return numbers;
+  };
+  // The messages in the order they came up, each counted again when it comes back.
+  List<int> read;
+  int mostAtOnce = 0;
   bool heldAtTheCell = false;
-  bool itemsExplained = false;
-  for (int step = 0; step < kMostSteps && !(onCellSix() && itemsExplained); ++step) {
+  for (int step = 0; step < kMostSteps && !(onCellSix() && read.Contains(4)); ++step) {
     const auto game = GameManager::Instance();
     const Ref<WorldMarker> marker = game->tutorialTarget;
     if (marker && marker->expectedElement == screen->board->cells[6]->GetGameObject()) {
       heldAtTheCell = screen->heldDie == companion->actor;
     }
-    itemsExplained = itemsExplained || RunTutorial::Instance()->Overlay()->Panel(4)->IsListening();
+    const List<int> up = listening();
+    mostAtOnce = std::max(mostAtOnce, up.Count());
+    if (!up.IsEmpty() && (read.IsEmpty() || read.Last() != up.First())) read.Add(up.First());
     Act();
     RunSeconds(0.2f);
   }
   EXPECT_TRUE(heldAtTheCell) << "the die was in hand when the cell was marked";
   ASSERT_TRUE(onCellSix()) << Situation();
   EXPECT_EQ(screen->board->cells[6]->occupant, companion->actor);
-  EXPECT_TRUE(itemsExplained) << "the items that it dropped were explained";
+  // The welcome, then its challenges once each, the die's sheet, and the items that the throw dropped.
+  EXPECT_THAT(read, testing::ElementsAre(3, 5, 6, 1, 2, 4));
+  EXPECT_EQ(mostAtOnce, 1) << "no message lies over another";
 }
 
 TEST_F(TutorialRun, ADieSheetOpenedOverTheLineupNeverCoversThePocketThatTheLessonPointsAt) {
