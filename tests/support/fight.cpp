@@ -11,6 +11,7 @@
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/json_lookup_table.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/rules/relic.h"
 #include "runlogic/rules/statuses/status_effect.h"
@@ -62,6 +63,8 @@ constexpr float kHangSeconds = 120;
 void LoadGame() {
   GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::English);
   GameDataRoot::Instance()->LoadAll();
+  // A scene load reads the curves; without them every tween that eases along one would run plain.
+  JsonLookupTable::Instance()->Load();
   ConfigAssetRegistry::Reload();
   RegisterAssetCatalog();
   BuildAudioManager();

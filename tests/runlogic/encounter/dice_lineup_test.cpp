@@ -6,7 +6,6 @@
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_listener.h"
 #include "runlogic/framework/input_manager.h"
-#include "runlogic/framework/json_lookup_table.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "support/fight.h"
@@ -119,8 +118,6 @@ TEST_F(Lineup, ADieHeldOnItsCellSitsOutTheNextTurnAndRollsWhereItStands) {
 }
 
 TEST_F(Lineup, ADieJostledJustBeforeTheTurnEndsStandsInItsSlotForTheNext) {
-  // The jostle plays along the curve of that name, which a scene load would have read.
-  JsonLookupTable::Instance()->Load();
   // The stomper jostles the die beside it, which has no room to be shoved into, and the turn ends before it is still.
   const Ref<Die> neighbour = DieShowing("PlainEmber");
   Throw(neighbour, cell(0));
