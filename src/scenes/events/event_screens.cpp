@@ -32,7 +32,8 @@ constexpr float kEventPanelWidth = 1680;
 constexpr float kDescriptionWidth = 660;
 constexpr float kStoryPanelWidth = 1180;
 constexpr float kStoryTextWidth = 820;
-constexpr float kStoryHeight = 800;
+/// A longer story scrolls.
+constexpr float kTallestStory = 720;
 constexpr float kRingWidth = 4;
 constexpr float kEventGroupWidth = 640;
 constexpr int kEventGroupRows = 4;
@@ -160,13 +161,15 @@ ui::Widget<OfferPanel> BuildEventPlacePanel(ui::Parent parent, Ref<KeywordToolti
 }
 
 ui::Widget<OfferFlowPanel> BuildStoryPanel(ui::Parent parent, Ref<KeywordTooltipStack> tooltips) {
-  const auto body = ui::Panel(parent, "Story").Width(kStoryPanelWidth).Height(kStoryHeight);
+  const auto body = ui::Panel(parent, "Story").Width(kStoryPanelWidth);
   const auto panel = With<OfferFlowPanel>(body);
   panel->animator = AddPopIn(body);
   panel->tooltipStack = tooltips;
-  const auto columns = ui::Row(body, "Columns").Gap(theme::kLargeGap).AlignY(Align::Stretch).Grow();
-  const auto scroll =
-      ui::ScrollColumn(columns, "Story text").Width(kStoryTextWidth).Gap(theme::kGap).AlignX(Align::Start);
+  const auto columns = ui::Row(body, "Columns").Gap(theme::kLargeGap).AlignY(Align::Start);
+  const auto scroll = ui::FittedScrollColumn(columns, kTallestStory, "Story text")
+                          .Width(kStoryTextWidth)
+                          .Gap(theme::kGap)
+                          .AlignX(Align::Start);
   panel->content = scroll->content;
   panel->scrollingList = scroll.Add<ScrollingList>();
   const auto intro = ui::Row(scroll, "Intro").Gap(theme::kGap).AlignY(Align::Start);

@@ -1,7 +1,10 @@
 #include "scenes/widgets/containers.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout.h"
 
 namespace pebblor::ui {
 namespace {
@@ -57,6 +60,25 @@ Widget<ScrollView> ScrollFrame(Parent parent, std::string name) {
   return {view, frame, view->content};
 }
 
+/// Asks of a scroll view as much room as its content takes, up to a limit.
+class FitToScrolledContent final : public Component, public ILayoutContent {
+ public:
+  float PreferredWidth() override { return Content() ? Content()->PreferredWidth() : 0; }
+  float PreferredHeight(float width) override {
+    return Content() ? std::min(Content()->PreferredHeight(width), tallest) : 0;
+  }
+  void Digest(LayoutDigest& digest) const override {
+    digest.Add(tallest);
+    if (Content()) Content()->Digest(digest);
+  }
+
+  Ref<RectTransform> content;
+  float tallest = 0;
+
+ private:
+  LayoutGroup* Content() const { return content ? content->GetRoles().layoutGroup : nullptr; }
+};
+
 Widget<Image> ScrollBar(Widget<ScrollView> view) {
   const Widget<Image> bar = Box(view.Frame(), SunkenColor(view), theme::kRound).Named("Scroll bar").Hidden();
   view->thumb = Box(bar, IsOnCream(view) ? theme::kFadedInk.WithAlpha(0.6f) : theme::kMist, theme::kRound).Fill();
@@ -102,6 +124,14 @@ Widget<ScrollView> ScrollColumn(Parent parent, std::string name) {
       .Pad({kScrollInset, kScrollInset, kScrollInset + kScrollBarWidth, kScrollInset});
   ScrollBar(view).At(Anchor::Right).Width(kScrollBarWidth).FillHeight(kScrollInset);
   return view.Grow().Self(Align::Stretch).MinHeight(kSmallestScrollView);
+}
+
+Widget<ScrollView> FittedScrollColumn(Parent parent, float tallest, std::string name) {
+  const Widget<ScrollView> view = ScrollColumn(parent, std::move(name));
+  const auto fit = view.Add<FitToScrolledContent>();
+  fit->content = view->content;
+  fit->tallest = tallest;
+  return view;
 }
 
 Widget<ScrollView> ScrollRow(Parent parent, float height, std::string name) {

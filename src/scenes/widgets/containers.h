@@ -26,6 +26,9 @@ Widget<> Spacer(Parent parent);
 
 /// A column that scrolls. It takes the spare height of its parent, so give one of them a height.
 Widget<ScrollView> ScrollColumn(Parent parent, std::string name = "Scroll column");
+/// The same, as tall as its content up to `tallest`, so that a short text leaves no empty room below it. It scrolls
+/// only what is taller.
+Widget<ScrollView> FittedScrollColumn(Parent parent, float tallest, std::string name = "Scroll column");
 /// A row that scrolls, with a height of its own.
 Widget<ScrollView> ScrollRow(Parent parent, float height, std::string name = "Scroll row");
 

@@ -117,6 +117,28 @@ TEST_F(Widgets, AListScrollsWithinItsEndsAndADragIsNoClick) {
   EXPECT_FALSE(IsReachable(rows[4]));
 }
 
+TEST_F(Widgets, AFittedListIsAsTallAsItsRowsUntilItMustScroll) {
+  constexpr float kTallest = 300;
+  const auto list = ui::FittedScrollColumn(panel, kTallest);
+  List<Ref<Button>> rows;
+  const auto addRows = [&](int count) {
+    for (int i = 0; i < count; ++i) rows.Add(ui::PlainButton(list, "Row"));
+    RunFrame();
+  };
+  addRows(2);
+  const float shortHeight = RectTransform::Of(list)->Size().y;
+  EXPECT_LT(shortHeight, kTallest);
+  EXPECT_NEAR(shortHeight, RectTransform::Of(list->content)->Size().y, 0.5f);
+  EXPECT_TRUE(IsReachable(rows.Last()));
+
+  addRows(18);
+  EXPECT_NEAR(RectTransform::Of(list)->Size().y, kTallest, 0.5f);
+  EXPECT_GT(RectTransform::Of(panel)->Size().y, kTallest);
+  EXPECT_FALSE(IsReachable(rows.Last()));
+  list->ScrollTo(RectTransform::Of(rows.Last()));
+  EXPECT_TRUE(IsReachable(rows.Last()));
+}
+
 TEST(Glyphs, EveryOneHasItsFileAndItsName) {
   const int count = static_cast<int>(Glyph::Count);
   EXPECT_EQ(Files::ListFiles(Files::AssetPath("art/glyphs")).Count(), count);
