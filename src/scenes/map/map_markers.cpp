@@ -4,6 +4,8 @@
 #include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/prefab.h"
+#include "runlogic/framework/movement/path_line_dot.h"
 #include "runlogic/framework/path_line.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_node_look.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr float kNodeSize = 0.042f;
 constexpr float kLinkMarkerSize = 0.026f;
 constexpr float kLineWidth = 0.0028f;
+constexpr float kDotSize = kLineWidth * 5;
 constexpr int kMostRoutesFromANode = 6;
 constexpr char kRouteShader[] = "map_route";
 constexpr char kIconShader[] = "map_icon";
@@ -26,6 +29,8 @@ enum class Sheet { Route, Ring, Disc, Selection, Icon, Fade, Badge };
 struct Shapes {
   Ref<Sprite> disc;
   Ref<Sprite> ring;
+  Ref<Sprite> arrowhead;
+  Ref<Prefab> dot;
 };
 Resettable<Shapes> shapes;
 
@@ -51,6 +56,26 @@ Ref<SpriteRenderer> Paint(Ref<Component> parent, Sheet sheet, Ref<Sprite> sprite
   return renderer;
 }
 
+/// Points up, the way a dot on a route turns to face.
+Ref<Sprite> Arrowhead() {
+  constexpr auto kSvg = R"(<svg width="128" height="128"><path d="M64 10 L114 112 L64 84 L14 112 Z" fill="#fff" )"
+                        R"(stroke="#fff" stroke-width="10" stroke-linejoin="round"/></svg>)";
+  if (!shapes->arrowhead) shapes->arrowhead = Sprite::FromSvg("Map arrowhead", kSvg);
+  return shapes->arrowhead;
+}
+
+/// What travels along a route that is open to the player, in the route's colour.
+Ref<Prefab> RouteDot() {
+  if (!shapes->dot) {
+    shapes->dot = MakePrefab("Route dot", [](Ref<Transform> parent) {
+      const auto dot = GameObject::Create("Route dot", parent)->AddComponent<PathLineDot>();
+      dot->spriteRenderer = Paint(dot, Sheet::Ring, Arrowhead(), kDotSize, Color::kWhite);
+      return dot;
+    });
+  }
+  return shapes->dot;
+}
+
 Ref<GameObject> Hidden(Ref<Component> component) {
   component->GetGameObject()->SetActive(false);
   return component->GetGameObject();
@@ -63,6 +88,7 @@ Ref<PathLine> BuildRoute(Ref<Component> node, float width) {
   route->line->startWidth = route->line->endWidth = width;
   route->line->SetMaterial(SheetMaterial(kRouteShader, Sheet::Route));
   route->line->SetEnabled(false);
+  route->dotTemplate = RouteDot();
   return route;
 }
 
