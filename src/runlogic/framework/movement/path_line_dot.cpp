@@ -30,7 +30,9 @@ void PathLineDot::SetVisible(bool visible) { spriteRenderer->SetEnabled(visible)
 
 void PathLineDot::TurnOnto(Vec3 direction) {
   const auto transform = CachedTransform();
-  transform->Rotate({0, 0, -SignedAngle(transform->Up(), direction, transform->Forward())});
+  // The angle is measured about the dot's own forward axis, about which the turn goes too, so it takes the same sign:
+  // turning by its opposite would point a dot that travels sideways backwards.
+  transform->Rotate({0, 0, SignedAngle(transform->Up(), direction, transform->Forward())});
   turned = true;
 }
 

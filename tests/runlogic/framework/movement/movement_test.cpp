@@ -51,5 +51,13 @@ TEST(PathLineDot, ArrivesOnceAfterTenSecondsAUnit) {
   }
 }
 
+TEST(PathLineDot, TurnsItsUpAxisOntoItsWay) {
+  for (const Vec3& way : {kRight, kLeft, kDown, kUp, Normalized(Vec3(1, 1, 0))}) {
+    const auto dot = Spawn<PathLineDot>();
+    dot->Launch(kZero, way * 0.1f, Unowned([](Ref<PathLineDot>) {}));
+    EXPECT_LT(Distance(dot->GetTransform()->Up(), way), 0.001f) << way.x << ", " << way.y;
+  }
+}
+
 }  // namespace
 }  // namespace pebblor
