@@ -139,6 +139,8 @@ void DealerKind5::ApplyDeal(Ref<CharacterDeal> deal) {
 }
 
 void DealerKind5::FollowEncounter() {
+  // Only a controller that is there already: asking for one would make one.
+  if (!EncounterController::HasInstance()) return;
   IgnoreEncounter();
   EncounterController::Instance()->encounterFinished.Add({this, &DealerKind5::OnEncounterFinished});
 }
@@ -192,7 +194,7 @@ FloatCoroutine DealerKind8::PlayIntro(bool mild) {
 }
 
 void DealerKind8::StartChallenge(bool mild) {
-  ActionQueue::Instance()->SubscribeIdle({this, &DealerKind8::OnQueueIdle});
+  if (ActionQueue::HasInstance()) ActionQueue::Instance()->SubscribeIdle({this, &DealerKind8::OnQueueIdle});
   RunManager::Instance()->StartEncounterById(mild ? kMildEncounter : kHarshEncounter, 1);
   EncounterController::Instance()->turnLimitEnabled = false;
   SpawnCountdown(mild);
