@@ -434,6 +434,27 @@ TEST_F(Hub, TheKeyboardPassesTheResultWithTheKeyThatPassedTheStory) {
   EXPECT_TRUE(RunUntil([&] { return IsOn(Room()->closeButton) || IsOn(Room()->continueButton); }));
 }
 
+TEST_F(Hub, TheKeyboardTakesTheDieTheGearAndTheReportOnward) {
+  const auto dice = DiceInventory::Instance();
+  const Ref<Die> recruit = CommandQueue::offeredDie = dice->CreateDie(DieCatalogue::GetByName("DieKind065"));
+  CommandQueue::offeredGear = {GearInventory::Instance()->AddGearById("MirrorDie")};
+  RunManager::Instance()->RequestHub();
+
+  Await(Steps()->dieRecruit->continueButton);
+  PressKey(Key::Enter);
+  EXPECT_TRUE(dice->Contains(recruit));
+  Await(Steps()->gearReveal->continueButton);
+  PressKey(Key::Space);
+  const auto assign = hud->gearAssignScreen.As<GearAssignScreen>()->panel;
+  Press(assign->cards[0]);
+  Press(assign->confirmButton);
+  Await(Steps()->report->continueButton);
+  const int step = --RunManager::Instance()->scriptIndex;
+  PressKey(Key::Enter);
+  RunSeconds(2);
+  EXPECT_EQ(RunManager::Instance()->scriptIndex, step + 1);
+}
+
 TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {
   const auto run = RunManager::Instance();
   CurrentSave()->unlockRecords->Unlock(PerkTable::Get(perk_keys::kPerkShop));

@@ -6,7 +6,6 @@
 #include "runlogic/data/config/ui_configs.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/framework/game_utils.h"
-#include "runlogic/framework/input_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
@@ -99,9 +98,8 @@ void RunResultAdapter::OnContinue() {
 void RunResultAdapter::AnnounceShown() { RunManager::Instance()->RaiseHudPanelVisited(HudScreenId::RunResultPanel); }
 
 bool RunResultAdapter::HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) {
-  // The keyboard continues with the key that passed the story before it. A gamepad sends the same event with its
-  // submit, which belongs to the focused row.
-  if (pressed && id == InputActionId::Continue && !InputManager::Instance()->GamepadMode()) return TrySubmit();
+  // The keyboard continues with the key that passed the story before it.
+  if (IsKeyboardContinue(id, pressed)) return TrySubmit();
   return panel->HandleInput(id, value, pressed, amount);
 }
 
