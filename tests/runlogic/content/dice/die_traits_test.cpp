@@ -17,6 +17,7 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_record.h"
 #include "runlogic/tutorial/encounter_tutorial.h"
+#include "runlogic/ui/framework/scenes/scene_keys.h"
 #include "support/fight.h"
 
 namespace pebblor {
@@ -530,10 +531,10 @@ TEST_F(DieTraits, ATwinStartsWithTheFacesOfTheLastUntilTheSceneChanges) {
 
 TEST_F(DieTraits, FoesAndMinionsLeaveWhenTheirTimeComes) {
   Foe("138", 0);
-  RunManager::Instance()->SetIntVariable(run_variables::kScore, 71);
+  RunManager::Instance()->SetIntVariable(scene_keys::kQuotaPointsVariable, 71);
   Settle();
   EXPECT_FALSE(cell(0)->IsEmpty());
-  RunManager::Instance()->SetIntVariable(run_variables::kScore, 72);
+  RunManager::Instance()->SetIntVariable(scene_keys::kQuotaPointsVariable, 72);
   Foe("075", 3)->QueueDieValue(nullptr);
   Foe("078", 5).As<DieKind078>()->SetOwner(Kind("122", 2));
   Throw(MossDie(), cell(6));

@@ -11,8 +11,8 @@
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/rules/ability.h"
-#include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/ui/framework/scenes/scene_keys.h"
 
 namespace pebblor {
 namespace {
@@ -162,6 +162,8 @@ class DieKind093 final : public ReactingDie<DieCategory1> {
 
 /// A foe that rolls again when a die is thrown next to it, and gives up once the score is high enough.
 class DieKind138 final : public ReactingDie<DieCategory1> {
+  /// The well's count of points, to which its own faces add.
+  static constexpr std::string_view kWatchedCount = scene_keys::kQuotaPointsVariable;
   static constexpr int kMilestone = 72;
   static constexpr std::string_view kNeighbourLine = "Neighbour";
   static constexpr std::string_view kMilestoneLine = "Milestone";
@@ -192,7 +194,7 @@ class DieKind138 final : public ReactingDie<DieCategory1> {
   }
 
   void OnVariableChanged(const std::string& key, int) {
-    if (key != run_variables::kScore || milestoneDone) return;
+    if (key != kWatchedCount || milestoneDone) return;
     if (RunManager::Instance()->GetIntVariable(key) < kMilestone) return;
     milestoneDone = true;
     QueueStep(nullptr, [this](Ref<GameAction> step) {
