@@ -97,7 +97,7 @@ TEST_F(RouteEditorScene, AMapBuiltLinkedEnabledAndSavedLoadsBackInTheGame) {
 
   overlay->catalogueOutputPath = Files::Combine(Files::DataFolder(), "run_maps.json");
   ClickOverlay(110, 425);
-  ASSERT_TRUE(RunUntil([&] { return Files::Exists(overlay->catalogueOutputPath); }, 5));
+  ASSERT_TRUE(RunUntil([&] { return Files::Exists(overlay->catalogueOutputPath); }));
   RunFrames(2);
 
   Resources::Register("tables/run_maps.json", New<TextAsset>("run_maps", Files::Read(overlay->catalogueOutputPath)));
@@ -118,8 +118,9 @@ TEST_F(RouteEditorScene, AFailedWriteOfTheCatalogueIsReportedAndNotClaimedDone) 
   const std::string blocker = Files::Combine(Files::DataFolder(), "blocker");
   Files::Write(blocker, "a file, not a folder");
   overlay->catalogueOutputPath = Files::Combine(blocker, "run_maps.json");
-  overlay->SaveCatalogue();
-  RunFrames(10);
+  // The file is written on a thread of its own, which a busy machine may start many frames later.
+  const auto saving = overlay->StartCoroutine(overlay->SaveCatalogueRoutine());
+  ASSERT_TRUE(RunUntil([&] { return saving->IsDone(); }));
   EXPECT_FALSE(Files::Exists(overlay->catalogueOutputPath));
 }
 
