@@ -70,7 +70,7 @@ add_test(NAME autoplay.left_at_a_lesson COMMAND pebblor-autoplay --fresh --leave
 add_test(NAME autoplay.closed_at_a_lesson COMMAND pebblor-autoplay --fresh --close-at 22 --seeds 1-1 --gamepad)
 add_test(NAME autoplay.tutorial_fight_closed COMMAND pebblor-autoplay --scene tutorial-fight --close-at 12 --seeds 1-1
                                                   --gamepad)
-add_test(NAME autoplay.scene_tutorial_left COMMAND pebblor-autoplay --scene scene-tutorial --leave-at 6 --seeds 1-1)
+add_test(NAME autoplay.scene_tutorial_left COMMAND pebblor-autoplay --scene scene-tutorial --leave-at 14 --seeds 1-1)
 # The run that the run set-up's scene tutorial starts, with the guide's steps.
 add_test(NAME autoplay.scene_tutorial COMMAND pebblor-autoplay --scene scene-tutorial --seeds 1-1)
 add_test(NAME autoplay.scene_tutorial_gamepad COMMAND pebblor-autoplay --scene scene-tutorial --seeds 1-1 --gamepad)

@@ -76,6 +76,8 @@ class RunManager : public Singleton<RunManager> {
   void StartNewRun();
   /// The same run on the scene tutorial's own script, whose end calls `finish` in place of winning the run.
   void StartSceneTutorialRun(Callback<void()> finish);
+  /// Whether the run follows the script of its scene's tutorial, which a run continued from the menu would not have.
+  bool FollowsSceneScript() const { return static_cast<bool>(scriptFinish); }
   /// The ordinary run: two generated maps that lead to a drawn destination.
   void StartRunAtPlace();
   /// Makes a run active that has no maps, no coins and no script yet. For a scene of fights alone.

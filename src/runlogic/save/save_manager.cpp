@@ -10,6 +10,7 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/run_manager.h"
 #include "runlogic/save/archive.h"
 #include "runlogic/save/file_write_queue.h"
 #include "runlogic/save/game_options.h"
@@ -135,6 +136,9 @@ void SaveManager::Save() {
 void SaveManager::SaveToSlot(Ref<SaveData> data, int slot) { WriteFiles({SlotFile(data, slot)}); }
 
 void SaveManager::SaveRunSnapshot() {
+  // The scene tutorial's run is not kept to be continued: it would go on without its tutorial and its script, which
+  // leads nowhere once the authored map ends. Leaving it leaves no run to continue.
+  if (RunManager::HasInstance() && RunManager::Instance()->FollowsSceneScript()) return;
   const Ref<RunRecord> record = BuildRunRecord();
   record->PrepareForSave();
   record->diceCounter = DiceInventory::Instance()->cycleStep;

@@ -19,6 +19,7 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
 #include "runlogic/tutorial/tutorial_keys.h"
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
@@ -133,6 +134,14 @@ TEST_F(SceneTutorialScene, TheStarMapStepIsPassedWithTheGamepadAlone) {
   RunFrames(2);
   EXPECT_FALSE(FindObjectOfType<WorldMarker>());
   EXPECT_TRUE(RunUntil([] { return RunManager::Instance()->level > 0; }, 10)) << "The run travels to the planet";
+}
+
+TEST_F(SceneTutorialScene, ItsRunIsNotKeptToBeContinuedWithoutItsTutorial) {
+  PassTheMapStep();
+  ASSERT_TRUE(RunUntil([] { return RunManager::Instance()->level > 0; }, 10));
+  RunSeconds(2);
+  EXPECT_FALSE(GameManager::Instance()->currentSave->savedRun);
+  EXPECT_FALSE(SaveManager::GetSavedRun());
 }
 
 /// Leaves the run in the middle of a step: through the run manager, or as a player does, by the pause menu.
