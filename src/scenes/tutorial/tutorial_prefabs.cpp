@@ -24,6 +24,9 @@ constexpr float kBoxWidth = 640;
 constexpr float kLineWidth = kBoxWidth - 2 * theme::kLargeGap;
 /// Above the lineup and the HUD's bottom bar.
 constexpr Vec2 kBoxPlace{0, 220};
+/// The first run's messages stand over the lineup's far end, clear of the board, the offers and the map above it,
+/// of the first dice in the lineup and of the guide's speech on the left.
+constexpr Vec2 kRunBoxPlace{200, 24};
 constexpr int kLinesPerBox = 2;
 constexpr float kBoxHeight = 250;
 constexpr std::string_view kHoldKey = "TutorialHoldToGoOn";
@@ -46,7 +49,7 @@ Ref<PromptedMessagePanel> BuildMessage(ui::Parent parent, int number) {
   const auto card = ui::Card(parent, "Message " + std::to_string(number))
                         .Width(kBoxWidth)
                         .Height(kBoxHeight)
-                        .At(ui::Anchor::Bottom, kBoxPlace);
+                        .At(ui::Anchor::Bottom, kRunBoxPlace);
   const auto panel = card.Add<PromptedMessagePanel>();
   panel->textBoxes.Add(BuildTextBox(card));
   panel->confirmButton = ui::HoldToConfirm(card, kHoldKey);
