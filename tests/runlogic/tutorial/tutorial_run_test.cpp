@@ -25,6 +25,7 @@
 #include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/rules/rule_prefabs.h"
 #include "runlogic/rules/scripted_dice.h"
+#include "runlogic/rules/tutorial/cell_link_evaluator.h"
 #include "runlogic/rules/tutorial/event_particle_player.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
@@ -402,6 +403,11 @@ TEST_F(TutorialRun, TheFirstFightsMarkedDieIsPickedUpThereAndThrownOntoTheMarked
   // The welcome, then its challenges once each, the die's sheet, and the items that the throw dropped.
   EXPECT_THAT(read, testing::ElementsAre(3, 5, 6, 1, 2, 4));
   EXPECT_EQ(mostAtOnce, 1) << "no message lies over another";
+  // Once the winning challenge has been read, an ember's burst shows where the next one would do.
+  const auto links = FindObjectOfType<CellLinkEvaluator>();
+  ASSERT_EQ(links->links.Count(), 1);
+  EXPECT_EQ(links->links[0].emitter, links->emitters[5]);
+  EXPECT_EQ(links->links[0].kind, StatusKind::Ember);
 }
 
 TEST_F(TutorialRun, ADieSheetOpenedOverTheLineupNeverCoversThePocketThatTheLessonPointsAt) {
