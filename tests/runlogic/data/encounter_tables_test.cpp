@@ -125,6 +125,24 @@ TEST(PathTables, RulesFollowTheRunsVariables) {
   EXPECT_EQ(step->ResolveRedirect(), 5);
 }
 
+TEST(PathTables, RulesWithoutTheirListChooseNothing) {
+  ReplaceRecords("path2_levels", R"({"id":"one","cols":{"number":{"num":1},"contents":{"rel":[]}}})");
+  ReplaceRecords("path2_steps", R"({"id":"other","cols":{"title":{"title":[{"s":"1"}]},
+      "contents":{"rel":[{"id":"one"}]}, "levelRule":{"text":[{"s":{"title":[]}}]},
+      "redirectRule":{"text":[{"s":{"levels":[{"if":{"and":[]},"then":5}]}}]}}},
+    {"id":"plain","cols":{"title":{"title":[{"s":"2"}]},"contents":{"rel":[{"id":"one"}]},
+      "levelRule":{"text":[{"s":"7"}]},"redirectRule":{"text":[{"s":"[3]"}]}}})");
+  PathTable2::LoadLevels();
+  PathTable2::LoadSteps();
+
+  for (const std::string id : {"other", "plain"}) {
+    const auto step = PathTable2::Rows().steps.At(id);
+    ASSERT_TRUE(step->PickLevel()) << id;
+    EXPECT_EQ(step->PickLevel()->number, 1) << id;
+    EXPECT_EQ(step->ResolveRedirect(), 0) << id;
+  }
+}
+
 }  // namespace
 
 }  // namespace pebblor

@@ -21,8 +21,11 @@ constexpr std::string_view kNoPlaceName = "nowhere";
 
 Ref<ProgressRecords> Progress() { return CurrentSave()->progress; }
 
+/// Every marker of the place, each followed by a separator.
 std::string ListMarkers(Ref<PlaceDefinition> place) {
-  return Join(Progress()->liveMap.Get(place).Map([](Ref<UnlockGroup> marker) { return marker->key; }), ", ");
+  std::string markers;
+  for (Ref<UnlockGroup> marker : Progress()->liveMap.Get(place)) markers += marker->key + "; ";
+  return markers;
 }
 
 }  // namespace
@@ -118,9 +121,11 @@ void CountingRule::LeaveWhenDue(std::string_view marker, int steps) {
 }
 
 void CountingRule::FinishClearing(std::string_view marker) {
-  Log::Debug("{} clears {}, which holds {}", row->key, placeName, ListMarkers(place));
+  Log::Info("{} starts clearing {} at {}", row->key, marker, placeName);
+  Log::Info("{} holds: {}", placeName, ListMarkers(place));
   RemoveMarker(marker);
-  Log::Debug("{} now holds {}", placeName, ListMarkers(place));
+  Log::Info("{} holds: {}", placeName, ListMarkers(place));
+  Log::Info("{} has finished clearing {}", row->key, placeName);
   state = UnlockRuleState::Idle;
   counter = 0;
 }
