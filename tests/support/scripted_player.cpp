@@ -159,6 +159,17 @@ bool IsClickable(Ref<Component> component) {
   return component.Is<IPointerClickHandler>() || component.Is<IPointerDownHandler>();
 }
 
+/// A button of the open screen that something else lies over, such as a die's card.
+Ref<UiButton> CoveredButton() {
+  const auto hud = FindObjectOfType<HudNavigator>();
+  if (!hud || !hud->CurrentScreen()) return nullptr;
+  const Ref<Transform> open = hud->CurrentScreen()->GetTransform();
+  return FindObjectsOfType<UiButton>().Find([&](Ref<UiButton> button) {
+    return IsClickable(button) && button->GetTransform()->IsChildOf(open) &&
+           std::ranges::find(kShunnedKeys, Caption(button)) == std::end(kShunnedKeys) && !IsReachable(button);
+  });
+}
+
 }  // namespace
 
 ScriptedPlayer::ScriptedPlayer(PlayStyle style, int seed) : style(std::move(style)), seed(seed), hands(seed) {
@@ -793,6 +804,20 @@ void ScriptedPlayer::ChooseOnScreen() {
   };
   int fewest = std::numeric_limits<int>::max();
   for (const auto& choice : choices) fewest = std::min(fewest, timesClicked(choice));
+  // Once every way on has been tried a few times, the one that leads on may lie under a die's card, which the pointer
+  // puts away by passing over the dice and off them again.
+  constexpr int kTriesBeforeLookingUnder = 3;
+  if (fewest >= kTriesBeforeLookingUnder && !style.gamepad) {
+    if (const auto covered = CoveredButton()) {
+      if (Traces()) fmt::print(stderr, "  covered {}\n", PathOf(covered->GetTransform()));
+      clicks.clear();
+      for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
+        if (die->GetGameObject()->ActiveInHierarchy() && IsReachable(die)) MoveMouse(ScreenPointOf(die));
+      }
+      MoveMouse(ScreenPointOf(covered));
+      return Wait(kAfterPress);
+    }
+  }
   const List<Ref<Component>> fresh =
       choices.Where([&](Ref<Component> choice) { return timesClicked(choice) == fewest; });
   const Ref<Component> choice = fresh[hands.Range(0, fresh.Count())];
@@ -971,7 +996,15 @@ void ScriptedPlayer::Fumble() {
 void ScriptedPlayer::Monkey() {
   const Vec2 size{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
   switch (hands.Range(0, 3)) {
-    case 0: ClickAt({hands.Range(0.f, size.x), hands.Range(0.f, size.y)}); break;
+    case 0: {
+      const Vec2 at{hands.Range(0.f, size.x), hands.Range(0.f, size.y)};
+      if (Traces()) {
+        const auto hit = EventSystem::Pick(at);
+        fmt::print(stderr, "  monkey click {}\n", hit ? PathOf(hit->GetTransform()) : "none");
+      }
+      ClickAt(at);
+      break;
+    }
     case 1: Fumble(); break;
     default: MoveMouse({hands.Range(0.f, size.x), hands.Range(0.f, size.y)});
   }
