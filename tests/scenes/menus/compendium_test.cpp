@@ -365,11 +365,19 @@ TEST_F(Compendium, TheMilestoneBarCountsTiersInSixthsAndMarksTheNextMilestone) {
 }
 
 TEST_F(Compendium, TheKeywordStripJumpsToEachCategoryButTheFirst) {
+  // Listed in the compendium only: texts cannot name it, but the strip shows it.
+  const auto listedOnly = New<KeywordDefinition>();
+  listedOnly->id = "listedOnly";
+  listedOnly->name = "Listed only";
+  KeywordTable::compendiumKeywords.Add(listedOnly->id, listedOnly);
   Open();
   book->ShowTab(9);
   const auto list = book->keywordTab->keywordList;
+  const auto shown = list->content->GetComponentsInChildren<KeywordCatalogueEntry>(true);
+  EXPECT_EQ(shown.Count(), KeywordTable::compendiumKeywords.Rows().Count());
+  EXPECT_TRUE(shown.Any([](const auto& entry) { return entry->nameLabel->GetText() == "Listed only"; }));
   List<KeywordCategory> heads;
-  auto rows = KeywordTable::keywords.Rows();
+  auto rows = KeywordTable::compendiumKeywords.Rows();
   rows.SortBy([](const Ref<KeywordDefinition>& row) { return static_cast<int>(row->category); });
   for (const auto& row : rows) {
     if (row->category != KeywordCategory::None && !heads.Contains(row->category)) heads.Add(row->category);

@@ -39,7 +39,8 @@ void KeywordCatalogueList::DestroyEntries() {
 
 void KeywordCatalogueList::Build() {
   DestroyEntries();
-  auto rows = KeywordTable::keywords.Rows();
+  // The rows checked for the compendium, whether or not texts may name them.
+  auto rows = KeywordTable::compendiumKeywords.Rows();
   rows.SortBy([](const Ref<KeywordDefinition>& row) { return static_cast<int>(row->category); });
   KeywordCategory previous = KeywordCategory::None;
   List<Ref<UiPanel>> heads;
