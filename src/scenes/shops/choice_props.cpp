@@ -16,6 +16,7 @@
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/presentation/props/scene_choice_props.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
@@ -194,6 +195,7 @@ class SceneChoicesPage final : public Component {
     BuildRunManagers(ui::Empty(page, "Run").At(ui::Anchor::Center));
     const auto panel = ui::Panel(page, "Choices").Gap(theme::kGap);
     ShowDice(panel);
+    ShowConsumables(panel);
     const Ref<ClassPickProp> classes = BuildClassPickProp(panel);
     const auto picked = ui::Text(panel, theme::kCaption);
     classes->SetPickedHandler({classes, [label = picked.Get()](DieClass dieClass, DieCategory category) {
@@ -208,6 +210,8 @@ class SceneChoicesPage final : public Component {
     ui::TextButton(buttons, "ChoiceRollCategories", ui::Look::Secondary)->SetClickHandler({classes, [classes] {
                                                                                              classes->RollCategories();
                                                                                            }});
+    ui::TextButton(buttons, "ChoiceDrawConsumables", ui::Look::Secondary)
+        ->SetClickHandler({this, &SceneChoicesPage::DrawConsumables});
   }
 
   void ShowDice(ui::Widget<Image> panel) {
@@ -229,6 +233,33 @@ class SceneChoicesPage final : public Component {
       item->onClicked = {prop, [prop, item, die] { prop->Pick(item, die, false); }};
     }
   }
+
+  /// Consumables drawn from the run's common pool; a click highlights one and names it below the row.
+  void ShowConsumables(ui::Widget<Image> panel) {
+    ConsumableInventory::Instance()->poolEntries = ConsumablePoolTable::entries.Rows();
+    const Ref<ConsumableChoiceProp> prop = consumables = BuildConsumableChoiceProp(panel, kChoicesShown);
+    chosen = ui::Text(panel, theme::kHeading).Centered();
+    prop->spacing = (kConsumableItemSize.x + kRowGap) * prop->anchor->LossyScale().x;
+    consumablesDrawn->value = kChoicesShown;
+    prop->Show(consumablesDrawn);
+    for (const Ref<ConsumableChoiceItem>& item : prop->items) {
+      item->onClicked = {prop, [prop, item, label = chosen] {
+                           prop->Pick(item, item->row, false);
+                           label->SetText(item->row->title);
+                         }};
+    }
+  }
+
+  /// Draws the consumables anew, with nothing highlighted.
+  void DrawConsumables() {
+    consumables->ClearSelection();
+    consumables->Show(consumablesDrawn);
+    chosen->SetText("");
+  }
+
+  Ref<ConsumableChoiceProp> consumables;
+  Ref<TextLabel> chosen;
+  const Ref<ScriptCommand> consumablesDrawn = New<ScriptCommand>();
 };
 
 }  // namespace

@@ -123,6 +123,33 @@ TEST_F(SceneChoices, BuyingAGearTakesItAndClosesTheOtherOffers) {
   EXPECT_FALSE(prop->items[2]->IsSelectable());
 }
 
+TEST_F(SceneChoices, AConsumableIsHighlightedFirstAndTakenIntoTheNextFightOnConfirmation) {
+  ConsumableInventory::Instance()->poolEntries = ConsumablePoolTable::entries.Rows();
+  const Ref<ConsumableChoiceProp> prop = BuildConsumableChoiceProp(Canvas::CreateOnScreen("Consumables"), 3);
+  prop->Show(CommandFor({}, 2));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(prop->items[i]->GetGameObject()->ActiveSelf(), i < 2) << i;
+  ASSERT_TRUE(prop->items[0]->row && prop->items[1]->row);
+  EXPECT_NE(prop->items[0]->row, prop->items[1]->row);
+  EXPECT_EQ(prop->items[0]->row->kind, ConsumableKind::Common);
+
+  // The clicks come through the pointer, as a scene wires them.
+  for (const Ref<ConsumableChoiceItem>& item : prop->items)
+    item->onClicked = Unowned([prop, item] { prop->Pick(item, item->row, false); });
+  const Ref<ConsumableChoiceItem> taken = prop->items[1];
+  encounter->pendingConsumable = nullptr;
+  RunFrames(2);
+  Click(prop->items[0]);
+  Click(taken);
+  EXPECT_FALSE(prop->items[0]->IsSelected());
+  EXPECT_TRUE(taken->animator->GetBool(ChoiceItem::kChoiceSelectedFlag));
+  EXPECT_FALSE(encounter->pendingConsumable);
+
+  encounter->currentRecord = nullptr;
+  prop->Pick(taken, taken->row, true);
+  EXPECT_EQ(encounter->pendingConsumable, taken->row);
+  EXPECT_TRUE(encounter->currentRecord);
+}
+
 TEST_F(SceneChoices, TheClassPickShowsWhatWasDrawnAndReportsOneOfTheTwo) {
   const Ref<ClassPickProp> prop = BuildClassPickProp(Canvas::CreateOnScreen("Classes"));
   List<std::pair<DieClass, DieCategory>> picked;
