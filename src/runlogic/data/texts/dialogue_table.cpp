@@ -28,8 +28,9 @@ void DialogueTable::LoadDialogues() {
   TableFile::Localized("dialogues").Fill(dialogues, [](const Record& record) {
     const auto dialogue = New<DialogueDefinition>();
     dialogue->id = record.Id();
+    const std::string title = record.Title(Segments::All);
     dialogue->title = record.Translation(column::kText);
-    if (dialogue->title.empty()) dialogue->title = record.Title(Segments::All);
+    if (dialogue->title.empty()) dialogue->title = title;
     dialogue->name = record.Text(column::kName);
     dialogue->condition = record.EmbeddedObject(column::kCondition);
     return dialogue;

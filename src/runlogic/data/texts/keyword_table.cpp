@@ -7,7 +7,6 @@
 #include "runlogic/data/format/row_map.h"
 #include "runlogic/data/format/table_file.h"
 #include "runlogic/framework/game_utils.h"
-#include "runlogic/framework/utilities/csv_reader.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 
 namespace pebblor {
@@ -16,8 +15,8 @@ namespace {
 
 /// Unlike elsewhere, a translated row decides all of a keyword's texts: a language may leave one empty on purpose.
 std::string ReadText(const Record& record, std::string_view textColumn) {
-  const CsvRow* translations = record.Translations();
-  return translations ? translations->At(textColumn).ToString() : record.Text(textColumn);
+  std::string translated = record.Translation(textColumn);
+  return record.Translations() ? translated : record.Text(textColumn);
 }
 
 Ref<KeywordDefinition> ReadKeyword(const Record& record) {
