@@ -1043,6 +1043,12 @@ void ScriptedPlayer::PlayMap() {
     return;
   }
   mapWaits = 0;
+  // The book that a place's entry opens lies over the map and holds its buttons until the cancel button closes it.
+  if (style.gamepad && FindObjectOfType<HudNavigator>()->codexLauncher->IsOpen()) {
+    PressAction(static_cast<int>(InputActionId::Cancel));
+    Wait(kAfterPress);
+    return;
+  }
   if (style.resume && RunManager::Instance()->level != resumedAtLevel) return QuitAndContinue();
   const Ref<UiButton> travel = view->infoPanel->travelButton;
   if (travel->CanClick() && (style.gamepad || IsReachable(travel))) {
