@@ -219,6 +219,7 @@ void ScriptedPlayer::NoteOtherDevice() {
 void ScriptedPlayer::ClickAt(Vec2 point, bool counted) {
   if (counted) NoteOtherDevice();
   MoveMouse(point);
+  StopIfLeaving();
   Input::FeedMouseButton(MouseButton::Left, true);
   Step();
   Input::FeedMouseButton(MouseButton::Left, false);
@@ -230,6 +231,7 @@ void ScriptedPlayer::Click(Ref<Transform> target) { ClickAt(ScreenPointOf(target
 void ScriptedPlayer::RightClickAt(Vec2 point) {
   NoteOtherDevice();
   MoveMouse(point);
+  StopIfLeaving();
   Input::FeedMouseButton(MouseButton::Right, true);
   Step();
   Input::FeedMouseButton(MouseButton::Right, false);
@@ -239,6 +241,7 @@ void ScriptedPlayer::RightClickAt(Vec2 point) {
 void ScriptedPlayer::HoldAt(Vec2 point, float seconds) {
   NoteOtherDevice();
   MoveMouse(point);
+  StopIfLeaving();
   Input::FeedMouseButton(MouseButton::Left, true);
   Wait(seconds);
   Input::FeedMouseButton(MouseButton::Left, false);
@@ -246,6 +249,7 @@ void ScriptedPlayer::HoldAt(Vec2 point, float seconds) {
 }
 
 void ScriptedPlayer::PressKey(Key key) {
+  StopIfLeaving();
   NoteOtherDevice();
   Note(static_cast<std::uint64_t>(key) + 1000003);
   for (bool down : {true, false}) {
@@ -255,6 +259,7 @@ void ScriptedPlayer::PressKey(Key key) {
 }
 
 void ScriptedPlayer::PressPad(GamepadButton button) {
+  StopIfLeaving();
   Note(static_cast<std::uint64_t>(button) + 2000003);
   if (Input::GamepadCount() == 0) Input::FeedGamepadConnected(true);
   for (bool down : {true, false}) {
@@ -264,6 +269,7 @@ void ScriptedPlayer::PressPad(GamepadButton button) {
 }
 
 void ScriptedPlayer::PullStick(Vec2 direction) {
+  StopIfLeaving();
   if (Traces()) fmt::print(stderr, "  stick {} {}\n", direction.x, direction.y);
   if (Input::GamepadCount() == 0) Input::FeedGamepadConnected(true);
   for (const Vec2& pull : {direction, Vec2{0, 0}}) {
@@ -278,6 +284,7 @@ void ScriptedPlayer::HoldAction(int inputActionId, float seconds) {
   if (!button) return;
   Note(static_cast<std::uint64_t>(*button) + 3000017);
   if (Traces()) fmt::print(stderr, "  hold {}\n", inputActionId);
+  StopIfLeaving();
   if (Input::GamepadCount() == 0) Input::FeedGamepadConnected(true);
   Input::FeedGamepadButton(*button, true);
   Wait(seconds);
@@ -428,6 +435,7 @@ void ScriptedPlayer::DismissMessage(Ref<TutorialMessagePanel> message) {
   if (!style.gamepad) return Click(message->GetTransform());
   const auto button = GamepadButtonOf(InputActionId::Submit);
   if (!button) return;
+  StopIfLeaving();
   if (Input::GamepadCount() == 0) Input::FeedGamepadConnected(true);
   Input::FeedGamepadButton(*button, true);
   Wait(TutorialMessagePanel::kConfirmHoldSeconds + kThinkingPause);
@@ -544,6 +552,7 @@ void ScriptedPlayer::LeaveHome(const HudNavigator& hud) {
 
 void ScriptedPlayer::TiltStickDown() {
   constexpr float kFullTilt = -1;
+  StopIfLeaving();
   if (Input::GamepadCount() == 0) Input::FeedGamepadConnected(true);
   Input::FeedGamepadAxis(GamepadAxis::LeftY, kFullTilt);
   Step(2);
@@ -1099,8 +1108,17 @@ void ScriptedPlayer::QuitAndContinue() {
   QuitToMenu();
 }
 
+bool ScriptedPlayer::LeaveIsDue() const {
+  return style.leaveAtLesson > 0 && !report.left && report.lessons >= style.leaveAtLesson;
+}
+
+void ScriptedPlayer::StopIfLeaving() const {
+  // The hands stop before they press anything else, so that the lesson is left while it is out.
+  if (LeaveIsDue()) throw Error("The player leaves");
+}
+
 bool ScriptedPlayer::Leave() {
-  if (style.leaveAtLesson <= 0 || report.lessons < style.leaveAtLesson) return false;
+  if (!report.left && !LeaveIsDue()) return false;
   if (!report.left && Traces()) fmt::print(stderr, "  leaving at lesson {}\n", report.lessons);
   report.left = true;
   if (style.leaveByClosing) {

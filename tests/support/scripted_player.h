@@ -151,6 +151,9 @@ class ScriptedPlayer {
   void CountLesson();
   /// Leaves the game at the lesson it was to leave at: true once it is gone, or on its way to the title menu.
   bool Leave();
+  bool LeaveIsDue() const;
+  /// Breaks off what the hands are doing once the lesson to leave at is out.
+  void StopIfLeaving() const;
   void ChooseOnScreen();
   /// Whether the focus got there.
   bool SteerFocusTo(Ref<Transform> target);
