@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/frame.h"
+#include "engine/ui/text/fonts.h"
+#include "scenes/theme.h"
 #include "scenes/widgets/widgets.h"
 
 namespace pebblor {
@@ -12,6 +14,7 @@ constexpr std::size_t kMostDrawCalls = 50;
 /// A thousand elements: cards that each hold an icon, a text and a line.
 Ref<Canvas> BuildCrowdedScreen() {
   constexpr int kIconKinds = 24;
+  Fonts::Use(theme::kFonts);
   const Ref<Canvas> canvas = Canvas::CreateOnScreen("Canvas");
   const auto grid = ui::Grid(ui::Panel(canvas).Fill(), 25).Gap(4);
   for (int i = 0; i < kCards; ++i) {

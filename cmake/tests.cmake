@@ -17,7 +17,7 @@ add_library(TestMain OBJECT tests/support/main.cpp tests/support/engine_test.cpp
 pebblor_test_sources(TestMain)
 
 file(GLOB_RECURSE fixtures CONFIGURE_DEPENDS tests/support/*.cpp)
-list(FILTER fixtures EXCLUDE REGEX "/support/(main|engine_test|user_input)\\.cpp$")
+list(FILTER fixtures EXCLUDE REGEX "/support/(main|engine_test|user_input|game_fonts)\\.cpp$")
 add_library(Fixtures STATIC ${fixtures} $<TARGET_OBJECTS:precompiled_tests>)
 pebblor_test_sources(Fixtures)
 
@@ -34,6 +34,7 @@ foreach(folder IN LISTS folders)
   if(folder MATCHES "^engine")
     target_link_libraries(${target} PRIVATE TestMain Engine PkgConfig::Devices)
   else()
+    target_sources(${target} PRIVATE tests/support/game_fonts.cpp)
     target_link_libraries(${target} PRIVATE TestMain Fixtures Scenes)
   endif()
   gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)

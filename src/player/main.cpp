@@ -9,8 +9,10 @@
 #include "engine/core/random.h"
 #include "engine/frame.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text/fonts.h"
 #include "player/options.h"
 #include "scenes/scenes.h"
+#include "scenes/theme.h"
 
 namespace pebblor {
 namespace {
@@ -48,6 +50,7 @@ void Play(const Options& options) {
 }
 
 int Start(const Options& options) {
+  Fonts::Use(theme::kFonts);
   RegisterScenes();
   if (options.listScenes) {
     for (const std::string& name : Scenes::Names()) fmt::print("{}\n", name);

@@ -2,6 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "engine/ui/text/fonts.h"
 
 /// The game's look in numbers: a night-blue ground, cream panels, one gold accent. Lengths are in canvas units, of
 /// which the screen has 1920 by 1080.
@@ -51,6 +52,12 @@ inline constexpr float kPortrait = 200;
 inline constexpr float kControlHeight = 64;
 inline constexpr float kTooltipWidth = 440;
 inline constexpr Vec2 kSlotSize{260, 340};
+
+/// The round typeface: each character comes from the round Latin font, else the Korean one, else one for symbols.
+/// The regular Korean font is too thin to stand beside the Latin one, so both cuts are bold.
+inline const List<FontFiles> kFonts{{"quicksand", "Quicksand-Medium.ttf", "Quicksand-Bold.ttf"},
+                                    {"nanum", "NanumSquareRoundB.ttf", "NanumSquareRoundB.ttf"},
+                                    {"dejavu", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}};
 
 /// Which colour a text takes from the surface that it stands on.
 enum class Tone { Plain, Faded, Accent };

@@ -20,6 +20,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text/fonts.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/actions/game_action.h"
@@ -79,6 +80,7 @@
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
+#include "scenes/theme.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -331,6 +333,7 @@ RunReport ScriptedPlayer::Play() {
 }
 
 void ScriptedPlayer::Prepare() {
+  Fonts::Use(theme::kFonts);
   RegisterScenes();
   if (style.fresh || !style.scene.empty()) {
     LoadFirstScene(style.scene);

@@ -39,11 +39,17 @@ TEST(RichText, TagsNest) {
   EXPECT_FALSE(text[3].color);
 }
 
-TEST(Typeface, CoversLatinKoreanAndSymbols) {
-  for (char32_t character : {U'é', U'현', U'→', U'★'}) {
+TEST(Typeface, TextsTakeTheChosenFontsAndThePlainOneUntilThen) {
+  for (char32_t character : {U'é', U'→', U'★'}) {
     EXPECT_TRUE(Fonts::HasCharacter(character));
     EXPECT_TRUE(Fonts::ImageOf(character, true).texture);
   }
+  EXPECT_GT(Fonts::Advance(U'm', false), Fonts::Advance(U'i', false));
+  Fonts::Use({{"dejavu", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"}});
+  EXPECT_FLOAT_EQ(Fonts::Advance(U'm', false), Fonts::Advance(U'i', false));
+  EXPECT_TRUE(Fonts::ImageOf(U'm', false).texture);
+  Fonts::Use({{"dejavu", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}});
+  EXPECT_GT(Fonts::Advance(U'm', false), Fonts::Advance(U'i', false));
 }
 
 TEST_F(Texts, LinesBreakBetweenWordsAndOnlyThenInsideThem) {

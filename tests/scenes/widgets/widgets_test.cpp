@@ -4,6 +4,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text/fonts.h"
 #include "scenes/gallery/gallery.h"
 #include "support/engine_test.h"
 #include "support/user_input.h"
@@ -137,6 +138,13 @@ TEST_F(Widgets, AFittedListIsAsTallAsItsRowsUntilItMustScroll) {
   EXPECT_FALSE(IsReachable(rows.Last()));
   list->ScrollTo(RectTransform::Of(rows.Last()));
   EXPECT_TRUE(IsReachable(rows.Last()));
+}
+
+TEST(Typeface, CoversLatinKoreanAndSymbols) {
+  for (char32_t character : {U'é', U'현', U'→', U'★'}) {
+    EXPECT_TRUE(Fonts::HasCharacter(character));
+    EXPECT_TRUE(Fonts::ImageOf(character, true).texture);
+  }
 }
 
 TEST(Glyphs, EveryOneHasItsFileAndItsName) {

@@ -4,7 +4,6 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 
-#include <array>
 #include <unordered_map>
 
 #include "engine/core/files.h"
@@ -22,21 +21,15 @@ static_assert(Fonts::kWeightPerEm == kPixelsPerEm / (2.0f * kSpread));
 constexpr int kPageSize = 2048;
 constexpr float kFallbackAdvance = 0.5f;
 
-struct FontFiles {
-  const char* folder;
-  const char* regular;
-  const char* bold;
-};
-
-// The regular Korean font is too thin to stand beside the Latin one.
-constexpr std::array<FontFiles, 3> kFontFiles{{{"quicksand", "Quicksand-Medium.ttf", "Quicksand-Bold.ttf"},
-                                               {"nanum", "NanumSquareRoundB.ttf", "NanumSquareRoundB.ttf"},
-                                               {"dejavu", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}}};
 constexpr char kSystemFonts[] = "/usr/share/fonts/truetype";
+
+/// What texts are drawn in until the program chooses.
+List<FontFiles> PlainFonts() { return {{"dejavu", "DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}}; }
 
 char32_t KeyOf(char32_t codePoint, bool bold) { return codePoint << 1 | (bold ? 1 : 0); }
 
-/// The open font files and what has been measured in them. It never changes its answers, so it outlives resets.
+/// The open font files and what has been measured in them. Only a new choice of fonts changes its answers, so it
+/// outlives resets.
 class Typeface {
  public:
   /// A character's place in one of the fonts. Index 0 is the box that stands for a missing one.
@@ -52,24 +45,47 @@ class Typeface {
   }
 
   const Glyph& Find(char32_t codePoint, bool bold) {
+    if (!isOpen) Open();
     const auto [entry, isNew] = glyphs.try_emplace(KeyOf(codePoint, bold));
     if (isNew) entry->second = Measure(codePoint, bold ? boldFaces : regularFaces);
     return entry->second;
+  }
+
+  /// The fonts are opened when a character is first asked for, so that the program may choose them before.
+  /// False when the fonts were chosen already.
+  bool Choose(const List<FontFiles>& fonts) {
+    if (fonts == chosen) return false;
+    chosen = fonts;
+    Close();
+    return true;
   }
 
  private:
   Typeface() {
     if (FT_Init_FreeType(&library) != 0) throw Error("FreeType cannot be started");
     FT_Property_Set(library, "bsdf", "spread", &kSpread);
-    for (const FontFiles& files : kFontFiles) {
-      Open(files.folder, files.regular, regularFaces);
-      Open(files.folder, files.bold, boldFaces);
-    }
   }
   ~Typeface() { FT_Done_FreeType(library); }
 
+  void Open() {
+    for (const FontFiles& files : chosen) {
+      Open(files.folder, files.regular, regularFaces);
+      Open(files.folder, files.bold, boldFaces);
+    }
+    isOpen = true;
+  }
+
+  void Close() {
+    for (FT_Face face : regularFaces) FT_Done_Face(face);
+    for (FT_Face face : boldFaces) FT_Done_Face(face);
+    regularFaces.clear();
+    boldFaces.clear();
+    glyphs.clear();
+    isOpen = false;
+  }
+
   /// A copy among the assets comes before the system's.
-  void Open(const char* folder, const char* file, std::vector<FT_Face>& faces) {
+  void Open(const std::string& folder, const std::string& file, std::vector<FT_Face>& faces) {
     for (const std::string& place : {Files::AssetPath("fonts"), Files::Combine(kSystemFonts, folder)}) {
       FT_Face face = nullptr;
       if (FT_New_Face(library, Files::Combine(place, file).c_str(), 0, &face) != 0) continue;
@@ -93,6 +109,8 @@ class Typeface {
   }
 
   FT_Library library = nullptr;
+  List<FontFiles> chosen = PlainFonts();
+  bool isOpen = false;
   std::vector<FT_Face> regularFaces;
   std::vector<FT_Face> boldFaces;
   std::unordered_map<char32_t, Glyph> glyphs;
@@ -142,6 +160,11 @@ class Atlas {
 Resettable<Atlas> atlas;
 
 }  // namespace
+
+void Fonts::Use(const List<FontFiles>& fonts) {
+  // The characters painted so far may come from another font now.
+  if (Typeface::Instance().Choose(fonts)) *atlas = Atlas();
+}
 
 float Fonts::Advance(char32_t codePoint, bool bold) { return Typeface::Instance().Find(codePoint, bold).advance; }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/list.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 
@@ -16,12 +19,25 @@ struct GlyphImage {
   Rect box;
 };
 
-/// The game's typeface, regular and bold. Each character comes from the first font that has it: the round Latin one,
-/// the Korean one, then one for symbols.
+/// One font in its regular and bold cuts. The files are looked for among the assets' fonts, then in the folder of
+/// this name among the system's fonts.
+struct FontFiles {
+  std::string folder;
+  std::string regular;
+  std::string bold;
+
+  bool operator==(const FontFiles&) const = default;
+};
+
+/// The typeface of every text, regular and bold. Each character comes from the first font of the list that has it.
+/// The program chooses the list as it starts; until then it is one plain sans-serif font of the system.
 class Fonts {
  public:
   /// How far a glyph's weight must rise to move its outline outwards by one em.
   static constexpr float kWeightPerEm = 4;
+
+  /// Replaces the list of fonts. The choice outlives resets, as the program's start makes it once.
+  static void Use(const List<FontFiles>& fonts);
 
   /// How far a character moves the pen, in ems.
   static float Advance(char32_t codePoint, bool bold);
