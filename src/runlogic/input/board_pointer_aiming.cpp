@@ -202,7 +202,7 @@ void BoardPointerController::OnCellSubmitted(Ref<Cell> cell) {
 }
 
 void BoardPointerController::OnLineupDieSubmitted(Ref<Die> die, Ref<DieActor> actor) {
-  if (RunManager::Instance()->encounterState != EncounterState::Running) return;
+  if (RunManager::Instance()->encounterState != EncounterState::Running) return ToggleSheetOutsideFight(die);
   if (!die) {
     arc->SetActiveIfChanged(false);
     DropHeld();
@@ -223,14 +223,33 @@ void BoardPointerController::OnLineupDieSubmitted(Ref<Die> die, Ref<DieActor> ac
   OpenDieInfo(die);
 }
 
+void BoardPointerController::ToggleSheetOutsideFight(Ref<Die> die) {
+  // The body stays in its slot.
+  lineup->ReleaseHeld();
+  if (!die) return;
+  if (IsSheetPinned() && dieInfo->CurrentDie() == die) {
+    dieInfo->Close();
+    return;
+  }
+  pinnedDie = die;
+  dieInfo->ShowDie(die);
+  dieInfo->Open(true);
+}
+
+bool BoardPointerController::IsSheetPinned() const {
+  return pinnedDie && dieInfo->IsOpen() && dieInfo->CurrentDie() == pinnedDie;
+}
+
 void BoardPointerController::OnLineupDieFocused(Ref<Die> die, Ref<DieActor> actor) {
   // The lineup also stands on the map and beside other screens, where a hovered die must not pull the camera to the
   // board.
   if (const auto navigator = Navigator(); navigator && navigator->CurrentScreen() != Ref<UiScreen>(this)) return;
+  // A sheet that a click opened stays while the pointer passes on.
   if (!die) {
-    dieInfo->Close();
+    if (!IsSheetPinned()) dieInfo->Close();
     return;
   }
+  if (IsSheetPinned() && dieInfo->CurrentDie() == die) return;
   OpenDieInfo(die);
   if (!selectedConsumable) return;
   AimArc(selectedConsumable, PositionOf(actor),

@@ -44,6 +44,8 @@ constexpr float kLineupViewSeconds = 0.15f;
 void BoardPointerController::Init() {
   lineup->Init();
   lineup->board = board;
+  // Before the first fight the lineup already reports here, so that a click on a die shows its sheet.
+  InstallLineupHandlers();
   lightColours->Reset();
   if (const auto hud = Hud()) dieInfo = hud->infoOverlay;
   board->SetCellCallback({this, &BoardPointerController::OnCellSubmitted});
@@ -126,11 +128,16 @@ void BoardPointerController::Setup(Ref<ScreenRequest> newRequest) {
   lineup->RefreshDieStates();
 }
 
+void BoardPointerController::InstallLineupHandlers() {
+  using Self = BoardPointerController;
+  lineup->SetHandlers({this, &Self::OnLineupDieSubmitted}, {this, &Self::OnLineupDieFocused},
+                      {this, &Self::OnLineupNavigateOut}, {this, &Self::OnGroupSelectionChanged});
+}
+
 void BoardPointerController::InstallHandlers() {
   using Self = BoardPointerController;
   const SelectionChangedHandler selectionChanged = {this, &Self::OnGroupSelectionChanged};
-  lineup->SetHandlers({this, &Self::OnLineupDieSubmitted}, {this, &Self::OnLineupDieFocused},
-                      {this, &Self::OnLineupNavigateOut}, selectionChanged);
+  InstallLineupHandlers();
   board->SetPointerCallbacks({
       .cellSignal = {this, &Self::OnBoardObjectReleased},
       .reactiveObjectClicked = {this, &Self::OnBoardObjectSelected},
@@ -166,6 +173,8 @@ void BoardPointerController::ShowEncounter(Ref<EncounterRecord> record) {
 void BoardPointerController::ReparentLineup() {
   lineup->GetTransform()->SetParent(lineupParent, false);
   lineup->SetParent(lineupParent, false);
+  // A screen that borrowed the lineup has let it go, and it reports here again.
+  InstallLineupHandlers();
 }
 
 void BoardPointerController::ShowBoardView() {

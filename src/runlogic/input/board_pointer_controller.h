@@ -121,6 +121,7 @@ class BoardPointerController final : public HudScreen {
 
   void Follow(bool follow);
   void InstallHandlers();
+  void InstallLineupHandlers();
   void SetPromptsEnabled(bool enable);
   void CreateExtraProp();
   void OnEncounterFinished(Ref<ChallengeDefinition> result);
@@ -148,6 +149,9 @@ class BoardPointerController final : public HudScreen {
   void ReleaseConsumable();
   void OnCellSubmitted(Ref<Cell> cell);
   void OnLineupDieSubmitted(Ref<Die> die, Ref<DieActor> actor);
+  /// Outside a fight a die is not picked up: a click shows its sheet until it is closed or the die clicked again.
+  void ToggleSheetOutsideFight(Ref<Die> die);
+  bool IsSheetPinned() const;
   void OnLineupDieFocused(Ref<Die> die, Ref<DieActor> actor);
   void OnBoardObjectSelected(Ref<ReactiveBoardObject> object);
   void OnBoardObjectReleased(Ref<Object>) { ReleaseBoardObject(); }
@@ -191,6 +195,8 @@ class BoardPointerController final : public HudScreen {
   Ref<ReactiveBoardObject> selectedBoardObject;
   Ref<SpriteBoardObject> selectedConsumable;
   Ref<Cell> hoveredCell;
+  /// The die whose sheet a click opened outside a fight.
+  Ref<Die> pinnedDie;
   Ref<SpriteCycleProp> extraProp;
   Callback<void()> relicSubmitHandler;
   bool definitionEffectsApplied = true;  ///< There are none to apply until an encounter is set up.

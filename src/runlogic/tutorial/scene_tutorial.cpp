@@ -39,6 +39,7 @@
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/hub/hub_requests.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
+#include "runlogic/ui/screens/results/run_result_sections.h"
 
 namespace pebblor {
 namespace {
@@ -341,21 +342,17 @@ FloatCoroutine SceneTutorial::HomeStep() {
 }
 
 FloatCoroutine SceneTutorial::HubStep() {
-  Ref<DieSummaryCard> card;
-  for (const Ref<DieSummaryCard>& candidate : FindObjectsOfType<DieSummaryCard>()) {
-    if (candidate->badge && candidate->badge->ActiveSelf()) {
-      card = candidate;
-      break;
-    }
-  }
-  if (!card) co_return;
+  // The run's result lists the dice that saw it out; the step points at the first whose badge is out.
+  const auto rows = FindObjectsOfType<RunResultDieRow>();
+  const Ref<RunResultDieRow> row = rows.Find([](const Ref<RunResultDieRow>& each) { return each->extraFlag; });
+  if (!row) co_return;
   GameManager::Instance()->currentSave->hints->hint3 = true;
   guided_step::SetRestriction(true);
   co_yield CoroutineScheduler::WaitForSeconds(kHubPause);
   guided_step::SayTutorialLine(keys::kHubLine);
   co_yield guided_step::Await(guided_step::WaitForDialogue());
-  // Using the card takes its marker and the restriction away, so its message is only shown.
-  co_yield guided_step::Await(AwaitUse(Mark(card->CachedTransform(), card, {0, -100}, 180)));
+  // Using the row takes its marker and the restriction away, so its message is only shown.
+  co_yield guided_step::Await(AwaitUse(Mark(row->CachedTransform(), row, {0, -100}, 180)));
   co_yield guided_step::Await(ListenTo(17));
 }
 

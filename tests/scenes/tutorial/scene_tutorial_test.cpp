@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
+#include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/encounter_table.h"
@@ -14,19 +15,25 @@
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/map/model/run_map.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
+#include "runlogic/save/sections/hint_flags.h"
 #include "runlogic/tutorial/tutorial_keys.h"
 #include "runlogic/ui/framework/direction_hint.h"
+#include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/hub/hub_requests.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
 #include "runlogic/ui/screens/pause/option_rows.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
+#include "runlogic/ui/screens/results/run_result_sections.h"
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
@@ -37,13 +44,43 @@ namespace {
 
 namespace keys = scene_tutorial_keys;
 
-/// The scene tutorial as the run set-up enters it: a new run, whose script starts with the star map's step.
-class SceneTutorialScene : public testing::Test {
+/// The scene tutorial as the run set-up enters it: a new run, whose script starts with the companion's step.
+class SceneTutorialStart : public testing::Test {
  protected:
   void SetUp() override {
     RegisterScenes();
     LoadFirstScene(scene_names::kSceneTutorial);
     ASSERT_TRUE(RunUntil([this] { return (tutorial = FindObjectOfType<SceneTutorial>()) && tutorial->overlay; }));
+  }
+
+  static Ref<DieInfoOverlay> Sheet() { return FindObjectOfType<HudNavigator>()->infoOverlay; }
+
+  static bool MarksTheCompanion() {
+    const auto marked = MarkedObject();
+    const auto body = marked ? marked->GetComponent<DieActor>() : nullptr;
+    return body && body->die->definition->name == keys::kCompanionDie;
+  }
+
+  static bool MarksButton(std::string_view name) { return MarkedObject() && MarkedObject()->name == name; }
+
+  /// Clicks the companion in the lineup, reads its message and clicks the buttons of its sheet that the markers
+  /// point at.
+  void PassTheCompanionStep() {
+    ASSERT_TRUE(RunUntil(MarksTheCompanion, 5));
+    RunSeconds(kLook);
+    Click(MarkedObject());
+    ASSERT_TRUE(RunUntil([] { return Sheet()->IsOpen(); }, 2)) << "Outside a fight a click shows the die's sheet";
+    EXPECT_EQ(Sheet()->CurrentDie()->definition->name, keys::kCompanionDie);
+    const auto message = tutorial->overlay->Panel(1);
+    ASSERT_TRUE(RunUntil([&] { return message->IsListening(); }, 5));
+    Click(message);
+    ASSERT_TRUE(RunUntil([] { return MarksButton(keys::kCompanionButton); }, 5));
+    EXPECT_TRUE(Sheet()->IsOpen()) << "The sheet stays while the pointer is away from the die";
+    Click(MarkedObject());
+    EXPECT_TRUE(Sheet()->secondPage->ActiveSelf());
+    ASSERT_TRUE(RunUntil([] { return MarksButton(keys::kInfoCloseButton); }, 5));
+    Click(MarkedObject());
+    EXPECT_FALSE(Sheet()->IsOpen());
   }
 
   /// As the run script does when it reaches a command with this key.
@@ -85,8 +122,18 @@ class SceneTutorialScene : public testing::Test {
   }
 
   static constexpr float kLook = 0.5f;
+  static constexpr int kMostPresses = 10;
 
   Ref<SceneTutorial> tutorial;
+};
+
+/// The same, once the companion's step is passed, so that the star map's step comes next.
+class SceneTutorialScene : public SceneTutorialStart {
+ protected:
+  void SetUp() override {
+    SceneTutorialStart::SetUp();
+    if (!HasFatalFailure()) PassTheCompanionStep();
+  }
 };
 
 TEST(SceneTutorialEntry, TheRunSetUpStartsARunOnTheAuthoredMapWithTheTutorialsOwnScript) {
@@ -103,6 +150,33 @@ TEST(SceneTutorialEntry, TheRunSetUpStartsARunOnTheAuthoredMapWithTheTutorialsOw
   const auto leadsToTheHub = [](const Ref<ScriptCommand>& command) { return command->tag == keys::kHubSequence; };
   EXPECT_TRUE(run->script.Any(leadsToTheHub));
   EXPECT_FALSE(RunScriptTable::newRunScript.Any(leadsToTheHub));
+}
+
+TEST_F(SceneTutorialStart, AClickOnTheCompanionOpensItsSheetWhoseButtonsTheStepThenPointAt) {
+  PassTheCompanionStep();
+  EXPECT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10)) << "The map's step follows";
+}
+
+TEST_F(SceneTutorialStart, TheCompanionsStepIsPassedWithTheGamepadAlone) {
+  ASSERT_TRUE(RunUntil(MarksTheCompanion, 5));
+  RunSeconds(kLook);
+  PressGamepad(*GamepadButtonOf(InputActionId::FocusLineup));
+  PressGamepad(*GamepadButtonOf(InputActionId::Submit));
+  ASSERT_TRUE(RunUntil([] { return Sheet()->IsOpen() && !MarksTheCompanion(); }, 2));
+
+  const auto message = tutorial->overlay->Panel(1);
+  ASSERT_TRUE(RunUntil([&] { return message->IsListening(); }, 5));
+  const GamepadButton submit = *GamepadButtonOf(InputActionId::Submit);
+  Input::FeedGamepadButton(submit, true);
+  RunSeconds(TutorialMessagePanel::kConfirmHoldSeconds + kLook);
+  Input::FeedGamepadButton(submit, false);
+  ASSERT_TRUE(RunUntil([] { return MarksButton(keys::kCompanionButton); }, 5));
+  PressGamepad(*GamepadButtonOf(InputActionId::PadSwitchTab));
+  EXPECT_TRUE(Sheet()->secondPage->ActiveSelf());
+  ASSERT_TRUE(RunUntil([] { return MarksButton(keys::kInfoCloseButton); }, 5));
+  PressGamepad(*GamepadButtonOf(InputActionId::Cancel));
+  EXPECT_FALSE(Sheet()->IsOpen());
+  EXPECT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10)) << "The map's step follows";
 }
 
 TEST_F(SceneTutorialScene, TheStarMapStepIsPassedByClickingWhatItsMarkersPointAt) {
@@ -266,6 +340,40 @@ TEST_F(SceneTutorialScene, EncounterStepsComeOncePerSceneAndTheItemStepOnlyInIts
   items->Remove(items->held.First());
   ASSERT_TRUE(items->AddRandom());
   EXPECT_TRUE(read(10));
+}
+
+TEST_F(SceneTutorialScene, TheHubsHintPointsAtTheBadgedDieOfTheRunsResultOncePerSave) {
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
+  tutorial->Abort();
+  const auto hubHintShown = [] { return GameManager::Instance()->currentSave->hints->hint3; };
+  const auto result = New<HubRequest>(true);
+  result->flag = true;
+  RunManager::Instance()->RaiseHudRequestShown(result);
+  RunSeconds(kLook);
+  EXPECT_FALSE(MarkedObject());
+  EXPECT_FALSE(hubHintShown()) << "Without a badge the hint waits for a later visit";
+
+  // The next visit of the scene finds a die of the result with its badge out.
+  LoadFirstScene(scene_names::kSceneTutorial);
+  ASSERT_TRUE(RunUntil([this] { return (tutorial = FindObjectOfType<SceneTutorial>()) && tutorial->overlay; }));
+  ASSERT_TRUE(RunUntil(MarksTheCompanion, 5));
+  tutorial->Abort();
+  const Ref<RunResultDieRow> row = FindObjectsOfType<RunResultDieRow>(true).First();
+  for (Ref<Transform> place = row->GetTransform(); place; place = place->Parent())
+    place->GetGameObject()->SetActive(true);
+  row->Set(DieCatalogue::GetByName(keys::kHubDie), true);
+  RunManager::Instance()->RaiseHudRequestShown(result);
+  // The guide says its line first, which a press reads on.
+  ASSERT_TRUE(RunUntil([] { return DialogueManager::Instance()->IsBusy(); }, 5));
+  for (int press = 0; press < kMostPresses && DialogueManager::Instance()->IsBusy(); ++press) {
+    PressGamepad(*GamepadButtonOf(InputActionId::Submit));
+    RunSeconds(kLook);
+  }
+  ASSERT_TRUE(RunUntil([&] { return MarkedObject() == row->GetGameObject(); }, 5));
+  EXPECT_TRUE(hubHintShown());
+  Click(row);
+  const auto message = tutorial->overlay->Panel(17);
+  EXPECT_TRUE(RunUntil([&] { return message->IsListening(); }, 5));
 }
 
 TEST_F(SceneTutorialScene, AnUnknownSequenceCompletesAtOnceAndAHeldRestrictionWaitsForTheScript) {
