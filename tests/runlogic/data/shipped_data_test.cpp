@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/files.h"
@@ -61,6 +62,7 @@
 #include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/run/run_keys.h"
 #include "runlogic/run/unlocks/unlock_manager.h"
+#include "runlogic/tutorial/tutorial_keys.h"
 
 namespace pebblor {
 
@@ -281,6 +283,27 @@ TEST_F(ShippedData, ScriptsAndNodesNeverStall) {
   }
   for (const auto& content : CommandTemplateTable::templates)
     EXPECT_TRUE(DoesSomethingAsNode(content->type)) << content->id;
+}
+
+TEST_F(ShippedData, TheSceneTutorialsRestAndShopStepsComeAtARestAndAShop) {
+  // The scene tutorial runs on the authored onward map, whose layers take their stops from the layer pools; the
+  // script's n-th entered stop lies on layer n.
+  const std::map<std::string_view, CommandType> stops = {{scene_tutorial_keys::kCommandRest, CommandType::RepairNode},
+                                                         {scene_tutorial_keys::kCommandShop, CommandType::SupplyNode}};
+  int layer = 0;
+  int found = 0;
+  for (const auto& command : RunScriptTable::ReadSceneTutorialScript()) {
+    if (command->type != CommandType::EnterNode) continue;
+    ++layer;
+    const auto stop = stops.find(command->tag);
+    if (stop == stops.end()) continue;
+    ++found;
+    ASSERT_LE(layer, std::ssize(content_keys::kLayerPools));
+    for (const auto& id : LevelPoolTable::pools.At(content_keys::kLayerPools[layer - 1])->templateIds) {
+      EXPECT_EQ(CommandTemplateTable::GetTemplate(id)->type, stop->second) << command->tag << " on layer " << layer;
+    }
+  }
+  EXPECT_EQ(found, std::ssize(stops));
 }
 
 TEST_F(ShippedData, SpeechParses) {
