@@ -374,7 +374,10 @@ void ScriptedPlayer::Act() {
     waitedLong = true;
   }
   waits = 0;
-  if (style.monkey && hands.Range(0, kMonkeyOdds) == 0) Monkey();
+  // The menu only leads back into the run: a stray press there could open the save slots and load another one, and
+  // so leave the run behind.
+  const bool atMenu = Scenes::ActiveName() == scene_names::kMainMenu;
+  if (style.monkey && !atMenu && hands.Range(0, kMonkeyOdds) == 0) Monkey();
   if (const auto pause = FindObjectOfType<PauseMenu>(); pause && pause->root->ActiveSelf()) {
     // A stray press opened the pause menu; the player goes back to the game.
     if (style.gamepad) {
