@@ -74,14 +74,17 @@ TEST(WeightedRandomList, PicksByPositionAndRefillsTheLastGap) {
 
 TEST(CsvReader, ReadsTheCurrentLanguagesTable) {
   Resources::Register("texts/English/test",
-                      New<TextAsset>("test", "id,text\r\n007,\"One, \\\"two\\\" three\"\nb,2.50,extra\nb,second\nc\n"));
+                      New<TextAsset>("test",
+                                     "id,text\r\n007,\"One, \\\"two\\\" three\"\nb,2.50,extra\nb,second\n"
+                                     "d,Above\\nbelow\nc\n"));
   EXPECT_THAT(CsvReader::Load("test"), IsEmpty());
   GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::English);
   const CsvTable table = CsvReader::Load("test");
-  EXPECT_THAT(table.Keys(), ElementsAre("007", "b", "c", ""));
+  EXPECT_THAT(table.Keys(), ElementsAre("007", "b", "d", "c", ""));
   EXPECT_EQ(table.At("007").At("id").ToString(), "7");
   EXPECT_EQ(table.At("007").At("text").ToString(), "One, \"two\" three");
   EXPECT_EQ(table.At("b").At("text").ToString(), "2.5");
+  EXPECT_EQ(table.At("d").At("text").ToString(), "Above\nbelow");
   EXPECT_FALSE(table.At("c").Contains("text"));
 }
 

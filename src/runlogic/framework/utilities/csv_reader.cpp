@@ -32,6 +32,9 @@ List<std::string> SplitCells(std::string_view line) {
   return cells;
 }
 
+/// A cell cannot hold a line break, so a backslash and "n" stand for one; any other backslash keeps only what follows.
+std::string Unescape(std::string_view cell) { return Replace(Replace(cell, "\\n", "\n"), "\\", ""); }
+
 CsvCell ToCell(const std::string& text) {
   if (const auto integer = TryParseInt(text)) return {*integer};
   if (const auto number = TryParseFloat(Replace(text, ",", ""))) return {*number};
@@ -61,7 +64,7 @@ CsvTable CsvReader::Parse(std::string_view text) {
     std::string key;
     CsvRow row;
     for (int column = 0; column < headers.Count() && column < cells.Count(); ++column) {
-      const std::string cellText = Replace(Trim(cells[column], "\""), "\\", "");
+      const std::string cellText = Unescape(Trim(cells[column], "\""));
       if (IsKeyColumn(headers[column])) key = cellText;
       row.Set(headers[column], ToCell(cellText));
     }
