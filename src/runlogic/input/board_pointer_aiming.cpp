@@ -99,6 +99,7 @@ void BoardPointerController::AimHeldDieAt(Ref<Cell> cell) {
 void BoardPointerController::AimConsumableAtPointer() {
   if (selectedConsumable->TargetsDice()) {
     const auto actor = UnderPointer<DieActor>(board_layers::kDiceMask, board_layers::kDieTag);
+    hoveredDie = actor;
     if (actor && (actor->cell || selectedConsumable->CanTargetLineupDice())) {
       AimArc(selectedConsumable, PositionOf(actor), TakesConsumables(actor->cell));
       return;
@@ -143,6 +144,7 @@ void BoardPointerController::ForgetHoveredCell() {
 void BoardPointerController::ClearHover() {
   arc->SetActiveIfChanged(false);
   ForgetHoveredCell();
+  hoveredDie = nullptr;
   board->ClearMarks();
   board->ClearAltMarks();
 }

@@ -197,6 +197,8 @@ class BoardPointerController final : public HudScreen {
   Ref<Cell> hoveredCell;
   /// The die whose sheet a click opened outside a fight.
   Ref<Die> pinnedDie;
+  /// The die under the pointer while a consumable for dice is aimed.
+  Ref<DieActor> hoveredDie;
   Ref<SpriteCycleProp> extraProp;
   Callback<void()> relicSubmitHandler;
   bool definitionEffectsApplied = true;  ///< There are none to apply until an encounter is set up.

@@ -7,7 +7,9 @@
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/run/command_type.h"
+#include "runlogic/run/run_manager.h"
 #include "runlogic/save/archive.h"
+#include "support/fight.h"
 
 namespace pebblor {
 namespace {
@@ -21,7 +23,7 @@ Ref<Row> RowWithId(std::string id) {
   return row;
 }
 
-void Fight(std::string encounter, int turn) {
+void PlayFight(std::string encounter, int turn) {
   CommandQueue::ForwardEvent(RowWithId<EncounterDefinition>(std::move(encounter)));
   CommandQueue::RecordChallenges(turn, 1, {RowWithId<ChallengeDefinition>("win")});
   CommandQueue::RefreshCurrent();
@@ -30,7 +32,7 @@ void Fight(std::string encounter, int turn) {
 TEST(Commands, AFightSurvivesSavingWithTheFieldsOfItsKind) {
   CommandQueue::CreateCommand(CommandType::EncounterNode, 3, "node");
   CommandQueue::current->SetDiceOffered({"Pebble", "Cobble"});
-  Fight("first-light", 4);
+  PlayFight("first-light", 4);
   CommandQueue::RecordChallenges(9, 1, {RowWithId<ChallengeDefinition>("win")});
   CommandQueue::LogCoins(16);
   CommandQueue::LogItemEvent("Hat", "Pebble", OutcomeEventCode::Gained);
@@ -54,14 +56,14 @@ TEST(Commands, AFightSurvivesSavingWithTheFieldsOfItsKind) {
 
 TEST(Commands, TheBattleKindsKeepALogForEachEncounter) {
   CommandQueue::CreateCommand(CommandType::BattleNode, 0, "");
-  Fight("one", 4);
-  Fight("two", 3);
+  PlayFight("one", 4);
+  PlayFight("two", 3);
   EXPECT_EQ(CommandQueue::CurrentOutcome()->turnsTaken, 7);
 
   CommandQueue::CreateCommand(CommandType::PlaceEncounterNode, 0, "");
-  Fight("one", 4);
+  PlayFight("one", 4);
   EXPECT_TRUE(CommandQueue::current->Succeeded());
-  Fight("two", 3);
+  PlayFight("two", 3);
   CommandQueue::FinishLostRun();
   EXPECT_TRUE(CommandQueue::current->HasResult() && !CommandQueue::current->Succeeded());
 }
@@ -94,6 +96,35 @@ TEST(Commands, ADieEntryFollowsItsGearAndUpgrades) {
   EXPECT_EQ(entry->gearId, "Hat");
   CommandQueue::LogItemEvent("Hat", "Pebble", Lost);
   EXPECT_EQ(entry->gearId, "");
+}
+
+using CommandSteps = Fight;
+
+TEST_F(CommandSteps, AdvanceFilesTheStepDrawsItsRelicsAndLetsAFinishedDialogueGoOn) {
+  int hubs = 0;
+  int dialogues = 0;
+  RunManager::Instance()->hubRequested.Add(Unowned([&hubs](Ref<Command>) { ++hubs; }));
+  RunManager::Instance()->characterDialogueRequested.Add(Unowned([&dialogues](Ref<CharacterOffer>) { ++dialogues; }));
+
+  CommandQueue::CreateCommand(CommandType::CharacterVisit, 1, "");
+  CommandQueue::Advance();
+  EXPECT_EQ(hubs, 1) << "a talk without an encounter goes on at once";
+  EXPECT_EQ(dialogues, 0);
+
+  CommandQueue::ForwardEvent(RowWithId<EncounterDefinition>("talk"));
+  CommandQueue::relicOffers.mode = RelicOfferMode::FirstTier;
+  CommandQueue::Advance();
+  EXPECT_EQ(dialogues, 1) << "the dialogue picks up where the encounter left it";
+  EXPECT_EQ(hubs, 1);
+  EXPECT_THAT(CommandQueue::relicOffers.drawn, testing::SizeIs(3));
+  EXPECT_TRUE(CommandQueue::relicOffers.relics.IsEmpty()) << "no bonus relic beside a draw";
+  EXPECT_EQ(CommandQueue::relicOffers.mode, RelicOfferMode::FirstTier) << "the mode holds until the next step";
+
+  CommandQueue::SetDialogueBypass();
+  CommandQueue::Advance();
+  EXPECT_EQ(hubs, 2);
+  EXPECT_EQ(dialogues, 1);
+  EXPECT_EQ(CommandQueue::history.Count(), 3) << "each advance files the current step again";
 }
 
 }  // namespace

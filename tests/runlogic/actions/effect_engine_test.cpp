@@ -26,7 +26,7 @@ using EffectEngineTest = Fight;
 TEST(EffectNames, OnlyTheExactNameOfANamedCodeParses) {
   EXPECT_EQ(EffectEngine::ParseEffectName("SpendCoins"), SpendCoins);
   EXPECT_EQ(EffectEngine::ParseEffectName("RequestRunLoss"), RequestRunLoss);
-  for (const char* name : {"", "spendcoins", " SpendCoins", "1", "Kind6EffectsOverCells"}) {
+  for (const char* name : {"", "spendcoins", " SpendCoins", "SpendCoins ", "1", "Kind6EffectsOverCells"}) {
     EXPECT_EQ(EffectEngine::ParseEffectName(name), EffectCode::None) << name;
   }
 }
