@@ -1075,6 +1075,8 @@ void ScriptedPlayer::PlayMap() {
     Wait(kAfterPress);
     return;
   }
+  // A die's card, opened from the party below the map, may lie over the travel button: it is put away first.
+  if (travel->CanClick()) return DealWithCover(ScreenPointOf(travel));
   const Ref<RunMapNode> here = view->PositionNode();
   List<Ref<RunMapNode>> next = view->nodes.Where([](Ref<RunMapNode> node) { return node->isReachable; });
   if (next.IsEmpty() && here) next = here->outgoing;
