@@ -1,4 +1,4 @@
-#include "runlogic/platform/test_components.h"
+#include "runlogic/platform/diagnostic_components.h"
 
 #include <cmath>
 
