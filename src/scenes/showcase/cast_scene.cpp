@@ -11,7 +11,7 @@
 #include "runlogic/devtools/showcase/effects/mesh_trail.h"
 #include "runlogic/devtools/showcase/effects/motion_effects.h"
 #include "runlogic/devtools/showcase/effects/spawners.h"
-#include "runlogic/devtools/showcase/launchers/small_behaviours.h"
+#include "runlogic/devtools/showcase/launchers/showcase_effects.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/showcase/showcase_kit.h"

@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "runlogic/devtools/showcase/launchers/launchers.h"
 #include "runlogic/devtools/showcase/launchers/projectiles.h"
-#include "runlogic/devtools/showcase/launchers/small_behaviours.h"
+#include "runlogic/devtools/showcase/launchers/showcase_effects.h"
 #include "scenes/showcase/showcase_kit.h"
 #include "scenes/showcase/showcase_scenes.h"
 #include "scenes/theme.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
 #include "runlogic/devtools/showcase/launchers/projectiles.h"
-#include "runlogic/devtools/showcase/launchers/small_behaviours.h"
+#include "runlogic/devtools/showcase/launchers/showcase_effects.h"
 #include "scenes/widgets/widgets.h"
 #include "scenes/world/stage_set.h"
 

@@ -8,7 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/devtools/showcase/effects/effect_utilities.h"
-#include "runlogic/devtools/showcase/launchers/small_behaviours.h"
+#include "runlogic/devtools/showcase/launchers/showcase_effects.h"
 
 namespace pebblor {
 namespace {

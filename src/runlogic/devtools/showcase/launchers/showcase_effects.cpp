@@ -1,4 +1,4 @@
-#include "runlogic/devtools/showcase/launchers/small_behaviours.h"
+#include "runlogic/devtools/showcase/launchers/showcase_effects.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
