@@ -9,7 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "runlogic/data/dice/die_face_table.h"
-#include "runlogic/presentation/effects/small_visuals.h"
+#include "runlogic/presentation/effects/effect_helpers.h"
 #include "runlogic/ui/screens/inspect/inspect_panels.h"
 #include "runlogic/ui/screens/inspect/inspectable_object.h"
 #include "scenes/art/glyphs.h"

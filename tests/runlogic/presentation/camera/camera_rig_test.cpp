@@ -7,7 +7,7 @@
 #include "engine/graphics/screen.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/platform/display_settings.h"
-#include "runlogic/presentation/effects/small_visuals.h"
+#include "runlogic/presentation/effects/effect_helpers.h"
 #include "runlogic/run/run_manager.h"
 #include "scenes/world/stage_set.h"
 #include "support/engine_test.h"

@@ -12,7 +12,7 @@
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/framework/game_utils.h"
-#include "runlogic/presentation/effects/small_visuals.h"
+#include "runlogic/presentation/effects/effect_helpers.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"

@@ -1,4 +1,4 @@
-#include "runlogic/presentation/effects/small_visuals.h"
+#include "runlogic/presentation/effects/effect_helpers.h"
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/particle_system.h"
