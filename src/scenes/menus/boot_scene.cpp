@@ -3,7 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_loader.h"
-#include "runlogic/run/behaviours/small_behaviours.h"
+#include "runlogic/run/behaviours/scene_hooks.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/transition_overlay.h"
 #include "runlogic/ui/framework/widgets/text_entry_panel.h"

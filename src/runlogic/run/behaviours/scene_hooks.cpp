@@ -1,4 +1,4 @@
-#include "runlogic/run/behaviours/small_behaviours.h"
+#include "runlogic/run/behaviours/scene_hooks.h"
 
 #include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
