@@ -7,7 +7,7 @@
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
-#include "runlogic/ui/screens/small/tutorial_card_screen.h"
+#include "runlogic/ui/screens/shared/tutorial_card_screen.h"
 
 namespace pebblor {
 namespace {

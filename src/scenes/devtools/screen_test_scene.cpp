@@ -5,7 +5,7 @@
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/devtools/screen_test/screen_test_navigator.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
-#include "runlogic/ui/screens/small/tutorial_card_screen.h"
+#include "runlogic/ui/screens/shared/tutorial_card_screen.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/widgets/widgets.h"
 #include "scenes/world/stage_set.h"

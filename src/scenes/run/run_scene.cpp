@@ -49,7 +49,7 @@
 #include "runlogic/ui/screens/repair/kit_overview_screen.h"
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
-#include "runlogic/ui/screens/small/item_card_screen.h"
+#include "runlogic/ui/screens/shared/item_card_screen.h"
 #include "runlogic/ui/screens/story/transition_screen.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_screen.h"
 #include "scenes/art/glyphs.h"

@@ -33,7 +33,7 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
 #include "runlogic/ui/screens/goals/goal_props.h"
-#include "runlogic/ui/screens/small/info_panels.h"
+#include "runlogic/ui/screens/shared/info_panels.h"
 #include "scenes/art/glyphs.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/die_info/die_info_prefabs.h"

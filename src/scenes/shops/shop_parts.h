@@ -5,8 +5,8 @@
 
 #include "engine/core/coroutine.h"
 #include "engine/ui/image.h"
+#include "runlogic/ui/screens/shared/badges.h"
 #include "runlogic/ui/screens/shop/price_tag.h"
-#include "runlogic/ui/screens/small/badges.h"
 #include "scenes/art/glyphs.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/theme.h"

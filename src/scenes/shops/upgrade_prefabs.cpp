@@ -12,7 +12,7 @@
 #include "runlogic/framework/ui_screen.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/ui/screens/repair/shop_flow_panel.h"
-#include "runlogic/ui/screens/small/badges.h"
+#include "runlogic/ui/screens/shared/badges.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_flow_panel.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_screen.h"

@@ -9,7 +9,7 @@
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/world_marker.h"
-#include "runlogic/ui/screens/small/tutorial_card_screen.h"
+#include "runlogic/ui/screens/shared/tutorial_card_screen.h"
 #include "scenes/art/glyphs.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/menus/pointer_prefabs.h"

@@ -2,8 +2,8 @@
 
 #include "runlogic/board/die/die.h"
 #include "runlogic/run/inventories/dice_inventory.h"
-#include "runlogic/ui/screens/small/badges.h"
-#include "runlogic/ui/screens/small/info_panels.h"
+#include "runlogic/ui/screens/shared/badges.h"
+#include "runlogic/ui/screens/shared/info_panels.h"
 
 namespace pebblor {
 

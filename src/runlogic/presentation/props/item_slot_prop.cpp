@@ -11,7 +11,7 @@
 #include "runlogic/rules/relic.h"
 #include "runlogic/ui/framework/panel_input.h"
 #include "runlogic/ui/framework/pictures.h"
-#include "runlogic/ui/screens/small/info_panels.h"
+#include "runlogic/ui/screens/shared/info_panels.h"
 
 namespace pebblor {
 

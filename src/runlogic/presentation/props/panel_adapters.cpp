@@ -4,7 +4,7 @@
 #include "runlogic/presentation/props/character_slot.h"
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
 #include "runlogic/ui/screens/events/event_choice_list.h"
-#include "runlogic/ui/screens/small/count_panel.h"
+#include "runlogic/ui/screens/shared/count_panel.h"
 
 namespace pebblor {
 

@@ -19,8 +19,8 @@
 #include "runlogic/ui/framework/panel_input.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/shared/badges.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
-#include "runlogic/ui/screens/small/badges.h"
 
 namespace pebblor {
 

@@ -7,7 +7,7 @@
 #include "engine/ui/text_label.h"
 #include "runlogic/ui/screens/home/consumable_use_panel.h"
 #include "runlogic/ui/screens/scene_panels/health_display.h"
-#include "runlogic/ui/screens/small/info_panels.h"
+#include "runlogic/ui/screens/shared/info_panels.h"
 
 namespace pebblor {
 

@@ -1,5 +1,5 @@
 #include "runlogic/ui/framework/hud_navigator.h"
-#include "runlogic/ui/screens/small/tutorial_card_screen.h"
+#include "runlogic/ui/screens/shared/tutorial_card_screen.h"
 
 #include "engine/animation/animator.h"
 #include "engine/core/coroutine.h"

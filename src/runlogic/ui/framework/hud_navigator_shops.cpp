@@ -29,7 +29,7 @@
 #include "runlogic/ui/screens/party/gear_assign_screen.h"
 #include "runlogic/ui/screens/party/party_full_screen.h"
 #include "runlogic/ui/screens/repair/kit_overview_request.h"
-#include "runlogic/ui/screens/small/item_card_screen.h"
+#include "runlogic/ui/screens/shared/item_card_screen.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_screen.h"
 
 namespace pebblor {

@@ -30,7 +30,7 @@
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
 #include "runlogic/ui/screens/scene_panels/health_display.h"
-#include "runlogic/ui/screens/small/info_panels.h"
+#include "runlogic/ui/screens/shared/info_panels.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/shops/scene_props.h"
 #include "scenes/shops/spare_panels.h"

@@ -21,7 +21,7 @@
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
-#include "runlogic/ui/screens/small/badges.h"
+#include "runlogic/ui/screens/shared/badges.h"
 
 namespace pebblor {
 namespace {

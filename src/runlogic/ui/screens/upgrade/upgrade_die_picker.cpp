@@ -17,7 +17,7 @@
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/die_info/die_keywords.h"
-#include "runlogic/ui/screens/small/badges.h"
+#include "runlogic/ui/screens/shared/badges.h"
 
 namespace pebblor {
 

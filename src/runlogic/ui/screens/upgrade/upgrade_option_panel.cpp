@@ -14,7 +14,7 @@
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/screens/die_info/die_keywords.h"
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
-#include "runlogic/ui/screens/small/badges.h"
+#include "runlogic/ui/screens/shared/badges.h"
 
 namespace pebblor {
 

@@ -1,4 +1,4 @@
-#include "runlogic/ui/screens/small/count_panel.h"
+#include "runlogic/ui/screens/shared/count_panel.h"
 
 #include "engine/core/text.h"
 #include "engine/ui/text_label.h"

@@ -1,4 +1,4 @@
-#include "runlogic/ui/screens/small/badges.h"
+#include "runlogic/ui/screens/shared/badges.h"
 
 #include "engine/core/enum_names.h"
 #include "engine/scene/component.h"

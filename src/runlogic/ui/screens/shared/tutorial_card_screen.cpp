@@ -1,4 +1,4 @@
-#include "runlogic/ui/screens/small/tutorial_card_screen.h"
+#include "runlogic/ui/screens/shared/tutorial_card_screen.h"
 
 #include "runlogic/framework/game_manager.h"
 

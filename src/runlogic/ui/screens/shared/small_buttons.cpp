@@ -1,4 +1,4 @@
-#include "runlogic/ui/screens/small/small_buttons.h"
+#include "runlogic/ui/screens/shared/small_buttons.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "runlogic/ui/screens/small/item_card_screen.h"
+#include "runlogic/ui/screens/shared/item_card_screen.h"
 
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"

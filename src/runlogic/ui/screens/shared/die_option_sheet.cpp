@@ -1,4 +1,4 @@
-#include "runlogic/ui/screens/small/die_option_sheet.h"
+#include "runlogic/ui/screens/shared/die_option_sheet.h"
 
 #include "engine/core/text.h"
 #include "engine/ui/graphic.h"

@@ -1,4 +1,4 @@
-#include "runlogic/ui/screens/small/info_panels.h"
+#include "runlogic/ui/screens/shared/info_panels.h"
 
 #include "engine/animation/feedback_player.h"
 #include "engine/core/text.h"
