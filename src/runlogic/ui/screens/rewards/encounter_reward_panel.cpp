@@ -19,7 +19,7 @@
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/small_widgets.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
-#include "runlogic/ui/screens/shared/small_displays.h"
+#include "runlogic/ui/screens/shared/display_panels.h"
 
 namespace pebblor {
 namespace {

@@ -1,4 +1,4 @@
-#include "runlogic/ui/screens/shared/small_buttons.h"
+#include "runlogic/ui/screens/shared/button_panels.h"
 
 #include <utility>
 

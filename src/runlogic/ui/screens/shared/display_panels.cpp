@@ -1,4 +1,4 @@
-#include "runlogic/ui/screens/shared/small_displays.h"
+#include "runlogic/ui/screens/shared/display_panels.h"
 
 #include <utility>
 
