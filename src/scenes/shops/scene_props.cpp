@@ -21,7 +21,6 @@
 #include "runlogic/presentation/props/game_event_animator.h"
 #include "runlogic/presentation/props/item_slot_prop.h"
 #include "runlogic/presentation/props/panel_adapters.h"
-#include "runlogic/presentation/props/small_props.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/rules/gear_factory.h"
 #include "runlogic/rules/modifier.h"

@@ -14,7 +14,7 @@
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/texts/codex_table.h"
 #include "runlogic/framework/game_manager.h"
-#include "runlogic/presentation/props/small_props.h"
+#include "runlogic/presentation/props/toggle_and_dial_props.h"
 #include "runlogic/rules/modifier.h"
 #include "runlogic/rules/modifier_factory.h"
 #include "runlogic/run/current_save.h"

@@ -14,13 +14,19 @@ namespace pebblor {
 class Animator;
 class BattleCharacter;
 class CharacterSlot;
+class ConsumableUsePanel;
 class CountPanel;
+class Die;
+class DieSummaryPanel;
 class EventChoiceRow;
 class EventGroupPanel;
 class Gear;
 class GearInfoPanel;
 class PlaceDefinition;
 class RunEventPool;
+class SelectionGroup;
+class TextLabel;
+class ValueMeterPanel;
 
 // Go-betweens that let a screen or a scene drive a panel it does not know: each holds its panel and passes the calls
 // on, and owns no more than the callback it forwards.
@@ -105,6 +111,48 @@ class CharacterSlotAdapter : public CachedBehaviour {
   void SetCharacter(Ref<BattleCharacter> character);
 
   Ref<CharacterSlot> panel;
+};
+
+/// Runs a callback that the scene or its owner gives it.
+class CallbackTrigger : public CachedBehaviour {
+ public:
+  void SetCallback(Callback<void()> newCallback) { callback = newCallback; }
+  void Invoke() { callback(); }
+
+ private:
+  Callback<void()> callback;
+};
+
+/// Passes a number on to the label that shows it.
+class NumberPropAdapter : public CachedBehaviour {
+ public:
+  void SetNumber(int value);
+
+  Ref<TextLabel> panel;
+};
+
+/// Lets the home screen's owner reach the consumables without knowing their panel.
+class ConsumableBarAdapter : public CachedBehaviour {
+ public:
+  Ref<SelectionGroup> Selection() const;
+  void Build();
+  void Refresh();
+  bool HasItems() const;
+  bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+
+  Ref<ConsumableUsePanel> panel;
+};
+
+/// Lets a scene show a die, or a value out of twenty in the same place.
+class DieDetailAdapter : public CachedBehaviour {
+ public:
+  void Clear();
+  void ShowDie(Ref<Die> die);
+  void SetDetail(int value);
+  void ShowMeter(int value);
+
+  Ref<DieSummaryPanel> detailPanel;
+  Ref<ValueMeterPanel> meterPanel;
 };
 
 }  // namespace pebblor

@@ -1,25 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/callback.h"
 #include "engine/core/list.h"
 #include "engine/core/math.h"
 #include "engine/ui/pointer_events.h"
 #include "runlogic/framework/cached_behaviour.h"
-#include "runlogic/framework/input_action_id.h"
 
 namespace pebblor {
 
-class ConsumableUsePanel;
-class Die;
-class DieSummaryPanel;
 class GameObject;
 class HealthDisplay;
-class SelectionGroup;
-class TextLabel;
 class Transform;
-class ValueMeterPanel;
 
 /// The two states of a toggle prop; 0 is neither.
 enum class ToggleState { None = 0, First = 1, Second = 2, Third = 3, Fourth = 4, Fifth = 5, Sixth = 6 };
@@ -62,48 +53,6 @@ class DialProp : public CachedBehaviour {
  private:
   Quat restRotation = kIdentity;
   Quat targetRotation = kIdentity;
-};
-
-/// Runs a callback that the scene or its owner gives it.
-class CallbackTrigger : public CachedBehaviour {
- public:
-  void SetCallback(Callback<void()> newCallback) { callback = newCallback; }
-  void Invoke() { callback(); }
-
- private:
-  Callback<void()> callback;
-};
-
-/// Passes a number on to the label that shows it.
-class NumberPropAdapter : public CachedBehaviour {
- public:
-  void SetNumber(int value);
-
-  Ref<TextLabel> panel;
-};
-
-/// Lets the home screen's owner reach the consumables without knowing their panel.
-class ConsumableBarAdapter : public CachedBehaviour {
- public:
-  Ref<SelectionGroup> Selection() const;
-  void Build();
-  void Refresh();
-  bool HasItems() const;
-  bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
-
-  Ref<ConsumableUsePanel> panel;
-};
-
-/// Lets a scene show a die, or a value out of twenty in the same place.
-class DieDetailAdapter : public CachedBehaviour {
- public:
-  void Clear();
-  void ShowDie(Ref<Die> die);
-  void SetDetail(int value);
-  void ShowMeter(int value);
-
-  Ref<DieSummaryPanel> detailPanel;
-  Ref<ValueMeterPanel> meterPanel;
 };
 
 }  // namespace pebblor

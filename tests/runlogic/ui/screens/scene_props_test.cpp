@@ -1,4 +1,4 @@
-#include "runlogic/presentation/props/small_props.h"
+#include "scenes/shops/scene_props.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/feedback_player.h"
 #include "engine/core/math.h"
@@ -24,6 +24,7 @@
 #include "runlogic/presentation/props/item_slot_prop.h"
 #include "runlogic/presentation/props/panel_adapters.h"
 #include "runlogic/presentation/props/sprite_cycle_prop.h"
+#include "runlogic/presentation/props/toggle_and_dial_props.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/rules/relic.h"
 #include "runlogic/run/inventories/gear_inventory.h"
@@ -32,7 +33,6 @@
 #include "runlogic/ui/screens/scene_panels/health_display.h"
 #include "runlogic/ui/screens/shared/info_panels.h"
 #include "scenes/die_info/die_info_prefabs.h"
-#include "scenes/shops/scene_props.h"
 #include "scenes/shops/spare_panels.h"
 #include "scenes/widgets/widgets.h"
 #include "support/fight.h"
@@ -41,9 +41,9 @@
 namespace pebblor {
 namespace {
 
-using SmallProps = Fight;
+using SceneProps = Fight;
 
-TEST_F(SmallProps, TheDialAimsAtItsShareOfHalfATurn) {
+TEST_F(SceneProps, TheDialAimsAtItsShareOfHalfATurn) {
   const Ref<DialProp> dial = BuildDial(Canvas::CreateOnScreen("Dial"));
   RunFrames(1);
   const struct {
@@ -63,7 +63,7 @@ TEST_F(SmallProps, TheDialAimsAtItsShareOfHalfATurn) {
   EXPECT_TRUE(dial->pairPanel->riseFeedback->IsPlaying());
 }
 
-TEST_F(SmallProps, TheToggleFlipsBetweenItsTwoStatesAndLeavesNoneAlone) {
+TEST_F(SceneProps, TheToggleFlipsBetweenItsTwoStatesAndLeavesNoneAlone) {
   const Ref<TwoStateToggle> toggle = BuildTwoStateToggle(Canvas::CreateOnScreen("Toggle"));
   List<ToggleState> heard;
   toggle->SetChangedHandler(Unowned([&](ToggleState state) { heard.Add(state); }));
@@ -77,7 +77,7 @@ TEST_F(SmallProps, TheToggleFlipsBetweenItsTwoStatesAndLeavesNoneAlone) {
   EXPECT_FALSE(toggle->secondIcon->ActiveSelf());
 }
 
-TEST_F(SmallProps, TheRelicPanelRefreshesOnlyForItsOwnRelic) {
+TEST_F(SceneProps, TheRelicPanelRefreshesOnlyForItsOwnRelic) {
   const auto card = ui::Card(Canvas::CreateOnScreen("Info"));
   const auto panel = With<PropInfoPanel>(card);
   panel->root = panel->GetGameObject();
@@ -96,7 +96,7 @@ TEST_F(SmallProps, TheRelicPanelRefreshesOnlyForItsOwnRelic) {
   EXPECT_FALSE(panel->Shown());
 }
 
-TEST_F(SmallProps, TheItemSlotShowsItsRelicOnItsTierAndHeedsOnlyCallsAboutIt) {
+TEST_F(SceneProps, TheItemSlotShowsItsRelicOnItsTierAndHeedsOnlyCallsAboutIt) {
   const Ref<ItemSlotProp> slot = BuildItemSlotProp(Canvas::CreateOnScreen("Slot"));
   const Ref<Relic> shown = AddRelic("ThirdThrowEffect");
   const Ref<Relic> other = AddRelic("ThirdThrowEffect");
@@ -127,7 +127,7 @@ TEST_F(SmallProps, TheItemSlotShowsItsRelicOnItsTierAndHeedsOnlyCallsAboutIt) {
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(slot->tierObjects[i]->ActiveSelf()) << i;
 }
 
-TEST_F(SmallProps, AnItemSlotIsClickedOnlyWithARelicAndWhileThePlayerMayAct) {
+TEST_F(SceneProps, AnItemSlotIsClickedOnlyWithARelicAndWhileThePlayerMayAct) {
   const Ref<ItemSlotProp> slot = BuildItemSlotProp(Canvas::CreateOnScreen("Slot"));
   int clicks = 0;
   slot->onClick = Unowned([&] { ++clicks; });
@@ -144,7 +144,7 @@ TEST_F(SmallProps, AnItemSlotIsClickedOnlyWithARelicAndWhileThePlayerMayAct) {
   EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(SmallProps, TheDieDetailShowsTheDieOrTheMeterInItsPlace) {
+TEST_F(SceneProps, TheDieDetailShowsTheDieOrTheMeterInItsPlace) {
   const Ref<DieDetailAdapter> detail = BuildDieDetailAdapter(Canvas::CreateOnScreen("Detail"));
   const Ref<Die> die = GameObject::Create("Die")->AddComponent<Die>();
   die->Bind({.definition = DieCatalogue::definitions.Rows().First()});
@@ -160,7 +160,7 @@ TEST_F(SmallProps, TheDieDetailShowsTheDieOrTheMeterInItsPlace) {
   EXPECT_EQ(detail->detailPanel->valueText->GetText(), "3");
 }
 
-TEST_F(SmallProps, TheGearRelayFillsThePanelThatItsAdapterOpens) {
+TEST_F(SceneProps, TheGearRelayFillsThePanelThatItsAdapterOpens) {
   const auto canvas = Canvas::CreateOnScreen("Gear");
   const Ref<GearInfoAdapter> info = BuildGearInfoAdapter(canvas);
   const Ref<GearInfoRelay> relay = BuildGearInfoRelay(canvas, info);
@@ -178,7 +178,7 @@ TEST_F(SmallProps, TheGearRelayFillsThePanelThatItsAdapterOpens) {
   EXPECT_FALSE(info->animator->GetBool(GearInfoAdapter::kInfoShownFlag));
 }
 
-TEST_F(SmallProps, ThePreviewTakesTheDieCommandsAndHoldsTheQueueUntilItsThrowIsOver) {
+TEST_F(SceneProps, ThePreviewTakesTheDieCommandsAndHoldsTheQueueUntilItsThrowIsOver) {
   const Ref<Die> shown = GameObject::Create("Shown")->AddComponent<Die>();
   shown->Bind({.definition = DieCatalogue::definitions.Rows().First()});
   const Ref<DieActor> body = shown->SpawnActor();
@@ -203,7 +203,7 @@ TEST_F(SmallProps, ThePreviewTakesTheDieCommandsAndHoldsTheQueueUntilItsThrowIsO
   EXPECT_EQ(body->shownValue, body->targetValue);
 }
 
-TEST_F(SmallProps, TheKeepsakeTurnsToItsNextPictureOncePerPokeAndBlinksMeanwhile) {
+TEST_F(SceneProps, TheKeepsakeTurnsToItsNextPictureOncePerPokeAndBlinksMeanwhile) {
   const Ref<SpriteCycleProp> sign =
       Instantiate<SpriteCycleProp>(AssetLibrary::Instance()->GetFixedPrefabA(), board->GetTransform());
   sign->sprites.RemoveAt(3);
