@@ -23,6 +23,7 @@
 #include "engine/scene/asset.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text/fonts.h"
 #include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text_layout.h"
 #include "robustness/damage.h"
@@ -42,6 +43,7 @@
 #include "runlogic/ui/screens/title/main_menu.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/scenes.h"
+#include "scenes/theme.h"
 #include "support/command_line.h"
 
 namespace pebblor {
@@ -549,6 +551,7 @@ int Main(int argc, char** argv) {
     return *exitCode;
   Log::SetTerminalLevel(LogLevel::Off);
   Log::AddListener(&Listen);
+  Fonts::Use(theme::kFonts);
   RegisterScenes();
   const std::string root =
       Files::Combine(std::filesystem::temp_directory_path().string(), fmt::format("pebblor-damage-{}", getpid()));
