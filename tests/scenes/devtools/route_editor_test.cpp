@@ -10,6 +10,7 @@
 #include "runlogic/data/run/run_map_factory.h"
 #include "runlogic/devtools/overlay/developer_overlay.h"
 #include "runlogic/devtools/overlay/place_content_panel.h"
+#include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/map/editor/route_editor_panel.h"
@@ -222,7 +223,9 @@ TEST_F(RouteEditorScene, LoadingTheCatalogueFilesFollowUpStartsApartAndGivesOpen
   ClickOverlay(110, 535);
   ASSERT_TRUE(overlay->catalogueLoaded);
   ASSERT_EQ(overlay->forwardStarts.Count(), 2);
-  EXPECT_EQ(overlay->forwardStarts[0]->id, "cradle") << "Sorted by title";
+  // The overlay reads the tables in the first language, so the order is that of the titles it shows.
+  EXPECT_LT(overlay->forwardStarts[0]->title, overlay->forwardStarts[1]->title) << "Sorted by title";
+  EXPECT_EQ(GameManager::Instance()->Language(), GameLanguage::Korean);
   ASSERT_EQ(overlay->returnStarts.Count(), 1);
   EXPECT_EQ(overlay->returnStarts[0]->id, "south-gate");
   const auto& morning = overlay->routesByStart[PlaceTable::places.Find("morning-hill")];
