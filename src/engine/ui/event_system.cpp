@@ -30,8 +30,8 @@ struct PointerState {
   Vec2 position{0, 0};
   Vec2 delta{0, 0};
   Ref<GameObject> hovered;
-  /// The hovered object and its ancestors, innermost first.
-  List<Ref<GameObject>> entered;
+  /// The components of the hovered object and its ancestors that have heard the pointer come in, innermost first.
+  List<Ref<Component>> entered;
   std::array<Press, static_cast<int>(MouseButton::Count)> presses;
 };
 
@@ -72,18 +72,32 @@ PointerEvent NewEvent(MouseButton button = MouseButton::Left) {
           .dragging = press.dragging};
 }
 
+/// The components under the pointer that hear it come and go, innermost first.
+List<Ref<Component>> HoverListeners(Ref<GameObject> target) {
+  List<Ref<Component>> listeners;
+  for (Ref<GameObject> object = target; object; object = ParentOf(object)) {
+    for (const Ref<Component>& component : object->Components()) {
+      if (Listens<IPointerEnterHandler>(component) || Listens<IPointerExitHandler>(component)) listeners.Add(component);
+    }
+  }
+  return listeners;
+}
+
+// A listener leaves the pointer when the pointer moves off it, when something comes between them, and when it is
+// hidden or switched off under the pointer; it hears its exit in each case, so that nothing it opened stays open.
 void Hover(Ref<GameObject> target) {
-  List<Ref<GameObject>> chain;
-  for (Ref<GameObject> object = target; object; object = ParentOf(object)) chain.Add(object);
   pointer->hovered = target;
-  const List<Ref<GameObject>> before = std::exchange(pointer->entered, chain);
+  const List<Ref<Component>> now = HoverListeners(target);
+  const List<Ref<Component>> before = std::exchange(pointer->entered, now);
 
   PointerEvent event = NewEvent();
-  for (const Ref<GameObject>& object : before) {
-    if (!chain.Contains(object)) Send(object, &IPointerExitHandler::OnPointerExit, event);
+  for (const Ref<Component>& component : before) {
+    if (!component || now.Contains(component) || !component.Is<IPointerExitHandler>()) continue;
+    Guarded(component->GetGameObject()->name, [&] { component.As<IPointerExitHandler>()->OnPointerExit(event); });
   }
-  for (const Ref<GameObject>& object : chain) {
-    if (!before.Contains(object)) Send(object, &IPointerEnterHandler::OnPointerEnter, event);
+  for (const Ref<Component>& component : now) {
+    if (before.Contains(component) || !component.Is<IPointerEnterHandler>()) continue;
+    Guarded(component->GetGameObject()->name, [&] { component.As<IPointerEnterHandler>()->OnPointerEnter(event); });
   }
 }
 

@@ -61,6 +61,31 @@ TEST_F(Pointer, AnElementMayDieUnderAPress) {
   EXPECT_FALSE(EventSystem::Hovered());
 }
 
+TEST_F(Pointer, AListenerHiddenOrSwitchedOffUnderThePointerHearsItLeave) {
+  const auto card = Add<Listener>(canvas, {100, 100});
+  const auto picture = Add(card, {50, 50});
+  Hover(picture);
+  EXPECT_EQ(card->Take(), "enter ");
+
+  card->SetEnabled(false);
+  RunFrame();
+  EXPECT_EQ(card->Take(), "exit ");
+  card->SetEnabled(true);
+  RunFrame();
+  EXPECT_EQ(card->Take(), "enter ");
+
+  card->GetGameObject()->SetActive(false);
+  RunFrame();
+  EXPECT_EQ(card->Take(), "exit ");
+  card->GetGameObject()->SetActive(true);
+  RunFrame();
+  EXPECT_EQ(card->Take(), "enter ");
+
+  picture->GetGameObject()->SetActive(false);
+  Hover(card);
+  EXPECT_EQ(card->Take(), "");
+}
+
 TEST_F(Pointer, TheTopmostVisibleElementWins) {
   const auto below = Add(canvas, {100, 100});
   const auto above = Add(canvas, {100, 100});

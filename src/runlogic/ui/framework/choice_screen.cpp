@@ -22,7 +22,9 @@ bool ChoiceScreen::OnInput(InputActionId id, Vec2 value, bool pressed, float amo
 
 void ChoiceScreen::PreviewDie(Ref<Die> die) {
   if (!die) {
-    infoOverlay->Close();
+    // A preview has no close button for a tutorial to wait on, so nothing holds it open once the pointer has left the
+    // die; otherwise it would stay over the screen's buttons.
+    infoOverlay->CloseNow();
     return;
   }
   infoOverlay->ShowDie(die);

@@ -285,6 +285,20 @@ TEST_F(Choices, BoughtGearReachesADieByWayOfTheRealHub) {
   EXPECT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->hubScreen));
 }
 
+// While a tutorial holds the screen back, the look at a die still ends as the pointer goes to the Leave button.
+TEST_F(Choices, APartyDiesPreviewInTheShopEndsWhenThePointerLeavesItUnderTheTutorial) {
+  Begin();
+  const auto shop = OpenShop();
+  const Ref<DieActor> member = hud->dieChoiceScreen.As<DieChoiceScreen>()->lineup->allDice[0];
+  GameManager::Instance()->tutorialRestricted = true;
+
+  Hover(member);
+  ASSERT_TRUE(hud->infoOverlay->IsOpen());
+  Hover(shop->leaveButton);
+  EXPECT_FALSE(hud->infoOverlay->IsOpen());
+  EXPECT_TRUE(IsReachable(shop->leaveButton));
+}
+
 TEST_F(Choices, TheShopRerollsOnceAndPutsOneGearOnSale) {
   Begin();
   Perks().shopSaleSlot = true;
