@@ -53,8 +53,14 @@ Ref<MapNodeInfoPanel> BuildMapNodeInfoPanel(Ref<Transform> parent) {
   const auto kind = ui::Text(panel, theme::kAccent);
   info->kindLabel = kind.Add<CommandKindLabel>();
   info->kindLabel->text = kind;
-  const auto button =
-      ui::TextButton(panel, Glyph::Rocket, map_texts::kTravel).Named(std::string(RunTutorial::kTravelName));
+  // The main action of the map: taller than other buttons, and standing at its top edge, so that the tutorials'
+  // arrow beside its lower half points into it.
+  constexpr float kTravelHeight = 96;
+  constexpr Vec2 kTopEdge{0.5f, 1};
+  const auto button = ui::TextButton(panel, Glyph::Rocket, map_texts::kTravel)
+                          .Named(std::string(RunTutorial::kTravelName))
+                          .MinHeight(kTravelHeight)
+                          .Pivot(kTopEdge);
   info->travelButton = button;
   info->prompt = ui::Prompt(button, InputActionId::Confirm);
   info->encounterFrame = ui::FocusRing(panel);

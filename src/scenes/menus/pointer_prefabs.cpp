@@ -14,6 +14,7 @@ constexpr float kPulseSeconds = 0.4f;
 constexpr float kPulseScale = 1.5f;
 constexpr Vec2 kArrowLow{0, 50};
 constexpr Vec2 kArrowHigh{0, 76};
+constexpr float kRimScale = 1.3f;
 constexpr float kKeySize = 72;
 constexpr float kKeyPitch = 80;
 
@@ -41,7 +42,10 @@ Ref<WorldMarker> BuildWorldMarker(ui::Parent parent) {
   marker->markerRect = root;
   const auto pivot = ui::Empty(root, "Arrow").At(ui::Anchor::Center);
   marker->arrow = pivot;
-  const auto tip = ui::Icon(pivot, theme::kIcon, Glyph::ArrowDown).Colored(theme::kGold).At(ui::Anchor::Center);
+  // A dark rim keeps the gold arrow plain to see where it lies over a gold button.
+  const auto tip = ui::Empty(pivot, "Tip").Size(theme::kIcon, theme::kIcon).At(ui::Anchor::Center);
+  ui::Icon(tip, theme::kIcon * kRimScale, Glyph::ArrowDown).Colored(theme::kNight).At(ui::Anchor::Center);
+  ui::Icon(tip, theme::kIcon, Glyph::ArrowDown).Colored(theme::kGold).At(ui::Anchor::Center);
   pivot.Add<Animator>()->AddState(
       "Bounce",
       AnimationClip(kBounceSeconds)

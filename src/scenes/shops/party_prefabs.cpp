@@ -142,7 +142,14 @@ Ref<GearAssignScreen> BuildGearAssignScreen(ui::Parent canvas) {
   panel->skipPrompt = ui::Prompt(skip, InputActionId::Alternate);
   ui::Spacer(buttons);
   panel->hintObject = ui::Label(buttons, "GearPickDie", theme::kStrong).OneLine();
-  const auto confirm = ui::TextButton(buttons).Named(std::string(RunTutorial::kGearConfirmName));
+  // The main action is wide and stands at its right edge, where the row ends, so that the tutorial's arrow, which
+  // comes from below and well to the left of that edge, points into it.
+  constexpr float kConfirmWidth = 420;
+  constexpr Vec2 kRightEdge{1, 0.5f};
+  const auto confirm = ui::TextButton(buttons)
+                           .Named(std::string(RunTutorial::kGearConfirmName))
+                           .MinWidth(kConfirmWidth)
+                           .Pivot(kRightEdge);
   panel->confirmButton = confirm;
   panel->confirmPrompt = ui::Prompt(confirm, InputActionId::Confirm);
   panel->tooltips = BuildCornerTooltips(panel);

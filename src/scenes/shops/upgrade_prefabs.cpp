@@ -70,8 +70,10 @@ Ref<UpgradeIntroPanel> BuildIntro(ui::Parent parent) {
 }
 
 Ref<UpgradeDieSlot> BuildUpgradeSlot(ui::Parent parent) {
-  // The whole card comes and goes with its die.
-  const auto slot = With<UpgradeDieSlot>(ui::Card(parent, "Party die").Centered().Gap(4));
+  // The whole card comes and goes with its die. It stands at its top edge, so that the lessons' arrow, which comes
+  // from below, points into the card rather than at the button beneath the cards.
+  constexpr Vec2 kTopEdge{0.5f, 1};
+  const auto slot = With<UpgradeDieSlot>(ui::Card(parent, "Party die").Centered().Gap(4).Pivot(kTopEdge));
   slot->filledObject = slot;
   slot->icon = ui::Icon(slot, 128);
   slot->nameLabel = ui::Text(slot, theme::kStrong).OneLine().Centered();

@@ -89,6 +89,8 @@ class Widget : public Element {
   Widget Grow(float share = 1) const { frame->layout.grow = share; return *this; }
   /// Its own place across its row or column.
   Widget Self(Align align) const { frame->layout.align = align; return *this; }
+  /// The point of it that stands for its place, from (0, 0) at the bottom left; the layout still places all of it.
+  Widget Pivot(Vec2 point) const { frame->SetPivot(point); return *this; }
 
   // These take the widget out of its parent's layout.
   /// Pins it to a point of its parent. The inset leads inwards from an edge, and right or up from the middle.

@@ -108,7 +108,32 @@ class TutorialRun : public RunScene {
     EXPECT_LT(glm::length(ScreenPointOf(marker->markerRect) - ScreenPointOf(target)), kArrowReach) << name;
     EXPECT_TRUE(IsReachable(target)) << name << " is covered";
     if (const auto cell = target->GetComponent<Cell>()) EXPECT_TRUE(cell->IsEmpty()) << name;
+    if (NeedsToBePointedInto(target)) {
+      EXPECT_TRUE(Covers(target.As<RectTransform>(), ScreenPointOf(marker->markerRect))) << name << " is missed";
+      pointedInto.Add(name);
+    }
   }
+
+  /// The elements whose lessons' offsets lead far from their middle: the arrow must still point into them, not beside
+  /// them or at a neighbour.
+  static bool NeedsToBePointedInto(Ref<Transform> target) {
+    const std::string& name = target->GetGameObject()->name;
+    return name == RunTutorial::kGearConfirmName || name == RunTutorial::kTravelName ||
+           target->GetComponent<UpgradeDieSlot>();
+  }
+
+  static bool Covers(Ref<RectTransform> element, Vec2 screenPoint) {
+    if (!element) return false;
+    const Rect rect = element->GetRect();
+    const Vec2 corner = element->LocalToScreen(rect.Min());
+    const Vec2 opposite = element->LocalToScreen(rect.Max());
+    const Vec2 low = glm::min(corner, opposite);
+    const Vec2 high = glm::max(corner, opposite);
+    return glm::all(glm::greaterThanEqual(screenPoint, low)) && glm::all(glm::lessThanEqual(screenPoint, high));
+  }
+
+  /// The names of the elements above that a marker pointed into.
+  static inline List<std::string> pointedInto;
 
   /// Throws the first die that can go onto an empty cell, or claims a met goal, or ends the turn.
   static void PlayTheFight() {
@@ -283,6 +308,11 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   EXPECT_TRUE(game->currentSave->tutorial->completed) << Situation();
   EXPECT_TRUE(game->options->tutorialDone) << "the menu offers a new game";
   EXPECT_FALSE(game->tutorialRestricted);
+  // The gear's hand-over, the travel button and the upgrade lessons' dice all had an arrow that pointed into them.
+  for (const std::string_view name :
+       {RunTutorial::kGearConfirmName, RunTutorial::kTravelName, std::string_view("Party die")}) {
+    EXPECT_TRUE(pointedInto.Contains(std::string(name))) << name << " among " << Join(pointedInto, " ");
+  }
   // Each challenge that a lesson follows came up in one of the fights.
   for (const std::string_view id :
        {RunTutorial::kFirstChallenge, RunTutorial::kWinningChallenge, RunTutorial::kRowForwardChallenge,

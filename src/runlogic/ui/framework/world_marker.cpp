@@ -10,6 +10,12 @@
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 
 namespace pebblor {
+namespace {
+
+/// An element's own coordinates start at its pivot.
+constexpr Vec2 kPivot{0, 0};
+
+}  // namespace
 
 void WorldMarker::LateUpdate() {
   if (target) UpdatePosition();
@@ -56,11 +62,12 @@ void WorldMarker::UpdatePosition() {
 
 Vec2 WorldMarker::TargetPlace() const {
   if (uiLocal) return Vec2(target->LocalPosition());
-  // An element of the interface is where it is drawn; anything else is where the camera sees it. Either way the
-  // marker stands at that point of the screen, measured from the middle of its layer.
+  // An element of the interface stands at its pivot, where it is drawn; anything else is where the camera sees it.
+  // Either way the marker stands at that point of the screen, measured from the middle of its layer, so that an
+  // element's pivot decides which part of it a lesson's offset leads to.
   const Ref<RectTransform> element = target.As<RectTransform>();
-  const Vec2 screen = element ? element->LocalToScreen(element->GetRect().Center())
-                              : Vec2(viewCamera->WorldToScreenPoint(target->Position()));
+  const Vec2 screen =
+      element ? element->LocalToScreen(kPivot) : Vec2(viewCamera->WorldToScreenPoint(target->Position()));
   const std::optional<Vec2> local = canvasRect->ScreenToLocal(screen);
   return local ? *local - canvasRect->GetRect().Center() : Vec2(0, 0);
 }
