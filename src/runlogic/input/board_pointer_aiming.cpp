@@ -238,6 +238,12 @@ void BoardPointerController::ToggleSheetOutsideFight(Ref<Die> die) {
   dieInfo->Open(true);
 }
 
+void BoardPointerController::ReleasePinnedSheet() {
+  // A sheet clicked open before the fight would otherwise stay over the board, where a click picks dice up.
+  if (IsSheetPinned()) dieInfo->CloseNow();
+  pinnedDie = nullptr;
+}
+
 bool BoardPointerController::IsSheetPinned() const {
   return pinnedDie && dieInfo->IsOpen() && dieInfo->CurrentDie() == pinnedDie;
 }

@@ -156,6 +156,7 @@ void BoardPointerController::InstallHandlers() {
 }
 
 void BoardPointerController::ShowEncounter(Ref<EncounterRecord> record) {
+  ReleasePinnedSheet();
   TypeCycle::ShuffleAssignment();
   entryList->ShowEntries(record->definition->challengeSlots);
   endTurnProp->SetCount(record->resumed ? record->savedTurn : 1);

@@ -152,6 +152,7 @@ class BoardPointerController final : public HudScreen {
   /// Outside a fight a die is not picked up: a click shows its sheet until it is closed or the die clicked again.
   void ToggleSheetOutsideFight(Ref<Die> die);
   bool IsSheetPinned() const;
+  void ReleasePinnedSheet();
   void OnLineupDieFocused(Ref<Die> die, Ref<DieActor> actor);
   void OnBoardObjectSelected(Ref<ReactiveBoardObject> object);
   void OnBoardObjectReleased(Ref<Object>) { ReleaseBoardObject(); }
