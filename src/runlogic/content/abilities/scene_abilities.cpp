@@ -75,11 +75,11 @@ using CharacterRowActionAbility1 = SealRequester;
 using CharacterRowActionAbility2 = SealRequester;
 using CharacterRowActionAbility3 = SealRequester;
 
-/// The same, after leaving an attachment of the face's own key in the scene.
+/// The same, after giving that die the attachment of the face's own key.
 class MarkAndSealRequester final : public SealRequester {
   void OnCharacterBRolled(Ref<CharacterRollRecordB> record) override {
     if (!record->requester) return;
-    DieAttachmentFactory::Create(record->face->abilityKey);
+    DieAttachmentFactory::Attach(record->face->abilityKey, record->requester);
     SealRequester::OnCharacterBRolled(record);
   }
 };

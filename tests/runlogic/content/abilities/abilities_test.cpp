@@ -15,6 +15,7 @@
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/rules/ability.h"
 #include "runlogic/rules/ability_factory.h"
+#include "runlogic/rules/die_attachment.h"
 #include "runlogic/rules/rule_utils.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "support/fight.h"
@@ -307,6 +308,25 @@ TEST_F(Abilities, ACharactersFacesActUnderTheRollThatTheyAnswer) {
   EXPECT_TRUE(thrown->HasSealedFaces());
   EXPECT_TRUE(patron->HasSealedFaces());
   EXPECT_EQ(ItemMap(), ". . . . / . . . D");
+}
+
+TEST_F(Abilities, TheShieldFaceGuardsItsDieFromDewOnlyAndOnlyOnce) {
+  const Ref<Die> shielded = Bystander(1);
+  const Ref<Die> open = Bystander(2);
+  for (int firing = 0; firing < 2; ++firing) {
+    const auto record = New<CharacterRollRecordB>();
+    record->requester = shielded;
+    record->face = Face("EffectBlock");
+    AbilityFactory::Create(record->face)->OnCharacterBRolled(record);
+  }
+  Settle();
+  for (StatusKind kind : {Dew, Ember}) {
+    for (Ref<Cell> target : {cell(1), cell(2)}) open->QueueEffects(target, kind, 1, nullptr);
+  }
+  Settle();
+  EXPECT_EQ(ItemMap(), ". E DE . / . . . .");
+  EXPECT_EQ(shielded->GetComponentsInChildren<DieAttachment>().Count(), 1);
+  EXPECT_TRUE(open->GetComponentsInChildren<DieAttachment>().IsEmpty());
 }
 
 TEST_F(Abilities, InTheBattleSceneASummonThrowsItsHelperBesideItOnABareAndOnAFullBoard) {
