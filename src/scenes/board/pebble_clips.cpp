@@ -4,6 +4,7 @@
 #include "runlogic/board/actor/animator_bridge.h"
 #include "runlogic/board/actor/character_model.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
+#include "runlogic/rules/tutorial/tinted_die_actor.h"
 #include "scenes/board/board_art.h"
 #include "scenes/board/pebble_model.h"
 
@@ -16,6 +17,8 @@ constexpr std::string_view kIdleState = AnimatorCallbackRelay::kIdleState;
 constexpr std::string_view kReadyState = "Ready";
 constexpr Vec3 kSquashed{1.16f, 0.76f, 1.16f};
 constexpr Vec3 kStretched{0.92f, 1.14f, 0.92f};
+constexpr float kFlourishPeak = 0.08f;
+constexpr float kExitGone = 0.38f;  ///< When an exiting body is under the ground.
 
 /// One way to roll.
 struct Flight {
@@ -51,8 +54,9 @@ AnimationClip ReadyClip(const PebbleModel& pebble) {
 }
 
 AnimationClip FlourishClip(const PebbleModel& pebble, Ref<AnimatorBridge> bridge) {
-  return Pose(pebble, 0.3f, {{0, 0}}, {{0, kOne}, {0.08f, {1.35f, 0.6f, 1.35f}}, {0.2f, kStretched}, {0.3f, kOne}})
-      .At(0.08f, {bridge, [bridge] { bridge->OnNamedEvent(kStompEvent); }});
+  return Pose(pebble, 0.3f, {{0, 0}},
+              {{0, kOne}, {kFlourishPeak, {1.35f, 0.6f, 1.35f}}, {0.2f, kStretched}, {0.3f, kOne}})
+      .At(kFlourishPeak, {bridge, [bridge] { bridge->OnNamedEvent(kStompEvent); }});
 }
 
 AnimationClip EmergeClip(const PebbleModel& pebble) {
@@ -85,21 +89,28 @@ AnimationClip RollClip(Ref<CharacterModel> model, const PebbleModel& pebble, con
 
 /// Dives into the ground and reports it. A body that is still there a moment later comes up again.
 AnimationClip ExitClip(const PebbleModel& pebble, Ref<AnimatorCallbackRelay> relay) {
-  constexpr float kGone = 0.38f;
   constexpr float kBackAt = 0.65f;
   constexpr float kLength = 0.9f;
   return Pose(pebble, kLength,
               {{0, 0},
                {0.14f, 0.04f, Ease::OutQuad},
-               {kGone, -kDieSize, Ease::InQuad},
+               {kExitGone, -kDieSize, Ease::InQuad},
                {kBackAt, -kDieSize},
                {kLength, 0, Ease::OutBack}},
               {{0, kOne},
                {0.14f, kStretched},
-               {kGone, kOne * 0.3f, Ease::InQuad},
+               {kExitGone, kOne * 0.3f, Ease::InQuad},
                {kBackAt, kOne * 0.3f},
                {kLength, kOne}})
-      .At(kGone, {relay, &AnimatorCallbackRelay::OnAnimationFinished});
+      .At(kExitGone, {relay, &AnimatorCallbackRelay::OnAnimationFinished});
+}
+
+/// The first run's bodies give their own sounds to the clips that the plain roll leaves silent.
+void AddTintedSounds(Ref<TintedDieActor> tinted, AnimationClip& flourish, AnimationClip& emerge, AnimationClip& exit) {
+  constexpr float kEmergeHop = 0.02f;
+  flourish.At(kFlourishPeak, {tinted, &TintedDieActor::PlaySoundC});
+  emerge.At(kEmergeHop, {tinted, &TintedDieActor::PlaySoundA});
+  exit.At(kExitGone, {tinted, &TintedDieActor::PlaySoundB});
 }
 
 void AddThrowStates(Ref<Animator> animator, Ref<CharacterModel> model, const PebbleModel& pebble) {
@@ -135,11 +146,15 @@ void AddPebbleAnimator(Ref<CharacterModel> model, Ref<PebbleModel> pebble) {
   AddThrowStates(animator, model, *pebble);
   animator->AddTriggeredState(kRollState, RollClip(model, *pebble, kRollInPlace), kIdleState).speedParameter =
       kRollSpeed;
-  animator->AddState(kFlourishTrigger, FlourishClip(*pebble, model->animatorBridge));
+  AnimationClip flourish = FlourishClip(*pebble, model->animatorBridge);
+  AnimationClip emerge = EmergeClip(*pebble);
+  AnimationClip exit = ExitClip(*pebble, relay);
+  if (const auto tinted = model.As<TintedDieActor>()) AddTintedSounds(tinted, flourish, emerge, exit);
+  animator->AddState(kFlourishTrigger, flourish);
   animator->AddTransition(kIdleState, kFlourishTrigger, When::Trigger(kFlourishTrigger));
   animator->AddTransition(kFlourishTrigger, kIdleState, When::ClipEnded());
-  animator->AddTriggeredState(kExitTrigger, ExitClip(*pebble, relay), kIdleState);
-  animator->AddState(kEmergeState, EmergeClip(*pebble));
+  animator->AddTriggeredState(kExitTrigger, exit, kIdleState);
+  animator->AddState(kEmergeState, emerge);
   animator->AddTransition(kEmergeState, kIdleState, When::ClipEnded());
 }
 

@@ -39,6 +39,11 @@ FloatCoroutine TutorialDieFlight::FlightRoutine() {
   actor->SetSelectable(true);
 }
 
+void TargetMover::Start() {
+  if (std::exchange(started, true)) return;
+  CoroutineScheduler::RunCoroutine(CoroutineScheduler::CancelWith(MoveToTarget(), GetGameObject()));
+}
+
 FloatCoroutine TargetMover::MoveToTarget() { co_yield RunAndWait(MoveRoutine(target->Position(), kTravelSeconds)); }
 
 void TargetMover::Finish() {

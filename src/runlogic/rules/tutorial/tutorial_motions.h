@@ -27,10 +27,10 @@ class TutorialDieFlight : public Component {
   bool selected = false;
 };
 
-/// An object that travels to a target, and reports once when it is done with.
+/// An object that sets off for its target as it starts, and reports once when it is done with.
 class TargetMover : public MovableObject {
  public:
-  void Start() override { started = true; }
+  void Start() override;
   FloatCoroutine MoveToTarget();
   void SetOnFinished(Callback<void()> callback) { onFinished = callback; }
   /// Reports, and destroys the object.
