@@ -125,6 +125,22 @@ TEST_F(Fight, AStrikeDieLeavesForGoodWhenItIsSentBack) {
   EXPECT_FALSE(foe);
 }
 
+/// Keeps the events that its own actions hand it.
+class ListeningStrikeDie final : public StrikeDie {
+ public:
+  void OnActorEvent(bool flag, int value) override { heard.Add(flag ? value : -value); }
+  List<int> heard;
+};
+
+TEST_F(Fight, AStrikeDieWithItsFlagSetHandsTheValueToItsOwnHookAndStays) {
+  const Ref<ListeningStrikeDie> foe = JoinAs<ListeningStrikeDie>();
+  Stand(foe, cell(2));
+  foe->Act(nullptr, true, 7);
+  Settle();
+  EXPECT_THAT(foe->heard, testing::ElementsAre(7));
+  EXPECT_EQ(PlaceOf(foe), 2);
+}
+
 TEST_F(Fight, ABubbleShowsALineAndGoes) {
   const Ref<Die> die = DieShowing("PlainEmber");
   EXPECT_FALSE(die->Say("unwritten"));

@@ -206,6 +206,8 @@ class Die : public CachedBehaviour, public IActionReactor {
 
   /// Called at the end of `SpawnActor`.
   virtual void OnActorSpawned() {}
+  /// An event of the die's own actions, with its flag and value. A kind that answers it overrides this.
+  virtual void OnActorEvent(bool flag, int value) {}
   /// Called at the end of the body's `Setup`.
   virtual void OnActorReady() {}
   /// Called at the end of `RefreshFaces`.

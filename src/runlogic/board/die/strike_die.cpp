@@ -11,9 +11,9 @@ void StrikeDie::Strike(Ref<GameAction> parent, Ref<Cell> target) {
   actor->QueueAnimatedSignal(ActorMotion::Strike, parent, {.side = cell->GetSideOf(target), .targetCell = target});
 }
 
-void StrikeDie::Act(Ref<GameAction> parent, bool atOnce) {
-  if (atOnce) {
-    DestroyDie();
+void StrikeDie::Act(Ref<GameAction> parent, bool flag, int value) {
+  if (flag) {
+    OnActorEvent(flag, value);
   } else {
     actor->QueueCallback(parent);
   }

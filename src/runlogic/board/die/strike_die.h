@@ -10,8 +10,9 @@ class StrikeDie : public Die {
  public:
   /// Lunges toward a cell.
   void Strike(Ref<GameAction> parent, Ref<Cell> target);
-  /// Leaves the board: by its exit animation under `parent`, or destroyed on the spot.
-  void Act(Ref<GameAction> parent, bool atOnce = false);
+  /// Leaves the board by its exit animation under `parent`. With `flag` set it hands the flag and the value to its
+  /// own `OnActorEvent` instead.
+  void Act(Ref<GameAction> parent, bool flag = false, int value = 0);
 
   /// Also leaves the battle scene's lists.
   void DespawnActor() override;
