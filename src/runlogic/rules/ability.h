@@ -9,6 +9,7 @@ class CharacterRollRecord;
 class CharacterRollRecordB;
 class Die;
 class DieFace;
+class EffectAction;
 class ProjectileAction;
 class RollRecord;
 
@@ -39,6 +40,11 @@ class Ability : public Object {
   /// A battle character of either kind, when its roll lands on the face.
   virtual void OnCharacterRolled(Ref<CharacterRollRecord> record) {}
   virtual void OnCharacterBRolled(Ref<CharacterRollRecordB> record) {}
+
+  /// The die, as it enters an encounter: a face that keeps a record of the fight starts it afresh.
+  virtual void ResetState() {}
+  /// The die, after an item that it threw has come to lie on a cell; `effect` carries that item.
+  virtual void NoteItem(Ref<EffectAction> effect) {}
 
   /// These make the die strike its ready pose in the lineup: always, when it would be thrown first, and when it would
   /// be thrown last. The latter two are by default the flags of the face row, so only a die may ask them.

@@ -131,6 +131,8 @@ class Die : public CachedBehaviour, public IActionReactor {
   FaceCounts CountBaseFaceRows() const;
   /// Every distinct row is equally likely.
   Ref<DieFace> RandomBaseFaceRow() const;
+  /// Each ability on its base, current or active faces once, in that order.
+  List<Ref<Ability>> FaceAbilities() const;
 
   // The roll.
 

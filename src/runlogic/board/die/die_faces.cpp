@@ -169,4 +169,14 @@ Ref<DieFace> Die::RandomBaseFaceRow() const {
   return drawn.IsEmpty() ? nullptr : drawn.First();
 }
 
+List<Ref<Ability>> Die::FaceAbilities() const {
+  List<Ref<Ability>> abilities;
+  for (const auto* list : {&baseAbilities, &currentAbilities, &activeAbilities}) {
+    for (Ref<Ability> ability : *list) {
+      if (ability) abilities.AddUnique(ability);
+    }
+  }
+  return abilities;
+}
+
 }  // namespace pebblor

@@ -56,6 +56,7 @@ void Die::OnTurnClosing() {
 }
 
 void Die::OnEncounterEntered(Ref<EncounterRecord> record) {
+  for (Ref<Ability> ability : FaceAbilities()) ability->ResetState();
   if (gear) gear->OnEncounterEntered(record);
 }
 

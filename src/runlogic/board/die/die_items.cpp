@@ -10,6 +10,7 @@
 #include "runlogic/framework/coroutines/coroutine_scheduler.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/rules/ability.h"
 
 namespace pebblor {
 namespace {
@@ -75,7 +76,9 @@ FloatCoroutine Die::PerformEffect(Ref<EffectAction> effect) {
   } else {
     FlyItemView(item, effect, landing);
   }
-  if (!item->detached) effect->placed.Raise(effect);
+  if (item->detached) co_return;
+  effect->placed.Raise(effect);
+  for (Ref<Ability> ability : FaceAbilities()) ability->NoteItem(effect);
 }
 
 void Die::FlyItemView(Ref<CellItem> item, Ref<EffectAction> effect, Vec3 landing) {

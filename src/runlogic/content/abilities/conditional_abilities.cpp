@@ -119,16 +119,16 @@ class ThrowKindsSharedByAdjacentAbility final : public CellAbility {
   void ActOn(Ref<Cell> here, Ref<GameAction> step) override { ThrowKinds(here, KindsOnEveryNeighbour(here), step); }
 };
 
-/// The same as persistent items. It can also pay a bonus once it has been shown each common kind, but no rule shows
-/// it any yet.
+/// The same as persistent items. Once its die has thrown each common kind in a fight, it also scatters one of each
+/// over the board, a single time until the next fight.
 class LockedKindsSharedByAdjacentAbility final : public CellAbility {
  public:
-  void ResetBonus() {
+  void ResetState() override {
     bonusGiven = false;
     pendingKinds = CommonKinds();
   }
 
-  void NoteItem(Ref<EffectAction> effect) {
+  void NoteItem(Ref<EffectAction> effect) override {
     if (bonusGiven || !effect->HasPlacedItem()) return;
     pendingKinds.Remove(effect->placedItem->kind);
     if (!pendingKinds.IsEmpty()) return;

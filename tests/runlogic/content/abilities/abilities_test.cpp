@@ -191,6 +191,25 @@ TEST_F(Abilities, AForecastStacksFallsOnTheNextTurnAndIsGone) {
   EXPECT_EQ(CountItems(), 0);
 }
 
+TEST_F(Abilities, APactScattersOneOfEachOnceAFightHasSeenItsDieThrowAllThree) {
+  const Ref<Die> die =
+      DieWithFaces({"LockedKindsSharedByAdjacent", "PlainEmber", "PlainDew", "PlainMoss", "Inert", "Inert"});
+  const auto throwsOf = [] { return List<int>{CountThrows(Ember), CountThrows(Dew), CountThrows(Moss)}; };
+  for (int fight = 0; fight < 2; ++fight) {
+    StartEncounter();
+    Throw(die, cell(1), 2);
+    EndTurn();
+    Throw(die, cell(2), 3);
+    EndTurn();
+    EXPECT_THAT(throwsOf(), ElementsAre(1, 1, 0)) << fight;
+    Throw(die, cell(3), 4);
+    EndTurn();
+    EXPECT_THAT(throwsOf(), ElementsAre(2, 2, 2)) << fight;
+    Throw(die, cell(0), 2);
+    EXPECT_THAT(throwsOf(), ElementsAre(3, 2, 2)) << fight;
+  }
+}
+
 TEST_F(Abilities, TheRingMovesThrownDiceAndLosesNoItemOfAFullBoard) {
   const Ref<Die> ahead = DieShowing("VolleyFaceChange");
   const Ref<Die> ring = DieShowing("RingVolleyClockwise");
