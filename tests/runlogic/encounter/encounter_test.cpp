@@ -1,4 +1,6 @@
 #include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/actions/effect_code.h"
+#include "runlogic/actions/effect_param.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/effect_entry_table.h"
@@ -9,6 +11,7 @@
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/rules/statuses/status_effect.h"
 #include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/encounter_row_picker.h"
@@ -121,6 +124,39 @@ TEST_F(Encounter, OverlaysAndDiceComeWithTheStartAndTheOtherEffectsWithTheBoard)
   Settle();
   EXPECT_EQ(overlays(), 2);
   EXPECT_EQ(encounter->pendingCoins, 5);
+}
+
+TEST_F(Encounter, EveryEncounterOfTheTableBringsTheDiceItNamesAndPlaysOnWithThem) {
+  const Ref<Die> thrower = DieWithFaces({"PlainEmber", "PlainDew", "PlainMoss"});
+  const auto onBoard = [this](const std::string& name) {
+    return board->cells.Any([&](Ref<Cell> each) { return each->OccupantDie() && each->OccupantDie()->Key() == name; });
+  };
+  for (const auto& definition : EncounterTable::definitions.Rows()) {
+    List<std::string> brought;
+    for (const auto& link : definition->dieLinks) {
+      ASSERT_TRUE(link->definition) << definition->id << " names a die that the catalogue lacks";
+      brought.Add(link->definition->name);
+    }
+    for (const auto& entry : definition->effectEntries) {
+      if (entry->code == EffectCode::SpawnBattleDice) {
+        brought.Add(GameUtils::GetTaggedValue<std::string>(entry->parameterText, EffectParam::kId));
+      }
+    }
+    if (brought.IsEmpty()) continue;
+    FinishEncounter();
+    const auto record = New<EncounterRecord>();
+    record->definition = definition;
+    encounter->SetRecordAndStart(record);
+    Settle();
+    encounter->ApplyDefinitionEffects();
+    Settle();
+    for (const std::string& name : brought) EXPECT_TRUE(onBoard(name)) << definition->id << " lacks " << name;
+    for (int turn = 0; turn < 2; ++turn) {
+      const Ref<Cell> free = board->cells.Find([](Ref<Cell> each) { return each->IsEmpty(); });
+      if (free && thrower->actor && !thrower->cell) Throw(thrower, free);
+      EndTurn();
+    }
+  }
 }
 
 TEST_F(Encounter, TurnsPastTheLimitCostACoinADieUntilTheRunIsLost) {
