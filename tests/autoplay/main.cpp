@@ -42,7 +42,7 @@ Plays whole runs through the mouse or the gamepad, one for each seed, each in a 
 
   --seeds A-B     the seeds to play (default 1-1); a single number plays one
   --gamepad       play with the gamepad rather than the mouse
-  --unlocked      start each run with every milestone reached
+  --unlocked      start each run with every milestone reached, and every die won that they open
   --resume        quit to the menu at every map choice, and continue the saved run
   --monkey        mix random presses and clicks into the play
   --fresh         start from an empty data folder, with the first play and its tutorial, and play on through the

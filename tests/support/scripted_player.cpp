@@ -28,6 +28,7 @@
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/data/config/color_palette.h"
+#include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
@@ -50,6 +51,7 @@
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/sections/content_unlocks.h"
+#include "runlogic/save/sections/die_records.h"
 #include "runlogic/tutorial/encounter_tutorial.h"
 #include "runlogic/tutorial/placement_navigator.h"
 #include "runlogic/ui/framework/hud_navigator.h"
@@ -170,6 +172,15 @@ Ref<UiButton> CoveredButton() {
     return IsClickable(button) && button->GetTransform()->IsChildOf(open) &&
            std::ranges::find(kShunnedKeys, Caption(button)) == std::end(kShunnedKeys) && !IsReachable(button);
   });
+}
+
+/// A player who has reached every milestone, and won in the runs that took every die that those milestones open.
+void UnlockEverything(Ref<SaveData> save) {
+  save->contentUnlocks->UnlockAll(save->contentUnlocks->ListAll(), save);
+  const Ref<DieRecords> dice = save->dieRecords;
+  for (const auto& die : DieCatalogue::definitions) {
+    if (die->tier >= 1 && die->tier <= dice->level) dice->Unlock(die);
+  }
 }
 
 }  // namespace
@@ -343,7 +354,7 @@ void ScriptedPlayer::Prepare() {
   AwaitMenu();
   const Ref<SaveData> save = GameManager::Instance()->currentSave;
   save->tutorial->completed = true;
-  if (style.unlocked) save->contentUnlocks->UnlockAll(save->contentUnlocks->ListAll(), save);
+  if (style.unlocked) UnlockEverything(save);
   SaveManager::Save();
   GameManager::Instance()->options->tutorialDone = true;
   GameManager::Instance()->SaveGameOptions();
