@@ -8,6 +8,7 @@
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
+#include "runlogic/rules/objects/board_footprint_tile.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 
@@ -28,6 +29,8 @@ void Board::Init(Callback<void()> onBoardChanged, Callback<void(StatusKind, bool
                             .selected = {this, &Board::OnCellHighlight}});
     cells[i]->board = this;
   }
+  for (const Ref<BoardFootprintTile> tile : footprintTiles) tile->onClicked = {this, &Board::OnFootprintTileClicked};
+  ShowFreeFootprints(false);
   CreateSelections();
   LinkCells();
   if (onBoardChanged) boardChanged = onBoardChanged;

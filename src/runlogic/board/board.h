@@ -22,6 +22,7 @@ class DieDefinition;
 
 class EncounterRecord;
 class GamepadPrompt;
+class BoardFootprintTile;
 class ReactiveBoardObject;
 class RowTextPair;
 class SpriteBoardObject;
@@ -176,6 +177,10 @@ class Board : public CachedBehaviour, public IActionReactor, public IInputListen
   void AddReactiveObject(Ref<ConsumablePoolEntry> entry);
   /// Lifts the reactive objects off the cells and back to their places.
   void LayoutReactiveObjects();
+  /// The tile beside the cell on which a reactive object can stand.
+  Ref<BoardFootprintTile> FootprintTileOf(Ref<Cell> cell) const;
+  /// Shows the tiles that are free, while the player has an object in hand; or hides them all.
+  void ShowFreeFootprints(bool on);
   void AddSpriteObject(Ref<RowTextPair> entry);
   void RemoveSpriteObject(Ref<RowTextPair> entry);
   void RemoveSpriteObjectInstance(Ref<SpriteBoardObject> object);
@@ -245,6 +250,8 @@ class Board : public CachedBehaviour, public IActionReactor, public IInputListen
   Ref<SelectionGroup> objectSelection;
   Ref<Cell> currentCell;  ///< The cell with the gamepad's focus.
   List<Ref<ReactiveBoardObject>> reactiveObjects;
+  /// One for each cell, in the cells' order.
+  List<Ref<BoardFootprintTile>> footprintTiles;
   List<Ref<SpriteBoardObject>> spriteObjects;
   CellCallback itemsChangedListener;
 
@@ -255,6 +262,8 @@ class Board : public CachedBehaviour, public IActionReactor, public IInputListen
   void OnCellItemAdded(StatusKind kind, bool countFlag);
   void OnCellClicked(Ref<Cell> cell);
   void OnCellSignal(Ref<Object> value);
+  /// The cell under the tile tells the pointer, which stands the object in hand on it.
+  void OnFootprintTileClicked(Ref<BoardFootprintTile> tile);
   void OnCellOverlayHighlight(Ref<Cell> cell, bool on);
   void OnCellItemSelected(Ref<CellItem> item, bool on);
   void OnCellHighlight(Ref<Cell> cell, bool on);

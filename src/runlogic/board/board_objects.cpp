@@ -3,9 +3,11 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 #include "runlogic/board/board.h"
+#include "runlogic/board/cell/cell.h"
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/rules/objects/board_footprint_tile.h"
 #include "runlogic/rules/objects/reactive_board_object.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/ui/framework/row_text_pair.h"
@@ -37,6 +39,16 @@ void Board::LayoutReactiveObjects() {
     reactiveObjects[i]->CachedTransform()->SetPositionAndRotation(reactiveAnchors[i]->Position(), kIdentity);
   }
 }
+
+Ref<BoardFootprintTile> Board::FootprintTileOf(Ref<Cell> cell) const {
+  return footprintTiles.Find([cell](Ref<BoardFootprintTile> tile) { return tile->cell == cell; });
+}
+
+void Board::ShowFreeFootprints(bool on) {
+  for (const Ref<BoardFootprintTile> tile : footprintTiles) tile->GetGameObject()->SetActive(on && !tile->occupied);
+}
+
+void Board::OnFootprintTileClicked(Ref<BoardFootprintTile> tile) { tile->cell->RaiseSignal(tile); }
 
 void Board::AddSpriteObject(Ref<RowTextPair> entry) {
   if (spriteObjects.Count() >= GameManager::Instance()->slotCount) return;

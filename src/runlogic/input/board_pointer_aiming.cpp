@@ -19,6 +19,7 @@
 #include "runlogic/framework/screen_navigator.h"
 #include "runlogic/input/arc_preview.h"
 #include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/rules/objects/board_footprint_tile.h"
 #include "runlogic/rules/objects/reactive_board_object.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/rules/overlays/cell_overlay.h"
@@ -170,6 +171,17 @@ void BoardPointerController::DropHeld() {
 void BoardPointerController::ReleaseBoardObject() {
   if (selectedBoardObject) selectedBoardObject->SetHighlight(false);
   selectedBoardObject = nullptr;
+  if (board) board->ShowFreeFootprints(false);
+}
+
+void BoardPointerController::OnBoardObjectReleased(Ref<Object> source) {
+  const Ref<BoardFootprintTile> tile = source.As<BoardFootprintTile>();
+  // A taken tile blocks the release, and the object stays in hand.
+  if (!selectedBoardObject || !tile || tile->occupied) return;
+  const Ref<ReactiveBoardObject> object = selectedBoardObject;
+  ReleaseBoardObject();
+  // The release is where an object in hand comes down: nothing else stands it on the board.
+  object->PlaceOn({tile});
 }
 
 void BoardPointerController::ReleaseConsumable() {
@@ -184,7 +196,10 @@ void BoardPointerController::DeselectConsumable() {
 }
 
 void BoardPointerController::OnCellSubmitted(Ref<Cell> cell) {
-  if (selectedConsumable && !heldDie) {
+  if (selectedBoardObject && !heldDie && !selectedConsumable) {
+    // The tile lies beside the cell, so a click or a press on the cell stands for one on its tile.
+    if (const Ref<BoardFootprintTile> tile = board->FootprintTileOf(cell)) tile->OnClicked();
+  } else if (selectedConsumable && !heldDie) {
     const bool used = selectedConsumable->TargetsDice() ? selectedConsumable->TryUseOnDie(cell->occupant)
                                                         : selectedConsumable->TryUseOnCell(cell);
     if (!used) return;
@@ -203,6 +218,12 @@ void BoardPointerController::OnCellSubmitted(Ref<Cell> cell) {
   }
 }
 
+void BoardPointerController::ReleaseOnDieCell(Ref<DieActor> actor) {
+  // A die hides most of its cell, so a press on it stands for one on the spot beside it, and it stays put.
+  actor->SetLifted(false);
+  if (const Ref<BoardFootprintTile> tile = board->FootprintTileOf(actor->cell)) tile->OnClicked();
+}
+
 void BoardPointerController::OnLineupDieSubmitted(Ref<Die> die, Ref<DieActor> actor) {
   if (RunManager::Instance()->encounterState != EncounterState::Running) return ToggleSheetOutsideFight(die);
   if (!die) {
@@ -211,6 +232,7 @@ void BoardPointerController::OnLineupDieSubmitted(Ref<Die> die, Ref<DieActor> ac
     return;
   }
   if (!actor) return;
+  if (selectedBoardObject && actor->cell) return ReleaseOnDieCell(actor);
 
   if (selectedConsumable) {
     const bool used = selectedConsumable->TryUseOnDie(actor);
@@ -274,6 +296,7 @@ void BoardPointerController::OnBoardObjectSelected(Ref<ReactiveBoardObject> obje
   if (wasSelected) return;
   selectedBoardObject = object;
   object->SetHighlight(true);
+  board->ShowFreeFootprints(true);
 }
 
 void BoardPointerController::OnConsumableSelected(Ref<SpriteBoardObject> consumable) {

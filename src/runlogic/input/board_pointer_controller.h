@@ -155,7 +155,9 @@ class BoardPointerController final : public HudScreen {
   void ReleasePinnedSheet();
   void OnLineupDieFocused(Ref<Die> die, Ref<DieActor> actor);
   void OnBoardObjectSelected(Ref<ReactiveBoardObject> object);
-  void OnBoardObjectReleased(Ref<Object>) { ReleaseBoardObject(); }
+  /// The notice of a free footprint tile under the object in hand: the object stands there and is let go.
+  void OnBoardObjectReleased(Ref<Object> source);
+  void ReleaseOnDieCell(Ref<DieActor> actor);
   void OnConsumableSelected(Ref<SpriteBoardObject> consumable);
   void OnConsumableHovered(Ref<SpriteBoardObject> consumable);
   void OnConsumableUnhovered(Ref<SpriteBoardObject>);

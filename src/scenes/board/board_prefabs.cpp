@@ -9,6 +9,7 @@
 #include "runlogic/board/cell/special_cell.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/presentation/props/character_slot.h"
+#include "runlogic/rules/objects/board_footprint_tile.h"
 #include "scenes/board/board_art.h"
 #include "scenes/board/cell_prefab.h"
 #include "scenes/widgets/widgets.h"
@@ -52,6 +53,22 @@ void AddSidePlaces(Ref<Board> board) {
   }
 }
 
+/// The spot beside a cell's die where a board object can stand, on the side toward the far end of the row, which is
+/// also the way that the object pushes.
+void AddFootprintTile(Ref<Board> board, Ref<Cell> cell, int column) {
+  constexpr float kBeside = 0.07f;
+  constexpr float kBehind = 0.095f;
+  constexpr float kSpotSize = 0.09f;
+  const bool leftHalf = column < board->width / 2;
+  const Vec3 place{leftHalf ? kBeside : -kBeside, 0.003f, kBehind};
+  const Ref<Transform> spot = AddPoint("Footprint", cell->GetTransform(), place);
+  const Ref<BoardFootprintTile> tile = spot->GetGameObject()->AddComponent<BoardFootprintTile>();
+  tile->cell = cell;
+  tile->sideCode = leftHalf ? Side::Right : Side::Left;
+  AddFlatSprite("Spot", spot, DecalSprite(Decal::Ring), Vec2(kSpotSize), theme::kGold.WithAlpha(0.85f), kZero);
+  board->footprintTiles.Add(tile);
+}
+
 void FitBoard(Ref<Board> board, Callback<Ref<Cell>(Ref<Transform>)> buildCell) {
   const Ref<Transform> root = board->GetTransform();
   const Vec2 grid(board->width, board->secondSize);
@@ -62,6 +79,7 @@ void FitBoard(Ref<Board> board, Callback<Ref<Cell>(Ref<Transform>)> buildCell) {
     cell->GetGameObject()->name = "Cell " + std::to_string(i);
     cell->GetTransform()->SetLocalPosition({place.x, 0, -place.y});
     board->cells.Add(cell);
+    AddFootprintTile(board, cell, i % board->width);
   }
   AddSidePlaces(board);
   board->effectOrigin = AddPoint("Effect origin", root, {0, 0.2f, 0.42f});

@@ -8,10 +8,12 @@
 #include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/game_data_root.h"
+#include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/presentation/props/die_preview_model.h"
 #include "runlogic/presentation/props/sprite_cycle_prop.h"
+#include "runlogic/rules/objects/reactive_board_object.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/board/board_art.h"
@@ -72,6 +74,14 @@ class BoardShowcase final : public Component {
     const Ref<DieActor> preview = NextDie(board->cells[6]->standPoint)->actor;
     preview->GetGameObject()->AddComponent<DiePreviewModel>()->model = preview;
     ShowKeepsake();
+    ShowBoardObjects();
+  }
+
+  /// Three contraptions: one stands beside the die on the first cell, and the free spots show as when one is in hand.
+  void ShowBoardObjects() {
+    for (const char* key : {"Boomerang", "Top", "Bellows"}) board->AddReactiveObject(ConsumablePoolTable::Get(key));
+    board->reactiveObjects[0]->PlaceOn({board->FootprintTileOf(board->cells[0])});
+    board->ShowFreeFootprints(true);
   }
 
   /// The sign that stands beside the board once everything is unlocked; a click turns it.

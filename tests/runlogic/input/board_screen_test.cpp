@@ -10,6 +10,7 @@
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
+#include "runlogic/board/die/die.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/effect_entry_table.h"
@@ -30,6 +31,8 @@
 #include "runlogic/map/challenges/entry_view_list.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/rules/objects/board_footprint_tile.h"
+#include "runlogic/rules/objects/reactive_board_object.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/rules/overlays/cell_overlay.h"
 #include "runlogic/rules/overlays/cell_overlay_factory.h"
@@ -367,6 +370,60 @@ TEST_F(BoardScreen, APotionIsKeptUntilItFindsATarget) {
   Settle();
   EXPECT_TRUE(CellAt(0)->HasItem(StatusKind::Dew));
   EXPECT_EQ(potions->HeldKeys(), List<std::string>{"Nudge"});
+}
+
+TEST_F(BoardScreen, ABoardObjectIsTakenUpStoodBesideADieAndSetOffByClicks) {
+  Begin({{}, {}, {}});
+  ThrowWithMouse(0, 1);
+  const Ref<Die> thrown = CellAt(1)->OccupantDie();
+  ConsumableInventory::Instance()->AddPoolEntryById("Boomerang");
+  Settle();
+  ASSERT_EQ(screen->board->reactiveObjects.Count(), 1);
+  const Ref<ReactiveBoardObject> boomerang = screen->board->reactiveObjects[0];
+  const Ref<BoardFootprintTile> tile = screen->board->FootprintTileOf(CellAt(1));
+  EXPECT_FALSE(tile->GetGameObject()->ActiveSelf());
+
+  Click(boomerang);
+  Settle();
+  EXPECT_TRUE(tile->GetGameObject()->ActiveSelf()) << "the free spots show while it is in hand";
+  Click(CellAt(1));
+  Settle();
+  EXPECT_TRUE(boomerang->placed);
+  EXPECT_TRUE(tile->occupied);
+  EXPECT_FALSE(screen->HasSelectedObject());
+  EXPECT_FALSE(tile->GetGameObject()->ActiveSelf());
+  EXPECT_LT(Distance(boomerang->GetTransform()->Position(), tile->GetTransform()->Position()), 0.05f);
+
+  Click(boomerang);
+  Settle();
+  EXPECT_TRUE(CellAt(1)->IsEmpty());
+  EXPECT_FALSE(thrown->cell);
+  EXPECT_TRUE(boomerang->shown);
+}
+
+TEST_F(BoardScreen, AReleaseOnATakenSpotKeepsTheObjectInHand) {
+  Begin({{}, {}, {}});
+  ConsumableInventory::Instance()->AddPoolEntryById("Top");
+  ConsumableInventory::Instance()->AddPoolEntryById("Bellows");
+  Settle();
+  const Ref<ReactiveBoardObject> first = screen->board->reactiveObjects[0];
+  const Ref<ReactiveBoardObject> second = screen->board->reactiveObjects[1];
+  Click(first);
+  Settle();
+  Click(CellAt(2));
+  Settle();
+  Click(second);
+  Settle();
+  const Ref<BoardFootprintTile> taken = screen->board->FootprintTileOf(CellAt(2));
+  EXPECT_FALSE(taken->GetGameObject()->ActiveSelf());
+  Click(CellAt(2));
+  Settle();
+  EXPECT_TRUE(screen->HasSelectedObject());
+  EXPECT_FALSE(second->placed);
+  Click(CellAt(3));
+  Settle();
+  EXPECT_TRUE(second->placed);
+  EXPECT_EQ(second->cells, List<Ref<Cell>>{CellAt(3)});
 }
 
 TEST_F(BoardScreen, FocusingTheSceneKeepsTheFocusAtAPlaceWithoutOneAndDropsItWhenTheSceneHasNoProps) {
