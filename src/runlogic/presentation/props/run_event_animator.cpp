@@ -46,11 +46,16 @@ void SpeakerPortraitPanel::ShowPortrait(std::string_view picture, const std::str
   fallbackFrame->SetEnabled(false);
 }
 
+bool SpeakerPortraitPanel::HasPortrait(std::string_view picture) {
+  const Ref<AssetLibrary> library = AssetLibrary::Instance();
+  return library->GetSpriteOrDefault(picture) != library->GetSpriteOrDefault(kPlaceholderPortrait);
+}
+
 void SpeakerPortraitPanel::Show(const std::string& speakerKey) {
   const auto dialogue = DialogueTable::FindDialogue(speakerKey, true);
   if (const Ref<DieDefinition> die = DieCatalogue::GetByName(speakerKey)) {
     ShowPortrait(die->name, die->title);
-  } else if (dialogue) {
+  } else if (dialogue && HasPortrait(dialogue->name)) {
     ShowPortrait(dialogue->name, dialogue->title);
   } else if (const auto profile = CharacterTable::GetProfile(speakerKey)) {
     nameLabel->SetText(profile->title);

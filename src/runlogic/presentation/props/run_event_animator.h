@@ -23,6 +23,10 @@ class UiButton;
 /// Shows who is speaking.
 class SpeakerPortraitPanel final : public UiPanel {
  public:
+  /// A name without art of its own. A dialogue speaker whose portrait comes out as this one's is shown by name, or in
+  /// the fallback frame, rather than as the library's stand-in picture between hidden frames.
+  static constexpr std::string_view kPlaceholderPortrait = "Placeholder";
+
   void Clear();
   void ShowFallback();
   void Show(const std::string& speakerKey);
@@ -34,6 +38,7 @@ class SpeakerPortraitPanel final : public UiPanel {
 
  private:
   void ShowPortrait(std::string_view picture, const std::string& name);
+  static bool HasPortrait(std::string_view picture);
 };
 
 /// Shows the upgrade points against the price of the next upgrade.

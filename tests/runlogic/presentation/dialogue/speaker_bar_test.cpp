@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_table.h"
+#include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/presentation/props/run_event_animator.h"
@@ -48,6 +50,23 @@ TEST_F(SpeakerBar, TheSpeakersSideFollowsEachPageAndTheEndOfTheSpeechClearsIt) {
   dialogue->speechEnded.Raise(left);
   EXPECT_FALSE(OnTheLeft());
   EXPECT_EQ(bar->speakerPanel->nameLabel->GetText(), "");
+}
+
+TEST_F(SpeakerBar, ADialogueSpeakerWithoutArtIsShownInTheFallbackFrame) {
+  const auto stranger = New<DialogueDefinition>();
+  stranger->id = stranger->name = "Stranger";
+  stranger->title = "A stranger";
+  DialogueTable::dialogues.Add(stranger->id, stranger);
+  const Ref<SpeakerPortraitPanel> panel = bar->speakerPanel;
+
+  panel->Show("Stranger");
+  EXPECT_FALSE(panel->portrait->IsEnabled());
+  EXPECT_FALSE(panel->defaultFrame->IsEnabled());
+  EXPECT_TRUE(panel->fallbackFrame->IsEnabled());
+
+  panel->Show("DieKind005");
+  EXPECT_TRUE(panel->portrait->IsEnabled());
+  EXPECT_FALSE(panel->fallbackFrame->IsEnabled());
 }
 
 TEST_F(SpeakerBar, SpentUpgradePointsShowAgainstTheCostWhileANewCostOnlyRelabels) {
