@@ -282,6 +282,11 @@ TEST_F(BoardScreen, OneMarkHasALookOfItsOwnAndSeveralAreListed) {
   EXPECT_FALSE(marks->singleGroupObject->ActiveSelf());
   for (Ref<UnlockGroupEntry> entry : marks->entries) EXPECT_TRUE(entry->GetGameObject()->ActiveInHierarchy());
   EXPECT_EQ(marks->entries.Last()->title->GetText(), groups.Last()->title);
+
+  marks->Reset();
+  EXPECT_FALSE(marks->IsShown()) << "it hides as a panel does, with its animation";
+  marks->ShowEmpty();
+  EXPECT_TRUE(marks->IsShown());
 }
 
 TEST_F(BoardScreen, AnAutomaticChallengeCountsThrowsAndCompletesByItself) {

@@ -47,7 +47,6 @@ std::string_view KeywordOf(const CellItem& item) {
 }  // namespace
 
 void AttachedRulePanel::Fill(Ref<Sprite> sprite, std::string name, std::string_view text) {
-  SetActiveIfChanged(true);
   ShowPicture(icon, sprite);
   title->SetText(std::move(name));
   description->SetText(text);
@@ -60,19 +59,28 @@ void AttachedRulePanel::Show(Ref<ConsumableDefinition> consumable) {
 void AttachedRulePanel::Show(Ref<CellItem> item) {
   const std::string_view key = KeywordOf(*item);
   const Ref<KeywordDefinition> row = key.empty() ? nullptr : KeywordTable::Get(key);
-  if (row) Fill(AssetLibrary::Instance()->GetBadgeSprite(key), row->name, row->description);
+  if (!row) return;
+  SetShown(true);
+  Fill(AssetLibrary::Instance()->GetBadgeSprite(key), row->name, row->description);
 }
 
 void StatusPanelAdapter::Init() {
   Clear();
   if (statusList) statusList->Init();
-  RunStatusList::Instance()->changed.Add({this, &StatusPanelAdapter::OnStatusesChanged});
+  Subscribe();
 }
 
-void StatusPanelAdapter::OnDestroy() {
+void StatusPanelAdapter::Subscribe() {
+  if (RunStatusList::HasInstance())
+    RunStatusList::Instance()->changed.Add({this, &StatusPanelAdapter::OnStatusesChanged});
+}
+
+void StatusPanelAdapter::Unsubscribe() {
   if (RunStatusList::HasInstance())
     RunStatusList::Instance()->changed.Remove({this, &StatusPanelAdapter::OnStatusesChanged});
 }
+
+void StatusPanelAdapter::OnDestroy() { Unsubscribe(); }
 
 void StatusPanelAdapter::OnStatusesChanged(const List<Ref<StatusEffectDefinition>>& rows) {
   statusList->Refresh(rows);
@@ -95,6 +103,7 @@ void StatusPanelAdapter::ShowOnly(Ref<UiPanel> view) {
 void StatusPanelAdapter::Show(Ref<SpriteBoardObject> object) {
   remembered = object;
   if (object) {
+    detailPanel->SetActiveIfChanged(true);
     detailPanel->Show(object->entry->row);
     ShowOnly(detailPanel);
   } else {
@@ -149,7 +158,7 @@ bool StatusPanelAdapter::HasEntries() const { return statusList->selection && st
 void StatusPanelAdapter::SetStatusListActive(bool active) { statusList->SetActiveIfChanged(active); }
 
 void UnlockGroupsPanel::Reset() {
-  SetActiveIfChanged(false);
+  SetShown(false);
   singleEntry->SetActiveIfChanged(false);
   singleGroupObject->SetActive(false);
   multiGroupObject->SetActive(false);
@@ -163,7 +172,7 @@ void UnlockGroupsPanel::Show(Ref<EncounterRecord> record) {
   if (groups.IsEmpty()) return ShowEmpty();
   Reset();
   ShowIfPresent(filledObject, true);
-  SetActiveIfChanged(true);
+  SetShown(true);
   if (groups.Count() == 1) {
     singleEntry->SetGroup(groups.First(), false);
     singleEntry->SetActiveIfChanged(true);
@@ -179,21 +188,39 @@ void UnlockGroupsPanel::Show(Ref<EncounterRecord> record) {
 
 void UnlockGroupsPanel::ShowEmpty() {
   Reset();
-  SetActiveIfChanged(true);
+  SetShown(true);
   ShowIfPresent(emptyObject, true);
 }
 
 void LightColourAdapter::Show(Ref<EncounterRecord> record) {
   groupsPanel->Show(record);
+  if (!record->definition) return;
   const List<Ref<UnlockGroup>>& groups = record->definition->unlockGroups;
-  const Ref<ColorPalette> palette = GameUtils::GetColorPalette();
   const bool isPedlar = groups.Count() == 1 && groups.First()->key == unlock_key::kPedlar;
-  Apply(groups.IsEmpty() ? palette->firstLightColor : isPedlar ? palette->secondLightColor : palette->thirdLightColor);
+  if (groups.IsEmpty()) {
+    ApplyFirstColour();
+  } else if (isPedlar) {
+    ApplySecondColour();
+  } else {
+    ApplyThirdColour();
+  }
 }
 
 void LightColourAdapter::Reset() {
-  Apply(GameUtils::GetColorPalette()->firstLightColor);
+  ApplyFirstColour();
   if (groupsPanel) groupsPanel->Reset();
+}
+
+void LightColourAdapter::ApplyFirstColour() {
+  if (const auto palette = GameUtils::GetColorPalette()) Apply(palette->firstLightColor);
+}
+
+void LightColourAdapter::ApplySecondColour() {
+  if (const auto palette = GameUtils::GetColorPalette()) Apply(palette->secondLightColor);
+}
+
+void LightColourAdapter::ApplyThirdColour() {
+  if (const auto palette = GameUtils::GetColorPalette()) Apply(palette->thirdLightColor);
 }
 
 void LightColourAdapter::Apply(Color color) {

@@ -43,6 +43,9 @@ class AttachedRulePanel final : public UiPanel {
 class StatusPanelAdapter final : public CachedBehaviour {
  public:
   void Init();
+  /// Follows the run's status list, when there is one.
+  void Subscribe();
+  void Unsubscribe();
   /// The panel comes back to this potion when the pointer leaves an item or a cell.
   void Show(Ref<SpriteBoardObject> object);
   void ShowCellItem(Ref<CellItem> item, bool entering);
@@ -94,6 +97,10 @@ class LightColourAdapter final : public CachedBehaviour {
  public:
   void Show(Ref<EncounterRecord> record);
   void Reset();
+  /// Without a palette they leave the lights as they are.
+  void ApplyFirstColour();
+  void ApplySecondColour();
+  void ApplyThirdColour();
 
   Ref<UnlockGroupsPanel> groupsPanel;
   List<Ref<Light>> lights;
