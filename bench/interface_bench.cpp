@@ -11,8 +11,8 @@ namespace {
 constexpr int kCards = 250;
 constexpr std::size_t kMostDrawCalls = 50;
 
-/// A thousand elements: cards that each hold an icon, a text and a line.
-Ref<Canvas> BuildCrowdedScreen() {
+/// A thousand elements: cards that each hold an icon, a text and a line. The texts are handed out, if asked for.
+Ref<Canvas> BuildCrowdedScreen(List<Ref<TextLabel>>* texts = nullptr) {
   constexpr int kIconKinds = 24;
   Fonts::Use(theme::kFonts);
   const Ref<Canvas> canvas = Canvas::CreateOnScreen("Canvas");
@@ -20,7 +20,8 @@ Ref<Canvas> BuildCrowdedScreen() {
   for (int i = 0; i < kCards; ++i) {
     const auto card = ui::Card(grid).Pad(6);
     ui::Icon(card, theme::kSmallIcon, static_cast<Glyph>(i % kIconKinds));
-    ui::Text(card, theme::kCaption, std::to_string(i));
+    const Ref<TextLabel> text = ui::Text(card, theme::kCaption, std::to_string(i));
+    if (texts) texts->Add(text);
     ui::Divider(card);
   }
   RunFrame();
@@ -50,6 +51,35 @@ void UnchangedInterface(benchmark::State& state) {
 }
 
 BENCHMARK(UnchangedInterface)->ArgName("painted")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+/// The same interface laid out anew as a whole, beside a frame in which one label in the middle changes its text:
+/// the second should cost a small share of the first.
+void FullLayout(benchmark::State& state) {
+  {
+    const Ref<Canvas> canvas = BuildCrowdedScreen();
+    for (auto _ : state) {
+      Layout::Rebuild(canvas->GetRectTransform());
+      RunFrame();
+    }
+  }
+  ResetEngine();
+}
+BENCHMARK(FullLayout)->Unit(benchmark::kMicrosecond);
+
+void OneLabelChanged(benchmark::State& state) {
+  {
+    List<Ref<TextLabel>> texts;
+    BuildCrowdedScreen(&texts);
+    const Ref<TextLabel> changing = texts[kCards / 2];
+    int frame = 0;
+    for (auto _ : state) {
+      changing->SetText(++frame % 2 ? "a" : "b");
+      RunFrame();
+    }
+  }
+  ResetEngine();
+}
+BENCHMARK(OneLabelChanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace pebblor

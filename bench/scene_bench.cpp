@@ -15,5 +15,28 @@ void FrameWithIdleComponents(benchmark::State& state) {
 }
 BENCHMARK(FrameWithIdleComponents)->Arg(0)->Arg(10'000);
 
+constexpr int kIdleComponents = 10'000;
+constexpr int kDeathFrames = 10'000;
+
+/// A frame in which one of 10,000 idle components is destroyed (argument 1) should cost little more than one in which
+/// none is (argument 0). The doomed are made beforehand, beside the idle ones, so that the frames pay only for the
+/// deaths; enough of them go for the empty places of the list of all components to be closed up on the way.
+void FrameWithOneDeath(benchmark::State& state) {
+  List<Ref<Component>> doomed;
+  for (int i = 0; i < kIdleComponents; ++i) {
+    const Ref<GameObject> idle = GameObject::Create("Idle");
+    idle->AddComponent<Component>();
+    doomed.Add(idle->AddComponent<Component>());
+  }
+  RunFrame();
+  int next = 0;
+  for (auto _ : state) {
+    if (state.range(0)) Destroy(doomed[next++]);
+    RunFrame();
+  }
+  ResetEngine();
+}
+BENCHMARK(FrameWithOneDeath)->ArgName("deaths")->Arg(0)->Arg(1)->Iterations(kDeathFrames);
+
 }  // namespace
 }  // namespace pebblor

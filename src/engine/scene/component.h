@@ -85,6 +85,8 @@ class Component : public Object {
   bool running = false;
   bool started = false;
   bool dying = false;
+  /// Its place in the world's list of all components, which is emptied when it is buried.
+  int worldSlot = -1;
 };
 
 }  // namespace pebblor

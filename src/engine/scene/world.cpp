@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -23,14 +24,21 @@ struct Doom {
 using TypeTest = bool (*)(const Component*);
 
 /// The components of one type that were found so far, and how far down the list of all components was looked.
+/// They are held weakly, so that a destroyed one's memory goes at the frame's end whether or not it is looked for.
 struct TypeMatches {
   int scanned = 0;
-  List<Ref<Component>> found;
+  /// The count of burials when the destroyed were last dropped from `found`.
+  std::uint64_t burialsSeen = 0;
+  List<WeakRef<Component>> found;
 };
 
 struct WorldState {
   List<Ref<GameObject>> roots;
+  /// In the order of creation. A burial empties its component's place, so that it costs the same however many live;
+  /// the empty places are closed up once they are a quarter of the list.
   List<Ref<Component>> components;
+  int emptySlots = 0;
+  std::uint64_t burials = 0;
   std::unordered_map<TypeTest, TypeMatches> matchesByType;
   bool hasBuriedComponents = false;
 
@@ -69,15 +77,10 @@ void CatchUp(TypeMatches& matches, TypeTest isOfType) {
   }
 }
 
-/// Drops the destroyed components from the list of all and from every kept answer, keeping the order.
-void RemoveBuriedComponents() {
-  for (auto& [isOfType, matches] : world->matchesByType) CatchUp(matches, isOfType);
-  const auto gone = [](const Ref<Component>& component) { return !component; };
-  world->components.RemoveIf(gone);
-  for (auto& [isOfType, matches] : world->matchesByType) {
-    matches.found.RemoveIf(gone);
-    matches.scanned = world->components.Count();
-  }
+void DropBuried(TypeMatches& matches) {
+  if (matches.burialsSeen == world->burials) return;
+  matches.found.RemoveIf([](const WeakRef<Component>& component) { return !component; });
+  matches.burialsSeen = world->burials;
 }
 
 void ForgetFreed() {
@@ -89,8 +92,10 @@ void ForgetFreed() {
 const List<Ref<GameObject>>& World::Roots() { return world->roots; }
 const List<Ref<Component>>& World::Components() { return world->components; }
 
-const List<Ref<Component>>& World::ComponentsOfType(TypeTest isOfType) {
+const List<WeakRef<Component>>& World::ComponentsOfType(TypeTest isOfType) {
   TypeMatches& matches = world->matchesByType[isOfType];
+  // Costs no more than the caller's own walk of the answer.
+  DropBuried(matches);
   CatchUp(matches, isOfType);
   return matches.found;
 }
@@ -110,6 +115,7 @@ void World::AddComponent(Ref<GameObject> host, Ref<Component> component, unsigne
   component->host = host;
   component->frameMessages = frameMessages;
   host->components.Add(component);
+  component->worldSlot = world->components.Count();
   world->components.Add(component);
   Refresh(*component);
 }
@@ -267,6 +273,30 @@ void World::Broadcast(const char* message, Callback<void(Component&)> send) {
   }
 }
 
+void World::EmptySlotOf(Component& component) {
+  List<Ref<Component>>& all = world->components;
+  const int slot = std::exchange(component.worldSlot, -1);
+  if (!all.HasIndex(slot) || all[slot] != &component) return;
+  all[slot] = nullptr;
+  ++world->emptySlots;
+  ++world->burials;
+}
+
+/// Closes up the empty places in the list of all components and drops the destroyed from every kept answer, keeping
+/// the order. It waits until a quarter of the places are empty, so that each burial pays for about four moves.
+void World::CloseEmptySlots() {
+  List<Ref<Component>>& all = world->components;
+  if (world->emptySlots * 4 <= all.Count()) return;
+  for (auto& [isOfType, matches] : world->matchesByType) CatchUp(matches, isOfType);
+  all.RemoveIf([](const Ref<Component>& component) { return component.Identity() == nullptr; });
+  for (int slot = 0; slot < all.Count(); ++slot) all[slot]->worldSlot = slot;
+  world->emptySlots = 0;
+  for (auto& [isOfType, matches] : world->matchesByType) {
+    DropBuried(matches);
+    matches.scanned = all.Count();
+  }
+}
+
 void World::DestroyLater(Ref<Object> doomed, float delay) {
   if (doomed) world->doomed.Add({doomed, Time::Now() + delay});
 }
@@ -278,7 +308,7 @@ void World::ApplyDestruction() {
   }
   world->doomed.RemoveIf([](const Doom& doom) { return !doom.object; });
   if (std::exchange(world->hasBuriedComponents, false)) {
-    RemoveBuriedComponents();
+    CloseEmptySlots();
     ForgetFreed();
   }
 }
@@ -335,6 +365,7 @@ void World::Bury(Component& component) {
   RoutineRunner::StopAll(component);
   component.dying = true;
   component.host = nullptr;
+  EmptySlotOf(component);
   world->hasBuriedComponents = true;
   MarkDestroyed(component);
 }

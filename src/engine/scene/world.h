@@ -12,11 +12,12 @@ class World {
  public:
   /// The objects without a parent, oldest first.
   static const List<Ref<GameObject>>& Roots();
-  /// Every component, oldest first. Some may have been destroyed in this frame.
+  /// Every component, oldest first. Some entries test false: those destroyed in this frame, and empty places that
+  /// destroyed components left.
   static const List<Ref<Component>>& Components();
-  /// The components that pass a test of their type, oldest first; some may have been destroyed in this frame, and
-  /// the test must depend on nothing but the type. The answers are kept, so that a search costs only what was added.
-  static const List<Ref<Component>>& ComponentsOfType(bool (*isOfType)(const Component*));
+  /// The components that pass a test of their type, oldest first; some may have been destroyed, and the test must
+  /// depend on nothing but the type. The answers are kept, so that a search costs only what was added.
+  static const List<WeakRef<Component>>& ComponentsOfType(bool (*isOfType)(const Component*));
 
   /// Sends `Start` to those that are due.
   static void StartComponents();
@@ -68,6 +69,8 @@ class World {
   static void SayFarewell(const List<Ref<Component>>& components);
   static void Bury(GameObject& object);
   static void Bury(Component& component);
+  static void EmptySlotOf(Component& component);
+  static void CloseEmptySlots();
 };
 
 }  // namespace pebblor

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "engine/animation/tweens.h"
@@ -120,6 +121,46 @@ TEST(Components, AreFoundByTypeOldestFirstAcrossAdditionsDestructionsAndActivati
   EXPECT_THAT(names(FindObjectsOfType<Witness>()), ElementsAre("later", "last"));
   EXPECT_THAT(names(FindObjectsOfType<Ticker>(true)), ElementsAre("ticker", "later", "last"));
   EXPECT_EQ(FindObjectOfType<Ticker>(), later);
+}
+
+TEST(Components, StayInCreationOrderWhileManyDieAndTheDeadAreFreedAtTheFrameEnd) {
+  // Deaths come in waves, at the frame's end and at once, and new components come between, so the list of all
+  // components is closed up several times under searches by type and by name.
+  std::vector<Ref<Witness>> living;
+  std::vector<WeakRef<Witness>> dead;
+  int made = 0;
+  for (int wave = 0; wave < 6; ++wave) {
+    for (int i = 0; i < 30; ++i) {
+      living.push_back(i % 3 ? Spawn("w" + std::to_string(made++)) : Spawn<Ticker>("w" + std::to_string(made++)));
+    }
+    std::vector<Ref<Witness>> kept;
+    for (std::size_t i = 0; i < living.size(); ++i) {
+      if ((i + wave) % 4 == 0) {
+        kept.push_back(living[i]);
+        continue;
+      }
+      dead.push_back(living[i]);
+      if (i % 2) {
+        Destroy(living[i]->GetGameObject());
+      } else {
+        DestroyImmediate(living[i]);
+      }
+    }
+    living = kept;
+    TakeJournal();
+    RunFrame();
+    std::vector<std::string> expected;
+    for (const auto& witness : living) expected.push_back(witness->Name());
+    std::vector<std::string> found;
+    for (const auto& witness : FindObjectsOfType<Witness>()) found.push_back(witness->Name());
+    EXPECT_EQ(found, expected) << "wave " << wave;
+    EXPECT_EQ(GameObject::Find(living.back()->Name()), living.back()->GetGameObject());
+    EXPECT_EQ(FindObjectsOfType<Ticker>().size(),
+              std::count_if(living.begin(), living.end(), [](const auto& w) { return w.template Is<Ticker>(); }));
+  }
+  // The frame lists let go of the last ones as the next frame begins.
+  RunFrame();
+  EXPECT_TRUE(std::none_of(dead.begin(), dead.end(), [](const auto& witness) { return witness.Exists(); }));
 }
 
 TEST(Components, MadeWithoutAHostTestFalseButAreCallable) {
