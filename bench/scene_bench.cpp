@@ -20,7 +20,8 @@ constexpr int kDeathFrames = 10'000;
 
 /// A frame in which one of 10,000 idle components is destroyed (argument 1) should cost little more than one in which
 /// none is (argument 0). The doomed are made beforehand, beside the idle ones, so that the frames pay only for the
-/// deaths; enough of them go for the empty places of the list of all components to be closed up on the way.
+/// deaths; enough of them go for the empty places of the list of all components to be closed up on the way. They stay
+/// referred to after their deaths, as game code often leaves them.
 void FrameWithOneDeath(benchmark::State& state) {
   List<Ref<Component>> doomed;
   for (int i = 0; i < kIdleComponents; ++i) {

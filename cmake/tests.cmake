@@ -49,6 +49,8 @@ pebblor_program(pebblor-bench bench)
 target_sources(pebblor-bench PRIVATE tests/support/user_input.cpp)
 target_include_directories(pebblor-bench PRIVATE tests)
 target_link_libraries(pebblor-bench PRIVATE Fixtures benchmark::benchmark_main)
+# Each benchmark briefly, only to see that it runs: the figures come from the release build.
+add_test(NAME bench.runs COMMAND pebblor-bench --benchmark_min_time=0.01)
 
 add_dependencies(player_tests pebblor)
 

@@ -75,9 +75,12 @@ class Transform : public Component {
   virtual void OnPoseChanged() {}
   /// Its object has been switched on or off, or one above it has.
   virtual void OnActiveChanged() {}
+  /// Its object has gained or lost a component.
+  virtual void OnComponentsChanged() {}
 
  private:
   friend class World;
+  friend class RectTransform;
 
   void RequireAlive() const;
 
@@ -86,6 +89,8 @@ class Transform : public Component {
   Vec3 localScale = kOne;
   Ref<Transform> parent;
   List<Ref<Transform>> children;
+  /// Set by the interface's kind of transform, so that telling the kinds apart needs no dynamic cast.
+  bool isRect = false;
 };
 
 }  // namespace pebblor

@@ -55,6 +55,11 @@ Resettable<WorldState> world;
 
 /// Destroyed objects whose memory may still be in use. It outlasts the reset, which ends by freeing them.
 List<WeakRef<Object>> buried;
+/// How many were left in `buried` when those whose memory has gone were last dropped.
+int buriedAfterForgetting = 0;
+/// A frame's burials drop the freed from `buried` only once it has doubled, because game code may keep many destroyed
+/// objects referred to, and a frame should not pay for all of them.
+constexpr int kFewestBuriedToForget = 64;
 
 void Send(Component& component, const char* message, void (Component::*method)()) {
   try {
@@ -85,6 +90,11 @@ void DropBuried(TypeMatches& matches) {
 
 void ForgetFreed() {
   buried.RemoveIf([](const WeakRef<Object>& object) { return !object.Exists(); });
+  buriedAfterForgetting = buried.Count();
+}
+
+void ForgetFreedOnceDoubled() {
+  if (buried.Count() >= 2 * buriedAfterForgetting + kFewestBuriedToForget) ForgetFreed();
 }
 
 }  // namespace
@@ -117,6 +127,7 @@ void World::AddComponent(Ref<GameObject> host, Ref<Component> component, unsigne
   host->components.Add(component);
   component->worldSlot = world->components.Count();
   world->components.Add(component);
+  host->transform->OnComponentsChanged();
   Refresh(*component);
 }
 
@@ -309,7 +320,7 @@ void World::ApplyDestruction() {
   world->doomed.RemoveIf([](const Doom& doom) { return !doom.object; });
   if (std::exchange(world->hasBuriedComponents, false)) {
     CloseEmptySlots();
-    ForgetFreed();
+    ForgetFreedOnceDoubled();
   }
 }
 
@@ -322,6 +333,7 @@ void World::DestroyNow(Ref<Object> doomed) {
     SayFarewell({component});
     if (!component) return;
     component->host->components.Remove(component);
+    component->host->transform->OnComponentsChanged();
     Bury(*component);
   } else if (const auto object = doomed.As<GameObject>()) {
     if (object->transform->dying) return;

@@ -158,7 +158,7 @@ void Canvas::GatherElement(Shown entry, std::vector<Shown>& lifted) {
 
   for (const Ref<Transform>& child : entry.element->Children()) {
     Shown below = entry;
-    below.element = dynamic_cast<RectTransform*>(child.Get());
+    below.element = RectTransform::Cast(child.Get());
     if (!below.element || !child->GetGameObject()->ActiveSelf()) continue;
     below.placement.toCanvas = placement.toCanvas * ToParent(*below.element);
     const Canvas* inner = below.element->GetRoles().canvas;

@@ -139,7 +139,7 @@ void LayoutDigest::MixBits(std::uint64_t bits) {
 LayoutGroup::Children LayoutGroup::LaidOutChildren() const {
   Children children;
   for (const Ref<Transform>& child : GetTransform()->Children()) {
-    auto* element = dynamic_cast<RectTransform*>(child.Get());
+    auto* element = RectTransform::Cast(child.Get());
     if (element && !element->layout.ignore && element->GetGameObject()->ActiveSelf()) children.push_back(element);
   }
   return children;
@@ -311,7 +311,7 @@ void Layout::Refresh(RectTransform& element, bool placedByParent) {
     element.layoutDigest = DigestOfRoot(element);
   }
   for (const Ref<Transform>& child : element.Children()) {
-    auto* below = dynamic_cast<RectTransform*>(child.Get());
+    auto* below = RectTransform::Cast(child.Get());
     if (below && below->GetGameObject()->ActiveSelf()) Refresh(*below, roles.layoutGroup && !below->layout.ignore);
   }
 }

@@ -16,7 +16,7 @@ bool IsInWorld(Ref<Transform> element) {
 }
 
 template <class Role>
-void Cast(Role*& role, Component* component) {
+void TakeRole(Role*& role, Component* component) {
   if (!role) role = dynamic_cast<Role*>(component);
 }
 
@@ -40,7 +40,8 @@ void RectTransform::Stretch(float margin) {
 }
 
 Rect RectTransform::ParentRect() const {
-  const Ref<RectTransform> above = Parent().As<RectTransform>();
+  RequireAlive();
+  const RectTransform* above = Cast(parent.Get());
   return above ? above->GetRect() : Rect{};
 }
 
@@ -97,19 +98,19 @@ Vec2 RectTransform::GivenSize() const {
 }
 
 const RectTransform::Roles& RectTransform::GetRoles() {
-  const List<Ref<Component>>& components = GetGameObject()->Components();
-  if (components.Count() == knownCount && knownNewest.Identity() == components.Last().Identity()) return roles;
+  RequireAlive();
+  if (rolesKnown) return roles;
 
-  knownCount = components.Count();
-  knownNewest = components.Last();
+  const List<Ref<Component>>& components = GetGameObject()->Components();
+  rolesKnown = true;
   roles = {};
   for (const Ref<Component>& component : components) {
-    Cast(roles.graphic, component.Get());
-    Cast(roles.content, component.Get());
-    Cast(roles.layoutGroup, component.Get());
-    Cast(roles.canvasGroup, component.Get());
-    Cast(roles.mask, component.Get());
-    Cast(roles.canvas, component.Get());
+    TakeRole(roles.graphic, component.Get());
+    TakeRole(roles.content, component.Get());
+    TakeRole(roles.layoutGroup, component.Get());
+    TakeRole(roles.canvasGroup, component.Get());
+    TakeRole(roles.mask, component.Get());
+    TakeRole(roles.canvas, component.Get());
     if (component.Is<IPointerHandler>()) roles.pointerHandler = component.Get();
   }
   return roles;

@@ -52,6 +52,13 @@ class RectTransform final : public Transform {
   static Ref<RectTransform> Create(std::string name, Ref<Transform> parent = nullptr);
   /// The transform of a component's object; empty if that is no interface element.
   static Ref<RectTransform> Of(Ref<const Component> component) { return component->GetTransform().As<RectTransform>(); }
+  /// The same as a dynamic cast of the transform, for the walks of the canvas and the layout, which ask it of every
+  /// element in every frame.
+  static RectTransform* Cast(Transform* transform) {
+    return transform && transform->isRect ? static_cast<RectTransform*>(transform) : nullptr;
+  }
+
+  RectTransform() { isRect = true; }
 
   Vec2 AnchorMin() const { return anchorMin; }
   Vec2 AnchorMax() const { return anchorMax; }
@@ -96,6 +103,7 @@ class RectTransform final : public Transform {
   friend class Layout;
 
   void OnParentChanged(bool keptWorldPose) override;
+  void OnComponentsChanged() override { rolesKnown = false; }
   Rect ParentRect() const;
   Vec2 AnchorPoint() const;
 
@@ -107,9 +115,8 @@ class RectTransform final : public Transform {
   Vec2 givenSize{0, 0};
   std::uint64_t layoutDigest = 0;
   Roles roles;
-  /// The components that the roles were taken from.
-  int knownCount = 0;
-  WeakRef<Component> knownNewest;
+  /// Until its object gains or loses a component.
+  bool rolesKnown = false;
 };
 
 }  // namespace pebblor

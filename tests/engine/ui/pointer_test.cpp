@@ -86,6 +86,21 @@ TEST_F(Pointer, AListenerHiddenOrSwitchedOffUnderThePointerHearsItLeave) {
   EXPECT_EQ(card->Take(), "");
 }
 
+TEST_F(Pointer, AnElementTakesThePointerOnlyWhileItHasAPictureOrAListener) {
+  const Ref<RectTransform> element = RectTransform::Create("Element", canvas->GetTransform());
+  element->SetSizeDelta({100, 100});
+  EXPECT_FALSE(IsReachable(element));
+  const auto image = element->GetGameObject()->AddComponent<Image>();
+  EXPECT_TRUE(IsReachable(element));
+  Destroy(image);
+  RunFrame();
+  EXPECT_FALSE(IsReachable(element));
+  const auto listener = element->GetGameObject()->AddComponent<Listener>();
+  EXPECT_TRUE(IsReachable(element));
+  DestroyImmediate(listener);
+  EXPECT_FALSE(IsReachable(element));
+}
+
 TEST_F(Pointer, TheTopmostVisibleElementWins) {
   const auto below = Add(canvas, {100, 100});
   const auto above = Add(canvas, {100, 100});
