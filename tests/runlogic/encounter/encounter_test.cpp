@@ -1,6 +1,7 @@
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/actions/effect_param.h"
+#include "runlogic/content/dice/party/linked_dice.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/effect_entry_table.h"
@@ -137,12 +138,14 @@ TEST_F(Encounter, EveryEncounterOfTheTableBringsTheDiceItNamesAndPlaysOnWithThem
       ASSERT_TRUE(link->definition) << definition->id << " names a die that the catalogue lacks";
       brought.Add(link->definition->name);
     }
+    bool understudies = false;
     for (const auto& entry : definition->effectEntries) {
       if (entry->code == EffectCode::SpawnBattleDice) {
         brought.Add(GameUtils::GetTaggedValue<std::string>(entry->parameterText, EffectParam::kId));
       }
+      understudies |= entry->code == EffectCode::RunSceneSequence;
     }
-    if (brought.IsEmpty()) continue;
+    if (brought.IsEmpty() && !understudies) continue;
     FinishEncounter();
     const auto record = New<EncounterRecord>();
     record->definition = definition;
@@ -151,6 +154,11 @@ TEST_F(Encounter, EveryEncounterOfTheTableBringsTheDiceItNamesAndPlaysOnWithThem
     encounter->ApplyDefinitionEffects();
     Settle();
     for (const std::string& name : brought) EXPECT_TRUE(onBoard(name)) << definition->id << " lacks " << name;
+    if (understudies) {
+      RunSeconds(3);
+      EXPECT_TRUE(DiceInventory::Instance()->party.Any([](Ref<Die> die) { return die.Is<DieKind074>(); }))
+          << definition->id << " stands an understudy in for each die";
+    }
     for (int turn = 0; turn < 2; ++turn) {
       const Ref<Cell> free = board->cells.Find([](Ref<Cell> each) { return each->IsEmpty(); });
       if (free && thrower->actor && !thrower->cell) Throw(thrower, free);
