@@ -1,12 +1,16 @@
 #include "engine/graphics/camera.h"
 #include "engine/scene/prefab.h"
 #include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/actions/effect_param.h"
+#include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/encounter/dealers/dealer_keys.h"
 #include "runlogic/encounter/dealers/dealer_kinds.h"
 #include "runlogic/encounter/pointer_follower.h"
 #include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "scenes/run/dialogue_panels.h"
 #include "scenes/run/side_figure.h"
@@ -106,6 +110,23 @@ TEST_F(Dealers, TheEchoVanishesWithTheFightAndLeavesTheRunToIt) {
   EXPECT_FALSE(dealer);
   EXPECT_EQ(advances, 0);
   run->hubRequested.Remove(counting);
+}
+
+TEST_F(Dealers, EveryDealThatNamesADieBringsItIntoTheParty) {
+  int dice = 0;
+  for (const auto& deal : CharacterTable::deals.Rows()) {
+    if (!deal->HasEffect(EffectCode::AddDieByName)) continue;
+    Restart();
+    const Ref<DieDefinition> named = DieCatalogue::GetByName(
+        GameUtils::GetTaggedValue<std::string>(deal->effects.Last()->parameters, EffectParam::kId));
+    ASSERT_TRUE(named) << deal->id << " names a die that the catalogue lacks";
+    ASSERT_TRUE(deal->IsConditionMet()) << deal->id;
+    deal->ApplyEffects(nullptr);
+    EXPECT_TRUE(DiceInventory::Instance()->OwnsDefinition(named)) << deal->id;
+    EXPECT_LT(Coins(), kCoins) << deal->id << " is paid for";
+    ++dice;
+  }
+  EXPECT_GT(dice, 0);
 }
 
 TEST(SideFigure, DeliversARequestWhateverItIsDoing) {
