@@ -132,6 +132,7 @@ Ref<DieSignalAction> QueueMotionThenSay(Ref<Die> die, ActorMotion motion, Ref<Ga
   const Ref<DieSignalAction> signal = New<DieSignalAction>();
   signal->sequence = die->actor->BuildActionTween(motion);
   signal->onFinish = Saying(die, suffix);
+  signal->finishesAfterPause = true;
   die->QueueSignal(signal, parent);
   return signal;
 }
@@ -199,6 +200,16 @@ std::string Labelled(std::string_view uiTextKey, std::string_view value) {
 
 std::string CounterText(std::string_view label, int count, int maximum) {
   return fmt::format("{} {}/{}", label, count, maximum);
+}
+
+void SayLine(Ref<Die> die, std::string_view speechKey) {
+  const std::string line = SpeechOf(speechKey);
+  if (!line.empty()) die->SayText(line);
+}
+
+void SayCounterLine(Ref<Die> die, std::string_view speechKey, int count, int maximum) {
+  const std::string line = SpeechOf(speechKey);
+  if (!line.empty()) die->SayText(CounterText(line, count, maximum));
 }
 
 std::string JoinTitles(const List<Ref<Die>>& dice) {

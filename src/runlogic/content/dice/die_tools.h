@@ -71,7 +71,7 @@ void QueueMotion(Ref<Die> die, ActorMotion motion, Ref<GameAction> parent, const
 void QueueLunge(Ref<Die> die, Ref<Cell> target, Ref<GameAction> parent);
 /// A cue on which the die speaks its line with this suffix.
 Callback<void()> Saying(Ref<Die> die, std::string_view suffix = {});
-/// Has the die play a motion on the spot and then speak.
+/// Has the die play a motion on the spot and then speak, once the pause that the caller may give the signal is over.
 Ref<DieSignalAction> QueueMotionThenSay(Ref<Die> die, ActorMotion motion, Ref<GameAction> parent,
                                         std::string_view suffix = {});
 /// Has `show` called at its place in the queue, which then pauses.
@@ -123,6 +123,10 @@ std::string SpeechOf(std::string_view key);
 std::string Labelled(std::string_view uiTextKey, std::string_view value);
 /// "Label 2/3"
 std::string CounterText(std::string_view label, int count, int maximum);
+/// The die says the line with this key, followed by "2/3" when a maximum is given. A line that the table lacks is not
+/// said at all, so no empty bubble pops up with its sound.
+void SayLine(Ref<Die> die, std::string_view speechKey);
+void SayCounterLine(Ref<Die> die, std::string_view speechKey, int count, int maximum);
 /// "Pebble, Steam"
 std::string JoinTitles(const List<Ref<Die>>& dice);
 /// The party's die of this name, or none.

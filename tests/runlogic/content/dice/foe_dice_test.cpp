@@ -2,9 +2,11 @@
 #include "runlogic/content/dice/foes/staking_die.h"
 #include "runlogic/content/dice/stage_dice.h"
 #include "runlogic/content/dice/stunnable_die.h"
+#include "runlogic/data/texts/speech_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
+#include "runlogic/ui/screens/dice/speech_bubble.h"
 #include "support/fight.h"
 
 namespace pebblor {
@@ -70,6 +72,17 @@ TEST_F(Foes, AnswerBeingSurrounded) {
     Throw(DieShowing("PlainEmber"), cell(4));
     EXPECT_EQ(RollsOf(foe), each.rolls);
     EXPECT_EQ(cell(0)->IsEmpty(), each.leaves);
+  }
+}
+
+TEST_F(Foes, ACountingFoeSaysItsCountOnlyWhenItsLineIsWritten) {
+  for (const bool written : {true, false}) {
+    SCOPED_TRACE(written);
+    Restart();
+    if (!written) SpeechTable::Get("Speech_Startled")->key = "unwritten";
+    Harmless("DieKind024", cell(0));
+    Throw(DieShowing("PlainEmber"), cell(1));
+    EXPECT_EQ(FindObjectsOfType<SpeechBubble>().Count(), written ? 1 : 0);
   }
 }
 

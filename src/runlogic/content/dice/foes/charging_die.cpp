@@ -107,7 +107,7 @@ void DieKind022::PlayChargeFeedback() {
   constexpr float kVolume = 1.5f;
   if (chargeEffect) chargeEffect->Play();
   PlayDieSound(sounds::kSpark, Random::Range(1.0f, kHighestPitch), kVolume);
-  SayText(CounterText(SpeechOf(kCounterSpeech), encounterCharges, kChargesToLeave));
+  SayCounterLine(this, kCounterSpeech, encounterCharges, kChargesToLeave);
 }
 
 void DieKind022::PlaySealFeedback() {

@@ -47,7 +47,7 @@ class DieKind016 final : public StubbornDie {
 
   void Scurry(Ref<GameAction> step) {
     if (!cell || cell->AllGroupCellsOccupied()) return;
-    SayText(SpeechOf(kScurrySpeech));
+    SayLine(this, kScurrySpeech);
     HopToEmptyNeighbour(this, kHopSeconds, step);
   }
 };
@@ -102,8 +102,7 @@ std::string DieKind021::ExtraDescription() { return CounterText(UiTextOf(kThrows
 
 void DieKind021::AnswerRoll(Ref<GameAction> step, Ref<RollAction>) {
   ++hitCount;
-  const std::string label = SpeechOf(kCountdownSpeech);
-  if (!label.empty()) SayText(CounterText(label, hitCount, kThrowsToRelease));
+  SayCounterLine(this, kCountdownSpeech, hitCount, kThrowsToRelease);
   if (hitCount < kThrowsToRelease) return;
   hitCount = 0;
   QueueWindUp(step);
@@ -121,7 +120,7 @@ void DieKind021::QueueSideStrike(Ref<GameAction> parent, Ref<Cell>, Side side) {
 void DieKind024::OnActorSpawned() { effect = SpawnParticles(die_effects::kSnap, GetTransform()); }
 
 void DieKind024::AnswerRoll(Ref<GameAction> step, Ref<RollAction>) {
-  SayText(CounterText(SpeechOf(kStartledSpeech), ++rollCount, kThrowsToLeave));
+  SayCounterLine(this, kStartledSpeech, ++rollCount, kThrowsToLeave);
   if (rollCount < kThrowsToLeave) return RerollAndLaunch(step);
   QueueRoll(step);
   QueueWindUp(step);

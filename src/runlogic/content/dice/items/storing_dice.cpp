@@ -113,7 +113,7 @@ Cells DieKind123::FacingCellIf(Ref<Cell> target, bool hasItems) const {
 
 void DieKind124::AddCharge(int amount, Ref<GameAction> parent) {
   charge = std::clamp(charge + amount, 0, chargeMax);
-  SayText(CounterText(SpeechOf(kChargeSpeech), charge, chargeMax));
+  SayCounterLine(this, kChargeSpeech, charge, chargeMax);
   if (charge < chargeMax) return;
   charge = 0;
   QueueStep(parent, [this](Ref<GameAction> step) { Discharge(step); });

@@ -131,7 +131,7 @@ class DieKind093 final : public ReactingDie<DieCategory1> {
 
   void CountAbsorb(Ref<EffectAction> effect) {
     ++absorbCount;
-    SayText(CounterText(SpeechOf(kCounterSpeech), absorbCount, kAbsorbsPerReturn));
+    SayCounterLine(this, kCounterSpeech, absorbCount, kAbsorbsPerReturn);
     if (absorbCount < kAbsorbsPerReturn) return;
     absorbCount = 0;
     QueueDieValue(effect);
