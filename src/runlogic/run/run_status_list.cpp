@@ -29,6 +29,8 @@ void RunStatusList::UnsubscribeFromEncounter() {
 }
 
 void RunStatusList::AddWithSource(Ref<StatusEffect> status, Ref<IActionReactor> source) {
+  // A status that the factory could not make, or one without its row, has nothing to apply.
+  if (!status || !status->definition) return;
   const Ref<StatusEffectDefinition> row = status->definition;
   const Ref<StatusEffect> present = FindByKey(row->key);
   if (present && row->flag) return;

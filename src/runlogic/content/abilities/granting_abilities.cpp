@@ -25,6 +25,8 @@ class Forecast final : public CellAbility {
   void ActOn(Ref<Cell> here, Ref<GameAction> step) override {
     for (StatusKind kind : {kKinds...}) {
       const Ref<StatusEffect> status = StatusEffectFactory::CreateForKind(StatusKey::kNextTurnBoard, kind);
+      // A kind whose next-turn row is missing forecasts nothing, and the other kinds still fall.
+      if (!status || !status->definition) continue;
       for (int i = 0; i < kCount; ++i) RunStatusList::Instance()->Add(status);
     }
   }

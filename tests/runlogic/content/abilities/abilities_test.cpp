@@ -11,12 +11,14 @@
 #include "runlogic/content/dice/moves/knocking_dice.h"
 #include "runlogic/content/dice/stage_dice.h"
 #include "runlogic/data/dice/die_face_table.h"
+#include "runlogic/data/items/status_effect_table.h"
 #include "runlogic/encounter/battle_scene_controller.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/rules/ability.h"
 #include "runlogic/rules/ability_factory.h"
 #include "runlogic/rules/die_attachment.h"
 #include "runlogic/rules/rule_utils.h"
+#include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "support/fight.h"
 
@@ -208,6 +210,14 @@ TEST_F(Abilities, APactScattersOneOfEachOnceAFightHasSeenItsDieThrowAllThree) {
     Throw(die, cell(0), 2);
     EXPECT_THAT(throwsOf(), ElementsAre(3, 2, 2)) << fight;
   }
+}
+
+TEST_F(Abilities, AForecastOfAKindWithoutItsRowStillBringsTheOtherKind) {
+  StatusEffectTable::Get(StatusKey::ForKind(StatusKey::kNextTurnBoard, Dew))->key = "unwritten";
+  Throw(DieShowing("NextTurnKinds12Status"), cell(0));
+  EndTurn();
+  EXPECT_EQ(CountThrows(Ember), 2);
+  EXPECT_EQ(CountThrows(Dew), 0);
 }
 
 TEST_F(Abilities, TheRingMovesThrownDiceAndLosesNoItemOfAFullBoard) {
