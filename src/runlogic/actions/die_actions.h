@@ -48,6 +48,8 @@ class DieSignalAction : public GameAction {
   bool sequenceFinished = false;
   float delayAfter = 0.0f;
   float delayBefore = 0.0f;
+  /// Some kinds finish with a line once their pause is over: then `delayAfter` comes before `onFinish`.
+  bool finishesAfterPause = false;
 };
 
 /// Takes a die off the board: its body runs the routine, by default its exit, and then leaves its cell.

@@ -76,7 +76,7 @@ class EffectAction : public GameAction {
   /// The source die acts although it stands on no cell.
   bool allowWithoutCell = false;
   bool boardHandled = false;
-  /// The item outlasts the turn.
+  /// An instant effect: the item is triggered as it lands, and so outlasts the turn.
   bool persistent = false;
   /// The item lasts for `duration` rounds, where 0 means 3.
   bool timed = false;

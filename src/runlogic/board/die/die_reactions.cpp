@@ -137,9 +137,14 @@ FloatCoroutine Die::ReactToSignal(Ref<DieSignalAction> signal) {
   signal->onStart();
   signal->PlaySequence();
   while (!signal->sequenceFinished) co_yield CoroutineScheduler::kWaitForOneFrame;
+  if (signal->finishesAfterPause && signal->delayAfter > 0) {
+    co_yield CoroutineScheduler::WaitForSeconds(signal->delayAfter);
+  }
   signal->onFinish();
   if (signal->routine) co_yield RunAndWait(signal->routine(signal, signal->routineArgument));
-  if (signal->delayAfter > 0) co_yield CoroutineScheduler::WaitForSeconds(signal->delayAfter);
+  if (!signal->finishesAfterPause && signal->delayAfter > 0) {
+    co_yield CoroutineScheduler::WaitForSeconds(signal->delayAfter);
+  }
 }
 
 FloatCoroutine Die::ReactToRollGroup(Ref<RollGroupAction> group) {

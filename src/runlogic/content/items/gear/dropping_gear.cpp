@@ -52,6 +52,8 @@ class OddRoundBurstGear final : public StandardGear {
 };
 
 /// Throws an Ember at each neighbour when its die is thrown in an even round.
+///
+/// Here and below, a cell's group is the list that the all-occupied test walks: its neighbours, without the cell.
 class EvenRoundGroupGear final : public StandardGear {
   bool AcceptsRoll(Ref<RollAction> roll) override { return IsPlacedThrow(roll) && !IsOdd(roll->round); }
   void OnRoll(Ref<RollAction>, Ref<GameAction> step) override {

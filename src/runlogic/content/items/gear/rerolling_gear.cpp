@@ -235,6 +235,7 @@ class RestlessGear final : public StandardGear {
     const Ref<DieSignalAction> spin = owner->actor->QueueAnimatedSignal(ActorMotion::SpinHop, step);
     spin->onFinish = {this, [this] { Say(gear_line::kPayout); }};
     spin->delayAfter = kPause;
+    spin->finishesAfterPause = true;
     for (int i = 0; i < kRolls; ++i) owner->QueueRoll(step);
   }
 

@@ -101,6 +101,7 @@ class SealedRollBurstGear final : public StandardGear {
     const Ref<DieSignalAction> hop = owner->actor->QueueAnimatedSignal(ActorMotion::Hop, step);
     hop->onFinish = {this, [this] { Say(gear_line::kPayout); }};
     hop->delayAfter = kPause;
+    hop->finishesAfterPause = true;
     Deliver(owner->cell, {Ember, Dew, Moss}, step);
     owner->UnsealAllFaces();
   }
