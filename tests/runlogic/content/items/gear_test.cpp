@@ -1,4 +1,6 @@
+#include "engine/ui/text_label.h"
 #include "item_fight.h"
+#include "runlogic/actions/die_actions.h"
 #include "runlogic/content/items/gear/projectile_echo_gear.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/items/gear_table.h"
@@ -6,6 +8,7 @@
 #include "runlogic/run/inventories/gear_inventory.h"
 #include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/save/save_record.h"
+#include "runlogic/ui/screens/dice/speech_bubble.h"
 
 namespace pebblor {
 namespace {
@@ -206,6 +209,33 @@ TEST_F(GearFight, GearDoesWhatItsCardSays) {
     ExpectOutcome(*this, each);
     Reset();
   }
+}
+
+/// What the dice say in their bubbles just now.
+List<std::string> Said() {
+  return FindObjectsOfType<SpeechBubble>().Map(
+      [](Ref<SpeechBubble> bubble) { return bubble->GetComponentInChildren<TextLabel>()->GetText(); });
+}
+
+TEST_F(GearFight, TheSealedBurstSpeaksOnceItsPauseIsOver) {
+  Equip(ember, "SealedRollBurst");
+  ember->sealedFaces = {3};
+  BeginThrow(ember, cell(1), 3);
+  const auto hopped = [] {
+    return Actions<DieSignalAction>().Any(
+        [](Ref<DieSignalAction> hop) { return hop->delayAfter > 0 && hop->sequenceFinished; });
+  };
+  ASSERT_TRUE(RunUntil(hopped, 10));
+  RunSeconds(0.8f);
+  EXPECT_FALSE(Said().Contains("Free!"));
+  Settle();
+  EXPECT_TRUE(Said().Contains("Free!"));
+}
+
+TEST_F(GearFight, TheCheeksSayTheirRecordingLineAtAThrow) {
+  Equip(ember, "RecordReplay");
+  First(*this);
+  EXPECT_THAT(Said(), testing::ElementsAre("Mmf, mine!"));
 }
 
 TEST_F(GearFight, EveryKindSurvivesABusyFightAndASave) {

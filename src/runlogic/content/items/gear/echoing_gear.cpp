@@ -127,7 +127,7 @@ class EffectTallyGear final : public CountingGear {
 class RecordReplayGear final : public StandardGear {
   bool AcceptsRoll(Ref<RollAction> roll) override { return IsPlacedThrow(roll); }
   void OnRoll(Ref<RollAction>, Ref<GameAction> step) override {
-    Say();
+    Say(gear_line::kRecord);
     owner->QueueMultiTarget(owner->cell, {this, &RecordReplayGear::Record}, step,
                             {.alwaysReport = true, .targets = owner->cell->linkedCells});
   }

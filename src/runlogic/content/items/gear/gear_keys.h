@@ -21,6 +21,7 @@ namespace pebblor::gear_line {
 inline constexpr std::string_view kProgress = "Progress";
 inline constexpr std::string_view kPayout = "Payout";
 inline constexpr std::string_view kSetback = "Setback";
+inline constexpr std::string_view kRecord = "Record";
 
 }  // namespace pebblor::gear_line
 
