@@ -2,12 +2,14 @@
 
 #include <map>
 
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
+#include "runlogic/encounter/pointer_follower.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/ui_screen.h"
@@ -18,6 +20,7 @@
 #include "runlogic/map/view/map_marker.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
+#include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/run/hud_screen_id.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/run_record.h"
@@ -110,7 +113,12 @@ TEST_F(MapTravel, GoesOnlyToAReachableNodeClosesTheOthersAndOpensThatNodesScreen
   // No character waits on the way, so that the arrival leads to the node itself.
   CharacterOfferTable::rules.Clear();
   List<HudScreenId> published;
-  RunManager::Instance()->screenChanged.Add(Unowned([&published](HudScreenId id) { published.Add(id); }));
+  // Whether the side figure leans out for the screen by the time the screen is announced.
+  List<bool> extended;
+  RunManager::Instance()->screenChanged.Add(Unowned([&published, &extended, this](HudScreenId id) {
+    published.Add(id);
+    extended.Add(hud->sidePanel->relay->animator->GetBool(PointerFollowerPair::kExtendedParameter));
+  }));
   const List<Ref<RunMapNode>> choices = View()->PositionNode()->outgoing;
   ASSERT_GE(choices.Count(), 2);
   const Ref<RunMapNode> chosen = choices.First();
@@ -130,6 +138,7 @@ TEST_F(MapTravel, GoesOnlyToAReachableNodeClosesTheOthersAndOpensThatNodesScreen
   // An encounter node opens with the dice to take along.
   EXPECT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->dieChoiceScreen));
   EXPECT_THAT(published, testing::ElementsAre(HudScreenId::DieChoice));
+  EXPECT_THAT(extended, testing::ElementsAre(true));
   View()->RefreshNodeStates();
   for (const Ref<RunMapNode>& other : choices.Where([&](Ref<RunMapNode> node) { return node != chosen; })) {
     EXPECT_FALSE(other->isReachable);

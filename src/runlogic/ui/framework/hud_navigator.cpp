@@ -138,19 +138,17 @@ void HudNavigator::OnScreenChanged(Ref<UiScreen> screen) {
   for (const ScreenLook& look : Looks()) {
     if (Ref<UiScreen>(look.screen) != screen) continue;
     const bool awaitsSidePanel = look.side == ScreenLook::Open || look.side == ScreenLook::Extended;
-    if (awaitsSidePanel) {
-      // The run hears of this screen first, since delivering its request may open the next one at once.
-      RunManager::Instance()->RaiseScreenChanged(look.id);
-      sidePanel->SetAnimationEndCallback({this, &HudNavigator::DeliverPendingRequest});
-    }
-    // The request may have been delivered at once, and its screen have opened another.
+    if (awaitsSidePanel) sidePanel->SetAnimationEndCallback({this, &HudNavigator::DeliverPendingRequest});
+    // The request may have been delivered at once, and its screen have opened another, which is set up and announced
+    // by now; announcing this one after it would name a screen that has gone.
     if (!IsCurrent(screen)) return;
     sidePanel->SetFirstFlag(look.side >= ScreenLook::OpenAtOnce);
     if (look.side != ScreenLook::Folded) sidePanel->SetSecondFlag(look.side == ScreenLook::Extended);
     cameraRig->PlayPostEffect(look.blur);
     SetAllowedDirections({look.arrow});
     if (look.returnsLineup) boardScreen->ReparentLineup();
-    if (!awaitsSidePanel) RunManager::Instance()->RaiseScreenChanged(look.id);
+    // Last, so that those who hear of the screen find it dressed.
+    RunManager::Instance()->RaiseScreenChanged(look.id);
   }
 }
 
