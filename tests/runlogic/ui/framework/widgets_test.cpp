@@ -3,6 +3,8 @@
 #include "engine/ui/canvas.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "support/fight.h"
@@ -35,6 +37,16 @@ TEST_F(Widgets, APanelShownAgainWhileHidingStaysActive) {
     RunSeconds(2);
     EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
   }
+}
+
+TEST_F(Widgets, APromptThatOutlivesTheInputManagerMakesNoNewOneAsItGoes) {
+  const Ref<GamepadPrompt> prompt = GameObject::Create("Prompt")->AddComponent<GamepadPrompt>();
+  Destroy(InputManager::Instance()->GetGameObject());
+  RunFrame();
+  ASSERT_FALSE(InputManager::HasInstance());
+  Destroy(prompt->GetGameObject());
+  RunFrame();
+  EXPECT_FALSE(InputManager::HasInstance());
 }
 
 TEST_F(Widgets, AButtonAnswersOnlyWhileInteractableAndOnlyToAPress) {

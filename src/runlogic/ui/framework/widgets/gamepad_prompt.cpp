@@ -17,8 +17,9 @@ void GamepadPrompt::Init() {
 }
 
 void GamepadPrompt::OnDestroy() {
-  if (followDeviceChanges)
-    InputManager::Instance()->controlSchemeChanged.Remove({this, &GamepadPrompt::OnDeviceChanged});
+  // Asking for the manager would make one while a scene unloads.
+  if (!followDeviceChanges || !initialised || !InputManager::HasInstance()) return;
+  InputManager::Instance()->controlSchemeChanged.Remove({this, &GamepadPrompt::OnDeviceChanged});
 }
 
 void GamepadPrompt::SetAction(InputActionId action) {
