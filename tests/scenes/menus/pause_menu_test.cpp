@@ -1,9 +1,15 @@
 #include "runlogic/ui/screens/pause/pause_menu.h"
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/time.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/data/texts/ui_text_table.h"
+#include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/save/settings_data.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
+#include "runlogic/ui/screens/pause/option_rows.h"
 #include "runlogic/ui/screens/pause/option_screens.h"
 #include "scenes/menus/menu_fixture.h"
 #include "scenes/menus/menu_scenes.h"
@@ -66,6 +72,27 @@ TEST_F(Menus, InTheMainMenuTheOptionsLeaveTimeRunningAndOfferNothingOfARun) {
   RunSeconds(0.5f);
   EXPECT_FALSE(SaveManager::LoadSettings()->screenShakeOn);
   EXPECT_TRUE(IsReachable(Captioned("Begin")));
+}
+
+TEST_F(Menus, TheOptionPagesShowTheirTextsAndTheSoundPageAppliesTheStoredVolumesEachTime) {
+  OpenMenu();
+  UiTextTable::Get("ControlKeysPutDown")->text = "Both buttons";
+  UiTextTable::Get("OptionRestartNotice")->text = "Later";
+  PressKey(Key::Escape);
+  Click(Captioned("Game"));
+  const auto game = FindObjectOfType<GameOptionsScreen>();
+  EXPECT_EQ(game->controlRows.Last()->valueLabel->text->GetText(), "Both buttons");
+  Click(game->languageRow->rightButton);
+  EXPECT_EQ(game->languageRow->noticeLabel->text->GetText(), "Later");
+  Click(game->languageRow->rightButton);
+
+  PressKey(Key::Escape);
+  Click(Captioned("Sound"));
+  PressKey(Key::Escape);
+  const auto mixer = AudioManager::Instance()->masterGroup->mixer;
+  AudioManager::Instance()->SetMasterVolume(0.2f);
+  Click(Captioned("Sound"));
+  EXPECT_NEAR(mixer->GetFloat(AudioManager::kMasterVolumeParam), 0, 1e-4f) << "the stored volume is 1";
 }
 
 }  // namespace

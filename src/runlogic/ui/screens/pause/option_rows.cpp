@@ -149,7 +149,10 @@ void VolumeRow::SetChannelLabel(VolumeChannel channel) {
 void VolumeRow::SetValue(float volume) {
   slider->minValue = kLowestVolume;
   slider->maxValue = 1;
+  const float before = slider->Value();
   slider->SetValue(volume);
+  // The slider tells only of a change; a page that shows the stored volume applies it all the same.
+  if (slider->Value() == before) onChanged(before);
 }
 
 void SelectableButton::SetSelected(bool selected) { button->SetSelected(selected); }

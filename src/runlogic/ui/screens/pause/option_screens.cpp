@@ -1,5 +1,6 @@
 #include "runlogic/ui/screens/pause/option_screens.h"
 
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/platform/display_settings.h"
 #include "runlogic/ui/framework/selection_group.h"
@@ -10,25 +11,28 @@
 namespace pebblor {
 namespace {
 
-/// In both languages, as the player may not read the one that is running.
-constexpr std::string_view kRestartNotice = "Takes effect at the next start / 다시 시작하면 적용됩니다";
-
 struct Control {
   std::string_view labelKey;
-  std::string_view keys;
+  /// The text of the keyboard's or the mouse's binding.
+  std::string_view keysKey;
   InputActionId gamepadAction;
 };
 
 constexpr Control kControls[GameOptionsScreen::kControlCount] = {
-    {"ControlViewBoard", "W", InputActionId::StickUp},
-    {"ControlScreenLeft", "A", InputActionId::StickLeft},
-    {"ControlViewLineup", "S", InputActionId::StickDown},
-    {"ControlScreenRight", "D", InputActionId::StickRight},
-    {"ControlPause", "Esc", InputActionId::Pause},
-    {"ControlShowDetails", "Shift", InputActionId::None},
-    {"ControlSwitchTab", "Tab", InputActionId::PadSwitchTab},
-    {"ControlPutDown", "Right click", InputActionId::None},
+    {"ControlViewBoard", "ControlKeysViewBoard", InputActionId::StickUp},
+    {"ControlScreenLeft", "ControlKeysScreenLeft", InputActionId::StickLeft},
+    {"ControlViewLineup", "ControlKeysViewLineup", InputActionId::StickDown},
+    {"ControlScreenRight", "ControlKeysScreenRight", InputActionId::StickRight},
+    {"ControlPause", "ControlKeysPause", InputActionId::Pause},
+    {"ControlShowDetails", "ControlKeysShowDetails", InputActionId::None},
+    {"ControlSwitchTab", "ControlKeysSwitchTab", InputActionId::PadSwitchTab},
+    {"ControlPutDown", "ControlKeysPutDown", InputActionId::None},
 };
+
+std::string TextOf(std::string_view key) {
+  const Ref<UiText> row = UiTextTable::Get(key);
+  return row ? row->text : std::string();
+}
 
 void BindRow(Ref<OptionRow> row, std::string_view labelKey, void (DisplaySettings::*set)(int)) {
   row->Init();
@@ -104,7 +108,7 @@ void GameOptionsScreen::Build() {
     const Ref<OptionRow> row = controlRows[i];
     row->Init();
     row->SetLabelKey(kControls[i].labelKey);
-    row->SetValueText(std::string(kControls[i].keys));
+    row->SetValueText(TextOf(kControls[i].keysKey));
     row->SetPrompt(kControls[i].gamepadAction);
     row->SubscribeSchemeChanges();
     row->NarrowLabel();
@@ -119,7 +123,7 @@ void GameOptionsScreen::OnLanguageChosen(const OptionEntry& entry) {
   if (entry.index == GameManager::Instance()->languageIndex) {
     languageRow->HideNotice();
   } else {
-    languageRow->SetNotice(kRestartNotice, /*raw=*/true);
+    languageRow->SetNotice(TextOf(pause_texts::kRestartNotice), /*raw=*/true);
   }
 }
 
