@@ -33,6 +33,8 @@ constexpr float kMenuWidth = 600;
 constexpr std::string_view kCommunityAddress = "CommunityAddress";
 constexpr std::string_view kWebsiteAddress = "WebsiteAddress";
 constexpr std::string_view kStorePageAddress = "StorePageAddress";
+/// The game's own page, which the overlay opens unless the preference names another.
+constexpr std::string_view kDefaultStorePage = "https://pebblor.example/store";
 
 Ref<ContinueCardScreen> BuildTitleCard(ui::Parent parent) {
   const auto layer = ui::Layer(parent, "Title");
@@ -91,7 +93,7 @@ void AddMenuAnimator(const ui::Widget<>& layer, Ref<MainMenu> menu) {
 void AddCornerButtons(const ui::Widget<>& layer, Ref<MainMenu> menu) {
   menu->linkAddressA = Preferences::GetString(kCommunityAddress);
   menu->linkAddressB = Preferences::GetString(kWebsiteAddress);
-  menu->overlayPageAddress = Preferences::GetString(kStorePageAddress);
+  menu->overlayPageAddress = Preferences::GetString(kStorePageAddress, kDefaultStorePage);
 
   const auto corner = ui::Row(layer, "Corner").At(ui::Anchor::BottomRight, {theme::kMargin, theme::kMargin});
   if (!menu->linkAddressA.empty()) ui::IconButton(corner, Glyph::Speech)->AddClickHandler({menu, &MainMenu::OpenLinkA});

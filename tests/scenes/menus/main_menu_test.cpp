@@ -1,6 +1,8 @@
+#include "runlogic/ui/screens/title/main_menu.h"
 #include "engine/core/files.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/sections/profile_values.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/story/cutscene_overlay.h"
 #include "runlogic/ui/screens/title/save_slot_panel.h"
 #include "runlogic/ui/screens/title/save_slot_widget.h"
@@ -55,6 +57,13 @@ TEST_F(Menus, TheTopRowStartsANewRunOrContinuesTheSavedOne) {
   EXPECT_TRUE(Captioned("New run"));
   EXPECT_EQ(SaveManager::LoadSlot()->runHistory.Count(), 1);
   EXPECT_FALSE(SaveManager::LoadSlot()->savedRun);
+}
+
+TEST_F(Menus, TheOverlayPageHasItsAddressWithoutAPreference) {
+  OpenMenuAsVeteran();
+  const Ref<MainMenu> menu = FindObjectOfType<MainMenu>();
+  EXPECT_FALSE(menu->overlayPageAddress.empty());
+  EXPECT_TRUE(menu->overlayLinkButton->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(Menus, OnlyAFullHoldDeletesASlotAndAnEmptySlotLoadsAsAFreshSave) {
