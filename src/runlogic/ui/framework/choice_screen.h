@@ -15,6 +15,8 @@ class UiScreen;
 class ChoiceScreen : public HudScreen {
  public:
   void Init() override;
+  /// From Setup until the question is settled.
+  bool IsAsking() const { return questionOpen; }
   void OnShown() override;
   /// The back inputs lead home, and every event goes on to the panel.
   bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;

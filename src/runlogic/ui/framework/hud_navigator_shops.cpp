@@ -167,7 +167,9 @@ void HudNavigator::OnGearAssignRequested(Ref<Object> gear) {
 
 void HudNavigator::OnDieUpgradeRequested(Callback<void()> afterwards) {
   if (IsCurrent(boardScreen)) CloseCurrent();
-  if (IsCurrent(dieUpgradeScreen)) return;
+  // Only an upgrade under way is left alone: a finished one is still the current screen when its caller asks for
+  // the next.
+  if (IsCurrent(dieUpgradeScreen) && (dieUpgradeScreen.As<ChoiceScreen>()->IsAsking() || pendingRequest)) return;
   const auto request = New<DieUpgradeRequest>();
   request->returnScreen = currentScreen;
   request->onDone = afterwards;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string_view>
 
 #include "engine/animation/animator.h"
@@ -14,6 +15,7 @@
 #include "runlogic/data/dice/die_class.h"
 #include "runlogic/data/dice/die_face_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/texts/keyword_table.h"
@@ -22,7 +24,6 @@
 #include "runlogic/encounter/pointer_follower.h"
 #include "runlogic/framework/feature_flags.h"
 #include "runlogic/framework/game_manager.h"
-#include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/framework/ui_screen.h"
@@ -46,6 +47,7 @@
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
 #include "runlogic/ui/screens/die_info/face_list.h"
 #include "runlogic/ui/screens/draft/die_card.h"
+#include "runlogic/ui/screens/draft/die_choice_request.h"
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
@@ -72,6 +74,8 @@ namespace pebblor {
 namespace {
 
 using Id = InputActionId;
+using testing::Each;
+using testing::ElementsAre;
 
 constexpr int kCoins = 60;
 constexpr std::string_view kStuckGear = "Plain";
@@ -299,8 +303,14 @@ TEST_F(Choices, APartyDiesPreviewInTheShopEndsWhenThePointerLeavesItUnderTheTuto
   EXPECT_TRUE(IsReachable(shop->leaveButton));
 }
 
+/// Every gear that has a price of its own costs 15 coins.
+void PriceEveryGearAt15() {
+  for (Ref<GearDefinition> row : GearTable::definitions.Rows()) row->price = 15;
+}
+
 TEST_F(Choices, TheShopRerollsOnceAndPutsOneGearOnSale) {
   Begin();
+  PriceEveryGearAt15();
   Perks().shopSaleSlot = true;
   const auto shop = OpenShop();
   const auto slots = shop->gearRow->slots;
@@ -313,7 +323,30 @@ TEST_F(Choices, TheShopRerollsOnceAndPutsOneGearOnSale) {
 
   const auto onSale = slots.Where([](Ref<GearOfferSlot> slot) { return slot->discountMarker->ActiveInHierarchy(); });
   ASSERT_EQ(onSale.Count(), 1);
-  EXPECT_EQ(onSale[0]->Price(), GameUtils::ApplyDiscount(onSale[0]->gear->GetPrice(), 0.3f));
+  EXPECT_EQ(onSale[0]->Price(), 10) << "three tenths off 15";
+}
+
+TEST_F(Choices, TheSpecialShopAsksAFifthMoreAndItsSaleTakesOnlyATenthOff) {
+  Begin();
+  PriceEveryGearAt15();
+  Perks().shopSaleSlot = true;
+  Perks().specialShop = true;
+  const auto shop = OpenShop();
+  const auto request = New<DieChoiceRequest>();
+  request->stockCount = 3;
+  request->placeReached = true;
+  shop->gearRow->ShowDraw(request);
+
+  // With the surcharge the sale comes to a tenth off; a surcharge rounds up, and one coin over.
+  List<int> prices;
+  List<int> salePrices;
+  for (const Ref<GearOfferSlot>& slot : shop->gearRow->slots) {
+    if (!slot->GetGameObject()->ActiveSelf() || slot->gear->priceIsAllCoins) continue;
+    (slot->discountMarker->ActiveInHierarchy() ? salePrices : prices).Add(slot->Price());
+  }
+  EXPECT_THAT(salePrices, ElementsAre(13));
+  EXPECT_FALSE(prices.IsEmpty());
+  EXPECT_THAT(prices, Each(19));
 }
 
 TEST_F(Choices, TheGamepadBuysConsumablesOnlyWhileThereIsRoom) {
@@ -471,23 +504,30 @@ TEST_F(Choices, APairOfGeodesIsOfferedItsOneUpgradeWithoutAPriceOrAWayBack) {
   EXPECT_EQ(candidate->baseFaces, candidate->definition->upgrades[0]->faces);
 }
 
-TEST_F(Choices, ACallerHearsBackOnlyWhenNoUpgradeIsLeftToOffer) {
+TEST_F(Choices, ACallerHearsBackAfterEachUpgradeAndMayAskForTheNextOne) {
   Begin();
   const int firstPrice = Run()->GetUpgradeCost();
   Run()->SetUpgradesBought(1);
   Run()->SetUpgradePoints(firstPrice + Run()->GetUpgradeCost());
   Run()->SetUpgradesBought(0);
+  // As the path track does: ask again while an upgrade is still affordable.
   int done = 0;
-  Run()->RequestDieUpgrade(Unowned([&done] { ++done; }));
+  std::function<void()> heard;
+  heard = [&] {
+    ++done;
+    if (Dice()->CanUpgradeSomething()) Run()->RequestDieUpgrade(Unowned(heard));
+  };
+  Run()->RequestDieUpgrade(Unowned(heard));
   Click(Await<UpgradeDiePicker>()->closeButton);
-  EXPECT_EQ(done, 0);
+  EXPECT_EQ(done, 1);
 
   Settle();
+  ASSERT_TRUE(Await<UpgradeDiePicker>());
   Pad({Id::Right, Id::Submit, Id::Right});
   Input::FeedGamepadButton(*GamepadButtonOf(Id::Submit), true);
   RunSeconds(1.1f);
   EXPECT_EQ(Dice()->party[0]->level, 1);
-  EXPECT_EQ(done, 1);
+  EXPECT_EQ(done, 2);
   EXPECT_EQ(Returns(), 0);
 }
 

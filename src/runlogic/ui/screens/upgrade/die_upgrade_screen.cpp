@@ -17,11 +17,6 @@ void ChargeUpgrade() {
   run->CountUpgradeBought();
 }
 
-bool IsUpgradeDue() {
-  const auto dice = DiceInventory::Instance();
-  return dice->CanUpgradeSomething() || dice->PickUpgradeCandidate();
-}
-
 }  // namespace
 
 void DieUpgradeScreen::Init() {
@@ -95,8 +90,7 @@ void DieUpgradeScreen::Finish() {
   infoOverlay->Close();
   if (!request->onDone) return FinishToReturn();
   Settle();
-  // This screen is still the current one, so the HUD would ignore the caller's request for the next upgrade.
-  IsUpgradeDue() ? Setup(request) : request->onDone();
+  request->onDone();
 }
 
 }  // namespace pebblor
