@@ -94,7 +94,7 @@ void ShopPanel::OnGearBought(Ref<ShopSlot> slot) {
   slot->SetSoldOut(true);
   CommandQueue::offeredGear.Add(GearInventory::Instance()->AddGear(gearSlot->gear));
   onPurchased();
-  PlayEffect(sounds::kPurchase);
+  PlayEffect(sounds::kClick);
 }
 
 void ShopPanel::OnRelicBought(Ref<ShopSlot> slot) {
@@ -102,7 +102,7 @@ void ShopPanel::OnRelicBought(Ref<ShopSlot> slot) {
   slot->SetSoldOut(true);
   CommandQueue::relicOffers.relics.Add(relicSlot->relic);
   onPurchased();
-  PlayEffect(sounds::kPurchase);
+  PlayEffect(sounds::kClick);
 }
 
 void ShopPanel::OnConsumableBought(Ref<ShopSlot> slot) {
@@ -113,13 +113,13 @@ void ShopPanel::OnConsumableBought(Ref<ShopSlot> slot) {
   ConsumableInventory::Instance()->AddById(consumableSlot->row->key);
   onPurchased();
   UpdateConsumableAvailability();
-  PlayEffect(sounds::kPurchase);
+  PlayEffect(sounds::kClick);
 }
 
 void ShopPanel::OnServiceBought(Ref<ShopSlot> slot) {
   if (!slot->CanBuy()) return PlayEffect(sounds::kRefusal);
   onService(ShopPage::Removal);
-  PlayEffect(sounds::kPurchase);
+  PlayEffect(sounds::kClick);
 }
 
 bool ShopPanel::HandleInput(InputActionId id, Vec2, bool pressed, float) {
