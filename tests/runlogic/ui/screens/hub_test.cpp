@@ -434,7 +434,7 @@ TEST_F(Hub, TheKeyboardPassesTheResultWithTheKeyThatPassedTheStory) {
   EXPECT_TRUE(RunUntil([&] { return IsOn(Room()->closeButton) || IsOn(Room()->continueButton); }));
 }
 
-TEST_F(Hub, TheKeyboardTakesTheDieTheGearAndTheReportOnward) {
+TEST_F(Hub, TheKeyboardTakesTheDieAndTheGearOnwardButLeavesTheReportToItsButton) {
   const auto dice = DiceInventory::Instance();
   const Ref<Die> recruit = CommandQueue::offeredDie = dice->CreateDie(DieCatalogue::GetByName("DieKind065"));
   CommandQueue::offeredGear = {GearInventory::Instance()->AddGearById("MirrorDie")};
@@ -451,6 +451,9 @@ TEST_F(Hub, TheKeyboardTakesTheDieTheGearAndTheReportOnward) {
   Await(Steps()->report->continueButton);
   const int step = --RunManager::Instance()->scriptIndex;
   PressKey(Key::Enter);
+  RunSeconds(2);
+  EXPECT_EQ(RunManager::Instance()->scriptIndex, step);
+  Click(Steps()->report->continueButton);
   RunSeconds(2);
   EXPECT_EQ(RunManager::Instance()->scriptIndex, step + 1);
 }

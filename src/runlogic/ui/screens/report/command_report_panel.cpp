@@ -71,7 +71,6 @@ CoroutineHandle CommandReportPanel::PlayHeaderReveal() { return header->StartRev
 CoroutineHandle CommandReportPanel::PlayUnlockBarReveal() { return unlockBar->StartPop(); }
 
 bool CommandReportPanel::HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) {
-  if (IsKeyboardContinue(id, pressed)) return Confirm();
   return page->HandleInput(id, value, pressed, amount);
 }
 
