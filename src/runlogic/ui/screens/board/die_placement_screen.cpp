@@ -210,6 +210,9 @@ void DiePlacementScreen::AimAtPointer() {
 bool DiePlacementScreen::OnInput(InputActionId id, Vec2, bool pressed, float) {
   using enum InputActionId;
   if (!pressed) return false;
+  // The pointer needs only the right click, which puts the held die down. A pad has no pointer, so the rest are its
+  // way through the fight: it steers the focus over the lineup, the cells and the challenges, picks and places with
+  // Submit, puts down with Cancel, and ends the turn with Confirm, as the counter lies in no focus group.
   switch (id) {
     case Confirm: return turnCounter->Press();
     case RightClick:

@@ -29,6 +29,7 @@ void DieDetailPanel::BindKeywordHandlers(KeywordTooltipHandler tooltip, Keywords
 }
 
 void DieDetailPanel::ShowName(Ref<DieDefinition> definition) {
+  // The name that players read is the title: the row's name column picks the die's class and is never shown.
   nameText->SetText(definition->title);
   if (subtitleText) subtitleText->SetText(definition->subtitle);
   icon->sprite = PictureOf(definition);
