@@ -1,12 +1,17 @@
+#include <functional>
+
 #include "engine/core/enum_names.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/encounter_twist_table.h"
+#include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/events/tip_table.h"
 #include "runlogic/data/items/gear_table.h"
+#include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/progress/milestone_table.h"
 #include "runlogic/data/progress/unlock_keys.h"
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/place_table.h"
+#include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_random.h"
@@ -16,7 +21,10 @@
 #include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/save/sections/die_records.h"
 #include "runlogic/save/sections/die_statistics.h"
+#include "runlogic/save/sections/discovered_entries.h"
+#include "runlogic/save/sections/item_records.h"
 #include "runlogic/save/sections/location_counters.h"
+#include "runlogic/save/sections/location_unlocks.h"
 #include "runlogic/save/sections/profile_values.h"
 #include "runlogic/save/sections/progress_records.h"
 #include "runlogic/save/sections/tip_records.h"
@@ -60,6 +68,100 @@ Ref<MilestoneDefinition> AddMilestone(std::string_view id, int level, std::strin
 }
 
 Ref<SaveData> NewSave() { return GameManager::Instance()->currentSave = New<SaveData>(); }
+
+Ref<GearDefinition> AddGear(std::string_view id, int unlockState, GearCategory category = GearCategory::None) {
+  const auto gear = AddRow(GearTable::definitions, id);
+  gear->unlockState = unlockState;
+  gear->category = category;
+  return gear;
+}
+
+Ref<PlaceDefinition> AddPlace(std::string_view id, AssetKind kind) {
+  const auto place = AddRow(PlaceTable::places, id);
+  place->kind = PlaceKind::Destination;
+  place->key = EnumName(kind);
+  return place;
+}
+
+// What the sections make of rows that a file lacks, as they are asked about or as the file is read. Each case runs
+// on the state that the cases before it left.
+TEST(SaveSections, RowsThatAFileLacksTakeTheirDefaultsAsTheyAreAskedOrRead) {
+  const auto firstLevel = AddGear("first-level", 1);
+  const auto secondLevel = AddGear("second-level", 2);
+  const auto unique = AddGear("unique", 0, GearCategory::Unique);
+  const auto relic = AddRow(RelicTable::relics, "first-tip-relic");
+  relic->key = save_keys::kFirstTipRelic;
+  const auto home = AddPlace("home", AssetKind::Battle);
+  const auto haven = AddPlace("haven", AssetKind::SceneB);
+  const auto faraway = AddPlace("faraway", AssetKind::SceneA);
+  const auto told = AddRow(CharacterOfferTable::rules, "told");
+  const auto passing = AddRow(CharacterOfferTable::rules, "passing");
+  passing->flag = true;
+
+  AddGroup(unlock_key::kDefault);
+
+  // A file from before all these rows, in which the haven was still locked and the first tip had been shown.
+  const auto save = NewSave();
+  const auto items = save->itemRecords;
+  const auto places = save->locationUnlocks;
+  items->gearUnlocked.Clear();
+  items->gearSeen.Clear();
+  places->unlocked.Clear();
+  places->unlocked.Set(haven->id, false);
+  save->tips->shown.Add(std::string(EnumName(TipId::Upgrades)));
+
+  const struct {
+    const char* what;
+    std::function<bool()> answer;
+    bool expected;
+  } cases[] = {
+      {"an unlisted first-level gear, asked first", [&] { return items->IsGearUnlocked(firstLevel); }, false},
+      {"and asked again", [&] { return items->IsGearUnlocked(firstLevel); }, true},
+      {"an unlisted locked gear, asked twice",
+       [&] { return items->IsGearUnlocked(secondLevel) || items->IsGearUnlocked(secondLevel); }, false},
+      {"an unlisted unique gear, seen", [&] { return items->IsGearSeen(unique); }, false},
+      {"unlocking a gear adds no entry",
+       [&] {
+         items->gearUnlocked.Remove(secondLevel->id);
+         items->UnlockGear(secondLevel);
+         return items->gearUnlocked.Contains(secondLevel->id);
+       },
+       false},
+      {"marking a gear seen adds it as seen",
+       [&] {
+         items->gearSeen.Remove(unique->id);
+         items->MarkGearSeen(unique);
+         return items->IsGearSeen(unique);
+       },
+       true},
+      {"an unlisted home place, asked first", [&] { return places->IsUnlocked(home); }, false},
+      {"and asked again", [&] { return places->IsUnlocked(home); }, true},
+      {"an unlisted faraway place, asked twice",
+       [&] { return places->IsUnlocked(faraway) || places->IsUnlocked(faraway); }, false},
+      {"the haven stored as locked, after the file is read",
+       [&] {
+         places->AfterLoad();
+         items->AfterLoad(save);
+         return places->IsUnlocked(haven);
+       },
+       true},
+      {"the first tip's relic after the file is read", [&] { return items->IsRelicSeen(relic); }, true},
+      {"a visit that the save records",
+       [&] {
+         save->discovered->Add(told);
+         save->discovered->Add(told);
+         return save->discovered->Contains(told) && save->discovered->ids.Count() == 1;
+       },
+       true},
+      {"a visit that may come again",
+       [&] {
+         save->discovered->Add(passing);
+         return save->discovered->Contains(passing);
+       },
+       false},
+  };
+  for (const auto& each : cases) EXPECT_EQ(each.answer(), each.expected) << each.what;
+}
 
 TEST(DieRecords, LoadingFollowsRenamesAndLocksSomeDiceAgain) {
   const auto renamed = AddDie("NewName", 5);
