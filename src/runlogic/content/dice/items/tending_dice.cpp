@@ -68,7 +68,7 @@ class DieKind044 final : public ReactingDie<DieCategory4> {
   FloatCoroutine Sweep(Ref<DieSignalAction>, Ref<Object>) {
     constexpr float kSecondsPerCell = 0.05f;
     constexpr float kPauseAfter = 0.2f;
-    if (!effect) co_return;
+    if (!effect || level > 2) co_return;
     if (level == 0) {
       ReplayAt(effect, actor->effectPointA);
     } else {

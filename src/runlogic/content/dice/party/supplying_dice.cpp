@@ -44,6 +44,7 @@ class DieKind046 final : public DieCategory2 {
 
   void Share(Ref<BoardSpriteAction> use) {
     QueueFizz(use);
+    if (level > 2) return;
     const Cells reach = level == 2 ? cell->linkedCells : Cells{cell, cell->facingCell};
     use->cells.AddRange(reach);
     use->actors.Add(actor);

@@ -1,5 +1,6 @@
 #include "runlogic/content/dice/rolls/steered_dice.h"
 
+#include "runlogic/actions/die_actions.h"
 #include "runlogic/content/dice/die_families.h"
 #include "runlogic/content/dice/die_keys.h"
 #include "runlogic/content/dice/die_tools.h"
@@ -10,9 +11,12 @@ namespace {
 
 /// Sent back to the lineup, it will land on the same face again.
 class DieKind047 final : public DieCategory4 {
+  // The recall names the die that it takes back, whose face is pinned. The gear's refusal still keeps it on its cell.
   bool CanLeaveCellNow(Ref<GameAction> action) override {
     if (!Die::CanLeaveCellNow(action)) return false;
-    SetForcedFace(GetCurrentFace());
+    const auto recall = action.As<DieValueAction>();
+    if (const Ref<Die> recalled = recall ? recall->targetDie : nullptr)
+      recalled->SetForcedFace(recalled->GetCurrentFace());
     return true;
   }
 };
