@@ -9,11 +9,14 @@
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/events/story_event_table.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/rules/gear.h"
 #include "runlogic/rules/statuses/status_effect.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_status_list.h"
+#include "runlogic/run/text_cast.h"
 #include "support/fight.h"
 
 namespace pebblor {
@@ -126,6 +129,22 @@ TEST_F(EffectEngineTest, MetaPointsFromADealOrAStoryTakeTheAmountRolledBeforehan
     EffectEngine::Execute(AddMetaPoints, "amount:5", {.storyEvent = story, .dealEffect = deal});
     EXPECT_EQ(RunManager::Instance()->metaPoints - before, each.gained) << each.dealRoll << " " << each.storyRoll;
   }
+}
+
+// A story's text names a die by its place in the cast; the gear that the story gives must go to that very die.
+TEST_F(EffectEngineTest, GearForTheCastDieGoesToTheDieThatTheTextNames) {
+  Join("DieKind005");
+  Join("DieKind008");
+  TextCast::Shuffle();
+  const Ref<Die> second = TextCast::GearableDice()[1];
+  RunEffect(GiveGearToCastDie, R"(castslot:2,gearId:"CoinCost")");
+  ASSERT_TRUE(second->gear);
+  EXPECT_EQ(second->gear->definition->key, "CoinCost");
+  EXPECT_FALSE(TextCast::GearableDice()[0]->gear && TextCast::GearableDice()[0]->gear->definition->key == "CoinCost");
+
+  const int worn = DiceInventory::Instance()->party.CountIf([](Ref<Die> die) { return static_cast<bool>(die->gear); });
+  RunEffect(GiveGearToCastDie, R"(castslot:9,gearId:"PlainClass")");
+  EXPECT_EQ(DiceInventory::Instance()->party.CountIf([](Ref<Die> die) { return static_cast<bool>(die->gear); }), worn);
 }
 
 TEST_F(EffectEngineTest, DiceThatAnEffectSpawnsCanBeRemovedByName) {

@@ -143,6 +143,17 @@ TEST_F(BoardRules, TheRollCounterPaysASparkForEachThrow) {
   EXPECT_EQ(std::ranges::count(ItemMap(), 'S'), 3);
 }
 
+// A fight may take the upgrades of one category of dice; each die must have its own upgrade back once it is over.
+TEST_F(BoardRules, AnUpgradeTakenForAFightComesBackAfterIt) {
+  const Ref<Die> upgraded = Join("DieKind035", 2);
+  StartEncounter();
+  AddStatus(StatusKey::kUpgradeSuppression);
+  Settle();
+  EXPECT_EQ(upgraded->level, 0);
+  StartEncounter();
+  EXPECT_EQ(upgraded->level, 2);
+}
+
 TEST_F(BoardRules, OverlaysChangeWhatADieDrops) {
   Lay(OverlayKey::kSpring, cell(0));
   Lay(OverlayKey::kForge, cell(1));

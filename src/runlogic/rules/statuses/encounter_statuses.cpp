@@ -3,6 +3,8 @@
 #include "engine/core/text.h"
 #include "runlogic/actions/effect_param.h"
 #include "runlogic/board/board.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/board/die/die_categories.h"
 #include "runlogic/data/items/status_effect_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/encounter/encounter_controller.h"
@@ -53,11 +55,22 @@ void AuxSignalCommandStatus::OnSignal() {
   board->QueueCoroutineAndRun({board, &Board::CommandOneRandomDie});
 }
 
-void UpgradeSuppressionStatus::OnSettled() { DiceInventory::Instance()->SetCategory3Upgrades(false); }
+void UpgradeSuppressionStatus::OnSettled() {
+  const Ref<DiceInventory> dice = DiceInventory::Instance();
+  takenLevels.Clear();
+  for (const Ref<Die> die : dice->roster) {
+    if (die.Is<DieCategory3>() && die->level > 0) takenLevels.Add({die, die->level});
+  }
+  dice->SetCategory3Upgrades(false);
+}
 
 void UpgradeSuppressionStatus::OnRemoved() {
   StatusEffect::OnRemoved();
   DiceInventory::Instance()->SetCategory3Upgrades(true);
+  for (const auto& [die, level] : takenLevels) {
+    if (die && die->level != level) die->ApplyUpgrade(level, true);
+  }
+  takenLevels.Clear();
 }
 
 }  // namespace pebblor

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <utility>
+
+#include "engine/core/list.h"
+#include "engine/core/ref.h"
 #include "runlogic/rules/statuses/status_effect.h"
 
 // The statuses that act on the encounter itself, and those that are only an entry in the list.
 
 namespace pebblor {
+
+class Die;
 
 /// Shows its text and does nothing else.
 class PlainStatus final : public StatusEffect {};
@@ -71,6 +77,11 @@ class UpgradeSuppressionStatus final : public StatusEffect {
  public:
   void OnSettled() override;
   void OnRemoved() override;
+
+ private:
+  /// The upgrade that each die had when it was taken. Lifting the suppression alone would hand paired dice the first
+  /// upgrade and leave the others with none, so a die that the player had upgraded would lose its choice for good.
+  List<std::pair<Ref<Die>, int>> takenLevels;
 };
 
 }  // namespace pebblor
