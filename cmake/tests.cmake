@@ -81,6 +81,10 @@ add_test(NAME autoplay.scene_tutorial_gamepad COMMAND pebblor-autoplay --scene s
 add_test(NAME autoplay.tutorial_fight COMMAND pebblor-autoplay --scene tutorial-fight --seeds 1-2)
 add_test(NAME autoplay.tutorial_fight_gamepad COMMAND pebblor-autoplay --scene tutorial-fight --seeds 1-2 --gamepad)
 add_test(NAME autoplay.tutorial_fight_monkey COMMAND pebblor-autoplay --scene tutorial-fight --seeds 1-2 --monkey)
+# Two runs by gamepad with random presses that once stuck: on the hub's report with the book open over it and the
+# focus left behind on the report, and in the room of keepsakes at the run's end.
+add_test(NAME autoplay.gamepad_monkey_report COMMAND pebblor-autoplay --seeds 91549-91549 --gamepad --monkey)
+add_test(NAME autoplay.gamepad_monkey_keepsakes COMMAND pebblor-autoplay --seeds 94078-94078 --gamepad --monkey)
 # The memory held at the end of a run is left out of the comparison: it differs from one process to the next.
 add_test(NAME autoplay.same_seed_same_digest
          COMMAND sh -c "a=$(\"$0\" --seeds 3-3 | head -1 | sed 's/ rss_mb=.*//') && b=$(\"$0\" --seeds 3-3 | head -1 | sed 's/ rss_mb=.*//') && echo \"$a\" && [ \"$a\" = \"$b\" ]"
@@ -89,7 +93,7 @@ set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad
                      autoplay.closed_at_a_lesson autoplay.tutorial_fight_closed autoplay.scene_tutorial_left
                      autoplay.scene_tutorial autoplay.scene_tutorial_gamepad autoplay.tutorial_fight
                      autoplay.tutorial_fight_gamepad autoplay.tutorial_fight_monkey autoplay.same_seed_same_digest
-                     PROPERTIES TIMEOUT 2400)
+                     autoplay.gamepad_monkey_report autoplay.gamepad_monkey_keepsakes PROPERTIES TIMEOUT 2400)
 
 # Damaged inputs for the loaders, and kills while saving; each checks the game's own reading and writing.
 add_executable(pebblor-damaged-inputs tests/robustness/damaged_inputs.cpp tests/robustness/damage.cpp)

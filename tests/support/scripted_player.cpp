@@ -105,6 +105,10 @@ constexpr std::uint64_t kDigestStart = 14695981039346656037ull;
 constexpr std::string_view kFocusRingName = "Focus ring";
 /// One press in this many is a random one, when the monkey plays.
 constexpr int kMonkeyOdds = 6;
+/// A control that passes an offer by is left until the others have been tried this often...
+constexpr int kTriesBeforePassing = 2;
+/// ...except at one choice in this many, where the player is as ready to pass as to take.
+constexpr int kPassingOdds = 8;
 
 /// With PEBBLOR_AUTOPLAY_TRACE set, the player says on the error stream what it sees and does.
 bool Traces() {
@@ -120,6 +124,9 @@ constexpr std::string_view kShunnedKeys[] = {
     "MenuCredits",         "MenuOptions",       "MenuSaveSlots",   "MenuCompendium"};
 /// Objects of the interface that are always there, whatever the screen, and lead aside.
 constexpr std::string_view kShunnedObjects[] = {"/pause/", "/book/", "/Book button/", "/Edge arrows/", "/Counters/"};
+/// The labels of controls that pass an offer by or leave it: the player takes what it is offered first, mostly.
+constexpr std::string_view kPassingKeys[] = {"RelicSkip",   "RelicSkipAll", "RelicLeaveNamed", "GearSkip",
+                                             "UpgradeSkip", "ShopLeave",    "ShopBack"};
 /// On the menu, the rows that start or continue a run, best first. The player presses nothing else there.
 constexpr std::string_view kMenuRows[] = {"MenuContinue", "MenuNewGame", "MenuFirstPlay"};
 
@@ -154,6 +161,10 @@ std::string FileNameOf(std::string name) {
     if (!std::isalnum(static_cast<unsigned char>(letter))) letter = '-';
   }
   return name;
+}
+
+bool GivesUp(Ref<Component> control) {
+  return std::ranges::find(kPassingKeys, Caption(control)) != std::end(kPassingKeys);
 }
 
 bool IsClickable(Ref<Component> component) {
@@ -333,8 +344,9 @@ RunReport ScriptedPlayer::Play() {
     }
     try {
       Act();
-    } catch (const Error&) {
+    } catch (const Error& error) {
       // What the hands were on went away while they moved, as a screen closed. The next look finds what is there.
+      if (Traces()) fmt::print(stderr, "  lost hold: {}\n", error.what());
     }
   }
   report.result = won ? RunReport::Result::Won : RunReport::Result::Lost;
@@ -406,6 +418,11 @@ void ScriptedPlayer::Act() {
     } else {
       PressKey(Key::Space);
     }
+  } else if (style.gamepad && BookIsOpen()) {
+    // The book that a link opens lies over any screen and holds its buttons, whereas the focus stays behind on the
+    // screen; the cancel button closes it.
+    PressAction(static_cast<int>(InputActionId::Cancel));
+    Wait(kAfterPress);
   } else if (const auto book = FindObjectOfType<CompendiumMenu>(); book && book->root->ActiveSelf()) {
     // A few of the run's links open the compendium, which a greedy player puts away again.
     if (style.gamepad) {
@@ -441,6 +458,14 @@ void ScriptedPlayer::Act() {
     ChooseOnScreen();
   }
   Wait(kThinkingPause);
+}
+
+bool ScriptedPlayer::BookIsOpen() {
+  // The same launcher opens the destination's track, which waits for a stop rather than to be closed.
+  const auto hud = FindObjectOfType<HudNavigator>();
+  const Ref<CodexLauncher> launcher = hud ? hud->codexLauncher : nullptr;
+  return launcher && launcher->IsOpen() && launcher->codexView && launcher->codexView->ActiveInHierarchy() &&
+         !AwaitingTrack();
 }
 
 Ref<TutorialMessagePanel> ScriptedPlayer::ListeningMessage() {
@@ -621,13 +646,6 @@ void ScriptedPlayer::PlayFight(const FightView& fight) {
                DialogueManager::Instance()->IsBusy(), fight.lineup->selectableDice.Count(),
                static_cast<bool>(fight.held), EncounterController::Instance()->turn);
   }
-  // The book holds every other input while it lies open over the board, and the cancel button closes it.
-  const auto hud = FindObjectOfType<HudNavigator>();
-  if (style.gamepad && hud && hud->codexLauncher->IsOpen()) {
-    PressAction(static_cast<int>(InputActionId::Cancel));
-    Wait(kAfterPress);
-    return;
-  }
   if (!dithers && ClaimGoal(fight)) return;
   if (!dithers && ThrowDie(fight)) return;
   EndTurn(fight);
@@ -798,10 +816,6 @@ void ScriptedPlayer::ChooseOnScreen() {
     }
   }
   const std::string screen = Where();
-  if (screen != clicksScreen) {
-    clicks.clear();
-    clicksScreen = screen;
-  }
   List<Ref<Component>> choices = Clickables();
   // In a run, what belongs to the open screen comes before the bars and panels around it.
   if (const auto hud = FindObjectOfType<HudNavigator>(); hud && hud->CurrentScreen()) {
@@ -823,10 +837,13 @@ void ScriptedPlayer::ChooseOnScreen() {
     Fumble();
     return;
   }
-  // The least tried control comes first, so that every way on is tried in turn.
+  // The least tried control comes first, so that every way on is tried in turn. A control that gives up what is
+  // offered counts as tried a few times already, unless the player is of a mind to pass this time.
+  const bool mayPass = hands.Range(0, kPassingOdds) == 0;
   const auto timesClicked = [&](Ref<Component> choice) {
     const auto entry = clicks.find(KeyOf(choice->GetTransform()));
-    return entry == clicks.end() ? 0 : entry->second;
+    const int times = entry == clicks.end() ? 0 : entry->second;
+    return GivesUp(choice) && !mayPass ? times + kTriesBeforePassing : times;
   };
   int fewest = std::numeric_limits<int>::max();
   for (const auto& choice : choices) fewest = std::min(fewest, timesClicked(choice));
@@ -848,7 +865,7 @@ void ScriptedPlayer::ChooseOnScreen() {
       choices.Where([&](Ref<Component> choice) { return timesClicked(choice) == fewest; });
   const Ref<Component> choice = fresh[hands.Range(0, fresh.Count())];
 
-  const int tries = clicks[KeyOf(choice->GetTransform())]++;
+  ++clicks[KeyOf(choice->GetTransform())];
   const Component& kind = *choice.Get();
   if (Traces())
     fmt::print(stderr, "[{}] {} click {} '{}' of {} ({})\n", Time::UnscaledNow(), screen,
@@ -864,10 +881,12 @@ void ScriptedPlayer::ChooseOnScreen() {
     const bool fruitless = steered && ++fruitlessPresses > kMostFruitlessPresses;
     // What looks like the focus may be only the mouse's highlight, and a move brings out the real one.
     if (fruitless) PressAction(static_cast<int>(fruitlessPresses % 2 ? InputActionId::Right : InputActionId::Down));
-    // Each choice goes through the buttons by its own count, which no round of other choices can keep in step.
+    // The screen goes through its buttons by one count for all its choices, so that each try presses the next one.
+    // A count for each choice kept in step with the others, as the least tried choice comes first, and so pressed
+    // one button for a whole round of choices.
     const InputActionId id = steered && !fruitless
                                  ? InputActionId::Submit
-                                 : kScreenButtons[tries % static_cast<int>(std::size(kScreenButtons))];
+                                 : kScreenButtons[screenButtonPresses++ % static_cast<int>(std::size(kScreenButtons))];
     if (choice.Is<HoldButton>()) {
       HoldAction(static_cast<int>(id), kHoldSeconds);
     } else {
@@ -1048,11 +1067,13 @@ bool ScriptedPlayer::PickStop() {
   const List<Ref<PathStopButton>> offered =
       track->stops.Where([](Ref<PathStopButton> stop) { return stop->IsReachable(); });
   if (offered.IsEmpty()) return false;
+  const int choice = hands.Range(0, offered.Count());
   if (style.gamepad) {
-    PressAction(static_cast<int>(InputActionId::Right));
+    // The track opens with no stop in focus; each press right moves the focus on to the next stop within reach.
+    for (int move = 0; move <= choice; ++move) PressAction(static_cast<int>(InputActionId::Right));
     PressAction(static_cast<int>(InputActionId::Submit));
   } else {
-    Click(offered[hands.Range(0, offered.Count())]->GetTransform());
+    Click(offered[choice]->GetTransform());
   }
   Wait(kAfterPress);
   return true;
@@ -1069,12 +1090,6 @@ void ScriptedPlayer::PlayMap() {
     return;
   }
   mapWaits = 0;
-  // The book that a place's entry opens lies over the map and holds its buttons until the cancel button closes it.
-  if (style.gamepad && FindObjectOfType<HudNavigator>()->codexLauncher->IsOpen()) {
-    PressAction(static_cast<int>(InputActionId::Cancel));
-    Wait(kAfterPress);
-    return;
-  }
   if (style.resume && RunManager::Instance()->level != resumedAtLevel) return QuitAndContinue();
   const Ref<UiButton> travel = view->infoPanel->travelButton;
   if (travel->CanClick() && (style.gamepad || IsReachable(travel))) {
@@ -1215,8 +1230,15 @@ void ScriptedPlayer::Watch() {
     }
   }
   CountLesson();
-  const std::uint64_t mark = ProgressMark();
-  if (Traces() && mark != lastMark) fmt::print(stderr, "[{}] at {}\n", Time::UnscaledNow(), Where());
+  const std::string where = Where();
+  // A screen that comes up again is a new visit, whose controls are all untried, even if no choice was made between.
+  if (where != clicksScreen) {
+    clicks.clear();
+    screenButtonPresses = 0;
+    clicksScreen = where;
+  }
+  const std::uint64_t mark = ProgressMark(where);
+  if (Traces() && mark != lastMark) fmt::print(stderr, "[{}] at {}\n", Time::UnscaledNow(), where);
   if (mark != lastMark) {
     lastMark = mark;
     fruitlessPresses = 0;
@@ -1236,8 +1258,8 @@ void ScriptedPlayer::CountLesson() {
   lastLesson = shown;
 }
 
-std::uint64_t ScriptedPlayer::ProgressMark() const {
-  std::uint64_t mark = std::hash<std::string>()(Where());
+std::uint64_t ScriptedPlayer::ProgressMark(const std::string& where) const {
+  std::uint64_t mark = std::hash<std::string>()(where);
   const auto mix = [&mark](std::uint64_t value) { mark = (mark ^ value) * kDigestPrime; };
   if (RunManager::HasInstance()) {
     const Ref<RunManager> run = RunManager::Instance();

@@ -164,11 +164,12 @@ class ScriptedPlayer {
 
   // What the player sees.
   void Watch();
-  std::uint64_t ProgressMark() const;
+  std::uint64_t ProgressMark(const std::string& where) const;
   std::string Where() const;
   List<Ref<Component>> Clickables(bool withBars = false) const;
   Ref<Transform> FocusedItem() const;
   bool IsBusy() const;
+  static bool BookIsOpen();
   static Ref<TutorialMessagePanel> ListeningMessage();
   void DismissMessage(Ref<TutorialMessagePanel> message);
   static Ref<WorldMarker> TutorialMarker();
@@ -218,6 +219,8 @@ class ScriptedPlayer {
   /// How often each clickable has been clicked on the current screen, by its object's path.
   std::map<std::string, int> clicks;
   std::string clicksScreen;
+  /// The screen's own buttons pressed on it, where the focus could not reach a choice.
+  int screenButtonPresses = 0;
 };
 
 }  // namespace pebblor
