@@ -3,7 +3,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/scroll_view.h"
-#include "runlogic/data/events/run_event_table.h"
+#include "runlogic//data/events/run_event_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/assets/asset_keys.h"
@@ -23,6 +23,7 @@
 #include "runlogic/ui/screens/compendium/relic_tab.h"
 #include "runlogic/ui/screens/compendium/unlock_tab.h"
 #include "runlogic/ui/screens/events/event_pool_marker.h"
+#include "runlogic/ui/screens/shared/info_panels.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/die_info/die_info_prefabs.h"
 
@@ -111,7 +112,7 @@ void BuildSections(Ref<CatalogueTab> tab, ui::Parent body, const List<std::strin
   const auto jumps = ui::Grid(left, 0).Named("Jumps");
   tab->sectionPrompt = ui::Prompt(jumps, InputActionId::FocusSection);
   const auto view = ui::ScrollColumn(left);
-  tab->content = ui::Widget<>(view->content).Add<UiPanel>();
+  tab->content = ui::Widget<>(view->content).Add<PlainPanel>();
   tab->sectionList = jumps.Add<ScrollingList>();
   const auto cellPrefab = MakePrefab(
       "Cell", [buildCell](Ref<Transform> parent) -> Ref<GameObject> { return buildCell(ui::Parent(parent)); });

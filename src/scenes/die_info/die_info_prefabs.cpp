@@ -204,12 +204,7 @@ void AddOverlayButtons(Ref<DieInfoOverlay> overlay, ui::Parent parent) {
   overlay->closePrompt = ui::Prompt(close, InputActionId::Cancel).At(ui::Anchor::TopRight, {-16, -16});
 }
 
-}  // namespace
-
-Ref<DieInfoOverlay> BuildDieInfoOverlay(ui::Parent screen, TraitText traitText) {
-  const auto panel = ui::Panel(screen, "Die overlay").Width(kDieInfoWidth).Pad(24).Gap(theme::kSmallGap);
-  panel.At(ui::Anchor::TopRight, {theme::kGap, kTopMargin}).Hidden();
-  const auto overlay = panel.Add<DieInfoOverlay>();
+void FitDieInfoOverlay(Ref<DieInfoOverlay> overlay, ui::Parent panel, TraitText traitText) {
   const Vec2 besidePanel{-theme::kTooltipWidth - theme::kLargeGap, 0};
 
   const auto first = ui::Column(panel, "Details");
@@ -221,7 +216,25 @@ Ref<DieInfoOverlay> BuildDieInfoOverlay(ui::Parent screen, TraitText traitText) 
   overlay->descriptionPanel = BuildDescriptionPage(second);
   overlay->secondTooltips = BuildTooltipStack(second).At(ui::Anchor::TopLeft, besidePanel);
   AddOverlayButtons(overlay, panel);
+}
+
+template <class Overlay>
+Ref<Overlay> BuildOverlayOfKind(ui::Parent screen, TraitText traitText) {
+  const auto panel = ui::Panel(screen, "Die overlay").Width(kDieInfoWidth).Pad(24).Gap(theme::kSmallGap);
+  panel.At(ui::Anchor::TopRight, {theme::kGap, kTopMargin}).Hidden();
+  const Ref<Overlay> overlay = panel.Add<Overlay>();
+  FitDieInfoOverlay(overlay, panel, traitText);
   return overlay;
+}
+
+}  // namespace
+
+Ref<DieInfoOverlay> BuildDieInfoOverlay(ui::Parent screen, TraitText traitText) {
+  return BuildOverlayOfKind<DieInfoOverlay>(screen, traitText);
+}
+
+Ref<DieInfoOverlay> BuildPagedDieInfoOverlay(ui::Parent screen, TraitText traitText) {
+  return BuildOverlayOfKind<DieInfoOverlayB>(screen, traitText);
 }
 
 ui::Widget<DieSheetPanel> BuildDieSheet(ui::Parent parent, bool withGear, TraitText traitText) {

@@ -25,6 +25,8 @@ enum class TraitText { Shown, Typed };
 
 /// Closed. Its owner calls `Init`.
 Ref<DieInfoOverlay> BuildDieInfoOverlay(ui::Parent screen, TraitText traitText = TraitText::Shown);
+/// The same, which turns a page as it opens and closes.
+Ref<DieInfoOverlay> BuildPagedDieInfoOverlay(ui::Parent screen, TraitText traitText = TraitText::Shown);
 /// A column for a cream surface.
 ui::Widget<DieSheetPanel> BuildDieSheet(ui::Parent parent, bool withGear, TraitText traitText = TraitText::Shown);
 ui::Widget<KeywordListPanel> BuildFaceList(ui::Parent parent);

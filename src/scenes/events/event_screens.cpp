@@ -7,7 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/typewriter.h"
-#include "runlogic/framework/input_action_id.h"
+#include "runlogic//framework/input_action_id.h"
 #include "runlogic/ui/framework/widgets/scrolling_list.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/events/choice_row.h"
@@ -17,6 +17,7 @@
 #include "runlogic/ui/screens/events/offer_flow_panel.h"
 #include "runlogic/ui/screens/events/offer_screen.h"
 #include "runlogic/ui/screens/events/run_event_panel.h"
+#include "runlogic/ui/screens/shared/info_panels.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/hub/offer_cards.h"
 #include "scenes/shops/shop_parts.h"
@@ -49,7 +50,7 @@ Ref<EventSlotRow> BuildEventSlot(ui::Parent corners) {
   const auto card = ui::Card(corners, "Corner").Size(theme::kSlotSize).At(ui::Anchor::Center).Hidden();
   const auto slot = card.Add<EventSlotRow>();
   const auto body = ui::Column(card, "Body").Fill().Centered().Gap(theme::kSmallGap);
-  slot->body = body.Add<UiPanel>();
+  slot->body = body.Add<PlainPanel>();
   slot->icon = ui::Icon(body, 180);
   slot->title = ui::Text(body, theme::kHeading).Centered();
   const auto empty = ui::Label(body, "EventNothing", theme::kCaption).Centered().Hidden();

@@ -2,11 +2,12 @@
 #include "engine/application.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/preferences.h"
-#include "runlogic/framework/movement/movable_object.h"
+#include "runlogic//framework/movement/movable_object.h"
 #include "runlogic/presentation/audio/music_cross_fader.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/widgets/animator_trigger_widget.h"
+#include "runlogic/ui/screens/shared/info_panels.h"
 #include "runlogic/ui/screens/title/continue_card_screen.h"
 #include "runlogic/ui/screens/title/menu_row.h"
 #include "runlogic/ui/screens/title/title_navigator.h"
@@ -118,7 +119,7 @@ Ref<MainMenu> BuildMainMenu(ui::Parent canvas) {
     menu->modeRows.Add(BuildMenuRow(rows, i == 0 ? ui::Look::Primary : ui::Look::Secondary));
   }
   AddCornerButtons(layer, menu);
-  menu->startHiddenPanel = ui::Empty(layer, "Notice").Add<UiPanel>();
+  menu->startHiddenPanel = ui::Empty(layer, "Notice").Add<PlainPanel>();
   menu->saveSlotPanel = BuildSaveSlotPanel(canvas);
   menu->cutsceneOverlay = BuildCutsceneOverlay(canvas, /*closable=*/true);
 

@@ -7,7 +7,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "runlogic/framework/input_action_id.h"
+#include "runlogic//framework/input_action_id.h"
 #include "runlogic/tutorial/tutorial_keys.h"
 #include "runlogic/ui/framework/ui_panel.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
@@ -16,6 +16,7 @@
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/repair/shop_flow_panel.h"
+#include "runlogic/ui/screens/shared/info_panels.h"
 #include "runlogic/ui/screens/shop/consumable_bar.h"
 #include "runlogic/ui/screens/shop/offer_rows.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
@@ -87,7 +88,7 @@ Ref<DieCard> BuildDieCard(ui::Parent parent) {
   BuildCardBack(card, front);
   BuildCardContent(card, front);
   card->tintGroups = {{{body}, {frame}, {card->nameText}, {card->descriptionText}}};
-  card->pickHint = ui::Veil(body).Add<UiPanel>();
+  card->pickHint = ui::Veil(body).Add<PlainPanel>();
   card->badge = ui::FocusRing(body);
   return card;
 }

@@ -127,7 +127,8 @@ void BuildTutorialFightScene() {
   const Ref<DiePlacementScreen> screen = BuildPlacementScreen(canvas, firstBoard, fightLayer);
   navigator->placementScreen = screen;
   navigator->hudScreen16 = BuildTutorialCardScreen(canvas);
-  navigator->infoOverlay = BuildDieInfoOverlay(canvas, TraitText::Typed);
+  // The first run's sheet turns like a page of the guide's book.
+  navigator->infoOverlay = BuildPagedDieInfoOverlay(canvas, TraitText::Typed);
   screen->infoOverlay = navigator->infoOverlay;
   const Ref<EncounterTutorial> tutorial = BuildTutorial(canvas, navigator, screen, firstBoard);
   // The held die's card opens over the lights down the right side, which would hide its words and buttons.
