@@ -1,5 +1,6 @@
 #include "runlogic/input/board_pointer_controller.h"
 
+#include "engine/core/enum_names.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 #include "runlogic/actions/action_queue.h"
@@ -7,6 +8,7 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/texts/codex_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
@@ -28,6 +30,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/screens/codex/codex_category.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
@@ -38,6 +41,11 @@ namespace {
 
 constexpr float kBoardViewSeconds = 0.2f;
 constexpr float kLineupViewSeconds = 0.15f;
+
+/// A place's reward entries are its two choices, whose keys end in their category's name.
+bool IsSecondChoice(Ref<CodexEntry> entry) {
+  return entry && entry->key.ends_with(EnumName(CodexCategory::SecondChoice));
+}
 
 }  // namespace
 
@@ -71,9 +79,10 @@ void BoardPointerController::Init() {
   CreateExtraProp();
 }
 
+// A service that is missing as the screen starts to follow is left out, rather than made here.
 void BoardPointerController::Follow(bool follow) {
   using Self = BoardPointerController;
-  if (follow || EncounterController::HasInstance()) {
+  if (EncounterController::HasInstance()) {
     const Ref<EncounterController> encounter = EncounterController::Instance();
     SetFollowing(encounter->encounterFinished, follow, {this, &Self::OnEncounterFinished});
     SetFollowing(encounter->turnStarted, follow, {this, &Self::OnTurnStarted});
@@ -86,16 +95,17 @@ void BoardPointerController::Follow(bool follow) {
     SetFollowing(encounter->modeChanged, follow, {this, &Self::OnModeChanged});
     SetFollowing(encounter->selectionListMade, follow, {rewardPreview, &EncounterRewardAdapter::SetAllowedDice});
   }
-  if (follow || RunManager::HasInstance()) {
+  if (RunManager::HasInstance()) {
     const Ref<RunManager> run = RunManager::Instance();
     SetFollowing(run->coinsChanged, follow, {endTurnProp, &CounterProp::IncreaseCounter});
     SetFollowing(run->coinsSpent, follow, {endTurnProp, &CounterProp::DecreaseCounter});
     SetFollowing(run->runLost, follow, {this, &Self::OnRunEnded});
     SetFollowing(run->runWon, follow, {this, &Self::OnRunEnded});
   }
+  if (!ActionQueue::HasInstance()) return;
   if (follow) {
     ActionQueue::Instance()->SubscribeIdle({this, &Self::OnQueueIdle});
-  } else if (ActionQueue::HasInstance()) {
+  } else {
     ActionQueue::Instance()->UnsubscribeIdle({this, &Self::OnQueueIdle});
   }
 }
@@ -294,7 +304,8 @@ void BoardPointerController::CloseAll() {
 void BoardPointerController::OnRewardEntryChosen(Ref<SubjectCarousel> carousel, bool stepped) {
   if (carousel->Mode() == CarouselMode::Entries && codex) {
     codex->Open();
-    codex->SelectCategory(carousel->CurrentIndex() == 0 ? CodexCategory::FirstChoice : CodexCategory::SecondChoice);
+    codex->SelectCategory(IsSecondChoice(carousel->CurrentEntry()) ? CodexCategory::SecondChoice
+                                                                   : CodexCategory::FirstChoice);
   }
   const Ref<Die> die = carousel->CurrentDie();
   if (!die || (stepped && !dieInfo->IsOpen())) return;

@@ -38,6 +38,7 @@ class SubjectCarousel : public UiPanel, public IPointerClickHandler {
   void OnPointerClick(PointerEvent& event) override;
 
   Ref<Die> CurrentDie() const { return dice.IsEmpty() ? nullptr : dice[index]; }
+  Ref<CodexEntry> CurrentEntry() const { return entries.IsEmpty() ? nullptr : entries[index]; }
   int CurrentIndex() const { return index; }
   CarouselMode Mode() const { return mode; }
 
