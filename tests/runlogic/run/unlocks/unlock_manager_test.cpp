@@ -80,6 +80,42 @@ TEST_F(Stories, ANarrowRangeOfLevelsWeighsMore) {
   EXPECT_EQ(candidates.GetWeight(wide), 2);
 }
 
+TEST_F(Stories, ThePoolsThatAskForTheMostGroupsWeighAgainstThoseThatAskForNone) {
+  const auto Group = [](std::string_view key) {
+    const auto group = New<UnlockGroup>();
+    group->id = group->key = key;
+    return group;
+  };
+  const auto garden = Group("garden");
+  const auto well = Group("well");
+  const auto Requiring = [](Ref<StoryEventPool> pool, List<Ref<UnlockGroup>> groups) {
+    pool->unlockGroups = groups;
+    return pool;
+  };
+  // Level 3. The garden's pools, spans 1 and 3: 1 + 1 + 3 = 5. Those that ask for nothing, span 4: 4 + 4 = 8.
+  const struct {
+    Ref<StoryEventPool> pool;
+    int weight;  ///< 0: not a candidate.
+  } cases[] = {
+      {Requiring(AddStory(3, 3), {garden}), 13 - 1},
+      {Requiring(AddStory(2, 4), {garden}), 13 - 3},
+      {AddStory(1, 4), 13 - 4},
+      {Requiring(AddStory(3, 3), {well}), 0},
+      {Requiring(AddStory(1, 9), {garden, well}), 0},
+      {AddStory(4, 6), 0},
+  };
+  const auto candidates = GenerationHelper::Instance()->BuildCandidates(3, garden, {garden});
+  int total = 0;
+  for (const auto& each : cases) {
+    if (each.weight == 0) continue;
+    EXPECT_EQ(candidates.GetWeight(each.pool), each.weight) << each.pool->minLevel << " to " << each.pool->maxLevel;
+    total += each.weight;
+  }
+  // So the others are not among them.
+  EXPECT_EQ(candidates.Count(), 3);
+  EXPECT_EQ(candidates.TotalWeight(), total);
+}
+
 TEST_F(Stories, UsedOnesComeBackOnlyWhenNothingElseFitsAndThePickAlwaysEnds) {
   const auto picker = GenerationHelper::Instance();
   const auto first = AddStory(1, 2);
