@@ -14,6 +14,7 @@
 #include "runlogic/save/sections/die_records.h"
 #include "runlogic/save/sections/die_statistics.h"
 #include "runlogic/save/sections/item_records.h"
+#include "runlogic/save/sections/location_unlocks.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/scrolling_list.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
@@ -345,6 +346,31 @@ TEST_F(Compendium, ThePlacesListTakesUpAndDownAndLeavesCancelToTheMenu) {
   EXPECT_EQ(book->CurrentScreen(), book->indexTab);
 }
 
+TEST_F(Compendium, ALockedPlaceKeepsItsNameAndTextsToItself) {
+  const auto places = Save()->locationUnlocks;
+  Open();
+  book->ShowTab(5);
+  const auto tab = book->placesTab;
+  ASSERT_GE(tab->entries.Count(), 2);
+  const Ref<CatalogueEntryCell> locked = tab->entries[1];
+  places->unlocked.Set(locked->place->id, false);
+  book->ShowTab(5);
+  PressGamepad(DpadDown);
+  ASSERT_EQ(tab->CurrentEntry(), locked);
+
+  EXPECT_TRUE(locked->lockedOverlay->ActiveSelf());
+  EXPECT_FALSE(locked->nameLabel->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(tab->detail->lockedOverlay->ActiveSelf());
+  EXPECT_EQ(tab->detail->nameLabel->GetText(), "Not found yet");
+  EXPECT_NE(tab->detail->textLabel->GetText(), locked->place->description);
+
+  places->Unlock(locked->place);
+  book->ShowTab(5);
+  PressGamepad(DpadDown);
+  EXPECT_FALSE(tab->detail->lockedOverlay->ActiveSelf());
+  EXPECT_EQ(tab->detail->nameLabel->GetText(), locked->place->title);
+}
+
 TEST_F(Compendium, TheMilestoneBarCountsTiersInSixthsAndMarksTheNextMilestone) {
   const auto unlocks = Save()->contentUnlocks;
   Open();
@@ -358,6 +384,12 @@ TEST_F(Compendium, TheMilestoneBarCountsTiersInSixthsAndMarksTheNextMilestone) {
   unlocks->unlocked.Set(firstTier[0]->id, true);
   book->ShowTab(8);
   EXPECT_FLOAT_EQ(progress->fill->FillAmount(), 1.0f / firstTier.Count() / 6);
+  // Above the first tier the bar starts from the tiers below the highest one reached.
+  const auto thirdTier = MilestoneTable::ListShownInGroup(3);
+  ASSERT_FALSE(thirdTier.IsEmpty());
+  unlocks->unlocked.Set(thirdTier[0]->id, true);
+  book->ShowTab(8);
+  EXPECT_FLOAT_EQ(progress->fill->FillAmount(), 2.0f / 6 + 1.0f / thirdTier.Count() / 6);
   const auto entries = book->milestoneTab->track->tiers[0]->entries;
   EXPECT_TRUE(entries[0]->unlockedLook->ActiveSelf());
   const bool next = entries[1]->Row()->level == unlocks->HighestLevel() + 1;
