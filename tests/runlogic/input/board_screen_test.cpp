@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/text.h"
 #include "engine/frame.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
@@ -450,6 +451,47 @@ TEST_F(BoardScreen, FocusingTheSceneKeepsTheFocusAtAPlaceWithoutOneAndDropsItWhe
   EXPECT_EQ(screen->focusGroup, lineupFocus);
   focusScene(AssetKind::SceneC);
   EXPECT_FALSE(screen->focusGroup);
+}
+
+// A group that is not met as a whole shows each member's part: which way to lean, or that it is not yet met.
+TEST_F(BoardScreen, AGroupNotMetAsAWholeCuesEachMember) {
+  Begin({{}, {}, {}});
+  const auto Cues = [this](int slot) {
+    std::string cues;
+    for (std::string_view trigger : EntryEventView::kCueTriggers) {
+      if (Slot(slot)->animator->GetBool(trigger)) cues += cues.empty() ? trigger : "+" + std::string(trigger);
+    }
+    return cues.empty() ? std::string("-") : cues;
+  };
+  const struct {
+    List<bool> met;
+    const char* cues;  ///< For each member in group order.
+  } cases[] = {
+      {{false, false}, "NotYet NotYet"},
+      {{true, false}, "- LeanLeft"},
+      {{false, true}, "LeanLeft LeanRight"},
+      {{false, false, false}, "LeanLeft+NotYet NotYet LeanRight+NotYet"},
+      {{false, false, true}, "LeanLeft NotYet LeanRight"},
+      {{true, false, false}, "- LeanRight NotYet"},
+      {{true, false, true}, "- LeanLeft LeanRight"},
+      {{false, true, true}, "LeanLeft LeanRight -"},
+      {{true, true, false}, "- - LeanLeft"},
+      {{false, true, false}, "LeanLeft LeanRight LeanLeft"},
+  };
+  for (const auto& each : cases) {
+    List<Ref<EntryEventView>> members;
+    for (int i = 0; i < each.met.Count(); ++i) members.Add(Slot(i));
+    List<std::string> shown;
+    for (int i = 0; i < members.Count(); ++i) {
+      members[i]->goalMet = each.met[i];
+      members[i]->SetGroup(members, i, false);
+      for (std::string_view trigger : EntryEventView::kCueTriggers) members[i]->animator->ResetTrigger(trigger);
+    }
+    EXPECT_FALSE(Slot(0)->CheckGroupMet());
+    for (int i = 0; i < members.Count(); ++i) shown.Add(Cues(i));
+    EXPECT_EQ(Join(shown, " "), each.cues)
+        << testing::PrintToString(std::vector<bool>(each.met.begin(), each.met.end()));
+  }
 }
 
 TEST_F(BoardScreen, PointingAtACellWithAnOverlayTellsWhatItIs) {
