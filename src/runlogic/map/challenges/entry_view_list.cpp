@@ -162,6 +162,8 @@ void EntryViewList::UpdateMode() {
   Encounter()->SetMode(views.Any([](View slot) { return slot->IsOneStepFromGoal(); }) ? 1 : 0);
 }
 
+// Every slot that has a challenge left takes part in the focus. The slots have no counter label of their own, so
+// there is none to set back to 1 here.
 void EntryViewList::RefreshItems() {
   SelectionGroup::Items items;
   for (View slot : views) {
