@@ -189,23 +189,34 @@ Ref<DieDescriptionPanel> BuildDescriptionPage(ui::Widget<> page) {
   return panel;
 }
 
+/// Where a button stands for the tutorial's arrow, which comes from a fixed step beside it: the point that the
+/// step's offset leads to from here is the button's middle.
+Vec2 PivotForArrow(Vec2 arrowOffset, float size) { return Vec2(0.5f) - arrowOffset / size; }
+
+/// The buttons head the sheet, so that they stay on the screen however tall its faces make it.
 void AddOverlayButtons(Ref<DieInfoOverlay> overlay, ui::Parent parent) {
   constexpr float kSize = 52;
+  // The lessons' arrows come from these steps beside the two buttons.
+  constexpr Vec2 kTabArrow{20, -90};
+  constexpr Vec2 kCloseArrow{-30, -70};
   const auto row = ui::Row(parent, "Buttons").Gap(theme::kSmallGap);
   overlay->listPrompt = ui::Prompt(row, InputActionId::Inspect);
   ui::Spacer(row);
-  const auto tab =
-      ui::IconButton(row, Glyph::Book, ui::Look::Secondary, kSize).Named(std::string(RunTutorial::kInfoTabName));
+  const auto tab = ui::IconButton(row, Glyph::Book, ui::Look::Secondary, kSize)
+                       .Named(std::string(RunTutorial::kInfoTabName))
+                       .Pivot(PivotForArrow(kTabArrow, kSize));
   overlay->tabButton = tab;
   overlay->tabPrompt = ui::Prompt(tab, InputActionId::PadSwitchTab).At(ui::Anchor::TopLeft, {-16, -16});
-  const auto close =
-      ui::IconButton(row, Glyph::Cross, ui::Look::Secondary, kSize).Named(std::string(RunTutorial::kInfoCloseName));
+  const auto close = ui::IconButton(row, Glyph::Cross, ui::Look::Secondary, kSize)
+                         .Named(std::string(RunTutorial::kInfoCloseName))
+                         .Pivot(PivotForArrow(kCloseArrow, kSize));
   overlay->closeButton = close;
   overlay->closePrompt = ui::Prompt(close, InputActionId::Cancel).At(ui::Anchor::TopRight, {-16, -16});
 }
 
 void FitDieInfoOverlay(Ref<DieInfoOverlay> overlay, ui::Parent panel, TraitText traitText) {
   const Vec2 besidePanel{-theme::kTooltipWidth - theme::kLargeGap, 0};
+  AddOverlayButtons(overlay, panel);
 
   const auto first = ui::Column(panel, "Details");
   overlay->firstPage = first;
@@ -215,7 +226,6 @@ void FitDieInfoOverlay(Ref<DieInfoOverlay> overlay, ui::Parent panel, TraitText 
   overlay->secondPage = second;
   overlay->descriptionPanel = BuildDescriptionPage(second);
   overlay->secondTooltips = BuildTooltipStack(second).At(ui::Anchor::TopLeft, besidePanel);
-  AddOverlayButtons(overlay, panel);
 }
 
 template <class Overlay>

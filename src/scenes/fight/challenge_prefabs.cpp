@@ -130,11 +130,14 @@ void BuildMarks(ui::Parent body, Ref<EntryEventView> slot) {
   slot->highlightObject = ui::FocusRing(body);
 }
 
-/// The card glows, and offers itself, while its goal is met.
+/// The card glows, and offers itself, while its goal is met. Its badge claims it as the card does.
 Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> slot) {
-  const auto glow = ui::Layer(body, "Claim").ClickThrough();
-  Frame(glow, theme::kGood, 10);
-  const auto call = ui::Chip(glow, theme::kGood).At(ui::Anchor::Bottom, {0, -30});
+  // Below the card's own tags, which hang from its lower edge, so that it covers none of them.
+  constexpr Vec2 kBelowTags{0, -82};
+  const auto glow = ui::Layer(body, "Claim");
+  // The glowing frame lets the pointer through to the card's words and keywords.
+  Frame(glow, theme::kGood, 10)->raycastTarget = false;
+  const auto call = ui::Chip(glow, theme::kGood).Named("Claim badge").At(ui::Anchor::Bottom, kBelowTags);
   slot->prompt = ui::Prompt(call, InputActionId::Submit);
   ui::Label(call, "ChallengeClaim", theme::kHeading).OneLine();
 

@@ -12,6 +12,7 @@
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/effect_entry_table.h"
@@ -44,13 +45,17 @@
 #include "runlogic/rules/statuses/status_effect_factory.h"
 #include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_status_list.h"
 #include "runlogic/run/type_cycle.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/board/cell_overlay_info_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
 #include "runlogic/ui/screens/map/place_panels.h"
@@ -233,6 +238,41 @@ TEST_P(GoalOfKind, IsMetByAThrowAndItsClaimPaysShowsTheNextChallengeAndGivesTheP
 INSTANTIATE_TEST_SUITE_P(BoardScreen, GoalOfKind,
                          testing::Values(GoalKind::Pattern, GoalKind::Counter, GoalKind::Condition),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_F(BoardScreen, AClickOnTheClaimBadgeOfAMetCardClaimsIt) {
+  const Challenge next = Paying("Roll");
+  Begin({{Paying(), next}, {}, {}});
+  const int coins = Coins();
+  LayEmberAndDew(0);
+  ASSERT_TRUE(Slot(0)->goalMet);
+  const Ref<GameObject> badge = Slot(0)->prompt->GetTransform()->Parent()->GetGameObject();
+  ASSERT_TRUE(IsReachable(badge));
+  Click(badge);
+  Settle();
+  EXPECT_EQ(Coins(), coins + 2);
+  EXPECT_EQ(Slot(0)->Current(), next);
+}
+
+TEST_F(BoardScreen, EveryDieSheetClosesByAClickOnItsCross) {
+  Begin({{}, {}, {}});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  for (const Ref<DieDefinition>& definition : DieCatalogue::definitions.Rows()) {
+    if (definition->isSpecial) continue;
+    const Ref<Die> die = DiceInventory::Instance()->CreateDie(definition);
+    // Both pages, where the die has two: the second is often the taller.
+    for (const bool secondPage : {false, true}) {
+      if (secondPage && !die->IsActiveKind()) continue;
+      sheet->ShowDie(die);
+      sheet->Open(true);
+      if (secondPage) sheet->ToggleTab();
+      RunFrame();
+      Click(sheet->closeButton);
+      EXPECT_FALSE(sheet->IsOpen()) << definition->name << (secondPage ? " on its second page" : "");
+      sheet->CloseNow();
+    }
+    Destroy(die->GetGameObject());
+  }
+}
 
 TEST_F(BoardScreen, TurningTheTypeCycleRedrawsTheGoalsWithoutLosingWhatTheyCountedOrMet) {
   const Challenge twice = Paying("Roll");
