@@ -168,6 +168,11 @@ void BoardPointerController::DropHeld() {
   ClearHover();
 }
 
+void BoardPointerController::PutHeldDown() {
+  if (heldDie) ++heldDiePutDown;
+  DropHeld();
+}
+
 void BoardPointerController::ReleaseBoardObject() {
   if (selectedBoardObject) selectedBoardObject->SetHighlight(false);
   selectedBoardObject = nullptr;

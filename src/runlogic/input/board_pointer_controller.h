@@ -80,6 +80,8 @@ class BoardPointerController final : public HudScreen {
 
   void Hold(Ref<DieActor> actor);
   void DropHeld();
+  /// The player lets go of the die in hand, which goes back to the lineup.
+  void PutHeldDown();
   void DeselectConsumable();
   void ClearHover();
   bool HasSelectedObject() const { return selectedBoardObject || selectedConsumable; }
@@ -111,6 +113,8 @@ class BoardPointerController final : public HudScreen {
   Ref<Transform> extraPropParent;
 
   Ref<DieActor> heldDie;
+  /// How often the player has put the die in hand back down, unthrown; the lessons that wait for a throw follow it.
+  int heldDiePutDown = 0;
   Ref<SelectionGroup> focusGroup;
 
  protected:

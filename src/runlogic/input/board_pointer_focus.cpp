@@ -64,7 +64,7 @@ std::optional<bool> BoardPointerController::OnPress(InputActionId id, Vec2 value
     case StickRight: return rewardPreview->HandleInput(id, value, true, amount);
     case InputActionId::FocusScene: return this->FocusScene();
     case RightClick:
-      DropHeld();
+      PutHeldDown();
       DeselectConsumable();
       break;
     case ViewLineup:
@@ -92,7 +92,7 @@ std::optional<bool> BoardPointerController::OnPress(InputActionId id, Vec2 value
     case FocusSection: FocusChallenges(); break;
     case FocusLineup:
       if (IsTutorialGated()) return true;
-      DropHeld();
+      PutHeldDown();
       DeselectConsumable();
       MoveFocusTo(LineupOrCells())->Select(0);
       ShowBoardView();

@@ -396,6 +396,9 @@ class RunManager : public Singleton<RunManager> {
   std::optional<std::string> HeldVariable(std::string_view key, VariableScope scope) const;
   void Assign(std::string_view key, std::string_view text, VariableScope scope);
   void RestoreVariables(Ref<RunRecord> record);
+  /// The lesson that a saved guided run had reached; none for any other run.
+  static std::optional<int> SavedTutorialStage(Ref<RunRecord> record);
+  void ResumeTutorialRun(int stage);
   void RestorePath(Ref<RunRecord> record);
   void RestoreCounters(Ref<RunRecord> record);
 

@@ -1,11 +1,17 @@
 // What the run manager gives to a saved run, and how it rebuilds the run from one.
 
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/text.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/encounter/battle_scene_controller.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
+#include "runlogic/rules/tutorial/event_particle_player.h"
 #include "runlogic/run/current_save.h"
 #include "runlogic/run/generation_helper.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
@@ -17,15 +23,40 @@
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_record.h"
+#include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 #include "runlogic/ui/framework/scenes/wheel_scene_controller.h"
 
 namespace pebblor {
+namespace {
+
+/// The guided run keeps the lesson it reached beside its variables, so that it goes on as a guided run.
+constexpr std::string_view kTutorialStageKey = "TutorialStage";
+
+}  // namespace
 
 Ref<SaveRecord> RunManager::BuildVariablesRecord() const {
   const auto record = New<SaveRecord>(std::string(kVariablesRecordKey));
   for (const auto& [key, value] : variables) record->entries.Set(key, value);
+  if (isTutorial) record->entries.Set(std::string(kTutorialStageKey), std::to_string(RunTutorial::Instance()->Stage()));
   return record;
+}
+
+std::optional<int> RunManager::SavedTutorialStage(Ref<RunRecord> record) {
+  const Ref<SaveRecord> saved = record->FindEntityRecord(kVariablesRecordKey);
+  const Json* stage = saved ? saved->entries.Find(kTutorialStageKey) : nullptr;
+  if (!stage) return std::nullopt;
+  const std::optional<int> number = TryParseInt(stage->AsText());
+  return number && *number > 0 ? number : std::nullopt;
+}
+
+void RunManager::ResumeTutorialRun(int stage) {
+  isTutorial = true;
+  const auto tutorial = RunTutorial::Instance();
+  tutorial->Setup();
+  tutorial->SubscribeOutOfCoins();
+  tutorial->ResumeAtStage(stage);
+  EventParticlePlayer::Instance();
 }
 
 List<std::string> RunManager::GetVisitedPlaceIds() const {
@@ -45,7 +76,12 @@ Ref<RecordSet> RunManager::SavePlaceSceneState() const {
 void RunManager::RestoreSnapshot(Ref<RunResumeRequest> request) {
   const Ref<RunRecord> record = request->record;
   resumedRecord = record;
-  LoadPlaceScript();
+  const std::optional<int> tutorialStage = SavedTutorialStage(record);
+  if (tutorialStage) {
+    LoadTutorialScript();
+  } else {
+    LoadPlaceScript();
+  }
   DiceInventory::Instance()->SetCapacity(record->partyCapacity);
   currentMap = record->currentMap;
   nextMap = record->nextMap;
@@ -73,13 +109,16 @@ void RunManager::RestoreSnapshot(Ref<RunResumeRequest> request) {
     currentNodeContent->category = ContentCategory::Finale;
     mapView->ConfirmMove(false);
   }
+  if (tutorialStage) ResumeTutorialRun(*tutorialStage);
   ExecuteWithDialogue(script[scriptIndex], true);
 }
 
 void RunManager::RestoreVariables(Ref<RunRecord> record) {
   const Ref<SaveRecord> saved = record->FindEntityRecord(kVariablesRecordKey);
   if (!saved) return;
-  for (const auto& [key, value] : saved->entries) variables.Set(key, value.AsText());
+  for (const auto& [key, value] : saved->entries) {
+    if (key != kTutorialStageKey) variables.Set(key, value.AsText());
+  }
 }
 
 void RunManager::RestorePath(Ref<RunRecord> record) {

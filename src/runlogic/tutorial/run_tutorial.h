@@ -99,6 +99,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   void Unsubscribe();
 
   int Stage() const { return stage; }
+  /// A guided run that is continued goes on from the lesson that it had reached.
+  void ResumeAtStage(int reached) { stage = reached; }
   bool IsFinished() const { return finished; }
   Ref<RunTutorialOverlay> Overlay() const { return overlay; }
 

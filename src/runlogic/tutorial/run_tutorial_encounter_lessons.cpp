@@ -81,12 +81,25 @@ Ref<Cell> RunTutorial::LessonCell(int index) const {
 FloatCoroutine RunTutorial::CellMarker(int index, bool alternate, bool sheetShut) {
   const auto cell = LessonCell(index);
   if (!cell) co_return;
+  // The die in hand may be put back down with the right button, as always; the lesson then asks for it again.
+  const Ref<DieActor> inHand = boardPointer ? boardPointer->heldDie : nullptr;
   MarkerPlacement placement{
       .target = cell->GetTransform(), .offset = {0, -30}, .expected = cell->GetGameObject(), .navigation = true};
   placement.allowedInputs = {Id::Submit};
   if (alternate) placement.allowedInputs = {Id::Submit, Id::Alternate};
-  const auto marker = Point(placement);
-  co_yield Await(sheetShut ? AwaitWithSheetShut(marker) : guided_step::AwaitTargetUse(marker));
+  if (inHand) placement.allowedInputs.Add(Id::RightClick);
+  while (true) {
+    const auto marker = Point(placement);
+    const int putDownBefore = boardPointer ? boardPointer->heldDiePutDown : 0;
+    while (marker && !(inHand && boardPointer->heldDiePutDown != putDownBefore)) {
+      if (sheetShut && dieInfoOverlay && dieInfoOverlay->IsOpen()) dieInfoOverlay->CloseNow();
+      co_yield kFrame;
+    }
+    if (!marker) break;
+    marker->Remove();
+    co_yield Await(DieMarker(inHand->die, true));
+  }
+  GameManager::Instance()->ClearAllowedInputs();
 }
 
 FloatCoroutine RunTutorial::AwaitWithSheetShut(Ref<WorldMarker> marker) {

@@ -30,6 +30,7 @@
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
+#include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/direction_hint.h"
@@ -344,6 +345,65 @@ TEST_F(TutorialRun, LeavingInTheMiddleOfALessonLeavesTheNextRunFree) {
     EXPECT_FALSE(game->tutorialSwallowAll) << stage;
     EXPECT_TRUE(FindObjectsOfType<WorldMarker>(true).IsEmpty()) << stage;
   }
+}
+
+TEST_F(TutorialRun, AGuidedRunThatIsLeftAndContinuedGoesOnAsAGuidedRunToItsEnd) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  // Leaves once the run has been kept at a map choice after the first upgrade lesson.
+  const auto keptLate = [game] {
+    const Ref<RunRecord> kept = game->currentSave->savedRun;
+    return kept && RunTutorial::Instance()->Stage() >= 3 && kept->scriptIndex > 0;
+  };
+  for (int step = 0; step < kMostSteps && !keptLate(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(keptLate()) << Situation();
+  const int keptAt = game->currentSave->savedRun->scriptIndex;
+  game->ReloadCurrentSave();
+  ASSERT_TRUE(game->currentSave->savedRun);
+
+  Start(RunMode::Resume);
+  EXPECT_TRUE(RunManager::Instance()->isTutorial);
+  EXPECT_GE(RunTutorial::Instance()->Stage(), 2) << "the lessons already given are not given again";
+  EXPECT_GE(RunManager::Instance()->scriptIndex, keptAt - 1) << "the run goes on from the command it was kept at";
+  bool won = false;
+  RunManager::Instance()->runWon.Add(Unowned([&won] { won = true; }));
+  for (int step = 0; step < kMostSteps && !won; ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  EXPECT_TRUE(won) << Situation();
+  EXPECT_EQ(RunTutorial::Instance()->Stage(), 10) << "the lessons after the one it was left at all came";
+}
+
+TEST_F(TutorialRun, TheRightButtonPutsTheDieOfAThrowLessonDownAndTheLessonAsksForItAgain) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto markedCell = [game]() -> Ref<Cell> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    const auto object = marker ? marker->expectedElement.As<GameObject>() : nullptr;
+    return object ? object->GetComponent<Cell>() : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !(markedCell() && screen->heldDie); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  const Ref<Cell> cell = markedCell();
+  ASSERT_TRUE(cell && screen->heldDie) << Situation();
+  const Ref<DieActor> die = screen->heldDie;
+  Click(cell, MouseButton::Right);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(screen->heldDie) << "the die went back down";
+  EXPECT_TRUE(cell->IsEmpty());
+  ASSERT_TRUE(game->tutorialTarget) << "the lesson still points the way";
+  EXPECT_EQ(game->tutorialTarget->expectedElement, Ref<Object>(die->GetGameObject())) << "at the die, to pick it up";
+  for (int step = 0; step < kMostSteps && cell->IsEmpty(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  EXPECT_EQ(cell->occupant, die) << "the lesson's throw still lands" << Situation();
 }
 
 TEST_F(TutorialRun, WhileAMarkerIsOutOtherClicksChangeNothingAndThePauseMenuStillOpens) {

@@ -66,6 +66,18 @@ TEST_F(Menus, TheOverlayPageHasItsAddressWithoutAPreference) {
   EXPECT_TRUE(menu->overlayLinkButton->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(Menus, AGuidedRunThatWasLeftIsContinuedRatherThanBegunAgain) {
+  OpenMenu();
+  ASSERT_TRUE(Captioned("Begin"));
+  Save()->savedRun = New<RunRecord>();
+  SaveManager::Save();
+  ReturnToMenu();
+  EXPECT_FALSE(Captioned("Begin"));
+  Click(Captioned("Continue"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::Resume);
+}
+
 TEST_F(Menus, OnlyAFullHoldDeletesASlotAndAnEmptySlotLoadsAsAFreshSave) {
   OpenMenuAsVeteran();
   Click(Captioned("Save slots"));

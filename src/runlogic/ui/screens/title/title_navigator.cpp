@@ -17,8 +17,9 @@ namespace {
 constexpr int kFirstSlot = 1;
 
 MainMenuLayout LayoutFor(Ref<SaveData> save) {
-  if (!save->tutorial->completed) return MainMenuLayout::FirstPlay;
-  return save->savedRun ? MainMenuLayout::Continue : MainMenuLayout::NewGame;
+  // A guided run that was left is continued too: starting the first play again would throw it away.
+  if (save->savedRun) return MainMenuLayout::Continue;
+  return save->tutorial->completed ? MainMenuLayout::NewGame : MainMenuLayout::FirstPlay;
 }
 
 }  // namespace
