@@ -217,7 +217,7 @@ void SceneTutorial::OnScreenRequested(Ref<Object> request) {
   }
   const auto hub = request.As<HubRequest>();
   // The hub's hint is kept once per save, whether or not the tutorial is done.
-  if (!hubStepStarted && !GameManager::Instance()->currentSave->hints->hint3 && hub && hub->flag) {
+  if (!hubStepStarted && !GameManager::Instance()->currentSave->hints->hint3 && hub && hub->won) {
     StartOnce(hubStepStarted, HubStep());
   }
 }

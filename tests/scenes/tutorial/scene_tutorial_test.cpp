@@ -347,7 +347,6 @@ TEST_F(SceneTutorialScene, TheHubsHintPointsAtTheBadgedDieOfTheRunsResultOncePer
   tutorial->Abort();
   const auto hubHintShown = [] { return GameManager::Instance()->currentSave->hints->hint3; };
   const auto result = New<HubRequest>(true);
-  result->flag = true;
   RunManager::Instance()->RaiseHudRequestShown(result);
   RunSeconds(kLook);
   EXPECT_FALSE(MarkedObject());
@@ -362,6 +361,11 @@ TEST_F(SceneTutorialScene, TheHubsHintPointsAtTheBadgedDieOfTheRunsResultOncePer
   for (Ref<Transform> place = row->GetTransform(); place; place = place->Parent())
     place->GetGameObject()->SetActive(true);
   row->Set(DieCatalogue::GetByName(keys::kHubDie), true);
+  // A lost run's result teaches nothing; the won run's, as the navigator opens it, does.
+  RunManager::Instance()->RaiseHudRequestShown(New<HubRequest>(false));
+  RunSeconds(kLook);
+  EXPECT_FALSE(DialogueManager::Instance()->IsBusy()) << "A lost run's result starts no hint";
+  EXPECT_FALSE(hubHintShown());
   RunManager::Instance()->RaiseHudRequestShown(result);
   // The guide says its line first, which a press reads on.
   ASSERT_TRUE(RunUntil([] { return DialogueManager::Instance()->IsBusy(); }, 5));
