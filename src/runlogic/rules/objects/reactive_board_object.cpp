@@ -144,6 +144,7 @@ FloatCoroutine ReactiveBoardObject::CreateItem(Ref<EffectAction> effect) {
   if (effect->Cancelled() || effect->IsPrevented()) co_return;
   const Ref<CellItem> item = AddEffectItem(effect, CachedTransform());
   if (!item || item->detached) {
+    // A full cell hands the item back loose: it bounces off, rather than hang at the object for good.
     if (item) SpillItem(item->view, effect->targetCell, ItemFlightConfig());
     effect->SetCancelled(true);
     co_return;
@@ -152,6 +153,7 @@ FloatCoroutine ReactiveBoardObject::CreateItem(Ref<EffectAction> effect) {
   item->Trigger(false, false, 0, false);
   if (effect->duration > 0) item->SetTimer(effect->duration);
   if (effect->locksItem) item->MakePersistent();
+  // The item joins its cell at once, as one that a die throws does, rather than wait at the object for the next move.
   effect->targetCell->RePlaceItems();
 }
 
