@@ -85,6 +85,12 @@ add_test(NAME autoplay.tutorial_fight_monkey COMMAND pebblor-autoplay --scene tu
 # focus left behind on the report, and in the room of keepsakes at the run's end.
 add_test(NAME autoplay.gamepad_monkey_report COMMAND pebblor-autoplay --seeds 91549-91549 --gamepad --monkey)
 add_test(NAME autoplay.gamepad_monkey_keepsakes COMMAND pebblor-autoplay --seeds 94078-94078 --gamepad --monkey)
+# The developer scenes, each driven through the mouse and the keys: every control once, and what it did.
+foreach(scene screen-test tile-sandbox log-viewer showcase-turret showcase-launcher showcase-cycler showcase-spawner
+        showcase-cast showcase-dash showcase-gun showcase-creature showcase-catalog showcase-meadow)
+  add_test(NAME autoplay.scene.${scene} COMMAND pebblor-autoplay --scene ${scene})
+  set_tests_properties(autoplay.scene.${scene} PROPERTIES TIMEOUT 300)
+endforeach()
 # The memory held at the end of a run is left out of the comparison: it differs from one process to the next.
 add_test(NAME autoplay.same_seed_same_digest
          COMMAND sh -c "a=$(\"$0\" --seeds 3-3 | head -1 | sed 's/ rss_mb=.*//') && b=$(\"$0\" --seeds 3-3 | head -1 | sed 's/ rss_mb=.*//') && echo \"$a\" && [ \"$a\" = \"$b\" ]"

@@ -24,6 +24,7 @@
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/save_data.h"
 #include "support/command_line.h"
+#include "support/scene_drives.h"
 #include "support/scripted_player.h"
 
 namespace pebblor {
@@ -111,9 +112,11 @@ Arguments Parse(int argc, char** argv) {
 
 std::mutex errorsMutex;
 List<std::string> errors;
+/// The scene that the runs start in, if one was chosen.
+std::string startScene;
 
 void RecordError(LogLevel level, std::string_view message) {
-  if (level != LogLevel::Error) return;
+  if (level != LogLevel::Error || IsShownOnPurpose(startScene, message)) return;
   const std::scoped_lock lock(errorsMutex);
   errors.Add(std::string(message));
 }
@@ -239,6 +242,7 @@ int Main(int argc, char** argv) {
   Arguments arguments;
   if (const auto exitCode = ReadCommandLine("pebblor-autoplay", kUsage, &Parse, argc, argv, arguments))
     return *exitCode;
+  startScene = arguments.style.scene;
   Log::SetTerminalLevel(LogLevel::Off);
   Log::AddListener(&RecordError);
 

@@ -83,6 +83,7 @@
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
 #include "scenes/theme.h"
+#include "support/scene_drives.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -326,6 +327,7 @@ void ScriptedPlayer::PressAction(int inputActionId) {
 RunReport ScriptedPlayer::Play() {
   report.digest = kDigestStart;
   Note(static_cast<std::uint64_t>(seed));
+  if (HasSceneDrive(style.scene)) return DriveDeveloperScene();
   Prepare();
   lastProgress = levelStarted = Time::UnscaledNow();
   while (true) {
@@ -352,6 +354,15 @@ RunReport ScriptedPlayer::Play() {
   report.result = won ? RunReport::Result::Won : RunReport::Result::Lost;
   report.level = highestLevel;
   Note(static_cast<std::uint64_t>(report.level) * 3 + (won ? 1 : 2));
+  return report;
+}
+
+RunReport ScriptedPlayer::DriveDeveloperScene() {
+  Fonts::Use(theme::kFonts);
+  RegisterScenes();
+  const int start = Time::FrameCount();
+  report.result = DriveScene(style.scene) ? RunReport::Result::Won : RunReport::Result::Lost;
+  report.frames = Time::FrameCount() - start;
   return report;
 }
 

@@ -125,6 +125,8 @@ class ScriptedPlayer {
   void HoldAction(int inputActionId, float seconds);
 
   // What the player does.
+  /// A developer scene is driven by a script of its own, which uses each of its controls once.
+  RunReport DriveDeveloperScene();
   void Prepare();
   void AwaitMenu();
   void Act();

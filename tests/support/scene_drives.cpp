@@ -1,0 +1,417 @@
+#include "support/scene_drives.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <numbers>
+#include <string>
+
+#include "engine/application.h"
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/frame.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/devtools/log_viewer/log_viewer.h"
+#include "runlogic/devtools/screen_test/screen_test_navigator.h"
+#include "runlogic/devtools/showcase/demos/casting.h"
+#include "runlogic/devtools/showcase/demos/dash_strike.h"
+#include "runlogic/devtools/showcase/launchers/launchers.h"
+#include "runlogic/devtools/showcase/sprites/effect_catalog_menu.h"
+#include "runlogic/devtools/showcase/sprites/sprite_actors.h"
+#include "runlogic/devtools/tiles/map_tile.h"
+#include "runlogic/devtools/tiles/tile_sandbox.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "scenes/scenes.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+/// Longer than any scene takes to load its data.
+constexpr float kMostLoadingSeconds = 60;
+/// How long a key is held to turn or move something that follows it while it is held.
+constexpr float kHeldKeySeconds = 0.5f;
+/// What a launcher fires is gone again after this long.
+constexpr float kEffectSeconds = 7;
+
+/// One check of a drive: logged as an error when what the control does did not happen.
+class Checks {
+ public:
+  explicit Checks(std::string_view scene) : scene(scene) {}
+
+  void Expect(bool held, std::string_view what) {
+    if (held) return;
+    failed = true;
+    Log::Error("The {} scene: {}", scene, what);
+  }
+
+  bool AllHeld() const { return !failed; }
+
+ private:
+  std::string scene;
+  bool failed = false;
+};
+
+void RunFor(float seconds) {
+  for (const float end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) RunFrame();
+}
+
+bool RunUntilTrue(const std::function<bool()>& condition, float limitSeconds) {
+  for (const float end = Time::UnscaledNow() + limitSeconds; !condition(); RunFrame()) {
+    if (Time::UnscaledNow() >= end) return false;
+  }
+  return true;
+}
+
+void HoldKey(Key key, float seconds) {
+  Input::FeedKey(key, true);
+  RunFor(seconds);
+  Input::FeedKey(key, false);
+  RunFrame();
+}
+
+void Frames(int count) {
+  for (int i = 0; i < count; ++i) RunFrame();
+}
+
+float Height() { return static_cast<float>(Screen::Height()); }
+float Width() { return static_cast<float>(Screen::Width()); }
+
+/// The middle of a rectangle measured from the top left corner, as a point of the screen, which grows upwards.
+Vec2 Middle(const Rect& rect) { return {rect.x + rect.width / 2, Height() - rect.y - rect.height / 2}; }
+
+// The screen test ----------------------------------------------------------------------------------------------------
+
+void DriveScreenTest(Checks& checks) {
+  Ref<ScreenTestNavigator> navigator;
+  checks.Expect(
+      RunUntilTrue(
+          [&] { return (navigator = FindObjectOfType<ScreenTestNavigator>()) && navigator->content->ActiveSelf(); },
+          kMostLoadingSeconds),
+      "the screen shows once the data has loaded");
+  if (!navigator || !navigator->content->ActiveSelf()) return;
+  RunFor(ScreenTestNavigator::kRevealSeconds * 2);
+  const Ref<DieInfoOverlay> overlay = navigator->dieOverlay;
+  Click(navigator->content->GetComponentInChildren<Button>()->GetGameObject());
+  checks.Expect(overlay->IsOpen() && overlay->firstPage->ActiveSelf(),
+                "its button opens a die's card on its first page");
+  PressKey(Key::Tab);
+  checks.Expect(overlay->secondPage->ActiveSelf(), "Tab turns the card to its second page");
+}
+
+// The tile sandbox ---------------------------------------------------------------------------------------------------
+
+/// The sandbox panel's buttons, as rectangles from the top left corner of the screen.
+Rect NeighboursButton() { return {10, 10, 200, 100}; }
+Rect ManualStepButton() { return {10, Height() - 350, 200, 100}; }
+Rect PulseButton() { return {10, Height() - 230, 200, 100}; }
+Rect AdvanceButton() { return {10, Height() - 110, 200, 100}; }
+Rect LinesSwitch() { return {Width() - 210, 30, 200, 50}; }
+Rect RebuildSwitch() { return {Width() - 210, 130, 200, 50}; }
+Rect TakeSnapshotsButton() { return {Width() - 210, Height() - 500, 200, 100}; }
+Rect ClearSnapshotsButton() { return {Width() - 210, Height() - 370, 200, 100}; }
+Rect ResetButton() { return {Width() - 210, Height() - 250, 200, 100}; }
+Rect StartButton() { return {Width() - 210, Height() - 110, 200, 100}; }
+
+void Press(const Rect& rect) { ClickAt(Middle(rect)); }
+
+void DriveTileSandbox(Checks& checks) {
+  Ref<TileSandbox> sandbox;
+  checks.Expect(RunUntilTrue([&] { return (sandbox = FindObjectOfType<TileSandbox>()) && sandbox->IsEnabled(); },
+                             kMostLoadingSeconds),
+                "the sandbox starts once its data has loaded");
+  if (!sandbox || !sandbox->IsEnabled()) return;
+  Frames(2);
+  Press(StartButton());
+  checks.Expect(sandbox->started && !sandbox->allTiles.IsEmpty(), "start lays out every place as a tile");
+  if (!sandbox->started) return;
+  checks.Expect(!sandbox->movers.IsEmpty(), "the movers set out as the sandbox starts");
+
+  for (Ref<MapTile> tile : sandbox->allTiles) tile->neighbours.Clear();
+  Press(NeighboursButton());
+  checks.Expect(sandbox->allTiles.All([](Ref<MapTile> tile) { return !tile->neighbours.IsEmpty(); }),
+                "the first button of the left column builds every tile's neighbours");
+  const int manual = sandbox->manualCount, pulses = sandbox->pulseCount, advances = sandbox->advanceCount;
+  Press(ManualStepButton());
+  checks.Expect(sandbox->manualCount == manual + 1, "a manual step is counted");
+  Press(PulseButton());
+  checks.Expect(sandbox->pulseCount == pulses + 1, "a pulse is counted");
+  Press(AdvanceButton());
+  checks.Expect(sandbox->advanceCount == advances + 1, "an advance is counted");
+
+  const bool lines = sandbox->showNeighbourLines, rebuild = sandbox->autoRebuildNeighbours;
+  Press(LinesSwitch());
+  checks.Expect(sandbox->showNeighbourLines != lines, "the right column's first switch turns the neighbour lines");
+  Press(RebuildSwitch());
+  checks.Expect(sandbox->autoRebuildNeighbours != rebuild, "the second switch turns the rebuilding of moved tiles");
+  Press(TakeSnapshotsButton());
+  checks.Expect(sandbox->allTiles.All([](Ref<MapTile> tile) { return tile->effectSnapshot == tile->effects; }),
+                "taking snapshots copies every tile's effects");
+  Press(ClearSnapshotsButton());
+  checks.Expect(sandbox->allTiles.All([](Ref<MapTile> tile) { return tile->effectSnapshot.IsEmpty(); }),
+                "clearing snapshots empties them");
+  Press(ResetButton());
+  checks.Expect(sandbox->advanceCount == 0, "reset sets the advances back");
+  const int tiles = sandbox->allTiles.Count();
+  // Without a record store set up, the upload sends nothing, and it starts nothing again.
+  Press(StartButton());
+  checks.Expect(sandbox->allTiles.Count() == tiles, "once started, the start button uploads rather than starts again");
+}
+
+// The log viewer ----------------------------------------------------------------------------------------------------
+
+/// Holds the left button and draws a circle round the middle of the screen.
+void DrawCircle() {
+  constexpr float kRadius = 145;
+  constexpr float kStepDegrees = 20;
+  const Vec2 middle = Screen::Size() / 2.0f;
+  MoveMouse(middle + Vec2{kRadius, 0});
+  HoldMouse();
+  for (float angle = kStepDegrees; angle <= 360; angle += kStepDegrees) {
+    const float radians = angle * std::numbers::pi_v<float> / 180;
+    MoveMouse(middle + Vec2{std::cos(radians), std::sin(radians)} * kRadius);
+  }
+  ReleaseMouse();
+}
+
+/// The toolbar runs along the top of the screen, one button after another without a gap, and ends at the close button.
+Vec2 ToolbarButton(const LogViewer& viewer, int place) {
+  return {(2.0f * static_cast<float>(place) + 1) * viewer.size.x, Height() - viewer.size.y};
+}
+
+void DriveLogViewer(Checks& checks) {
+  Ref<LogViewer> viewer;
+  checks.Expect(RunUntilTrue([&] { return static_cast<bool>(viewer = FindObjectOfType<LogViewer>()); }, 5),
+                "the scene holds a log viewer");
+  if (!viewer) return;
+  RunFor(1);
+  DrawCircle();
+  Frames(2);
+  checks.Expect(viewer->isOpen, "a circle drawn with the left button held opens the viewer");
+  if (!viewer->isOpen) return;
+  checks.Expect(viewer->entries.Count() > 0, "the lines of both threads are stored");
+
+  struct Toggle {
+    int place;
+    bool LogViewer::* value;
+    const char* name;
+  };
+  static constexpr Toggle kToggles[] = {
+      {1, &LogViewer::collapse, "collapse"},       {2, &LogViewer::clearOnSceneLoad, "clear on load"},
+      {3, &LogViewer::showTimeColumn, "time"},     {4, &LogViewer::showSceneColumn, "scene"},
+      {5, &LogViewer::showMemoryColumn, "memory"}, {6, &LogViewer::showFpsColumn, "frame rate"}};
+  for (const Toggle& toggle : kToggles) {
+    const bool before = (*viewer).*toggle.value;
+    ClickAt(ToolbarButton(*viewer, toggle.place));
+    checks.Expect((*viewer).*toggle.value != before, fmt::format("the {} button turns its option", toggle.name));
+  }
+  // The search field lies along the bottom of its box, and takes the keys from the frame after the click on it.
+  constexpr float kFieldAboveTheBottom = 8;
+  ClickAt(ToolbarButton(*viewer, 7) - Vec2{0, viewer->size.y - kFieldAboveTheBottom});
+  Frames(2);
+  TypeText("worker");
+  Frames(2);
+  checks.Expect(viewer->searchText == "worker", "what is typed into the search field is searched for");
+  Application::SetClipboard("");
+  ClickAt(ToolbarButton(*viewer, 8));
+  checks.Expect(!Application::Clipboard().empty(), "the copy button copies the chosen line, or says there is none");
+  ClickAt(ToolbarButton(*viewer, 9));
+  checks.Expect(Files::Exists(LogViewer::ExportPath()), "the save button writes the stored lines to a file");
+  ClickAt(ToolbarButton(*viewer, 0));
+  checks.Expect(viewer->entries.Count() <= 1, "the clear button empties the list");
+  ClickAt(ToolbarButton(*viewer, 10));
+  checks.Expect(viewer->currentView == 2, "the information button opens the information page");
+}
+
+// The showcases ------------------------------------------------------------------------------------------------------
+
+Ref<GameObject> MiddleDummy() { return GameObject::Find("Middle dummy"); }
+
+bool Appears(std::string_view name, float seconds = 8) {
+  return RunUntilTrue([&] { return static_cast<bool>(GameObject::Find(name)); }, seconds);
+}
+
+int ParticleSystems() { return FindObjectsOfType<ParticleSystem>().Count(); }
+
+/// Fires at the middle dummy with the left button: something that gives off particles appears.
+void ExpectFiring(Checks& checks, std::string_view what) {
+  const int before = ParticleSystems();
+  Click(MiddleDummy());
+  Frames(2);
+  checks.Expect(ParticleSystems() > before, fmt::format("the left button {}", what));
+  RunFor(kEffectSeconds);
+}
+
+/// A pair of keys steps the selector back and on.
+void ExpectChoosing(Checks& checks, Ref<EffectSelector> selector, Key back, Key on) {
+  const int first = selector->index;
+  PressKey(on);
+  checks.Expect(selector->index != first, "the key that chooses the next entry moves on");
+  PressKey(back);
+  checks.Expect(selector->index == first, "the key that chooses the entry before goes back");
+}
+
+void DriveTurret(Checks& checks) {
+  const auto turret = FindObjectOfType<TurretLauncher>();
+  const Quat facing = turret->GetTransform()->Rotation();
+  HoldKey(Key::A, kHeldKeySeconds);
+  const Quat turned = turret->GetTransform()->Rotation();
+  checks.Expect(turned != facing, "A turns the turret");
+  HoldKey(Key::D, kHeldKeySeconds);
+  checks.Expect(turret->GetTransform()->Rotation() != turned, "D turns the turret");
+  ExpectChoosing(checks, turret, Key::Q, Key::E);
+  ExpectFiring(checks, "fires the turret");
+}
+
+void DriveLauncher(Checks& checks) {
+  ExpectChoosing(checks, FindObjectOfType<EffectLauncher>(), Key::A, Key::D);
+  ExpectFiring(checks, "launches a projectile");
+}
+
+void DriveCycler(Checks& checks) {
+  ExpectChoosing(checks, FindObjectOfType<EffectSpawnCycler>(), Key::Q, Key::E);
+  ExpectFiring(checks, "shows the chosen effect");
+}
+
+void DriveSpawner(Checks& checks) {
+  ExpectChoosing(checks, FindObjectOfType<MouseEffectSpawner>(), Key::A, Key::D);
+  ExpectFiring(checks, "places the chosen effect under the mouse");
+}
+
+void DriveCast(Checks& checks) {
+  const auto aim = FindObjectOfType<AimAndFireController>();
+  const auto attacks = GameObject::Find("Attacks");
+  const std::string first = aim->effectName;
+  // The list of attacks opens at a click, with a button for each; the second chooses the second attack.
+  const auto dropdown = attacks ? attacks->GetComponentInChildren<Dropdown>() : nullptr;
+  if (dropdown && dropdown->Options().Count() > 1) {
+    Click(dropdown);
+    const std::string second = dropdown->Options()[1];
+    const auto option = FindObjectsOfType<Button>().Find([&](Ref<Button> button) {
+      const auto label = button->GetComponentInChildren<TextLabel>();
+      return button->GetGameObject()->ActiveInHierarchy() && label && label->GetText() == second;
+    });
+    if (option) Click(option);
+  }
+  checks.Expect(aim->effectName != first, "the list chooses another attack");
+  Hover(MiddleDummy());
+  HoldMouse(MouseButton::Right);
+  Click(MiddleDummy());
+  ReleaseMouse(MouseButton::Right);
+  checks.Expect(Appears(aim->effectName), "the left button casts the chosen attack while the right aims");
+  RunFor(kEffectSeconds);
+}
+
+void DriveDash(Checks& checks) {
+  const auto dash = FindObjectOfType<DashStrike>();
+  const Vec3 start = dash->GetTransform()->Position();
+  Click(MiddleDummy());
+  checks.Expect(Distance(dash->GetTransform()->Position(), start) > dash->distance / 2, "the left button dashes");
+  checks.Expect(static_cast<bool>(GameObject::Find("Dasher ghost")), "the dash leaves an afterimage");
+  RunFor(1);
+}
+
+void DriveGun(Checks& checks) {
+  Hover(MiddleDummy());
+  HoldMouse();
+  checks.Expect(Appears("Blast"), "the held left button fires particles that strike");
+  ReleaseMouse();
+  RunFor(3);
+}
+
+void DriveCreature(Checks& checks) { checks.Expect(Appears("Piece"), "the creature bursts into pieces on its own"); }
+
+void DriveCatalog(Checks& checks) {
+  const auto menu = EffectCatalogMenu::Instance();
+  RunFor(1);
+  const bool spiralBefore = static_cast<bool>(menu->variantList->Find("Spiral"));
+  const auto category = menu->categoryList->Find("Fading");
+  if (category) Click(category);
+  RunFor(2);
+  checks.Expect(category && !spiralBefore && menu->variantList->Find("Spiral"), "a category shows its own variants");
+  const auto variant = menu->variantList->Find("Spiral");
+  if (variant) Click(variant);
+  const auto material = GameObject::Find("Effects")->GetComponentInChildren<SpriteRenderer>()->GetMaterial();
+  checks.Expect(variant && material->GetFloat("spiralFade") > 0, "a variant drives the chosen effect");
+  Click(menu->modeGraphics[1]);
+  checks.Expect(static_cast<bool>(GameObject::Find("Lighting")), "the lit mode brings the lights in");
+  for (const Ref<Slider>& slider : {menu->firstSlider, menu->secondSlider}) {
+    checks.Expect(slider->GetGameObject()->ActiveInHierarchy(), "the chosen variant shows its sliders");
+    if (!slider->GetGameObject()->ActiveInHierarchy()) continue;
+    const float before = slider->Value();
+    const Vec2 middle = ScreenPointOf(slider);
+    const float reach = slider->GetTransform().As<RectTransform>()->Size().x / 3;
+    DragMouse(middle, middle + Vec2{before > (slider->minValue + slider->maxValue) / 2 ? -reach : reach, 0});
+    checks.Expect(slider->Value() != before, "a slider follows the drag");
+  }
+}
+
+void DriveMeadow(Checks& checks) {
+  using enum SpriteCharacterController::Motion;
+  const auto walker = FindObjectOfType<SpriteCharacterController>();
+  const Vec3 start = walker->GetTransform()->Position();
+  HoldKey(Key::D, kHeldKeySeconds);
+  const Vec3 right = walker->GetTransform()->Position();
+  checks.Expect(right.x > start.x, "D runs to the right");
+  HoldKey(Key::A, kHeldKeySeconds);
+  checks.Expect(walker->GetTransform()->Position().x < right.x, "A runs to the left");
+  RunFor(1);
+  PressKey(Key::Space);
+  checks.Expect(RunUntilTrue([&] { return walker->motion == Jump; }, 3), "Space jumps");
+  checks.Expect(RunUntilTrue([&] { return walker->motion == Idle; }, 3), "the walker lands and stands again");
+}
+
+/// The showcases load nothing, so their drives begin a few frames in.
+template <void (*Drive)(Checks&)>
+void Showcase(Checks& checks) {
+  Frames(3);
+  Drive(checks);
+}
+
+const std::map<std::string_view, void (*)(Checks&)>& Drives() {
+  static const std::map<std::string_view, void (*)(Checks&)> drives{
+      {"screen-test", &DriveScreenTest},
+      {"tile-sandbox", &DriveTileSandbox},
+      {"log-viewer", &DriveLogViewer},
+      {"showcase-turret", &Showcase<&DriveTurret>},
+      {"showcase-launcher", &Showcase<&DriveLauncher>},
+      {"showcase-cycler", &Showcase<&DriveCycler>},
+      {"showcase-spawner", &Showcase<&DriveSpawner>},
+      {"showcase-cast", &Showcase<&DriveCast>},
+      {"showcase-dash", &Showcase<&DriveDash>},
+      {"showcase-gun", &Showcase<&DriveGun>},
+      {"showcase-creature", &Showcase<&DriveCreature>},
+      {"showcase-catalog", &Showcase<&DriveCatalog>},
+      {"showcase-meadow", &Showcase<&DriveMeadow>},
+  };
+  return drives;
+}
+
+}  // namespace
+
+bool HasSceneDrive(std::string_view scene) { return Drives().contains(scene); }
+
+bool IsShownOnPurpose(std::string_view scene, std::string_view line) {
+  // The log viewer's scene logs errors from both of its threads, so that the viewer has them to show.
+  return scene == "log-viewer" && line.starts_with("An error from the ");
+}
+
+bool DriveScene(std::string_view scene) {
+  Checks checks(scene);
+  LoadFirstScene(scene);
+  RunFrame();
+  Drives().at(scene)(checks);
+  return checks.AllHeld();
+}
+
+}  // namespace pebblor
