@@ -21,6 +21,7 @@
 #include "runlogic/data/items/status_effect_table.h"
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/place_table.h"
+#include "runlogic/data/texts/codex_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
@@ -54,13 +55,19 @@
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/board/cell_overlay_info_panel.h"
+#include "runlogic/ui/screens/codex/codex_category.h"
+#include "runlogic/ui/screens/codex/codex_launcher.h"
+#include "runlogic/ui/screens/codex/codex_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
 #include "runlogic/ui/screens/map/place_panels.h"
+#include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
+#include "runlogic/ui/screens/rewards/subject_carousel.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
+#include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
 #include "runlogic/ui/screens/statuses/status_grid.h"
 #include "scenes/input_bindings.h"
 #include "support/run_fixture.h"
@@ -491,6 +498,20 @@ TEST_F(BoardScreen, FocusingTheSceneKeepsTheFocusAtAPlaceWithoutOneAndDropsItWhe
   EXPECT_EQ(screen->focusGroup, lineupFocus);
   focusScene(AssetKind::SceneC);
   EXPECT_FALSE(screen->focusGroup);
+}
+
+TEST_F(BoardScreen, AChoiceShownAmongTheRewardsOpensTheCodexAtThatChoice) {
+  Begin({{}, {}, {}});
+  const Ref<PlaceDefinition> well = PlaceTable::places.At("the-deep-well");
+  ASSERT_TRUE(well);
+  // No choice has been made yet, so the book lists both.
+  screen->codex->ShowPageFor(well, AssetKind::SceneA);
+  // The only entry, and so the first, is the place's second choice.
+  const Ref<SubjectCarousel> carousel = screen->rewardPreview->panel->carousel;
+  carousel->ShowEntries({CodexTable::Get(well, EnumName(CodexCategory::SecondChoice))});
+  carousel->Confirm();
+  ASSERT_TRUE(screen->codex->IsOpen());
+  EXPECT_EQ(screen->codex->codexPanel->CurrentEntry()->Category(), CodexCategory::SecondChoice);
 }
 
 // A group that is not met as a whole shows each member's part: which way to lean, or that it is not yet met.
