@@ -18,10 +18,13 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/data/run/place_table.h"
 #include "runlogic/devtools/log_viewer/log_viewer.h"
+#include "runlogic/devtools/overlay/developer_overlay.h"
 #include "runlogic/devtools/screen_test/screen_test_navigator.h"
 #include "runlogic/devtools/showcase/demos/casting.h"
 #include "runlogic/devtools/showcase/demos/dash_strike.h"
@@ -30,7 +33,18 @@
 #include "runlogic/devtools/showcase/sprites/sprite_actors.h"
 #include "runlogic/devtools/tiles/map_tile.h"
 #include "runlogic/devtools/tiles/tile_sandbox.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/map/editor/route_editor_panel.h"
+#include "runlogic/map/editor/route_map_list.h"
+#include "runlogic/map/editor/route_widgets.h"
+#include "runlogic/map/model/run_map.h"
+#include "runlogic/save/archive.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/ui/framework/widgets/small_panels.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/title/save_slot_panel.h"
+#include "runlogic/ui/screens/title/save_slot_widget.h"
 #include "scenes/scenes.h"
 #include "support/user_input.h"
 
@@ -233,6 +247,126 @@ void DriveLogViewer(Checks& checks) {
   checks.Expect(viewer->currentView == 2, "the information button opens the information page");
 }
 
+// The route editor ---------------------------------------------------------------------------------------------------
+
+/// A button of the editor's column, by its middle measured from the top left corner.
+void ClickColumn(float x, float y) { ClickAt({x, Height() - y}); }
+
+constexpr float kColumnX = 110;
+constexpr float kGrantsX = 410;
+
+Ref<Button> ButtonCaptioned(std::string_view caption) {
+  return FindObjectsOfType<Button>().Find([&](Ref<Button> button) {
+    const auto label = button->GetComponentInChildren<TextLabel>();
+    return button->GetGameObject()->ActiveInHierarchy() && label && label->GetText() == caption;
+  });
+}
+
+/// Chooses the first save slot, as the scene asks before anything else.
+bool ChooseSlot(Checks& checks, Ref<DeveloperOverlay> overlay) {
+  const Ref<SaveSlotPanel> slots = overlay->saveSlotPanel;
+  checks.Expect(RunUntilTrue(
+                    [&] {
+                      return slots->IsShown() && !slots->widgets.IsEmpty() &&
+                             IsReachable(slots->widgets.First()->selectToggle);
+                    },
+                    kMostLoadingSeconds),
+                "the save slots are offered once the data has loaded");
+  if (!slots->IsShown() || slots->widgets.IsEmpty() || !IsReachable(slots->widgets.First()->selectToggle)) return false;
+  // A slot's toggle chooses it, and the load button opens it.
+  Click(slots->widgets.First()->selectToggle);
+  Click(slots->loadButton);
+  Frames(2);
+  checks.Expect(overlay->slotChosen && GameManager::Instance()->currentSave,
+                "a slot's toggle and the load button open the slot");
+  return overlay->slotChosen;
+}
+
+/// Links one place to another, holding the link key for the second click. The area's handle lies over the start, so
+/// the link is drawn between two places inside.
+void DrawLinks(Checks& checks, Ref<RouteEditorPanel> editor) {
+  const Ref<RunMap> map = editor->CurrentMap;
+  const List<Ref<MapNodeView>> inside = editor->NodeViews.Where([&](const Ref<MapNodeView>& view) {
+    return view != editor->StartView && view != editor->EndView && view->place->kind != PlaceKind::Landmark &&
+           IsReachable(view);
+  });
+  checks.Expect(inside.Count() >= 2, "the map's places can be clicked");
+  if (inside.Count() < 2) return;
+  Click(inside[0]);
+  checks.Expect(editor->SelectedView == inside[0], "a click chooses a place");
+  Input::FeedKey(Key::L, true);
+  Frames(1);
+  checks.Expect(editor->LinkMode, "the link key holds the link mode");
+  Click(inside[1]);
+  Input::FeedKey(Key::L, false);
+  Frames(1);
+  checks.Expect(!editor->LinkMode, "letting the link key go ends the link mode");
+  checks.Expect(!map->assignments.IsEmpty(), "a click in the link mode links the chosen place to the clicked one");
+}
+
+void DriveRouteEditor(Checks& checks) {
+  const auto overlay = FindObjectOfType<DeveloperOverlay>();
+  checks.Expect(static_cast<bool>(overlay), "the scene holds the editor");
+  if (!overlay || !ChooseSlot(checks, overlay)) return;
+  const Ref<RouteEditorPanel> editor = overlay->routeEditor;
+  // The catalogue goes into the data folder rather than over the game's own table.
+  overlay->catalogueOutputPath = Files::Combine(Files::DataFolder(), "run_maps.json");
+
+  ClickColumn(kColumnX, 60);
+  checks.Expect(overlay->nodesBuilt && !editor->NodeViews.IsEmpty(), "the first button builds the places");
+  ClickColumn(kColumnX, 60);
+  checks.Expect(overlay->notificationCount == 1, "then it shows what opened, and counts it");
+  editor->Zoom = 2;
+  ClickColumn(kColumnX, 170);
+  checks.Expect(editor->Zoom <= 1, "the view is reset");
+  ClickColumn(kColumnX, 255);
+  checks.Expect(overlay->forwardBuilt && !overlay->RoutesByStart().IsEmpty(), "the opening maps are built");
+  ClickColumn(kColumnX, 335);
+  checks.Expect(overlay->returnBuilt, "the follow-up maps are built");
+
+  const auto entry = editor->MapList->entries.IsEmpty() ? nullptr : editor->MapList->entries.First();
+  if (entry) Click(entry);
+  checks.Expect(entry && editor->CurrentMap, "a map of the list opens on the board");
+  if (!editor->CurrentMap) return;
+  const Ref<RunMap> map = editor->CurrentMap;
+  DrawLinks(checks, editor);
+  ClickColumn(kColumnX, 855);
+  checks.Expect(map->enabled, "a map is enabled");
+  ClickColumn(kColumnX, 905);
+  checks.Expect(map->randomOpening, "a map is marked as a random opening");
+  ClickColumn(kColumnX, 1005);
+  checks.Expect(editor->MarkersShown, "the markers show");
+  ClickColumn(kColumnX, 1065);
+  checks.Expect(editor->NamesShown, "the names show");
+
+  ClickColumn(kColumnX, 425);
+  checks.Expect(RunUntilTrue([&] { return Files::Exists(overlay->catalogueOutputPath); }, kMostLoadingSeconds),
+                "the catalogue is saved");
+  Frames(2);
+
+  const int links = map->assignments.Count();
+  ClickColumn(kColumnX, 745);
+  checks.Expect(overlay->confirmClear, "clearing the links asks first");
+  ClickColumn(160, 745);
+  checks.Expect(!overlay->confirmClear && map->assignments.Count() == links, "keep leaves the links");
+  ClickColumn(kColumnX, 745);
+  ClickColumn(60, 745);
+  checks.Expect(map->assignments.IsEmpty(), "clear takes the links away");
+
+  const int start = overlay->forwardIndex;
+  if (const auto next = ButtonCaptioned(">")) Click(next);
+  checks.Expect(overlay->forwardIndex == start + 1, "the arrow on shows the next start place's maps");
+  if (const auto back = ButtonCaptioned("<")) Click(back);
+  checks.Expect(overlay->forwardIndex == start, "the arrow back shows the start place before");
+  ClickColumn(kColumnX, 645);
+  checks.Expect(overlay->showReturn, "the list switches to the follow-up maps");
+
+  const Ref<SaveData> save = GameManager::Instance()->currentSave;
+  const std::string before = Archive::ToJson(*save).Dump();
+  ClickColumn(kGrantsX, 210);
+  checks.Expect(Archive::ToJson(*save).Dump() != before, "the first grant changes the save's progression");
+}
+
 // The showcases ------------------------------------------------------------------------------------------------------
 
 Ref<GameObject> MiddleDummy() { return GameObject::Find("Middle dummy"); }
@@ -383,6 +517,7 @@ const std::map<std::string_view, void (*)(Checks&)>& Drives() {
       {"screen-test", &DriveScreenTest},
       {"tile-sandbox", &DriveTileSandbox},
       {"log-viewer", &DriveLogViewer},
+      {"route-editor", &DriveRouteEditor},
       {"showcase-turret", &Showcase<&DriveTurret>},
       {"showcase-launcher", &Showcase<&DriveLauncher>},
       {"showcase-cycler", &Showcase<&DriveCycler>},

@@ -1,5 +1,6 @@
 #include "engine/core/files.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -173,6 +174,18 @@ TEST_F(RouteEditorScene, TheRouteKeysZoomWithinLimitsAndHoldLinkMode) {
   EXPECT_LT(editor->Content->LocalPosition().x, 0) << "The board moves against the stick";
   ClickOverlay(110, 170);
   EXPECT_EQ(editor->Content->LocalPosition().x, 0) << "Reset the view";
+}
+
+TEST_F(RouteEditorScene, TheLinkKeyAndTheWheelReachTheEditorFromTheDevices) {
+  Input::FeedKey(Key::L, true);
+  RunFrame();
+  EXPECT_TRUE(editor->LinkMode) << "The editor's own keys are on while it is open";
+  Input::FeedKey(Key::L, false);
+  RunFrame();
+  EXPECT_FALSE(editor->LinkMode);
+  MoveMouse(Screen::Size() / 2.0f);
+  TurnWheel(1);
+  EXPECT_GT(editor->Zoom, 1);
 }
 
 TEST_F(RouteEditorScene, TheFirstButtonBuildsThePlacesThenCountsTheNotices) {

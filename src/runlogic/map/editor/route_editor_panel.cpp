@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input_action.h"
+#include "engine/input/player_input.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/immediate_gui.h"
@@ -13,6 +14,7 @@
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/devtools/overlay/place_content_panel.h"
 #include "runlogic/framework/input_manager.h"
+#include "runlogic/input/action_names.h"
 #include "runlogic/map/editor/route_map_list.h"
 #include "runlogic/map/editor/route_widgets.h"
 #include "runlogic/map/model/run_map.h"
@@ -42,8 +44,24 @@ void RouteEditorPanel::Open(Ref<InputAction> panAction) {
   Area->Hide();
   Area->SetChangedCallback({this, &RouteEditorPanel::RecomputeWayPlaces});
   InputManager::Instance()->AddListener(this);
+  SetToolKeys(true);
   SetLinkMode(false);
   InfoPanel->Init();
+}
+
+void RouteEditorPanel::OnDestroy() { SetToolKeys(false); }
+
+void RouteEditorPanel::SetToolKeys(bool on) {
+  // The link key, the wheel's zoom and the other keys of the editor sit in an action map of their own, beside the
+  // scheme's map that the input manager switches, so they are switched on for as long as the editor is open.
+  const Ref<PlayerInput> input = InputManager::HasInstance() ? InputManager::Instance()->playerInput : nullptr;
+  const Ref<InputActionMap> tools = input ? input->actions->FindActionMap(action_names::kPlanetPathToolMap) : nullptr;
+  if (!tools) return;
+  if (on) {
+    tools->Enable();
+  } else {
+    tools->Disable();
+  }
 }
 
 void RouteEditorPanel::Build() {

@@ -35,6 +35,7 @@ class RouteEditorPanel : public UiPanel, public IInputListener {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
   void Open(Ref<InputAction> panAction);
   void Build();
@@ -101,6 +102,8 @@ class RouteEditorPanel : public UiPanel, public IInputListener {
   bool MarkersShown = false;
 
  private:
+  /// Switches the editor's own keys on or off.
+  static void SetToolKeys(bool on);
   void AddNodeView(Ref<PlaceDefinition> place, const Ref<Prefab>& prefab);
   void RenumberOnce(Ref<MapNodeAssignment> record, List<Ref<MapNodeAssignment>>& visited);
   void SetSelected(const Ref<MapNodeView>& view, bool selected);
