@@ -367,6 +367,37 @@ void DriveRouteEditor(Checks& checks) {
   checks.Expect(Archive::ToJson(*save).Dump() != before, "the first grant changes the save's progression");
 }
 
+// The gallery ------------------------------------------------------------------------------------------------------
+
+/// Each tab below the pages shows its own page, and rings itself alone.
+void DriveGallery(Checks& checks) {
+  Frames(3);
+  const Ref<GameObject> tabs = GameObject::Find("Tabs");
+  checks.Expect(tabs && tabs->GetTransform()->ChildCount() > 1, "the gallery has a row of tabs");
+  if (!tabs) return;
+  const Ref<Transform> row = tabs->GetTransform();
+  const auto ringOf = [](Ref<Transform> tab) {
+    for (int i = 0; i < tab->ChildCount(); ++i) {
+      if (tab->GetChild(i)->GetGameObject()->name == "Focus ring") return tab->GetChild(i)->GetGameObject();
+    }
+    return Ref<GameObject>();
+  };
+  for (int tab = row->ChildCount() - 1; tab >= 0; --tab) {
+    const Ref<GameObject> shown = GameObject::Find("Page");
+    Click(row->GetChild(tab));
+    Frames(2);
+    const Ref<GameObject> page = GameObject::Find("Page");
+    checks.Expect(page && page != shown && page->GetTransform()->ChildCount() > 0,
+                  fmt::format("tab {} builds its page afresh", tab + 1));
+    bool ringedAlone = true;
+    for (int other = 0; other < row->ChildCount(); ++other) {
+      const Ref<GameObject> ring = ringOf(row->GetChild(other));
+      ringedAlone = ringedAlone && ring && ring->ActiveSelf() == (other == tab);
+    }
+    checks.Expect(ringedAlone, fmt::format("tab {} alone shows its ring", tab + 1));
+  }
+}
+
 // The showcases ------------------------------------------------------------------------------------------------------
 
 Ref<GameObject> MiddleDummy() { return GameObject::Find("Middle dummy"); }
@@ -532,9 +563,12 @@ const std::map<std::string_view, void (*)(Checks&)>& Drives() {
   return drives;
 }
 
+/// Every page of the gallery opens as a scene of its own, with the same tabs.
+bool IsGallery(std::string_view scene) { return scene == "gallery" || scene.starts_with("gallery-"); }
+
 }  // namespace
 
-bool HasSceneDrive(std::string_view scene) { return Drives().contains(scene); }
+bool HasSceneDrive(std::string_view scene) { return Drives().contains(scene) || IsGallery(scene); }
 
 bool IsShownOnPurpose(std::string_view scene, std::string_view line) {
   // The log viewer's scene logs errors from both of its threads, so that the viewer has them to show.
@@ -545,7 +579,11 @@ bool DriveScene(std::string_view scene) {
   Checks checks(scene);
   LoadFirstScene(scene);
   RunFrame();
-  Drives().at(scene)(checks);
+  if (IsGallery(scene)) {
+    DriveGallery(checks);
+  } else {
+    Drives().at(scene)(checks);
+  }
   return checks.AllHeld();
 }
 
