@@ -146,6 +146,16 @@ TEST_F(Codex, APendingSectionOpensOnceAndTheTakenOptionIsMarked) {
   EXPECT_EQ(codex->codexPanel->CurrentEntry()->Category(), Goal);
 }
 
+TEST_F(Codex, NewsOfAnOptionBeforeAnyPlaceWaitsForTheBook) {
+  Begin();
+  RunManager::Instance()->SetVariable(codex_keys::kChoiceVariable, "1");
+  EXPECT_EQ(codex->PendingCategory(), FirstChoice);
+  EXPECT_TRUE(Listed().IsEmpty());
+  ShowBook("the-deep-well", AssetKind::SceneA, 1, false);
+  codex->Open();
+  EXPECT_EQ(codex->codexPanel->CurrentEntry()->Category(), FirstChoice);
+}
+
 TEST_F(Codex, TheOpenTrackKeepsEveryInputButPauseUntilAStopIsChosen) {
   Begin();
   int stops = 0;

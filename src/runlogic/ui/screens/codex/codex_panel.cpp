@@ -120,7 +120,8 @@ void CodexPanel::Open(Ref<PlaceDefinition> shown, int kind) {
 
 void CodexPanel::Rebuild() {
   currentEntry = nullptr;
-  BuildEntries(place, sceneKind);
+  // News of an option can come before the run has entered a place; the list then waits for the book's place.
+  if (place) BuildEntries(place, sceneKind);
   RefreshChoiceMarks();
 }
 
