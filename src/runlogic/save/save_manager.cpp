@@ -180,6 +180,7 @@ void SaveManager::DeleteSlot(int slot) {
 void SaveManager::DeleteFilesExceptSettings() {
   writes.Finish();
   for (const std::string& path : Files::ListFiles(FolderPath())) {
+    // Only the file's own name is asked, so a data folder whose path holds the word keeps no other file.
     if (!Contains(Files::NameOf(path), kSettingsFileName)) DeleteSaveFile(path);
   }
 }
