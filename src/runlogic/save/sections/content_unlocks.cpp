@@ -31,6 +31,7 @@ void ContentUnlocks::Reset() {
 void ContentUnlocks::AfterLoad(Ref<SaveData> save) {
   Milestones rows = MilestoneTable::listed.Rows();
   rows.SortBy([](Milestone row) { return row->level; });
+  // Asked once: the loop only reaches rows at or below this level and clears rows above it, which leaves it as it is.
   const int highest = HighestLevel();
   for (const auto& row : rows) {
     const bool reached = highest >= row->level;
