@@ -37,6 +37,8 @@ void SteamBootstrap::Awake() {
   currentInstance = this;
   if (everInitialized) throw Error("The Steam API may be started only once per process");
   KeepAcrossScenes(GetGameObject());
+  // A machine without the client library is not a fault of the game, so it is only noted; a library that fails to
+  // start is.
   if (!SteamClient::IsInstalled()) return Log::Debug("The Steam client library is not installed");
 
   if (!SteamClient::SelfTest()) Log::Error("The Steam client library is not of the expected version");
