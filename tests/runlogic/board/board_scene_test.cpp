@@ -1,7 +1,11 @@
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/transform.h"
+#include "runlogic/board/actor/animator_bridge.h"
 #include "runlogic/board/board_variant.h"
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/rules/objects/reactive_board_object.h"
 #include "runlogic/rules/tutorial/tinted_die_actor.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
@@ -53,13 +57,19 @@ TEST_F(Fight, TheGamepadFocusStartsOnTheFirstEmptyCellAndSubmitsIt) {
   EXPECT_THAT(*clicked, ElementsAre(5));
 }
 
-TEST_F(Fight, AGuidedSceneThrowsTintedBodiesOnABoardThatFadesAway) {
+/// The guided scene's board, with its tinted bodies, in place of the fight's.
+Ref<BoardVariant> SwitchToVariant(Fight& fight) {
   GameManager::Instance()->presentationMode = true;
-  board->Unsubscribe();
+  fight.board->Unsubscribe();
   const Ref<BoardVariant> variant = BuildBoardVariant();
-  board = lineup->board = variant;
-  variant->lineup = lineup;
-  encounter->SetBoard(variant);
+  fight.board = fight.lineup->board = variant;
+  variant->lineup = fight.lineup;
+  fight.encounter->SetBoard(variant);
+  return variant;
+}
+
+TEST_F(Fight, AGuidedSceneThrowsTintedBodiesOnABoardThatFadesAway) {
+  const Ref<BoardVariant> variant = SwitchToVariant(*this);
 
   const Ref<Die> die = DieShowing("PlainDew");
   EXPECT_TRUE(die->actor.Is<TintedDieActor>());
@@ -70,6 +80,23 @@ TEST_F(Fight, AGuidedSceneThrowsTintedBodiesOnABoardThatFadesAway) {
   EXPECT_FALSE(cell(0)->clickable);
   RunSeconds(1.2f);
   EXPECT_FALSE(variant->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(Fight, ATintedBodyHopsAudiblyAsItComesUp) {
+  SwitchToVariant(*this);
+  const Ref<DieActor> body = Stand(DieShowing("PlainDew"), cell(1))->actor;
+  ASSERT_TRUE(body.Is<TintedDieActor>());
+
+  const auto hopping = [] {
+    return FindObjectsOfType<AudioSource>().Any([](Ref<AudioSource> source) {
+      return source->IsPlaying() && source->clip && source->clip->name.ends_with(sounds::kHop);
+    });
+  };
+  RunSeconds(1);
+  ASSERT_FALSE(hopping());
+  body->GetAnimator()->Play(body_animator::kEmergeState, 0);
+  RunFrames(3);
+  EXPECT_TRUE(hopping());
 }
 
 }  // namespace
