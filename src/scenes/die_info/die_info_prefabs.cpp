@@ -199,6 +199,7 @@ void AddOverlayButtons(Ref<DieInfoOverlay> overlay, ui::Parent parent) {
   // The lessons' arrows come from these steps beside the two buttons.
   constexpr Vec2 kTabArrow{20, -90};
   constexpr Vec2 kCloseArrow{-30, -70};
+  constexpr float kArrowRoom = 72;
   const auto row = ui::Row(parent, "Buttons").Gap(theme::kSmallGap);
   overlay->listPrompt = ui::Prompt(row, InputActionId::Inspect);
   ui::Spacer(row);
@@ -207,11 +208,15 @@ void AddOverlayButtons(Ref<DieInfoOverlay> overlay, ui::Parent parent) {
                        .Pivot(PivotForArrow(kTabArrow, kSize));
   overlay->tabButton = tab;
   overlay->tabPrompt = ui::Prompt(tab, InputActionId::PadSwitchTab).At(ui::Anchor::TopLeft, {-16, -16});
+  // The arrow that points at the tab stands up and to its right: the close button keeps out of its way.
+  ui::Empty(row, "Beside the tab").Size(kArrowRoom, kSize);
   const auto close = ui::IconButton(row, Glyph::Cross, ui::Look::Secondary, kSize)
                          .Named(std::string(RunTutorial::kInfoCloseName))
                          .Pivot(PivotForArrow(kCloseArrow, kSize));
   overlay->closeButton = close;
   overlay->closePrompt = ui::Prompt(close, InputActionId::Cancel).At(ui::Anchor::TopRight, {-16, -16});
+  // And the one at the close button, up and to its right, stays on the screen.
+  ui::Empty(row, "Beside the close button").Size(kArrowRoom / 2, kSize);
 }
 
 void FitDieInfoOverlay(Ref<DieInfoOverlay> overlay, ui::Parent panel, TraitText traitText) {

@@ -110,8 +110,10 @@ namespace {
 
 template <class Prop>
 Ref<Prop> BuildEndTurnAs(ui::Parent parent) {
-  const auto column =
-      ui::Column(parent, "End turn").Width(280).Gap(kSmallGap).At(ui::Anchor::BottomRight, {kMargin, 28});
+  // The corner holds the prop, which stands at its own middle, so that the tutorials' arrow, a step below that,
+  // points into its button.
+  const auto corner = ui::Column(parent, "End turn corner").At(ui::Anchor::BottomRight, {kMargin, 28});
+  const auto column = ui::Column(corner, "End turn").Width(280).Gap(kSmallGap);
   const auto prop = column.Add<Prop>();
   const auto state = ui::Row(column).Centered();
   prop->turnPanel = state.Add<EncounterCounterPanel>();

@@ -29,7 +29,9 @@ ui::Widget<LineupDieSlot> BuildLineupSlot(ui::Parent grid) {
   const auto place = ui::Empty(grid, "Party place").Size(kSlotSize);
   const auto slot = With<LineupDieSlot>(place);
   ui::Well(place, "Free place").Fill();
-  slot->card = BuildDieSummaryCard(place).Fill();
+  // The card stands at its top edge, so that the party lesson's arrow, which comes from below, points into it.
+  constexpr Vec2 kTopEdge{0.5f, 1};
+  slot->card = BuildDieSummaryCard(place).Fill().Pivot(kTopEdge);
   const auto markers = ui::Row(place, "Upgrade options").Gap(4).At(ui::Anchor::Bottom, {0, -kMarkerSize / 2});
   for (int i = 0; i < kMarkers; ++i) {
     const auto marker = ui::Icon(markers, kMarkerSize, Glyph::Dot);

@@ -26,6 +26,8 @@ constexpr int kColumns = 4;
 constexpr Vec2 kDieSlotSize{212, 210};
 constexpr Vec2 kEntryCardSize{286, 176};
 constexpr float kClassIcon = 44;
+/// The top middle of an element, where the tutorial arrows that come from below measure their steps from.
+constexpr Vec2 kTopEdge{0.5f, 1};
 
 ui::Widget<Image> AddFrame(ui::Parent card, Color color, float width) {
   const auto frame = ui::Box(card, color).Fill();
@@ -58,7 +60,8 @@ ui::Widget<DieSlotPanel> BuildDieSlot(ui::Parent parent) {
 }
 
 Ref<DieEntryCard> BuildDieEntryCard(ui::Parent parent) {
-  const auto card = With<DieEntryCard>(ui::Card(parent, "Party die").Gap(0).Pad(12));
+  // It stands at its top edge, so that the gear lesson's arrow, which comes from below, points into the card.
+  const auto card = With<DieEntryCard>(ui::Card(parent, "Party die").Gap(0).Pad(12).Pivot(kTopEdge));
   const auto pictures = ui::Row(card).Centered().Grow();
   const auto portrait = ui::Icon(pictures, 96);
   card->portrait = portrait;
