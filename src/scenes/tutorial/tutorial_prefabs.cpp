@@ -5,6 +5,7 @@
 #include "runlogic/presentation/props/animated_prop.h"
 #include "runlogic/tutorial/guided_step.h"
 #include "runlogic/tutorial/run_tutorial.h"
+#include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
@@ -34,6 +35,16 @@ constexpr std::string_view kClickKey = "TutorialClickToGoOn";
 /// The guide's name among the speakers of the dialogue table; beside its lines it shows its lantern.
 constexpr std::string_view kGuideSpeaker = "Guide";
 
+/// Lets a message stand, first, at its usual place and otherwise wherever it covers least of what it speaks of:
+/// below the cards, beside the board, at the lower left or in the middle.
+void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
+  using Place = MessagePlacement::Place;
+  const auto placement = card.Add<MessagePlacement>();
+  placement->places = {Place{{0.5f, 0}, usual},     Place{{0.5f, 1}, {0, 300}}, Place{{1, 0.5f}, {24, 60}},
+                       Place{{0, 0.5f}, {24, -40}}, Place{{0, 0}, {24, 24}},    Place{{1, 0}, {24, 200}},
+                       Place{{0.5f, 0.5f}, {0, 0}}};
+}
+
 Ref<PromptedTextBox> BuildTextBox(ui::Parent parent) {
   const auto column = ui::Column(parent, "Text").Gap(theme::kSmallGap).Grow();
   const auto box = column.Add<PromptedTextBox>();
@@ -51,6 +62,7 @@ Ref<PromptedMessagePanel> BuildMessage(ui::Parent parent, int number) {
                         .Height(kBoxHeight)
                         .At(ui::Anchor::Bottom, kRunBoxPlace);
   const auto panel = card.Add<PromptedMessagePanel>();
+  AddPlaces(card, kRunBoxPlace);
   panel->textBoxes.Add(BuildTextBox(card));
   panel->confirmButton = ui::HoldToConfirm(card, kHoldKey);
   card.Hidden();
@@ -66,6 +78,7 @@ Ref<Box> BuildLinedMessage(ui::Parent parent, int lines) {
                         .Pad(theme::kLargeGap)
                         .Gap(theme::kSmallGap);
   const auto box = card.Add<Box>();
+  AddPlaces(card, kBoxPlace);
   Ref<LocalizedLabel> labels[3];
   for (int i = 0; i < lines; ++i)
     labels[i] = ui::Label(card, {}, i == 0 ? theme::kStrong : theme::kBody).Width(kLineWidth);
