@@ -52,7 +52,9 @@ Plays whole runs through the mouse or the gamepad, one for each seed, each in a 
                   game again on the same data folder and play on, as --fresh does, through an ordinary run
   --close-at N    the same, but close the game there
   --scene NAME    start the run in this scene, as the run set-up does
-  --shots DIR     play in a window, and save a picture of each new screen into DIR
+  --shots DIR     play in a window, and save a picture of each new screen and of each lesson of the tutorials
+                  into DIR
+  --shot-size WxH the window's size for the pictures (default 1920x1080)
   --help          show this
 
 Prints one line for each run, with the memory the process holds at its end (rss_mb), and a summary last.
@@ -101,6 +103,14 @@ Arguments Parse(int argc, char** argv) {
       arguments.style.scene = value();
     } else if (option == "--shots") {
       arguments.style.shotsFolder = value();
+    } else if (option == "--shot-size") {
+      const std::string size = value();
+      const auto cross = size.find('x');
+      const auto width = TryParseInt(size.substr(0, cross));
+      const auto height = cross == std::string::npos ? std::nullopt : TryParseInt(size.substr(cross + 1));
+      if (!width || !height || *width < 1 || *height < 1) throw std::runtime_error("--shot-size needs WIDTHxHEIGHT");
+      arguments.style.shotWidth = *width;
+      arguments.style.shotHeight = *height;
     } else if (option == "--help") {
       arguments.showHelp = true;
     } else {

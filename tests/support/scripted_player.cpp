@@ -1,4 +1,5 @@
 #include "support/scripted_player.h"
+#include "support/lesson_layout.h"
 
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
@@ -11,6 +12,7 @@
 #include "engine/backend/desktop/desktop_backend.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/frame.h"
 #include "engine/input/input.h"
@@ -99,7 +101,6 @@ constexpr float kAfterPress = 1;
 constexpr float kHoldSeconds = 3;
 /// How long the player looks at a new screen, which settles meanwhile, before it acts there or takes its picture.
 constexpr float kShotDelay = 1.5f;
-constexpr Resolution kShotSize{1920, 1080};
 constexpr std::uint64_t kDigestPrime = 1099511628211ull;
 constexpr std::uint64_t kDigestStart = 14695981039346656037ull;
 /// The name of the frame that the interface puts round the item with the focus.
@@ -199,7 +200,8 @@ void UnlockEverything(Ref<SaveData> save) {
 
 ScriptedPlayer::ScriptedPlayer(PlayStyle style, int seed) : style(std::move(style)), seed(seed), hands(seed) {
   if (!this->style.shotsFolder.empty()) {
-    window = std::make_unique<DesktopBackend>(DesktopOptions{"Pebblor", kShotSize, true});
+    const Resolution size{this->style.shotWidth, this->style.shotHeight};
+    window = std::make_unique<DesktopBackend>(DesktopOptions{"Pebblor", size, true});
     Application::SetBackend(window.get());
     std::filesystem::create_directories(this->style.shotsFolder);
   }
@@ -422,6 +424,7 @@ void ScriptedPlayer::Act() {
   } else if (const auto message = ListeningMessage()) {
     // A tutorial's message may come up while someone speaks, and then takes every press first: it goes by a held
     // submit or a click, whereas a short press only moves the speech on when nothing lies over it.
+    LookAtLesson(/*acting=*/true);
     DismissMessage(message);
   } else if (DialogueManager::HasInstance() && DialogueManager::Instance()->IsBusy()) {
     if (style.gamepad) {
@@ -449,6 +452,7 @@ void ScriptedPlayer::Act() {
       Click(relics->closeButton->GetTransform());
     }
   } else if (const auto marker = TutorialMarker()) {
+    LookAtLesson(/*acting=*/true);
     ObeyMarker(marker);
   } else if (const auto hint = FindObjectOfType<DirectionHint>();
              hint && hint->root->ActiveInHierarchy() && LeadsSomewhere(hint->Direction())) {
@@ -1264,9 +1268,24 @@ void ScriptedPlayer::CountLesson() {
   if (!shown) shown = ListeningMessage();
   if (shown && shown != lastLesson) {
     ++report.lessons;
+    lessonShownAt = report.frames;
+    lessonLookedAt = false;
     if (Traces()) fmt::print(stderr, "  lesson {} at {}: {}\n", report.lessons, Where(), PathOf(shown->GetTransform()));
   }
   lastLesson = shown;
+  if (shown) LookAtLesson(/*acting=*/false);
+}
+
+void ScriptedPlayer::LookAtLesson(bool acting) {
+  // Once the lesson's message has come in and its arrow has found its place, or as the player answers it.
+  constexpr int kSettleFrames = 30;
+  if (lessonLookedAt || !lastLesson || (!acting && report.frames - lessonShownAt < kSettleFrames)) return;
+  lessonLookedAt = true;
+  for (const std::string& fault : LessonLayoutFaults())
+    Log::Error("Lesson {} at {}: {}", report.lessons, Where(), fault);
+  if (!window) return;
+  const std::string name = fmt::format("{:03}-lesson-{:02}-{}.png", ++shots, report.lessons, FileNameOf(Where()));
+  window->SaveScreenshot(Files::Combine(style.shotsFolder, name));
 }
 
 std::uint64_t ScriptedPlayer::ProgressMark(const std::string& where) const {

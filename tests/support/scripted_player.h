@@ -52,8 +52,11 @@ struct PlayStyle {
   bool leaveByClosing = false;
   /// Starts the run in this scene, as the run set-up enters it, rather than from the menu.
   std::string scene;
-  /// With a window: a picture of each new screen goes into this folder.
+  /// With a window: a picture of each new screen, and of each lesson of the tutorials, goes into this folder.
   std::string shotsFolder;
+  /// The window's size for the pictures.
+  int shotWidth = 1920;
+  int shotHeight = 1080;
 };
 
 /// What became of one run.
@@ -151,6 +154,8 @@ class ScriptedPlayer {
   void QuitAndContinue();
   /// Counts a marker or message of a tutorial that has just come up.
   void CountLesson();
+  /// Checks the layout of the lesson on show once it has settled, and takes its picture.
+  void LookAtLesson(bool acting);
   /// Leaves the game at the lesson it was to leave at: true once it is gone, or on its way to the title menu.
   bool Leave();
   bool LeaveIsDue() const;
@@ -198,6 +203,9 @@ class ScriptedPlayer {
   Ref<RunManager> watchedRun;
   /// The marker or message that was counted last, while it is still there.
   Ref<Component> lastLesson;
+  /// The frame at which the last lesson came up, and whether its layout has been looked at once it settled.
+  int lessonShownAt = 0;
+  bool lessonLookedAt = true;
   bool runOver = false;
   /// A run of the run scene that was not the tutorial run has ended.
   bool ordinaryRunOver = false;

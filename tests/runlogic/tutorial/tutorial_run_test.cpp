@@ -54,6 +54,7 @@
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "scenes/input_bindings.h"
+#include "support/lesson_layout.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
 
@@ -108,6 +109,7 @@ class TutorialRun : public RunScene {
     const std::string name = target->GetGameObject()->name;
     EXPECT_LT(glm::length(ScreenPointOf(marker->markerRect) - ScreenPointOf(target)), kArrowReach) << name;
     EXPECT_TRUE(IsReachable(target)) << name << " is covered";
+    for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << name << ": " << fault;
     if (const auto cell = target->GetComponent<Cell>()) EXPECT_TRUE(cell->IsEmpty()) << name;
     if (NeedsToBePointedInto(target)) {
       EXPECT_TRUE(Covers(target.As<RectTransform>(), ScreenPointOf(marker->markerRect))) << name << " is missed";

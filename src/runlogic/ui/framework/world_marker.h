@@ -39,6 +39,9 @@ class WorldMarker : public UiPanel {
   /// Whether the object is what the marker points at or expects, or a part of it.
   bool Marks(Ref<GameObject> object) const;
 
+  /// What the arrow follows.
+  Ref<Transform> Target() const { return target; }
+
   Ref<RectTransform> markerRect;
   Ref<Transform> arrow;
   /// Plays the pulse; a marker without one does not pulse.

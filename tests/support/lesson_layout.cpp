@@ -1,0 +1,101 @@
+#include "support/lesson_layout.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/ui/framework/tutorial_panels.h"
+#include "runlogic/ui/framework/world_marker.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+/// How far, in screen pixels, a point may stray over an element's edge and still count as within it.
+constexpr float kSlack = 2;
+/// Fainter than this, an element cannot be seen.
+constexpr float kLeastAlpha = 0.05f;
+
+/// Where an element lies on the screen.
+struct ScreenBox {
+  Vec2 low;
+  Vec2 high;
+
+  bool Contains(Vec2 point) const {
+    return point.x >= low.x - kSlack && point.y >= low.y - kSlack && point.x <= high.x + kSlack &&
+           point.y <= high.y + kSlack;
+  }
+  bool Overlaps(const ScreenBox& other) const {
+    return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
+  }
+};
+
+ScreenBox BoxOf(const RectTransform& element) {
+  const Rect rect = element.GetRect();
+  const Vec2 corner = element.LocalToScreen(rect.Min());
+  const Vec2 opposite = element.LocalToScreen(rect.Max());
+  return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+bool IsSeen(Ref<Transform> element) {
+  if (!element->GetGameObject()->ActiveInHierarchy()) return false;
+  for (Ref<Transform> each = element; each; each = each->Parent()) {
+    const auto group = each->GetComponent<CanvasGroup>();
+    if (group && group->alpha < kLeastAlpha) return false;
+  }
+  return true;
+}
+
+bool IsWithin(Ref<Transform> element, Ref<Transform> owner) {
+  return owner && (element == owner || element->IsChildOf(owner));
+}
+
+std::string NameOf(Ref<Transform> element) { return element->GetGameObject()->name; }
+
+/// The words of the screen that lie under the point, other than those of the marked element.
+void CheckWords(List<std::string>& faults, Vec2 point, std::string_view part, Ref<Transform> target,
+                Ref<Transform> marker) {
+  for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+    const Ref<Transform> place = label->GetTransform();
+    if (label->GetText().empty() || IsWithin(place, target) || IsWithin(place, marker) || !IsSeen(place)) continue;
+    const auto element = place.As<RectTransform>();
+    if (element && BoxOf(*element).Contains(point)) {
+      faults.Add(fmt::format("the arrow's {} lies on the words \"{}\"", part, label->GetText()));
+    }
+  }
+}
+
+}  // namespace
+
+List<std::string> LessonLayoutFaults() {
+  List<std::string> faults;
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  if (!marker || !marker->markerRect || !IsSeen(marker->GetTransform())) return faults;
+  const Ref<Transform> target = marker->Target();
+  const Vec2 point = ScreenPointOf(marker->markerRect);
+  const auto element = target ? target.As<RectTransform>() : nullptr;
+  if (element && !BoxOf(*element).Contains(point)) {
+    const ScreenBox box = BoxOf(*element);
+    faults.Add(fmt::format("the arrow points at ({:.0f}, {:.0f}), beside {} at ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
+                           point.x, point.y, NameOf(target), box.low.x, box.low.y, box.high.x, box.high.y));
+  }
+  CheckWords(faults, point, "point", target, marker->GetTransform());
+  if (marker->arrow && marker->arrow->ChildCount() > 0) {
+    CheckWords(faults, ScreenPointOf(marker->arrow->GetChild(0)), "head", target, marker->GetTransform());
+  }
+  for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
+    const auto box = message->GetTransform().As<RectTransform>();
+    if (!box || !IsSeen(message->GetTransform())) continue;
+    const ScreenBox covered = BoxOf(*box);
+    if (covered.Contains(point) || (element && covered.Overlaps(BoxOf(*element)))) {
+      faults.Add(fmt::format("{} lies over what the arrow points at, {}", NameOf(message->GetTransform()),
+                             target ? NameOf(target) : "nothing"));
+    }
+  }
+  return faults;
+}
+
+}  // namespace pebblor
