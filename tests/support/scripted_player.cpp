@@ -14,6 +14,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/frame.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -1280,6 +1281,8 @@ void ScriptedPlayer::LookAtLesson(bool acting) {
   // Once the lesson's message has come in and its arrow has found its place, or as the player answers it.
   constexpr int kSettleFrames = 30;
   if (lessonLookedAt || !lastLesson || (!acting && report.frames - lessonShownAt < kSettleFrames)) return;
+  // The pause menu lies over everything while it is open; the lesson is looked at once the game goes on.
+  if (Time::Scale() == 0) return;
   lessonLookedAt = true;
   for (const std::string& fault : LessonLayoutFaults())
     Log::Error("Lesson {} at {}: {}", report.lessons, Where(), fault);
