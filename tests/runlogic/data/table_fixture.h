@@ -10,8 +10,10 @@
 #include "engine/scene/asset.h"
 #include "engine/scene/resources.h"
 #include "runlogic/data/format/record_id.h"
+#include "runlogic/data/format/record_keys.h"
 #include "runlogic/data/format/table_file.h"
 #include "runlogic/data/game_data_root.h"
+#include "runlogic/data/left_out_columns.h"
 #include "support/engine_test.h"
 
 namespace pebblor {
@@ -23,12 +25,23 @@ inline void ReplaceAsset(const std::string& path, const std::string& text) {
   Resources::Register(path, Unowned([path, text]() -> Ref<Asset> { return New<TextAsset>(path, text); }));
 }
 
-/// Gives a table these records, written without their brackets, under the shipped table's defaults.
+/// Gives a table these records, written without their brackets, so that a test writes only the columns it is about.
 inline void ReplaceRecords(const std::string& table, const std::string& records) {
   const std::string path = fmt::format("{}{}.json", TableFile::kFolder, table);
-  const Json shipped = Json::Parse(Files::Read(Files::AssetPath(path)));
-  const bool hasDefaults = shipped.Count() > 0 && shipped[0][kIdKey] == Json(TableFile::kDefaultsId);
-  ReplaceAsset(path, fmt::format("[{}{}]", hasDefaults ? shipped[0].Dump() + "," : "", records));
+  const Json leftOut = Json::Parse(kLeftOutColumns);
+  const Json* filling = leftOut.Find(table);
+  const Json given = Json::Parse(fmt::format("[{}]", records));
+  Json filled = Json::Array();
+  for (Json record : given.Items()) {
+    Json* columns = record.Find(record_key::kProperties);
+    if (filling && columns) {
+      for (const Json::Member& column : filling->Members()) {
+        if (!columns->Has(column.key)) columns->Set(column.key, column.value);
+      }
+    }
+    filled.Add(std::move(record));
+  }
+  ReplaceAsset(path, filled.Dump());
 }
 
 inline void LoadTables() { GameDataRoot::Instance()->LoadAll(); }

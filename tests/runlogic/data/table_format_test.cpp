@@ -52,6 +52,9 @@ TEST(TableFormat, AFailedLoadSaysWhereAndWhy) {
     const char* error;
   } cases[] = {
       {R"([{"id":"a","cols":{"key":{}}}])", R"(record "a", column "title": the column is missing)"},
+      // A first record is a row like any other, and lends the next ones nothing.
+      {R"([{"id":"*","cols":{"key":{},"title":{},"dweller":{"is":false}}},{"id":"a","cols":{"key":{}}}])",
+       R"(record "a", column "title": the column is missing)"},
       {R"([{"id":"a","cols":{"key":{},"title":{},"dweller":{"is":null}}}])",
        R"("dweller": the column must not be empty)"},
       {R"([{"id":"a","cols":{"key":{"num":3}}}])", R"(column "key": the column must be of the kind "text")"},

@@ -40,8 +40,8 @@ std::string JoinSegments(const Json& segments) {
   return text;
 }
 
-Record::Record(const Json& json, const Json& defaults, const CsvTable& texts)
-    : json(json), defaults(defaults), id(NormalizeId(RawId())), translations(texts.Find(id)) {
+Record::Record(const Json& json, const CsvTable& texts)
+    : json(json), id(NormalizeId(RawId())), translations(texts.Find(id)) {
   Require(json, record_key::kProperties);
 }
 
@@ -50,8 +50,7 @@ std::string Record::RawId() const { return Require(json, kIdKey).AsText(); }
 const Json* Record::FindColumn(std::string_view column) const {
   currentColumn = column;
   TableAudit::NoteRead(column);
-  const Json* own = json[record_key::kProperties].Find(column);
-  return own ? own : defaults.Find(column);
+  return json[record_key::kProperties].Find(column);
 }
 
 const Json& Record::Column(std::string_view column) const {

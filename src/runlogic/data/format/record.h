@@ -28,8 +28,8 @@ enum class Segments {
 /// something else than is asked, throws. docs/data.md describes the format.
 class Record {
  public:
-  /// `defaults` holds the columns of records that leave them out; `texts` is the table in the current language.
-  Record(const Json& json, const Json& defaults, const CsvTable& texts);
+  /// `texts` is the table in the current language.
+  Record(const Json& json, const CsvTable& texts);
 
   std::string RawId() const;
   const std::string& Id() const { return id; }
@@ -135,7 +135,6 @@ class Record {
   }
 
   const Json& json;
-  const Json& defaults;
   std::string id;
   const CsvRow* translations = nullptr;
   mutable std::string currentColumn;

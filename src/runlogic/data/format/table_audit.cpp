@@ -5,7 +5,6 @@
 #include "runlogic/data/format/columns.h"
 #include "runlogic/data/format/record_id.h"
 #include "runlogic/data/format/record_keys.h"
-#include "runlogic/data/format/table_file.h"
 
 namespace pebblor {
 
@@ -39,7 +38,6 @@ void TableAudit::EndFile(const Json& records) {
   for (const Json& record : records.Items()) {
     const std::string id = NormalizeId(record[kIdKey].AsText());
     if (!ids.TryAdd(id, true)) current->Report(id, "the id is taken");
-    if (id == TableFile::kDefaultsId) continue;
     for (const Json::Member& column : record[record_key::kProperties].Members()) {
       if (!current->readColumns.Contains(column.key)) {
         current->Report(id, fmt::format("the column \"{}\" is never read", column.key));

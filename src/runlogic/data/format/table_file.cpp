@@ -53,15 +53,11 @@ TableFile TableFile::Localized(std::string_view name, std::string_view textsName
 }
 
 void TableFile::Walk(const void* context, void (*visit)(const void* context, const Record& record)) const {
-  const bool hasDefaults = records.Count() > 0 && records[0].IsObject() && records[0][kIdKey] == Json(kDefaultsId);
-  const Json none;
-  const Json& defaults = hasDefaults ? records[0][record_key::kProperties] : none;
-
   TableAudit::BeginFile(path);
-  for (int index = hasDefaults ? 1 : 0; index < records.Count(); ++index) {
+  for (int index = 0; index < records.Count(); ++index) {
     std::optional<Record> record;
     try {
-      visit(context, record.emplace(records[index], defaults, texts));
+      visit(context, record.emplace(records[index], texts));
     } catch (const Error& error) {
       const std::string column = record ? fmt::format(", column \"{}\"", record->CurrentColumn()) : "";
       throw Error(fmt::format("{}, record {}{}: {}", path, NameOfRecord(records[index], index), column, error.what()));

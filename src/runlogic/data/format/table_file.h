@@ -21,8 +21,6 @@ std::optional<Json> LoadJsonAsset(std::string_view path);
 class TableFile {
  public:
   static constexpr std::string_view kFolder = "tables/";
-  /// The id of a first record that is no row, but holds the columns that the others may leave out.
-  static constexpr std::string_view kDefaultsId = "*";
 
   /// A table without translated texts.
   explicit TableFile(std::string_view name);
