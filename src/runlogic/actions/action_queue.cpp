@@ -154,9 +154,10 @@ int ActionQueue::FindAmongSiblings(GameAction& action, const GameAction& parent)
 
 void ActionQueue::SortReactors() {
   reactors.RemoveIf([](const Ref<IActionReactor>& reactor) { return !reactor.Exists(); });
-  // Statuses raise a throw's extra rolls and change an item's kind, which a die must find done whatever its priority.
+  // By priority; of equal priorities the statuses go first, since they raise a throw's extra rolls before the die
+  // off the board (which shares their priority) queues them. Others of equal priority keep the order they registered.
   reactors.SortBy(
-      [](const Ref<IActionReactor>& reactor) { return std::pair(!reactor.Is<StatusEffect>(), reactor->Priority()); });
+      [](const Ref<IActionReactor>& reactor) { return std::pair(reactor->Priority(), !reactor.Is<StatusEffect>()); });
 }
 
 FloatCoroutine ActionQueue::CreateRunner() {

@@ -105,7 +105,7 @@ TEST_F(Queue, RunsChildrenDepthFirstAfterAllThreePhases) {
   EXPECT_THAT(*log, ElementsAre("A", "A0", "A1", "A1a", "A2", "late", "B"));
 }
 
-TEST_F(Queue, AsksStatusesFirstAndThenByPriorityInEachPhase) {
+TEST_F(Queue, AsksByPriorityAloneInEachPhase) {
   const auto board = AddReactor(999);
   const auto status = AddReactor<StatusEffect>(99);
   const auto die = AddReactor(1);
@@ -114,7 +114,7 @@ TEST_F(Queue, AsksStatusesFirstAndThenByPriorityInEachPhase) {
   status->main = Note("status ");
   Add("A");
   Drain();
-  EXPECT_THAT(*log, ElementsAre("board A", "status A", "die A", "board A", "die A"));
+  EXPECT_THAT(*log, ElementsAre("board A", "die A", "status A", "board A", "die A"));
 }
 
 TEST_F(Queue, BlocksThePlayerUntilItHasDrained) {

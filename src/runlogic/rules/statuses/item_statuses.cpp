@@ -73,18 +73,20 @@ FloatCoroutine MirrorEffectStatus::React(Ref<GameAction> action) {
   PlayEffect(sounds::kSwap);
 }
 
-FloatCoroutine EffectKindSwapStatus::PreReact(Ref<GameAction>) {
-  armed = true;
-  co_return;
+bool EffectKindSwapStatus::AcceptsPre(Ref<GameAction> action) {
+  return (armed && Heard<EffectAction>(action)) || HeardThrowGroup(action);
 }
 
-bool EffectKindSwapStatus::Accepts(Ref<GameAction> action) { return armed && Heard<EffectAction>(action); }
-
-FloatCoroutine EffectKindSwapStatus::React(Ref<GameAction> action) {
+FloatCoroutine EffectKindSwapStatus::PreReact(Ref<GameAction> action) {
   const Ref<EffectAction> effect = action.As<EffectAction>();
+  if (!effect) {
+    armed = true;
+    co_return;
+  }
+  // Before the effect's own phase: a die on the board carries its effects out ahead of the statuses, and an item
+  // that has landed keeps its kind.
   if (effect->kind == StatusKind::Dew) effect->kind = StatusKind::Ember;
   PlayEffect(sounds::kSwap);
-  co_return;
 }
 
 bool NextTurnBoardStatus::Accepts(Ref<GameAction> action) { return Heard<TurnAction>(action) != nullptr; }

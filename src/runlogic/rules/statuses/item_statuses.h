@@ -45,10 +45,8 @@ class MirrorEffectStatus final : public OneChainStatus {
 /// During the next throw every Dew comes down as an Ember.
 class EffectKindSwapStatus final : public OneChainStatus {
  public:
-  bool AcceptsPre(Ref<GameAction> action) override { return HeardThrowGroup(action) != nullptr; }
+  bool AcceptsPre(Ref<GameAction> action) override;
   FloatCoroutine PreReact(Ref<GameAction> action) override;
-  bool Accepts(Ref<GameAction> action) override;
-  FloatCoroutine React(Ref<GameAction> action) override;
 };
 
 /// When this turn ends, scatters one item for each stack.
