@@ -52,12 +52,12 @@ void Board::QueueEffects(Ref<Cell> target, StatusKind kind, int count, Ref<GameA
     effect->persistent = options.persistent;
     effect->timed = options.timed;
     effect->duration = options.duration;
-    effect->reserveForOccupant = options.reserveForOccupant;
+    effect->reserveForOccupant = options.reserveForOccupant || effect->kind == StatusKind::Tar;
     effect->spent = options.spent;
     effect->allowWithoutCell = options.allowWithoutCell;
     effect->source = options.source;
     effect->group = options.collector;
-    if (options.reserveForOccupant) effect->placed.Add({this, &Board::OnEffectItemPlaced});
+    if (effect->reserveForOccupant) effect->placed.Add({this, &Board::OnEffectItemPlaced});
     if (options.collector) options.collector->expected.Add(effect);
     QueueUnder(parent, effect);
   }

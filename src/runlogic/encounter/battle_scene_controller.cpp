@@ -94,14 +94,17 @@ void BattleSceneController::StartScene(Ref<RecordSet> savedState) {
 
 void BattleSceneController::Subscribe() {
   Unsubscribe();
-  const auto encounter = EncounterController::Instance();
-  encounter->encounterFinished.Add({this, &BattleSceneController::OnEncounterFinished});
-  encounter->encounterStarted.Add({this, &BattleSceneController::OnEncounterStarted});
-  encounter->turnStarted.Add({this, &BattleSceneController::OnTurnStarted});
-  encounter->turnClosing.Add({this, &BattleSceneController::OnTurnClosing});
-  encounter->diePlaced.Add({this, &BattleSceneController::OnDiePlaced});
-  encounter->definitionEffectsApplied.Add({this, &BattleSceneController::OnDefinitionEffectsApplied});
-  RunManager::Instance()->variableChanged.Add({this, &BattleSceneController::OnVariableChanged});
+  if (const auto encounter = EncounterController::Existing()) {
+    encounter->encounterFinished.Add({this, &BattleSceneController::OnEncounterFinished});
+    encounter->encounterStarted.Add({this, &BattleSceneController::OnEncounterStarted});
+    encounter->turnStarted.Add({this, &BattleSceneController::OnTurnStarted});
+    encounter->turnClosing.Add({this, &BattleSceneController::OnTurnClosing});
+    encounter->diePlaced.Add({this, &BattleSceneController::OnDiePlaced});
+    encounter->definitionEffectsApplied.Add({this, &BattleSceneController::OnDefinitionEffectsApplied});
+  }
+  if (const auto run = RunManager::Existing()) {
+    run->variableChanged.Add({this, &BattleSceneController::OnVariableChanged});
+  }
 }
 
 void BattleSceneController::Unsubscribe() {
@@ -189,15 +192,17 @@ int BattleSceneController::FaceToStep(int face) {
   return kStepsFromFaceTwo.HasIndex(face - 2) ? kStepsFromFaceTwo[face - 2] : kNoStep;
 }
 
-void BattleSceneController::AddPointsForFace(int amount, int face) {
+int BattleSceneController::AddPointsForFace(int amount, int face) {
+  if (face == 1) return 0;
   const int step = FaceToStep(face);
-  if (step == kNoStep) return;
+  if (step == kNoStep) return face - 1;
   const bool counts = !doneSteps.Contains(step) && !activeSteps.Contains(step);
   if (counts) {
     points += amount;
     PublishPoints();
   }
   checklist->SendTokens(step, amount, counts);
+  return step;
 }
 
 void BattleSceneController::AddPendingCost(int amount) {

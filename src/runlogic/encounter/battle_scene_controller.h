@@ -52,8 +52,8 @@ class BattleSceneController : public Singleton<BattleSceneController> {
   bool AskSpecialDie(std::string_view definitionName);
   void ReleaseCharacter();
 
-  /// Adds points, unless the face's step is already done or active.
-  void AddPointsForFace(int amount, int face);
+  /// The step of the face, which scores unless that step is done or running; 0 for face 1, else one below the face.
+  int AddPointsForFace(int amount, int face);
   /// `kNoStep` for the first face, and for what is no face.
   static int FaceToStep(int face);
   void AddPendingCost(int amount);

@@ -36,7 +36,9 @@ void EncounterController::StartChainByIds(const List<std::string>& ids, CommandT
 }
 
 void EncounterController::StartChainForPlace(Ref<PlaceDefinition> place) {
-  StartChain(EncounterTable::PickGroupForPlace(place)->encounters, CommandType::PlaceEncounterNode);
+  // A place without a group of encounters (the table has logged why) is passed, and the run goes on.
+  const auto group = EncounterTable::PickGroupForPlace(place);
+  StartChain(group ? group->encounters : List<Ref<EncounterDefinition>>{}, CommandType::PlaceEncounterNode);
 }
 
 void EncounterController::StartChain(List<Ref<EncounterDefinition>> definitions, CommandType origin) {

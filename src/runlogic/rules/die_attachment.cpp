@@ -19,10 +19,7 @@ void FaceSnapshotAttachment::Start() {
   LoadFaceRow();
 }
 
-void FaceSnapshotAttachment::LoadFaceRow() {
-  faceRow = DieFaceTable::Get(kFaceKey);
-  if (!faceRow) throw Error(fmt::format("The face table has no row \"{}\"", kFaceKey));
-}
+void FaceSnapshotAttachment::LoadFaceRow() { faceRow = DieFaceTable::Get(kFaceKey); }
 
 bool EffectBlockAttachment::AcceptsPre(Ref<GameAction> action) {
   const Ref<EffectAction> effect = action.As<EffectAction>();

@@ -56,10 +56,6 @@ bool Gear::HasTraitA() { return definition->flagB; }
 
 bool Gear::HasTraitB() { return definition->flagC; }
 
-bool Gear::LineupFlag4() { return owner->ReadyHookOwnerCount(); }
-
-bool Gear::LineupFlag5() { return owner->ReadyHookOwnerFlags(); }
-
 bool Gear::Say(std::string_view suffix) {
   const Ref<SpeechLine> line = FindSpeechLine(suffix);
   if (!line) return false;

@@ -116,13 +116,14 @@ class Gear : public Component {
   virtual void OnChallengePlayed(Ref<ChallengeDefinition> challenge) {}
   virtual void OnChallengeChosen(Ref<ChallengeDefinition> challenge) {}
 
-  /// `Die::ReadyPoseTest` asks these six. The die strikes its pose when it has an own trait, trait A and flag 4, or
-  /// trait B and flag 5 as filtered. The two traits are by default the row's flags, the two flags the owner's answers.
+  /// `Die::ReadyPoseTest` asks these six, each beside the die's own answer: an own trait alone; trait A with any trait
+  /// (the die's answer is whether it would throw first); trait B with trait C as filtered (whether it would throw
+  /// last). Traits A and B are by default the row's flags.
   virtual bool HasOwnTrait() { return false; }
   virtual bool HasTraitA();
   virtual bool HasTraitB();
-  virtual bool LineupFlag4();
-  virtual bool LineupFlag5();
+  virtual bool HasAnyTrait() { return HasOwnTrait() || HasTraitA() || HasTraitB(); }
+  virtual bool HasTraitC() { return false; }
   virtual bool FilterTrait(bool value) { return value; }
 
   /// Late, as the reactors that carry an action out. Nothing asks it, since gear is no reactor.

@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kIntroSeconds = 1;
 constexpr float kMascotSize = 120;
-constexpr float kQuickTransitionSeconds = 0.3f;
 constexpr float kSlowTransitionSeconds = 0.9f;
 
 /// Leaves the boot scene when the start-up card is confirmed or, if none was opened, at the end of the intro.
@@ -77,9 +76,9 @@ void BuildLoadingScene() {
   overlay->animator->AddState("Leaving", FadeOut(fader, kSlowTransitionSeconds).AtEnd(letSceneIn));
   overlay->animator->AddTransition("Waiting", "Leaving", When::Trigger(TransitionOverlay::kTransitionTrigger));
 
+  // Without tips the next scene comes in as soon as it is ready; only the tips have a leaving animation.
   overlay->feedbackPlayer = content.Add<FeedbackPlayer>();
-  overlay->feedbackPlayer->AddTween(Unowned([fader] { return Tweens::Fade(fader, 0, kQuickTransitionSeconds); }));
-  overlay->feedbackPlayer->completed.Add(letSceneIn);
+  overlay->feedbackPlayer->AddCall(letSceneIn);
 }
 
 }  // namespace pebblor

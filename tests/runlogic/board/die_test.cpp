@@ -3,8 +3,10 @@
 #include "runlogic/board/actor/renderer_group.h"
 #include "runlogic/board/die/die_factory.h"
 #include "runlogic/board/die/strike_die.h"
+#include "runlogic/data/dice/die_face_table.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/rules/ability.h"
+#include "runlogic/rules/die_attachment.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/save/archive.h"
 #include "runlogic/save/save_record.h"
@@ -168,6 +170,25 @@ TEST_F(Fight, ACharacterRollsAfterEachThrowButNotAfterFurtherRolls) {
   Settle();
   EXPECT_EQ(Actions<CharacterAction>().Count(), 2);
   EXPECT_TRUE(character->characterRecord->face == Face("PlainMoss"));
+}
+
+TEST_F(Fight, GearForTheFirstThrowKeepsItsDieReadyAfterOthersHaveThrown) {
+  const Ref<Die> plain = DieShowing("PlainDew");
+  const Ref<Die> worn = DieShowing("PlainDew");
+  Equip(worn, "OpeningThrowEffect");
+  Throw(DieShowing("PlainDew"), cell(4));
+  EXPECT_FALSE(plain->IsReadyPose());
+  EXPECT_TRUE(worn->IsReadyPose()) << "the gear's traits count as well as being the first to throw";
+}
+
+TEST_F(Fight, AFaceSnapshotHoldsNoRowWhenTheTableLacksIt) {
+  const Ref<Die> die = Stand(DieShowing("PlainDew"), cell(0));
+  DieFaceTable::faces.Clear();
+  const auto snapshot = DieAttachmentFactory::Create(FaceSnapshotAttachment::kKey).As<FaceSnapshotAttachment>();
+  snapshot->owner = die;
+  RunFrames(1);
+  EXPECT_EQ(snapshot->faceNumber, die->GetFaceNumber());
+  EXPECT_FALSE(snapshot->faceRow);
 }
 
 }  // namespace

@@ -99,6 +99,19 @@ TEST_F(Fight, AFifthItemBouncesOff) {
   EXPECT_EQ(FindObjectsOfType<CellItemView>().Count(), 4);
 }
 
+TEST_F(Fight, TarFromADieOrFromTheBoardSealsTheFaceUnderIt) {
+  const Ref<Die> thrower = Stand(DieShowing("PlainEmber"), cell(1));
+  const Ref<Die> first = DieWithFaces(kFourFaces);
+  const Ref<Die> second = DieWithFaces(kFourFaces);
+  Throw(first, cell(0), 2);
+  Throw(second, cell(2), 3);
+  thrower->QueueEffects(cell(0), Tar, 1, nullptr);
+  board->QueueEffects(cell(2), Tar, 1, nullptr);
+  Settle();
+  EXPECT_THAT(first->sealedFaces, ElementsAre(2));
+  EXPECT_THAT(second->sealedFaces, ElementsAre(3));
+}
+
 TEST_F(Fight, TarUnderADieSealsItsFaceWhichThenFiresNothing) {
   const Ref<Die> victim = DieWithFaces(kFourFaces);
   Throw(victim, cell(0), 2);

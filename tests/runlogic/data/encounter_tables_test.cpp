@@ -65,6 +65,16 @@ TEST(EncounterTable, APlaceWithoutGroupsPlaysThoseOfTheDefaultPlace) {
   RunManager::Instance()->SetVariable(EncounterTable::kVariantVariable, "3");
   ExpectError("has no encounter group 3");
   EXPECT_FALSE(EncounterTable::PickGroupForPlace(other));
+  EXPECT_FALSE(EncounterTable::PickGroupForPlace(nullptr));
+}
+
+TEST(EncounterTable, AGroupWhoseVariantIsEmptyIsNumberedZero) {
+  constexpr const char* kGroup = R"({{"id":"{}","cols":{{"include":{{"is":true}},"encounters":{{"rel":[]}},
+                                   "place":{{"rel":[]}},"variant":{{"num":{}}}}}}})";
+  ReplaceRecords("encounter_groups", fmt::format(kGroup, "a", "null") + "," + fmt::format(kGroup, "b", 2));
+  EncounterTable::LoadGroups();
+  EXPECT_EQ(EncounterTable::groups.At("a")->variant, 0);
+  EXPECT_EQ(EncounterTable::groups.At("b")->variant, 2);
 }
 
 TEST(GoalTable, PatternsAreReadByCharacterAndFollowTheCycle) {

@@ -129,6 +129,18 @@ TEST_F(Dealers, EveryDealThatNamesADieBringsItIntoTheParty) {
   EXPECT_GT(dice, 0);
 }
 
+TEST_F(Dealers, TheGuardiansMildChallengeEndsWhenThePartyHasNoDieToStrike) {
+  BuildDialogue();
+  GameObject::Create(std::string(DealerKind8::kCountdownAnchor));
+  const auto guardian = BringOn(dealer_keys::kGuardian).As<DealerKind8>();
+  guardian->ApplyDeal(DealOf(EffectCode::Reserved131, 0));
+  RunSeconds(5);
+  DiceInventory::Instance()->party.Clear();
+  RunSeconds(70);
+  EXPECT_TRUE(guardian->applied);
+  EXPECT_TRUE(guardian->ended);
+}
+
 TEST(SideFigure, DeliversARequestWhateverItIsDoing) {
   const Ref<PointerFollowerPair> figure = BuildSideFigure(BuildCamera());
   for (int step = 0; step < 16; ++step) {

@@ -7,6 +7,7 @@
 #include "runlogic/data/encounters/effect_entry_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/encounter_twist_table.h"
+#include "runlogic/data/items/status_effect_table.h"
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/run/command_type.h"
@@ -413,6 +414,18 @@ TEST_F(Encounter, OneChanceTwistJoinsTheCertainOnesInOrderAndEventsHaveNone) {
   EXPECT_EQ(picker->activeRows.Last()->order, 3);
   StartEncounter(AddDefinition("event", EncounterKind::Event));
   EXPECT_TRUE(picker->activeRows.IsEmpty());
+}
+
+TEST_F(Encounter, ATwistWhoseStatusNoClassPlaysAddsNoneAndTheFightStarts) {
+  const auto twist = New<EncounterTwist>();
+  twist->chance = 1;
+  twist->order = 1;
+  twist->status = New<StatusEffectDefinition>();
+  twist->status->key = "NoSuchStatus";
+  EncounterRowPicker::Instance()->unlockedRows.Add(twist);
+  StartEncounter();
+  EXPECT_EQ(EncounterRowPicker::Instance()->activeRows.Count(), 1);
+  EXPECT_TRUE(RunStatusList::Instance()->statuses.IsEmpty());
 }
 
 TEST_F(Encounter, StatusesStackAndTheirNoticeWaitsForTheEndOfAThrow) {

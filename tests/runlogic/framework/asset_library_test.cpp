@@ -87,10 +87,11 @@ TEST(AssetLibrary, FormsKeysAndFallsBackStepByStep) {
 }
 
 TEST(AssetLibrary, VoicesAndMusicNeverRepeat) {
-  AddClips(keys::kVoice, {"Mole_2v", "Mole_1v"});
+  AddClips(keys::kVoice, {"Mole_2v", "Mole_1v", "Owl_Bv", "Owl_av"});
   AddClips(keys::kMusic, {"Map_1v", "Map_2v", "Map_3v"});
   const auto library = LoadLibrary();
   EXPECT_EQ(library->GetVoice("Mole", 1)->name, "Voice_Mole_1v");
+  EXPECT_EQ(library->GetVoice("Owl", 1)->name, "Voice_Owl_av") << "a variant counts in reading order, not by code";
   Ref<AudioClip> lastMusic;
   for (int draw = 0; draw < 20; ++draw) {
     EXPECT_EQ(library->GetVoice("Mole", 0)->name, draw % 2 == 0 ? "Voice_Mole_2v" : "Voice_Mole_1v");

@@ -4,6 +4,7 @@
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/items/status_effect_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
+#include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/rules/statuses/status_effect.h"
 #include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/current_save.h"
@@ -179,6 +180,14 @@ TEST_F(Inventories, TheDevelopersLoadoutReplacesTheWholeKit) {
   EXPECT_THAT(lineup->allDice, SizeIs(DiceInventory::kRunCapacity));
   EXPECT_THAT(RelicInventory::Instance()->held, SizeIs(RelicInventory::kCapacity));
   EXPECT_TRUE(ConsumableInventory::Instance()->IsFull());
+}
+
+TEST(RunStatusList, FollowsAnEncounterControllerOnlyIfThereIsOne) {
+  RunStatusList::Instance()->Setup();
+  EXPECT_FALSE(EncounterController::HasInstance()) << "setting up makes no controller";
+  const auto encounter = EncounterController::Instance();
+  RunStatusList::Instance()->Setup();
+  EXPECT_TRUE(encounter->turnStarted.HasHandlers());
 }
 
 TEST_F(Inventories, StatusNoticesWaitWhileARoundIsResolvedAndThenComeOnceWithEveryRow) {

@@ -38,6 +38,24 @@ TEST_F(Menus, OneGamepadButtonLeadsFromAFirstStartThroughTheOpeningIntoARun) {
   EXPECT_EQ(SaveManager::currentSlot, 1);
 }
 
+TEST_F(Menus, WithoutTipsTheNextSceneComesInAsSoonAsItIsReadyAndWithThemAfterTheirAnimation) {
+  OpenMenuAsVeteran();
+  const auto framesToReach = [](bool showTips) {
+    SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .showTips = showTips});
+    int frames = 0;
+    while (Scenes::ActiveName() != scene_names::kRun && frames < 600) {
+      RunFrames(1);
+      ++frames;
+    }
+    return frames;
+  };
+  const int plain = framesToReach(false);
+  ReturnToMenu();
+  const int withTips = framesToReach(true);
+  EXPECT_LE(plain, 6);
+  EXPECT_GT(withTips, plain + 30) << "the tips' leaving animation plays first";
+}
+
 TEST_F(Menus, TheTopRowStartsANewRunOrContinuesTheSavedOne) {
   OpenMenuAsVeteran();
   Click(Captioned("New run"));

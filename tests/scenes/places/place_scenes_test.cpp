@@ -204,6 +204,22 @@ TEST_F(PlaceScene, TheKeepsLateThroneRoomIsAChainOfLosingEncountersAfterWhichThe
   EXPECT_EQ(losses, 1);
 }
 
+TEST_F(PlaceScene, AFaceScoresOnceForItsStepAndTellsWhichStepThatIs) {
+  const auto battle = BattleSceneController::Instance();
+  battle->pathTrack = BuildTrack(AssetKind::Battle);
+  battle->StartScene(nullptr);
+  const int before = battle->points;
+  const struct {
+    int face;
+    int step;
+  } cases[] = {{1, 0}, {3, 5}, {7, 6}, {0, -1}};
+  for (const auto& [face, step] : cases) EXPECT_EQ(battle->AddPointsForFace(2, face), step) << "face " << face;
+  EXPECT_EQ(battle->points, before + 2);
+  battle->doneSteps.Add(5);
+  EXPECT_EQ(battle->AddPointsForFace(2, 3), 5);
+  EXPECT_EQ(battle->points, before + 2) << "a step that is done scores nothing";
+}
+
 TEST_F(PlaceScene, TheEffectsThatNeedAPlacesPanelsOrTheSpeakerRunThereAndTheQueueDrains) {
   const auto drain = [] { return RunUntil([] { return !ActionQueue::Instance()->IsBusy(); }); };
   const auto battle = BattleSceneController::Instance();

@@ -95,9 +95,9 @@ void Die::OnOutOfCoins() {
 bool Die::ReadyPoseTest() {
   const bool always = ReadyHookAlways() || (gear && gear->HasOwnTrait());
   const bool caresForFirst = ReadyHookTraitA() || (gear && gear->HasTraitA());
-  const bool wouldBeFirst = ReadyHookOwnerCount() || (gear && gear->LineupFlag4());
+  const bool wouldBeFirst = ReadyHookOwnerCount() || (gear && gear->HasAnyTrait());
   const bool caresForLast = ReadyHookTraitB() || (gear && gear->HasTraitB());
-  bool wouldBeLast = ReadyHookOwnerFlags() || (gear && gear->LineupFlag5());
+  bool wouldBeLast = ReadyHookOwnerFlags() || (gear && gear->HasTraitC());
   if (gear) wouldBeLast = gear->FilterTrait(wouldBeLast);
   return always || (caresForFirst && wouldBeFirst) || (caresForLast && wouldBeLast);
 }

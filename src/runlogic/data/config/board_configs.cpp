@@ -59,7 +59,6 @@ void BoardObjectAnimationConfig::Read(const ConfigReader& read) {
 
   read("flightDuration", flightDuration);
   read("jumpPower", jumpPower);
-  read("fadeInDuration", fadeInDuration);
   read("spillJumpDuration", spillJumpDuration);
   read("spillDistanceMin", spillDistanceMin);
   read("spillDistanceMax", spillDistanceMax);

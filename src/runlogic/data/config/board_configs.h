@@ -86,7 +86,6 @@ class BoardObjectAnimationConfig : public ConfigAsset {
   // A thrown item lands, or spills off a full cell.
   float flightDuration = 0.2f;
   float jumpPower = 0.2f;
-  float fadeInDuration = 0.2f;
   float spillJumpDuration = 0.3f;
   float spillDistanceMin = 0.02f;
   float spillDistanceMax = 0.04f;

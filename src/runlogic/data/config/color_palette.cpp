@@ -37,6 +37,7 @@ Color ColorPalette::GetIndexColorB(int index) const {
 
 Color ColorPalette::GetNodeColor(Ref<UnlockGroup> group) const {
   using namespace unlock_key;
+  if (!group) return Color::kWhite;
   const std::string& key = group->key;
   if (key == kPedlar || key == kWanderer) return roamerNodeColor;
   if (key == kGardener || key == kBeekeeper || key == kGrazer) return growerNodeColor;

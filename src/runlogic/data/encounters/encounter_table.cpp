@@ -72,7 +72,7 @@ Ref<EncounterGroup> ReadGroup(const Record& record) {
   group->id = record.Id();
   group->encounters = record.Links(column::kEncounters, EncounterTable::definitions);
   group->place = record.Link(column::kPlace, PlaceTable::places);
-  if (record.Has(column::kVariant)) group->variant = record.Int(column::kVariant);
+  if (record.Has(column::kVariant)) group->variant = record.Int(column::kVariant, 0);
   return group;
 }
 
@@ -131,6 +131,8 @@ Encounters EncounterTable::CandidatesForLevel(int level, Ref<UnlockGroup> group,
 }
 
 Ref<EncounterGroup> EncounterTable::PickGroupForPlace(Ref<PlaceDefinition> place) {
+  // A run that stands at no place has no group, rather than a broken encounter start.
+  if (!place) return nullptr;
   const auto candidates = GroupsOfPlace(place->id);
   if (candidates.IsEmpty()) {
     const auto standIn = PlaceTable::Get(PlaceTable::DefaultPlaceKey());

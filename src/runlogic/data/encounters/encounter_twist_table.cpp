@@ -80,6 +80,8 @@ void EncounterTwist::AddStatuses() const {
   const int count = GameUtils::GetTaggedValue<int>(parameters, EffectParam::kAmount);
   for (int i = 0; i < (count == 0 ? 1 : count); ++i) {
     const Ref<StatusEffect> added = StatusEffectFactory::Create(status->key);
+    // A status that no class plays is passed over, as at an encounter's start, rather than break the fight.
+    if (!added) return;
     added->definition = status;
     added->ApplyParameters(parameters);
     RunStatusList::Instance()->Add(added);

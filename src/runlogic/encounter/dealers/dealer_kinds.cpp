@@ -151,6 +151,7 @@ void DealerKind5::IgnoreEncounter() {
 }
 
 void DealerKind5::OnEncounterFinished(Ref<ChallengeDefinition>) {
+  // The board's own rule: the dice of the special kind that the deal's encounter brought go with it.
   EncounterController::Instance()->board->DestroySpecialDice();
   // The encounter lets the run go on.
   Finish(false);
@@ -212,7 +213,10 @@ void DealerKind8::CommandAllDice() {
 }
 
 void DealerKind8::CommandRandomDie() {
-  if (!applied) Strike({DiceInventory::Instance()->PickRandomDie()});
+  if (applied) return;
+  // An empty party gives no die to strike, and the challenge still ends.
+  const Ref<Die> die = DiceInventory::Instance()->PickRandomDie();
+  Strike(die ? List<Ref<Die>>{die} : List<Ref<Die>>{});
 }
 
 void DealerKind8::Strike(const List<Ref<Die>>& dice) {

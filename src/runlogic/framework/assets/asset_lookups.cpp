@@ -38,6 +38,14 @@ Ref<T> IfAlive(Ref<T> asset) {
   return asset ? asset : nullptr;
 }
 
+/// Orders names as a reader would: letters apart from their case first, and a lower-case letter before its capital.
+bool ReadingOrder(std::string_view a, std::string_view b) {
+  const std::string foldedA = ToLower(a);
+  const std::string foldedB = ToLower(b);
+  if (foldedA != foldedB) return foldedA < foldedB;
+  return a > b;
+}
+
 int DrawIndex(const Clips& clips) { return clips.Count() == 1 ? 0 : Random::Range(0, clips.Count()); }
 
 int DrawVoiceIndex(const Clips& clips) {
@@ -220,8 +228,9 @@ Ref<AudioClip> AssetLibrary::PickClip28(std::string_view key) const {
 Ref<AudioClip> AssetLibrary::PickVoice(std::string_view key, int variant) const {
   const Clips* filed = FindList(VoiceLists, key);
   if (!filed) return nullptr;
+  // The sorted copy gives the same clip as sorting the filed list in place would, and leaves the library as loaded.
   Clips clips = *filed;
-  clips.SortBy([](Ref<Asset> clip) { return clip->name; });
+  clips.Sort([](Ref<Asset> a, Ref<Asset> b) { return ReadingOrder(a->name, b->name); });
   const int index = clips.Count() == 1 ? 0 : variant != 0 ? variant - 1 : DrawVoiceIndex(clips);
   return clips[index].As<AudioClip>();
 }

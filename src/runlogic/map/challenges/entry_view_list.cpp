@@ -53,15 +53,17 @@ void EntryViewList::Build() {
 }
 
 void EntryViewList::Subscribe() {
-  const auto dice = DiceInventory::Instance();
-  dice->showRequest.Add({this, &EntryViewList::OnDiePanelOpened});
-  dice->closeRequest.Add({this, &EntryViewList::Show});
-  RunManager::Instance()->variableChanged.Add({this, &EntryViewList::OnVariableChanged});
-  const auto encounter = Encounter();
-  encounter->encounterFinished.Add({this, &EntryViewList::OnEncounterFinished});
-  encounter->rewardsPrepared.Add({this, &EntryViewList::ClearBusyViews});
-  encounter->boardChanged.Add({this, &EntryViewList::OnBoardChanged});
-  encounter->turnClosing.Add({this, &EntryViewList::OnTurnClosing});
+  if (const auto dice = DiceInventory::Existing()) {
+    dice->showRequest.Add({this, &EntryViewList::OnDiePanelOpened});
+    dice->closeRequest.Add({this, &EntryViewList::Show});
+  }
+  if (const auto run = RunManager::Existing()) run->variableChanged.Add({this, &EntryViewList::OnVariableChanged});
+  if (const auto encounter = EncounterController::Existing()) {
+    encounter->encounterFinished.Add({this, &EntryViewList::OnEncounterFinished});
+    encounter->rewardsPrepared.Add({this, &EntryViewList::ClearBusyViews});
+    encounter->boardChanged.Add({this, &EntryViewList::OnBoardChanged});
+    encounter->turnClosing.Add({this, &EntryViewList::OnTurnClosing});
+  }
 }
 
 void EntryViewList::Unsubscribe() {

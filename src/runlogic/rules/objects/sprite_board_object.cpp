@@ -26,7 +26,8 @@ ItemFlightConfig FlightOf(const BoardObjectAnimationConfig& config) {
   ItemFlightConfig flight;
   flight.jumpPower = config.jumpPower;
   flight.landingDuration = config.flightDuration;
-  flight.fadeInDuration = config.fadeInDuration;
+  // An item thrown from beside the board fades in as long as a used consumable fades out.
+  flight.fadeInDuration = config.fadeDuration;
   flight.bounceDuration = config.spillJumpDuration;
   flight.reboundDistanceMin = config.spillDistanceMin;
   flight.reboundDistanceMax = config.spillDistanceMax;

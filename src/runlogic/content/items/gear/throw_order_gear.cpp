@@ -59,8 +59,7 @@ class GroupFlagGear final : public StandardGear {
   }
   bool HasTraitA() override { return owner->ReadyHookTraitA(); }
   bool HasTraitB() override { return owner->ReadyHookTraitB(); }
-  bool LineupFlag4() override { return HasTraitA() || HasTraitB(); }
-  bool LineupFlag5() override { return HasTraitA() || HasTraitB(); }
+  bool HasTraitC() override { return HasTraitA() || HasTraitB(); }
 };
 
 /// Its die counts as the last exactly when it is not.

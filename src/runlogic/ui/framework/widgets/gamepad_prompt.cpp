@@ -23,7 +23,7 @@ void GamepadPrompt::OnDestroy() {
 }
 
 void GamepadPrompt::SetAction(InputActionId action) {
-  icon->sprite = AssetLibrary::Instance()->FindPromptSprite(std::string(kSpritePrefix) + EnumName(action));
+  icon->sprite = AssetLibrary::Instance()->GetPromptSprite(std::string(kSpritePrefix) + EnumName(action));
 }
 
 void GamepadPrompt::SetIconEnabled(bool enable) { icon->SetEnabled(enable); }
