@@ -94,7 +94,8 @@ void BattleSceneController::StartScene(Ref<RecordSet> savedState) {
 
 void BattleSceneController::Subscribe() {
   Unsubscribe();
-  if (const auto encounter = EncounterController::Existing()) {
+  if (EncounterController::HasInstance()) {
+    const auto encounter = EncounterController::Instance();
     encounter->encounterFinished.Add({this, &BattleSceneController::OnEncounterFinished});
     encounter->encounterStarted.Add({this, &BattleSceneController::OnEncounterStarted});
     encounter->turnStarted.Add({this, &BattleSceneController::OnTurnStarted});
@@ -102,7 +103,8 @@ void BattleSceneController::Subscribe() {
     encounter->diePlaced.Add({this, &BattleSceneController::OnDiePlaced});
     encounter->definitionEffectsApplied.Add({this, &BattleSceneController::OnDefinitionEffectsApplied});
   }
-  if (const auto run = RunManager::Existing()) {
+  if (RunManager::HasInstance()) {
+    const auto run = RunManager::Instance();
     run->variableChanged.Add({this, &BattleSceneController::OnVariableChanged});
   }
 }

@@ -16,13 +16,6 @@ class Singleton : public CachedBehaviour {
     return stored;
   }
 
-  /// The stored instance, or else the first active one in the scene; never a new one. For those who only follow a
-  /// manager that is there.
-  static Ref<T> Existing() {
-    if (!stored) stored = FindObjectOfType<T>();
-    return stored;
-  }
-
   /// Never finds or creates one.
   static bool HasInstance() { return static_cast<bool>(stored); }
 

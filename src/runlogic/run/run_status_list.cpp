@@ -10,8 +10,8 @@ namespace pebblor {
 void RunStatusList::SubscribeToEncounter() {
   // Setting up twice must not make every status hear each turn twice.
   UnsubscribeFromEncounter();
-  const auto encounter = EncounterController::Existing();
-  if (!encounter) return;
+  if (!EncounterController::HasInstance()) return;
+  const auto encounter = EncounterController::Instance();
   encounter->encounterStarting.Add({this, &RunStatusList::OnEncounterStarting});
   encounter->encounterEntered.Add({this, &RunStatusList::OnEncounterEntered});
   encounter->turnStarted.Add({this, &RunStatusList::OnTurnStarted});

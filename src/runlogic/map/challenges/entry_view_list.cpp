@@ -53,12 +53,14 @@ void EntryViewList::Build() {
 }
 
 void EntryViewList::Subscribe() {
-  if (const auto dice = DiceInventory::Existing()) {
+  if (DiceInventory::HasInstance()) {
+    const auto dice = DiceInventory::Instance();
     dice->showRequest.Add({this, &EntryViewList::OnDiePanelOpened});
     dice->closeRequest.Add({this, &EntryViewList::Show});
   }
-  if (const auto run = RunManager::Existing()) run->variableChanged.Add({this, &EntryViewList::OnVariableChanged});
-  if (const auto encounter = EncounterController::Existing()) {
+  if (RunManager::HasInstance()) RunManager::Instance()->variableChanged.Add({this, &EntryViewList::OnVariableChanged});
+  if (EncounterController::HasInstance()) {
+    const auto encounter = EncounterController::Instance();
     encounter->encounterFinished.Add({this, &EntryViewList::OnEncounterFinished});
     encounter->rewardsPrepared.Add({this, &EntryViewList::ClearBusyViews});
     encounter->boardChanged.Add({this, &EntryViewList::OnBoardChanged});
