@@ -45,6 +45,8 @@ void RunMapView::FillNodes(Ref<RunMap> map) {
 void RunMapView::Restore(Ref<RunRecord> record) {
   const auto map = record->currentMap;
   ClearMap();
+  // An authored map keeps no way points and a read map no generator, so such a map is laid out from its area again;
+  // the generated layout would have nothing to place its nodes by.
   map->wayPoints.IsEmpty() && !map->generator ? LayoutAuthored(map) : LayoutGenerated(map);
   ConnectNodes(map);
   PutSpawnedInContainers();
