@@ -66,11 +66,11 @@ void RelicViewList::Init() {
   group->SetItems({this});
 }
 
-void RelicViewList::OnDestroy() {
-  if (RelicInventory::HasInstance()) Follow(false);
-}
+void RelicViewList::OnDestroy() { Follow(false); }
 
 void RelicViewList::Follow(bool follow) {
+  // A board without a run has no relics to follow, and asking for them would make an inventory of its own.
+  if (!RelicInventory::HasInstance()) return;
   const Ref<RelicInventory> relics = RelicInventory::Instance();
   SetFollowing(relics->changed, follow, {this, &RelicViewList::OnRelicsChanged});
   for (Ref<RelicView> view : views) {

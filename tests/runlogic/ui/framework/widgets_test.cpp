@@ -4,6 +4,8 @@
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
+#include "runlogic/map/relics/relic_view_list.h"
+#include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "scenes/die_info/die_info_prefabs.h"
@@ -47,6 +49,16 @@ TEST_F(Widgets, APromptThatOutlivesTheInputManagerMakesNoNewOneAsItGoes) {
   Destroy(prompt->GetGameObject());
   RunFrame();
   EXPECT_FALSE(InputManager::HasInstance());
+}
+
+TEST(RelicRow, ARowWithoutARunFollowsNoInventoryAndMakesNone) {
+  const Ref<RelicViewList> row = GameObject::Create("Relics")->AddComponent<RelicViewList>();
+  row->focusObject = GameObject::Create("Focus");
+  row->Init();
+  EXPECT_FALSE(RelicInventory::HasInstance());
+  Destroy(row->GetGameObject());
+  RunFrame();
+  EXPECT_FALSE(RelicInventory::HasInstance());
 }
 
 TEST_F(Widgets, AButtonAnswersOnlyWhileInteractableAndOnlyToAPress) {
