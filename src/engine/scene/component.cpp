@@ -10,9 +10,8 @@ Component::Component() { LifetimeAnchor()->alive = false; }
 
 Component::~Component() = default;
 
-Ref<GameObject> Component::GetGameObject() const {
-  if (!IsAlive()) throw Error("The " + TypeName(typeid(*this)) + " has been destroyed, or never had an object");
-  return host;
+void Component::ThrowWithoutObject() const {
+  throw Error("The " + TypeName(typeid(*this)) + " has been destroyed, or never had an object");
 }
 
 Ref<Transform> Component::GetTransform() const { return GetGameObject()->GetTransform(); }

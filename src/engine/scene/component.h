@@ -22,7 +22,10 @@ class Component : public Object {
   Component();
   ~Component() override;
 
-  Ref<GameObject> GetGameObject() const;
+  Ref<GameObject> GetGameObject() const {
+    if (!IsAlive()) ThrowWithoutObject();
+    return host;
+  }
   Ref<Transform> GetTransform() const;
   /// The name of its object.
   const std::string& Name() const;
@@ -76,6 +79,8 @@ class Component : public Object {
 
  private:
   friend class World;
+
+  [[noreturn]] void ThrowWithoutObject() const;
 
   Ref<GameObject> host;
   unsigned frameMessages = 0;  ///< The `FrameMessage` bits of those it overrides.

@@ -62,16 +62,6 @@ void GameObject::SetActive(bool active) {
   World::RefreshActive(*this);
 }
 
-bool GameObject::ActiveSelf() const {
-  RequireAlive();
-  return activeSelf;
-}
-
-bool GameObject::ActiveInHierarchy() const {
-  RequireAlive();
-  return activeInHierarchy;
-}
-
 void GameObject::SetLayerRecursively(int newLayer) {
   layer = newLayer;
   for (const auto& child : GetTransform()->Children()) child->GetGameObject()->SetLayerRecursively(newLayer);
@@ -121,8 +111,6 @@ Ref<Component> GameObject::FindAbove(detail::ComponentTest test, bool includeIna
   return nullptr;
 }
 
-void GameObject::RequireAlive() const {
-  if (!IsAlive()) throw Error("The object '" + name + "' has been destroyed");
-}
+void GameObject::ThrowDestroyed() const { throw Error("The object '" + name + "' has been destroyed"); }
 
 }  // namespace pebblor

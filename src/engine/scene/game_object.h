@@ -70,9 +70,15 @@ class GameObject final : public Object {
 
   void SetActive(bool active);
   /// Its own switch.
-  bool ActiveSelf() const;
+  bool ActiveSelf() const {
+    RequireAlive();
+    return activeSelf;
+  }
   /// Whether it and all the objects above it are switched on.
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const {
+    RequireAlive();
+    return activeInHierarchy;
+  }
 
   /// On an active object the component wakes within this call, unless a prefab or scene is being built.
   template <class T, class... Args>
@@ -137,7 +143,10 @@ class GameObject final : public Object {
   Ref<Component> FindBelow(detail::ComponentTest test, bool includeInactive) const;
   void CollectBelow(detail::ComponentTest test, bool includeInactive, List<Ref<Component>>& found) const;
   Ref<Component> FindAbove(detail::ComponentTest test, bool includeInactive) const;
-  void RequireAlive() const;
+  void RequireAlive() const {
+    if (!IsAlive()) ThrowDestroyed();
+  }
+  [[noreturn]] void ThrowDestroyed() const;
 
   Ref<Transform> transform;
   List<Ref<Component>> components;

@@ -1,6 +1,7 @@
 #include "engine/scene/transform.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/scene/world.h"
 
@@ -22,7 +23,7 @@ Vec3 Transform::LocalPosition() const {
 
 void Transform::SetLocalPosition(Vec3 position) {
   RequireAlive();
-  localPosition = position;
+  if (std::exchange(localPosition, position) != position) ForgetWorldPose();
   OnPoseChanged();
 }
 
@@ -33,7 +34,8 @@ Quat Transform::LocalRotation() const {
 
 void Transform::SetLocalRotation(Quat rotation) {
   RequireAlive();
-  localRotation = Normalized(rotation);
+  const Quat normalized = Normalized(rotation);
+  if (std::exchange(localRotation, normalized) != normalized) ForgetWorldPose();
   OnPoseChanged();
 }
 
@@ -44,17 +46,31 @@ Vec3 Transform::LocalScale() const {
 
 void Transform::SetLocalScale(Vec3 scale) {
   RequireAlive();
-  localScale = scale;
+  if (std::exchange(localScale, scale) != scale) ForgetWorldPose();
   OnPoseChanged();
 }
 
-Vec3 Transform::Position() const { return parent ? parent->TransformPoint(LocalPosition()) : LocalPosition(); }
+Vec3 Transform::Position() const {
+  RequireAlive();
+  if (!kept.position) {
+    kept.position = parent ? parent->TransformPoint(LocalPosition()) : LocalPosition();
+    NoteKeptPose();
+  }
+  return *kept.position;
+}
 
 void Transform::SetPosition(Vec3 position) {
   SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
-Quat Transform::Rotation() const { return parent ? parent->Rotation() * localRotation : LocalRotation(); }
+Quat Transform::Rotation() const {
+  RequireAlive();
+  if (!kept.rotation) {
+    kept.rotation = parent ? parent->Rotation() * localRotation : localRotation;
+    NoteKeptPose();
+  }
+  return *kept.rotation;
+}
 
 void Transform::SetRotation(Quat rotation) {
   SetLocalRotation(parent ? Inverse(parent->Rotation()) * rotation : rotation);
@@ -65,7 +81,14 @@ void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
   SetRotation(rotation);
 }
 
-Vec3 Transform::LossyScale() const { return parent ? parent->LossyScale() * localScale : LocalScale(); }
+Vec3 Transform::LossyScale() const {
+  RequireAlive();
+  if (!kept.lossyScale) {
+    kept.lossyScale = parent ? parent->LossyScale() * localScale : localScale;
+    NoteKeptPose();
+  }
+  return *kept.lossyScale;
+}
 
 void Transform::Translate(Vec3 offset, Space space) {
   SetPosition(Position() + (space == Space::Self ? Rotation() * offset : offset));
@@ -85,7 +108,14 @@ void Transform::LookAt(Vec3 point, Vec3 up) {
 
 Mat4 Transform::LocalMatrix() const { return Trs(LocalPosition(), localRotation, localScale); }
 
-Mat4 Transform::LocalToWorld() const { return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix(); }
+Mat4 Transform::LocalToWorld() const {
+  RequireAlive();
+  if (!kept.localToWorld) {
+    kept.localToWorld = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    NoteKeptPose();
+  }
+  return *kept.localToWorld;
+}
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
   const Vec3 inParent = LocalPosition() + localRotation * (localScale * local);
@@ -145,6 +175,19 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::m
 
 void Transform::RequireAlive() const {
   if (!IsAlive()) throw Error("The transform has been destroyed");
+}
+
+void Transform::ForgetWorldPose() {
+  if (!keepsPoseBelow) return;
+  keepsPoseBelow = false;
+  kept = {};
+  for (const auto& child : children) child->ForgetWorldPose();
+}
+
+void Transform::NoteKeptPose() const {
+  for (const Transform* step = this; step && !step->keepsPoseBelow; step = step->parent.Get()) {
+    step->keepsPoseBelow = true;
+  }
 }
 
 }  // namespace pebblor

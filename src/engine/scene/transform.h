@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -83,6 +84,19 @@ class Transform : public Component {
   friend class RectTransform;
 
   void RequireAlive() const;
+  /// Drops what this transform and those below it keep of their world pose: it has moved, or its parent has changed.
+  void ForgetWorldPose();
+  /// Marks this transform and those above it as keeping something below them.
+  void NoteKeptPose() const;
+
+  /// The world pose, worked out as it is asked for and kept until this transform or one above it moves. The numbers
+  /// are those of the walk up the tree, so that keeping them changes no result.
+  struct KeptPose {
+    std::optional<Vec3> position;
+    std::optional<Quat> rotation;
+    std::optional<Vec3> lossyScale;
+    std::optional<Mat4> localToWorld;
+  };
 
   Vec3 localPosition = kZero;
   Quat localRotation = kIdentity;
@@ -91,6 +105,10 @@ class Transform : public Component {
   List<Ref<Transform>> children;
   /// Set by the interface's kind of transform, so that telling the kinds apart needs no dynamic cast.
   bool isRect = false;
+  mutable KeptPose kept;
+  /// Whether this transform or one below it keeps anything of its world pose. A moved transform walks down only
+  /// where this is set.
+  mutable bool keepsPoseBelow = false;
 };
 
 }  // namespace pebblor

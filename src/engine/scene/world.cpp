@@ -136,6 +136,7 @@ void World::Reparent(Transform& child, Ref<Transform> parent) {
   const bool kept = child.Root()->host->keptAcrossScenes;
   Detach(child);
   child.parent = parent;
+  child.ForgetWorldPose();
   child.host->keptAcrossScenes = kept;
   if (parent) {
     parent->children.Add(&child);

@@ -29,14 +29,14 @@ Ref<RectTransform> RectTransform::Create(std::string name, Ref<Transform> parent
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-  anchorMin = min;
-  anchorMax = max;
+  Place(anchorMin, min);
+  Place(anchorMax, max);
 }
 
 void RectTransform::Stretch(float margin) {
   SetAnchors({0, 0}, {1, 1});
   SetSizeDelta(Vec2(-2 * margin));
-  anchoredPosition = margin * (1.0f - 2.0f * pivot);
+  SetAnchoredPosition(margin * (1.0f - 2.0f * pivot));
 }
 
 Rect RectTransform::ParentRect() const {
@@ -84,7 +84,7 @@ Vec2 RectTransform::LocalToScreen(Vec2 local) const {
 Vec3 RectTransform::LocalPosition() const { return {AnchorPoint() + anchoredPosition, Transform::LocalPosition().z}; }
 
 void RectTransform::SetLocalPosition(Vec3 position) {
-  anchoredPosition = Vec2(position) - AnchorPoint();
+  SetAnchoredPosition(Vec2(position) - AnchorPoint());
   Transform::SetLocalPosition(position);
 }
 

@@ -65,14 +65,17 @@ class RectTransform final : public Transform {
   void SetAnchors(Vec2 min, Vec2 max);
   void SetAnchors(Vec2 both) { SetAnchors(both, both); }
   Vec2 Pivot() const { return pivot; }
-  void SetPivot(Vec2 value) { pivot = value; }
+  void SetPivot(Vec2 value) { Place(pivot, value); }
   /// The pivot's offset from the anchors.
   Vec2 AnchoredPosition() const { return anchoredPosition; }
-  void SetAnchoredPosition(Vec2 position) { anchoredPosition = position; }
+  void SetAnchoredPosition(Vec2 position) { Place(anchoredPosition, position); }
   /// The size, less the distance between the anchors.
   Vec2 SizeDelta() const { return sizeDelta; }
   /// Layouts keep to a size above 0, and choose one for an axis that is given 0.
-  void SetSizeDelta(Vec2 size) { sizeDelta = givenSize = size; }
+  void SetSizeDelta(Vec2 size) {
+    givenSize = size;
+    Place(sizeDelta, size);
+  }
   /// Covers the parent, but for a margin.
   void Stretch(float margin = 0);
 
@@ -92,7 +95,7 @@ class RectTransform final : public Transform {
   /// For layouts: the size that was asked for, which is 0 along an axis that they may choose.
   Vec2 GivenSize() const;
   /// For layouts: sets the size delta without making it the given size.
-  void SetLaidOutSize(Vec2 size) { sizeDelta = size; }
+  void SetLaidOutSize(Vec2 size) { Place(sizeDelta, size); }
   const Roles& GetRoles();
 
   LayoutHints layout;
@@ -104,6 +107,12 @@ class RectTransform final : public Transform {
 
   void OnParentChanged(bool keptWorldPose) override;
   void OnComponentsChanged() override { rolesKnown = false; }
+  /// Sets one of the numbers that place the element and those below it.
+  void Place(Vec2& field, Vec2 value) {
+    if (field == value) return;
+    field = value;
+    ForgetWorldPose();
+  }
   Rect ParentRect() const;
   Vec2 AnchorPoint() const;
 

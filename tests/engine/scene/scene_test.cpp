@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "engine/animation/tweens.h"
@@ -218,6 +220,65 @@ TEST(Transforms, ReparentWithOrWithoutTheWorldPose) {
     EXPECT_LT(Distance(child->Position(), expected), 1e-5f) << keep;
   }
   EXPECT_THROW(parent->SetParent(parent->GetChild(0)), Error);
+}
+
+/// The world pose worked out afresh, by a walk from the root that keeps nothing.
+struct FreshPose {
+  explicit FreshPose(Ref<Transform> transform) {
+    std::vector<Ref<Transform>> chain;
+    for (auto step = transform; step; step = step->Parent()) chain.insert(chain.begin(), step);
+    rotation = chain[0]->LocalRotation();
+    matrix = chain[0]->LocalMatrix();
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+      rotation = rotation * chain[i]->LocalRotation();
+      matrix = matrix * chain[i]->LocalMatrix();
+    }
+    position = chain.size() > 1 ? chain[chain.size() - 2]->TransformPoint(transform->LocalPosition())
+                                : transform->LocalPosition();
+  }
+
+  Vec3 position;
+  Quat rotation;
+  Mat4 matrix;
+};
+
+TEST(Transforms, KeepTheirWorldPoseOnlyUntilTheyOrOneAboveMovesOrTheirParentChanges) {
+  const auto top = GameObject::Create("top")->GetTransform();
+  const auto middle = GameObject::Create("middle", top)->GetTransform();
+  const auto leaf = GameObject::Create("leaf", middle)->GetTransform();
+  const auto other = GameObject::Create("other")->GetTransform();
+  leaf->SetLocalPosition({1, 0, 0});
+  other->SetLocalPosition({0, 5, 0});
+  // Each step moves something after the leaf's pose was asked for; at first only the leaf's position is kept, so the
+  // move of the top must also reach below a parent that kept nothing.
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"top moved", [&] { top->SetLocalPosition({0, 0, 2}); }},
+      {"middle scaled", [&] { middle->SetLocalScale(Vec3(3)); }},
+      {"top turned", [&] { top->SetLocalRotation(Euler(0, 90, 0)); }},
+      {"leaf moved in the world", [&] { leaf->SetPosition({4, 4, 4}); }},
+      {"middle under another", [&] { middle->SetParent(other, false); }},
+      {"the other moved", [&] { other->Translate({0, -1, 0}); }},
+      {"leaf under the top, keeping its place", [&] { leaf->SetParent(top); }},
+      {"top turned again", [&] { top->Rotate({0, 0, 30}); }},
+      {"top switched off and moved, then on",
+       [&] {
+         top->GetGameObject()->SetActive(false);
+         top->SetLocalScale(Vec3(0.5f));
+         top->GetGameObject()->SetActive(true);
+       }},
+  };
+  for (const auto& [step, move] : steps) {
+    // The checks of the step before have kept the rotation and the matrix, up the tree.
+    const Vec3 before = leaf->Position();
+    move();
+    const FreshPose fresh(leaf);
+    EXPECT_EQ(leaf->Position(), fresh.position) << step;
+    EXPECT_EQ(leaf->Rotation(), fresh.rotation) << step;
+    EXPECT_EQ(leaf->LocalToWorld(), fresh.matrix) << step;
+    if (std::string_view(step).find("keeping") != std::string_view::npos) {
+      EXPECT_LT(Distance(leaf->Position(), before), 1e-5f);
+    }
+  }
 }
 
 TEST(Scenes, WaitForActivationAndSpareWhatIsKept) {

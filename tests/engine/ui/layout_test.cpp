@@ -25,6 +25,30 @@ TEST_F(Layouts, AnchorsFollowTheParentAndReparentingCanKeepThePlace) {
   EXPECT_THAT(Place(cover), IsRect(5, 5, 1910, 1070));
 }
 
+TEST_F(Layouts, AnElementsPlaceInTheWorldFollowsItsParentsSizeAndTheLayoutAboveIt) {
+  const auto parent = Add(canvas, {400, 200});
+  const auto corner = Add(parent, {40, 20});
+  Frame(corner)->SetAnchors({1, 1});
+  const auto column = Add<VerticalLayout>(canvas, {200, 0}, {0, 300});
+  const auto label = AddText(column, "Short");
+  const auto below = Add(column, {200, 30});
+  RunFrame();
+  const auto fresh = [](Ref<Component> element) {
+    return Frame(element)->Parent()->TransformPoint(Frame(element)->LocalPosition());
+  };
+
+  const Vec3 cornerBefore = Frame(corner)->Position();
+  Frame(parent)->SetSizeDelta({600, 300});
+  EXPECT_EQ(Frame(corner)->Position(), fresh(corner));
+  EXPECT_NE(Frame(corner)->Position(), cornerBefore);
+
+  const Vec3 belowBefore = Frame(below)->Position();
+  label->SetText("Enough words, and more than enough, to wrap onto a second line and a third");
+  RunFrame();
+  EXPECT_EQ(Frame(below)->Position(), fresh(below));
+  EXPECT_NE(Frame(below)->Position(), belowBefore);
+}
+
 TEST_F(Layouts, ARowSharesSpareWidthAmongThoseThatGrow) {
   const auto row = Add<HorizontalLayout>(canvas, {440, 0});
   row->padding = 10;
