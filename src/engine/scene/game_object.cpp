@@ -19,14 +19,7 @@ Ref<GameObject> FindActiveObject(Test test) {
 }  // namespace
 
 List<Ref<Component>> detail::FindComponents(ComponentTest test, bool includeInactive, bool firstOnly) {
-  List<Ref<Component>> found;
-  for (const auto& component : World::ComponentsOfType(test)) {
-    if (!component) continue;
-    if (!includeInactive && !component->GetGameObject()->ActiveInHierarchy()) continue;
-    found.Add(component);
-    if (firstOnly) break;
-  }
-  return found;
+  return World::FindOfType(test, includeInactive, firstOnly);
 }
 
 GameObject::GameObject() = default;

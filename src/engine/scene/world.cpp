@@ -110,6 +110,19 @@ const List<WeakRef<Component>>& World::ComponentsOfType(TypeTest isOfType) {
   return matches.found;
 }
 
+List<Ref<Component>> World::FindOfType(TypeTest isOfType, bool includeInactive, bool firstOnly) {
+  const List<WeakRef<Component>>& matches = ComponentsOfType(isOfType);
+  List<Ref<Component>> found;
+  for (int i = 0; i < matches.Count(); ++i) {
+    if (!matches[i]) continue;
+    Ref<Component> component = matches[i].Lock();
+    if (!includeInactive && !component->host->activeInHierarchy) continue;
+    found.Add(std::move(component));
+    if (firstOnly) break;
+  }
+  return found;
+}
+
 void World::AddObject(Ref<GameObject> object, Ref<Transform> transform, Ref<Transform> parent) {
   if (parent) object->layer = parent->host->layer;
   object->transform = transform;
@@ -331,7 +344,7 @@ void World::DestroyNow(Ref<Object> doomed) {
     Log::Error("A transform goes only with its object: {}", transform->Name());
   } else if (const auto component = doomed.As<Component>()) {
     if (component->dying) return;
-    SayFarewell({component});
+    SayFarewell(*component);
     if (!component) return;
     component->host->components.Remove(component);
     component->host->transform->OnComponentsChanged();
@@ -355,6 +368,13 @@ void World::CollectLiving(const GameObject& object, List<Ref<Component>>& living
   if (!object.IsAlive()) return;
   living.AddRange(object.components.Where([](const Ref<Component>& component) { return !component->dying; }));
   for (const auto& child : object.transform->children) CollectLiving(*child->host, living);
+}
+
+void World::SayFarewell(Component& component) {
+  // The same steps as for many, without a list, because most deaths are of one component.
+  component.dying = true;
+  Disable(component);
+  if (component.awake) Send(component, "OnDestroy", &Component::OnDestroy);
 }
 
 void World::SayFarewell(const List<Ref<Component>>& components) {

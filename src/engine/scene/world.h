@@ -18,6 +18,9 @@ class World {
   /// The components that pass a test of their type, oldest first; some may have been destroyed, and the test must
   /// depend on nothing but the type. The answers are kept, so that a search costs only what was added.
   static const List<WeakRef<Component>>& ComponentsOfType(bool (*isOfType)(const Component*));
+  /// Those of them that have not been destroyed and, unless told otherwise, are on active objects; the first only, if
+  /// asked.
+  static List<Ref<Component>> FindOfType(bool (*isOfType)(const Component*), bool includeInactive, bool firstOnly);
 
   /// Sends `Start` to those that are due.
   static void StartComponents();
@@ -67,6 +70,7 @@ class World {
   static void DestroyNow(Ref<Object> doomed);
   static void CollectLiving(const GameObject& object, List<Ref<Component>>& living);
   static void SayFarewell(const List<Ref<Component>>& components);
+  static void SayFarewell(Component& component);
   static void Bury(GameObject& object);
   static void Bury(Component& component);
   static void EmptySlotOf(Component& component);

@@ -57,8 +57,9 @@ Ref<Canvas> Canvas::CreateInWorld(std::string name, Ref<Transform> parent, Vec2 
 }
 
 Ref<Canvas> Canvas::RootOf(Ref<Transform> transform) {
-  Ref<Canvas> outermost;
-  for (auto element = transform.As<RectTransform>(); element; element = element->Parent().As<RectTransform>()) {
+  Canvas* outermost = nullptr;
+  for (RectTransform* element = RectTransform::Cast(transform.Get()); element && element->IsAlive();
+       element = RectTransform::Cast(element->Parent().Get())) {
     if (Canvas* canvas = element->GetRoles().canvas) outermost = canvas;
   }
   return outermost;

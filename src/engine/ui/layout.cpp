@@ -125,6 +125,12 @@ void FitToContent(RectTransform& root) {
   if (stretch.y == 0) root.SetLaidOutSize({root.SizeDelta().x, WantedHeight(root, root.Size().x)});
 }
 
+/// The child as an element that its parent's layout places, or null.
+RectTransform* LaidOut(const Ref<Transform>& child) {
+  RectTransform* element = RectTransform::Cast(child.Get());
+  return element && !element->layout.ignore && element->GetGameObject()->ActiveSelf() ? element : nullptr;
+}
+
 }  // namespace
 
 void LayoutDigest::AddIdentity(const void* object) { MixBits(reinterpret_cast<std::uintptr_t>(object)); }
@@ -139,8 +145,7 @@ void LayoutDigest::MixBits(std::uint64_t bits) {
 LayoutGroup::Children LayoutGroup::LaidOutChildren() const {
   Children children;
   for (const Ref<Transform>& child : GetTransform()->Children()) {
-    auto* element = RectTransform::Cast(child.Get());
-    if (element && !element->layout.ignore && element->GetGameObject()->ActiveSelf()) children.push_back(element);
+    if (RectTransform* element = LaidOut(child)) children.push_back(element);
   }
   return children;
 }
@@ -156,9 +161,14 @@ float LayoutGroup::PreferredHeight(float width) {
 }
 
 void LayoutGroup::Digest(LayoutDigest& digest) const {
-  const Children children = LaidOutChildren();
-  digest.Add(padding.left, padding.top, padding.right, padding.bottom, spacing, alignX, alignY, children.size());
-  for (RectTransform* child : children) DigestElement(*child, digest);
+  // Every frame takes the digest of every layout, so the children are counted and then walked, rather than gathered.
+  const Ref<Transform> transform = GetTransform();
+  const List<Ref<Transform>>& children = transform->Children();
+  const int count = children.CountIf([](const Ref<Transform>& child) { return LaidOut(child) != nullptr; });
+  digest.Add(padding.left, padding.top, padding.right, padding.bottom, spacing, alignX, alignY, count);
+  for (const Ref<Transform>& child : children) {
+    if (RectTransform* element = LaidOut(child)) DigestElement(*element, digest);
+  }
 }
 
 void LayoutGroup::Arrange() {
