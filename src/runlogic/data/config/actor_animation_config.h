@@ -8,6 +8,17 @@
 namespace pebblor {
 
 /// The motions of a die's body. The curves of those that end where they began go to 1 and back.
+///
+/// The members are grouped by motion. Where the editor's asset lays the same values out in one row of 53 fields,
+/// they stand at these places, so that a tuned asset can be carried over:
+///   11, 12: bumpMoveEase, bumpTiltEase; 13, 14: hitMoveDuration, hitTiltDuration (the bump's too); 16: bumpTiltAngle;
+///   23 to 25: shakeDuration, shakeStrength, shakeVibrato; 26, 27: hitMoveEase, hitTiltEase;
+///   30, 31: hitDistance, hitTiltAngle; 32 to 37: spinHopEase, spinHopSpinEase, spinHopHeight, spinHopDuration,
+///   spinHopAngle, spinHopSpinDuration; 38 to 40: hopEase, hopHeight, hopDuration;
+///   41 to 44: leapOutEase, leapOutDistance, leapOutHeight, leapOutDuration; 45 to 47: leapInEase, leapInHeight,
+///   leapInDuration; 48 to 53: strikeMoveEase, strikeReach, strikeMoveDuration, strikeTiltEase, strikeTiltAngle,
+///   strikeTiltDuration.
+/// The bump's distance and the flights' values fill the places left over.
 class ActorAnimationConfig : public ConfigAsset {
  public:
   static constexpr std::string_view kPath = "config/actor_animation";
