@@ -156,8 +156,10 @@ Ref<Mesh> ModelCrest(Crest crest) {
       break;
     case Crest::Wings: model.AddPair(ball(0.28f), {0.66f, 0.24f, 0.1f}, 35, {1, 0.25f, 0.75f}); break;
     case Crest::Flame:
-      model.Add(spike(0.17f, 0.5f), {0, 0.68f, kBack + 0.05f}, -6);
-      model.AddPair(spike(0.11f, 0.3f), {0.18f, 0.57f, kBack + 0.03f}, -18);
+      // A drop that flickers to one side, with one small tongue beside it: even spikes would read as a crown.
+      model.Add(ball(0.17f), {0, 0.6f, kBack + 0.05f});
+      model.Add(spike(0.16f, 0.46f), {0.03f, 0.7f, kBack + 0.05f}, -12);
+      model.Add(spike(0.08f, 0.24f), {0.19f, 0.58f, kBack + 0.03f}, -34);
       break;
     case Crest::Spikes:
       model.Add(spike(0.11f, 0.3f), {0, 0.58f, kBack});

@@ -11,11 +11,12 @@ namespace pebblor {
 
 class AnimatorCallbackRelay;
 
-/// The pebbles of the title, the loading screen and the stories.
+/// The pebbles of the title, the loading screen and the stories. The blue one wears the crown and the cream one the
+/// antenna, as the Conjurer and the Tagalong do in play.
 inline constexpr DieLook kMascots[] = {
     {0xF2805F, Eyes::Round, Mouth::Grin, Crest::Flame, 0xFFCB33},
-    {0x6FB8F2, Eyes::Wide, Mouth::Open, Crest::Antenna, 0xFFE9B8},
-    {0xF7E7C3, Eyes::Round, Mouth::Smile, Crest::Crown, 0xFFC445},
+    {0x6FB8F2, Eyes::Wide, Mouth::Open, Crest::Crown, 0xFFC445},
+    {0xF7E7C3, Eyes::Round, Mouth::Smile, Crest::Antenna, 0xFFE9B8},
     {0x83CC74, Eyes::Happy, Mouth::Smile, Crest::Sprout, 0x3E9A4B},
     {0xB79BEA, Eyes::Sleepy, Mouth::Flat, Crest::Ears, 0xE9DCFF},
 };
