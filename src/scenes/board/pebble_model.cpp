@@ -93,8 +93,9 @@ Ref<PebbleModel> FitPebbleModel(Ref<CharacterModel> model, const DieLook& look) 
 
   model->spareReference = AddFlatSprite("Shadow", root, DecalSprite(Decal::Blur), Vec2(kDieSize * 1.6f),
                                         theme::kNight.WithAlpha(0.35f), {0, 0.001f, 0});
+  // Cream, not the gold of an upgraded die's ring, so that the die in hand stands apart from the upgraded ones.
   model->selectionMarker = Hidden(AddFlatSprite("Selection", root, DecalSprite(Decal::Frame), Vec2(kDieSize * 1.45f),
-                                                theme::kGold, {0, 0.003f, 0}));
+                                                theme::kCream, {0, 0.003f, 0}));
   const Ref<BoxCollider> collider = object->AddComponent<BoxCollider>();
   collider->center = {0, kHalf, 0};
   collider->size = kOne * kDieSize;
