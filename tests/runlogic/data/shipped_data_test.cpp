@@ -152,6 +152,20 @@ TEST(ShippedFiles, HoldNothingThatTheLoadersPassOver) {
               ConfigAssetRegistry::PanelConfig() && ConfigAsset::Load<LabelTextConfig>());
 }
 
+// The translations are read a line a row, so a line break or an unpaired quote inside a text splits or shifts its row.
+TEST(ShippedFiles, EveryTranslatedRowStandsOnOneLine) {
+  for (const std::string& language : Files::ListFolders(Files::AssetPath("texts"))) {
+    for (const std::string& path : Files::ListFiles(language, ".csv")) {
+      const List<std::string> lines = Split(Replace(Files::Read(path), "\r\n", "\n"), '\n');
+      for (int i = 1; i < lines.Count(); ++i) {
+        if (lines[i].empty()) continue;
+        EXPECT_EQ(std::ranges::count(lines[i], '"') % 2, 0) << path << ":" << i + 1;
+        EXPECT_GE(Split(lines[i], ',').Count(), 2) << path << ":" << i + 1 << " holds no id and text";
+      }
+    }
+  }
+}
+
 TEST(ShippedFiles, ParametersAreFoundByTheirKeys) {
   ForEachText(column::kParams, [](const std::string& text) {
     const Keys items = Split(text, ',');
