@@ -409,11 +409,23 @@ Ref<CompendiumEventTab> BuildEventTab(ui::Parent book) {
   return tab;
 }
 
+/// A click on one of a strip's arrows moves it on by this share of its length, as turning the wheel does.
+constexpr float kArrowStep = 0.25f;
+
 ui::Widget<ScrollView> Strip(ui::Parent parent, Ref<GameObject>& left, Ref<GameObject>& right, float height) {
   const auto frame = ui::Empty(parent, "Strip").Height(height).Self(Align::Stretch);
   const auto view = ui::ScrollRow(frame, height).Fill();
-  left = ui::Icon(frame, theme::kIcon, Glyph::ChevronLeft).Colored(theme::kTwilight).At(ui::Anchor::Left).Hidden();
-  right = ui::Icon(frame, theme::kIcon, Glyph::ChevronRight).Colored(theme::kTwilight).At(ui::Anchor::Right);
+  const Ref<ScrollView> scroll = view.Get();
+  const auto arrow = [&](Glyph glyph, ui::Anchor anchor, float step) {
+    const auto icon = ui::Icon(frame, theme::kIcon, glyph).Colored(theme::kTwilight).At(anchor);
+    ui::Clickable(icon)->onClick.Add(Unowned([scroll, step] {
+      const Vec2 place = scroll->NormalizedPosition();
+      scroll->SetNormalizedPosition({Clamp01(place.x + step), place.y});
+    }));
+    return icon;
+  };
+  left = arrow(Glyph::ChevronLeft, ui::Anchor::Left, -kArrowStep).Hidden();
+  right = arrow(Glyph::ChevronRight, ui::Anchor::Right, kArrowStep);
   return view;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/events/run_event_table.h"
@@ -424,6 +425,22 @@ TEST_F(Compendium, TheKeywordStripJumpsToEachCategoryButTheFirst) {
   EXPECT_EQ(book->CurrentScreen(), book->keywordTab);
   PressGamepad(East);
   EXPECT_FALSE(book->keywordTab->SectionFocus());
+}
+
+TEST_F(Compendium, TheKeywordStripsArrowsScrollItByAClick) {
+  Open();
+  book->ShowTab(9);
+  RunSeconds(0.5f);
+  const auto list = book->keywordTab->keywordList;
+  const float start = list->scrollView->NormalizedPosition().x;
+  Click(list->rightArrow);
+  RunSeconds(0.5f);
+  const float moved = list->scrollView->NormalizedPosition().x;
+  EXPECT_GT(moved, start) << "the right arrow moves the strip on";
+  ASSERT_TRUE(list->leftArrow->ActiveInHierarchy()) << "and the left one comes up";
+  Click(list->leftArrow);
+  RunSeconds(0.5f);
+  EXPECT_LT(list->scrollView->NormalizedPosition().x, moved);
 }
 
 TEST_F(Compendium, ThePlaceEventMapCountsTheEventsOpenedThere) {
