@@ -162,6 +162,8 @@ void DialogueManager::Stop() {
   CoroutineScheduler::Kill(sequence);
   ClearPanels();
   GameManager::Instance()->dialogueShowing = false;
+  // A stopped sequence never releases the inputs nor shows anything again, so the manager also stops being busy, and
+  // the requests of the run that ended are dropped rather than shown in the next.
   queue.Clear();
   Close();
 }

@@ -53,6 +53,7 @@ void SpriteCycleProp::Trigger() {
   turn->AppendCallback({this, &SpriteCycleProp::Rearm});
 }
 
+// Only a gamepad button pokes the sign through the board's controller, so a click is the mouse's way to it.
 void SpriteCycleProp::OnPointerClick(PointerEvent& event) {
   if (event.IsLeft() && !event.dragging) Trigger();
 }

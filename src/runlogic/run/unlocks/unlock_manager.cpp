@@ -179,6 +179,7 @@ void UnlockManager::KeepGrazer() {
 // The first stoker takes the grazer's place.
 void UnlockManager::StartStokers() {
   if (!IsDue(kStoker)) return;
+  // The nest goes second, or first when no rule is alive, rather than failing the checks before they save.
   activeRules.Insert(std::min(1, activeRules.Count()), MakeNest<UnlockRule04>(kStokerNest));
   const auto grazer = FindRuleForRow(UnlockTable::Get(kGrazer));
   if (!grazer) return;
