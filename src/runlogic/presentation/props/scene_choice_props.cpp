@@ -95,6 +95,7 @@ void ConsumableOfferItem::Show(Ref<ConsumableDefinition> shown) {
   SetActiveIfChanged(true);
 }
 
+// A full pack would take nothing, so the offer stays rather than vanish unclaimed.
 void ConsumableOfferItem::Take() {
   if (!MayPress(button) || ConsumableInventory::Instance()->IsFull()) return;
   ConsumableInventory::Instance()->AddById(row->key, /*silent=*/false);
