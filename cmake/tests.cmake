@@ -86,8 +86,9 @@ add_test(NAME autoplay.tutorial_fight_monkey COMMAND pebblor-autoplay --scene tu
 add_test(NAME autoplay.gamepad_monkey_report COMMAND pebblor-autoplay --seeds 91549-91549 --gamepad --monkey)
 add_test(NAME autoplay.gamepad_monkey_keepsakes COMMAND pebblor-autoplay --seeds 94078-94078 --gamepad --monkey)
 # The developer scenes, each driven through the mouse and the keys: every control once, and what it did.
-foreach(scene screen-test tile-sandbox log-viewer route-editor showcase-turret showcase-launcher showcase-cycler
-        showcase-spawner showcase-cast showcase-dash showcase-gun showcase-creature showcase-catalog showcase-meadow)
+foreach(scene gallery screen-test tile-sandbox log-viewer route-editor showcase-turret showcase-launcher
+        showcase-cycler showcase-spawner showcase-cast showcase-dash showcase-gun showcase-creature showcase-catalog
+        showcase-meadow)
   add_test(NAME autoplay.scene.${scene} COMMAND pebblor-autoplay --scene ${scene})
   set_tests_properties(autoplay.scene.${scene} PROPERTIES TIMEOUT 300)
 endforeach()

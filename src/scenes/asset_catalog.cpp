@@ -94,10 +94,16 @@ Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent) {
 
 Routine LoadAssetLibrary() {
   if (!FindObjectOfType<AssetLibrary>()) BuildAssetLibrary();
-  if (AssetLibrary::Instance()->IsLoaded()) co_return;
-  GameDataRoot::Instance()->LoadAll();
-  ConfigAssetRegistry::Reload();
-  co_yield AssetLibrary::Instance()->LoadAll();
+  const Ref<AssetLibrary> library = AssetLibrary::Instance();
+  if (library->IsLoaded()) co_return;
+  // The library runs its load itself, and whoever asks while it runs waits for that one: a gallery page that was left
+  // while the assets loaded, and the page opened next, once loaded them twice over and filed every asset again.
+  if (!library->IsLoading()) {
+    GameDataRoot::Instance()->LoadAll();
+    ConfigAssetRegistry::Reload();
+    library->BeginLoading();
+  }
+  while (!library->IsLoaded()) co_yield Wait::NextFrame();
 }
 
 void RegisterAsset(const AssetFamily& family, std::string_view name, Ref<Asset> asset) {

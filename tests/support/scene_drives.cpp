@@ -382,13 +382,22 @@ void DriveGallery(Checks& checks) {
     }
     return Ref<GameObject>();
   };
-  for (int tab = row->ChildCount() - 1; tab >= 0; --tab) {
+  // The last tab is left before its page has loaded what it shows, as a hurried hand does; the next page must still
+  // load it once, without filing anything twice.
+  const int last = row->ChildCount() - 1;
+  Click(row->GetChild(last));
+  Frames(2);
+  for (int step = 1; step <= row->ChildCount(); ++step) {
+    const int tab = last - step % row->ChildCount();
     const Ref<GameObject> shown = GameObject::Find("Page");
     Click(row->GetChild(tab));
-    Frames(2);
-    const Ref<GameObject> page = GameObject::Find("Page");
-    checks.Expect(page && page != shown && page->GetTransform()->ChildCount() > 0,
-                  fmt::format("tab {} builds its page afresh", tab + 1));
+    const bool built = RunUntilTrue(
+        [&] {
+          const Ref<GameObject> page = GameObject::Find("Page");
+          return page && page != shown && page->GetTransform()->ChildCount() > 0;
+        },
+        kMostLoadingSeconds);
+    checks.Expect(built, fmt::format("tab {} builds its page afresh", tab + 1));
     bool ringedAlone = true;
     for (int other = 0; other < row->ChildCount(); ++other) {
       const Ref<GameObject> ring = ringOf(row->GetChild(other));

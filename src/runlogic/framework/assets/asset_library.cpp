@@ -51,12 +51,14 @@ void AssetLibrary::BeginLoading() { StartCoroutine(LoadAll()); }
 
 Routine AssetLibrary::LoadAll() {
   isLoaded = false;
+  isLoading = true;
   for (int position = 1; position <= kAssetLabelCount; ++position) {
     const auto label = static_cast<AssetLabel>(position);
     co_yield LoadLabel(label);
     if (label <= kLastReportedLabel) LogProgress(label);
   }
   DebugLog::Log("All assets are loaded");
+  isLoading = false;
   isLoaded = true;
 }
 

@@ -26,6 +26,8 @@ class AssetLibrary final : public Singleton<AssetLibrary> {
   void Awake() override;
 
   bool IsLoaded() const { return isLoaded; }
+  /// A load of every label is under way.
+  bool IsLoading() const { return isLoading; }
   void BeginLoading();
   Routine LoadAll();
   /// Loads the labels that change most during development again. Nothing is replaced or cleared.
@@ -160,6 +162,7 @@ class AssetLibrary final : public Singleton<AssetLibrary> {
 
   std::array<Collection, kAssetLabelCount> collections;
   bool isLoaded = false;
+  bool isLoading = false;
 };
 
 }  // namespace pebblor
