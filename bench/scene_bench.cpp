@@ -23,17 +23,19 @@ constexpr int kDeathFrames = 10'000;
 /// deaths; enough of them go for the empty places of the list of all components to be closed up on the way. They stay
 /// referred to after their deaths, as game code often leaves them.
 void FrameWithOneDeath(benchmark::State& state) {
-  List<Ref<Component>> doomed;
-  for (int i = 0; i < kIdleComponents; ++i) {
-    const Ref<GameObject> idle = GameObject::Create("Idle");
-    idle->AddComponent<Component>();
-    doomed.Add(idle->AddComponent<Component>());
-  }
-  RunFrame();
-  int next = 0;
-  for (auto _ : state) {
-    if (state.range(0)) Destroy(doomed[next++]);
+  {
+    List<Ref<Component>> doomed;
+    for (int i = 0; i < kIdleComponents; ++i) {
+      const Ref<GameObject> idle = GameObject::Create("Idle");
+      idle->AddComponent<Component>();
+      doomed.Add(idle->AddComponent<Component>());
+    }
     RunFrame();
+    int next = 0;
+    for (auto _ : state) {
+      if (state.range(0)) Destroy(doomed[next++]);
+      RunFrame();
+    }
   }
   ResetEngine();
 }
