@@ -138,17 +138,16 @@ void HudNavigator::OnScreenChanged(Ref<UiScreen> screen) {
   for (const ScreenLook& look : Looks()) {
     if (Ref<UiScreen>(look.screen) != screen) continue;
     const bool awaitsSidePanel = look.side == ScreenLook::Open || look.side == ScreenLook::Extended;
-    if (awaitsSidePanel) sidePanel->SetAnimationEndCallback({this, &HudNavigator::DeliverPendingRequest});
-    // The request may have been delivered at once, and its screen have opened another, which is set up and announced
-    // by now; announcing this one after it would name a screen that has gone.
-    if (!IsCurrent(screen)) return;
     sidePanel->SetFirstFlag(look.side >= ScreenLook::OpenAtOnce);
     if (look.side != ScreenLook::Folded) sidePanel->SetSecondFlag(look.side == ScreenLook::Extended);
     cameraRig->PlayPostEffect(look.blur);
     SetAllowedDirections({look.arrow});
     if (look.returnsLineup) boardScreen->ReparentLineup();
-    // Last, so that those who hear of the screen find it dressed.
+    // Those who hear of the screen find it dressed. Its request is handed over only after that, since the panel may
+    // deliver it at once and the screen then open the next one: dressing or announcing this one after it would
+    // undo the next screen's look and name a screen that has gone.
     RunManager::Instance()->RaiseScreenChanged(look.id);
+    if (awaitsSidePanel) sidePanel->SetAnimationEndCallback({this, &HudNavigator::DeliverPendingRequest});
   }
 }
 
