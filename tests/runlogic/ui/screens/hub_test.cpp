@@ -134,6 +134,16 @@ class Hub : public testing::Test {
     Click(component);
   }
 
+  /// Enter and Space leave a page whose main button only a click or the gamepad's confirm presses; then it is clicked.
+  static void PassByButtonAlone(Ref<UiButton> button) {
+    Await(button);
+    PressKey(Key::Enter);
+    PressKey(Key::Space);
+    RunSeconds(1);
+    EXPECT_TRUE(IsOn(button)) << button->GetGameObject()->name;
+    Click(button);
+  }
+
   static void Send(InputActionId id) {
     InputManager::Instance()->Dispatch(id, {0, 0}, true, 0);
     RunFrame();
@@ -424,38 +434,30 @@ TEST_F(Hub, ThePopupOfAWonRunShowsItsTwistOnItsOwnPressAndALaterPopupStillEnds) 
   EXPECT_EQ(ended, 2);
 }
 
-TEST_F(Hub, TheKeyboardPassesTheResultWithTheKeyThatPassedTheStory) {
-  RunManager::Instance()->EndRun(false);
-  const Ref<RunResultAdapter> result = Screen()->rewardPanel;
-  Await(result->continueButton);
-  PressKey(Key::Enter);
-  RunSeconds(1);
-  EXPECT_FALSE(IsOn(result));
-  EXPECT_TRUE(RunUntil([&] { return IsOn(Room()->closeButton) || IsOn(Room()->continueButton); }));
-}
-
-TEST_F(Hub, TheKeyboardTakesTheDieAndTheGearOnwardButLeavesTheReportToItsButton) {
+TEST_F(Hub, TheDieTheGearAndTheReportMoveOnByTheirButtonsAloneNotByEnterOrSpace) {
   const auto dice = DiceInventory::Instance();
   const Ref<Die> recruit = CommandQueue::offeredDie = dice->CreateDie(DieCatalogue::GetByName("DieKind065"));
   CommandQueue::offeredGear = {GearInventory::Instance()->AddGearById("MirrorDie")};
-  RunManager::Instance()->RequestHub();
 
-  Await(Steps()->dieRecruit->continueButton);
-  PressKey(Key::Enter);
+  RunManager::Instance()->RequestHub();
+  PassByButtonAlone(Steps()->dieRecruit->continueButton);
   EXPECT_TRUE(dice->Contains(recruit));
-  Await(Steps()->gearReveal->continueButton);
-  PressKey(Key::Space);
+  PassByButtonAlone(Steps()->gearReveal->continueButton);
   const auto assign = hud->gearAssignScreen.As<GearAssignScreen>()->panel;
   Press(assign->cards[0]);
   Press(assign->confirmButton);
-  Await(Steps()->report->continueButton);
   const int step = --RunManager::Instance()->scriptIndex;
-  PressKey(Key::Enter);
-  RunSeconds(2);
-  EXPECT_EQ(RunManager::Instance()->scriptIndex, step);
-  Click(Steps()->report->continueButton);
+  PassByButtonAlone(Steps()->report->continueButton);
   RunSeconds(2);
   EXPECT_EQ(RunManager::Instance()->scriptIndex, step + 1);
+}
+
+TEST_F(Hub, TheResultMovesOnByItsButtonAloneNotByEnterOrSpace) {
+  RunManager::Instance()->EndRun(false);
+  const Ref<RunResultAdapter> result = Screen()->rewardPanel;
+  PassByButtonAlone(result->continueButton);
+  RunSeconds(1);
+  EXPECT_FALSE(IsOn(result));
 }
 
 TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {

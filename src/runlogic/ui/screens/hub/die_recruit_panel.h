@@ -23,9 +23,6 @@ class DieRecruitPanel : public HubStepPanel {
   void Show(Ref<Die> recruit);
   void OnContinue();
   bool Confirm() override { return TryClick(continueButton); }
-  bool HandleInput(InputActionId id, Vec2, bool pressed, float) override {
-    return IsKeyboardContinue(id, pressed) && Confirm();
-  }
 
   Ref<Image> classIcon;
   Ref<Image> portrait;

@@ -22,9 +22,6 @@ class GearRevealPanel : public HubStepPanel {
   void Show(Ref<Gear> shown);
   void OnContinue();
   bool Confirm() override { return TryClick(continueButton); }
-  bool HandleInput(InputActionId id, Vec2, bool pressed, float) override {
-    return IsKeyboardContinue(id, pressed) && Confirm();
-  }
   /// For the entrance animation. A plain gear makes no sound.
   void PlayCategorySound() const;
   /// A category without colours of its own keeps those of the gear before.

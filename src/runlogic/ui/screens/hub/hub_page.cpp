@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "runlogic/framework/input_manager.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
@@ -18,10 +17,6 @@ bool HubPage::TryClick(Ref<UiButton> button) {
   if (!button->CanClick()) return false;
   button->Click();
   return true;
-}
-
-bool HubPage::IsKeyboardContinue(InputActionId id, bool pressed) {
-  return pressed && id == InputActionId::Continue && !InputManager::Instance()->GamepadMode();
 }
 
 void ExplainKeywordsIn(Ref<KeywordTooltipStack> stack, Ref<KeywordPanel> label) {

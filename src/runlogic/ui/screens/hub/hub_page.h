@@ -39,9 +39,6 @@ class HubPage : public UiPanel {
  protected:
   /// False when the button cannot be clicked now.
   static bool TryClick(Ref<UiButton> button);
-  /// Enter or Space in play by mouse and keyboard, which press the page's main button as they pass a story. A
-  /// gamepad sends the same event with its submit, which belongs to the focused entry.
-  static bool IsKeyboardContinue(InputActionId id, bool pressed);
 };
 
 /// One of the steps in which the hub hands out rewards. The hub fills in both members before `Init`.

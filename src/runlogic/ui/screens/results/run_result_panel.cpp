@@ -98,8 +98,6 @@ void RunResultAdapter::OnContinue() {
 void RunResultAdapter::AnnounceShown() { RunManager::Instance()->RaiseHudPanelVisited(HudScreenId::RunResultPanel); }
 
 bool RunResultAdapter::HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) {
-  // The keyboard continues with the key that passed the story before it.
-  if (IsKeyboardContinue(id, pressed)) return TrySubmit();
   return panel->HandleInput(id, value, pressed, amount);
 }
 
