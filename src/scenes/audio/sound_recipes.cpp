@@ -115,7 +115,6 @@ RecipeBook ProgressSounds() {
       {kReroll, Run(Wood, {E5, A5, D5, G5, C6}, 0.045f, 0.08f, 0.45f)},
       {kUpgrade, Echoing(Run(Pluck, {C5, E5, G5, C6, E6}, 0.06f, 0.4f, 0.35f) + Swell(Pad, C4, 0.6f, 0.25f, 0))},
       {kUnlock, Echoing(Knock(G4) + After(0.09f, Run(Bell, {D6, G6, A6}, 0.08f, 0.6f, 0.28f)))},
-      {kEquip, Knock(E4) + After(0.06f, Tone(Bell, E6, 0.25f, 0.3f))},
       {kRemoval, Whoosh(C7, -20) + Tone(Triangle, G4, 0.28f, 0.35f, -12)},
       {kCollect, Run(Sine, {G5, C6, G6}, 0.035f, 0.13f, 0.35f)},
       {kConsume, Drip(G4) + After(0.09f, Drip(C5)) + After(0.18f, Drip(G5))},

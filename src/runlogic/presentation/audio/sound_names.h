@@ -45,7 +45,6 @@ inline constexpr std::string_view kShopSlot = "ShopSlot";
 inline constexpr std::string_view kReroll = "Reroll";
 inline constexpr std::string_view kUpgrade = "Upgrade";
 inline constexpr std::string_view kUnlock = "Unlock";
-inline constexpr std::string_view kEquip = "Equip";
 /// The three after it are found as this prefix and the name of a gear's category.
 inline constexpr std::string_view kGearPrefix = "Gear";
 inline constexpr std::string_view kGearRare = "GearRare";

@@ -97,6 +97,7 @@ void CharacterDialogueScreen::ShowCharacter() {
   const Entrance entrance = EntranceOf(request->speaker->profile->key);
   character = Instantiate<DialogueCharacter>(AssetLibrary::Instance()->GetPrefab25(entrance.key));
   character->GetTransform()->SetPositionAndRotation(anchor->Position(), anchor->Rotation());
+  // Every figure is handed its offer, not only those that speak on arrival: the others deal from it later.
   character->Setup(request->speaker);
   if (!entrance.sound.empty()) Invoke({this, [entrance] { PlayEffect(entrance.sound); }}, kEntranceSoundDelay);
 }

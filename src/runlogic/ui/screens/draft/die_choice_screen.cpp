@@ -191,6 +191,7 @@ bool DieChoiceScreen::OnInput(InputActionId id, Vec2 value, bool pressed, float 
   using enum InputActionId;
   if (GoHomeOnBack(id, pressed) || !pressed) return false;
   const bool steers = DirectionOf(id) != NavDirection::None || id == Submit;
+  // Down stays with the lineup too while it has the focus: handed to the panel, it would light a card there as well.
   if (steers && lineupFocused) {
     SteerLineup(id);
     return true;

@@ -36,7 +36,7 @@ void GearAssignScreen::OnHoverDie(Ref<DieEntryCard> card) { PreviewDie(card ? ca
 
 void GearAssignScreen::OnDieChosen(Ref<Die> die) {
   if (!questionOpen) return;
-  PlayEffect(sounds::kEquip);
+  PlayEffect(sounds::kClick);
   request->gear->AttachTo(die, /*silent=*/false);
   SettleAndReturn(request->returnScreen);
 }
@@ -46,6 +46,7 @@ void GearAssignScreen::OnDecline() {
     gear->RemoveVisuals();
     CommandQueue::LogItemEvent(gear->definition->key, {}, OutcomeEventCode::Skipped);
   }
+  // Giving the gear up sounds the screen's second fixed sound, so that the press is heard like the choice of a die.
   PlayEffect(sounds::kDecline);
   SettleAndReturn(request->returnScreen);
 }

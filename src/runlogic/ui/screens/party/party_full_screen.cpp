@@ -51,6 +51,7 @@ void PartyFullScreen::OnDieChosen(Ref<Die> die) {
 }
 
 void PartyFullScreen::OnAddSlot() {
+  // The panel only shows the slot's price; the slot is paid for here, and not added while the coins fall short.
   const auto run = RunManager::Instance();
   if (run->coins < panel->SlotPrice()) return;
   run->SpendCoins(panel->SlotPrice());

@@ -21,8 +21,9 @@ void RelicRewardScreen::Init() {
 }
 
 void RelicRewardScreen::Setup(Ref<ScreenRequest> newRequest) {
-  request = newRequest.As<RelicRewardRequest>();
-  if (!request) return;
+  const auto given = newRequest.As<RelicRewardRequest>();
+  if (!given) return;
+  request = given;
   panel->SetActiveIfChanged(true);
   panel->Open(request->newRelic);
 }
