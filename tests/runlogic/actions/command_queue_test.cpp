@@ -59,6 +59,8 @@ TEST(Commands, TheBattleKindsKeepALogForEachEncounter) {
   PlayFight("one", 4);
   PlayFight("two", 3);
   EXPECT_EQ(CommandQueue::CurrentOutcome()->turnsTaken, 7);
+  CommandQueue::CloseEncounter(3, 1);
+  CommandQueue::history.Add(CommandQueue::current);
 
   CommandQueue::CreateCommand(CommandType::PlaceEncounterNode, 0, "");
   PlayFight("one", 4);
@@ -66,6 +68,8 @@ TEST(Commands, TheBattleKindsKeepALogForEachEncounter) {
   PlayFight("two", 3);
   CommandQueue::FinishLostRun();
   EXPECT_TRUE(CommandQueue::current->HasResult() && !CommandQueue::current->Succeeded());
+  // Each step's fights count once, however often the step was brought up to date, the last fights of the run too.
+  EXPECT_EQ(CommandQueue::TotalTurnsTaken(), 14);
 }
 
 TEST(Commands, AStepWithoutAKindOnlyEmptiesTheOffers) {

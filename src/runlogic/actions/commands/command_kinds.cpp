@@ -97,8 +97,9 @@ void BattleCommand::Serialize(Archive& archive) {
   archive.Field("SetupName", setupName).Field("SetupValue", setupValue).Field("Logs", logs);
 }
 
-void SetupBattleCommand::RefreshSummary() {
-  if (const EncounterLog* log = CurrentLog()) outcome->turnsTaken += log->HighestTurn();
+void BattleCommand::RefreshSummary() {
+  outcome->turnsTaken = 0;
+  for (const EncounterLog& log : logs) outcome->turnsTaken += log.HighestTurn();
 }
 
 bool PlaceBattleCommand::Succeeded() const {

@@ -134,6 +134,10 @@ class BattleCommand : public Command {
   void OnEncounterStarted(Ref<EncounterDefinition> definition) override;
   void AddChallengeEntry(const List<Ref<ChallengeDefinition>>& challenges, int turn, int round) override;
   void OnEncounterSetup(const std::string& name, int setup) override;
+  /// Counts the turns of every encounter of the step once, however often it is called, so that the run's tally
+  /// of turns holds the fights of the step, the destination's among them, and none of them twice. The second
+  /// figure is left as it was.
+  void RefreshSummary() override;
 
   /// The log of the latest encounter, or null.
   EncounterLog* CurrentLog() { return logs.IsEmpty() ? nullptr : &logs.Last(); }
@@ -150,9 +154,6 @@ class BattleCommand : public Command {
 class SetupBattleCommand final : public BattleCommand {
  public:
   using BattleCommand::BattleCommand;
-
-  /// Adds the turns of the latest encounter to the count, each time it is called.
-  void RefreshSummary() override;
 };
 
 /// The chain of encounters at the end of the first map.
