@@ -135,7 +135,7 @@ TEST(PathTables, RulesFollowTheRunsVariables) {
   EXPECT_EQ(step->ResolveRedirect(), 5);
 }
 
-TEST(PathTables, RulesWithoutTheirListChooseNothing) {
+TEST(PathTables, RulesWithoutTheirListChooseNothingAndRulesThatAreNoObjectFail) {
   ReplaceRecords("path2_levels", R"({"id":"one","cols":{"number":{"num":1},"contents":{"rel":[]}}})");
   ReplaceRecords("path2_steps", R"({"id":"other","cols":{"title":{"title":[{"s":"1"}]},
       "contents":{"rel":[{"id":"one"}]}, "levelRule":{"text":[{"s":{"title":[]}}]},
@@ -145,12 +145,14 @@ TEST(PathTables, RulesWithoutTheirListChooseNothing) {
   PathTable2::LoadLevels();
   PathTable2::LoadSteps();
 
-  for (const std::string id : {"other", "plain"}) {
-    const auto step = PathTable2::Rows().steps.At(id);
-    ASSERT_TRUE(step->PickLevel()) << id;
-    EXPECT_EQ(step->PickLevel()->number, 1) << id;
-    EXPECT_EQ(step->ResolveRedirect(), 0) << id;
-  }
+  const auto other = PathTable2::Rows().steps.At("other");
+  ASSERT_TRUE(other->PickLevel());
+  EXPECT_EQ(other->PickLevel()->number, 1);
+  EXPECT_EQ(other->ResolveRedirect(), 0);
+  // A rule that is no object at all is a fault of the data, not a rule that chooses nothing.
+  const auto plain = PathTable2::Rows().steps.At("plain");
+  EXPECT_THROW(plain->PickLevel(), Error);
+  EXPECT_THROW(plain->ResolveRedirect(), Error);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/table_fixture.h"
 #include "runlogic/data/texts/codex_table.h"
+#include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_loader.h"
@@ -160,6 +161,24 @@ TEST(TableFormat, ATranslationWinsUnlessItIsEmptyAndOnlySomeTablesAreRebuilt) {
     EXPECT_EQ(before->title, "Pebble");
     EXPECT_EQ(DieFaceTable::faces.At("plain-dew")->title, faceTitle);
   }
+}
+
+TEST(TableFormat, AKeywordsTranslatedRowDecidesAllItsTextsAndMustHoldThemAll) {
+  GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::German);
+  const std::string records = R"({"id":"a","cols":{"key":{"text":[{"s":"A"}]},"name":{"text":[{"s":"Rock"}]}}},
+      {"id":"b","cols":{"key":{"text":[{"s":"B"}]},"name":{"text":[{"s":"Pebble"}]}}})";
+  ReplaceRecords("keywords", records);
+  ReplaceAsset("texts/German/keywords", "id,name,description,extraText\na,,Hart,hart\n");
+  KeywordTable::Load();
+  EXPECT_EQ(KeywordTable::Get("A")->name, "");
+  EXPECT_EQ(KeywordTable::Get("A")->description, "Hart");
+  EXPECT_EQ(KeywordTable::Get("B")->name, "Pebble");
+
+  ResetEngine();
+  GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::German);
+  ReplaceRecords("keywords", records);
+  ReplaceAsset("texts/German/keywords", "id,name,description\na,Fels,Hart\n");
+  EXPECT_THAT([] { KeywordTable::Load(); }, ThrowsMessage<Error>(HasSubstr("\"extraText\"")));
 }
 
 TEST(TableFormat, AChallengeOutlivesItsMalformedCondition) {

@@ -24,6 +24,29 @@ struct GearColors {
 };
 
 /// The colours of the interface, the board and the map.
+///
+/// The editor's asset lays the same values out in one row of 159 fields: colours, six numbers at 91 to 96, and
+/// colours again. The members stand at these places, so that a tuned asset can be carried over:
+///   1, 2: arcColor, arcBlockedColor (the aiming arc draws with colours of its own); 6 to 11: emberColor, dewColor,
+///   mossColor, sparkColor, tarColor, ashColor; 12: goalIconFrameColor; 13: frameColorDefault;
+///   14 to 19: goalEmberColor to goalAshColor; 20 to 22: emberAltColor, dewAltColor, mossAltColor;
+///   26 to 29: codexEntryFrameColor, codexEntryFrameSelectedColor, codexEntryLabelColor,
+///   codexEntryLabelSelectedColor; 36 to 41: optionIconColor, optionTitleColor, optionPipOffColor,
+///   optionIconSpecialColor, optionTitleSpecialColor, optionSpecialTint; 42, 44, 46, 48: tier0AltColor to
+///   tier3AltColor; 50, 51: goalDescriptionColor, goalDescriptionDefaultColor; 53 to 55: pathLineIdleColor,
+///   pathLineAvailableColor, pathLineTravelledColor; 56 to 59: tabSelectedColor, tabSelectedInnerColor,
+///   tabUnselectedColor, tabUnselectedInnerColor; 60, 61: healthNumberColor, healthWarningColor;
+///   64, 65: challengeMarkColor, challengeCompletedColor; 66, 67: challengeCardMarkColor,
+///   challengeCardCompletedColor; 77 to 80: positiveColor, positiveTextColor, negativeColor, negativeTextColor;
+///   81 to 84: choiceTitleColor, choiceConditionColor, choiceBodyColor, choiceDisabledColor;
+///   91 to 96: mapLinkStyleA to mapLinkStyleC, mapPastLinkStyleA to mapPastLinkStyleC; 97 to 102: mapLinkColor,
+///   mapStrongLinkColor, mapTravelLineColor, mapPastLinkColor, mapDimmedLinkColor, mapAheadLinkColor;
+///   126 to 128: tier1Color to tier3Color; 131 to 134: dieCardNormalColor1 to 4; 135 to 138: dieCardHighlightColor1
+///   to 4; 144 to 146: pipCurrentColor, pipCurrentSpecialColor, pipOtherColor; 147 to 150: roamerNodeColor,
+///   growerNodeColor, workerNodeColor, threatNodeColor; 151 to 153: upgradeIdleColor, upgradePressedColor,
+///   upgradePressedSpecialColor; 154 to 156: relicTier1Color to relicTier3Color; 157 to 159: relicTier1GlowColor to
+///   relicTier3GlowColor.
+/// The other members, and the gear reveal's groups, fill the places left over.
 class ColorPalette : public ConfigAsset {
  public:
   static constexpr std::string_view kPath = "config/color_palette";

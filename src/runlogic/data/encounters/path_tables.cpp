@@ -42,8 +42,9 @@ TableFile OpenFile(int number, std::string_view rows) { return TableFile(fmt::fo
 
 /// The value of the first entry whose condition holds. A condition may also be written as a text that holds one.
 std::optional<Json> FirstValueThatHolds(const Json& rule, std::string_view listKey) {
-  // A rule without the list, as any value that is no object, chooses nothing.
-  if (!HasContent(rule) || !rule.IsObject() || !rule.Has(listKey)) return std::nullopt;
+  if (!HasContent(rule)) return std::nullopt;
+  if (!rule.IsObject()) throw Error(fmt::format("The rule {} is not an object", rule.Dump()));
+  if (!rule.Has(listKey)) return std::nullopt;
   for (const Json& entry : rule[listKey].Items()) {
     const Json& condition = entry[kRuleConditionKey];
     const Json& value = entry[kRuleValueKey];

@@ -54,6 +54,8 @@ Ref<CharacterDeal> ReadDeal(const Record& record) {
   deal->note = record.OptionalLocalText(column::kNote);
   deal->kind = record.Parsed(record.OptionOrEmpty(column::kKind), CharacterTable::ParseDealKind);
   deal->variableChanges = record.EmbeddedValue(column::kActions);
+  // The record is not echoed to the log before its condition is read: a condition that does not parse already
+  // fails naming the file, the record and the column.
   deal->condition = record.EmbeddedObject(column::kCondition);
   return deal;
 }

@@ -72,6 +72,8 @@ std::string PlaceDefinition::KindColorText() const {
 }
 
 void PlaceDefinition::ResolveNeighbours() {
+  // Starts afresh: each reload of the tables walks every place again, and would otherwise list each neighbour once
+  // more, so that the places an unlock rule offers beside this one would come twice.
   neighbours.Clear();
   for (const std::string& relatedId : relatedPlaceIds) {
     const auto related = PlaceTable::places.Find(relatedId);

@@ -1,5 +1,7 @@
 #include "runlogic/data/texts/keyword_table.h"
 
+#include "engine/core/error.h"
+#include "engine/core/ordered_map.h"
 #include "engine/core/ref.h"
 #include "engine/core/text.h"
 #include "runlogic/data/format/columns.h"
@@ -7,6 +9,7 @@
 #include "runlogic/data/format/row_map.h"
 #include "runlogic/data/format/table_file.h"
 #include "runlogic/framework/game_utils.h"
+#include "runlogic/framework/utilities/csv_reader.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 
 namespace pebblor {
@@ -15,8 +18,11 @@ namespace {
 
 /// Unlike elsewhere, a translated row decides all of a keyword's texts: a language may leave one empty on purpose.
 std::string ReadText(const Record& record, std::string_view textColumn) {
-  std::string translated = record.Translation(textColumn);
-  return record.Translations() ? translated : record.Text(textColumn);
+  if (!record.Translations()) return record.Text(textColumn);
+  if (!record.Translations()->Contains(textColumn)) {
+    throw Error(fmt::format("its translated row has no column \"{}\"", textColumn));
+  }
+  return record.Translation(textColumn);
 }
 
 Ref<KeywordDefinition> ReadKeyword(const Record& record) {
