@@ -63,6 +63,7 @@
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
 #include "runlogic/ui/screens/map/place_panels.h"
+#include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
 #include "runlogic/ui/screens/rewards/subject_carousel.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
@@ -279,6 +280,26 @@ TEST_F(BoardScreen, EveryDieSheetClosesByAClickOnItsCross) {
     }
     Destroy(die->GetGameObject());
   }
+}
+
+TEST_F(BoardScreen, EscapePutsAnOpenDieSheetAwayAndPausesOnlyWhenNoSheetIsOpen) {
+  Begin({{}, {}, {}});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const auto pause = FindObjectOfType<PauseMenu>();
+  ASSERT_TRUE(pause);
+  // With its cross, as a click on a die opens it, and without, as the pointer passing over a die does.
+  for (const bool withCross : {true, false}) {
+    sheet->ShowDie(DiceInventory::Instance()->party[0]);
+    sheet->Open(withCross);
+    RunFrame();
+    PressKey(Key::Escape);
+    RunSeconds(0.3f);
+    EXPECT_FALSE(sheet->IsOpen()) << (withCross ? "with" : "without") << " its cross";
+    EXPECT_FALSE(pause->root->ActiveSelf()) << (withCross ? "with" : "without") << " its cross";
+  }
+  PressKey(Key::Escape);
+  RunSeconds(0.3f);
+  EXPECT_TRUE(pause->root->ActiveSelf());
 }
 
 TEST_F(BoardScreen, TurningTheTypeCycleRedrawsTheGoalsWithoutLosingWhatTheyCountedOrMet) {

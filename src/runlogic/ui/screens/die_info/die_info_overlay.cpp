@@ -120,7 +120,13 @@ void DieInfoOverlay::ToggleTab() {
 void DieInfoOverlay::PinKeywords() { firstTooltips->SetPinned(true); }
 
 bool DieInfoOverlay::OnInput(InputActionId id, Vec2, bool pressed, float) {
-  if (id == InputActionId::Inspect) {
+  closedByBack = false;
+  if (pressed && id == InputActionId::Back) {
+    // Escape puts an open sheet away first, as a player expects, and pauses the game only when no sheet is open. The
+    // cross is pressed where it is shown, so that a lesson waiting for it sees it used.
+    const bool crossShown = closeButton && closeButton->GetGameObject()->ActiveSelf();
+    closedByBack = crossShown ? (closeButton->Click(), !open) : Close();
+  } else if (id == InputActionId::Inspect) {
     if (!pressed || firstTabShown) SetListMode(pressed);
   } else if (pressed && id == InputActionId::Cancel) {
     if (closeButton) closeButton->Click();

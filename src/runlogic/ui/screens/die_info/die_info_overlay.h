@@ -41,7 +41,7 @@ class DieInfoOverlay : public CachedBehaviour, public IInputListener {
   /// Explains every keyword of the first page at once.
   void PinKeywords();
 
-  bool IsBlocking() const override { return listMode; }
+  bool IsBlocking() const override { return listMode || closedByBack; }
   bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
   Ref<DieDetailPanel> detailPanel;
@@ -69,6 +69,8 @@ class DieInfoOverlay : public CachedBehaviour, public IInputListener {
   bool firstTabShown = true;
   bool open = false;
   bool listMode = false;
+  /// The press of Back now being handed round put the sheet away, and goes no further.
+  bool closedByBack = false;
 };
 
 /// The same overlay with another sound.
