@@ -226,6 +226,7 @@ void CupBoard::EnablePicking() {
 
 void CupBoard::ResetLayout() {
   for (int i = 0; i < cups.Count(); ++i) {
+    // A game left before its shuffle would otherwise keep its prize cup wobbling at the next offer.
     cups[i]->StopWobble();
     cups[i]->ResetVisual();
     // The slots are the cups' siblings, so their local places match.
@@ -449,6 +450,7 @@ void CupOfferPanel::Replay() {
 void CupOfferPanel::Close() {
   board->SetActiveIfChanged(false);
   board->ResetLayout();
+  // The flag drops with the panel, so that the next offer's opening raises it anew and its intro plays again.
   animator->SetBool(OfferCup::kIntroFlag, false);
 }
 

@@ -31,6 +31,8 @@ class CharacterDialogueScreen final : public HudScreen {
   void Setup(Ref<ScreenRequest> newRequest) override;
   void OnShown() override;
   void Hide() override;
+  /// The figure stays known: the navigator closes this screen before it sends the request without an offer that
+  /// tells the figure to take its leave, which would otherwise find nobody.
   void Deactivate() override { request = nullptr; }
   void OnArrow(NavDirection) override {}
   bool DelaysCursor() const override { return true; }

@@ -85,6 +85,7 @@ void KeywordDetailPanel::ShowRow(Ref<DieFace> face, Ref<DieDefinition> definitio
   descriptionLabel->SetText(description);
   ShowIfPresent(blockedMarker, false);
   ShowIfPresent(forcedMarker, false);
+  // An entry that showed a live die's sealed face must not carry its seal over to a row of the catalogue.
   sealedBadge->HideAll();
 }
 

@@ -18,6 +18,7 @@ namespace pebblor {
 void UpgradeTrackRow::Setup(int number, bool open) {
   picture->sprite = AssetLibrary::Instance()->GetSpriteForNumber(number);
   openMarker->SetActive(open);
+  // The rows serve every die in turn; a plain row must not keep the keyword of the single upgrade shown before it.
   keywords->Clear();
   if (number < 0) keywords->SetKeywords({std::string(die_keywords::kGeodeUpgrade)});
 }

@@ -33,6 +33,8 @@
 namespace pebblor {
 namespace {
 
+// A single candidate stands on the middle of the first three cards, between two blanks; the row has more cards than
+// that, and the others stay away so that the candidate is seen in the middle.
 constexpr int kMiddleCard = 1;
 constexpr int kSingleLayoutCards = 3;
 
@@ -242,9 +244,12 @@ void DieDraftPanel::RefreshPickButton() {
   if (!request || !request->pick) return;
   const bool hasPick = static_cast<bool>(selectedCard);
   confirmButton->SetInteractable(hasPick);
+  // The prompt goes out with the button on every way back to waiting, so that it never offers a press that does
+  // nothing.
   confirmPrompt->SetIconEnabled(hasPick);
   SetExtraMarks(!hasPick);
   if (hasPick) {
+    // The definition's name is the key of its assets; its title is what a player calls it.
     confirmButton->SetLabelKeyFormat(kTakeKey, selectedCard->die->definition->title);
   } else {
     confirmButton->SetLabelKey(kWaitingKey);

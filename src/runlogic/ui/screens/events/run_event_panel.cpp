@@ -173,6 +173,7 @@ void OfferPanel::BuildDescription(Ref<EventSlotRow> slot) {
     gearPanel->SetActiveIfChanged(false);
     relicPanel->Clear();
     relicPanel->SetActiveIfChanged(false);
+    // Without an event there is nothing to confirm, so the button is not offered.
     confirmButton->SetActiveIfChanged(false);
     if (selectedSlot) {
       selectedSlot->SetSelected(false);

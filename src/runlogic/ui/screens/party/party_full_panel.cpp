@@ -158,6 +158,7 @@ void PartyFullPanel::Confirm() {
 bool PartyFullPanel::HandleInput(InputActionId id, Vec2, bool pressed, float) {
   if (!pressed) return false;
   if (id == InputActionId::Confirm) {
+    // The pad has no other way to the button that adds a bought place.
     (addSlotButton->CanClick() ? addSlotButton : confirmButton)->Click();
     return true;
   }

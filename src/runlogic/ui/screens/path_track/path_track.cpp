@@ -159,7 +159,8 @@ void PathTrack::MarkVisited(const List<int>& orders) {
 }
 
 void PathTrack::ReturnToPrevious() {
-  // The return follows a lost encounter, when no move is awaited: it travels at once.
+  // The return follows a lost encounter, when no move is awaited: it travels at once. A loss at the first stop has no
+  // stop to go back to, so the player chooses again.
   if (!current) return;
   if (!previous) return Open();
   awaitingMove = true;

@@ -154,7 +154,8 @@ void StepChecklistPanel::SendTokens(int order, int tokens, bool toCounter) {
 FloatCoroutine StepChecklistPanel::SpawnTokens(Vec3 spawnPoint, Ref<Transform> target, int tokens, bool toCounter) {
   for (int i = 0; i < tokens; ++i) {
     const Ref<FlyingToken> token = Instantiate<FlyingToken>(tokenPrefab, GetTransform());
-    token->GetTransform()->SetPositionAndRotation(spawnPoint, kIdentity);
+    token->GetTransform()->SetPosition(spawnPoint);
+    token->GetTransform()->SetLocalRotation(kIdentity);
     token->GetGameObject()->SetActive(true);
     token->SetArrivedHandler({this, &StepChecklistPanel::OnTokenArrived});
     token->Launch(target, kTokenSeconds, toCounter);

@@ -29,6 +29,7 @@ void ItemCardPanel::Show(Ref<ItemCardRequest> request) {
   continueButton->SetLabelKey(request->altLabel ? kAltKey : request->primaryLabel ? kPrimaryKey : kSecondaryKey);
   continueButton->SetEnabled(true);
   icon->sprite = AssetLibrary::Instance()->GetSpriteO(card->key);
+  // A card without a picture shows none, rather than an empty white square.
   icon->GetGameObject()->SetActive(static_cast<bool>(icon->sprite));
   typewriter->SetHiddenText(GameUtils::ReplaceTextTokens(card->text));
   typewriter->StartShowing(/*restart=*/true);

@@ -123,6 +123,7 @@ void StockPanel::Leave() {
   if (!active) return;
   tooltips->Refresh();
   if (!MayPress(leaveButton)) return;
+  // A second press before the screen has gone would move the run on by a further step.
   Deactivate();
   const auto dice = DiceInventory::Instance();
   dice->NotifyChoiceConfirmed(gearBought, consumablesBought);

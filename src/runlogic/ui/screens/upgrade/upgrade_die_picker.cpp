@@ -84,6 +84,7 @@ void UpgradeDiePicker::Refresh() {
   for (const auto& label : {costLabelA, costLabelB}) label->SetText(ToText(run->GetUpgradeCost()));
   DropFocus(selection);
   selection->SetItems(filled);
+  // The guided run's upgrade lesson waits for this news before it points at a die.
   run->RaiseHudPanelVisited(HudScreenId::DieUpgrade);
 }
 
