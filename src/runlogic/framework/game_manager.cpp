@@ -228,6 +228,8 @@ void GameManager::ResetFeatureFlags() {
 void GameManager::ResetFeatureFlagsKeepMode() {
   slotCount = kDefaultSlotCount;
   diceSlotCount = kCompactDiceSlotCount;
+  // Every flag starts afresh, the shop's discount too: a perk of one profile must not carry over to another profile
+  // that is loaded later in the same session.
   features = {};
 }
 

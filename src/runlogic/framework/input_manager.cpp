@@ -94,6 +94,8 @@ void InputManager::ClearListeners() { listeners.Clear(); }
 void InputManager::Dispatch(InputActionId id, Vec2 value, bool pressed, float amount) {
   RefreshControlScheme();
   const OfferedPressScope scope{offeredPress, std::exchange(offeredPress, pressed ? id : InputActionId::None)};
+  // A press beside the tutorial's marker shows the player where to press; what the press does is still up to the
+  // listeners, which ask the tutorial's gate themselves.
   if (pressed && IsPointerPress(id) && GameManager::HasInstance()) {
     GameManager::Instance()->RefusePointerPressBesideTarget();
   }

@@ -69,7 +69,8 @@ class InputManager final : public Singleton<InputManager> {
   bool gamepadMode = true;
   std::string schemeName;
   ControlScheme currentScheme = ControlScheme::MouseKeyboard;
-  /// Set by a step, and cleared when the stick comes back to rest.
+  /// Set by a step, and cleared when the stick comes back to rest. It starts clear, so that the very first push of
+  /// the stick moves the focus: nothing tells the stick that it rests before it is first pushed.
   bool stickLatched = false;
   float contactStartTime = 0;
   Vec2 contactStartPosition{};

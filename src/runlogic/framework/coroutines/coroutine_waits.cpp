@@ -96,6 +96,7 @@ float CoroutineScheduler::HoldCurrentUntilDone(CoroutineHandle awaited) {
 
   const auto waiterSlot = table->SlotOf(currentCoroutine);
   if (!waiterSlot || currentCoroutine == awaited) return kWaitForOneFrame;
+  // Two coroutines that wait for each other would both be held for good; the one that closes the circle fails instead.
   if (table->DependsOn(awaited, currentCoroutine)) throw Error("Two coroutines cannot wait for each other");
   table->AddWaiter(awaited, currentCoroutine);
   SetSlotHeld(*waiterSlot, true);
@@ -104,6 +105,8 @@ float CoroutineScheduler::HoldCurrentUntilDone(CoroutineHandle awaited) {
 }
 
 /// Lets the waiters go on in the same pass when the awaited coroutine throws. When it ends, stopping it does that.
+/// It runs the awaited coroutine to its end even once nobody waits any longer: losing the waiters is no reason to
+/// drop a coroutine that nobody stopped.
 FloatCoroutine CoroutineScheduler::CompletionWatchRoutine(CoroutineHandle awaited, FloatCoroutine wrapped) {
   if (wrapped.Current() > localTime) co_yield wrapped.Current();
   try {
