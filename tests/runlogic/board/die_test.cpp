@@ -18,6 +18,7 @@ namespace pebblor {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST_F(Fight, TheFactoryMakesAKindOnlyForItsExactName) {
   const auto definition = New<DieDefinition>();
@@ -44,6 +45,18 @@ TEST_F(Fight, PassingFaceChangesEndWithTheTurnAndLastingOnesStay) {
   EXPECT_THAT(die->FacesShowing(Face("PlainDew")), ElementsAre(2, 4, 6));
   Throw(die, cell(0), 1);
   EXPECT_THAT(Items(cell(0)), ElementsAre(Spark));
+}
+
+TEST_F(Fight, FacesAreMatchedByTheirRowNotByTheAbilityTheyShare) {
+  const Ref<DieFace> rumble = DieFaceTable::faces.Find("battle-face-1");
+  ASSERT_TRUE(rumble);
+  ASSERT_EQ(rumble->abilityKey, Face("PlainEmber")->abilityKey);
+  const Ref<Die> die = DieWithFaces({"PlainEmber", "PlainDew"});
+
+  EXPECT_THAT(die->FacesShowing(rumble), IsEmpty());
+  die->ReplaceFaces(rumble, Face("PlainMoss"));
+  EXPECT_THAT(die->FacesShowing(Face("PlainEmber")), ElementsAre(1, 3, 5));
+  EXPECT_THAT(die->FacesWithAbilityRow(rumble, true), IsEmpty());
 }
 
 TEST_F(Fight, AFaceWithoutAnAbilityIsReportedAndLeavesTheOthersInPlace) {

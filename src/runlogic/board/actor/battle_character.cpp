@@ -49,7 +49,7 @@ void BattleCharacter::RefreshFaceDisplay() {
 }
 
 int BattleCharacter::IndexOfFaceId(const std::string& id) const {
-  return currentFaces.FindIndex([&id](Ref<DieFace> face) { return face->abilityKey == id; });
+  return currentFaces.FindIndex([&id](Ref<DieFace> face) { return face->id == id; });
 }
 
 void BattleCharacter::Roll(Ref<ThrowGesture> record) {

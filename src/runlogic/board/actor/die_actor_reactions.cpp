@@ -117,6 +117,8 @@ FloatCoroutine DieActor::HandleCallback(Ref<CallbackAction> action) {
     action->SetCancelled(true);
     co_return;
   }
+  // Another die's exit reaches this body too when this die's gear takes an interest in it; only the body it is
+  // addressed to runs it, or the exit would play twice.
   if (action->actor != this) co_return;
   if (action->routine) co_yield RunAndWait(action->routine(action));
   VacateCell();
@@ -138,6 +140,7 @@ FloatCoroutine DieActor::ExitRoutine(Ref<GameAction> action) {
   if (die->cell) {
     if (!action.Is<CallbackAction>()) co_return;
     co_yield RunAndWait(SinkRoutine());
+    // The exit clip goes back to standing, so the body is hidden until the queue drains and takes it away.
     if (IsActiveAndEnabled()) SetVisible(false);
   }
   stateFlags.removed = true;

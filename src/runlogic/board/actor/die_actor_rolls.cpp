@@ -17,6 +17,8 @@ void DieActor::Roll(Ref<ThrowGesture> gesture) {
   if (!record) return;
   record->die = die;
   DrawFace(record);
+  // With a face to choose, the die lands on the chosen face and fires that one, not the face drawn for it: the
+  // player's pick would otherwise change only what is shown.
   if (record->animatedThrow) {
     record->targetCell->occupant = this;
     rollPanel->Open(this, record, {this, &DieActor::ApplyAndLand});

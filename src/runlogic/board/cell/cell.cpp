@@ -133,6 +133,7 @@ FloatCoroutine Cell::ReleaseOccupantRoutine(Ref<GameAction> action) {
 }
 
 void Cell::SetOverlay(Ref<CellOverlay> newOverlay) {
+  // A covered overlay would go on acting unseen; the new one takes its place.
   if (overlay && overlay != newOverlay) overlay->Remove();
   overlay = newOverlay;
   newOverlay->Attach(this);

@@ -106,6 +106,7 @@ Ref<CellItem> Cell::AddItem(StatusKind kind, const AddItemOptions& options) {
     return item;
   }
   view->SetAnchor(itemAnchors[items.Count()]);
+  // An item that comes from nowhere has no flight to make, so it appears on its place.
   if (!options.spawnFrom) view->SnapToAnchor();
   items.Add(item);
   if (options.notify) onItemAdded(kind, options.countFlag);

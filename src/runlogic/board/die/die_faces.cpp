@@ -17,7 +17,7 @@ using Faces = List<Ref<DieFace>>;
 List<int> NumbersShowing(const Faces& faces, Ref<DieFace> row) {
   List<int> numbers;
   for (int i = 0; row && i < faces.Count(); ++i) {
-    if (faces[i] && faces[i]->abilityKey == row->abilityKey) numbers.Add(i + 1);
+    if (faces[i] && faces[i]->id == row->id) numbers.Add(i + 1);
   }
   return numbers;
 }

@@ -52,11 +52,15 @@ void RingVolleyStage::HandleThrow(Ref<RollAction> roll) {
 void ExtraDieStage::Begin() {
   body = SpawnScriptedDie(DieKind059::kName);
   PlaceBody();
-  EncounterController::Instance()->turnClosing.Add({this, &Stage::OnTurnStarted});
+  if (EncounterController::HasInstance()) {
+    EncounterController::Instance()->turnClosing.Add({this, &Stage::OnTurnStarted});
+  }
 }
 
 void ExtraDieStage::Dispose() {
-  EncounterController::Instance()->turnClosing.Remove({this, &Stage::OnTurnStarted});
+  if (EncounterController::HasInstance()) {
+    EncounterController::Instance()->turnClosing.Remove({this, &Stage::OnTurnStarted});
+  }
   RemoveScriptedBody(body);
   Stage::Dispose();
 }
@@ -73,15 +77,18 @@ void GuardDiceStage::Begin() {
   bodyA = SpawnScriptedDie(DieKind058::kName);
   bodyB = SpawnScriptedDie(DieKind058::kName);
   PlaceGuards();
+  if (!EncounterController::HasInstance()) return;
   const Ref<EncounterController> encounter = EncounterController::Instance();
   encounter->turnClosing.Add({this, &Stage::OnTurnStarted});
   encounter->turnEnding.Add({this, &GuardDiceStage::OnTurnEnding});
 }
 
 void GuardDiceStage::Dispose() {
-  const Ref<EncounterController> encounter = EncounterController::Instance();
-  encounter->turnClosing.Remove({this, &Stage::OnTurnStarted});
-  encounter->turnEnding.Remove({this, &GuardDiceStage::OnTurnEnding});
+  if (EncounterController::HasInstance()) {
+    const Ref<EncounterController> encounter = EncounterController::Instance();
+    encounter->turnClosing.Remove({this, &Stage::OnTurnStarted});
+    encounter->turnEnding.Remove({this, &GuardDiceStage::OnTurnEnding});
+  }
   RemoveScriptedBody(bodyA);
   RemoveScriptedBody(bodyB);
   Stage::Dispose();

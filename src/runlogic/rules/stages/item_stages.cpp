@@ -40,12 +40,16 @@ FloatCoroutine DimmedItemsStage::PostReact(Ref<GameAction> action) {
 }
 
 void RowFillingStage::Register() {
-  EncounterController::Instance()->definitionEffectsApplied.Add({this, &Stage::FillBoard});
+  if (EncounterController::HasInstance()) {
+    EncounterController::Instance()->definitionEffectsApplied.Add({this, &Stage::FillBoard});
+  }
   ReactingStage::Register();
 }
 
 void RowFillingStage::Unregister() {
-  EncounterController::Instance()->definitionEffectsApplied.Remove({this, &Stage::FillBoard});
+  if (EncounterController::HasInstance()) {
+    EncounterController::Instance()->definitionEffectsApplied.Remove({this, &Stage::FillBoard});
+  }
   ReactingStage::Unregister();
 }
 
@@ -86,6 +90,7 @@ void FirstRowZoneStage::Begin() {
 }
 
 void FirstRowZoneStage::Dispose() {
+  // The board outlives the stage: left barred, its first row would stay shut to moves in the fights that follow.
   SetFirstRowZone(0);
   SparkRowStage::Dispose();
 }

@@ -45,12 +45,17 @@ void ReactingStage::Dispose() {
 }
 
 void ReactingStage::Register() {
-  if (FollowsTurns()) EncounterController::Instance()->turnStarted.Add({this, &Stage::OnTurnStarted});
+  // A stage follows an encounter that is there; asking for one would make one.
+  if (FollowsTurns() && EncounterController::HasInstance()) {
+    EncounterController::Instance()->turnStarted.Add({this, &Stage::OnTurnStarted});
+  }
   ActionQueue::Instance()->RegisterReactor(this);
 }
 
 void ReactingStage::Unregister() {
-  if (FollowsTurns()) EncounterController::Instance()->turnStarted.Remove({this, &Stage::OnTurnStarted});
+  if (FollowsTurns() && EncounterController::HasInstance()) {
+    EncounterController::Instance()->turnStarted.Remove({this, &Stage::OnTurnStarted});
+  }
   ActionQueue::Instance()->UnregisterReactor(this);
 }
 

@@ -95,6 +95,7 @@ void EventParticlePlayer::OnDieChosen(Ref<ChallengeDefinition>) {
 }
 
 void EventParticlePlayer::OnRollResolved(Ref<GameAction> roll, Ref<Die>) {
+  // A scene without the counter prop has nowhere to draw the eye to.
   if ((roll && roll->parent) || !counterProp) return;
   if (!counterParticles) {
     const Ref<Transform> prop = counterProp->GetTransform();

@@ -24,9 +24,9 @@ struct FaceTint {
 };
 
 constexpr FaceTint kFaceTints[] = {
-    {DieFace::kSpecialKeyA, "#FFD2C4"},
-    {DieFace::kSpecialKeyB, "#D2F2C8"},
-    {DieFace::kSpecialKeyC, "#C8E4FF"},
+    {"plain-ember", "#FFD2C4"},
+    {"plain-moss", "#D2F2C8"},
+    {"plain-dew", "#C8E4FF"},
 };
 
 void PlayClipSound(std::string_view name) { PlayEffect(name, 1.0f, Random::Range(0.95f, 1.05f)); }
@@ -38,7 +38,7 @@ void TintedDieActor::ApplyTints() {
   List<Color> tints;
   for (const Ref<DieFace> face : die->activeFaces) {
     for (const FaceTint& tint : kFaceTints) {
-      if (face->abilityKey == tint.face) tints.Add(GameUtils::ParseHtmlColor(tint.color));
+      if (face->id == tint.face) tints.Add(GameUtils::ParseHtmlColor(tint.color));
     }
   }
   faceQuads->SetTints(tints);
