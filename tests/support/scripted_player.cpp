@@ -557,8 +557,11 @@ bool ScriptedPlayer::UseInFightByPad(const FightView& fight, Ref<Transform> targ
   if (target == fight.endTurn->GetTransform() || target->IsChildOf(fight.endTurn->GetTransform())) {
     PressAction(static_cast<int>(Confirm));
   } else {
-    // Dice are reached from the lineup and goals from their row; a held die takes the focus onto the cells.
-    if (target->GetComponent<DieActor>()) PressAction(static_cast<int>(FocusLineup));
+    // Dice are reached from the lineup and goals from their row; a held die takes the focus onto the cells, and so
+    // does a move up from the lineup, where a die that stands on the board is reached by its cell.
+    const Ref<DieActor> die = target->GetComponent<DieActor>();
+    if (die) PressAction(static_cast<int>(FocusLineup));
+    if (die && die->cell) target = die->cell->GetTransform();
     if (target->GetComponent<EntryEventView>()) PressAction(static_cast<int>(FocusSection));
     if (!SteerFocusTo(target)) return false;
     PressAction(static_cast<int>(Submit));

@@ -129,9 +129,19 @@ class TutorialFightScene : public testing::Test {
     if (met) return Use(met->GetTransform(), gamepad);
     const List<Ref<DieActor>> dice =
         screen->lineup->selectableDice.Where([](Ref<DieActor> actor) { return actor->stateFlags.IsInteractive(); });
-    const Ref<Cell> free = screen->board->cells.Find([](Ref<Cell> cell) { return cell->IsEmpty(); });
+    // A cell with no die beside it comes first.
+    const auto alone = [](Ref<Cell> cell) {
+      return cell->IsEmpty() && (!cell->leftCell || cell->leftCell->IsEmpty()) &&
+             (!cell->rightCell || cell->rightCell->IsEmpty());
+    };
+    Ref<Cell> free = screen->board->cells.Find(alone);
+    if (!free) free = screen->board->cells.Find([](Ref<Cell> cell) { return cell->IsEmpty(); });
+    // The player takes each die of the lineup in turn, so that some go before the others of their round, and puts
+    // it where it has no neighbour, if it can.
     if (!dice.IsEmpty() && free) {
-      if (screen->heldActor != dice[0]) Use(dice[0]->GetTransform(), gamepad);
+      const Ref<DieActor> die = dice[freeThrows % dice.Count()];
+      if (screen->heldActor != die) Use(die->GetTransform(), gamepad);
+      ++freeThrows;
       return Use(free->GetTransform(), gamepad);
     }
     if (gamepad) return Press(InputActionId::Confirm);
@@ -148,7 +158,14 @@ class TutorialFightScene : public testing::Test {
     }();
     // The turn ends by the screen's main button.
     if (target == screen->turnCounter->GetTransform()) return Press(InputActionId::Confirm);
-    // Everything else that a lesson marks can be reached by the gamepad's focus.
+    // Everything else that a lesson marks can be reached by the gamepad's focus: a die that stands on the board by
+    // its cell, which the focus reaches by going up from the lineup.
+    const auto standing = item.As<DieActor>();
+    if (standing && standing->cell) {
+      Press(InputActionId::FocusLineup);
+      Press(InputActionId::Up);
+      return Use(standing->cell->GetTransform(), gamepad);
+    }
     if (!item) {
       ADD_FAILURE() << "The gamepad cannot reach " << target->GetGameObject()->name;
       return Click(target);
@@ -194,6 +211,9 @@ class TutorialFightScene : public testing::Test {
       if (tutorial->currentBoard && !boards.Contains(board)) boards.Add(board);
       const List<Ref<Die>>& party = DiceInventory::Instance()->party;
       if (!party.IsEmpty() && party[0]->actor->GetTransform()->Parent() == tutorial->dieAnchor) firstDieStood = true;
+      for (int number = 1; number <= EncounterTutorialOverlay::kPanelCount; ++number) {
+        if (tutorial->overlay->Panel(number)->IsListening()) panels.insert(number);
+      }
       Act(gamepad);
     }
   }
@@ -208,6 +228,10 @@ class TutorialFightScene : public testing::Test {
     EXPECT_EQ(staging, (List<std::string>{"welcome lights", "second board", "first die on its stand",
                                           "second die armed", "first die in the lineup", "last phase", "third board",
                                           "party cleared", "board removed", "cheer", "closing"}));
+    // The third die, thrown before the others of its round, and the fourth, thrown where it has no neighbour, are
+    // pointed out again.
+    EXPECT_TRUE(panels.contains(11)) << "The third die was thrown too soon";
+    EXPECT_TRUE(panels.contains(12)) << "The fourth die pushed nobody";
     EXPECT_FALSE(InTheFight()) << "The closing leads on";
     EXPECT_EQ(SceneTransition::Pending().sceneName, fight_tutorial_keys::kLeaveTarget);
     EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::Tutorial);
@@ -216,6 +240,9 @@ class TutorialFightScene : public testing::Test {
   static constexpr int kMostActions = 800;
   static constexpr int kMostPresses = 16;
   std::set<int> phases;
+  /// The messages that came up.
+  std::set<int> panels;
+  int freeThrows = 0;
   List<int> boards;
   List<std::string> staging;
   bool firstDieStood = false;

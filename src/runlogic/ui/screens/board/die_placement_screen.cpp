@@ -51,7 +51,8 @@ void DiePlacementScreen::Init() {
   encounterInfo->Clear();
   EncounterController::Instance()->SetBoard(board);
   board->lineup = lineup;
-  lineup->SetHandlers({this, &DiePlacementScreen::OnDieClicked}, {});
+  lineup->SetHandlers({this, &DiePlacementScreen::OnDieClicked}, {}, {this, &DiePlacementScreen::OnLineupNavigateOut});
+  FollowCellFocus();
   Subscribe();
   if (idleObject) idleObject->SetActive(true);
   if (infoOverlay) infoOverlay->PinKeywords();
@@ -61,8 +62,14 @@ void DiePlacementScreen::SetBoard(Ref<Board> newBoard) {
   board = newBoard;
   lineup->board = board;
   board->SetCellCallback({this, &DiePlacementScreen::OnCellClicked});
+  FollowCellFocus();
   board->lineup = lineup;
   EncounterController::Instance()->SetBoard(board);
+}
+
+void DiePlacementScreen::FollowCellFocus() {
+  // A board that has not started yet has no focus to follow; the tutorial hands it over again once it has.
+  if (board->cellSelection) board->cellSelection->SetHandlers({this, &DiePlacementScreen::OnCellsNavigateOut}, {});
 }
 
 void DiePlacementScreen::Subscribe() {
@@ -223,20 +230,37 @@ bool DiePlacementScreen::OnInput(InputActionId id, Vec2, bool pressed, float) {
     case Down:
     case Left:
     case Right: return Steer(id);
-    case Submit:
-      if (focusGroup) focusGroup->Submit(true);
-      return true;
+    case Submit: SubmitFocused(); return true;
     default: return false;
   }
 }
 
 bool DiePlacementScreen::Steer(InputActionId id) {
   if (!focusGroup) {
-    MoveFocusTo(heldActor ? board->cellSelection : lineup->selection);
+    // Once every die is on the board, the dice there are all that the focus can go to.
+    const bool onBoard = heldActor || lineup->selection->Count() == 0;
+    MoveFocusTo(onBoard ? board->cellSelection : lineup->selection);
     return true;
   }
   focusGroup->Navigate(DirectionOf(id));
   return true;
+}
+
+void DiePlacementScreen::SubmitFocused() {
+  if (!focusGroup) return;
+  // A die that stands on the board is reached through its cell, as the pointer reaches it by a click on the die, so
+  // that a lesson that points at a thrown die can be followed on a pad too.
+  const auto cell = focusGroup == board->cellSelection ? focusGroup->GetCurrent().As<Cell>() : nullptr;
+  if (cell && cell->occupant) return cell->occupant->OnTappedWith(true);
+  focusGroup->Submit(true);
+}
+
+void DiePlacementScreen::OnLineupNavigateOut(Ref<SelectionGroup>, NavDirection direction) {
+  if (direction == NavDirection::Up) MoveFocusTo(board->cellSelection);
+}
+
+void DiePlacementScreen::OnCellsNavigateOut(Ref<SelectionGroup>, NavDirection direction) {
+  if (direction == NavDirection::Down && lineup->selection->Count() > 0) MoveFocusTo(lineup->selection);
 }
 
 void DiePlacementScreen::MoveFocusTo(Ref<SelectionGroup> group) {

@@ -15,6 +15,7 @@ class DiceLineup;
 class Die;
 class DieActor;
 class DieInfoOverlay;
+enum class NavDirection;
 class EncounterRecord;
 class EntryViewList;
 class GameObject;
@@ -25,8 +26,9 @@ class TitledTextAdapter;
 /// The board of the tutorial fight: the player picks a die of the lineup up, sees an arc from it to the cell under
 /// the pointer, and drops it on an empty cell, to which it then walks. Around the board it shows the encounter's
 /// title, its challenges, the turn and the held die's card. The tutorial hands it each board and puts held dice down
-/// between its steps. With a gamepad the focus walks the lineup's dice, then the board's cells once a die is held;
-/// its submit button picks up and drops as a click does.
+/// between its steps. With a gamepad the focus walks the lineup's dice, then the board's cells once a die is held or
+/// when it goes up from the lineup; its submit button picks up and drops as a click does, and on a cell that holds a
+/// die it picks that die.
 class DiePlacementScreen final : public HudScreen {
  public:
   static constexpr float kRayLength = 5.0f;
@@ -82,6 +84,11 @@ class DiePlacementScreen final : public HudScreen {
   /// In the tutorial the picked-up die's trait is typed out, and the party dice wake once it is.
   void TypeTrait(Ref<Die> die);
   bool Steer(InputActionId id);
+  void SubmitFocused();
+  void FollowCellFocus();
+  /// The focus goes up from the lineup onto the board's cells, and down from them back to the lineup.
+  void OnLineupNavigateOut(Ref<SelectionGroup> group, NavDirection direction);
+  void OnCellsNavigateOut(Ref<SelectionGroup> group, NavDirection direction);
   void MoveFocusTo(Ref<SelectionGroup> group);
 };
 
