@@ -26,7 +26,8 @@ class DiePreviewModel : public CachedBehaviour, public IActionReactor {
   /// Die commands are played on the preview.
   bool AcceptsPre(Ref<GameAction> action) override;
   FloatCoroutine PreReact(Ref<GameAction> action) override;
-  /// Throws aimed at the preview are played on it, and the queue waits until the throw is over.
+  /// Throws aimed at the preview are played on it, and the queue waits until the throw is over. Battle characters
+  /// answer the actions aimed at them themselves, so the preview takes only those aimed at its own model.
   bool Accepts(Ref<GameAction> action) override;
   FloatCoroutine React(Ref<GameAction> action) override;
 

@@ -229,6 +229,7 @@ void GearChoiceProp::ShowRows(const List<Ref<GearDefinition>>& rows, int count) 
 
 void GearChoiceProp::Pick(Ref<GearChoiceItem> item, Ref<GearDefinition> value, bool confirm) {
   if (!confirm) return Highlight(item);
+  // The price is paid here, so that a confirmation whose payment fails never hands the gear out for nothing.
   if (!item->TryBuy()) return;
   GearInventory::Instance()->AddGear(value);
   item->SetSelected(false);

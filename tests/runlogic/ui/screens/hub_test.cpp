@@ -636,7 +636,9 @@ TEST_F(Hub, ThePlacementPanelShelvesEachMilestoneByItsGroup) {
   panel->SetMilestones(rows);
   panel->ShowMilestones({});
   Press(panel->placeButton);
-  EXPECT_EQ(panel->slotRows[1]->Last()->GetDefinition(), rows[1]);
+  const Ref<InspectableObject> shelved = panel->slotRows[1]->Last();
+  EXPECT_EQ(shelved->GetDefinition(), rows[1]);
+  EXPECT_TRUE(shelved->infoPanel->secondState->ActiveSelf()) << "shelving resets the lid, it does not open it";
   EXPECT_FALSE(panel->placement->Find(rows[0]));
   EXPECT_TRUE(IsOn(panel->doneButton));
 }

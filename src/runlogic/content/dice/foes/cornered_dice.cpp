@@ -57,7 +57,7 @@ class DieKind013 final : public CorneredDie<DieCategory5> {
 
   void AfterOther(Ref<GameAction> action) override {
     if (action.Is<TurnAction>()) {
-      QueueStep(action, [this](Ref<GameAction> step) { TurnReroll(step); });
+      QueueStep(action, [this, action](Ref<GameAction>) { TurnReroll(action); });
     } else if (action.Is<ItemTransferAction>()) {
       QueueRecolour(action);
     } else if (groupRollSeen) {
@@ -65,7 +65,7 @@ class DieKind013 final : public CorneredDie<DieCategory5> {
     }
   }
 
-  void AnswerSurrounded(Ref<GameAction> step) override { QueueLeave(step); }
+  void AnswerSurrounded(Ref<GameAction> action) override { QueueLeave(action); }
 
   void StrikeBack(Ref<GameAction> step, Ref<RollAction> roll) {
     if (!NeighbourTest(roll)) return;
@@ -95,18 +95,18 @@ class DieKind013 final : public CorneredDie<DieCategory5> {
 
 }  // namespace
 
-void DieKind012::AnswerSurrounded(Ref<GameAction> step) {
-  QueueRoll(step);
-  QueueLeave(step);
+void DieKind012::AnswerSurrounded(Ref<GameAction> action) {
+  QueueRoll(action);
+  QueueLeave(action);
 }
 
 void DieKind026::QueueCheer(Ref<GameAction> parent) {
   QueueMotion(this, ActorMotion::Shake, parent, {.onStart = Saying(this)});
 }
 
-void DieKind026::AnswerSurrounded(Ref<GameAction> step) {
-  QueueCheer(step);
-  QueueRoll(step);
+void DieKind026::AnswerSurrounded(Ref<GameAction> action) {
+  QueueCheer(action);
+  QueueRoll(action);
 }
 
 void AddCorneredDice(DieTable& table) {

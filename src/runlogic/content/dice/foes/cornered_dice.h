@@ -26,16 +26,17 @@ class CorneredDie : public FoeDie<Base> {
   bool CanPostReactToProjectile(Ref<ProjectileAction> move) override { return true; }
 
  protected:
-  virtual void AnswerSurrounded(Ref<GameAction> step) = 0;
+  /// Queues its answer under the action that it looked round after, beside the step that found it hemmed in.
+  virtual void AnswerSurrounded(Ref<GameAction> action) = 0;
 
   void AfterRoll(Ref<RollAction> roll) override { LookRound(roll); }
   void AfterOther(Ref<GameAction> action) override { LookRound(action); }
 
   void LookRound(Ref<GameAction> action) {
-    if (IsSurrounded()) this->QueueStep(action, [this](Ref<GameAction> step) { AnswerSurrounded(step); });
+    if (IsSurrounded()) this->QueueStep(action, [this, action](Ref<GameAction>) { AnswerSurrounded(action); });
   }
   void QueueLeave(Ref<GameAction> parent) {
-    this->QueueStep(parent, [this](Ref<GameAction> step) { SayAndCallBack(step); });
+    this->QueueStep(parent, [this, parent](Ref<GameAction>) { SayAndCallBack(parent); });
   }
 };
 
@@ -48,7 +49,7 @@ class DieKind012 final : public CorneredDie<> {
   bool AcceptsDieToDie(Ref<GameAction> action) override { return true; }
 
  private:
-  void AnswerSurrounded(Ref<GameAction> step) override;
+  void AnswerSurrounded(Ref<GameAction> action) override;
 };
 
 /// While it is surrounded, every throw and every move makes it roll.
@@ -57,7 +58,7 @@ class DieKind026 final : public CorneredDie<> {
   void QueueCheer(Ref<GameAction> parent);
 
  private:
-  void AnswerSurrounded(Ref<GameAction> step) override;
+  void AnswerSurrounded(Ref<GameAction> action) override;
 };
 
 }  // namespace pebblor

@@ -52,7 +52,7 @@ Ref<InspectableObject> PlacementAdapter::PlaceAt(Ref<MilestoneDefinition> row, R
   const Ref<InspectableObject> object = Find(row);
   if (!object) return nullptr;
   object->GetTransform()->SetParent(target);
-  object->Open();
+  object->ResetLid();
   object->MoveTo(target->Position(), kPlacingSeconds, Ease::Linear);
   object->RotateTo(target->Rotation(), kPlacingSeconds, Ease::Linear, done);
   held.Remove(object);
@@ -63,7 +63,7 @@ void PlacementAdapter::ReturnAll(const Rows& rows, Ref<SlotRow> receiver) {
   for (const Ref<MilestoneDefinition> row : rows) {
     const Ref<InspectableObject> object = Find(row);
     if (!object) continue;
-    object->Open();
+    object->ResetLid();
     receiver->Add(object);
     object->GetTransform()->SetLocalPosition(kZero);
     held.Remove(object);
