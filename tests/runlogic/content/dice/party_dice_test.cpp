@@ -3,9 +3,12 @@
 #include "runlogic/content/dice/items/watching_dice.h"
 #include "runlogic/content/dice/moves/following_dice.h"
 #include "runlogic/content/dice/moves/knocking_dice.h"
+#include "runlogic/content/dice/party/sealing_dice.h"
 #include "runlogic/content/dice/party/summoning_die.h"
 #include "runlogic/content/dice/rolls/steered_dice.h"
+#include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
+#include "runlogic/run/run_status_list.h"
 #include "support/fight.h"
 
 namespace pebblor {
@@ -49,6 +52,17 @@ TEST_F(PartyDice, ThrownAmongNeighbours) {
     Throw(Plain(each.die, each.level, each.face), cell(1));
     EXPECT_EQ(ItemMap(), each.items) << each.die << " at level " << each.level;
   }
+}
+
+TEST_F(PartyDice, TheWardenIsArmedWhileItIsHeldAndWarnsOfIt) {
+  const auto warden = Plain("DieKind139").As<DieKind139>();
+  const auto warning = [] { return RunStatusList::Instance()->FindByKey(StatusKey::kDieKindFlag).Exists(); };
+  warden->actor->SetLifted(true);
+  EXPECT_TRUE(warden->armed);
+  EXPECT_TRUE(warning());
+  warden->actor->SetLifted(false);
+  EXPECT_FALSE(warden->armed);
+  EXPECT_FALSE(warning());
 }
 
 TEST_F(PartyDice, TheLookoutFeedsOnlyTheFirstDieInItsSight) {

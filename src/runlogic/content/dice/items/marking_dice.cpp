@@ -115,6 +115,7 @@ void DieKind112::Memorise() {
 }
 
 void DieKind112::RefreshMarkers() {
+  // A marker without a memory is emptied, so that a forgotten board does not go on showing its old items.
   const List<List<StatusKind>> byCell = rememberedKinds.Values();
   for (int i = 0; i < markers.Count(); ++i) {
     if (markers[i]) markers[i]->Show(byCell.HasIndex(i) ? byCell[i] : List<StatusKind>());

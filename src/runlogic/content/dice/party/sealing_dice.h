@@ -33,6 +33,8 @@ class DieKind139 final : public ReactingDie<DieCategory1> {
   bool CanPostReactToRollGroup(Ref<RollGroupAction> group) override;
   void ClearFaceOverrides() override;
   void OnTurnStarted() override { SetAura(false); }
+  /// Armed while the player holds it, so that its warning shows as it is aimed.
+  void OnSelectedChanged(bool selected) override { SetAura(selected); }
 
   bool armed = false;
 
