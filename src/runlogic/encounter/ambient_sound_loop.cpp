@@ -8,6 +8,7 @@ namespace pebblor {
 
 void AmbientSoundLoop::Start() { loop = CoroutineScheduler::RunCoroutine(Loop()); }
 
+// The scheduler outlives the scene: left running, the loop would go on playing the old scene's ambience.
 void AmbientSoundLoop::OnDestroy() {
   if (loop.IsValid()) CoroutineScheduler::Kill(loop);
 }

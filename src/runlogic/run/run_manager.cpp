@@ -312,6 +312,7 @@ void RunManager::AddToDieGroup(std::string_view key, Ref<Die> die) {
 List<Ref<Die>> RunManager::GetDieGroup(std::string_view key) const { return dieGroups.Get(key); }
 
 void RunManager::RequestHub() {
+  // A command that finishes after the run has ended would open the hub over the run's result.
   if (hasEnded) return;
   if (endRequested) {
     EndRun(true);

@@ -60,6 +60,8 @@ std::optional<std::string> RunManager::HeldVariable(std::string_view key, Variab
   return value ? std::optional(*value) : std::nullopt;
 }
 
+// An addition to the fight's own copy of a variable starts from that copy, as reading it does; were it to start
+// from the run's value alone, a count kept for one fight would never rise past its last step.
 void RunManager::AddToVariable(std::string_view key, int delta, VariableScope scope) {
   const std::string name(key);
   int value = delta;
