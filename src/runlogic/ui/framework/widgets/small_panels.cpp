@@ -27,7 +27,7 @@ void TypewriterText::Type(std::string text, Callback<void()> onFinished) {
   typewriter->onTextShown.Clear();
   typewriter->SetHiddenText(std::move(text));
   typewriter->StartShowing();
-  typewriter->onTextShown.Add(onFinished);
+  if (onFinished) typewriter->onTextShown.Add(onFinished);
 }
 
 void CanvasGroupAlpha::SetAlpha(float newAlpha) {

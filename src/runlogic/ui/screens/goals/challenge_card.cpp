@@ -46,6 +46,7 @@ void ChallengeCard::Show(Ref<ChallengeDefinition> shown) {
   const std::string resolved =
       GameUtils::ReplaceTextTokens(GameUtils::ResolveProgressPlaceholders(challenge->description));
   const std::string description = TextCast::FillPlaceholders(NameOfferedDie(resolved), nullptr, challenge);
+  // A challenge without a description goes on to its frames and keywords, and hides the text of the one before it.
   descriptionObject->SetActive(!description.empty());
   descriptionLabel->SetText(description);
   InsertKeywords();

@@ -166,6 +166,7 @@ void SceneObjectInspector::RestartIntro() {
 
 void SceneObjectInspector::RevealNext() {
   const Ref<InspectableObject> object = revealCounter < revealQueue.Count() ? placement->TakeFirst() : nullptr;
+  // Fewer objects held than rows to reveal ends the reveal too, or the room would wait for ever with its way out shut.
   if (!object) return onRevealDone();
   ++revealCounter;
   if (const int group = object->GetDefinition()->group; group > 0) {

@@ -50,6 +50,7 @@ void RunMapHeaderPanel::SetTitle(Ref<PlaceDefinition> place) {
 }
 
 void RunMapHeaderPanel::SetHintKey(Ref<PlaceDefinition> place, bool shown) {
+  // The run's hint names a place, so one text that takes its title stands for a text of its own for each place.
   hintLabel->SetActiveIfChanged(place && shown);
   if (place) hintLabel->SetKeyFormat("MapHintPlace", place->title);
 }

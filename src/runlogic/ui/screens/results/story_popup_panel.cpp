@@ -129,6 +129,8 @@ void StoryPopupPanel::Advance() {
   if (!cardReady) return;
   if (request.eventRow && !textCardStarted) return ShowTextCard();
   if (request.eventRow && !textCardDone) return;
+  // The shown text card stays done until the popup is hidden: a popup shown again before that skips it, and would
+  // otherwise wait for a card that never comes.
   cardReady = false;
   FadeThen(canvasGroup, 0, {this, &StoryPopupPanel::Finish});
 }

@@ -71,6 +71,7 @@ void GearDetailPanel::Fill(Ref<GearDefinition> row, Ref<Gear> gear) {
 void GearDetailPanel::Reset() {
   entries.Clear();
   index = 0;
+  // A single piece shown after a list has no pages, so the buttons of the list go with it.
   UpdatePageButtons();
   title->SetEnabled(false);
   description->SetTextEnabled(false);
