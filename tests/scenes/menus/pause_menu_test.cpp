@@ -35,8 +35,8 @@ TEST_F(Menus, PausingARunStopsTimeAndAVolumeSetByGamepadIsStored) {
   Press({DpadDown, DpadDown, South, DpadDown, DpadDown, DpadLeft, DpadLeft, East});
   EXPECT_EQ(pause->CurrentScreen(), pause->mainPage);
 
-  // Back on the main page the focus starts at the top again, three rows above the compendium.
-  Press({DpadDown, DpadDown, DpadDown, South});
+  // Back on the main page the focus is where it was, on the sound page's row, just above the compendium.
+  Press({DpadDown, South});
   const auto book = FindObjectOfType<CompendiumMenu>();
   ASSERT_TRUE(book->root->ActiveSelf());
   EXPECT_FALSE(pause->root->ActiveSelf());

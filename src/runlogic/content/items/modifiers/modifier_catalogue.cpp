@@ -65,6 +65,7 @@ class GrowingEffectModifier final : public PersonalModifier {
   std::string Description() override { return Replace(definition->description, kCountToken, std::to_string(count)); }
 
   Ref<SaveRecord> ToSaveRecord() override { return RecordWith(kCountKey, std::to_string(count)); }
+  // Loading rebuilds too, so that a restored modifier scatters as many as it says, not only one.
   void LoadSaveRecord(Ref<SaveRecord> record) override {
     if (const Json* saved = record->entries.Find(kCountKey)) SetCount(saved->AsInt());
   }

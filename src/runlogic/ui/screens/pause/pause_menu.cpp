@@ -68,7 +68,7 @@ void PauseMainPage::OnShown() {
   offer(quitToMainMenuButton, !InMainMenu());
   items.Add(resumeButton);
   selection->SetItems(items);
-  if (InputManager::Instance()->GamepadMode()) selection->Select(0);
+  if (InputManager::Instance()->GamepadMode()) selection->Focus();
 }
 
 bool PauseMainPage::OnInput(InputActionId id, Vec2, bool pressed, float) {
