@@ -462,9 +462,12 @@ void LogViewer::DrawGraphPane() {
     if (!IsOrigin(pressPosition)) chosenSample = static_cast<int>(pressPosition.x / graphStep) + firstGraphSample;
   }
   graphOldDrag = drag.x;
+  const float stripLength = static_cast<float>(samples.Count()) * graphStep;
+  // Held inside the strip as it is now: the view only learns the strip's new length a frame late, and without a
+  // limit the follow below would run past the last sample and leave the extremes with nothing to read.
+  graphScroll.x = std::clamp(graphScroll.x, 0.0f, std::max(0.0f, stripLength - graphRect.width));
   pane::Begin("graph", graphRect, &areaStyle, horizontalBarSkin, graphScroll);
   firstGraphSample = static_cast<int>(graphScroll.x / graphStep);
-  const float stripLength = static_cast<float>(samples.Count()) * graphStep;
   if (graphScroll.x >= stripLength - width) graphScroll.x += graphStep;
   gui::Label("strip", {stripLength, 1}, {}, plainStyle);
   const Vec2 shown = pane::End();

@@ -203,6 +203,28 @@ TEST(LogViewer, TheToolbarCopiesFiltersAndCloses) {
   EXPECT_FALSE(viewer->GetComponent<LogViewerGuiDriver>()) << "Closed, it draws nothing";
 }
 
+TEST(LogViewer, TheGraphStripStopsAtItsEndAndKeepsShowingTheNewestSamples) {
+  const auto viewer = MakeViewer();
+  viewer->Clear();
+  viewer->Show();
+  viewer->showGraph = true;
+  viewer->fps = 42;
+  for (int i = 0; i < 5; ++i) viewer->AddLog("line", "", LogKind::Log);
+  RunFrames(30);
+  EXPECT_EQ(viewer->firstGraphSample, 0) << "A strip shorter than the screen never scrolls";
+  EXPECT_EQ(viewer->maxFps, 42) << "The highest rate is read from the samples on screen";
+  const int wide = static_cast<int>(static_cast<float>(Screen::Width()) / viewer->graphStep) + 20;
+  for (int i = 0; i < wide; ++i) {
+    viewer->fps = 42;
+    viewer->AddLog("line", "", LogKind::Log);
+    RunFrame();
+  }
+  RunFrames(30);
+  EXPECT_GT(viewer->firstGraphSample, 0) << "Held at its end, the strip follows each new sample";
+  EXPECT_LT(viewer->firstGraphSample, viewer->samples.Count()) << "and stops at the last one";
+  EXPECT_EQ(viewer->maxFps, 42);
+}
+
 TEST(LogViewer, KeepsItsOptionsForTheNextStart) {
   {
     const auto viewer = MakeViewer();
