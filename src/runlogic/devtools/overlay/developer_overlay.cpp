@@ -258,7 +258,7 @@ Routine DeveloperOverlay::SaveCatalogueRoutine() {
   const auto catalogue = New<RunMapCatalogue>();
   for (const auto& [start, maps] : routesByStart) catalogue->maps.AddRange(maps);
   catalogue->PrepareAll();
-  const std::string text = Archive::ToJson(*catalogue).Dump(2);
+  const std::string text = Archive::ToJson(*catalogue).Dump();
   const std::string path = catalogueOutputPath;
   std::future<std::string> writing = std::async(std::launch::async, [path, text] {
     try {
@@ -268,6 +268,7 @@ Routine DeveloperOverlay::SaveCatalogueRoutine() {
       return std::string(failure.what());
     }
   });
+  // The write is awaited, so that a failed one is reported as such rather than announced as written.
   co_yield Wait::NextFrame();
   while (writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_yield Wait::NextFrame();
   const std::string failure = writing.get();

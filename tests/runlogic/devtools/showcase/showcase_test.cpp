@@ -1,10 +1,12 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/line_renderer.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/slider.h"
+#include "runlogic/devtools/showcase/demos/beam_demos.h"
 #include "runlogic/devtools/showcase/demos/dash_strike.h"
 #include "runlogic/devtools/showcase/demos/gun_demos.h"
 #include "runlogic/devtools/showcase/effects/motion_effects.h"
@@ -73,6 +75,25 @@ TEST(Showcases, EveryAttackIsCastAtTheDummy) {
                 MiddleDummy()->GetTransform());
     RunSeconds(5);
   }
+}
+
+TEST(Showcases, AVolleyKeepsToThePointItWasFiredAt) {
+  Open("cast");
+  const auto aim = FindObjectOfType<AimAndFireController>();
+  aim->effectName = "Beam volley";
+  Hover(MiddleDummy());
+  HoldMouse(MouseButton::Right);
+  Click(MiddleDummy());
+  ReleaseMouse(MouseButton::Right);
+  ASSERT_TRUE(Appears("Beam volley"));
+  const auto volley = FindObjectOfType<BeamVolleyDemo>();
+  const Vec3 firedAt = volley->targetPoint;
+  ASSERT_TRUE(RunUntil([] { return !FindObjectsOfType<LineRenderer>().IsEmpty(); }, 3));
+  volley->targetPoint = firedAt + kRight * 5.0f;
+  RunSeconds(0.7f);
+  const auto beams = FindObjectsOfType<LineRenderer>();
+  EXPECT_GE(beams.Count(), 2);
+  for (const auto& beam : beams) EXPECT_LT(Distance(beam->positions.Last(), firedAt), 0.01f);
 }
 
 TEST(Showcases, ADashLeavesAGhostAndItsOverlayGoesAgain) {

@@ -6,10 +6,10 @@
 
 namespace pebblor {
 
-void BeamDemo::DrawBeam(const BeamPath& path) {
-  const Vec3 offset = targetPoint - path.Last()->Position();
+void BeamDemo::DrawBeam(const BeamPath& path, Vec3 end) {
+  const Vec3 offset = end - path.Last()->Position();
   for (int i = 1; i < path.Count(); ++i) path[i]->Translate(offset, Space::World);
-  path.Last()->SetPosition(targetPoint);
+  path.Last()->SetPosition(end);
 
   const auto line = Instantiate<LineRenderer>(linePrefab, GetTransform()->Root());
   line->positions = BezierPath::Sample(path, segmentsPerCurve);
@@ -45,16 +45,16 @@ void BeamVolleyDemo::OnArrive() {
   arrivalEffect->GetTransform()->SetPositionAndRotation(marker->Position(), marker->Rotation());
   arrivalEffect->Play();
   lines.Clear();
-  StartCoroutine(BeamSequence());
+  StartCoroutine(BeamSequence(targetPoint));
 }
 
-Routine BeamVolleyDemo::BeamSequence() {
+Routine BeamVolleyDemo::BeamSequence(Vec3 hitPoint) {
   startEffect->GetTransform()->SetPositionAndRotation(startPoint->Position(), startPoint->Rotation());
-  impactEffect->GetTransform()->SetPosition(targetPoint);
+  impactEffect->GetTransform()->SetPosition(hitPoint);
   StandOn(*impactEffect->GetTransform(), hitNormal);
   if (soundAtStart) PlayOnce(audioSource, clip);
   for (int i = 0; i < paths.Count(); ++i) {
-    DrawBeam(paths[i]);
+    DrawBeam(paths[i], hitPoint);
     EffectTimer::After(this, {this, &BeamVolleyDemo::PlayStartEffect}, startEffectDelay);
     EffectTimer::After(this, {this, [this] { impactEffect->Play(); }}, impactEffectDelay);
     co_yield Wait::Seconds(beamInterval);
@@ -77,7 +77,7 @@ void BeamBurstDemo::Launch() {
 }
 
 void BeamBurstDemo::Strike() {
-  for (const BeamPath& path : paths) DrawBeam(path);
+  for (const BeamPath& path : paths) DrawBeam(path, targetPoint);
   Instantiate(endEffectPrefab)->GetTransform()->SetPosition(targetPoint);
   if (target) EffectTimer::After(this, {this, &BeamBurstDemo::FellTarget}, targetDelay);
 }

@@ -25,8 +25,8 @@ class BeamDemo : public Component, public ITargetedEffect {
   Ref<AudioClip> clip;
 
  protected:
-  /// All of the path but its origin is moved so that it ends on the target point, and stays there.
-  void DrawBeam(const BeamPath& path);
+  /// All of the path but its origin is moved so that it ends on `end`, and stays there.
+  void DrawBeam(const BeamPath& path, Vec3 end);
 
   AnchorFollower follower;
   List<Ref<LineRenderer>> lines;
@@ -58,7 +58,8 @@ class BeamVolleyDemo final : public BeamDemo {
   Vec3 hitNormal = kZero;
 
  private:
-  Routine BeamSequence();
+  /// The volley goes on to the point it was fired at, wherever the target point is moved meanwhile.
+  Routine BeamSequence(Vec3 hitPoint);
   void PlayStartEffect();
 
   Ref<ParticleSystem> startEffect;

@@ -60,6 +60,8 @@ void DemoProjectile::OnCollisionEnter(const Collision& collision) {
 
 void MouseTurretDemo::Update() {
   const auto hit = HitUnderMouse();
+  // A press counts only over something to aim at, but a release counts anywhere: a turret let go of over empty
+  // space would otherwise fire on with the button up once the mouse came back.
   if (hit && Input::GetMouseButtonDown(MouseButton::Left)) {
     firing = true;
   } else if (!Input::GetMouseButton(MouseButton::Left)) {

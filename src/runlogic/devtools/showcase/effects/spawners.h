@@ -10,7 +10,8 @@ class AfterimageSpawner;
 /// Shakes its object about its place for a while, and then removes itself.
 class LocalShake final : public Component {
  public:
-  /// A shake that begins during another takes that one's rest position.
+  /// A shake that begins during another takes that one's rest position, so that the camera comes back to where it
+  /// was however often it is shaken.
   void Shake(float duration, float magnitude);
   Routine ShakeRoutine(float duration, float magnitude);
 
