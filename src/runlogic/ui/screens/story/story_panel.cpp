@@ -128,6 +128,7 @@ void StoryPanel::StartPlaylist(MusicFades fades) {
 }
 
 void StoryPanel::NextTrack() {
+  // A page that asks for a track beyond the last keeps the last one playing.
   if (trackIndex + 1 >= tracks.Count()) return;
   ++trackIndex;
   FadeToCurrentTrack({.out = 0.5f, .in = 0.5f, .first = 1});
