@@ -57,6 +57,7 @@ void DieKind022::LoadFromProfile() {
   const Json sealed = record->entries.Get(kSealedKey);
   for (const Json& text : sealed.Items()) {
     const int number = TryParseInt(text.AsText()).value_or(0);
+    // A damaged record must not seal a face that the die does not have, nor the same face twice.
     if (number >= 1 && number <= kFaceCount) sealedFaces.AddUnique(number);
   }
 }
@@ -144,8 +145,9 @@ bool DieKind022::AcceptsPost(Ref<GameAction> action) {
 }
 
 void DieKind022::AfterEffect(Ref<EffectAction> effect) {
-  QueueStep(effect,
-            [this](Ref<GameAction> step) { QueueRoll(step, {.completion = {this, &DieKind022::BlockRolledFace}}); });
+  QueueStep(effect, [this, effect](Ref<GameAction>) {
+    QueueRoll(effect, {.completion = {this, &DieKind022::BlockRolledFace}});
+  });
 }
 
 void DieKind022::BlockRolledFace(Ref<RollAction>) {
