@@ -53,6 +53,7 @@ class RandomKindGear final : public StandardGear {
   bool AcceptsPreEffect(Ref<EffectAction> effect) override { return AimsAtOwnCell(effect); }
   void BeforeEffect(Ref<EffectAction> effect) override {
     if (effect->kind == kind) return;
+    // A kind that a damaged record left unknown still gives the effect a kind of its own.
     effect->kind = KindOrRandom(kind);
     AnnounceWard();
   }
