@@ -136,10 +136,14 @@ class TutorialFightScene : public testing::Test {
     };
     Ref<Cell> free = screen->board->cells.Find(alone);
     if (!free) free = screen->board->cells.Find([](Ref<Cell> cell) { return cell->IsEmpty(); });
-    // The player takes each die of the lineup in turn, so that some go before the others of their round, and puts
-    // it where it has no neighbour, if it can.
+    // The player takes each die of the lineup in turn and puts it where it has no neighbour, if it can; but it
+    // throws the die that wants to go last first while the lessons are about it, and so the one that wants company.
     if (!dice.IsEmpty() && free) {
-      const Ref<DieActor> die = dice[freeThrows % dice.Count()];
+      const auto named = [&](std::string_view name) {
+        return dice.Find([&](Ref<DieActor> actor) { return actor->die->definition->name == name; });
+      };
+      Ref<DieActor> die = tutorial->phase == 4 ? named("DieKind163") : named("DieKind164");
+      if (!die) die = dice[freeThrows % dice.Count()];
       if (screen->heldActor != die) Use(die->GetTransform(), gamepad);
       ++freeThrows;
       return Use(free->GetTransform(), gamepad);
@@ -211,6 +215,7 @@ class TutorialFightScene : public testing::Test {
       if (tutorial->currentBoard && !boards.Contains(board)) boards.Add(board);
       const List<Ref<Die>>& party = DiceInventory::Instance()->party;
       if (!party.IsEmpty() && party[0]->actor->GetTransform()->Parent() == tutorial->dieAnchor) firstDieStood = true;
+      for (const Ref<Die>& die : party) joined.insert(die->definition->name);
       for (int number = 1; number <= EncounterTutorialOverlay::kPanelCount; ++number) {
         if (tutorial->overlay->Panel(number)->IsListening()) panels.insert(number);
       }
@@ -232,6 +237,11 @@ class TutorialFightScene : public testing::Test {
     // pointed out again.
     EXPECT_TRUE(panels.contains(11)) << "The third die was thrown too soon";
     EXPECT_TRUE(panels.contains(12)) << "The fourth die pushed nobody";
+    // The dice of the lessons join in turn: the first two, then those that react to the lessons' steps, to where
+    // the others stand, and to the fight's first throws.
+    EXPECT_EQ(joined,
+              (std::set<std::string>{"DieKind161", "DieKind162", "DieKind163", "DieKind143", "DieKind144", "DieKind153",
+                                     "DieKind164", "DieKind152", "DieKind154", "DieKind147", "DieKind149"}));
     EXPECT_FALSE(InTheFight()) << "The closing leads on";
     EXPECT_EQ(SceneTransition::Pending().sceneName, fight_tutorial_keys::kLeaveTarget);
     EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::Tutorial);
@@ -240,8 +250,9 @@ class TutorialFightScene : public testing::Test {
   static constexpr int kMostActions = 800;
   static constexpr int kMostPresses = 16;
   std::set<int> phases;
-  /// The messages that came up.
+  /// The messages that came up, and the dice that joined.
   std::set<int> panels;
+  std::set<std::string> joined;
   int freeThrows = 0;
   List<int> boards;
   List<std::string> staging;
