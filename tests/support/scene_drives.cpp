@@ -19,9 +19,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_label.h"
+#include "engine/ui/toggle.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/devtools/log_viewer/log_viewer.h"
 #include "runlogic/devtools/overlay/developer_overlay.h"
@@ -40,63 +42,24 @@
 #include "runlogic/map/model/run_map.h"
 #include "runlogic/save/archive.h"
 #include "runlogic/save/save_data.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/small_panels.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/title/save_slot_panel.h"
 #include "runlogic/ui/screens/title/save_slot_widget.h"
 #include "scenes/scenes.h"
+#include "support/scene_drive_kit.h"
 #include "support/user_input.h"
+#include "support/view_drives.h"
 
 namespace pebblor {
 namespace {
 
-/// Longer than any scene takes to load its data.
-constexpr float kMostLoadingSeconds = 60;
 /// How long a key is held to turn or move something that follows it while it is held.
 constexpr float kHeldKeySeconds = 0.5f;
 /// What a launcher fires is gone again after this long.
 constexpr float kEffectSeconds = 7;
-
-/// One check of a drive: logged as an error when what the control does did not happen.
-class Checks {
- public:
-  explicit Checks(std::string_view scene) : scene(scene) {}
-
-  void Expect(bool held, std::string_view what) {
-    if (held) return;
-    failed = true;
-    Log::Error("The {} scene: {}", scene, what);
-  }
-
-  bool AllHeld() const { return !failed; }
-
- private:
-  std::string scene;
-  bool failed = false;
-};
-
-void RunFor(float seconds) {
-  for (const float end = Time::UnscaledNow() + seconds; Time::UnscaledNow() < end;) RunFrame();
-}
-
-bool RunUntilTrue(const std::function<bool()>& condition, float limitSeconds) {
-  for (const float end = Time::UnscaledNow() + limitSeconds; !condition(); RunFrame()) {
-    if (Time::UnscaledNow() >= end) return false;
-  }
-  return true;
-}
-
-void HoldKey(Key key, float seconds) {
-  Input::FeedKey(key, true);
-  RunFor(seconds);
-  Input::FeedKey(key, false);
-  RunFrame();
-}
-
-void Frames(int count) {
-  for (int i = 0; i < count; ++i) RunFrame();
-}
 
 float Height() { return static_cast<float>(Screen::Height()); }
 float Width() { return static_cast<float>(Screen::Width()); }
@@ -369,6 +332,8 @@ void DriveRouteEditor(Checks& checks) {
 
 // The gallery ------------------------------------------------------------------------------------------------------
 
+void DriveGalleryControls(Checks& checks, Ref<Transform> tabs);
+
 /// Each tab below the pages shows its own page, and rings itself alone.
 void DriveGallery(Checks& checks) {
   Frames(3);
@@ -404,6 +369,58 @@ void DriveGallery(Checks& checks) {
       ringedAlone = ringedAlone && ring && ring->ActiveSelf() == (other == tab);
     }
     checks.Expect(ringedAlone, fmt::format("tab {} alone shows its ring", tab + 1));
+  }
+  DriveGalleryControls(checks, row);
+}
+
+/// The page of controls: each switch turns, the slider follows a drag, the list chooses, the field takes what is
+/// typed, and the hold button holds.
+void DriveGalleryControls(Checks& checks, Ref<Transform> tabs) {
+  constexpr int kControlsTab = 1;
+  constexpr float kHalfHold = 0.5f;
+  Click(tabs->GetChild(kControlsTab));
+  const auto onPage = [](Ref<Component> control) {
+    const Ref<GameObject> page = GameObject::Find("Page");
+    return page && control->GetGameObject()->ActiveInHierarchy() &&
+           control->GetTransform()->IsChildOf(page->GetTransform());
+  };
+  checks.Expect(RunUntilTrue([&] { return FindObjectsOfType<Toggle>().Any(onPage); }, kMostLoadingSeconds),
+                "the page of controls comes up");
+  Frames(2);
+  for (const Ref<Toggle>& toggle : FindObjectsOfType<Toggle>().Where(onPage)) {
+    const bool before = toggle->IsOn();
+    Click(toggle);
+    checks.Expect(toggle->IsOn() != before, "a click turns a switch");
+  }
+  for (const Ref<Slider>& slider : FindObjectsOfType<Slider>().Where(onPage)) {
+    const float before = slider->Value();
+    const Vec2 middle = ScreenPointOf(slider);
+    DragMouse(middle, middle + Vec2{slider->GetTransform().As<RectTransform>()->Size().x / 3, 0});
+    checks.Expect(slider->Value() != before, "the slider follows a drag");
+  }
+  for (const Ref<Dropdown>& dropdown : FindObjectsOfType<Dropdown>().Where(onPage)) {
+    Click(dropdown);
+    Frames(2);
+    const std::string second = dropdown->Options().Count() > 1 ? dropdown->Options()[1] : std::string();
+    // The list goes away with the click that chooses.
+    const Ref<Button> option = ButtonCaptioned(second);
+    const bool offered = static_cast<bool>(option);
+    if (offered) Click(option);
+    checks.Expect(offered && dropdown->Value() == 1, "the list opens at a click and chooses the clicked entry");
+  }
+  for (const Ref<InputField>& field : FindObjectsOfType<InputField>().Where(onPage)) {
+    Click(field);
+    Frames(2);
+    TypeText("Pip");
+    PressKey(Key::Enter);
+    checks.Expect(field->GetText() == "Pip", "the field takes what is typed");
+  }
+  for (const Ref<HoldButton>& hold : FindObjectsOfType<HoldButton>().Where(onPage)) {
+    Hover(hold);
+    HoldMouse();
+    RunFor(kHalfHold);
+    checks.Expect(hold->IsHolding(), "the hold button holds while it is held");
+    ReleaseMouse();
   }
 }
 
@@ -470,6 +487,7 @@ void DriveCast(Checks& checks) {
   const auto dropdown = attacks ? attacks->GetComponentInChildren<Dropdown>() : nullptr;
   if (dropdown && dropdown->Options().Count() > 1) {
     Click(dropdown);
+    Frames(2);
     const std::string second = dropdown->Options()[1];
     const auto option = FindObjectsOfType<Button>().Find([&](Ref<Button> button) {
       const auto label = button->GetComponentInChildren<TextLabel>();
@@ -552,6 +570,11 @@ void Showcase(Checks& checks) {
   Drive(checks);
 }
 
+template <int Tab>
+void Compendium(Checks& checks) {
+  DriveCompendium(checks, Tab);
+}
+
 const std::map<std::string_view, void (*)(Checks&)>& Drives() {
   static const std::map<std::string_view, void (*)(Checks&)> drives{
       {"screen-test", &DriveScreenTest},
@@ -568,6 +591,19 @@ const std::map<std::string_view, void (*)(Checks&)>& Drives() {
       {"showcase-creature", &Showcase<&DriveCreature>},
       {"showcase-catalog", &Showcase<&DriveCatalog>},
       {"showcase-meadow", &Showcase<&DriveMeadow>},
+      {"board", &DriveBoardShowcase},
+      {"tunnel", &DriveTunnel},
+      {"planets", &DrivePlanets},
+      {"figures", &DriveFigures},
+      {"compendium-1", &Compendium<1>},
+      {"compendium-2", &Compendium<2>},
+      {"compendium-3", &Compendium<3>},
+      {"compendium-4", &Compendium<4>},
+      {"compendium-5", &Compendium<5>},
+      {"compendium-6", &Compendium<6>},
+      {"compendium-7", &Compendium<7>},
+      {"compendium-8", &Compendium<8>},
+      {"compendium-9", &Compendium<9>},
   };
   return drives;
 }

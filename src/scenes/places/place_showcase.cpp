@@ -42,7 +42,8 @@ class PlaceShowcase final : public Component {
     run->PrepareMaplessRun(kShowcaseSeed);
     run->AddCoins(RunManager::kStartCoins);
     DiceInventory::Instance()->SetCapacity(DiceInventory::kRunCapacity);
-    for (const char* name : {"DieKind005", "DieKind006", "DieKind005"}) DiceInventory::Instance()->AddDieByName(name);
+    // Three different dice, since a party takes each die only once.
+    for (const char* name : {"DieKind005", "DieKind006", "DieKind007"}) DiceInventory::Instance()->AddDieByName(name);
     run->destination = PlaceTable::Get(EnumName(kind));
     run->currentNode = GameObject::Create("Last node")->AddComponent<RunMapNode>();
     run->currentNode->place = run->destination;

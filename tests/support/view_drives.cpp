@@ -1,0 +1,199 @@
+#include "support/view_drives.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/input/input.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/platform/hue_randomizer.h"
+#include "runlogic/presentation/planet/planet_showcase.h"
+#include "runlogic/presentation/props/sprite_cycle_prop.h"
+#include "runlogic/rules/dialogue_character.h"
+#include "runlogic/rules/objects/reactive_board_object.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/compendium/catalogue_tab.h"
+#include "runlogic/ui/screens/compendium/compendium_menu.h"
+#include "runlogic/ui/screens/compendium/dice_tab.h"
+#include "runlogic/ui/screens/compendium/event_tab.h"
+#include "runlogic/ui/screens/compendium/gear_tab.h"
+#include "runlogic/ui/screens/compendium/index_tab.h"
+#include "runlogic/ui/screens/compendium/keyword_tab.h"
+#include "runlogic/ui/screens/compendium/milestone_tab.h"
+#include "runlogic/ui/screens/compendium/places_tab.h"
+#include "runlogic/ui/screens/compendium/relic_tab.h"
+#include "runlogic/ui/screens/compendium/unlock_tab.h"
+#include "support/scene_drive_kit.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+/// Long enough for a screen of the book to come in, and for a prop to finish turning.
+constexpr float kSettleSeconds = 1.5f;
+/// How long a key is held to fly the camera.
+constexpr float kFlightSeconds = 0.5f;
+
+// The compendium -------------------------------------------------------------------------------------------------
+
+/// The tabs in the order of their numbers, the index first.
+List<Ref<CompendiumTab>> TabsOf(const CompendiumMenu& menu) {
+  using Tab = Ref<CompendiumTab>;
+  return {Tab(menu.indexTab), Tab(menu.diceTab),   Tab(menu.gearTab),      Tab(menu.relicTab),  Tab(menu.placesTab),
+          Tab(menu.eventTab), Tab(menu.unlockTab), Tab(menu.milestoneTab), Tab(menu.keywordTab)};
+}
+
+bool Shows(Ref<CompendiumMenu> menu, Ref<CompendiumTab> tab) {
+  return menu->root->ActiveSelf() && menu->CurrentScreen() == Ref<UiScreen>(tab) &&
+         tab->GetGameObject()->ActiveInHierarchy();
+}
+
+/// Clicks the first cell of each section of a catalogue that the pointer reaches: each becomes the chosen one.
+void ChooseInCatalogue(Checks& checks, Ref<CatalogueTab> tab) {
+  int chosen = 0;
+  for (const Ref<CatalogueGrid>& grid : tab->sections) {
+    const auto cell = grid->cells.Find([](Ref<CatalogueCell> each) { return each->known && IsReachable(each); });
+    if (!cell) continue;
+    Click(cell);
+    Frames(2);
+    checks.Expect(tab->CurrentCell() == cell, "a click on a known cell shows its entry");
+    ++chosen;
+  }
+  checks.Expect(chosen > 0, "the catalogue shows a cell that can be clicked");
+}
+
+/// Clicks each entry of a tab whose entries lie side by side: each becomes the current one.
+template <class Tab, class Entry>
+void ChooseEntries(Checks& checks, Ref<Tab> tab, const List<Ref<Entry>>& entries) {
+  int chosen = 0;
+  for (const Ref<Entry>& entry : entries) {
+    if (!entry->GetGameObject()->ActiveInHierarchy() || !IsReachable(entry)) continue;
+    Click(entry);
+    Frames(2);
+    checks.Expect(tab->CurrentEntry() == entry, "a click on an entry makes it the current one");
+    ++chosen;
+  }
+  checks.Expect(chosen > 0, "the tab shows an entry that can be clicked");
+}
+
+/// The index's buttons each open their tab, whose back button leads to the index again; the index's own closes the
+/// book.
+void DriveIndex(Checks& checks, Ref<CompendiumMenu> menu) {
+  const Ref<CompendiumIndexTab> index = menu->indexTab;
+  const List<Ref<UiButton>> buttons{index->diceButton,      index->gearButton,   index->relicButton,
+                                    index->placesButton,    index->eventButton,  index->unlockButton,
+                                    index->milestoneButton, index->keywordButton};
+  const List<Ref<CompendiumTab>> tabs = TabsOf(*menu);
+  for (int i = 0; i < buttons.Count(); ++i) {
+    Click(buttons[i]);
+    RunFor(kSettleSeconds);
+    checks.Expect(Shows(menu, tabs[i + 1]), fmt::format("the index's button {} opens tab {}", i + 1, i + 2));
+    Click(tabs[i + 1]->backButton);
+    RunFor(kSettleSeconds);
+    checks.Expect(Shows(menu, index), fmt::format("the back button of tab {} leads to the index", i + 2));
+  }
+  Click(index->closeButton);
+  RunFor(kSettleSeconds);
+  checks.Expect(!menu->root->ActiveSelf(), "the index's last button closes the book");
+}
+
+}  // namespace
+
+void DriveCompendium(Checks& checks, int tab) {
+  Ref<CompendiumMenu> menu;
+  const bool open = RunUntilTrue(
+      [&] {
+        menu = FindObjectOfType<CompendiumMenu>();
+        return menu && Shows(menu, TabsOf(*menu)[tab - 1]);
+      },
+      kMostLoadingSeconds);
+  checks.Expect(open, fmt::format("the book opens on tab {}", tab));
+  if (!open) return;
+  RunFor(kSettleSeconds);
+  const Ref<CompendiumTab> shown = TabsOf(*menu)[tab - 1];
+  if (tab == 1) return DriveIndex(checks, menu);
+  if (const auto catalogue = shown.As<CatalogueTab>()) ChooseInCatalogue(checks, catalogue);
+  if (const auto places = shown.As<CompendiumPlacesTab>()) ChooseEntries(checks, places, places->entries);
+  if (const auto events = shown.As<CompendiumEventTab>()) ChooseEntries(checks, events, events->entries);
+  if (const auto unlocks = shown.As<CompendiumUnlockTab>()) ChooseEntries(checks, unlocks, unlocks->entries);
+  Click(shown->backButton);
+  RunFor(kSettleSeconds);
+  checks.Expect(Shows(menu, menu->indexTab), "the back button leads to the index");
+}
+
+// The board, the world and the figures -------------------------------------------------------------------------
+
+void DriveBoardShowcase(Checks& checks) {
+  Ref<SpriteCycleProp> sign;
+  const bool shown =
+      RunUntilTrue([&] { return static_cast<bool>(sign = FindObjectOfType<SpriteCycleProp>()); }, kMostLoadingSeconds);
+  checks.Expect(shown, "the board comes up with the sign beside it");
+  if (!shown) return;
+  RunFor(kSettleSeconds);
+  const Ref<Board> board = FindObjectOfType<Board>();
+  checks.Expect(board->cells[0]->items.Count() == 4, "the first cell holds the four common items");
+  checks.Expect(board->lineup->slotTransforms.Count() > 0 && board->reactiveObjects.Count() == 3,
+                "the lineup and the three contraptions stand by the board");
+  checks.Expect(board->reactiveObjects[0]->placed, "the first contraption stands on its tile");
+  const int picture = sign->Index();
+  Click(sign);
+  checks.Expect(RunUntilTrue([&] { return sign->Index() != picture; }, kSettleSeconds * 2),
+                "a click on the sign turns it to its next picture");
+}
+
+void DriveTunnel(Checks& checks) {
+  Frames(3);
+  const auto cycler = FindObjectOfType<PlanetPresetCycler>();
+  const auto camera = FindObjectOfType<PlanetOrbitCamera>();
+  checks.Expect(cycler && camera && cycler->label, "the tunnel shows with its caption and its flying camera");
+  if (!cycler || !camera || !cycler->label) return;
+  const std::string first = cycler->label->GetText();
+  PressKey(Key::Space);
+  Frames(2);
+  const std::string second = cycler->label->GetText();
+  checks.Expect(second != first, "Space shows the next preset");
+  Click(cycler->label);
+  Frames(2);
+  checks.Expect(cycler->label->GetText() != second, "a click shows the next preset");
+
+  const Ref<Transform> view = camera->GetTransform();
+  const Quat facing = view->Rotation();
+  MoveMouse(Screen::Size() / 2.0f);
+  MoveMouse(Screen::Size() / 2.0f + Vec2{120, 60});
+  Frames(2);
+  checks.Expect(view->Rotation() != facing, "the mouse turns the camera");
+  const Vec3 start = view->Position();
+  HoldKey(Key::W, kFlightSeconds);
+  const Vec3 ahead = view->Position();
+  checks.Expect(Distance(ahead, start) > 0, "W flies the camera on");
+  // The camera climbs along its own up, which the mouse has tilted.
+  const Vec3 up = view->Rotation() * kUp;
+  HoldKey(Key::E, kFlightSeconds);
+  const Vec3 raised = view->Position();
+  checks.Expect(Dot(raised - ahead, up) > 0, "E raises the camera");
+  HoldKey(Key::Q, kFlightSeconds);
+  checks.Expect(Dot(view->Position() - raised, up) < 0, "Q lowers it");
+}
+
+void DrivePlanets(Checks& checks) {
+  Frames(3);
+  // The scene only shows: three tiny planets, the far two each of a colour of its own.
+  const List<Ref<HueRandomizer>> planets = FindObjectsOfType<HueRandomizer>();
+  checks.Expect(planets.Count() == 3, "three planets stand in the sky");
+  checks.Expect(planets.All([](Ref<HueRandomizer> planet) { return planet->GetGameObject()->ActiveInHierarchy(); }),
+                "every planet shows");
+}
+
+void DriveFigures(Checks& checks) {
+  Frames(3);
+  // The scene only shows: the dealers stand in rows, each in its own figure.
+  const List<Ref<DialogueCharacter>> figures = FindObjectsOfType<DialogueCharacter>();
+  checks.Expect(figures.Count() >= 9, "every dealer stands in the rows");
+  checks.Expect(figures.All([](Ref<DialogueCharacter> figure) { return figure->GetGameObject()->ActiveInHierarchy(); }),
+                "every figure shows");
+}
+
+}  // namespace pebblor

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace pebblor {
+
+class Checks;
+
+// The drives of the scenes that show one part of the game by itself: the book, the board, the world's views and the
+// figures. Each uses what the scene lets the hands do, once, and checks what it did.
+
+/// The compendium opened on a tab, from 1 (the index) to 9.
+void DriveCompendium(Checks& checks, int tab);
+void DriveBoardShowcase(Checks& checks);
+void DriveTunnel(Checks& checks);
+void DrivePlanets(Checks& checks);
+void DriveFigures(Checks& checks);
+
+}  // namespace pebblor
