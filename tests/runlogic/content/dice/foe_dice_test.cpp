@@ -75,6 +75,26 @@ TEST_F(Foes, AnswerBeingSurrounded) {
   }
 }
 
+TEST_F(Foes, AnswerWhatStartledThemBesideTheirOwnStep) {
+  // The roll that answers a throw or a Dew hangs under that throw or that Dew, after all that it brought.
+  for (const char* name : {"DieKind012", "DieKind026"}) {
+    SCOPED_TRACE(name);
+    Restart();
+    const Ref<Die> foe = Harmless(name, cell(0));
+    Throw(DieShowing("PlainEmber"), cell(1));
+    Throw(DieShowing("PlainEmber"), cell(4));
+    const auto own = Actions<RollAction>().Where([foe](Ref<RollAction> roll) { return roll->sourceDie == foe; });
+    ASSERT_FALSE(own.IsEmpty());
+    EXPECT_TRUE(own.Last()->parent.Lock().Is<RollAction>());
+  }
+  Restart();
+  const Ref<Die> charger = Harmless("DieKind022", cell(0));
+  Throw(DieShowing("PlainDew"), cell(1));
+  const auto own = Actions<RollAction>().Where([charger](Ref<RollAction> roll) { return roll->sourceDie == charger; });
+  ASSERT_FALSE(own.IsEmpty());
+  EXPECT_TRUE(own.Last()->parent.Lock().Is<EffectAction>());
+}
+
 TEST_F(Foes, ACountingFoeSaysItsCountOnlyWhenItsLineIsWritten) {
   for (const bool written : {true, false}) {
     SCOPED_TRACE(written);

@@ -119,8 +119,6 @@ void DieKind057::AnswerRoll(Ref<GameAction> step, Ref<RollAction>) {
   if (!cell || !lastRoll || !lastRoll->lineupThrow) return;
   Shove(Side::Left, step);
   Shove(Side::Right, step);
-  // An empty signal of its own closes the shove.
-  QueueSignal(New<DieSignalAction>(), step);
 }
 
 void DieKind057::Shove(Side side, Ref<GameAction> step) {
