@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "runlogic/data/progress/unlock_keys.h"
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/place_table.h"
@@ -276,6 +277,15 @@ TEST(RouteWidgets, ALinkGoesOnlyOneStepOnUnlessForced) {
     EXPECT_EQ(from->assignment->nextPlaces.Count(), link.links ? 1 : 0);
     EXPECT_EQ(to->incomingLinks, link.links ? 1 : 0);
   }
+}
+
+TEST(RouteWidgets, APlaceThatHasReachedNothingShowsNoIconsLeftFromAnother) {
+  const auto view = Node(0);
+  const auto icon = RectTransform::Create("Icon")->GetGameObject()->AddComponent<Image>();
+  view->firstRowIcons.Add(icon);
+  icon->GetGameObject()->SetActive(true);
+  view->RefreshIcons();
+  EXPECT_FALSE(icon->GetGameObject()->ActiveSelf());
 }
 
 TEST(RouteWidgets, TakingTheLastLinkAwayUnnumbersTheNodeAndAnOpenEndIsMarked) {

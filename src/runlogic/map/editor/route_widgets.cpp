@@ -67,8 +67,8 @@ void MapNodeView::HideIcons() {
 void MapNodeView::RefreshIcons() {
   if (!place) return;
   const auto save = GameManager::Instance()->currentSave;
-  if (!save || !save->progress->liveMap.Contains(place)) return;
   HideIcons();
+  if (!save || !save->progress->liveMap.Contains(place)) return;
   int first = 0;
   int second = 0;
   for (const auto& row : save->progress->liveMap[place]) {
