@@ -31,13 +31,14 @@ TEST(ConditionEvaluator, Decides) {
       {R"({"var":"unset","op":"equals","value":0})", true},
       {R"({"var":"blank","op":"equals","value":"false"})", true},
       {R"({"var":"unset","op":"greater","value":-0.5})", true},
-      {R"({"var":"five","value":5})", false},
+      {R"({"var":"five","op":null,"value":5})", false},
   };
   for (const auto& [condition, expected] : cases) EXPECT_EQ(Holds(condition), expected) << condition;
 }
 
 TEST(ConditionEvaluator, RefusesNonsense) {
-  for (const char* condition : {R"({"or":null})", R"({"and":[1]})", R"({"var":"yes","op":"less","value":1})"}) {
+  for (const char* condition :
+       {R"({"or":null})", R"({"and":[1]})", R"({"var":"five","value":5})", R"({"var":"yes","op":"less","value":1})"}) {
     EXPECT_THROW(Holds(condition), Error) << condition;
   }
 }

@@ -57,9 +57,9 @@ bool ConditionEvaluator::Compare(const Json& comparison) const {
   const std::string name = Part(comparison, kVariableKey).AsText();
   std::string value = lookup(name);
   const std::string expected = ExpectedText(Part(comparison, kValueKey));
-  // A comparison without an operator compares nothing, so it does not hold.
-  const Json* operatorPart = comparison.Find(kOperatorKey);
-  const std::string operation = operatorPart ? operatorPart->AsText() : std::string();
+  // The operator must be written, like the name and the value. Written as null it names no operator, and so, like
+  // an unknown one, it does not hold.
+  const std::string operation = Part(comparison, kOperatorKey).AsText();
 
   const bool numeric = operation == kGreater || operation == kLess;
   if (value.empty() || value == kMissingVariable) {
