@@ -29,6 +29,7 @@ class InspectableObject : public MovableObject, public ISelectableItem, public I
   /// Only the first call does anything.
   void Open();
   void SetHome(Ref<Transform> slot, Callback<void()> onReturned);
+  void SetAfterReturn(Callback<void()> onReturned) { afterReturn = onReturned; }
   /// Without a home it stays where it is, and reports nothing.
   void ReturnHome();
   /// A sequence that moves and turns the object onto a point.

@@ -39,7 +39,8 @@ void Bind(Ref<UiButton> button, Callback<void()> click) {
   button->AddClickHandler([] { PlayEffect(sounds::kClick); });
 }
 
-/// Shows each row on the mount of its index, and switches the other mounts off.
+/// Shows each row on the mount of its index, and switches the other mounts off, so that a keepsake with fewer gear
+/// cards than the one inspected before it shows none of that one's cards beside it.
 template <class Mount, class Row>
 void FillMounts(const List<Ref<Mount>>& mounts, const List<Ref<Row>>& rows) {
   for (int i = 0; i < mounts.Count(); ++i) {
@@ -149,6 +150,7 @@ void SceneObjectInspector::RestMovers() {
 
 void SceneObjectInspector::StartIntro() {
   inputEnabled = false;
+  specialObject->SetAfterReturn({this, &SceneObjectInspector::OnObjectReturned});
   RestMovers();
   const Ref<Sequence> intro = Tweens::NewSequence()->AppendInterval(kIntroStepSeconds);
   for (const Mover& mover : {firstMover, secondMover}) {
