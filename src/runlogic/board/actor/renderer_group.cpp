@@ -67,6 +67,7 @@ void RendererGroup::SetFloat(const std::string& property, float value) {
   for (Ref<MaterialController> controller : controllers) controller->GetMaterial()->SetFloat(property, value);
 }
 
+// A die whose faces are not all tinted hands over fewer colours than it has faces; the rest keep their colour.
 void RendererGroup::SetTints(const List<Color>& tints) {
   for (int i = 0; i < std::min(controllers.Count(), tints.Count()); ++i) {
     controllers[i]->GetMaterial()->SetColor(property::kTint, tints[i]);
