@@ -120,7 +120,6 @@ void DieDraftPanel::ShowDraft(Ref<DieChoiceRequest> shown) {
     cards[i]->SetClass(request->single ? DieClass::None : draftClass);
     if (!request->single) selectable.Add(cards[i]);
   }
-  SetPickHints(false);
   classAnimator->SetBool(kShownParameter, true);
 
   request->pick ? Draw() : confirmButton->SetActiveIfChanged(false);
