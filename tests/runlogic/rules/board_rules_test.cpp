@@ -1,7 +1,9 @@
+#include "engine/frame.h"
 #include "engine/scene/prefab.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/stage_table.h"
 #include "runlogic/data/items/status_effect_table.h"
+#include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/rules/objects/reactive_board_object.h"
 #include "runlogic/rules/overlays/cell_overlay_factory.h"
@@ -63,6 +65,20 @@ class BoardRules : public Fight {
     }
   }
 };
+
+TEST(Stages, FollowAnEncounterControllerOnlyIfThereIsOne) {
+  ResetEngine();
+  const auto definition = New<StageDefinition>();
+  definition->name = std::string(StageKey::kFirstRowAsh);
+  const Ref<Stage> stage = StageFactory::Create(definition);
+  ASSERT_TRUE(stage);
+  stage->definition = definition;
+  stage->Begin();
+  EXPECT_FALSE(EncounterController::HasInstance()) << "beginning made a controller to follow";
+  stage->Dispose();
+  EXPECT_FALSE(EncounterController::HasInstance());
+  ResetEngine();
+}
 
 TEST_F(BoardRules, EveryStatusPlaysAndLeavesNothing) {
   for (const std::string& key : StatusEffectFactory::Kinds().Keys()) {
