@@ -48,6 +48,7 @@
 #include "runlogic/data/table_fixture.h"
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/data/texts/keyword_table.h"
+#include "runlogic/encounter/dealers/dealer_kinds.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/feature_flags.h"
 #include "runlogic/framework/game_utils.h"
@@ -260,6 +261,12 @@ TEST_F(ShippedData, HasTheRowsThatCodeAsksFor) {
   EXPECT_TRUE(CommandTemplateTable::GetTemplate(content_keys::kDefaultTemplate));
   EXPECT_TRUE(PlaceTable::places.Contains(UnlockManager::kCreeperStartPlaceId));
   EXPECT_TRUE(GearTable::Get(item_keys::kHeirloomGear) && DieCatalogue::GetByName(die_names::kCompanion));
+  for (const auto mood : {DealerKind3::kFirstMood, DealerKind3::kSecondMood}) {
+    for (const int number : {1, 2}) {
+      const std::string key = fmt::format("{}{}{}", DealerKind3::kPartingPrefix, mood, number);
+      EXPECT_TRUE(DialogueTable::GetTutorialText(key)) << key;
+    }
+  }
 }
 
 TEST_F(ShippedData, WhatTheCompendiumLinksMeansSomethingInPlay) {
@@ -346,6 +353,8 @@ TEST_F(ShippedData, EveryStoryCanBeLeftForFreeAndNamesOneThingALine) {
 
 TEST_F(ShippedData, EverythingCanComeUp) {
   for (const auto& tip : TipTable::tips) EXPECT_FALSE(tip->condition.IsNull()) << tip->id;
+  // A visitor hands out its deals only when its offer is flagged; without the flag it speaks and leaves.
+  for (const auto& offer : CharacterTable::offers) EXPECT_TRUE(offer->deals.IsEmpty() || offer->flag) << offer->id;
   for (const auto& event : RunEventTable::events) EXPECT_LE(event->minLevel, event->maxLevel) << event->id;
   for (const auto& story : StoryEventTable::pools) {
     EXPECT_TRUE(story->excluded || story->maxLevel >= std::max(1, story->minLevel)) << story->id;
