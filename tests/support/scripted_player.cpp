@@ -18,6 +18,7 @@
 #include "engine/frame.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
@@ -175,6 +176,13 @@ bool IsClickable(Ref<Component> component) {
   if (const auto button = component.As<UiButton>()) return button->CanClick() && button->button->IsInteractable();
   if (const auto selectable = component.As<Selectable>()) return selectable->IsInteractable();
   return component.Is<IPointerClickHandler>() || component.Is<IPointerDownHandler>();
+}
+
+/// Whether a component may be clickable at all, which is what `IsClickable` goes on to test. The world keeps the
+/// answer for each component, so a search with it costs what the matches cost rather than what every component does.
+bool MayBeClickable(const Component* component) {
+  return dynamic_cast<const UiButton*>(component) || dynamic_cast<const Selectable*>(component) ||
+         dynamic_cast<const IPointerClickHandler*>(component) || dynamic_cast<const IPointerDownHandler*>(component);
 }
 
 /// A button of the open screen that something else lies over, such as a die's card.
@@ -801,7 +809,7 @@ bool ScriptedPlayer::PickUpStandingDie() {
 
 List<Ref<Component>> ScriptedPlayer::Clickables(bool withBars) const {
   List<Ref<Component>> found;
-  for (const Ref<Component>& component : FindObjectsOfType<Component>()) {
+  for (const Ref<Component>& component : World::FindOfType(&MayBeClickable, false, false)) {
     if (!IsClickable(component)) continue;
     // The engine button inside a game button is the same control.
     if (component.Is<Selectable>() && (component->GetComponent<UiButton>() || component->GetComponent<HoldButton>()))

@@ -64,7 +64,7 @@ AnimationClip& AnimationClip::AnchoredPosition(Ref<RectTransform> rect, Animatio
 }
 
 AnimationClip& AnimationClip::Alpha(Ref<CanvasGroup> group, AnimationKeys<float> keys) {
-  return Track(KeyedTrack(group, std::move(keys), [](CanvasGroup& g, float value) { g.alpha = value; }));
+  return Track(KeyedTrack(group, std::move(keys), [](CanvasGroup& g, float value) { g.SetAlpha(value); }));
 }
 
 AnimationClip& AnimationClip::Active(Ref<GameObject> object, AnimationKeys<bool> keys) {

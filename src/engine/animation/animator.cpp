@@ -133,6 +133,8 @@ int Animator::RequireState(std::string_view stateName) const {
 }
 
 bool Animator::Holds(const When& condition) const {
+  // Every animator asks this of its transitions in every frame, so the end of a clip is answered without a lookup.
+  if (condition.test == When::Test::ClipEnded) return passes > 0;
   const float value = GetFloat(condition.parameter);
   switch (condition.test) {
     case When::Test::Trigger: return value != 0;
@@ -180,7 +182,8 @@ float Animator::PlayClip(float seconds) {
   const bool loops = state.clip.IsLooping() && length > 0;
   if (passes > 0 && !loops) return 0;
 
-  const float rate = std::max(speed * state.speed * GetFloat(state.speedParameter, 1), 0.0f);
+  const float byParameter = state.speedParameter.empty() ? 1 : GetFloat(state.speedParameter, 1);
+  const float rate = std::max(speed * state.speed * byParameter, 0.0f);
   const float reached = time + seconds * rate;
   const bool ends = reached >= length - kTimeSlack;
   if (!PlayUntil(ends ? length : reached) || !ends) return 0;

@@ -74,7 +74,7 @@ Ref<Tween> Tweens::Resize(Ref<RectTransform> rect, Vec2 sizeDelta, float duratio
 }
 
 Ref<Tween> Tweens::Fade(Ref<CanvasGroup> group, float alpha, float duration) {
-  return BlendField(group, &group->alpha, alpha, duration);
+  return BlendProperty(group, &CanvasGroup::GetAlpha, &CanvasGroup::SetAlpha, alpha, duration);
 }
 
 Ref<Tween> Tweens::Fade(Ref<Graphic> graphic, float alpha, float duration) {

@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <utility>
+
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/world.h"
 
@@ -20,7 +22,7 @@ const std::string& Component::Name() const { return GetGameObject()->name; }
 
 void Component::SetEnabled(bool enable) {
   GetGameObject();
-  enabled = enable;
+  if (std::exchange(enabled, enable) != enable) GetTransform()->OnComponentsChanged();
   if (awake) World::Refresh(*this);
 }
 

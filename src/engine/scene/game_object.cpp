@@ -1,5 +1,7 @@
 #include "engine/scene/game_object.h"
 
+#include <utility>
+
 #include "engine/scene/transform.h"
 #include "engine/scene/world.h"
 
@@ -51,7 +53,8 @@ Ref<Transform> GameObject::GetTransform() const {
 
 void GameObject::SetActive(bool active) {
   RequireAlive();
-  activeSelf = active;
+  // Under a switched-off parent, nothing else tells the transform, whose parent may lay out its active children.
+  if (std::exchange(activeSelf, active) != active) transform->OnActiveChanged();
   World::RefreshActive(*this);
 }
 

@@ -23,8 +23,10 @@ Vec3 Transform::LocalPosition() const {
 
 void Transform::SetLocalPosition(Vec3 position) {
   RequireAlive();
-  if (std::exchange(localPosition, position) != position) ForgetWorldPose();
-  OnPoseChanged();
+  if (std::exchange(localPosition, position) != position) {
+    ForgetWorldPose();
+    OnPoseChanged();
+  }
 }
 
 Quat Transform::LocalRotation() const {
@@ -35,8 +37,10 @@ Quat Transform::LocalRotation() const {
 void Transform::SetLocalRotation(Quat rotation) {
   RequireAlive();
   const Quat normalized = Normalized(rotation);
-  if (std::exchange(localRotation, normalized) != normalized) ForgetWorldPose();
-  OnPoseChanged();
+  if (std::exchange(localRotation, normalized) != normalized) {
+    ForgetWorldPose();
+    OnPoseChanged();
+  }
 }
 
 Vec3 Transform::LocalScale() const {
@@ -46,8 +50,10 @@ Vec3 Transform::LocalScale() const {
 
 void Transform::SetLocalScale(Vec3 scale) {
   RequireAlive();
-  if (std::exchange(localScale, scale) != scale) ForgetWorldPose();
-  OnPoseChanged();
+  if (std::exchange(localScale, scale) != scale) {
+    ForgetWorldPose();
+    OnPoseChanged();
+  }
 }
 
 Vec3 Transform::Position() const {

@@ -72,14 +72,18 @@ class Transform : public Component {
   /// For kinds of transform that derive their position from their parent's. If the world pose was kept,
   /// `Transform::LocalPosition` holds the local position that keeps it.
   virtual void OnParentChanged(bool keptWorldPose) {}
-  /// Its local position, rotation or scale has been set.
+  /// Its local position, rotation or scale has changed.
   virtual void OnPoseChanged() {}
-  /// Its object has been switched on or off, or one above it has.
+  /// Its object has been switched on or off, or one above it has. It may hear of one change twice.
   virtual void OnActiveChanged() {}
-  /// Its object has gained or lost a component.
+  /// Its object has gained or lost a component, or switched one on or off.
   virtual void OnComponentsChanged() {}
+  /// A child has come, gone or moved among its siblings.
+  virtual void OnChildrenChanged() {}
 
  private:
+  friend class Component;
+  friend class GameObject;
   friend class World;
   friend class RectTransform;
 

@@ -186,6 +186,7 @@ void World::TellParentChanged(const Transform& moved) {
 
 void World::TellChildrenChanged(Ref<Transform> parent) {
   if (!parent) return;
+  parent->OnChildrenChanged();
   for (const auto& component : parent->host->components) {
     if (component->awake) Send(*component, "OnTransformChildrenChanged", &Component::OnTransformChildrenChanged);
   }

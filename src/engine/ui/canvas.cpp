@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <utility>
+
 #include "engine/graphics/active_list.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
@@ -17,9 +19,9 @@ Affine Flattened(const Mat4& matrix) { return {Vec2(matrix[0]), Vec2(matrix[1]),
 
 Affine ToParent(const RectTransform& element) {
   const Affine pose = Flattened(element.LocalMatrix());
-  if (element.emphasis == 1) return pose;
-  return pose *
-         Affine{{element.emphasis, 0}, {0, element.emphasis}, element.GetRect().Center() * (1 - element.emphasis)};
+  const float emphasis = element.Emphasis();
+  if (emphasis == 1) return pose;
+  return pose * Affine{{emphasis, 0}, {0, emphasis}, element.GetRect().Center() * (1 - emphasis)};
 }
 
 bool IsOn(const Component* component) { return component && component->IsEnabled(); }
@@ -29,6 +31,11 @@ bool StopsPointer(RectTransform& element) {
   return (IsOn(roles.graphic) && roles.graphic->raycastTarget) || IsOn(roles.pointerHandler);
 }
 
+void NoteShownChanged(Component& component) {
+  if (!component.IsAlive()) return;
+  if (RectTransform* element = RectTransform::Cast(component.GetTransform().Get())) element->NoteShownChanged();
+}
+
 bool IsClippedAway(const Rect& rect, const Placement& placement) {
   const Rect reach = Rect::FromMinMax(rect.Min() - kPaintMargin, rect.Max() + kPaintMargin);
   return placement.clip && !placement.clip->Overlaps(placement.toCanvas.BoundsOf(reach));
@@ -36,9 +43,17 @@ bool IsClippedAway(const Rect& rect, const Placement& placement) {
 
 }  // namespace
 
+void CanvasGroup::SetAlpha(float value) {
+  if (std::exchange(alpha, value) != value) NoteShownChanged(*this);
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks) {
+  if (std::exchange(blocksRaycasts, blocks) != blocks) NoteShownChanged(*this);
+}
+
 Ref<Canvas> Canvas::CreateOnScreen(std::string name, Ref<Transform> parent, int sortingOrder) {
   const auto canvas = RectTransform::Create(std::move(name), parent)->GetGameObject()->AddComponent<Canvas>();
-  canvas->sortingOrder = sortingOrder;
+  canvas->SetSortingOrder(sortingOrder);
   if (canvas->IsRoot()) {
     canvas->FitToScreen();
   } else {
@@ -92,6 +107,10 @@ float Canvas::ScaleFactor() const { return RootOf(GetTransform())->GetTransform(
 
 Mat4 Canvas::ModelMatrix() const { return GetTransform()->LocalToWorld(); }
 
+void Canvas::SetSortingOrder(int order) {
+  if (std::exchange(sortingOrder, order) != order) GetRectTransform()->NoteShownChanged();
+}
+
 void Canvas::OnEnable() {
   DrawSurface::OnEnable();
   ActiveList<Canvas>::Add(this);
@@ -101,6 +120,8 @@ void Canvas::OnDisable() {
   ActiveList<Canvas>::Remove(this);
   DrawSurface::OnDisable();
   drawList.Clear();
+  shown.clear();
+  shownKnown = false;
 }
 
 bool Canvas::IsRoot() const { return RootOf(GetTransform()) == this; }
@@ -124,14 +145,19 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::Gather() {
+  // The elements tell of their own changes, but not of a move of a parent that is no interface element.
+  const Mat4 pose = IsScreenSpace() ? ModelMatrix() : Mat4(1);
+  if (shownKnown && pose == shownAt) return;
+  shownKnown = true;
+  shownAt = pose;
   shown.clear();
   std::vector<Shown> lifted;
   Placement root;
   if (IsScreenSpace()) {
-    root.toCanvas = Flattened(ModelMatrix());
+    root.toCanvas = Flattened(pose);
     root.clip = root.toCanvas.BoundsOf(GetRectTransform()->GetRect());
   }
-  GatherElement({GetRectTransform().Get(), root, true}, lifted);
+  GatherElement({GetRectTransform(), root, true}, lifted);
   while (!lifted.empty()) {
     const auto lowest = std::min_element(lifted.begin(), lifted.end(), [](const Shown& a, const Shown& b) {
       return a.element->GetRoles().canvas->sortingOrder < b.element->GetRoles().canvas->sortingOrder;
@@ -147,8 +173,8 @@ void Canvas::GatherElement(Shown entry, std::vector<Shown>& lifted) {
   const RectTransform::Roles& roles = entry.element->GetRoles();
   Placement& placement = entry.placement;
   if (IsOn(roles.canvasGroup)) {
-    placement.alpha *= Clamp01(roles.canvasGroup->alpha);
-    entry.takesPointer = entry.takesPointer && roles.canvasGroup->blocksRaycasts;
+    placement.alpha *= Clamp01(roles.canvasGroup->GetAlpha());
+    entry.takesPointer = entry.takesPointer && roles.canvasGroup->GetBlocksRaycasts();
   }
   if (placement.alpha <= 0) return;
   if (roles.graphic || roles.pointerHandler) shown.push_back(entry);
@@ -159,8 +185,9 @@ void Canvas::GatherElement(Shown entry, std::vector<Shown>& lifted) {
 
   for (const Ref<Transform>& child : entry.element->Children()) {
     Shown below = entry;
-    below.element = RectTransform::Cast(child.Get());
-    if (!below.element || !child->GetGameObject()->ActiveSelf()) continue;
+    RectTransform* element = RectTransform::Cast(child.Get());
+    if (!element || !child->GetGameObject()->ActiveSelf()) continue;
+    below.element = element;
     below.placement.toCanvas = placement.toCanvas * ToParent(*below.element);
     const Canvas* inner = below.element->GetRoles().canvas;
     if (inner && !inner->IsEnabled()) continue;
@@ -177,6 +204,7 @@ const DrawList& Canvas::GetDrawList() {
   if (!IsRoot()) return drawList;
   Gather();
   for (const Shown& entry : shown) {
+    if (!entry.element) continue;
     Graphic* graphic = entry.element->GetRoles().graphic;
     const Rect rect = entry.element->GetRect();
     if (!IsOn(graphic) || IsClippedAway(rect, entry.placement)) continue;
@@ -192,7 +220,7 @@ std::optional<Canvas::Hit> Canvas::HitTest(Vec2 screenPoint) {
   Gather();
   for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry) {
     const Placement& placement = entry->placement;
-    if (!entry->takesPointer || !StopsPointer(*entry->element)) continue;
+    if (!entry->takesPointer || !entry->element || !StopsPointer(*entry->element)) continue;
     if (placement.clip && !placement.clip->Contains(*point)) continue;
     const std::optional<Vec2> local = placement.toCanvas.Invert(*point);
     if (!local || !entry->element->GetRect().Contains(*local)) continue;

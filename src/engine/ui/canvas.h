@@ -47,9 +47,12 @@ class Canvas final : public DrawSurface {
   bool IsScreenSpace() const override { return space == CanvasSpace::Screen; }
   Mat4 ModelMatrix() const override;
   int SortingOrder() const override { return sortingOrder; }
+  /// Inside another canvas, a positive order lifts its elements above the rest.
+  void SetSortingOrder(int order);
+  /// Something below has changed how it looks or where it is: the elements are gathered anew when next asked for.
+  void ForgetShown() { shownKnown = false; }
 
   CanvasSpace space = CanvasSpace::Screen;
-  int sortingOrder = 0;
   /// In the world: keeps turning to face the main camera.
   bool faceCamera = false;
 
@@ -59,7 +62,8 @@ class Canvas final : public DrawSurface {
  private:
   /// An element and how it appears. Painting and hit testing both read these, so they cannot disagree.
   struct Shown {
-    RectTransform* element;
+    // Held, so that an element destroyed since the gathering tests false rather than leaving a dangling pointer.
+    Ref<RectTransform> element;
     Placement placement;
     bool takesPointer;
   };
@@ -67,11 +71,16 @@ class Canvas final : public DrawSurface {
   bool IsRoot() const;
   void Refresh();
   void FitToScreen();
+  /// Gathers the elements anew if anything below has changed since the last time.
   void Gather();
   void GatherElement(Shown entry, std::vector<Shown>& lifted);
   std::optional<Hit> HitTest(Vec2 screenPoint);
 
+  int sortingOrder = 0;
   std::vector<Shown> shown;
+  /// Whether `shown` is up to date, and the pose of the canvas it was gathered at.
+  bool shownKnown = false;
+  Mat4 shownAt{1};
   DrawList drawList;
 };
 

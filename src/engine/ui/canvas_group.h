@@ -8,9 +8,17 @@ namespace pebblor {
 class CanvasGroup final : public Component {
  public:
   /// At 0 the elements also let the pointer through.
-  float alpha = 1;
-  /// Whether the controls below answer.
+  float GetAlpha() const { return alpha; }
+  void SetAlpha(float value);
+  bool GetBlocksRaycasts() const { return blocksRaycasts; }
+  void SetBlocksRaycasts(bool blocks);
+
+  /// Whether the controls below answer. They ask when they are used, so it needs no setter.
   bool interactable = true;
+
+ private:
+  // The canvas keeps what it gathered with these, so a change must tell it.
+  float alpha = 1;
   bool blocksRaycasts = true;
 };
 

@@ -36,7 +36,9 @@ void Dropdown::Open() {
   if (IsOpen() || options.IsEmpty()) return;
   popup = Canvas::CreateOnScreen("Open list", Canvas::RootOf(GetTransform())->GetTransform(), kPopupOrder)
               ->GetRectTransform();
-  popup->layout.ignore = true;
+  LayoutHints hints = popup->GetLayout();
+  hints.ignore = true;
+  popup->SetLayout(hints);
   popup->GetGameObject()->AddComponent<PressTrigger>()->onClick.Add({this, [this](PointerEvent&) { Close(); }});
 
   const List<Ref<Button>> buttons = buildList(popup, *this);
@@ -53,7 +55,9 @@ void Dropdown::PlaceList(Ref<RectTransform> list) const {
   const Rect field = RectTransform::Of(this)->BoundsIn(popup);
   const Rect screen = popup->GetRect();
   list->SetPivot({0.5f, 1});
-  list->layout.minSize.x = field.width;
+  LayoutHints hints = list->GetLayout();
+  hints.minSize.x = field.width;
+  list->SetLayout(hints);
   Layout::Rebuild(list);
   const float height = list->Size().y;
   const bool fitsBelow = field.y - kGap - height >= screen.y;

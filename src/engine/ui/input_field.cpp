@@ -94,7 +94,9 @@ void InputField::Replace(int start, int count, const std::u32string& replacement
   caretIndex = start + static_cast<int>(fitting.size());
   if (text == before) return;
 
-  label->style.rich = false;
+  TextStyle plain = label->GetStyle();
+  plain.rich = false;
+  label->SetStyle(plain);
   label->SetText(GetText());
   if (placeholder) placeholder->SetEnabled(text.empty());
   onValueChanged.Raise(GetText());
@@ -102,8 +104,8 @@ void InputField::Replace(int start, int count, const std::u32string& replacement
 
 float InputField::OffsetOf(int index) const {
   float ems = 0;
-  for (int i = 0; i < index; ++i) ems += Fonts::Advance(text[i], label->style.bold);
-  return ems * label->style.size;
+  for (int i = 0; i < index; ++i) ems += Fonts::Advance(text[i], label->GetStyle().bold);
+  return ems * label->GetStyle().size;
 }
 
 void InputField::ShowCaret() {

@@ -1,6 +1,7 @@
 #include "engine/ui/layout.h"
 
-#include <bit>
+#include <array>
+#include <utility>
 
 #include "engine/core/reset.h"
 
@@ -26,20 +27,42 @@ Span Aligned(float length, bool given, float room, Align align) {
   return given ? Span{(room - length) / 2, length} : Span{0, room};
 }
 
+/// The content's preferred width, kept until the element tells of a change.
+float ContentWidth(RectTransform& element) {
+  std::optional<float>& kept = element.KeptByLayout().contentWidth;
+  if (!kept) {
+    ILayoutContent* content = element.GetRoles().content;
+    kept = content ? content->PreferredWidth() : 0;
+  }
+  return *kept;
+}
+
+/// The content's preferred height at a width. The two widths last asked are kept: a layout asks at the natural width
+/// and at the width it gives.
+float ContentHeight(RectTransform& element, float width) {
+  std::array<std::optional<Vec2>, 2>& kept = element.KeptByLayout().contentHeights;
+  for (const std::optional<Vec2>& answer : kept) {
+    if (answer && answer->x == width) return answer->y;
+  }
+  ILayoutContent* content = element.GetRoles().content;
+  const float height = content ? content->PreferredHeight(width) : 0;
+  kept[1] = kept[0];
+  kept[0] = Vec2(width, height);
+  return height;
+}
+
 float WantedWidth(RectTransform& element) {
   if (element.GivenSize().x > 0) return element.GivenSize().x;
-  ILayoutContent* content = element.GetRoles().content;
-  return Clamp(content ? content->PreferredWidth() : 0, element.layout.minSize.x, element.layout.maxWidth);
+  return Clamp(ContentWidth(element), element.GetLayout().minSize.x, element.GetLayout().maxWidth);
 }
 
 float WantedHeight(RectTransform& element, float width) {
   if (element.GivenSize().y > 0) return element.GivenSize().y;
-  ILayoutContent* content = element.GetRoles().content;
-  return std::max(content ? content->PreferredHeight(width) : 0, element.layout.minSize.y);
+  return std::max(ContentHeight(element, width), element.GetLayout().minSize.y);
 }
 
 Span AcrossWidth(RectTransform& child, float room, Align align) {
-  align = child.layout.align.value_or(align);
+  align = child.GetLayout().align.value_or(align);
   const bool given = child.GivenSize().x > 0;
   if (given) return Aligned(child.GivenSize().x, true, room, align);
   if (align == Align::Stretch) return {0, room};
@@ -75,7 +98,7 @@ float Sum(const std::vector<float>& lengths) {
 
 float TotalGrowth(const std::vector<RectTransform*>& children) {
   float total = 0;
-  for (const RectTransform* child : children) total += child->layout.grow;
+  for (const RectTransform* child : children) total += child->GetLayout().grow;
   return total;
 }
 
@@ -85,7 +108,7 @@ void NarrowTheWidest(const std::vector<RectTransform*>& children, std::vector<fl
   const auto cappedAt = [&](float level) {
     std::vector<float> capped = widths;
     for (std::size_t i = 0; i < capped.size(); ++i) {
-      if (children[i]->GivenSize().x == 0) capped[i] = Clamp(level, children[i]->layout.minSize.x, widths[i]);
+      if (children[i]->GivenSize().x == 0) capped[i] = Clamp(level, children[i]->GetLayout().minSize.x, widths[i]);
     }
     return capped;
   };
@@ -100,23 +123,17 @@ void NarrowTheWidest(const std::vector<RectTransform*>& children, std::vector<fl
 
 bool IsPlacedByParent(RectTransform& element) {
   const Ref<RectTransform> parent = element.Parent().As<RectTransform>();
-  return parent && parent->GetRoles().layoutGroup && !element.layout.ignore;
+  return parent && parent->GetRoles().layoutGroup && !element.GetLayout().ignore;
 }
 
-void DigestElement(RectTransform& element, LayoutDigest& digest) {
-  const LayoutHints& hints = element.layout;
-  const Vec2 given = element.GivenSize();
-  digest.AddIdentity(&element);
-  digest.Add(given.x, given.y, element.SizeDelta().x, element.SizeDelta().y, element.Pivot().x, element.Pivot().y);
-  digest.Add(hints.minSize.x, hints.minSize.y, hints.maxWidth, hints.grow, hints.align ? 1 + int(*hints.align) : 0);
-  if (const ILayoutContent* content = element.GetRoles().content) content->Digest(digest);
-}
+bool Stretches(const RectTransform& element) { return element.AnchorMin() != element.AnchorMax(); }
 
-std::uint64_t DigestOfRoot(RectTransform& root) {
-  LayoutDigest digest;
-  digest.Add(root.Size().x, root.Size().y);
-  DigestElement(root, digest);
-  return digest.Value();
+/// Drops all that the layouts keep of an element and those below it.
+void ForgetAllBelow(RectTransform& element) {
+  element.KeptByLayout() = {};
+  for (const Ref<Transform>& child : element.Children()) {
+    if (RectTransform* below = RectTransform::Cast(child.Get())) ForgetAllBelow(*below);
+  }
 }
 
 void FitToContent(RectTransform& root) {
@@ -128,26 +145,49 @@ void FitToContent(RectTransform& root) {
 /// The child as an element that its parent's layout places, or null.
 RectTransform* LaidOut(const Ref<Transform>& child) {
   RectTransform* element = RectTransform::Cast(child.Get());
-  return element && !element->layout.ignore && element->GetGameObject()->ActiveSelf() ? element : nullptr;
+  return element && !element->GetLayout().ignore && element->GetGameObject()->ActiveSelf() ? element : nullptr;
 }
 
 }  // namespace
 
-void LayoutDigest::AddIdentity(const void* object) { MixBits(reinterpret_cast<std::uintptr_t>(object)); }
-
-void LayoutDigest::Mix(float number) { MixBits(std::bit_cast<std::uint32_t>(number)); }
-
-void LayoutDigest::MixBits(std::uint64_t bits) {
-  constexpr std::uint64_t kOddMultiplier = 0x9E3779B97F4A7C15;
-  value = std::rotl((value ^ bits) * kOddMultiplier, 29);
+void LayoutGroup::NoteChanged() {
+  if (!IsAlive()) return;
+  if (RectTransform* element = RectTransform::Cast(GetTransform().Get())) element->NoteLayoutChanged();
 }
 
-LayoutGroup::Children LayoutGroup::LaidOutChildren() const {
-  Children children;
-  for (const Ref<Transform>& child : GetTransform()->Children()) {
-    if (RectTransform* element = LaidOut(child)) children.push_back(element);
+void LayoutGroup::SetPadding(const Padding& value) {
+  if (std::exchange(padding, value) != value) NoteChanged();
+}
+
+void LayoutGroup::SetSpacing(float value) {
+  if (std::exchange(spacing, value) != value) NoteChanged();
+}
+
+void LayoutGroup::SetAlignX(Align align) {
+  if (std::exchange(alignX, align) != align) NoteChanged();
+}
+
+void LayoutGroup::SetAlignY(Align align) {
+  if (std::exchange(alignY, align) != align) NoteChanged();
+}
+
+void GridLayout::SetColumns(int count) {
+  if (std::exchange(columns, count) != count) NoteChanged();
+}
+
+void GridLayout::SetCellSize(Vec2 size) {
+  if (std::exchange(cellSize, size) != size) NoteChanged();
+}
+
+const LayoutGroup::Children& LayoutGroup::LaidOutChildren() const {
+  std::optional<Children>& kept = RectTransform::Cast(GetTransform().Get())->KeptByLayout().laidOutChildren;
+  if (!kept) {
+    kept.emplace();
+    for (const Ref<Transform>& child : GetTransform()->Children()) {
+      if (RectTransform* element = LaidOut(child)) kept->push_back(element);
+    }
   }
-  return children;
+  return *kept;
 }
 
 float LayoutGroup::PreferredWidth() { return NaturalWidth(LaidOutChildren()) + padding.left + padding.right; }
@@ -160,18 +200,8 @@ float LayoutGroup::PreferredHeight(float width) {
   return bottom + padding.top + padding.bottom;
 }
 
-void LayoutGroup::Digest(LayoutDigest& digest) const {
-  // Every frame takes the digest of every layout, so the children are counted and then walked, rather than gathered.
-  const Ref<Transform> transform = GetTransform();
-  const List<Ref<Transform>>& children = transform->Children();
-  const int count = children.CountIf([](const Ref<Transform>& child) { return LaidOut(child) != nullptr; });
-  digest.Add(padding.left, padding.top, padding.right, padding.bottom, spacing, alignX, alignY, count);
-  for (const Ref<Transform>& child : children) {
-    if (RectTransform* element = LaidOut(child)) DigestElement(*element, digest);
-  }
-}
-
 void LayoutGroup::Arrange() {
+  // A copy, since arranging a child may tell this element of a change.
   const Children children = LaidOutChildren();
   const Vec2 margins{padding.left + padding.right, padding.top + padding.bottom};
   const Vec2 room = glm::max(RectTransform::Of(this)->Size() - margins, Vec2(0));
@@ -183,7 +213,13 @@ void LayoutGroup::Arrange() {
     child.SetAnchors(kTopLeft);
     child.SetLaidOutSize(box.Size());
     child.SetAnchoredPosition(bottomLeft + box.Size() * child.Pivot());
-    if (LayoutGroup* group = child.GetRoles().layoutGroup) group->Arrange();
+    // A child whose box and content are as they were is still placed as it was.
+    RectTransform::LayoutState& state = child.KeptByLayout();
+    LayoutGroup* group = child.GetRoles().layoutGroup;
+    if (group && (state.stale || state.resized)) {
+      group->Arrange();
+      state.stale = false;
+    }
   }
 }
 
@@ -191,8 +227,8 @@ float HorizontalLayout::NaturalWidth(const Children& children) const {
   float fixed = Gaps(children.size(), spacing);
   float share = 0;
   for (RectTransform* child : children) {
-    if (child->layout.grow > 0) {
-      share = std::max(share, WantedWidth(*child) / child->layout.grow);
+    if (child->GetLayout().grow > 0) {
+      share = std::max(share, WantedWidth(*child) / child->GetLayout().grow);
     } else {
       fixed += WantedWidth(*child);
     }
@@ -203,11 +239,11 @@ float HorizontalLayout::NaturalWidth(const Children& children) const {
 std::vector<Rect> HorizontalLayout::Plan(const Children& children, float width, std::optional<float> height) const {
   const float room = width - Gaps(children.size(), spacing);
   std::vector<float> widths;
-  for (RectTransform* child : children) widths.push_back(child->layout.grow > 0 ? 0 : WantedWidth(*child));
+  for (RectTransform* child : children) widths.push_back(child->GetLayout().grow > 0 ? 0 : WantedWidth(*child));
   const float spare = room - Sum(widths);
   const float growth = TotalGrowth(children);
   for (std::size_t i = 0; i < children.size(); ++i) {
-    const LayoutHints& hints = children[i]->layout;
+    const LayoutHints& hints = children[i]->GetLayout();
     if (hints.grow > 0) widths[i] = std::max(spare * hints.grow / growth, hints.minSize.x);
   }
   if (Sum(widths) > room + kSlack) NarrowTheWidest(children, widths, room);
@@ -220,7 +256,7 @@ std::vector<Rect> HorizontalLayout::Plan(const Children& children, float width, 
   float x = (room - Sum(widths)) * ShareBefore(alignX);
   for (std::size_t i = 0; i < children.size(); ++i) {
     const bool given = children[i]->GivenSize().y > 0;
-    const Align align = children[i]->layout.align.value_or(alignY);
+    const Align align = children[i]->GetLayout().align.value_or(alignY);
     const Span y = Aligned(given ? heights[i] : std::min(heights[i], rowHeight), given, rowHeight, align);
     boxes.push_back({x, y.start, widths[i], y.length});
     x += widths[i] + spacing;
@@ -243,17 +279,12 @@ std::vector<Rect> VerticalLayout::Plan(const Children& children, float width, st
   const float growth = TotalGrowth(children);
   float y = growth > 0 ? 0 : std::max(spare, 0.0f) * ShareBefore(alignY);
   for (std::size_t i = 0; i < children.size(); ++i) {
-    const LayoutHints& hints = children[i]->layout;
+    const LayoutHints& hints = children[i]->GetLayout();
     if (hints.grow > 0) boxes[i].height = std::max(boxes[i].height + spare * hints.grow / growth, hints.minSize.y);
     boxes[i].y = y;
     y += boxes[i].height + spacing;
   }
   return boxes;
-}
-
-void GridLayout::Digest(LayoutDigest& digest) const {
-  digest.Add(columns, cellSize.x, cellSize.y);
-  LayoutGroup::Digest(digest);
 }
 
 float GridLayout::CellWidth(const Children& children) const { return cellSize.x > 0 ? cellSize.x : Widest(children); }
@@ -308,22 +339,32 @@ void Layout::Rebuild(Ref<RectTransform> element) {
   while (element->GetGameObject()->ActiveSelf() && IsPlacedByParent(*element)) {
     element = element->Parent().As<RectTransform>();
   }
-  element->layoutDigest = 0;
+  ForgetAllBelow(*element);
   Refresh(*element, false);
 }
 
-void Layout::Refresh(RectTransform& element, bool placedByParent) {
+void Layout::Refresh(RectTransform& element, bool placedByParent, bool parentResized) {
+  RectTransform::LayoutState& state = element.KeptByLayout();
+  bool resized = state.resized || (parentResized && Stretches(element));
+  if (!state.staleBelow && !resized) return;
   const RectTransform::Roles roles = element.GetRoles();
-  if (roles.content && !placedByParent && element.layoutDigest != DigestOfRoot(element)) {
+  if (roles.content && !placedByParent && (state.stale || state.laidOutAt != element.Size())) {
     ++*passCount;
     FitToContent(element);
     if (roles.layoutGroup) roles.layoutGroup->Arrange();
-    element.layoutDigest = DigestOfRoot(element);
+    state.laidOutAt = element.Size();
   }
+  // Laying out marks what it moves, this element too; all of that is dealt with in this walk.
+  resized = resized || state.resized;
+  state.stale = state.resized = false;
   for (const Ref<Transform>& child : element.Children()) {
     auto* below = RectTransform::Cast(child.Get());
-    if (below && below->GetGameObject()->ActiveSelf()) Refresh(*below, roles.layoutGroup && !below->layout.ignore);
+    // The test of the flags comes first, since a large layout has many children and few of them change.
+    if (!below || (!below->KeptByLayout().staleBelow && !(resized && Stretches(*below)))) continue;
+    if (!below->GetGameObject()->ActiveSelf()) continue;
+    Refresh(*below, roles.layoutGroup && !below->GetLayout().ignore, resized);
   }
+  state.staleBelow = false;
 }
 
 int Layout::PassCount() { return *passCount; }

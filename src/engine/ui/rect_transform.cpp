@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <utility>
+
 #include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -29,8 +31,62 @@ Ref<RectTransform> RectTransform::Create(std::string name, Ref<Transform> parent
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-  Place(anchorMin, min);
-  Place(anchorMax, max);
+  Place(anchorMin, min, Change::Moved);
+  Place(anchorMax, max, Change::Moved);
+}
+
+void RectTransform::SetSizeDelta(Vec2 size) {
+  if (givenSize != size) {
+    givenSize = size;
+    NoteLayoutChanged();
+  }
+  Place(sizeDelta, size, Change::Moved);
+}
+
+void RectTransform::SetLayout(const LayoutHints& hints) {
+  if (std::exchange(layout, hints) == hints) return;
+  ForgetPlaceAmongSiblings();
+  NoteLayoutChanged();
+}
+
+void RectTransform::ForgetPlaceAmongSiblings() {
+  if (RectTransform* above = Cast(parent.Get())) above->layoutState.laidOutChildren.reset();
+}
+
+void RectTransform::SetEmphasis(float scale) {
+  if (std::exchange(emphasis, scale) != scale) NoteChange(Change::Moved);
+}
+
+void RectTransform::Replace(Vec2& field, Vec2 value, Change least) {
+  const Vec2 sizeBefore = Size();
+  const Vec2 givenBefore = GivenSize();
+  field = value;
+  ForgetWorldPose();
+  if (GivenSize() != givenBefore) least = Change::Wants;
+  if (least < Change::Resized && Size() != sizeBefore) least = Change::Resized;
+  NoteChange(least);
+}
+
+void RectTransform::NoteChange(Change change) {
+  if (!IsAlive()) return;
+  if (change >= Change::Resized) layoutState.resized = true;
+  if (change == Change::Wants) layoutState.stale = true;
+  // One walk up finds the canvas that shows the element, and tells the layouts above of the change.
+  Canvas* outermost = nullptr;
+  for (RectTransform* step = this; step; step = Cast(step->parent.Get())) {
+    const Roles& found = step->GetRoles();
+    if (found.canvas) outermost = found.canvas;
+    if (change < Change::Resized) continue;
+    LayoutState& state = step->layoutState;
+    state.staleBelow = true;
+    if (change == Change::Wants) {
+      state.contentWidth.reset();
+      state.contentHeights = {};
+      if (found.content) state.stale = true;
+    }
+  }
+  const bool onlyTheCanvasMoved = change == Change::Moved && GetRoles().canvas == outermost;
+  if (outermost && !onlyTheCanvasMoved) outermost->ForgetShown();
 }
 
 void RectTransform::Stretch(float margin) {
@@ -90,11 +146,12 @@ void RectTransform::SetLocalPosition(Vec3 position) {
 
 void RectTransform::OnParentChanged(bool keptWorldPose) {
   if (keptWorldPose) SetLocalPosition(Transform::LocalPosition());
+  NoteLayoutChanged();
 }
 
-Vec2 RectTransform::GivenSize() const {
-  return {anchorMin.x == anchorMax.x ? std::max(givenSize.x, 0.0f) : 0,
-          anchorMin.y == anchorMax.y ? std::max(givenSize.y, 0.0f) : 0};
+void RectTransform::OnComponentsChanged() {
+  rolesKnown = false;
+  NoteLayoutChanged();
 }
 
 const RectTransform::Roles& RectTransform::GetRoles() {

@@ -56,7 +56,7 @@ void Selectable::ShowState(float blend) {
     // A pressed control never shrinks below its resting size, or a press at its edge would slip off it.
     const float longerSide = std::max({element->Size().x, element->Size().y, 1.0f});
     const float swelling = lively ? std::min(swell / longerSide, kMostSwelling) * (pressed ? 0.25f : 1) : 0;
-    element->emphasis = Lerp(element->emphasis, 1 + swelling, blend);
+    element->SetEmphasis(Lerp(element->Emphasis(), 1 + swelling, blend));
   }
 }
 

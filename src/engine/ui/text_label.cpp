@@ -65,7 +65,7 @@ Ref<TextLabel> TextLabel::CreateInWorld(std::string name, Ref<Transform> parent,
   const Ref<Canvas> canvas = Canvas::CreateInWorld(std::move(name), parent, Vec2(kWorldTextSize), emSize);
   canvas->GetRectTransform()->SetSizeDelta({0, 0});
   const auto label = canvas->GetGameObject()->AddComponent<TextLabel>();
-  label->style = {.size = kWorldTextSize, .bold = true};
+  label->SetStyle({.size = kWorldTextSize, .bold = true});
   label->alignX = Align::Center;
   return label;
 }
@@ -76,8 +76,19 @@ void TextLabel::SetText(std::string newText) {
   visibleCharacters = kAllCharacters;
   if (newText == text) return;
   text = std::move(newText);
-  ++revision;
   parsedStyle.reset();
+  NoteLayoutChanged();
+}
+
+void TextLabel::SetStyle(const TextStyle& value) {
+  if (value == style) return;
+  style = value;
+  NoteLayoutChanged();
+}
+
+void TextLabel::NoteLayoutChanged() {
+  if (!IsAlive()) return;
+  if (RectTransform* element = RectTransform::Cast(GetTransform().Get())) element->NoteLayoutChanged();
 }
 
 std::string TextLabel::PlainText() {
@@ -118,10 +129,6 @@ float TextLabel::PreferredWidth() { return Wrapped(unwrapped, kInfinity).size.x;
 
 float TextLabel::PreferredHeight(float width) {
   return (width >= PreferredWidth() ? Wrapped(unwrapped, kInfinity) : Wrapped(wrapped, width)).size.y;
-}
-
-void TextLabel::Digest(LayoutDigest& digest) const {
-  digest.Add(revision, style.size, style.bold, style.wrap, style.lineHeight, style.rich);
 }
 
 void TextLabel::Paint(Painter& painter, const Rect& rect) {

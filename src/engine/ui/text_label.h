@@ -43,10 +43,12 @@ class TextLabel final : public Graphic, public ILayoutContent {
 
   float PreferredWidth() override;
   float PreferredHeight(float width) override;
-  void Digest(LayoutDigest& digest) const override;
   void Paint(Painter& painter, const Rect& rect) override;
 
-  TextStyle style;
+  const TextStyle& GetStyle() const { return style; }
+  void SetStyle(const TextStyle& value);
+
+  // Only painting reads these, so they need no setter.
   Align alignX = Align::Start;
   Align alignY = Align::Center;
   /// A rim round the letters, for a text that stands on the world rather than on a panel.
@@ -61,11 +63,13 @@ class TextLabel final : public Graphic, public ILayoutContent {
     TextLayout layout;
   };
 
+  /// Tells the layouts that the room this text needs may have changed.
+  void NoteLayoutChanged();
   const std::vector<StyledCharacter>& Characters();
   const TextLayout& Wrapped(std::optional<Cached>& cache, float width);
 
   std::string text;
-  int revision = 0;
+  TextStyle style;
   /// The style that the characters were parsed with; none when they are stale.
   std::optional<TextStyle> parsedStyle;
   std::vector<StyledCharacter> characters;

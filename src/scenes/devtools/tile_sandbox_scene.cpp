@@ -35,11 +35,18 @@ constexpr float kMoverSize = 26;
 constexpr Vec2 kPlacesCentre{260, 52};
 constexpr float kPlacesScale = 0.7f;
 
+/// Takes an element out of its parent's layout, so that its own place holds.
+void SkippedByLayout(Ref<RectTransform> frame) {
+  LayoutHints hints = frame->GetLayout();
+  hints.ignore = true;
+  frame->SetLayout(hints);
+}
+
 /// An icon row above the tile, one slot per effect.
 void AddEffectIcons(Ref<MapTile> tile, float tileSize) {
   const auto icons = ui::Row(tile, "Effects").Gap(2);
   icons.Frame()->SetAnchoredPosition({0, tileSize * 0.5f + kEffectIconSize * 0.5f + 2});
-  icons.Frame()->layout.ignore = true;
+  SkippedByLayout(icons.Frame());
   for (int i = 0; i < MapTile::kMostEffects; ++i) {
     const auto icon = ui::Icon(icons, kEffectIconSize);
     icon->SetEnabled(false);
@@ -68,7 +75,7 @@ template <class Mover>
 Ref<Mover> BuildMover(Ref<Transform> parent, Glyph glyph, Color color) {
   const auto icon = ui::Icon(parent, kMoverSize, glyph);
   icon->color = color;
-  icon.Frame()->layout.ignore = true;
+  SkippedByLayout(icon.Frame());
   return icon.template Add<Mover>();
 }
 
@@ -117,7 +124,7 @@ constexpr int kRouteLines = 4;
 /// A thin bar that starts at the node and is stretched and turned towards a link.
 Ref<RectTransform> BuildRouteLine(ui::Parent parent) {
   const auto line = ui::Box(parent, theme::kMist, kRouteLineWidth / 2).Size(1, kRouteLineWidth).Named("Line");
-  line.Frame()->layout.ignore = true;
+  SkippedByLayout(line.Frame());
   line.Frame()->SetPivot({0, 0.5f});
   line.Hidden();
   return line.Frame();

@@ -144,7 +144,7 @@ Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> s
   const auto relay = glow.Add<AnimatorCallbackRelay>();
   const Ref<Animator> animator = relay->animator = glow.Add<Animator>();
   const Ref<CanvasGroup> fader = glow.Fader();
-  fader->alpha = 0;
+  fader->SetAlpha(0);
   animator->AddState(AnimatorCallbackRelay::kIdleState);
   animator->AddState("Met",
                      AnimationClip(0.9f).Loop().Alpha(fader, {{0, 1}}).Scale(call, {{0, 1}, {0.45f, 1.1f}, {0.9f, 1}}));

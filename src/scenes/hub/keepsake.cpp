@@ -28,7 +28,7 @@ class KeepsakeLook final : public Component {
   void LateUpdate() override {
     const float nearness = std::clamp(room->InverseTransformPoint(GetTransform()->Position()).z / kHeldDepth, 0.f, 1.f);
     body->SetLocalScale(kOne * std::lerp(kKeepsakeSize.x / kHeldSize.x, 1.f, nearness));
-    canvas->sortingOrder = nearness > 0.01f ? static_cast<int>(RoomLayer::Held) : 0;
+    canvas->SetSortingOrder(nearness > 0.01f ? static_cast<int>(RoomLayer::Held) : 0);
     lidFace->SetActive(lid->Forward().z > 0);
   }
 
@@ -75,7 +75,7 @@ void AddLid(Ref<InspectableObject> object, Ref<KeepsakeLook> look, ui::Parent ca
 }  // namespace
 
 void LiftTo(RoomLayer layer, const ui::Element& widget) {
-  widget.Frame()->GetGameObject()->AddComponent<Canvas>()->sortingOrder = static_cast<int>(layer);
+  widget.Frame()->GetGameObject()->AddComponent<Canvas>()->SetSortingOrder(static_cast<int>(layer));
 }
 
 Ref<InspectableObject> BuildKeepsake(ui::Parent parent, Ref<Transform> room, int groupCount) {

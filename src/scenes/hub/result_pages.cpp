@@ -160,7 +160,7 @@ Ref<RunResultAdapter> BuildRunResult(ui::Parent screen) {
 
 Ref<StoryPopupPanel> BuildStoryPopup(ui::Parent screen) {
   const auto popup = With<StoryPopupPanel>(ui::Layer(screen, "Story popup"));
-  popup.Add<Canvas>()->sortingOrder = 1;
+  popup.Add<Canvas>()->SetSortingOrder(1);
   popup->canvasGroup = popup.Fader();
   popup->textCard = BuildTwistCard(popup);
   return popup;

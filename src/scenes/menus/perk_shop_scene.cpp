@@ -118,7 +118,7 @@ Ref<AnimatorTogglePanel> AddFader(const ui::Widget<>& layer) {
   const auto fader = layer.Add<AnimatorTogglePanel>();
   fader->openOnStart = true;
   fader->relay = AddRelay(layer);
-  layer.Fader()->alpha = 0;
+  layer.Fader()->SetAlpha(0);
   Animator& animator = *fader->relay->animator;
   animator.AddState("Unseen");
   animator.AddState("Opening", FadeIn(layer.Fader(), kFadeSeconds));

@@ -77,7 +77,7 @@ Ref<StoryPage> BuildPage(ui::Parent parent, const Illustration& picture, bool ch
   const auto page = layer.Add<StoryPage>();
   page->graphic = Illustrate(layer, picture);
   page->typewriter = BuildNarration(layer, {0, -290});
-  layer.Fader()->alpha = 0;
+  layer.Fader()->SetAlpha(0);
 
   AnimationClip in = FadeIn(layer.Fader(), kFadeSeconds);
   in.At(kFadeSeconds / 2, {page, &StoryPage::Play}).AtEnd({page, &StoryPage::OnShowAnimationDone});
@@ -154,7 +154,7 @@ Ref<AnimatedPanel> BuildSidePanel(ui::Parent parent) {
   panel->continueHint = hint;
 
   panel->relay = AddRelay(layer);
-  layer.Fader()->alpha = 0;
+  layer.Fader()->SetAlpha(0);
   Animator& animator = *panel->relay->animator;
   animator.AddState("Unseen");
   animator.AddState("Appear", FadeIn(layer.Fader(), kFadeSeconds));
@@ -214,7 +214,7 @@ Ref<TransitionScreen> BuildTransitionScreen(ui::Parent parent) {
   const auto screen = layer.Add<TransitionScreen>();
   screen->host = layer.Add<TransitionOverlayHost>();
   screen->host->anchor = layer;
-  layer.Add<Canvas>()->sortingOrder = theme::kTutorialOrder;
+  layer.Add<Canvas>()->SetSortingOrder(theme::kTutorialOrder);
   return screen;
 }
 

@@ -49,7 +49,7 @@ Ref<ContinueCardScreen> BuildTitleCard(ui::Parent parent) {
   const auto relay = AddRelay(card);
   screen->card = card.Add<AnimatorTriggerWidget>();
   screen->card->relay = relay;
-  card.Fader()->alpha = 0;
+  card.Fader()->SetAlpha(0);
   Animator& animator = *relay->animator;
   animator.AddState("Unseen");
   animator.AddState("Appear", FadeIn(card.Fader(), kTitleFadeSeconds));

@@ -14,7 +14,7 @@ constexpr Vec2 kPanelInset{200, theme::kMargin};
 SpeechPanel BuildSpeechPanel(ui::Parent parent, ui::Anchor corner) {
   const auto panel =
       ui::Panel(parent, "Speech").Size(kPanelSize).At(corner, kPanelInset).Gap(theme::kSmallGap).ClickThrough();
-  panel.Fader()->alpha = 0;
+  panel.Fader()->SetAlpha(0);
   const SpeechPanel speech{.group = panel.Fader(),
                            .nameLabel = ui::Text(panel, theme::kHeading).Colored(theme::kKeyword),
                            .typewriter = ui::TypedText(panel).Grow()};

@@ -262,7 +262,7 @@ Ref<RunEventAnimator> BuildBar(ui::Parent canvas) {
 Ref<AnimatorCallbackRelay> BuildFrame(ui::Parent canvas) {
   const auto shade = ui::Box(canvas, theme::kNight, 0).Fill().Named("Frame");
   const Ref<CanvasGroup> fader = shade.Fader();
-  fader->alpha = 0;
+  fader->SetAlpha(0);
   const auto relay = shade.Add<AnimatorCallbackRelay>();
   const Ref<Animator> animator = relay->animator = shade.Add<Animator>();
   animator->AddState(HudNavigator::kEncounterIntroState);

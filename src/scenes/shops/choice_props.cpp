@@ -44,7 +44,7 @@ constexpr int kMostPartyDice = 8;
 /// Raises the item and lights its ring while `flag` is set.
 Ref<Animator> AddSelectedLook(const ui::Element& item, std::string_view flag) {
   const Ref<CanvasGroup> ring = ui::FocusRing(item).Fader();
-  ring->alpha = 0;
+  ring->SetAlpha(0);
   const Ref<Animator> animator = With<Animator>(item);
   animator->AddState("Resting", AnimationClip(kSelectSeconds)
                                     .Scale(item.Frame(), {{0, kRaisedScale}, {kSelectSeconds, 1}})

@@ -172,7 +172,7 @@ ui::Widget<GearInfoAdapter> BuildGearInfoAdapter(ui::Parent parent) {
   const auto card = ui::Card(holder, "Gear card").Fill();
   adapter->panel = BuildGearInfoPanel(card);
   const Ref<CanvasGroup> fader = card.Fader();
-  fader->alpha = 0;
+  fader->SetAlpha(0);
 
   const Ref<Animator> animator = adapter->animator = With<Animator>(holder);
   const Ref<RectTransform> body = card.Frame();

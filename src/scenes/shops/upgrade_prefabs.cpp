@@ -37,7 +37,7 @@ class VisibleWhileCurrent final : public Component {
   void LateUpdate() override {
     const Ref<UiScreen> screen = GetComponent<UiScreen>();
     const auto navigator = screen->Navigator();
-    GetComponent<CanvasGroup>()->alpha = navigator && navigator->CurrentScreen() == screen ? 1 : 0;
+    GetComponent<CanvasGroup>()->SetAlpha(navigator && navigator->CurrentScreen() == screen ? 1 : 0);
   }
 };
 

@@ -67,15 +67,18 @@ class FitToScrolledContent final : public Component, public ILayoutContent {
   float PreferredHeight(float width) override {
     return Content() ? std::min(Content()->PreferredHeight(width), tallest) : 0;
   }
-  void Digest(LayoutDigest& digest) const override {
-    digest.Add(tallest);
-    if (Content()) Content()->Digest(digest);
+  /// Follows the content of a scroll view up to a height.
+  void Follow(Ref<RectTransform> scrolled, float highest) {
+    content = scrolled;
+    tallest = highest;
+    RectTransform::Of(this)->NoteLayoutChanged();
   }
 
+ private:
+  // The content lies below this element, so the layouts hear of its changes here too.
   Ref<RectTransform> content;
   float tallest = 0;
 
- private:
   LayoutGroup* Content() const { return content ? content->GetRoles().layoutGroup : nullptr; }
 };
 
@@ -104,8 +107,8 @@ Widget<> Column(Parent parent, std::string name) { return AsColumn(Empty(parent,
 Widget<> Grid(Parent parent, int columns, Vec2 cellSize) {
   const Widget<> grid = Empty(parent, "Grid");
   const auto layout = grid.Add<GridLayout>();
-  layout->columns = columns;
-  layout->cellSize = cellSize;
+  layout->SetColumns(columns);
+  layout->SetCellSize(cellSize);
   return grid.Gap(theme::kGap).AlignX(cellSize.x > 0 ? Align::Center : Align::Stretch);
 }
 
@@ -129,8 +132,7 @@ Widget<ScrollView> ScrollColumn(Parent parent, std::string name) {
 Widget<ScrollView> FittedScrollColumn(Parent parent, float tallest, std::string name) {
   const Widget<ScrollView> view = ScrollColumn(parent, std::move(name));
   const auto fit = view.Add<FitToScrolledContent>();
-  fit->content = view->content;
-  fit->tallest = tallest;
+  fit->Follow(view->content, tallest);
   return view;
 }
 

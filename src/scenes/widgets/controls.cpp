@@ -68,7 +68,9 @@ Widget<Image> ButtonFace(Parent parent, Look look, std::string name) {
   constexpr float kLeastWidth = 160;
   const Widget<Image> face = Chip(parent, FaceColor(parent, look)).Named(std::move(name));
   face->shape = {.radius = kControlRadius, .shade = 0.05f, .lip = kLip};
-  face.Frame()->layout.align.reset();
+  LayoutHints hints = face.Frame()->GetLayout();
+  hints.align.reset();
+  face.Frame()->SetLayout(hints);
   return face.Pad({28, 8, 28, 8 + kLip}).Gap(12).MinWidth(kLeastWidth).MinHeight(theme::kControlHeight);
 }
 

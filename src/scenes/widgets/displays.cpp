@@ -25,7 +25,7 @@ Color InkAt(Parent place, theme::Tone tone) {
 Widget<TextLabel> Text(Parent parent, theme::Type type, std::string text) {
   TextLabel::SetIconSource(FindInlineIcon);
   const Widget<TextLabel> label(Empty(parent, "Text").Add<TextLabel>());
-  label->style = {.size = type.size, .bold = type.bold, .minScale = kSmallestTextScale};
+  label->SetStyle({.size = type.size, .bold = type.bold, .minScale = kSmallestTextScale});
   label->color = InkAt(parent, type.tone);
   label->SetText(std::move(text));
   return label;

@@ -27,7 +27,7 @@ void Element::PlaceAt(Anchor anchor, Vec2 inset) const {
   const int column = static_cast<int>(anchor) % 3;
   const int row = static_cast<int>(anchor) / 3;
   const Vec2 point = Vec2(column, 2 - row) / 2.0f;
-  frame->layout.ignore = true;
+  Hint([](LayoutHints& hints) { hints.ignore = true; });
   frame->SetSizeDelta(frame->GivenSize());
   frame->SetAnchors(point);
   frame->SetPivot(point);
@@ -39,7 +39,7 @@ void Element::StretchAlong(int axis, float margin) const {
     vector[axis] = value;
     return vector;
   };
-  frame->layout.ignore = true;
+  Hint([](LayoutHints& hints) { hints.ignore = true; });
   frame->SetAnchors(with(frame->AnchorMin(), 0), with(frame->AnchorMax(), 1));
   frame->SetPivot(with(frame->Pivot(), 0.5f));
   frame->SetAnchoredPosition(with(frame->AnchoredPosition(), 0));
@@ -48,7 +48,11 @@ void Element::StretchAlong(int axis, float margin) const {
 
 void Element::SetAlignment(int axis, Align align) const {
   if (inside->GetRoles().layoutGroup) {
-    (axis == 0 ? Group().alignX : Group().alignY) = align;
+    if (axis == 0) {
+      Group().SetAlignX(align);
+    } else {
+      Group().SetAlignY(align);
+    }
   } else {
     (axis == 0 ? Lettering().alignX : Lettering().alignY) = align;
   }

@@ -32,6 +32,19 @@ class Element {
   // These throw, with the widget's name, if it has no such part.
   LayoutGroup& Group() const;
   TextLabel& Lettering() const;
+  /// Changes the element's layout hints, or its text's style, through their setters.
+  template <class Change>
+  void Hint(Change change) const {
+    LayoutHints hints = frame->GetLayout();
+    change(hints);
+    frame->SetLayout(hints);
+  }
+  template <class Change>
+  void Restyle(Change change) const {
+    TextStyle style = Lettering().GetStyle();
+    change(style);
+    Lettering().SetStyle(style);
+  }
   Graphic& Paint() const;
 
   Ref<RectTransform> frame;
@@ -82,13 +95,13 @@ class Widget : public Element {
   Widget Height(float height) const { SetLength(1, height); return *this; }
   Widget Size(float width, float height) const { return Width(width).Height(height); }
   Widget Size(Vec2 size) const { return Size(size.x, size.y); }
-  Widget MinWidth(float width) const { frame->layout.minSize.x = width; return *this; }
-  Widget MinHeight(float height) const { frame->layout.minSize.y = height; return *this; }
-  Widget MaxWidth(float width) const { frame->layout.maxWidth = width; return *this; }
+  Widget MinWidth(float width) const { Hint([&](LayoutHints& hints) { hints.minSize.x = width; }); return *this; }
+  Widget MinHeight(float height) const { Hint([&](LayoutHints& hints) { hints.minSize.y = height; }); return *this; }
+  Widget MaxWidth(float width) const { Hint([&](LayoutHints& hints) { hints.maxWidth = width; }); return *this; }
   /// Takes a share of the spare room along its row or column.
-  Widget Grow(float share = 1) const { frame->layout.grow = share; return *this; }
+  Widget Grow(float share = 1) const { Hint([&](LayoutHints& hints) { hints.grow = share; }); return *this; }
   /// Its own place across its row or column.
-  Widget Self(Align align) const { frame->layout.align = align; return *this; }
+  Widget Self(Align align) const { Hint([&](LayoutHints& hints) { hints.align = align; }); return *this; }
   /// The point of it that stands for its place, from (0, 0) at the bottom left; the layout still places all of it.
   Widget Pivot(Vec2 point) const { frame->SetPivot(point); return *this; }
 
@@ -101,15 +114,15 @@ class Widget : public Element {
   Widget FillHeight(float margin = 0) const { StretchAlong(1, margin); return *this; }
 
   // For containers.
-  Widget Pad(Padding padding) const { Group().padding = padding; return *this; }
-  Widget Gap(float gap) const { Group().spacing = gap; return *this; }
+  Widget Pad(Padding padding) const { Group().SetPadding(padding); return *this; }
+  Widget Gap(float gap) const { Group().SetSpacing(gap); return *this; }
   /// Gives the texts built inside it from now on the ink for that ground. Panels and cards do so by themselves.
   Widget OnCream() const { SetLightSurface(true); return *this; }
   Widget OnNight() const { SetLightSurface(false); return *this; }
   /// Hides what sticks out.
   Widget Masked() const { Add<RectMask>(); return *this; }
   /// Lets the pointer pass through it and all that it holds.
-  Widget ClickThrough() const { Fader()->blocksRaycasts = false; return *this; }
+  Widget ClickThrough() const { Fader()->SetBlocksRaycasts(false); return *this; }
 
   // Where a container puts its children, or a text its lines.
   Widget AlignX(Align align) const { SetAlignment(0, align); return *this; }
@@ -118,9 +131,9 @@ class Widget : public Element {
 
   // For texts; the first also for images and surfaces.
   Widget Colored(Color color) const { Paint().color = color; return *this; }
-  Widget FontSize(float size) const { Lettering().style.size = size; return *this; }
+  Widget FontSize(float size) const { Restyle([&](TextStyle& style) { style.size = size; }); return *this; }
   /// Shrinks rather than wraps.
-  Widget OneLine() const { Lettering().style.wrap = false; return *this; }
+  Widget OneLine() const { Restyle([](TextStyle& style) { style.wrap = false; }); return *this; }
   /// For a text that stands directly on the world.
   Widget Outlined(Color color = theme::kNight) const { Lettering().outlineColor = color; return *this; }
   // clang-format on

@@ -34,8 +34,8 @@ TEST_F(Images, SlicedCornersKeepTheirSize) {
 }
 
 TEST_F(Images, NestedGroupsMultiplyTheirAlpha) {
-  canvas->GetGameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
-  image->GetGameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  canvas->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  image->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
   EXPECT_EQ(Painted().vertices.at(0).color.a, 0.25f);
 }
 

@@ -51,14 +51,14 @@ TEST_F(Layouts, AnElementsPlaceInTheWorldFollowsItsParentsSizeAndTheLayoutAboveI
 
 TEST_F(Layouts, ARowSharesSpareWidthAmongThoseThatGrow) {
   const auto row = Add<HorizontalLayout>(canvas, {440, 0});
-  row->padding = 10;
-  row->spacing = 10;
-  row->alignY = Align::Center;
+  row->SetPadding(10);
+  row->SetSpacing(10);
+  row->SetAlignY(Align::Center);
   const auto fixed = Add(row, {100, 60});
   const auto single = Add(row, {0, 20});
   const auto twice = Add(row, {0, 20});
-  Frame(single)->layout.grow = 1;
-  Frame(twice)->layout.grow = 2;
+  Frame(single)->SetLayout({.grow = 1});
+  Frame(twice)->SetLayout({.grow = 2});
   RunFrame();
 
   EXPECT_THAT(Place(fixed), IsRect(10, 10, 100, 60));
@@ -81,10 +81,10 @@ TEST_F(Layouts, ACrowdedRowWrapsItsLongTextAndSparesItsShortOne) {
 
 TEST_F(Layouts, AColumnFollowsItsChildrenWithoutBeingTold) {
   const auto column = Add<VerticalLayout>(canvas);
-  column->spacing = 5;
+  column->SetSpacing(5);
   const auto first = Add(column, {50, 10});
   const auto second = Add(column, {80, 20});
-  Frame(Add(column, {500, 500}))->layout.ignore = true;
+  Frame(Add(column, {500, 500}))->SetLayout({.ignore = true});
   RunFrame();
   EXPECT_EQ(Frame(column)->Size(), Vec2(80, 35));
 
@@ -99,9 +99,9 @@ TEST_F(Layouts, AColumnFollowsItsChildrenWithoutBeingTold) {
 
 TEST_F(Layouts, AGridTakesAsManyColumnsAsFit) {
   const auto grid = Add<GridLayout>(canvas, {250, 0});
-  grid->cellSize = {100, 40};
-  grid->spacing = 10;
-  grid->alignX = Align::Center;
+  grid->SetCellSize({100, 40});
+  grid->SetSpacing(10);
+  grid->SetAlignX(Align::Center);
   Add(grid);
   const auto second = Add(grid);
   const auto third = Add(grid);
@@ -115,12 +115,90 @@ TEST_F(Layouts, AGridTakesAsManyColumnsAsFit) {
 TEST_F(Layouts, AnInactivePanelCanBeFilledAndMeasuredAtOnce) {
   const auto panel = Add<VerticalLayout>(canvas);
   panel->GetGameObject()->SetActive(false);
-  Frame(panel)->layout.maxWidth = 200;
+  Frame(panel)->SetLayout({.maxWidth = 200});
   const auto label = AddText(panel, "Enough words to need a second line");
   Layout::Rebuild(Frame(label));
 
   EXPECT_EQ(Frame(panel)->Size().x, 200);
-  EXPECT_GE(Frame(panel)->Size().y, 2 * label->style.size);
+  EXPECT_GE(Frame(panel)->Size().y, 2 * label->GetStyle().size);
+}
+
+/// The rectangles of an element and of all below it, on the screen.
+std::vector<Rect> Rects(Ref<RectTransform> element) {
+  std::vector<Rect> rects{element->BoundsIn(nullptr)};
+  for (const Ref<Transform>& child : element->Children()) {
+    if (child->GetGameObject()->ActiveSelf()) std::ranges::copy(Rects(child.As<RectTransform>()), std::back_inserter(rects));
+  }
+  return rects;
+}
+
+/// A layout is redone only where its elements say that something has changed, so each kind of change must say so:
+/// after the next frame, the screen must look as if it had been laid out anew as a whole.
+TEST_F(Layouts, EachChangeIsLaidOutAsAFullLayoutWouldLayItOut) {
+  struct Screen {
+    Ref<VerticalLayout> column;
+    Ref<HorizontalLayout> row;
+    Ref<TextLabel> label;
+    Ref<Image> box;
+    Ref<Image> blank;
+    Ref<GridLayout> grid;
+    Ref<Image> panel;
+    Ref<Image> loose;
+  };
+  struct Case {
+    const char* change;
+    void (*apply)(Screen& screen);
+    /// Whether the screen looks different afterwards; a layout puts a child with another pivot back in its place.
+    bool showsChange = true;
+  };
+  const Case cases[] = {
+      {"a new text", [](Screen& s) { s.label->SetText("Enough words to need another line or two in here"); }},
+      {"a larger type", [](Screen& s) { s.label->SetStyle({.size = 40}); }},
+      {"a hint", [](Screen& s) { Frame(s.label)->SetLayout({.minSize = {0, 90}}); }},
+      {"a given size", [](Screen& s) { Frame(s.box)->SetSizeDelta({60, 70}); }},
+      {"a pivot", [](Screen& s) { Frame(s.box)->SetPivot({0, 0}); }, false},
+      {"padding", [](Screen& s) { s.column->SetPadding(12); }},
+      {"spacing", [](Screen& s) { s.column->SetSpacing(12); }},
+      {"an alignment", [](Screen& s) { s.row->SetAlignY(Align::End); }},
+      {"columns", [](Screen& s) { s.grid->SetColumns(1); }},
+      {"a cell size", [](Screen& s) { s.grid->SetCellSize({50, 50}); }},
+      {"another order", [](Screen& s) { Frame(s.grid)->SetAsFirstSibling(); }},
+      {"a child switched off", [](Screen& s) { s.row->GetGameObject()->SetActive(false); }},
+      {"a child destroyed", [](Screen& s) { DestroyImmediate(s.box->GetGameObject()); }},
+      {"a child added", [](Screen& s) { RectTransform::Create("Added", Frame(s.row))->SetSizeDelta({30, 80}); }},
+      {"a child moved in", [](Screen& s) { Frame(s.loose)->SetParent(Frame(s.column)); }},
+      {"a layout given to a child", [](Screen& s) { s.blank->GetGameObject()->AddComponent<VerticalLayout>(); }},
+      {"a resized parent", [](Screen& s) { Frame(s.panel)->SetSizeDelta({300, 300}); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.change);
+    const Ref<Canvas> fresh = Canvas::CreateOnScreen("Fresh");
+    Screen screen;
+    screen.column = Add<VerticalLayout>(fresh, {300, 0});
+    screen.row = Add<HorizontalLayout>(screen.column);
+    screen.label = AddText(screen.row, "Some words");
+    screen.box = Add(screen.row, {40, 20});
+    screen.blank = Add(screen.row);
+    Add(screen.blank, {30, 30});
+    screen.grid = Add<GridLayout>(screen.column);
+    for (int i = 0; i < 4; ++i) Add(screen.grid, {30, 30});
+    // A column that stretches over a panel, and whose children share its height.
+    screen.panel = Add(fresh, {200, 100}, {0, -300});
+    const auto stretched = Add<VerticalLayout>(screen.panel);
+    Frame(stretched)->Stretch();
+    for (int i = 0; i < 2; ++i) Frame(Add(stretched, {50, 0}))->SetLayout({.grow = 1});
+    screen.loose = Add(fresh, {20, 20}, {500, 0});
+    RunFrame();
+    const std::vector<Rect> before = Rects(fresh->GetRectTransform());
+
+    each.apply(screen);
+    RunFrame();
+    const std::vector<Rect> changed = Rects(fresh->GetRectTransform());
+    Layout::Rebuild(fresh->GetRectTransform());
+    if (each.showsChange) EXPECT_NE(changed, before);
+    EXPECT_EQ(changed, Rects(fresh->GetRectTransform()));
+    DestroyImmediate(fresh->GetGameObject());
+  }
 }
 
 TEST_F(Layouts, NothingIsRedoneWhileNothingChanges) {

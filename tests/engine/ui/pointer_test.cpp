@@ -106,14 +106,17 @@ TEST_F(Pointer, TheTopmostVisibleElementWins) {
   const auto above = Add(canvas, {100, 100});
   const auto group = above->GetGameObject()->AddComponent<CanvasGroup>();
   EXPECT_TRUE(IsReachable(above));
-  group->alpha = 0;
+  group->SetAlpha(0);
   EXPECT_TRUE(IsReachable(below));
-  group->alpha = 1;
-  group->blocksRaycasts = false;
+  group->SetAlpha(1);
+  group->SetBlocksRaycasts(false);
   EXPECT_TRUE(IsReachable(below));
-  group->blocksRaycasts = true;
-  below->GetGameObject()->AddComponent<Canvas>()->sortingOrder = 1;
+  group->SetBlocksRaycasts(true);
+  const auto lift = below->GetGameObject()->AddComponent<Canvas>();
+  lift->SetSortingOrder(1);
   EXPECT_TRUE(IsReachable(below));
+  lift->SetSortingOrder(0);
+  EXPECT_TRUE(IsReachable(above));
   EXPECT_TRUE(IsReachable(Add(Canvas::CreateOnScreen("Menu", nullptr, 1), {10, 10})));
 }
 
@@ -135,6 +138,64 @@ TEST_F(Pointer, HitsAgreeWithWhatIsPaintedAtEveryResolution) {
       EXPECT_FALSE(EventSystem::Pick(edge - inwards));
     }
   }
+}
+
+/// The canvas keeps what it gathered for the pointer until something below it changes, so each kind of change must
+/// reach the very next pick, without a frame in between.
+TEST_F(Pointer, APickSeesEachChangeAtOnce) {
+  using Element = Ref<RectTransform>;
+  struct Case {
+    const char* change;
+    void (*apply)(Element card, Element cover, Element holder);
+  };
+  const Case cases[] = {
+      {"moved", [](Element card, Element, Element) { card->SetAnchoredPosition({0, 0}); }},
+      {"made smaller", [](Element card, Element, Element) { card->SetSizeDelta({10, 10}); }},
+      {"turned", [](Element card, Element, Element) { card->SetLocalEulerAngles({0, 0, 45}); }},
+      {"scaled", [](Element card, Element, Element) { card->SetLocalScale(Vec3(0.5f)); }},
+      {"given less emphasis", [](Element card, Element, Element) { card->SetEmphasis(0.5f); }},
+      {"switched off", [](Element card, Element, Element) { card->GetGameObject()->SetActive(false); }},
+      {"destroyed", [](Element card, Element, Element) { DestroyImmediate(card->GetGameObject()); }},
+      {"put below another", [](Element, Element cover, Element) { cover->SetAsLastSibling(); }},
+      {"moved to another parent", [](Element card, Element, Element holder) { card->SetParent(holder->Parent(), false); }},
+      {"its holder moved", [](Element, Element, Element holder) { holder->SetAnchoredPosition({0, 0}); }},
+      {"its holder's mask switched on", [](Element, Element, Element holder) { holder->GetComponent<RectMask>()->SetEnabled(true); }},
+      {"its holder faded out", [](Element, Element, Element holder) { holder->GetComponent<CanvasGroup>()->SetAlpha(0); }},
+      {"its holder let the pointer through",
+       [](Element, Element, Element holder) { holder->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false); }},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.change);
+    // The card sticks out of its holder's corner, over a cover that is first below it; the point is near the card's
+    // corner, outside the holder.
+    const auto holder = Frame(Add(canvas, {100, 100}, {-300, 0}));
+    holder->GetGameObject()->AddComponent<CanvasGroup>();
+    holder->GetGameObject()->AddComponent<RectMask>()->SetEnabled(false);
+    const auto cover = Frame(Add(holder, {60, 60}, {40, 40}));
+    const auto card = Frame(Add(holder, {60, 60}, {40, 40}));
+    const Ref<GameObject> cardObject = card->GetGameObject();
+    const Vec2 point = ScreenPointOf(card) + Vec2(25, -25);
+    ASSERT_EQ(EventSystem::Pick(point), cardObject);
+
+    each.apply(card, cover, holder);
+    EXPECT_NE(EventSystem::Pick(point), cardObject);
+    DestroyImmediate(holder->GetGameObject());
+  }
+}
+
+TEST_F(Pointer, APickFollowsACanvasThatMovesOrThatAnObjectAboveMoves) {
+  const auto stand = GameObject::Create("Stand");
+  const auto card = Add(Canvas::CreateOnScreen("On the stand", stand->GetTransform()), {60, 60});
+  const Vec2 point = ScreenPointOf(card);
+  ASSERT_TRUE(IsReachable(card));
+  stand->GetTransform()->SetPosition({500, 0, 0});
+  EXPECT_NE(EventSystem::Pick(point), card->GetGameObject());
+
+  // A canvas that moves itself tells nobody, and is followed all the same.
+  const auto onCanvas = Add(canvas, {60, 60});
+  ASSERT_EQ(EventSystem::Pick(point), onCanvas->GetGameObject());
+  canvas->GetTransform()->SetPosition({0, 0, 0});
+  EXPECT_NE(EventSystem::Pick(point), onCanvas->GetGameObject());
 }
 
 TEST_F(Pointer, CollidersGetWhatTheInterfaceLeaves) {

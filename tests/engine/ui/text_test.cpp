@@ -63,7 +63,9 @@ TEST_F(Texts, AnOverflowingTextShrinksJustEnough) {
   const auto label = AddText(canvas, "Extraordinary");
   const float width = label->PreferredWidth() * 0.8f;
   Frame(label)->SetSizeDelta({width, 100});
-  label->style.minScale = 0.5f;
+  TextStyle shrinking = label->GetStyle();
+  shrinking.minScale = 0.5f;
+  label->SetStyle(shrinking);
   EXPECT_THAT(LinesOf(label), ElementsAre("Extraordinary"));
   EXPECT_NEAR(label->Lines().scale, 0.8f, 0.02f);
   EXPECT_LE(label->Lines().size.x, width + 0.1f);

@@ -22,7 +22,7 @@ void RelicView::Clear() {
   relic = nullptr;
   available = true;
   icon->Hide();
-  iconGroup->alpha = 1;
+  iconGroup->SetAlpha(1);
   glow->SetEnabled(false);
   statusRoot->SetActive(false);
 }
@@ -47,7 +47,7 @@ void RelicView::OnRelicEnabled(Ref<Relic> subject, bool enable) {
   if (subject != relic) return;
   available = enable;
   if (!enable) glow->SetEnabled(false);
-  iconGroup->alpha = enable ? 1 : kDisabledAlpha;
+  iconGroup->SetAlpha(enable ? 1 : kDisabledAlpha);
 }
 
 void RelicView::OnRelicFired(Ref<Relic> subject) {

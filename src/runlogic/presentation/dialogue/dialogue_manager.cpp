@@ -88,10 +88,10 @@ FloatCoroutine DialogueManager::Show(Ref<SpeechRequest> request) {
   speechEnded.Raise(request);
 
   for (const auto panel = PanelOf(request->pages.Last()).group;;) {
-    const bool visible = panel->alpha > 0;
+    const bool visible = panel->GetAlpha() > 0;
     co_yield CoroutineScheduler::WaitForSeconds(kFadeTick);
     if (!visible) break;
-    panel->alpha = Clamp01(panel->alpha - kFadeStep);
+    panel->SetAlpha(Clamp01(panel->GetAlpha() - kFadeStep));
   }
   request->FireCallbacks();
   Release();
@@ -113,9 +113,9 @@ void DialogueManager::StartPage(Ref<SpeechRequest> request, Ref<SpeechPage> page
   request->currentSpeakerName = page->SpeakerName();
   speaking.nameLabel->SetText(page->SpeakerName());
   speaking.typewriter->SetHiddenText(page->Text());
-  speaking.group->alpha = 1;
+  speaking.group->SetAlpha(1);
   silent.nameLabel->SetText("");
-  silent.group->alpha = 0;
+  silent.group->SetAlpha(0);
   PlayVoice(page->SpeakerKey(), page->PickVoiceVariant(), page->speaker->voiceIndex);
 
   advanceRequested = false;
@@ -169,8 +169,8 @@ void DialogueManager::Stop() {
 }
 
 void DialogueManager::ClearPanels() {
-  left.group->alpha = 0;
-  right.group->alpha = 0;
+  left.group->SetAlpha(0);
+  right.group->SetAlpha(0);
   ClearTypewriters();
 }
 

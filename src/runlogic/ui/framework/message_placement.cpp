@@ -54,7 +54,7 @@ bool IsSeen(Ref<Transform> element) {
   if (!element->GetGameObject()->ActiveInHierarchy()) return false;
   for (Ref<Transform> each = element; each; each = each->Parent()) {
     const auto group = each->GetComponent<CanvasGroup>();
-    if (group && group->alpha < kLeastAlpha) return false;
+    if (group && group->GetAlpha() < kLeastAlpha) return false;
   }
   return true;
 }

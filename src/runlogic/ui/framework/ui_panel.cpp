@@ -24,7 +24,7 @@ void UiPanel::Animate(bool show) {
   showSequence->SetTarget(this);
   if (animationKind == Fade) JoinFade(show, GameUtils::GetUiTweenConfig()->fadeDuration);
   if (animationKind == FadeAndScale) {
-    if (show) canvasGroup->alpha = 0;
+    if (show) canvasGroup->SetAlpha(0);
     JoinFade(show, GameUtils::GetUiTweenConfig()->scaleDuration);
   }
   if (animationKind != Fade) JoinScale(show);

@@ -160,10 +160,10 @@ TEST_F(Widgets, TheTooltipStackExplainsEachCollectedKeywordOnceWithTheKeywordsIt
   stack->OnKeywordTooltip(rows({dew}), false);
   EXPECT_THAT(shown(), ElementsAre("Moss", "Dew"));
   stack->OnCodexShown(true);
-  EXPECT_EQ(stack->canvasGroup->alpha, 0);
+  EXPECT_EQ(stack->canvasGroup->GetAlpha(), 0);
   EXPECT_THAT(shown(), ElementsAre("Moss", "Dew"));
   stack->OnCodexShown(false);
-  EXPECT_EQ(stack->canvasGroup->alpha, 1);
+  EXPECT_EQ(stack->canvasGroup->GetAlpha(), 1);
   stack->SetPinned(false);
   EXPECT_THAT(shown(), ElementsAre());
 

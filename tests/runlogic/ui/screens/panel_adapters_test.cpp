@@ -103,7 +103,7 @@ TEST_F(PanelAdapters, ThePointsThatAChangeBringsForwardGiveWayToTheCoinsFiveSeco
   const Ref<CounterFadeAdapter> counter = BuildCoinCounter(Canvas::CreateOnScreen("Coins"), true);
   counter->Init();
   RunFrame();
-  const auto showsCoins = [&] { return counter->mainGroup->alpha == 1 && counter->profileGroup->alpha == 0; };
+  const auto showsCoins = [&] { return counter->mainGroup->GetAlpha() == 1 && counter->profileGroup->GetAlpha() == 0; };
   EXPECT_TRUE(showsCoins());
 
   counter->ShowProfileGain();

@@ -31,7 +31,7 @@ void KeywordTooltipStack::RegisterCodexCallback() {
 }
 
 void KeywordTooltipStack::OnCodexShown(bool open) {
-  if (canvasGroup) canvasGroup->alpha = open ? 0 : 1;
+  if (canvasGroup) canvasGroup->SetAlpha(open ? 0 : 1);
 }
 
 void KeywordTooltipStack::Collect(const List<Ref<KeywordDefinition>>& rows) {

@@ -37,7 +37,7 @@ void CanvasGroupAlpha::SetAlpha(float newAlpha) {
 
 void CanvasGroupAlpha::Apply() {
   for (const auto& group : canvasGroups) {
-    if (group) group->alpha = alpha;
+    if (group) group->SetAlpha(alpha);
   }
 }
 

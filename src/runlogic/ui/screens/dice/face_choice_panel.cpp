@@ -44,7 +44,7 @@ void FaceChoiceButton::SetRaised(bool raised) {
   constexpr float kRaisedScale = 1.2f;
   constexpr float kSeconds = 0.2f;
   Tweens::Scale(CachedTransform(), raised ? kRaisedScale : 1, kSeconds);
-  canvas->sortingOrder = raised ? 1 : 0;
+  canvas->SetSortingOrder(raised ? 1 : 0);
 }
 
 void FaceChoiceButton::SetSelected(bool selected) {

@@ -49,7 +49,7 @@ void DieCard::Bind(Ref<Die> shown, DieCardHandler chosenHandler) {
 
 void DieCard::PlayFlipIn(float delay) {
   blank = false;
-  canvasGroup->alpha = 1;
+  canvasGroup->SetAlpha(1);
   SetFrontShown(true);
 
   StopFlip();

@@ -68,7 +68,7 @@ bool GoalIconCell::IsSpecialGlyph(char32_t glyph) { return kSpecialGlyphs.find(g
 void GoalPatternSection::Setup(Ref<GoalDefinition> goal) {
   pattern = goal->pattern;
   if (!pattern) return;
-  grid->columns = std::max(1, pattern->Columns());
+  grid->SetColumns(std::max(1, pattern->Columns()));
   RebuildCells();
 }
 

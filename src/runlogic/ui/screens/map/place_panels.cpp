@@ -87,7 +87,7 @@ void PlaceUnlockPanel::Dim() { SetListing(false); }
 void PlaceUnlockPanel::SetListing(bool listing) {
   HideEntries();
   if (header) header->SetActive(listing);
-  if (canvasGroup) canvasGroup->alpha = listing ? 1 : kDimmedAlpha;
+  if (canvasGroup) canvasGroup->SetAlpha(listing ? 1 : kDimmedAlpha);
 }
 
 }  // namespace pebblor

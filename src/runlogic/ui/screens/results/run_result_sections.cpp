@@ -43,11 +43,11 @@ void RunResultRelicRow::HideMarkers() {
 }
 
 void FadingIcon::Show(Ref<GearDefinition> gear) {
-  canvasGroup->alpha = 1;
+  canvasGroup->SetAlpha(1);
   image->sprite = PictureOf(gear);
 }
 
-void FadingIcon::Hide() { canvasGroup->alpha = 0; }
+void FadingIcon::Hide() { canvasGroup->SetAlpha(0); }
 
 CoroutineHandle RunResultSection::StartReveal() {
   return RevealOneByOne(shown, GameUtils::GetUiTweenConfig()->rowRevealInterval);

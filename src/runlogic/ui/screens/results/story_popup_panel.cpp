@@ -95,7 +95,7 @@ FloatCoroutine PartyIntroCard::Reveal() {
 
 void TextCardPanel::Show(Ref<EncounterTwist> row, Callback<void()> onShown) {
   SetActiveIfChanged(true);
-  canvasGroup->alpha = 0;
+  canvasGroup->SetAlpha(0);
   icon->sprite = AssetLibrary::Instance()->GetSpriteL(row->iconName);
   title->SetText(row->title);
   text->SetText(row->description);
@@ -111,7 +111,7 @@ void StoryPopupPanel::Show(const StoryPopupRequest& newRequest) {
   card->GetTransform()->SetAsFirstSibling();
   card->Setup({this, &StoryPopupPanel::OnCardReady}, request.kind);
   card->GetRectTransform()->SetSizeDelta({0, 0});
-  canvasGroup->alpha = 1;
+  canvasGroup->SetAlpha(1);
 }
 
 Ref<PartyIntroCard> StoryPopupPanel::CreateCard() {
@@ -121,7 +121,7 @@ Ref<PartyIntroCard> StoryPopupPanel::CreateCard() {
 
 void StoryPopupPanel::Hide() {
   cardReady = textCardStarted = textCardDone = false;
-  canvasGroup->alpha = 0;
+  canvasGroup->SetAlpha(0);
   textCard->SetActiveIfChanged(false);
 }
 

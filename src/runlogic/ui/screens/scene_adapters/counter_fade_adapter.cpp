@@ -32,8 +32,8 @@ void CounterFadeAdapter::Init() {
 void CounterFadeAdapter::SetView(bool main) {
   mainShown = main;
   if (!profileLabel) return;
-  mainGroup->alpha = main ? 1 : 0;
-  profileGroup->alpha = main ? 0 : 1;
+  mainGroup->SetAlpha(main ? 1 : 0);
+  profileGroup->SetAlpha(main ? 0 : 1);
 }
 
 void CounterFadeAdapter::ShowNumber(int value, Ref<FeedbackPlayer> feedback) {

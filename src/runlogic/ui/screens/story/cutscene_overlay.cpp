@@ -18,7 +18,7 @@ constexpr float kVanishSeconds = 0.5f;
 }  // namespace
 
 void CutsceneOverlay::Reset() {
-  canvasGroup->alpha = 1;
+  canvasGroup->SetAlpha(1);
   image->color = {0, 0, 0, 0};
   ShowCutsceneObjects(true);
 }
