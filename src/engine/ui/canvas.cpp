@@ -28,7 +28,7 @@ bool IsOn(const Component* component) { return component && component->IsEnabled
 
 bool StopsPointer(RectTransform& element) {
   const RectTransform::Roles& roles = element.GetRoles();
-  return (IsOn(roles.graphic) && roles.graphic->raycastTarget) || IsOn(roles.pointerHandler);
+  return (IsOn(roles.graphic) && roles.graphic->GetRaycastTarget()) || IsOn(roles.pointerHandler);
 }
 
 void NoteShownChanged(Component& component) {
@@ -42,6 +42,10 @@ bool IsClippedAway(const Rect& rect, const Placement& placement) {
 }
 
 }  // namespace
+
+void Graphic::SetRaycastTarget(bool stops) {
+  if (std::exchange(raycastTarget, stops) != stops) NoteShownChanged(*this);
+}
 
 void CanvasGroup::SetAlpha(float value) {
   if (std::exchange(alpha, value) != value) NoteShownChanged(*this);
@@ -121,6 +125,7 @@ void Canvas::OnDisable() {
   DrawSurface::OnDisable();
   drawList.Clear();
   shown.clear();
+  pointerTargets.clear();
   shownKnown = false;
 }
 
@@ -151,6 +156,7 @@ void Canvas::Gather() {
   shownKnown = true;
   shownAt = pose;
   shown.clear();
+  pointerTargets.clear();
   std::vector<Shown> lifted;
   Placement root;
   if (IsScreenSpace()) {
@@ -177,7 +183,11 @@ void Canvas::GatherElement(Shown entry, std::vector<Shown>& lifted) {
     entry.takesPointer = entry.takesPointer && roles.canvasGroup->GetBlocksRaycasts();
   }
   if (placement.alpha <= 0) return;
-  if (roles.graphic || roles.pointerHandler) shown.push_back(entry);
+  if (roles.graphic || roles.pointerHandler) {
+    // Whether it stops the pointer is known now: each of its parts tells of a change.
+    if (entry.takesPointer && StopsPointer(*entry.element)) pointerTargets.push_back(shown.size());
+    shown.push_back(entry);
+  }
   if (IsOn(roles.mask)) {
     const Rect bounds = placement.toCanvas.BoundsOf(entry.element->GetRect());
     placement.clip = placement.clip ? placement.clip->Intersection(bounds) : bounds;
@@ -215,12 +225,14 @@ const DrawList& Canvas::GetDrawList() {
 }
 
 std::optional<Canvas::Hit> Canvas::HitTest(Vec2 screenPoint) {
+  Gather();
+  if (pointerTargets.empty()) return std::nullopt;
   const std::optional<Vec2> point = IsScreenSpace() ? screenPoint : GetRectTransform()->ScreenToLocal(screenPoint);
   if (!point) return std::nullopt;
-  Gather();
-  for (auto entry = shown.rbegin(); entry != shown.rend(); ++entry) {
+  for (auto target = pointerTargets.rbegin(); target != pointerTargets.rend(); ++target) {
+    const Shown* entry = &shown[*target];
     const Placement& placement = entry->placement;
-    if (!entry->takesPointer || !entry->element || !StopsPointer(*entry->element)) continue;
+    if (!entry->element) continue;
     if (placement.clip && !placement.clip->Contains(*point)) continue;
     const std::optional<Vec2> local = placement.toCanvas.Invert(*point);
     if (!local || !entry->element->GetRect().Contains(*local)) continue;

@@ -78,6 +78,8 @@ class Canvas final : public DrawSurface {
 
   int sortingOrder = 0;
   std::vector<Shown> shown;
+  /// The places in `shown` of the elements that stop the pointer, so that a canvas with none needs no test at all.
+  std::vector<std::size_t> pointerTargets;
   /// Whether `shown` is up to date, and the pose of the canvas it was gathered at.
   bool shownKnown = false;
   Mat4 shownAt{1};

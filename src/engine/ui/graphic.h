@@ -20,9 +20,15 @@ class Graphic : public Component {
   /// Multiplies the colour. Controls show their state with it, which leaves `color` to the game.
   Color tint = Color::kWhite;
   /// Whether it stops the pointer.
-  bool raycastTarget = false;
+  bool GetRaycastTarget() const { return raycastTarget; }
+  void SetRaycastTarget(bool stops);
+
   /// Replaces the standard shader.
   Ref<Material> material;
+
+ protected:
+  // The canvas keeps the list of what stops the pointer, so a change must tell it.
+  bool raycastTarget = false;
 };
 
 }  // namespace pebblor

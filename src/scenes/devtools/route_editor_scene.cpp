@@ -88,7 +88,7 @@ Ref<Prefab> NodeViewPrefab(float size, Color color) {
 
 Ref<MapPathHandle> Handle(Ref<Transform> parent, std::string name, Color color) {
   const auto handle = ui::Box(parent, color, 6).Size(12, 12).Named(std::move(name));
-  handle->raycastTarget = true;
+  handle->SetRaycastTarget(true);
   return handle.Add<MapPathHandle>();
 }
 

@@ -210,7 +210,7 @@ Ref<StatusSlot> BuildStatusSlot(ui::Parent grid, float size) {
   const auto body = ui::Empty(plate).Fill();
   for (Color color : {theme::kGood, theme::kBad, theme::kTwilight}) {
     const auto frame = ui::Box(body, color, 14).Fill();
-    frame->raycastTarget = true;
+    frame->SetRaycastTarget(true);
     slot->frames.Add(frame.Get());
   }
   slot->icon = ui::Icon(body, size - 12).At(ui::Anchor::Center);
@@ -260,7 +260,7 @@ Ref<RelicViewList> BuildRelicViews(ui::Parent parent) {
   for (int i = 0; i < kRelicViews; ++i) {
     const auto place = ui::Empty(row, "Relic").Size(kSize, kSize);
     const auto view = place.Add<RelicView>();
-    ui::Box(place, theme::kDusk.WithAlpha(0.6f), theme::kRound).Fill()->raycastTarget = true;
+    ui::Box(place, theme::kDusk.WithAlpha(0.6f), theme::kRound).Fill()->SetRaycastTarget(true);
     view->glow = ui::Box(place, theme::kGold, theme::kRound).Fill(-4).Get();
     const auto icon = BuildRelicIcon(place, kSize).At(ui::Anchor::Center);
     view->icon = icon;
@@ -356,7 +356,7 @@ ui::Widget<CounterFadeAdapter> BuildCoinCounter(ui::Parent parent, bool withProf
   counter->profileLossFeedback = Punch(points, -0.2f);
   counter->mainGroup = coins.Fader();
   counter->profileGroup = points.Fader();
-  ui::Box(stack, Color::kWhite.WithAlpha(0)).Fill()->raycastTarget = true;
+  ui::Box(stack, Color::kWhite.WithAlpha(0)).Fill()->SetRaycastTarget(true);
   return counter;
 }
 

@@ -136,7 +136,7 @@ Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> s
   constexpr Vec2 kBelowTags{0, -82};
   const auto glow = ui::Layer(body, "Claim");
   // The glowing frame lets the pointer through to the card's words and keywords.
-  Frame(glow, theme::kGood, 10)->raycastTarget = false;
+  Frame(glow, theme::kGood, 10)->SetRaycastTarget(false);
   const auto call = ui::Chip(glow, theme::kGood).Named("Claim badge").At(ui::Anchor::Bottom, kBelowTags);
   slot->prompt = ui::Prompt(call, InputActionId::Submit);
   ui::Label(call, "ChallengeClaim", theme::kHeading).OneLine();

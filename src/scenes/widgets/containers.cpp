@@ -194,7 +194,7 @@ Widget<Image> NightSky(Parent parent) {
 
 Widget<Image> Box(Parent parent, Color color, float radius) {
   const Widget<Image> box = Ground(parent, "Box", color, {.radius = radius});
-  box->raycastTarget = false;
+  box->SetRaycastTarget(false);
   return box;
 }
 

@@ -73,7 +73,7 @@ TEST(ImmediateGui, APressOnAControlDoesNotReachTheInterfaceUnderIt) {
   const auto under = RectTransform::Create("Under", canvas->GetTransform());
   under->SetAnchors({0, 0}, {1, 1});
   under->SetSizeDelta({0, 0});
-  under->GetGameObject()->AddComponent<Image>()->raycastTarget = true;
+  under->GetGameObject()->AddComponent<Image>()->SetRaycastTarget(true);
   const auto handler = under->GetGameObject()->AddComponent<PressHandler>();
   const auto counter = GameObject::Create("Counter")->AddComponent<PressCounter>();
   RunFrames(2);

@@ -127,7 +127,8 @@ TEST_F(Layouts, AnInactivePanelCanBeFilledAndMeasuredAtOnce) {
 std::vector<Rect> Rects(Ref<RectTransform> element) {
   std::vector<Rect> rects{element->BoundsIn(nullptr)};
   for (const Ref<Transform>& child : element->Children()) {
-    if (child->GetGameObject()->ActiveSelf()) std::ranges::copy(Rects(child.As<RectTransform>()), std::back_inserter(rects));
+    if (child->GetGameObject()->ActiveSelf())
+      std::ranges::copy(Rects(child.As<RectTransform>()), std::back_inserter(rects));
   }
   return rects;
 }
