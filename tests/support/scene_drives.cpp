@@ -595,6 +595,7 @@ const std::map<std::string_view, void (*)(Checks&)>& Drives() {
       {"tunnel", &DriveTunnel},
       {"planets", &DrivePlanets},
       {"figures", &DriveFigures},
+      {"run-setup", &DriveRunSetup},
       {"compendium-1", &Compendium<1>},
       {"compendium-2", &Compendium<2>},
       {"compendium-3", &Compendium<3>},

@@ -50,6 +50,8 @@
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/presentation/props/selectable_scene_props.h"
+#include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/save_data.h"
@@ -674,6 +676,8 @@ void ScriptedPlayer::PlayFight(const FightView& fight) {
                static_cast<bool>(fight.held), EncounterController::Instance()->turn);
   }
   if (!dithers && ClaimGoal(fight)) return;
+  if (!dithers && UseConsumable(fight)) return;
+  if (!dithers && PressSceneProp()) return;
   if (!dithers && ThrowDie(fight)) return;
   EndTurn(fight);
 }
@@ -726,6 +730,66 @@ bool ScriptedPlayer::ThrowDie(const FightView& fight) {
     Wait(kThinkingPause);
     Click(cell->GetTransform());
   }
+  return true;
+}
+
+bool ScriptedPlayer::UseConsumable(const FightView& fight) {
+  // Now and then the player reaches for what it carries beside the board, and aims it at a die or a cell.
+  constexpr int kConsumableOdds = 4;
+  if (!fight.board || !fight.boardInView || fight.held) return false;
+  const List<Ref<SpriteBoardObject>> carried = fight.board->spriteObjects.Where([&](Ref<SpriteBoardObject> object) {
+    return object && !object->used && !object->removed && object->GetGameObject()->ActiveInHierarchy() &&
+           (style.gamepad || IsReachable(object));
+  });
+  if (carried.IsEmpty() || hands.Range(0, kConsumableOdds) != 0) return false;
+  const Ref<SpriteBoardObject> consumable = carried[hands.Range(0, carried.Count())];
+  const bool onDice = consumable->TargetsDice();
+  const List<Ref<Cell>> targets =
+      fight.board->cells.Where([&](Ref<Cell> cell) { return !onDice || static_cast<bool>(cell->occupant); });
+  if (targets.IsEmpty()) return false;
+  const Ref<Cell> cell = targets[hands.Range(0, targets.Count())];
+  if (Traces()) fmt::print(stderr, "  use {} on {}\n", PathOf(consumable->GetTransform()), cell->GetGameObject()->name);
+  if (style.gamepad) {
+    // The second button takes the focus to the consumables; once one is taken up, the focus goes onto the cells.
+    PressAction(static_cast<int>(InputActionId::Alternate));
+    if (!SteerFocusTo(consumable->GetTransform())) {
+      PressAction(static_cast<int>(InputActionId::Cancel));
+      return false;
+    }
+    PressAction(static_cast<int>(InputActionId::Submit));
+    Wait(kThinkingPause);
+    SteerFocusTo(cell->GetTransform());
+    PressAction(static_cast<int>(InputActionId::Submit));
+  } else {
+    Click(consumable->GetTransform());
+    Wait(kThinkingPause);
+    Click(onDice ? cell->occupant->GetTransform() : cell->GetTransform());
+  }
+  Wait(kAfterPress);
+  return true;
+}
+
+bool ScriptedPlayer::PressSceneProp() {
+  // The tokens that a destination's scene counts stand on props beside the board, which a curious player presses
+  // now and then to read what they are for.
+  constexpr int kPropOdds = 8;
+  List<Ref<Component>> buttons;
+  for (const Ref<SelectableScenePropA>& prop : FindObjectsOfType<SelectableScenePropA>()) buttons.Add(prop->button);
+  for (const Ref<SelectableScenePropB>& prop : FindObjectsOfType<SelectableScenePropB>()) buttons.Add(prop->button);
+  buttons = buttons.Where([&](Ref<Component> button) {
+    return button && button->GetGameObject()->ActiveInHierarchy() && (style.gamepad || IsReachable(button));
+  });
+  if (buttons.IsEmpty() || hands.Range(0, kPropOdds) != 0) return false;
+  const Ref<Component> button = buttons[hands.Range(0, buttons.Count())];
+  if (Traces()) fmt::print(stderr, "  press prop {}\n", PathOf(button->GetTransform()));
+  if (style.gamepad) {
+    // The scene's button hands the focus to its props.
+    PressAction(static_cast<int>(InputActionId::FocusScene));
+    PressAction(static_cast<int>(InputActionId::Submit));
+  } else {
+    Click(button->GetTransform());
+  }
+  Wait(kAfterPress);
   return true;
 }
 

@@ -137,6 +137,10 @@ class ScriptedPlayer {
   static std::optional<FightView> OpenFight();
   void PlayFight(const FightView& fight);
   bool ClaimGoal(const FightView& fight);
+  /// Uses one of the consumables beside the board, by seeded chance. False when it did not.
+  bool UseConsumable(const FightView& fight);
+  /// Presses one of the props of a destination's scene, by seeded chance. False when it did not.
+  bool PressSceneProp();
   bool ThrowDie(const FightView& fight);
   void EndTurn(const FightView& fight);
   /// Picks up a die that waits on a stand of its own, away from the lineup. False when there is none.

@@ -4,16 +4,21 @@
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/platform/hue_randomizer.h"
 #include "runlogic/presentation/planet/planet_showcase.h"
 #include "runlogic/presentation/props/sprite_cycle_prop.h"
 #include "runlogic/rules/dialogue_character.h"
 #include "runlogic/rules/objects/reactive_board_object.h"
+#include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/compendium/catalogue_tab.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
@@ -26,6 +31,9 @@
 #include "runlogic/ui/screens/compendium/places_tab.h"
 #include "runlogic/ui/screens/compendium/relic_tab.h"
 #include "runlogic/ui/screens/compendium/unlock_tab.h"
+#include "runlogic/ui/screens/run_setup/run_setup_screen.h"
+#include "runlogic/ui/screens/run_setup/run_start_panel.h"
+#include "scenes/scenes.h"
 #include "support/scene_drive_kit.h"
 #include "support/user_input.h"
 
@@ -194,6 +202,88 @@ void DriveFigures(Checks& checks) {
   checks.Expect(figures.Count() >= 9, "every dealer stands in the rows");
   checks.Expect(figures.All([](Ref<DialogueCharacter> figure) { return figure->GetGameObject()->ActiveInHierarchy(); }),
                 "every figure shows");
+}
+
+// The run set-up ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+/// The entry of an open list, by its caption.
+Ref<Button> ListEntry(std::string_view caption) {
+  const Ref<GameObject> list = GameObject::Find("Open list");
+  if (!list) return nullptr;
+  return FindObjectsOfType<Button>().Find([&](Ref<Button> button) {
+    const auto label = button->GetComponentInChildren<TextLabel>();
+    return button->GetGameObject()->ActiveInHierarchy() && button->GetTransform()->IsChildOf(list->GetTransform()) &&
+           label && label->GetText() == caption;
+  });
+}
+
+/// Opens the list and chooses its second entry.
+void ChooseSecond(Checks& checks, Ref<Dropdown> dropdown, std::string_view name) {
+  if (dropdown->Options().Count() < 2) return;
+  Click(dropdown);
+  Frames(2);
+  // The list goes away with the click that chooses.
+  const Ref<Button> entry = ListEntry(dropdown->Options()[1]);
+  const bool offered = static_cast<bool>(entry);
+  if (offered) Click(entry);
+  checks.Expect(offered && dropdown->Value() == 1, fmt::format("the {} list chooses its second entry", name));
+}
+
+}  // namespace
+
+void DriveRunSetup(Checks& checks) {
+  Ref<RunSetupOptions> options;
+  const bool shown = RunUntilTrue(
+      [&] { return (options = FindObjectOfType<RunSetupOptions>()) && IsReachable(options->modeDropdown); },
+      kMostLoadingSeconds);
+  checks.Expect(shown, "the set-up shows its choices");
+  if (!shown) return;
+  Frames(2);
+  const std::pair<Ref<Dropdown>, const char*> lists[] = {
+      {options->modeDropdown, "mode"},     {options->firstDropdown, "first"},    {options->secondDropdown, "second"},
+      {options->thirdDropdown, "third"},   {options->extraDropdownA, "extra A"}, {options->extraDropdownB, "extra B"},
+      {options->extraDropdownC, "extra C"}};
+  for (const auto& [dropdown, name] : lists) ChooseSecond(checks, dropdown, name);
+  Click(options->resetButton);
+  checks.Expect(std::ranges::all_of(lists, [](const auto& list) { return list.first->Value() == 0; }),
+                "Reset sets every choice back to its first entry");
+  Click(options->selectLastButton);
+  checks.Expect(options->extraDropdownA->Value() == 1 &&
+                    options->firstDropdown->Value() == options->firstDropdown->Options().Count() - 1,
+                "Highest chooses the last entry of each spare list");
+
+  // The run that a mode starts opens on a panel of its own, whose first button starts it.
+  Click(FindObjectOfType<RunSetupButtons>()->thirdButton);
+  Ref<RunStartPanel> start;
+  checks.Expect(RunUntilTrue(
+                    [&] {
+                      start = FindObjectOfType<RunStartPanel>();
+                      return Scenes::ActiveName() == scene_names::kRun && start && IsReachable(start->newRunButton);
+                    },
+                    kMostLoadingSeconds),
+                "the chosen mode opens the run on its start panel");
+  if (!start) return;
+  RunFor(1);
+  Click(start->newRunButton);
+  Frames(2);
+  checks.Expect(!FindObjectOfType<RunStartPanel>() && RunManager::Instance()->isActive,
+                "the start panel's first button starts the run and goes");
+
+  // Back in the set-up, its last button leads to the title.
+  LoadFirstScene(scene_names::kRunSetup);
+  const auto exit = [] {
+    return FindObjectsOfType<Button>().Find([](Ref<Button> button) {
+      const auto label = button->GetComponentInChildren<TextLabel>();
+      return button->GetGameObject()->ActiveInHierarchy() && label && label->GetText() == "Main menu";
+    });
+  };
+  checks.Expect(RunUntilTrue([&] { return exit() && IsReachable(exit()); }, kMostLoadingSeconds),
+                "the set-up shows its way out");
+  if (const Ref<Button> button = exit()) Click(button);
+  checks.Expect(RunUntilTrue([] { return Scenes::ActiveName() == scene_names::kMainMenu; }, kMostLoadingSeconds),
+                "its last button leads to the title");
 }
 
 }  // namespace pebblor

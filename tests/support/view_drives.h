@@ -4,8 +4,8 @@ namespace pebblor {
 
 class Checks;
 
-// The drives of the scenes that show one part of the game by itself: the book, the board, the world's views and the
-// figures. Each uses what the scene lets the hands do, once, and checks what it did.
+// The drives of the scenes that show one part of the game by itself: the book, the board, the world's views, the
+// figures and the run set-up. Each uses what the scene lets the hands do, once, and checks what it did.
 
 /// The compendium opened on a tab, from 1 (the index) to 9.
 void DriveCompendium(Checks& checks, int tab);
@@ -13,5 +13,7 @@ void DriveBoardShowcase(Checks& checks);
 void DriveTunnel(Checks& checks);
 void DrivePlanets(Checks& checks);
 void DriveFigures(Checks& checks);
+/// The set-up of a developer's run, the run's start panel that it leads to, and its way out.
+void DriveRunSetup(Checks& checks);
 
 }  // namespace pebblor
