@@ -58,6 +58,7 @@ void DieEntryCard::Setup(Ref<Die> shown) {
   ShowPicture(portrait, PictureOf(die->definition));
   classIcon->sprite = PictureOf(die->kind);
   classIcon->SetEnabled(die->kind != DieClass::None);
+  // A definition's name is the key of its assets; the card and the confirm label show the title a player knows.
   ShowText(nameText, die->definition->title);
   if (subtitleText) ShowText(subtitleText, die->definition->subtitle);
   if (die->gear) ShowPicture(gearIcon, PictureOf(die->gear->definition));
