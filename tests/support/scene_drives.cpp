@@ -333,6 +333,7 @@ void DriveRouteEditor(Checks& checks) {
 // The gallery ------------------------------------------------------------------------------------------------------
 
 void DriveGalleryControls(Checks& checks, Ref<Transform> tabs);
+void DrivePageButtons(Checks& checks, Ref<Transform> tabs);
 
 /// Each tab below the pages shows its own page, and rings itself alone.
 void DriveGallery(Checks& checks) {
@@ -371,6 +372,7 @@ void DriveGallery(Checks& checks) {
     checks.Expect(ringedAlone, fmt::format("tab {} alone shows its ring", tab + 1));
   }
   DriveGalleryControls(checks, row);
+  DrivePageButtons(checks, row);
 }
 
 /// The page of controls: each switch turns, the slider follows a drag, the list chooses, the field takes what is
@@ -421,6 +423,39 @@ void DriveGalleryControls(Checks& checks, Ref<Transform> tabs) {
     RunFor(kHalfHold);
     checks.Expect(hold->IsHolding(), "the hold button holds while it is held");
     ReleaseMouse();
+  }
+}
+
+/// Every other button that a page holds is pressed once, on every page: what it sets going must not fail, and the
+/// page stays.
+void DrivePageButtons(Checks& checks, Ref<Transform> tabs) {
+  constexpr int kMostPresses = 24;
+  constexpr float kAfterPress = 0.3f;
+  for (int tab = 0; tab < tabs->ChildCount(); ++tab) {
+    const Ref<GameObject> before = GameObject::Find("Page");
+    Click(tabs->GetChild(tab));
+    Ref<GameObject> page;
+    const bool built = RunUntilTrue(
+        [&] {
+          page = GameObject::Find("Page");
+          return page && page != before && page->GetTransform()->ChildCount() > 0;
+        },
+        kMostLoadingSeconds);
+    if (!built) continue;
+    RunFor(1);
+    const auto pressable = [&](Ref<Component> control) {
+      const bool kind = control.Is<UiButton>() || (control.Is<Button>() && !control->GetComponent<UiButton>());
+      return kind && control->GetGameObject()->ActiveInHierarchy() &&
+             control->GetTransform()->IsChildOf(page->GetTransform()) && IsReachable(control);
+    };
+    const List<Ref<Component>> buttons = FindObjectsOfType<Component>().Where(pressable);
+    for (int i = 0; i < std::min(buttons.Count(), kMostPresses); ++i) {
+      if (!buttons[i] || !IsReachable(buttons[i])) continue;
+      Click(buttons[i]);
+      RunFor(kAfterPress);
+    }
+    checks.Expect(GameObject::Find("Page") == page,
+                  fmt::format("page {} stays while its buttons are pressed", tab + 1));
   }
 }
 

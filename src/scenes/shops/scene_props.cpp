@@ -250,7 +250,10 @@ class ScenePropsPage final : public Component {
       if (found == rows.end()) continue;
       const Ref<ItemSlotProp> slot = BuildItemSlotProp(row);
       slot->Colorize();
-      slot->Bind(RelicInventory::Instance()->Add((*found)->key, true));
+      // The run's managers outlive the page, so a page shown again finds its relics already held.
+      const auto relics = RelicInventory::Instance();
+      const Ref<Relic> held = relics->FindHeld((*found)->key);
+      slot->Bind(held ? held : relics->Add((*found)->key, true));
       slot->onClick = {slot, [slot] { slot->PlayTrigger(slot->Item()); }};
       // The last one stands for a relic that the player cannot have now.
       if (tier == kTiers) slot->SetAvailable(slot->Item(), false);
