@@ -26,6 +26,8 @@ bool SummonedDie::LeaveInstead() {
 }
 
 bool DieKind078::CanPostReactToRoll(Ref<RollAction> roll) {
+  // A minion that has left keeps its cell until the queue drains, and a body that has left cancels what it accepts,
+  // so without this test the throw beside it would be cancelled for every die that answers it later.
   return IsOthersThrow(roll) && IsBeside(roll->targetCell) && master && master->level == 2 &&
          !actor->stateFlags.removed;
 }
