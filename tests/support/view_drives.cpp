@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
@@ -87,6 +88,19 @@ void ChooseEntries(Checks& checks, Ref<Tab> tab, const List<Ref<Entry>>& entries
   checks.Expect(chosen > 0, "the tab shows an entry that can be clicked");
 }
 
+/// A strip's right arrow moves it on, and its left arrow back.
+void ScrollStrip(Checks& checks, Ref<ScrollView> view, Ref<GameObject> left, Ref<GameObject> right) {
+  constexpr float kScrollSeconds = 0.5f;
+  const float start = view->NormalizedPosition().x;
+  if (right->ActiveInHierarchy()) Click(right);
+  RunFor(kScrollSeconds);
+  const float moved = view->NormalizedPosition().x;
+  checks.Expect(moved > start, "a click on the strip's right arrow moves it on");
+  if (left->ActiveInHierarchy()) Click(left);
+  RunFor(kScrollSeconds);
+  checks.Expect(view->NormalizedPosition().x < moved, "and one on its left arrow moves it back");
+}
+
 /// The index's buttons each open their tab, whose back button leads to the index again; the index's own closes the
 /// book.
 void DriveIndex(Checks& checks, Ref<CompendiumMenu> menu) {
@@ -127,6 +141,14 @@ void DriveCompendium(Checks& checks, int tab) {
   if (const auto places = shown.As<CompendiumPlacesTab>()) ChooseEntries(checks, places, places->entries);
   if (const auto events = shown.As<CompendiumEventTab>()) ChooseEntries(checks, events, events->entries);
   if (const auto unlocks = shown.As<CompendiumUnlockTab>()) ChooseEntries(checks, unlocks, unlocks->entries);
+  if (const auto milestones = shown.As<CompendiumMilestoneTab>()) {
+    const Ref<MilestoneTrack> track = milestones->track;
+    ScrollStrip(checks, track->scrollView, track->leftArrow, track->rightArrow);
+  }
+  if (const auto keywords = shown.As<CompendiumKeywordTab>()) {
+    const Ref<KeywordCatalogueList> list = keywords->keywordList;
+    ScrollStrip(checks, list->scrollView, list->leftArrow, list->rightArrow);
+  }
   Click(shown->backButton);
   RunFor(kSettleSeconds);
   checks.Expect(Shows(menu, menu->indexTab), "the back button leads to the index");
