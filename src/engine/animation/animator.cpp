@@ -41,6 +41,7 @@ void Animator::AddTransition(std::string_view from, std::string_view to, std::ve
   const auto place = std::find_if(transitions.begin(), transitions.end(),
                                   [&](const Transition& other) { return transition.from < 0 && other.from >= 0; });
   transitions.insert(place, std::move(transition));
+  settled = false;
 }
 
 void Animator::AddTransition(std::string_view from, std::string_view to, When condition) {
@@ -59,7 +60,12 @@ void Animator::SetDefault(std::string_view parameter, float value) {
   SetFloat(parameter, value);
 }
 
-void Animator::SetFloat(std::string_view name, float value) { Store(parameters, name, value); }
+void Animator::SetFloat(std::string_view name, float value) {
+  const auto found = FindByName(parameters, name);
+  if (found != parameters.end() && found->value == value) return;
+  Store(parameters, name, value);
+  settled = false;
+}
 
 float Animator::GetFloat(std::string_view name, float fallback) const {
   const auto found = FindByName(parameters, name);
@@ -119,6 +125,7 @@ void Animator::OnDisable() {
   ActiveList<Animator>::Remove(this);
   if (!IsEnabled()) return;
   parameters = defaults;
+  settled = false;
   if (!states.empty()) Enter(0, 0);
 }
 
@@ -155,6 +162,7 @@ bool Animator::CanTake(const Transition& transition) const {
 }
 
 bool Animator::TakeTransition() {
+  if (settled) return false;
   for (const Transition& transition : transitions) {
     if (!CanTake(transition)) continue;
     for (const When& condition : transition.conditions) {
@@ -163,6 +171,7 @@ bool Animator::TakeTransition() {
     Enter(transition.to, 0);
     return true;
   }
+  settled = true;
   return false;
 }
 
@@ -171,6 +180,7 @@ void Animator::Enter(int state, float startTime) {
   current = state;
   time = startTime;
   passes = 0;
+  settled = false;
   nextEvent = std::count_if(events.begin(), events.end(), [&](const auto& event) { return event.time < startTime; });
   ++entries;
 }
@@ -189,6 +199,7 @@ float Animator::PlayClip(float seconds) {
   if (!PlayUntil(ends ? length : reached) || !ends) return 0;
 
   ++passes;
+  settled = false;
   if (loops) {
     time = 0;
     nextEvent = 0;

@@ -128,6 +128,9 @@ class Animator : public Component {
   std::size_t nextEvent = 0;
   /// Counts every entry into a state, so that an update notices when an event has changed it.
   int entries = 0;
+  /// No transition could be taken at the last try, and neither the state, nor its passes, nor a parameter has changed
+  /// since, so none can be taken now. Every animator tries in every frame.
+  bool settled = false;
   bool running = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <cstdint>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -30,6 +31,9 @@ struct TypeMatches {
   /// The count of burials when the destroyed were last dropped from `found`.
   std::uint64_t burialsSeen = 0;
   List<WeakRef<Component>> found;
+  /// The test's answer for each class of component met so far. A test looks at the class alone, and a search would
+  /// otherwise cast every new component to every type that has ever been searched for.
+  std::unordered_map<const std::type_info*, bool> answers;
 };
 
 struct WorldState {
@@ -78,7 +82,11 @@ void CatchUp(TypeMatches& matches, TypeTest isOfType) {
   const List<Ref<Component>>& all = world->components;
   for (; matches.scanned < all.Count(); ++matches.scanned) {
     const Ref<Component>& component = all[matches.scanned];
-    if (component && isOfType(component.Get())) matches.found.Add(component);
+    if (!component) continue;
+    const Component& found = *component;
+    const auto [answer, isNew] = matches.answers.try_emplace(&typeid(found), false);
+    if (isNew) answer->second = isOfType(&found);
+    if (answer->second) matches.found.Add(component);
   }
 }
 

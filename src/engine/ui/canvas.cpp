@@ -157,25 +157,25 @@ void Canvas::Gather() {
   shownAt = pose;
   shown.clear();
   pointerTargets.clear();
-  std::vector<Shown> lifted;
+  std::vector<Reached> lifted;
   Placement root;
   if (IsScreenSpace()) {
     root.toCanvas = Flattened(pose);
     root.clip = root.toCanvas.BoundsOf(GetRectTransform()->GetRect());
   }
-  GatherElement({GetRectTransform(), root, true}, lifted);
+  GatherElement({GetRectTransform().Get(), root, true}, lifted);
   while (!lifted.empty()) {
-    const auto lowest = std::min_element(lifted.begin(), lifted.end(), [](const Shown& a, const Shown& b) {
+    const auto lowest = std::min_element(lifted.begin(), lifted.end(), [](const Reached& a, const Reached& b) {
       return a.element->GetRoles().canvas->sortingOrder < b.element->GetRoles().canvas->sortingOrder;
     });
-    Shown next = *lowest;
+    Reached next = *lowest;
     next.placement.clip = root.clip;
     lifted.erase(lowest);
     GatherElement(next, lifted);
   }
 }
 
-void Canvas::GatherElement(Shown entry, std::vector<Shown>& lifted) {
+void Canvas::GatherElement(Reached entry, std::vector<Reached>& lifted) {
   const RectTransform::Roles& roles = entry.element->GetRoles();
   Placement& placement = entry.placement;
   if (IsOn(roles.canvasGroup)) {
@@ -186,7 +186,7 @@ void Canvas::GatherElement(Shown entry, std::vector<Shown>& lifted) {
   if (roles.graphic || roles.pointerHandler) {
     // Whether it stops the pointer is known now: each of its parts tells of a change.
     if (entry.takesPointer && StopsPointer(*entry.element)) pointerTargets.push_back(shown.size());
-    shown.push_back(entry);
+    shown.push_back({entry.element, entry.placement, entry.takesPointer});
   }
   if (IsOn(roles.mask)) {
     const Rect bounds = placement.toCanvas.BoundsOf(entry.element->GetRect());
@@ -194,7 +194,7 @@ void Canvas::GatherElement(Shown entry, std::vector<Shown>& lifted) {
   }
 
   for (const Ref<Transform>& child : entry.element->Children()) {
-    Shown below = entry;
+    Reached below = entry;
     RectTransform* element = RectTransform::Cast(child.Get());
     if (!element || !child->GetGameObject()->ActiveSelf()) continue;
     below.element = element;

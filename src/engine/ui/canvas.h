@@ -67,13 +67,19 @@ class Canvas final : public DrawSurface {
     Placement placement;
     bool takesPointer;
   };
+  /// The same on the way down, where nothing is destroyed.
+  struct Reached {
+    RectTransform* element;
+    Placement placement;
+    bool takesPointer;
+  };
 
   bool IsRoot() const;
   void Refresh();
   void FitToScreen();
   /// Gathers the elements anew if anything below has changed since the last time.
   void Gather();
-  void GatherElement(Shown entry, std::vector<Shown>& lifted);
+  void GatherElement(Reached entry, std::vector<Reached>& lifted);
   std::optional<Hit> HitTest(Vec2 screenPoint);
 
   int sortingOrder = 0;

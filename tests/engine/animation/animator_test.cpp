@@ -35,6 +35,24 @@ TEST_F(Animating, ATriggerActsAtTheNextUpdateAndALongFrameSkipsNothing) {
   EXPECT_TRUE(animator->IsInState("Idle"));
 }
 
+TEST_F(Animating, AStateGivesWayAsSoonAsItCanAfterQuietFrames) {
+  animator->SetTrigger("Hop");
+  RunFrame(0.03f);
+  RunFrame(0.03f);
+  EXPECT_TRUE(animator->IsInState("Hop"));
+  RunFrame(0.06f);
+  EXPECT_EQ(said, "0ab");
+  EXPECT_TRUE(animator->IsInState("Idle"));
+
+  // Entered from outside after a quiet while, a state still tries its ways out.
+  animator->AddState("Rest", Slide());
+  animator->AddTransition("Rest", "Idle", When::Bool("Awake", false));
+  RunFrames(2);
+  animator->Play("Rest");
+  RunFrame();
+  EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
 TEST_F(Animating, ALoopFiresOnEveryPassAtItsSpeedUntilItsConditionFails) {
   animator->AddState("Spin", Slide().Loop().At(0.05f, Say("x"))).speedParameter = "Haste";
   animator->AddTransition(Animator::kAnyState, "Spin", When::Bool("Spinning", true));
