@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/error.h"
 #include "engine/core/reset.h"
 
 namespace pebblor {
@@ -180,11 +181,13 @@ void GridLayout::SetCellSize(Vec2 size) {
 }
 
 const LayoutGroup::Children& LayoutGroup::LaidOutChildren() const {
-  std::optional<Children>& kept = RectTransform::Cast(GetTransform().Get())->KeptByLayout().laidOutChildren;
+  RectTransform* element = RectTransform::Cast(GetTransform().Get());
+  if (!element) throw Error("A layout group works only on an interface element: " + Name());
+  std::optional<Children>& kept = element->KeptByLayout().laidOutChildren;
   if (!kept) {
     kept.emplace();
-    for (const Ref<Transform>& child : GetTransform()->Children()) {
-      if (RectTransform* element = LaidOut(child)) kept->push_back(element);
+    for (const Ref<Transform>& child : element->Children()) {
+      if (RectTransform* placed = LaidOut(child)) kept->push_back(placed);
     }
   }
   return *kept;
