@@ -37,7 +37,7 @@ void ShowText(Ref<TextLabel> label, std::string text) {
 
 void ShowGearCategory(Ref<Image> badge, GearCategory category) {
   ShowPicture(badge, AssetLibrary::Instance()->GetSpriteE(EnumName(category)));
-  badge->color = GameUtils::GetColorPalette()->GetCategoryColor(category);
+  TintKeepingAlpha(badge, GameUtils::GetColorPalette()->GetCategoryColor(category));
 }
 
 void TintKeepingAlpha(Ref<Graphic> graphic, Color color) { graphic->color = color.WithAlpha(graphic->color.a); }

@@ -112,6 +112,12 @@ TEST_F(Codex, AnUnlockedTwistOpensTheListAndIsChosenFirst) {
   ShowBook("the-orrery", AssetKind::SceneB, 0, false, /*counter=*/1);
   EXPECT_EQ(Listed().First(), Twists);
   EXPECT_EQ(codex->codexPanel->CurrentEntry()->Category(), Twists);
+
+  // The hearth's short list has no line for the twists, yet its book opens on them too.
+  ShowBook("hearthstone", AssetKind::SceneC, 0, false, /*counter=*/1);
+  EXPECT_EQ(Listed(), (List<CodexCategory>{Place, Briefing}));
+  EXPECT_TRUE(codex->codexPanel->twistPage->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(codex->codexPanel->articlePage->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(Codex, TheArrowsStopAtBothEnds) {

@@ -1,8 +1,11 @@
 #include "runlogic/presentation/props/panel_adapters.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/actor/battle_character.h"
+#include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/events/run_event_table.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/presentation/props/character_slot.h"
 #include "runlogic/presentation/props/die_request_panel.h"
 #include "runlogic/run/inventories/dice_inventory.h"
@@ -73,6 +76,15 @@ TEST_F(PanelAdapters, SettingALineupCardsStatePicksItWithTheTabKeptOnlyWhenUnset
   slot->SetCardState(true);
   slot->SetCardState(false);
   EXPECT_EQ(keptTab, (List<bool>{false, true}));
+}
+
+TEST_F(PanelAdapters, AnUpgradePipTakesItsPaletteColourButKeepsItsOwnAlpha) {
+  const Ref<DieSummaryCard> card = BuildDieSummaryCard(ui::Card(Canvas::CreateOnScreen("Card")));
+  const Ref<UpgradePip> pip = card->pips->pips[0];
+  constexpr float kFaded = 0.5f;
+  pip->image->color = Color::kWhite.WithAlpha(kFaded);
+  pip->Show(DieShowing("PlainDew")->definition, 1, /*current=*/true);
+  EXPECT_EQ(pip->image->color, GameUtils::GetColorPalette()->pipCurrentColor.WithAlpha(kFaded));
 }
 
 TEST_F(PanelAdapters, TheDieRequestPanelFollowsTheInventorysRequestsOnlyWhileEnabled) {

@@ -18,6 +18,7 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/location_counters.h"
+#include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/scenes/gauge_scene_controller.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
@@ -58,8 +59,8 @@ void CodexEntryButton::Fill(Ref<PlaceDefinition> place, CodexCategory shown, int
 void CodexEntryButton::SetHighlighted(bool on) {
   const Ref<ColorPalette> palette = GameUtils::GetColorPalette();
   highlight->SetEnabled(on);
-  label->color = on ? palette->codexEntryLabelSelectedColor : palette->codexEntryLabelColor;
-  frame->color = on ? palette->codexEntryFrameSelectedColor : palette->codexEntryFrameColor;
+  TintKeepingAlpha(label, on ? palette->codexEntryLabelSelectedColor : palette->codexEntryLabelColor);
+  TintKeepingAlpha(frame, on ? palette->codexEntryFrameSelectedColor : palette->codexEntryFrameColor);
 }
 
 void CodexEntryButton::Shrink() { GetTransform()->SetLocalScale(Vec3(kSmallScale)); }
@@ -139,8 +140,8 @@ void CodexPanel::ResetEntries() {
     entry->SetActiveIfChanged(false);
     entry->ResetScale();
     entry->highlight->SetEnabled(false);
-    entry->label->color = palette->codexEntryLabelColor;
-    entry->frame->color = palette->codexEntryFrameColor;
+    TintKeepingAlpha(entry->label, palette->codexEntryLabelColor);
+    TintKeepingAlpha(entry->frame, palette->codexEntryFrameColor);
   }
   currentEntry = nullptr;
 }
@@ -192,7 +193,8 @@ void CodexPanel::BuildEntries(Ref<PlaceDefinition> shown, int kind) {
   selection->SetItems(items);
   // A place of no known kind lists nothing, so nothing is chosen.
   if (items.IsEmpty()) return;
-  ChooseEntry(entries[0], entries[0]->Category());
+  // A book opens on the place's twists once there are any, also where its list has no line of their own.
+  ChooseEntry(entries[0], counter >= 1 ? Twists : Place);
 }
 
 Ref<CodexEntryButton> CodexPanel::FindEntry(CodexCategory category) const {

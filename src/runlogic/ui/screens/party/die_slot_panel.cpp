@@ -11,6 +11,7 @@
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/screens/die_info/die_keywords.h"
 #include "runlogic/ui/screens/shop/price_tag.h"
 
@@ -76,14 +77,11 @@ void DieSlotPanel::TintAtRest() {
 }
 
 void DieSlotPanel::Tint(Color graphicColor, Color textColor) {
-  for (const auto& graphic : tintedGraphics) graphic->color = graphicColor;
-  for (const auto& text : tintedTexts) text->color = textColor;
+  for (const auto& graphic : tintedGraphics) TintKeepingAlpha(graphic, graphicColor);
+  for (const auto& text : tintedTexts) TintKeepingAlpha(text, textColor);
 }
 
-void DieSlotPanel::SetExtraShown(bool shown) {
-  ShowIfPresent(extraObject, shown);
-  PlayEffect(sounds::kCard);
-}
+void DieSlotPanel::SetExtraShown(bool shown) { ShowIfPresent(extraObject, shown); }
 
 void DieSlotPanel::PlayDenyFeedback() { denyFeedback->Play(); }
 

@@ -26,9 +26,9 @@ void UpgradePip::Show(Ref<DieDefinition> definition, int level, bool current) {
   SetActiveIfChanged(true);
   image->sprite = AssetLibrary::Instance()->GetSpriteForNumber(level);
   const auto palette = GameUtils::GetColorPalette();
-  image->color = !current    ? palette->pipOtherColor
-                 : level < 0 ? palette->pipCurrentSpecialColor
-                             : palette->pipCurrentColor;
+  TintKeepingAlpha(image, !current    ? palette->pipOtherColor
+                          : level < 0 ? palette->pipCurrentSpecialColor
+                                      : palette->pipCurrentColor);
 }
 
 void UpgradePip::Click() {

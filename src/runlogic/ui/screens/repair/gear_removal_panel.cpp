@@ -39,6 +39,7 @@ void GearRemovalRow::Setup(Ref<Gear> worn) {
 
 void GearRemovalRow::Display(Ref<GearDefinition> gearRow, Ref<DieDefinition> dieRow) {
   gearIcon->sprite = PictureOf(gearRow);
+  // A definition's name is the key of its assets; the row shows the title a player knows.
   dieNameText->SetText(dieRow->title);
 }
 

@@ -11,6 +11,7 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 
 namespace pebblor {
@@ -39,7 +40,7 @@ void DieOptionRow::ShowPips(int lit) {
   const auto palette = GameUtils::GetColorPalette();
   for (int i = 0; i < pips.Count(); ++i) {
     pips[i]->SetEnabled(true);
-    pips[i]->color = i < lit ? palette->optionSpecialTint : palette->optionPipOffColor;
+    TintKeepingAlpha(pips[i], i < lit ? palette->optionSpecialTint : palette->optionPipOffColor);
   }
 }
 
@@ -54,14 +55,18 @@ void DieOptionRow::Clear() {
 
 void DieOptionRow::SetTint(bool special) {
   for (int i = 0; i < tintGraphics.Count(); ++i) {
-    tintGraphics[i]->color = special ? GameUtils::GetColorPalette()->optionSpecialTint : tintColours[i];
+    if (special) {
+      TintKeepingAlpha(tintGraphics[i], GameUtils::GetColorPalette()->optionSpecialTint);
+    } else {
+      tintGraphics[i]->color = tintColours[i];
+    }
   }
 }
 
 void DieOptionRow::ShowWithDie(Ref<Die> shown, Ref<DieDefinition> definition, const DieOption& option, bool special) {
   const auto palette = GameUtils::GetColorPalette();
-  titleText->color = special ? palette->optionTitleSpecialColor : palette->optionTitleColor;
-  icon->color = special ? palette->optionIconSpecialColor : palette->optionIconColor;
+  TintKeepingAlpha(titleText, special ? palette->optionTitleSpecialColor : palette->optionTitleColor);
+  TintKeepingAlpha(icon, special ? palette->optionIconSpecialColor : palette->optionIconColor);
   SetTint(special);
   icon->sprite = AssetLibrary::Instance()->GetSpriteH((shown ? shown->definition : definition)->name, option.variant);
   icon->SetEnabled(static_cast<bool>(icon->sprite));
