@@ -2,11 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "support/user_input.h"
@@ -68,6 +70,31 @@ void CheckWords(List<std::string>& faults, Vec2 point, std::string_view part, Re
   }
 }
 
+/// An arrow at a challenge whose goal is not met leaves the player guessing unless words say what to do, and those
+/// words must be on the screen and cover no others.
+void CheckCaption(List<std::string>& faults, const WorldMarker& marker, Ref<Transform> target) {
+  const auto challenge = target ? target->GetComponent<EntryEventView>() : nullptr;
+  if (!challenge || challenge->goalMet) return;
+  const Ref<RectTransform> frame = marker.captionFrame;
+  if (!frame || !IsSeen(frame)) {
+    faults.Add(fmt::format("the arrow at the challenge {} says nothing of what to do", NameOf(target)));
+    return;
+  }
+  const ScreenBox box = BoxOf(*frame);
+  const Vec2 screen(Screen::Width(), Screen::Height());
+  if (box.low.x < 0 || box.low.y < 0 || box.high.x > screen.x || box.high.y > screen.y) {
+    faults.Add("the arrow's words run off the screen");
+  }
+  for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+    const Ref<Transform> place = label->GetTransform();
+    if (label->GetText().empty() || IsWithin(place, frame) || !IsSeen(place)) continue;
+    const auto element = place.As<RectTransform>();
+    if (element && box.Overlaps(BoxOf(*element))) {
+      faults.Add(fmt::format("the arrow's words lie over the words \"{}\"", label->GetText()));
+    }
+  }
+}
+
 }  // namespace
 
 List<std::string> LessonLayoutFaults() {
@@ -83,6 +110,7 @@ List<std::string> LessonLayoutFaults() {
                            point.x, point.y, NameOf(target), box.low.x, box.low.y, box.high.x, box.high.y));
   }
   CheckWords(faults, point, "point", target, marker->GetTransform());
+  CheckCaption(faults, *marker, target);
   if (marker->arrow && marker->arrow->ChildCount() > 0) {
     CheckWords(faults, ScreenPointOf(marker->arrow->GetChild(0)), "head", target, marker->GetTransform());
   }

@@ -39,6 +39,10 @@ constexpr int kSlideCell = 1;
 constexpr int kSecondCell = 7;
 constexpr int kThirdCell = 4;
 
+/// What the arrow at a challenge whose goal is not met yet asks of the player, by mouse and by pad.
+constexpr std::string_view kReadChallengeKey = "MarkerReadChallenge";
+constexpr std::string_view kReadChallengePadKey = "MarkerReadChallenge_pad";
+
 /// The first die of the party of that kind, or none.
 Ref<Die> PartyDie(std::string_view kind) {
   return DiceInventory::Instance()->party.Find([kind](const auto& die) { return die->Key() == kind; });
@@ -115,12 +119,15 @@ FloatCoroutine RunTutorial::EntryViewMarker(int index) {
   if (index >= entryViews.Count()) co_return;
   const auto view = entryViews[index];
   const Vec2 offset = index == 0 ? Vec2{-33, 122} : Vec2{-66, 93.68f};
-  co_yield Await(guided_step::AwaitTargetUse(Point({.target = view->GetTransform(),
-                                                    .offset = offset,
-                                                    .angle = 90,
-                                                    .expected = view,
-                                                    .allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup},
-                                                    .navigation = true})));
+  const auto marker = Point({.target = view->GetTransform(),
+                             .offset = offset,
+                             .angle = 90,
+                             .expected = view,
+                             .allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup},
+                             .navigation = true});
+  // A met card says "Claim" on its badge; of any other the arrow alone does not tell what to do.
+  if (marker && !view->goalMet) marker->SetCaption(GamepadActive() ? kReadChallengePadKey : kReadChallengeKey);
+  co_yield Await(guided_step::AwaitTargetUse(marker));
 }
 
 FloatCoroutine RunTutorial::GamepadDieMarker(Ref<Die> die) {

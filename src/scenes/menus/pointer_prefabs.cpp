@@ -57,6 +57,10 @@ Ref<WorldMarker> BuildWorldMarker(ui::Parent parent) {
       WorldMarker::kPulseState,
       AnimationClip(kPulseSeconds).Scale(tip, {{0, 1}, {kPulseSeconds / 3, kPulseScale}, {kPulseSeconds, 1}}), "Still");
   marker->prompt = ui::Prompt(root, InputActionId::Submit).At(ui::Anchor::Center, {theme::kIcon, theme::kIcon});
+  const auto caption =
+      ui::Chip(root, theme::kCream).OnCream().Named("Caption").At(ui::Anchor::Center).Pivot({0.5f, 1}).Hidden();
+  marker->captionFrame = caption;
+  marker->caption = ui::Label(caption, {}, theme::kStrong).OneLine();
   return marker;
 }
 

@@ -8,12 +8,15 @@
 #include "engine/ui/rect_transform.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 
 namespace pebblor {
 namespace {
 
 /// An element's own coordinates start at its pivot.
 constexpr Vec2 kPivot{0, 0};
+/// The caption keeps this far under its element, in the layer's units, clear of the tags that hang from a card.
+constexpr float kCaptionGap = 48;
 
 }  // namespace
 
@@ -56,8 +59,30 @@ void WorldMarker::Follow(Ref<Transform> newTarget, Ref<Transform> container, Vec
 }
 
 void WorldMarker::UpdatePosition() {
-  markerRect->SetAnchoredPosition(TargetPlace() + offset);
+  const Vec2 place = TargetPlace() + offset;
+  markerRect->SetAnchoredPosition(place);
   arrow->SetLocalEulerAngles({0, 0, arrowAngle});
+  if (captionFrame && captionFrame->GetGameObject()->ActiveSelf()) {
+    captionFrame->SetAnchoredPosition(CaptionPlace() - place);
+  }
+}
+
+void WorldMarker::SetCaption(std::string_view key) {
+  if (!captionFrame || !caption) return;
+  captionFrame->GetGameObject()->SetActive(!key.empty());
+  if (key.empty()) return;
+  caption->SetKey(key);
+  if (target) UpdatePosition();
+}
+
+Vec2 WorldMarker::CaptionPlace() const {
+  const Ref<RectTransform> element = target.As<RectTransform>();
+  if (!element) return TargetPlace() - Vec2(0, kCaptionGap);
+  const Rect rect = element->GetRect();
+  const Vec2 bottom{rect.Center().x, std::min(rect.Min().y, rect.Max().y)};
+  const std::optional<Vec2> local = canvasRect->ScreenToLocal(element->LocalToScreen(bottom));
+  const Vec2 place = local ? *local - canvasRect->GetRect().Center() : Vec2(0, 0);
+  return place - Vec2(0, kCaptionGap);
 }
 
 Vec2 WorldMarker::TargetPlace() const {

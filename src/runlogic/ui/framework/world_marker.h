@@ -7,6 +7,7 @@ namespace pebblor {
 class Animator;
 class Camera;
 class GamepadPrompt;
+class LocalizedLabel;
 
 /// The tutorials' pointer. While it exists it is the game manager's tutorial target, and only what it expects is
 /// usable.
@@ -29,6 +30,8 @@ class WorldMarker : public UiPanel {
   void SetPromptAction(InputActionId id);
   /// Only checks that the marker has a prompt.
   void RefreshPrompt() const;
+  /// Says in words, just under the marked element, what the player is to do with it. An empty key says nothing.
+  void SetCaption(std::string_view key);
   void ShowMarker() { SetShown(true); }
   void HideArrow();
 
@@ -47,6 +50,9 @@ class WorldMarker : public UiPanel {
   /// Plays the pulse; a marker without one does not pulse.
   Ref<Animator> pulseAnimator;
   Ref<GamepadPrompt> prompt;
+  /// The caption's chip, its top edge at its pivot, and its words; a marker without them shows no caption.
+  Ref<RectTransform> captionFrame;
+  Ref<LocalizedLabel> caption;
   Ref<Object> expectedElement;
   Ref<Object> expectedObject;
 
@@ -54,6 +60,8 @@ class WorldMarker : public UiPanel {
   void Follow(Ref<Transform> newTarget, Ref<Transform> container, Vec2 newOffset, float angle);
   /// Where the target shows, in the marker's layer.
   Vec2 TargetPlace() const;
+  /// Where the caption's top stands in the marker's layer: under the marked element's bottom edge.
+  Vec2 CaptionPlace() const;
 
   Ref<Camera> viewCamera;
   Ref<Transform> target;
