@@ -218,6 +218,9 @@ void BoardPointerController::OnCellSubmitted(Ref<Cell> cell) {
     lineup->RequestRoundAdvance();
     heldDie->TryMoveToCell(cell);
     DropHeld();
+    // The sheet of a die on its way says nothing of what is in hand. It goes even while a lesson keeps the cross from
+    // being pressed, for it is the game and not the player that puts it away here.
+    dieInfo->CloseNow();
     if (focusGroup) focusGroup->DeselectAll();
     focusGroup = nullptr;
   }
@@ -261,6 +264,7 @@ void BoardPointerController::ToggleSheetOutsideFight(Ref<Die> die) {
     return;
   }
   pinnedDie = die;
+  sheetFollowsPointer = false;
   dieInfo->ShowDie(die);
   dieInfo->Open(true);
 }
@@ -281,11 +285,21 @@ void BoardPointerController::OnLineupDieFocused(Ref<Die> die, Ref<DieActor> acto
   if (const auto navigator = Navigator(); navigator && navigator->CurrentScreen() != Ref<UiScreen>(this)) return;
   // A sheet that a click opened stays while the pointer passes on.
   if (!die) {
-    if (!IsSheetPinned()) dieInfo->Close();
+    // A sheet that the pointer brought up goes with it, also while a lesson refuses the player's own presses on the
+    // cross: otherwise a die that lands under the pointer after its throw leaves its sheet open for the rest of the
+    // lesson. A sheet that a pick-up or a lesson opened obeys the lesson as before.
+    if (IsSheetPinned()) return;
+    if (sheetFollowsPointer) {
+      dieInfo->CloseNow();
+    } else {
+      dieInfo->Close();
+    }
     return;
   }
   if (IsSheetPinned() && dieInfo->CurrentDie() == die) return;
+  const bool wasOpen = dieInfo->IsOpen();
   OpenDieInfo(die);
+  sheetFollowsPointer = !wasOpen;
   if (!selectedConsumable) return;
   AimArc(selectedConsumable, PositionOf(actor),
          selectedConsumable->TargetsDice() && selectedConsumable->CanTargetLineupDice());

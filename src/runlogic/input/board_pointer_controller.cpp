@@ -282,6 +282,7 @@ void BoardPointerController::EnterChallengeSelect() { entryList->EnterSelectMode
 void BoardPointerController::OnRewardsPending() { entryList->ExitSelectMode(); }
 
 void BoardPointerController::OpenDieInfo(Ref<Die> die) {
+  sheetFollowsPointer = false;
   dieInfo->ShowDie(die);
   dieInfo->Open(true);
   ShowBoardView();

@@ -204,6 +204,8 @@ class BoardPointerController final : public HudScreen {
   Ref<Cell> hoveredCell;
   /// The die whose sheet a click opened outside a fight.
   Ref<Die> pinnedDie;
+  /// The open sheet came up as the pointer passed over a die, and goes when it passes on.
+  bool sheetFollowsPointer = false;
   /// The die under the pointer while a consumable for dice is aimed.
   Ref<DieActor> hoveredDie;
   Ref<SpriteCycleProp> extraProp;

@@ -125,9 +125,14 @@ FloatCoroutine RunTutorial::EntryViewMarker(int index) {
                              .expected = view,
                              .allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup},
                              .navigation = true});
-  // A met card says "Claim" on its badge; of any other the arrow alone does not tell what to do.
+  // A met card says "Claim" on its badge; of any other the arrow alone does not tell what to do. The words give way
+  // to the badge once the goal is met.
   if (marker && !view->goalMet) marker->SetCaption(GamepadActive() ? kReadChallengePadKey : kReadChallengeKey);
-  co_yield Await(guided_step::AwaitTargetUse(marker));
+  while (marker) {
+    if (view->goalMet) marker->SetCaption({});
+    co_yield kFrame;
+  }
+  GameManager::Instance()->ClearAllowedInputs();
 }
 
 FloatCoroutine RunTutorial::GamepadDieMarker(Ref<Die> die) {

@@ -17,6 +17,7 @@ constexpr Vec2 kArrowHigh{0, 76};
 constexpr float kRimScale = 1.3f;
 constexpr float kKeySize = 72;
 constexpr float kKeyPitch = 80;
+constexpr float kCaptionWidth = 300;
 
 Ref<DirectionArrow> BuildKey(ui::Parent parent, Vec2 place) {
   const auto key = ui::Box(parent, theme::kCream).OnCream().Size(kKeySize, kKeySize).At(ui::Anchor::Center, place);
@@ -60,7 +61,8 @@ Ref<WorldMarker> BuildWorldMarker(ui::Parent parent) {
   const auto caption =
       ui::Chip(root, theme::kCream).OnCream().Named("Caption").At(ui::Anchor::Center).Pivot({0.5f, 1}).Hidden();
   marker->captionFrame = caption;
-  marker->caption = ui::Label(caption, {}, theme::kStrong).OneLine();
+  // No wider than a challenge card, so that it stays under the card it speaks of and clear of its neighbours' badges.
+  marker->caption = ui::Label(caption, {}, theme::kStrong).MaxWidth(kCaptionWidth);
   return marker;
 }
 

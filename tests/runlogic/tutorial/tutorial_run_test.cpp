@@ -42,6 +42,7 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
@@ -492,6 +493,8 @@ TEST_F(TutorialRun, TheFirstFightsMarkedDieIsPickedUpThereAndThrownOntoTheMarked
   EXPECT_TRUE(heldAtTheCell) << "the die was in hand when the cell was marked";
   ASSERT_TRUE(onCellSix()) << Situation();
   EXPECT_EQ(screen->board->cells[6]->occupant, companion->actor);
+  EXPECT_FALSE(FindObjectOfType<DieInfoOverlay>(/*includeInactive=*/true)->IsOpen())
+      << "the thrown die's sheet is put away";
   // The welcome, then its challenges once each, the die's sheet, and the items that the throw dropped.
   EXPECT_THAT(read, testing::ElementsAre(3, 5, 6, 1, 2, 4));
   EXPECT_EQ(mostAtOnce, 1) << "no message lies over another";
