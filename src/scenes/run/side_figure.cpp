@@ -20,11 +20,14 @@ using figure::Part;
 /// In front of everything else in the scene.
 constexpr float kDistance = 0.6f;
 constexpr float kAspect = 16.0f / 9.0f;
-/// The moon's places, from the corner, in half heights of the picture.
+/// The moon's places, from the corner, in half heights of the picture. Open, it shows whole, a little clear of the
+/// screen's edges: cut by them it looked like a fault rather than a friend.
 constexpr Vec3 kHidden{0.45f, -0.45f, 0};
-constexpr Vec3 kOpen{-0.2f, 0.14f, 0};
+constexpr Vec3 kOpen{-0.33f, 0.33f, 0};
 /// It makes room for a wide screen.
-constexpr Vec3 kExtended{-0.13f, 0.02f, 0};
+constexpr Vec3 kExtended{-0.3f, 0.3f, 0};
+/// Small enough to stand whole in the corner beside a screen's panel.
+constexpr float kMoonScale = 0.8f;
 constexpr float kShiftSpeed = 0.6f;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kEyeSize = 0.15f;
@@ -77,6 +80,7 @@ Ref<PointerFollowerPair> BuildSideFigure(Ref<Camera> camera) {
   corner->GetTransform()->SetLocalScale(Vec3(halfHeight));
 
   const Part moon = figure::Joint(corner->GetTransform(), kHidden);
+  moon->SetLocalScale(Vec3(kMoonScale));
   figure::Blob(moon, {0, 0, 0.1f}, {0.7f, 0.7f, 0.2f}, theme::kCream);
   figure::Blob(moon, {0.1f, 0.24f, 0.04f}, {0.1f, 0.08f, 0.02f}, theme::kSand);
   figure::Blob(moon, {-0.24f, -0.06f, 0.03f}, {0.07f, 0.08f, 0.02f}, theme::kSand);

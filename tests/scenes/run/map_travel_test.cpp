@@ -3,6 +3,10 @@
 #include <map>
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_offer_table.h"
@@ -20,6 +24,7 @@
 #include "runlogic/map/view/map_marker.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
+#include "runlogic/presentation/camera/camera_rig.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/run/hud_screen_id.h"
 #include "runlogic/run/run_manager.h"
@@ -107,6 +112,32 @@ class MapTravel : public RunScene {
     EXPECT_TRUE(choices.Contains(RunManager::Instance()->currentNode));
   }
 };
+
+TEST_F(MapTravel, TheMoonInTheCornerShowsWhollyOnTheScreenWhetherItLeansOutOrNot) {
+  OpenMap();
+  const Ref<PointerFollowerPair> moon = hud->sidePanel;
+  const Ref<Camera> camera = hud->cameraRig->camera;
+  for (const bool extended : {false, true}) {
+    moon->SetFirstFlag(true);
+    moon->SetSecondFlag(extended);
+    RunSeconds(2);
+    Vec2 low{Screen::Width(), Screen::Height()};
+    Vec2 high{0, 0};
+    for (const Ref<MeshRenderer>& part : moon->GetGameObject()->GetComponentsInChildren<MeshRenderer>()) {
+      const Mat4 toWorld = part->GetTransform()->LocalToWorld();
+      for (const MeshVertex& vertex : part->mesh->Vertices()) {
+        const Vec2 point(camera->WorldToScreenPoint(Vec3(toWorld * Vec4(vertex.position, 1))));
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+      }
+    }
+    const std::string place = extended ? "leaning out" : "at rest";
+    EXPECT_GE(low.x, 0) << place;
+    EXPECT_GE(low.y, 0) << place;
+    EXPECT_LE(high.x, Screen::Width()) << place;
+    EXPECT_LE(high.y, Screen::Height()) << place;
+  }
+}
 
 TEST_F(MapTravel, GoesOnlyToAReachableNodeClosesTheOthersAndOpensThatNodesScreen) {
   OpenMap();
