@@ -66,7 +66,10 @@ ui::Widget<PriceTag> BuildPriceTag(ui::Parent parent) {
 void AddSlotStates(Ref<ShopSlot> slot, const ui::Element& card) {
   slot->idleObject = ui::Veil(card);
   const auto sold = ui::Veil(card);
-  ui::Label(ui::Chip(sold, theme::kGood).At(ui::Anchor::Center), "ShopSold", theme::kHeading).OneLine();
+  // Over the price and the button, which a sold item no longer needs, so that its name and words stay readable.
+  ui::Label(ui::Chip(sold, theme::kGood).At(ui::Anchor::BottomRight, {theme::kGap, theme::kGap}), "ShopSold",
+            theme::kHeading)
+      .OneLine();
   slot->soldOutObject = sold;
   slot->detailsObject = ui::FocusRing(card);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/commands/command.h"
 #include "runlogic/actions/commands/command_queue.h"
@@ -306,6 +307,28 @@ TEST_F(Choices, APartyDiesPreviewInTheShopEndsWhenThePointerLeavesItUnderTheTuto
 /// Every gear that has a price of its own costs 15 coins.
 void PriceEveryGearAt15() {
   for (Ref<GearDefinition> row : GearTable::definitions.Rows()) row->price = 15;
+}
+
+TEST_F(Choices, ASoldGearKeepsItsNameAndDescriptionInSight) {
+  Begin();
+  const auto shop = OpenShop();
+  const Ref<GearOfferSlot> slot = shop->gearRow->slots[0];
+  Click(slot);
+  ASSERT_TRUE(slot->soldOutObject->ActiveInHierarchy());
+  RunFrame();
+  const auto boxOf = [](Ref<Transform> place) {
+    const auto element = place.As<RectTransform>();
+    const Rect rect = element->GetRect();
+    const Vec2 corner = element->LocalToScreen(rect.Min());
+    const Vec2 opposite = element->LocalToScreen(rect.Max());
+    return std::pair{glm::min(corner, opposite), glm::max(corner, opposite)};
+  };
+  const auto [soldLow, soldHigh] = boxOf(slot->soldOutObject->GetComponentInChildren<TextLabel>()->GetTransform());
+  for (const Ref<Transform>& words : {slot->titleText->GetTransform(), slot->descriptionLabel->GetTransform()}) {
+    const auto [low, high] = boxOf(words);
+    const bool overlaps = soldLow.x < high.x && low.x < soldHigh.x && soldLow.y < high.y && low.y < soldHigh.y;
+    EXPECT_FALSE(overlaps) << words->GetGameObject()->name << " lies under \"Sold\"";
+  }
 }
 
 TEST_F(Choices, TheShopRerollsOnceAndPutsOneGearOnSale) {
