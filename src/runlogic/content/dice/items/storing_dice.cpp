@@ -134,6 +134,7 @@ void DieKind124::ClearFaceOverrides() {
 }
 
 void DieKind124::LogCommandEvent(Ref<DieUpgradeDefinition> row, bool silent) {
+  // The base logs the upgrade in the run's record; without it the upgrade of this die would be missing there.
   Die::LogCommandEvent(row, silent);
   if (row->number == 1) chargeMax = kUsualChargeMax;
   if (row->number == 2) chargeMax = kOverloadChargeMax;

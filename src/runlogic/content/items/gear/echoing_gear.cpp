@@ -35,6 +35,7 @@ class ItemEchoGear final : public EchoGear {
 /// Repeats a Dew on the facing cell.
 class FacingEchoGear final : public EchoGear {
   bool MatchesEffect(Ref<EffectAction> effect) override { return LandedOnOwnCell(effect) && effect->kind == Dew; }
+  // Not tested again but for the cell: a die that has left it meanwhile has no facing cell to repeat the Dew on.
   bool StillHolds(Ref<GameAction>) override { return IsPlaced(); }
   void OnEffect(Ref<EffectAction>, Ref<GameAction> step) override { Deliver(owner->cell->facingCell, {Dew}, step); }
   void OnAsked(Ref<GameAction> action) override {
