@@ -42,6 +42,7 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
+#include "runlogic/ui/screens/deals/deal_panel.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
@@ -220,9 +221,24 @@ class TutorialRun : public RunScene {
     return spring && !DialogueManager::Instance()->IsBusy() && Press(spring->modeButton);
   }
 
+  /// Takes the first deal that a visitor lays out, once the visitor has spoken.
+  static bool TakeADeal() {
+    const auto deals = FindObjectOfType<DealPanel>();
+    if (!deals || !deals->GetGameObject()->ActiveInHierarchy() || DialogueManager::Instance()->IsBusy() ||
+        !GameManager::Instance()->CanInteract()) {
+      return false;
+    }
+    const auto row =
+        deals->rows.Find([](Ref<DealEntryRow> each) { return each->GetGameObject()->ActiveInHierarchy(); });
+    if (row) Click(row);
+    return static_cast<bool>(row);
+  }
+
   /// What a player would do next, in the order the screens ask for it.
   static void Act() {
-    if (!ObeyTheTutorial() && !TakeAnUpgrade() && !MoveOn() && !Travel() && !LeaveTheSpring()) PlayTheFight();
+    if (!ObeyTheTutorial() && !TakeAnUpgrade() && !MoveOn() && !Travel() && !LeaveTheSpring() && !TakeADeal()) {
+      PlayTheFight();
+    }
   }
 
   static constexpr int kMostSteps = 1500;

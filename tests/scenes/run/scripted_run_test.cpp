@@ -34,6 +34,7 @@
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/screens/deals/deal_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "support/engine_test.h"
 #include "support/run_fixture.h"
@@ -80,6 +81,22 @@ void Press(InputActionId id) {
   RunSeconds(0.3f);
 }
 
+/// Moves the run on: words are read by submit, a visitor's first deal is taken by a click, and a screen is left by its
+/// main button.
+void MoveOn() {
+  const auto deals = FindObjectOfType<DealPanel>();
+  const auto row =
+      deals && deals->GetGameObject()->ActiveInHierarchy() && !DialogueManager::Instance()->IsBusy()
+          ? deals->rows.Find([](Ref<DealEntryRow> each) { return each->GetGameObject()->ActiveInHierarchy(); })
+          : nullptr;
+  if (row) {
+    Click(row);
+    RunSeconds(0.3f);
+    return;
+  }
+  Press(DialogueManager::Instance()->IsBusy() ? InputActionId::Submit : InputActionId::Confirm);
+}
+
 TEST_F(ScriptedRun, ADieAndAFightAreWonOnceTheCardIsClaimedAndTheHubIsLeft) {
   Start(RunMode::None);
   const auto run = RunManager::Instance();
@@ -106,7 +123,7 @@ TEST_F(ScriptedRun, ADieAndAFightAreWonOnceTheCardIsClaimedAndTheHubIsLeft) {
 
   for (int presses = 0; !ended; ++presses) {
     ASSERT_LT(presses, 60) << "the hub was never left";
-    Press(DialogueManager::Instance()->IsBusy() ? InputActionId::Submit : InputActionId::Confirm);
+    MoveOn();
   }
   EXPECT_EQ(save->wins, wins + 1);
   ASSERT_EQ(save->runHistory.Count(), history + 1);
@@ -130,7 +147,7 @@ TEST_F(ScriptedRun, AFightNodeWithoutPerksPaysSixteenCoinsAndAPointForItsCardLea
   run->EnterNode(next, fight);
   for (int presses = 0; hud->CurrentScreen() != Ref<UiScreen>(screen); ++presses) {
     ASSERT_LT(presses, 60) << "the fight never came, at " << hud->CurrentScreen()->GetGameObject()->name;
-    Press(DialogueManager::Instance()->IsBusy() ? InputActionId::Submit : InputActionId::Confirm);
+    MoveOn();
   }
   Settle();
   screen->entryList->ShowEntries({{OneEmberCard()}, {}, {}});
@@ -160,7 +177,7 @@ TEST_F(ScriptedRun, AFightNodeWithoutPerksPaysSixteenCoinsAndAPointForItsCardLea
   const int claimedTurn = EncounterController::Instance()->turn;
   for (int presses = 0; !atMap(); ++presses) {
     ASSERT_LT(presses, 60) << "the hub never led back to the map";
-    Press(DialogueManager::Instance()->IsBusy() ? InputActionId::Submit : InputActionId::Confirm);
+    MoveOn();
   }
 
   // The node is filed with its claim and its pay, and comes back so from the saved run.
