@@ -69,6 +69,8 @@ void DieEntryCard::Setup(Ref<Die> shown) {
 
 void DieEntryCard::Clear() {
   die = nullptr;
+  // The grid holds a card for every place a party may ever have; blank ones would stretch the panel under the
+  // speaker's words, so a card shows only while it holds a die.
   SetActiveIfChanged(false);
   for (const auto& state : {uniqueGearObject, boundGearObject, noSlotObject, markObject}) state->SetActive(false);
   for (const auto& picture : {portrait, classIcon, gearIcon}) picture->SetEnabled(false);
