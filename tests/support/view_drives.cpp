@@ -1,5 +1,6 @@
 #include "support/view_drives.h"
 
+#include "engine/animation/animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
@@ -287,7 +288,10 @@ void DriveRunSetup(Checks& checks) {
                     kMostLoadingSeconds),
                 "the chosen mode opens the run on its start panel");
   if (!start) return;
-  RunFor(1);
+  // A click beside the buttons skips the panel's fade.
+  ClickAt({Screen::Size().x / 2, Screen::Size().y - 10});
+  Frames(1);
+  checks.Expect(start->animator->NormalizedTime() >= 1, "a click beside the buttons skips the panel's fade");
   Click(start->newRunButton);
   Frames(2);
   checks.Expect(!FindObjectOfType<RunStartPanel>() && RunManager::Instance()->isActive,
