@@ -43,7 +43,8 @@ Plays whole runs through the mouse or the gamepad, one for each seed, each in a 
 
   --seeds A-B     the seeds to play (default 1-1); a single number plays one
   --gamepad       play with the gamepad rather than the mouse
-  --unlocked      start each run with every milestone reached, and every die won that they open
+  --unlocked      start each run with every milestone reached, every die won that they open, and a few runs
+                  played before, so that the destination is drawn
   --resume        quit to the menu at every map choice, and continue the saved run
   --monkey        mix random presses and clicks into the play
   --fresh         start from an empty data folder, with the first play and its tutorial, and play on through the
@@ -57,7 +58,8 @@ Plays whole runs through the mouse or the gamepad, one for each seed, each in a 
   --shot-size WxH the window's size for the pictures (default 1920x1080)
   --help          show this
 
-Prints one line for each run, with the memory the process holds at its end (rss_mb), and a summary last.
+Prints one line for each run, with the place it headed for (destination) and the memory the process holds at its
+end (rss_mb), and a summary last.
 Exits with 1 if a run was stuck or logged an error, or a gamepad run needed a key or a click (keys_and_clicks), also
 on what a tutorial points at (marker_clicks).
 )";
@@ -277,6 +279,7 @@ int Main(int argc, char** argv) {
     stuck += report.result == RunReport::Result::Stuck;
     fmt::print("seed={} result={} level={} digest={:016x}", seed, ResultName(report.result), report.level,
                report.digest);
+    if (!report.destination.empty()) fmt::print(" destination={}", report.destination);
     if (!report.where.empty()) fmt::print(" where=\"{}\"", report.where);
     if (arguments.style.fresh || arguments.style.leaveAtLesson > 0 || !arguments.style.scene.empty())
       fmt::print(" lessons={}", report.lessons);

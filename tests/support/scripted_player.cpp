@@ -34,6 +34,8 @@
 #include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/run/place_table.h"
+#include "runlogic/data/run/run_script_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_manager.h"
@@ -54,6 +56,7 @@
 #include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
+#include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/sections/content_unlocks.h"
@@ -198,6 +201,35 @@ Ref<UiButton> CoveredButton() {
   });
 }
 
+/// A finished run as the game keeps it in the history, with the dice that every run at a place starts with.
+Ref<RunRecord> PastRun(Ref<SaveData> save, AssetKind placeKind, bool won, int level) {
+  const auto record = New<RunRecord>();
+  record->runNumber = save->runNumber;
+  record->won = won;
+  record->placeKind = placeKind;
+  record->level = level;
+  for (const auto& command : RunScriptTable::placeRunScript) {
+    if (command->type == CommandType::AddDie) record->rosterDieNames.Add(command->target);
+  }
+  return record;
+}
+
+/// The runs that such a player has behind them: a loss and then the win at the old keep that opened the deep well,
+/// and a win there. Past the early runs and the deep well's first visit, the next run draws its destination as a
+/// seasoned player's does.
+void GivePastRuns(Ref<SaveData> save) {
+  constexpr int kLostAtLevel = 10;
+  constexpr int kWonAtLevel = 20;
+  const List<std::pair<AssetKind, bool>> runs = {
+      {AssetKind::Battle, false}, {AssetKind::Battle, true}, {AssetKind::SceneA, true}};
+  for (const auto& [placeKind, won] : runs) {
+    if (won) save->RecordWin();
+    save->runHistory.Add(PastRun(save, placeKind, won, won ? kWonAtLevel : kLostAtLevel));
+    ++save->runNumber;
+  }
+  GameManager::Instance()->RefreshLastRunRecord();
+}
+
 /// A player who has reached every milestone, and won in the runs that took every die that those milestones open.
 void UnlockEverything(Ref<SaveData> save) {
   save->contentUnlocks->UnlockAll(save->contentUnlocks->ListAll(), save);
@@ -205,6 +237,7 @@ void UnlockEverything(Ref<SaveData> save) {
   for (const auto& die : DieCatalogue::definitions) {
     if (die->tier >= 1 && die->tier <= dice->level) dice->Unlock(die);
   }
+  GivePastRuns(save);
 }
 
 }  // namespace
@@ -1315,6 +1348,7 @@ void ScriptedPlayer::Watch() {
       }));
     }
     highestLevel = std::max(highestLevel, run->level);
+    if (run->destination) report.destination = run->destination->id;
     if (run->level != lastLevel) {
       lastLevel = run->level;
       levelStarted = Time::UnscaledNow();

@@ -65,6 +65,8 @@ struct RunReport {
 
   Result result = Result::Stuck;
   int level = 0;
+  /// The id of the place that the last run headed for.
+  std::string destination;
   std::uint64_t digest = 0;
   int frames = 0;
   /// For a stuck run: the scene and screen where nothing moved.
