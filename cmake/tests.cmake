@@ -59,9 +59,12 @@ add_executable(pebblor-autoplay tests/autoplay/main.cpp tests/support/user_input
 pebblor_test_sources(pebblor-autoplay)
 target_link_libraries(pebblor-autoplay PRIVATE Fixtures Scenes)
 
-# Whole runs by mouse and by gamepad; under the sanitizer build they run under the sanitizers too.
+# Whole runs by mouse and by gamepad, and by a profile that has played a while, whose run draws its destination; under
+# the sanitizer build they run under the sanitizers too.
 add_test(NAME autoplay.mouse COMMAND pebblor-autoplay --seeds 1-1)
 add_test(NAME autoplay.gamepad COMMAND pebblor-autoplay --seeds 1-1 --gamepad)
+add_test(NAME autoplay.unlocked COMMAND pebblor-autoplay --seeds 1-1 --unlocked)
+set_tests_properties(autoplay.unlocked PROPERTIES TIMEOUT 2400)
 # The first play by gamepad alone, through the story and the tutorial run, which points the way with its hints and
 # markers, and on through an ordinary run: the focus must reach every marked thing, so that no run needs a click on one
 # (marker_clicks).

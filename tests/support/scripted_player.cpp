@@ -430,6 +430,9 @@ void ScriptedPlayer::Prepare() {
   SceneTransition::Go({.sceneName = std::string(scene_names::kMainMenu)});
   Step(2);
   AwaitMenu();
+  // The runs behind an unlocked profile must still be there once the menu has read the save again.
+  if (style.unlocked && (PlaceTable::IsEarlyProfile() || PlaceTable::IsSecondPlaceOpen()))
+    Log::Error("The unlocked profile's next run would not draw its destination");
 }
 
 void ScriptedPlayer::AwaitMenu() {
