@@ -159,6 +159,16 @@ TEST_F(Fight, SealsTakeTheFacesAskedForUnlessTheDieIsUnavailable) {
   EXPECT_FALSE(die->actor->alertMarker->ActiveSelf());
 }
 
+TEST_F(Fight, ASealOnADieWhoseBodyHasGoneStillSealsAndEnds) {
+  const Ref<Die> die = Stand(DieWithFaces(kFourFaces), cell(0));
+  die->actor = nullptr;
+  bool ended = false;
+  die->QueueDieCommand(nullptr, {.count = 2, .completion = Unowned([&](Ref<DieRowAction>) { ended = true; })});
+  Settle();
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(die->sealedFaces.Count(), 2);
+}
+
 /// Rolls again after its throw.
 class Restless : public Die {
   bool AcceptsPost(Ref<GameAction> action) override { return PassesTypedPostTest(action); }

@@ -215,7 +215,8 @@ FloatCoroutine Die::ReactToLineupReset(Ref<DieAmountAction> reset) {
 }
 
 FloatCoroutine Die::ReactToDieCommand(Ref<DieCommandAction> command) {
-  SetAlertState(true);
+  // A die whose body has gone is still sealed, without the show, so that what waits on the seal goes on.
+  if (actor) SetAlertState(true);
   QueueRowAction(command, {.allFaces = command->allFaces, .count = command->count, .completion = command->completion});
   co_return;
 }
@@ -235,7 +236,7 @@ FloatCoroutine Die::ReactToDieRow(Ref<DieRowAction> seal) {
     } else {
       SealCurrentFace(seal);
     }
-    if (seal->somethingSealed) actor->PlaySealEffect();
+    if (seal->somethingSealed && actor) actor->PlaySealEffect();
   }
   seal->completion(seal);
   co_yield CoroutineScheduler::WaitForSeconds(kSecondsAfterSeal);
