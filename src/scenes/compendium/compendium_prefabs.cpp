@@ -46,7 +46,14 @@ constexpr int kEventMarkers = 4;
 constexpr int kTierGroups = 6;
 constexpr int kKeywordJumps = 7;
 constexpr float kMilestoneColumn = 600;
-constexpr float kKeywordEntry = 380;
+/// Five keyword cards and their gaps fill the strip's view, so that the ones in sight are whole and the sixth waits
+/// past the edge.
+constexpr float kKeywordEntry = 322;
+/// As tall as the longest keyword's words, in either language, on a card of that width.
+constexpr float kKeywordStrip = 380;
+/// A place's name takes up to two lines, so that every name keeps one size.
+constexpr float kPlaceTitleWidth = 144;
+constexpr float kPlaceTitleHeight = 56;
 constexpr Vec2 kEventPicture{900, 560};
 /// A pool's picture is drawn at the size of its place on the map, and shrunk to fit a button.
 constexpr float kButtonPictureScale = 0.23f;
@@ -386,15 +393,15 @@ Ref<EventPoolMarker> BuildPoolMarker(ui::Parent parent) {
 
 Ref<CompendiumEventTab> BuildEventTab(ui::Parent book) {
   const auto [tab, body] = Page<CompendiumEventTab>(book, "CompendiumIndexEvents");
-  const auto grid = ui::Grid(body, 2, {200, 200}).Named("Places");
+  const auto grid = ui::Grid(body, 2, {200, 232}).Named("Places");
   for (int i = 0; i < kEventPlaces; ++i) {
-    const auto cell = With<PlaceButtonCell>(ui::Card(grid, "Place").Size(184, 184).Centered().Gap(4));
+    const auto cell = With<PlaceButtonCell>(ui::Card(grid, "Place").Size(184, 216).Centered().Gap(4));
     cell->marker = ui::FocusRing(cell);
     const auto frame = ui::Empty(cell, "Picture").Size(120, 120).Masked();
     const auto scaled = ui::Empty(frame, "Scaled").At(ui::Anchor::Center);
     scaled.Frame()->SetLocalScale(Vec3(kButtonPictureScale));
     cell->picture = ui::Icon(scaled, 120).At(ui::Anchor::Center);
-    cell->title = ui::Text(cell, theme::kCaption).OneLine();
+    cell->title = ui::Text(cell, theme::kCaption).Size(kPlaceTitleWidth, kPlaceTitleHeight).Centered();
     tab->entries.Add(cell);
   }
   const auto map = With<PlaceEventMap>(ui::Column(body, "Map").Grow().Gap(theme::kSmallGap));
@@ -491,8 +498,7 @@ Ref<CompendiumMilestoneTab> BuildMilestoneTab(ui::Parent book) {
 }
 
 Ref<KeywordCatalogueEntry> BuildKeywordEntry(ui::Parent parent) {
-  const auto entry =
-      With<KeywordCatalogueEntry>(ui::Card(parent, "Keyword").Width(kKeywordEntry).Pad(20).Self(Align::Stretch));
+  const auto entry = With<KeywordCatalogueEntry>(ui::Card(parent, "Keyword").Width(kKeywordEntry).Pad(20));
   entry->nameLabel = ui::Text(entry, theme::kAccent);
   entry->description = ui::Text(entry, theme::kBody);
   return entry;
@@ -506,7 +512,7 @@ Ref<CompendiumKeywordTab> BuildKeywordTab(ui::Parent book) {
   const auto list = jumps.Add<KeywordCatalogueList>();
   list->jumpList = jumps.Add<ScrollingList>();
   for (int i = 0; i < kKeywordJumps; ++i) list->jumpList->entries.Add(JumpButton(jumps, {}, 0));
-  const auto view = Strip(column, list->leftArrow, list->rightArrow, 700);
+  const auto view = Strip(column, list->leftArrow, list->rightArrow, kKeywordStrip);
   list->scrollView = view;
   list->content = view->content;
   ui::Widget<>(view->content).Gap(theme::kGap).AlignY(Align::Start);

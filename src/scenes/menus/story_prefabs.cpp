@@ -1,5 +1,6 @@
 #include "scenes/menus/story_prefabs.h"
 
+#include <optional>
 #include <span>
 
 #include "engine/animation/animator.h"
@@ -28,18 +29,20 @@ constexpr float kTypingSpeed = 1.6f;
 constexpr float kTypingVolume = 0.25f;
 constexpr Vec2 kTextSize{1300, 190};
 
-/// A page's picture: a large emblem between two small ones, over some of the mascots.
+/// A page's picture: a large emblem between two small ones, over some of the mascots. A page that names three
+/// things shows the third low on the left, where no mascot stands.
 struct Illustration {
   Glyph emblem;
   Color color;
   Glyph left;
   Glyph right;
   int mascots;
+  std::optional<Glyph> third = std::nullopt;
 };
 
 constexpr Illustration kOpening[] = {
     {Glyph::Planet, theme::kMoss, Glyph::Moon, Glyph::Sparkle, 5},
-    {Glyph::Lantern, theme::kGold, Glyph::Ember, Glyph::Dew, 0},
+    {Glyph::Lantern, theme::kGold, Glyph::Ember, Glyph::Dew, 0, Glyph::Moss},
     {Glyph::Moon, theme::kTwilight, Glyph::Tar, Glyph::Ash, 1},
     {Glyph::Rocket, theme::kEmber, Glyph::Spark, Glyph::Planet, 3},
 };
@@ -67,6 +70,7 @@ Ref<Graphic> Illustrate(ui::Parent parent, const Illustration& picture) {
   emblem.At(ui::Anchor::Center, {0, 20})->material = New<Material>("sketch", BlendMode::Alpha);
   ui::Icon(stage, theme::kLargeIcon, picture.left).At(ui::Anchor::Center, {-340, 150});
   ui::Icon(stage, theme::kLargeIcon, picture.right).At(ui::Anchor::Center, {340, 60});
+  if (picture.third) ui::Icon(stage, theme::kLargeIcon, *picture.third).At(ui::Anchor::Center, {-300, -150});
   const auto cast = ui::Row(stage, "Cast").At(ui::Anchor::Bottom);
   for (int i = 0; i < picture.mascots; ++i) MascotPortrait(cast, i, 140);
   return emblem;

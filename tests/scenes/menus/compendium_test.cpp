@@ -443,6 +443,47 @@ TEST_F(Compendium, TheKeywordStripsArrowsScrollItByAClick) {
   EXPECT_LT(list->scrollView->NormalizedPosition().x, moved);
 }
 
+/// Where an element lies on the screen, as its lowest and highest corners.
+std::pair<Vec2, Vec2> ScreenBox(Ref<Transform> element) {
+  const auto rect = element.As<RectTransform>();
+  const Vec2 corner = rect->LocalToScreen(rect->GetRect().Min());
+  const Vec2 opposite = rect->LocalToScreen(rect->GetRect().Max());
+  return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+TEST_F(Compendium, KeywordCardsAreAsTallAsTheirWordsAndTheStripShowsOnlyWholeCards) {
+  Open();
+  book->ShowTab(9);
+  RunSeconds(0.5f);
+  const auto list = book->keywordTab->keywordList;
+  const auto [viewLow, viewHigh] = ScreenBox(list->scrollView->GetTransform());
+  const auto cards = list->content->GetComponentsInChildren<KeywordCatalogueEntry>();
+  ASSERT_GT(cards.Count(), 5);
+  int whole = 0;
+  for (const auto& card : cards) {
+    const auto [low, high] = ScreenBox(card->GetTransform());
+    const auto [wordsLow, wordsHigh] = ScreenBox(card->description->GetTransform());
+    // The card ends with its padding below its last line, not with empty room.
+    EXPECT_LT(wordsLow.y - low.y, 30) << card->nameLabel->GetText() << " is taller than its words";
+    const bool inside = low.x >= viewLow.x && high.x <= viewHigh.x && low.y >= viewLow.y && high.y <= viewHigh.y;
+    const bool outside = high.x <= viewLow.x || low.x >= viewHigh.x;
+    EXPECT_TRUE(inside || outside) << card->nameLabel->GetText() << " is cut by the strip's edge";
+    if (inside) ++whole;
+  }
+  EXPECT_GE(whole, 4);
+}
+
+TEST_F(Compendium, EveryEventPlaceNameKeepsTheFullSize) {
+  Open();
+  book->ShowTab(6);
+  RunSeconds(0.5f);
+  for (const auto& entry : book->eventTab->entries) {
+    const auto& lines = entry->title->Lines();
+    EXPECT_EQ(lines.scale, 1) << entry->title->GetText() << " is shrunk to fit";
+    EXPECT_FALSE(lines.splitsWord) << entry->title->GetText();
+  }
+}
+
 TEST_F(Compendium, ThePlaceEventMapCountsTheEventsOpenedThere) {
   const auto place = PlaceTable::Get(CompendiumEventTab::kKeys[0]);
   const auto pools = RunEventTable::ListPoolsForPlace(place);

@@ -1,11 +1,17 @@
 #include "runlogic/ui/screens/title/main_menu.h"
 #include "engine/core/files.h"
+#include "engine/ui/image.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/sections/profile_values.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/story/cutscene_overlay.h"
+#include "runlogic/ui/screens/story/story_page.h"
+#include "runlogic/ui/screens/story/story_panel.h"
+#include "runlogic/ui/screens/story/story_screens.h"
 #include "runlogic/ui/screens/title/save_slot_panel.h"
 #include "runlogic/ui/screens/title/save_slot_widget.h"
+#include "scenes/art/glyphs.h"
 #include "scenes/menus/menu_fixture.h"
 
 namespace pebblor {
@@ -157,6 +163,27 @@ TEST_F(Menus, TheEndingPlaysThroughToTheMenuByGamepad) {
     RunSeconds(0.5f);
   }
   EXPECT_TRUE(Reaches(scene_names::kMainMenu));
+}
+
+TEST_F(Menus, EachPageOfTheOpeningShowsTheThingsThatItsWordsName) {
+  OpenMenu();
+  SceneTransition::Go({.sceneName = std::string(scene_names::kStory)});
+  ASSERT_TRUE(Reaches(scene_names::kStory));
+  const auto opening = FindObjectOfType<TransitionNavigator>()->openingScreen;
+  const auto story = opening->GetGameObject()->GetComponentInChildren<StoryPanel>(true);
+  ASSERT_EQ(story->pages.Count(), 4);
+  const std::pair<std::string_view, Glyph> things[] = {
+      {"Ember", Glyph::Ember}, {"Dew", Glyph::Dew}, {"Moss", Glyph::Moss}, {"Tar", Glyph::Tar}, {"Ash", Glyph::Ash}};
+  for (int i = 0; i < story->pages.Count(); ++i) {
+    const std::string words = UiTextTable::Get("Opening" + std::to_string(i + 1))->text;
+    const auto images = story->pages[i]->GetGameObject()->GetComponentsInChildren<Image>(true);
+    for (const auto& [name, glyph] : things) {
+      if (words.find(name) == std::string::npos) continue;
+      const auto sprite = ColoredGlyphSprite(glyph);
+      EXPECT_TRUE(images.Any([&](const Ref<Image>& image) { return image->sprite == sprite; }))
+          << "page " << i + 1 << " names " << name << " without its picture";
+    }
+  }
 }
 
 }  // namespace
