@@ -2,15 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/map/view/run_map_view.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -95,6 +100,26 @@ void CheckCaption(List<std::string>& faults, const WorldMarker& marker, Ref<Tran
   }
 }
 
+/// A map lesson asks the player to read the map, and its title must hide none of its planets.
+void CheckMapTitle(List<std::string>& faults) {
+  // A planet's icon reaches this far around its middle, in screen pixels.
+  constexpr float kNodeReach = 40;
+  const Ref<RunMapScreen> screen = FindObjectOfType<RunMapScreen>();
+  const Ref<Camera> camera = Camera::Main();
+  if (!screen || !screen->labels || !screen->mapView || !camera) return;
+  const Ref<Transform> title = screen->labels->titleLabel->GetTransform();
+  const auto element = title.As<RectTransform>();
+  if (!element || !IsSeen(title)) return;
+  const ScreenBox box = BoxOf(*element);
+  for (const Ref<RunMapNode>& node : screen->mapView->nodes) {
+    if (!IsSeen(node->GetTransform())) continue;
+    const Vec2 place(camera->WorldToScreenPoint(node->GetTransform()->Position()));
+    if (box.Overlaps({place - Vec2(kNodeReach), place + Vec2(kNodeReach)})) {
+      faults.Add(fmt::format("the map's title lies over the planet at ({:.0f}, {:.0f})", place.x, place.y));
+    }
+  }
+}
+
 }  // namespace
 
 List<std::string> LessonLayoutFaults() {
@@ -111,6 +136,7 @@ List<std::string> LessonLayoutFaults() {
   }
   CheckWords(faults, point, "point", target, marker->GetTransform());
   CheckCaption(faults, *marker, target);
+  CheckMapTitle(faults);
   if (marker->arrow && marker->arrow->ChildCount() > 0) {
     CheckWords(faults, ScreenPointOf(marker->arrow->GetChild(0)), "head", target, marker->GetTransform());
   }

@@ -21,8 +21,9 @@ constexpr float kSidePanelWidth = 400;
 constexpr Vec2 kSidePanelInset{theme::kMargin, 180};
 constexpr int kColumnCount = 4;
 constexpr int kMostDwellers = 2;
-/// Puts an authored map's start where a generated map has its own.
-constexpr Vec3 kAuthoredMapOffset{-0.4f, 0.3f, 0};
+/// Puts an authored map's start where a generated map has its own, low enough that its top planets stand clear of the
+/// map's title.
+constexpr Vec3 kAuthoredMapOffset{-0.4f, 0.22f, 0};
 
 Ref<PlaceCardPanel> BuildPlaceCard(ui::Parent parent) {
   const auto panel = ui::Panel(parent, "Place card").Hidden();

@@ -8,6 +8,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/run/command_type.h"
@@ -31,6 +32,7 @@
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
@@ -136,6 +138,22 @@ TEST_F(MapTravel, TheMoonInTheCornerShowsWhollyOnTheScreenWhetherItLeansOutOrNot
     EXPECT_GE(low.y, 0) << place;
     EXPECT_LE(high.x, Screen::Width()) << place;
     EXPECT_LE(high.y, Screen::Height()) << place;
+  }
+}
+
+TEST_F(MapTravel, NoPlanetOfTheMapStandsUnderItsTitle) {
+  OpenMap();
+  const Ref<Camera> camera = hud->cameraRig->camera;
+  const auto title = hud->runMapScreen->labels->titleLabel->GetTransform().As<RectTransform>();
+  const Rect rect = title->GetRect();
+  const Vec2 corner = title->LocalToScreen(rect.Min());
+  const Vec2 opposite = title->LocalToScreen(rect.Max());
+  const float bottom = std::min(corner.y, opposite.y);
+  // A planet's icon reaches this far above its middle.
+  constexpr float kNodeReach = 40;
+  for (const Ref<RunMapNode>& node : View()->nodes) {
+    const Vec2 place(camera->WorldToScreenPoint(node->GetTransform()->Position()));
+    EXPECT_LT(place.y + kNodeReach, bottom) << node->GetGameObject()->name << " at " << place.x << ", " << place.y;
   }
 }
 
