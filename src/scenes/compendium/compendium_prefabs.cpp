@@ -55,6 +55,9 @@ constexpr float kKeywordStrip = 380;
 constexpr float kPlaceTitleWidth = 144;
 constexpr float kPlaceTitleHeight = 56;
 constexpr Vec2 kEventPicture{900, 560};
+constexpr float kEventEmblem = 120;
+/// The pools sit this far below the middle of the map, clear of the emblem over them.
+constexpr float kPoolsDrop = -70;
 /// A pool's picture is drawn at the size of its place on the map, and shrunk to fit a button.
 constexpr float kButtonPictureScale = 0.23f;
 
@@ -408,9 +411,10 @@ Ref<CompendiumEventTab> BuildEventTab(ui::Parent book) {
   map->title = ui::Text(map, theme::kHeading);
   map->description = ui::Text(map, theme::kBody);
   const auto picture = ui::Card(map, "Picture").Size(kEventPicture.x, kEventPicture.y).Masked();
-  map->picture = ui::Icon(picture, kEventPicture.y).Fill();
+  // The place's emblem stands above its pools rather than behind them, where their tiles would hide all but its edges.
+  map->picture = ui::Icon(picture, kEventEmblem).At(ui::Anchor::Top, {0, theme::kGap});
   for (int i = 0; i < kEventMarkers; ++i)
-    map->markers.Add(BuildPoolMarker(ui::Empty(picture, "Pin").At(ui::Anchor::Center)));
+    map->markers.Add(BuildPoolMarker(ui::Empty(picture, "Pin").At(ui::Anchor::Center, {0, kPoolsDrop})));
   map->visitLabel = ui::Label(map, {}, theme::kStrong);
   tab->map = map;
   return tab;

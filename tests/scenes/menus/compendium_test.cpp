@@ -484,6 +484,24 @@ TEST_F(Compendium, EveryEventPlaceNameKeepsTheFullSize) {
   }
 }
 
+TEST_F(Compendium, ThePlacePictureOfTheEventMapStandsClearOfItsPools) {
+  Open();
+  book->ShowTab(6);
+  RunSeconds(0.5f);
+  const auto tab = book->eventTab;
+  for (const auto& entry : tab->entries) {
+    tab->OnPlaceSelected(entry);
+    RunFrames(2);
+    const auto [low, high] = ScreenBox(tab->map->picture->GetTransform());
+    for (const auto& marker : tab->map->markers) {
+      if (!marker->GetGameObject()->ActiveSelf()) continue;
+      const auto [poolLow, poolHigh] = ScreenBox(marker->picture->GetTransform());
+      const bool apart = high.x <= poolLow.x || poolHigh.x <= low.x || high.y <= poolLow.y || poolHigh.y <= low.y;
+      EXPECT_TRUE(apart) << entry->Place()->id << ": " << marker->title->GetText() << " hides the place's picture";
+    }
+  }
+}
+
 TEST_F(Compendium, ThePlaceEventMapCountsTheEventsOpenedThere) {
   const auto place = PlaceTable::Get(CompendiumEventTab::kKeys[0]);
   const auto pools = RunEventTable::ListPoolsForPlace(place);
