@@ -8,9 +8,11 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_offer_table.h"
+#include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
@@ -39,6 +41,7 @@
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
+#include "runlogic/ui/screens/map/place_panels.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "scenes/input_bindings.h"
 #include "support/engine_test.h"
@@ -155,6 +158,23 @@ TEST_F(MapTravel, NoPlanetOfTheMapStandsUnderItsTitle) {
     const Vec2 place(camera->WorldToScreenPoint(node->GetTransform()->Position()));
     EXPECT_LT(place.y + kNodeReach, bottom) << node->GetGameObject()->name << " at " << place.x << ", " << place.y;
   }
+}
+
+TEST_F(MapTravel, AnIconOfWhatIsOnAPlanetShowsItsNameWhileThePointerRestsOnIt) {
+  OpenMap();
+  ASSERT_FALSE(UnlockTable::groups.Rows().IsEmpty());
+  const Ref<UnlockGroupEntry> entry = View()->unlockPanel->plainEntries[0];
+  View()->unlockPanel->SetActiveIfChanged(true);
+  entry->SetGroup(UnlockTable::groups.Rows().First(), /*hideTitle=*/true);
+  entry->SetActiveIfChanged(true);
+  RunFrame();
+  EXPECT_FALSE(entry->title->GetGameObject()->ActiveSelf());
+  Hover(entry->icon);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(entry->title->GetGameObject()->ActiveSelf()) << "the name shows on the pointer's rest";
+  Hover(TravelButton()->GetTransform()->Parent());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(entry->title->GetGameObject()->ActiveSelf()) << "and goes with the pointer";
 }
 
 TEST_F(MapTravel, GoesOnlyToAReachableNodeClosesTheOthersAndOpensThatNodesScreen) {

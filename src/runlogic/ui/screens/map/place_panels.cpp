@@ -59,8 +59,17 @@ void UnlockGroupEntry::SetGroup(Ref<UnlockGroup> group, bool hideTitle) {
   icon->sprite = AssetLibrary::Instance()->GetSpriteJ(group->key);
   if (mirrorIcon) mirrorIcon->sprite = icon->sprite;
   if (hideTitle) title->GetGameObject()->SetActive(false);
+  titleHidden = titleHidden || hideTitle;
   title->color = TitleColorOf(group->key);
   title->SetText(group->title);
+}
+
+void UnlockGroupEntry::OnPointerEnter(PointerEvent&) {
+  if (titleHidden) title->GetGameObject()->SetActive(true);
+}
+
+void UnlockGroupEntry::OnPointerExit(PointerEvent&) {
+  if (titleHidden) title->GetGameObject()->SetActive(false);
 }
 
 void PlaceUnlockPanel::Show(Ref<PlaceDefinition> place) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/pointer_events.h"
 #include "runlogic/ui/framework/ui_panel.h"
 
 namespace pebblor {
@@ -35,14 +36,20 @@ class PlaceCardPanel final : public UiPanel {
 };
 
 /// An unlock group's icon, and its title in the colour of its sort.
-class UnlockGroupEntry final : public UiPanel {
+class UnlockGroupEntry final : public UiPanel, public IPointerEnterHandler, public IPointerExitHandler {
  public:
-  /// A title that has been hidden stays hidden.
+  /// A title that has been hidden stays hidden, but for while the pointer rests on the entry: an icon alone does not
+  /// say what it stands for.
   void SetGroup(Ref<UnlockGroup> group, bool hideTitle);
+  void OnPointerEnter(PointerEvent& event) override;
+  void OnPointerExit(PointerEvent& event) override;
 
   Ref<Image> mirrorIcon;
   Ref<Image> icon;
   Ref<TextLabel> title;
+
+ private:
+  bool titleHidden = false;
 };
 
 /// Lists what the save holds at a place: its markers in one column, its dwellers in the other.
