@@ -88,6 +88,10 @@ add_test(NAME autoplay.tutorial_fight_monkey COMMAND pebblor-autoplay --scene tu
 # focus left behind on the report, and in the room of keepsakes at the run's end.
 add_test(NAME autoplay.gamepad_monkey_report COMMAND pebblor-autoplay --seeds 91549-91549 --gamepad --monkey)
 add_test(NAME autoplay.gamepad_monkey_keepsakes COMMAND pebblor-autoplay --seeds 94078-94078 --gamepad --monkey)
+# Two runs by gamepad that once stuck on a button that the focus cannot reach: passing up a die's upgrade that was too
+# dear, and giving away a gear that cannot be passed up.
+add_test(NAME autoplay.gamepad_upgrade_passed COMMAND pebblor-autoplay --seeds 150148-150148 --gamepad)
+add_test(NAME autoplay.gamepad_gear_given COMMAND pebblor-autoplay --seeds 150182-150182 --gamepad)
 # The developer scenes, each driven through the mouse and the keys: every control once, and what it did. The
 # destinations' finales, opened alone, are played as a run's fight is.
 foreach(scene gallery screen-test tile-sandbox log-viewer route-editor showcase-turret showcase-launcher
@@ -106,7 +110,8 @@ set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad
                      autoplay.closed_at_a_lesson autoplay.tutorial_fight_closed autoplay.scene_tutorial_left
                      autoplay.scene_tutorial autoplay.scene_tutorial_gamepad autoplay.tutorial_fight
                      autoplay.tutorial_fight_gamepad autoplay.tutorial_fight_monkey autoplay.same_seed_same_digest
-                     autoplay.gamepad_monkey_report autoplay.gamepad_monkey_keepsakes PROPERTIES TIMEOUT 2400)
+                     autoplay.gamepad_monkey_report autoplay.gamepad_monkey_keepsakes autoplay.gamepad_upgrade_passed
+                     autoplay.gamepad_gear_given PROPERTIES TIMEOUT 2400)
 
 # Damaged inputs for the loaders, and kills while saving; each checks the game's own reading and writing.
 add_executable(pebblor-damaged-inputs tests/robustness/damaged_inputs.cpp tests/robustness/damage.cpp)

@@ -10,6 +10,7 @@
 
 #include "engine/application.h"
 #include "engine/backend/desktop/desktop_backend.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
@@ -38,6 +39,7 @@
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/input_action_id.h"
@@ -65,6 +67,7 @@
 #include "runlogic/tutorial/placement_navigator.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
@@ -174,6 +177,23 @@ std::string FileNameOf(std::string name) {
 
 bool GivesUp(Ref<Component> control) {
   return std::ranges::find(kPassingKeys, Caption(control)) != std::end(kPassingKeys);
+}
+
+/// The screen's buttons that a pad player presses without moving the focus: its main choice, the focused item, its
+/// second choice and the way back.
+constexpr InputActionId kScreenButtons[] = {InputActionId::Confirm, InputActionId::Submit, InputActionId::Alternate,
+                                            InputActionId::Cancel};
+
+/// The pad button that a control's own prompt shows, which a player reads off the screen where the focus cannot reach
+/// the control.
+std::optional<InputActionId> PromptedButton(Ref<Component> control) {
+  const Ref<GamepadPrompt> prompt = control->GetComponentInChildren<GamepadPrompt>();
+  if (!prompt || !prompt->icon || !prompt->icon->sprite) return std::nullopt;
+  for (const InputActionId id : kScreenButtons) {
+    const std::string name = std::string(GamepadPrompt::kSpritePrefix) + EnumName(id);
+    if (AssetLibrary::Instance()->GetPromptSprite(name) == prompt->icon->sprite) return id;
+  }
+  return std::nullopt;
 }
 
 bool IsClickable(Ref<Component> component) {
@@ -998,11 +1018,9 @@ void ScriptedPlayer::ChooseOnScreen() {
     fmt::print(stderr, "[{}] {} click {} '{}' of {} ({})\n", Time::UnscaledNow(), screen,
                PathOf(choice->GetTransform()), Caption(choice), choices.Count(), TypeName(typeid(kind)));
   if (style.gamepad) {
-    // Where the focus cannot be seen or cannot reach, the screen's own buttons are tried in turn: its main choice, the
-    // focused item, its second choice.
-    static constexpr InputActionId kScreenButtons[] = {InputActionId::Confirm, InputActionId::Submit,
-                                                       InputActionId::Alternate, InputActionId::Cancel};
-    // So are they when pressing the focused items has led nowhere for a while.
+    // Where the focus cannot be seen or cannot reach, the button that the control's prompt shows is pressed, and
+    // failing a prompt the screen's own buttons are tried in turn.
+    // The screen's own buttons are tried too when pressing the focused items has led nowhere for a while.
     constexpr int kMostFruitlessPresses = 6;
     const bool steered = SteerFocusTo(choice->GetTransform());
     const bool fruitless = steered && ++fruitlessPresses > kMostFruitlessPresses;
@@ -1011,8 +1029,10 @@ void ScriptedPlayer::ChooseOnScreen() {
     // The screen goes through its buttons by one count for all its choices, so that each try presses the next one.
     // A count for each choice kept in step with the others, as the least tried choice comes first, and so pressed
     // one button for a whole round of choices.
-    const InputActionId id = steered && !fruitless
-                                 ? InputActionId::Submit
+    const std::optional<InputActionId> prompted = steered ? std::nullopt : PromptedButton(choice);
+    const InputActionId id = steered && !fruitless ? InputActionId::Submit
+                             : prompted
+                                 ? *prompted
                                  : kScreenButtons[screenButtonPresses++ % static_cast<int>(std::size(kScreenButtons))];
     if (choice.Is<HoldButton>()) {
       HoldAction(static_cast<int>(id), kHoldSeconds);
