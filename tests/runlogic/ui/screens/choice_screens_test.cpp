@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/callback.h"
 #include "engine/core/coroutine.h"
 #include "engine/input/input.h"
@@ -29,6 +30,7 @@
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/framework/ui_screen.h"
 #include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
@@ -379,6 +381,27 @@ TEST_F(Choices, TheGamepadBuysConsumablesOnlyWhileThereIsRoom) {
   EXPECT_EQ(ConsumableInventory::Instance()->Count(), 2);
   EXPECT_EQ(Run()->coins, kCoins - 8);
   EXPECT_EQ(advances, 1);
+}
+
+TEST_F(Choices, EveryPurchaseAtTheMenderSoundsTheClickAndARefusalItsOwnSound) {
+  Begin();
+  Run()->hudScreen14Requested.Raise();
+  const auto stop = Await<ShopFlowPanel>();
+  const auto heard = [](std::string_view sound) {
+    return FindObjectsOfType<AudioSource>()
+        .Where([sound](Ref<AudioSource> source) { return source->clip && source->clip->name.ends_with(sound); })
+        .Count();
+  };
+  Click(stop->shopPage->consumableSlot->button);
+  EXPECT_EQ(ConsumableInventory::Instance()->Count(), 1);
+  EXPECT_EQ(heard(sounds::kClick), 1);
+  EXPECT_EQ(heard(sounds::kPurchase), 0);
+
+  Run()->SetCoins(0);
+  Click(stop->shopPage->consumableSlot->button);
+  EXPECT_EQ(ConsumableInventory::Instance()->Count(), 1);
+  EXPECT_EQ(heard(sounds::kClick), 1);
+  EXPECT_EQ(heard(sounds::kRefusal), 1);
 }
 
 TEST_F(Choices, TheMenderUnsealsAndChargesForARemovalOnlyWhenItIsDone) {
