@@ -49,6 +49,10 @@ void DialogueManager::TryShowNext() {
   request->Prepare();
   if (!request->pages.IsEmpty() && IsOnLeft(request->pages.First())) PlayOpenSound();
   CoroutineScheduler::Kill(sequence);
+  // A request that cannot be spoken never shows a panel, so the held one that it cuts short would stay on screen,
+  // nameless words for the rest of the run; the held panel goes with its sequence.
+  if (holding) ClearPanels();
+  holding = false;
   sequence = CoroutineScheduler::RunCoroutine(CoroutineScheduler::CancelWith(Show(request), CachedGameObject()));
 }
 
@@ -81,7 +85,9 @@ FloatCoroutine DialogueManager::Show(Ref<SpeechRequest> request) {
   if (IsOnLeft(request->pages.Last())) PlayCloseSound();
   if (request->hold) {
     BeginHold(request);
+    holding = true;
     while (!nextRequested) co_yield kNextFrame;
+    holding = false;
     nextRequested = false;
     SetBusy(true);
   }
@@ -160,6 +166,7 @@ void DialogueManager::Close() {
 
 void DialogueManager::Stop() {
   CoroutineScheduler::Kill(sequence);
+  holding = false;
   ClearPanels();
   GameManager::Instance()->dialogueShowing = false;
   // A stopped sequence never releases the inputs nor shows anything again, so the manager also stops being busy, and

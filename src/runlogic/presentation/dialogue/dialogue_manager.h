@@ -84,6 +84,8 @@ class DialogueManager final : public Singleton<DialogueManager>, public IInputLi
   bool lineShown = false;
   bool advanceRequested = false;
   bool nextRequested = false;
+  /// A held request's panel is still on screen.
+  bool holding = false;
 };
 
 }  // namespace pebblor

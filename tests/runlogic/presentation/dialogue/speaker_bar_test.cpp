@@ -1,8 +1,10 @@
 #include "engine/animation/animator.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
+#include "runlogic/framework/input_action_id.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/presentation/props/run_event_animator.h"
@@ -50,6 +52,28 @@ TEST_F(SpeakerBar, TheSpeakersSideFollowsEachPageAndTheEndOfTheSpeechClearsIt) {
   dialogue->speechEnded.Raise(left);
   EXPECT_FALSE(OnTheLeft());
   EXPECT_EQ(bar->speakerPanel->nameLabel->GetText(), "");
+}
+
+TEST_F(SpeakerBar, AHeldSpeechCutShortByOneThatCannotBeSpokenLeavesNoPanelBehind) {
+  const auto dialogue = DialogueManager::Instance();
+  const auto greeting = New<SpeechRequest>("A(DieKind005)|A: Would you mind?");
+  greeting->hold = true;
+  bool held = false;
+  greeting->plainCallback = Unowned([&held] { held = true; });
+  dialogue->Enqueue(greeting);
+  for (int frame = 0; frame < 600 && !held; ++frame) {
+    dialogue->OnInput(InputActionId::Submit, {}, true, 0);
+    RunSeconds(0.05f);
+  }
+  ASSERT_TRUE(held);
+  ASSERT_GT(dialogue->left.group->GetAlpha() + dialogue->right.group->GetAlpha(), 0) << "the held line stays up";
+
+  dialogue->RequestNext();
+  dialogue->Enqueue(New<SpeechRequest>("no speaker here"));
+  RunSeconds(1);
+  EXPECT_EQ(dialogue->left.group->GetAlpha(), 0);
+  EXPECT_EQ(dialogue->right.group->GetAlpha(), 0);
+  EXPECT_FALSE(dialogue->IsBusy());
 }
 
 TEST_F(SpeakerBar, ADialogueSpeakerWithoutArtIsShownInTheFallbackFrame) {
