@@ -1,7 +1,9 @@
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/actions/effect_param.h"
+#include "runlogic/content/dice/moves/hopping_dice.h"
 #include "runlogic/content/dice/party/linked_dice.h"
+#include "runlogic/content/dice/stage_dice.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/effect_entry_table.h"
@@ -165,6 +167,33 @@ TEST_F(Encounter, EveryEncounterOfTheTableBringsTheDiceItNamesAndPlaysOnWithThem
       if (free && thrower->actor && !thrower->cell) Throw(thrower, free);
       EndTurn();
     }
+  }
+}
+
+// The ram and the lancers are stood on the board without a throw, and their faces are what aims them.
+TEST_F(Encounter, TheRamAndTheLancersAreThrownOnceTheBoardIsShownAndSoFaceSomeWay) {
+  for (const std::string id : {"ram-pasture-3", "ram-pasture-4", "the-gatehouse", "the-tilting-yard-3"}) {
+    FinishEncounter();
+    const auto record = New<EncounterRecord>();
+    record->definition = EncounterTable::definitions.Find(id);
+    ASSERT_TRUE(record->definition) << id;
+    encounter->SetRecordAndStart(record);
+    Settle();
+    encounter->ApplyDefinitionEffects();
+    Settle();
+    int aimed = 0;
+    for (const Ref<Cell>& each : board->cells) {
+      const Ref<Die> die = each->OccupantDie();
+      if (const auto ram = die.As<DieKind083>()) {
+        EXPECT_NE(ram->direction, Side::None) << id;
+        ++aimed;
+      } else if (die.Is<DieKind058>()) {
+        EXPECT_TRUE(die->lastRoll) << id << ": a lancer stays only when its face aims it";
+        ++aimed;
+      }
+    }
+    // Of the two lancers, either may turn up its blank face at the second roll and leave.
+    EXPECT_TRUE(aimed > 0 || id == "the-tilting-yard-3") << id;
   }
 }
 
