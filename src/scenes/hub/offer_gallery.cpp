@@ -54,18 +54,24 @@ class OfferCardsPage final : public Component {
     ShowGoalProp(side);
   }
 
-  /// Each answer turns from the choice to the single offer, or back.
-  static void ShowModifiers(ui::Parent parent, Ref<KeywordTooltipStack> tooltips) {
-    const Ref<ModifierOfferPanel> offer = BuildModifierOffer(parent, tooltips);
+  /// Each answer turns from the choice to the single offer, or back. The single offer shows in turn the modifiers
+  /// for which the choice has no card, so that every modifier is seen on this page.
+  void ShowModifiers(ui::Parent parent, Ref<KeywordTooltipStack> tooltips) {
+    offer = BuildModifierOffer(parent, tooltips);
     offer->Init();
-    offer->onDone = {offer, [offer] {
-                       if (offer->choiceList->CachedGameObject()->ActiveSelf()) {
-                         offer->ShowSingle(ModifierTable::definitions.Rows().Last());
-                       } else {
-                         offer->ShowList(ModifierTable::definitions.Rows());
-                       }
-                     }};
-    offer->onDone();
+    const List<Ref<ModifierDefinition>>& rows = ModifierTable::definitions.Rows();
+    singles = rows.Slice(offer->choiceList->items.Count(), rows.Count());
+    if (singles.IsEmpty() && !rows.IsEmpty()) singles.Add(rows.Last());
+    offer->onDone = {this, &OfferCardsPage::TurnModifierOffer};
+    TurnModifierOffer();
+  }
+
+  void TurnModifierOffer() {
+    if (offer->choiceList->CachedGameObject()->ActiveSelf() && !singles.IsEmpty()) {
+      offer->ShowSingle(singles[singlesShown++ % singles.Count()]);
+    } else {
+      offer->ShowList(ModifierTable::definitions.Rows());
+    }
   }
 
   /// A goal that is met at once, so that a click activates it.
@@ -84,6 +90,10 @@ class OfferCardsPage final : public Component {
     relic->Init();
     relic->Show(RelicTable::relics.Rows().First());
   }
+
+  Ref<ModifierOfferPanel> offer;
+  List<Ref<ModifierDefinition>> singles;
+  int singlesShown = 0;
 };
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/fonts.h"
+#include "runlogic/data/items/modifier_table.h"
+#include "runlogic/rules/modifier.h"
+#include "runlogic/ui/screens/rewards/modifier_offer_panel.h"
 #include "scenes/gallery/gallery.h"
 #include "support/engine_test.h"
 #include "support/user_input.h"
@@ -182,6 +185,23 @@ TEST(Gallery, NoTextOfTheKitsPagesOverflowsAtAnyResolution) {
       }
     }
   }
+}
+
+TEST(Gallery, TheOfferCardsPageShowsEveryModifier) {
+  RegisterGalleryScenes();
+  Scenes::Load(std::string(kGalleryScene) + "-offer-cards");
+  Ref<ModifierOfferPanel> offer;
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(offer = FindObjectOfType<ModifierOfferPanel>()); }));
+  List<std::string> shown;
+  for (const auto& item : offer->choiceList->items) {
+    if (item->GetGameObject()->ActiveSelf()) shown.AddUnique(item->modifier->definition->id);
+  }
+  // Each answer turns the page to the single offer and back again.
+  for (int answer = 0; answer < 2 * ModifierTable::definitions.Rows().Count(); ++answer) {
+    offer->onDone();
+    if (offer->singleOffer->GetGameObject()->ActiveSelf()) shown.AddUnique(offer->singleOffer->definition->id);
+  }
+  for (const auto& row : ModifierTable::definitions.Rows()) EXPECT_TRUE(shown.Contains(row->id)) << row->id;
 }
 
 }  // namespace
