@@ -10,6 +10,7 @@
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/events/run_event_table.h"
 #include "runlogic/data/events/story_event_table.h"
+#include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
@@ -181,6 +182,45 @@ TEST_F(EventNodes, ASpokenChoiceAndASpokenEventTakeEffectOnlyOnceTheirLineHasBee
   EXPECT_EQ(advances, 1);
   HearOut();
   EXPECT_EQ(advances, 2);
+}
+
+TEST_F(EventNodes, TwoPlacesSellMidRunGearThatNoOrdinaryStockHolds) {
+  struct Case {
+    const char* place;
+    int level;
+    const char* event;
+    const char* gear;
+  };
+  const Case cases[] = {{"thornwell", 5, "thornwell-echo", nullptr},
+                        {"thornwell", 6, "thornwell-goat", "RowBlock"},
+                        {"inkwell", 16, "inkwell-margins", nullptr},
+                        {"inkwell", 15, "inkwell-pompoms", "ThrowStatus"}};
+  Begin();
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.event);
+    Run()->level = test.level;
+    const int coins = Run()->coins;
+    const int offered = CommandQueue::offeredGear.Count();
+    EnterNode(CommandType::EventNode, {}, test.place);
+    Settle();
+    const auto panel = hud->eventScreen.As<EventScreen>()->panel;
+    Click(panel->slots[1]);
+    ASSERT_EQ(panel->GetSelectedSlot()->GetEvent()->id, test.event);
+    if (!test.gear) continue;
+    Click(panel->confirmButton);
+    RunFrames(2);
+    HearOut();
+    EXPECT_EQ(Run()->coins, coins - 6);
+    ASSERT_EQ(CommandQueue::offeredGear.Count(), offered + 1);
+    const Ref<Gear> gear = CommandQueue::offeredGear.Last();
+    EXPECT_EQ(gear->definition->key, test.gear);
+    // Both are put on between fights, as the hub hands them over.
+    const Ref<Die> die = DiceInventory::Instance()->party[test.level > 10 ? 1 : 0];
+    gear->AttachTo(die, false);
+    Settle();
+    EXPECT_EQ(die->gear, gear);
+    EXPECT_EQ(die->HasSealedFaces(), std::string_view(test.gear) == "RowBlock");
+  }
 }
 
 TEST_F(EventNodes, AChoiceTheRunCannotAffordIsGreyAndRefused) {
