@@ -6,7 +6,6 @@
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
-#include "engine/core/text.h"
 #include "engine/net/http.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/save/archive.h"
@@ -37,8 +36,8 @@ List<std::string> LogUploader::ListLogFiles() {
   const std::string folder = Files::FolderOf(logPath);
   if (!Files::FolderExists(folder)) Files::CreateFolder(folder);
   return Files::ListFiles(folder).Where([](const std::string& path) {
-    const std::string name = ToLower(Files::NameOf(path));
-    if (name.find(kRequiredText) == std::string::npos) return false;
+    const std::string name = Files::NameOf(path);
+    if (!name.ends_with(kRequiredText)) return false;
     for (const char* excluded : kExcludedTexts) {
       if (name.find(excluded) != std::string::npos) return false;
     }

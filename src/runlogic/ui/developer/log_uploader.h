@@ -28,8 +28,9 @@ struct LogUploadSettings {
 /// Sends the player's log files to the game's back end.
 class LogUploader {
  public:
-  /// A log file's name holds this, and neither of the other two.
-  static constexpr char kRequiredText[] = "log";
+  /// A log file's name ends with this, and holds neither of the other two. The settings file beside the log has
+  /// "log" in its name too, and holds the upload's key.
+  static constexpr char kRequiredText[] = ".log";
   static constexpr char kExcludedTexts[2][8] = {".old", "backup"};
   static constexpr char kSeparator[] = "\n----- next file -----\n";
 

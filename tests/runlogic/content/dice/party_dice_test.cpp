@@ -1,3 +1,4 @@
+#include "runlogic/actions/die_actions.h"
 #include "runlogic/content/dice/companion_die.h"
 #include "runlogic/content/dice/items/tending_dice.h"
 #include "runlogic/content/dice/items/watching_dice.h"
@@ -6,6 +7,7 @@
 #include "runlogic/content/dice/party/sealing_dice.h"
 #include "runlogic/content/dice/party/summoning_die.h"
 #include "runlogic/content/dice/rolls/steered_dice.h"
+#include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/run_status_list.h"
@@ -188,6 +190,50 @@ TEST_F(PartyDice, WhatIsLeftInTheNextTurn) {
   Give(cell(3), {Moss});
   EndTurn();
   EXPECT_EQ(ItemMap(), "S S . . / . . . .");
+}
+
+TEST_F(PartyDice, TheFrostPausesAfterItsSweepOnlyUpToItsLastLevel) {
+  // Above its last level the frost keeps no cell, so its sweep has nothing to show and nothing to wait for.
+  for (const auto& [level, pausing] : {std::pair{0, true}, {3, false}}) {
+    Restart();
+    const Ref<Die> frost = Plain("DieKind044");
+    frost->level = level;
+    Throw(frost, cell(0));
+    encounter->NextTurn();
+    const auto sweep = [frost] {
+      return Actions<DieSignalAction>().Where(
+          [frost](Ref<DieSignalAction> hop) { return hop->die == frost && hop->routine && hop->sequenceFinished; });
+    };
+    ASSERT_TRUE(RunUntil([&] { return !sweep().IsEmpty(); }, 10)) << "at level " << level;
+    RunSeconds(0.1f);
+    EXPECT_EQ(sweep().First()->done, !pausing) << "at level " << level;
+    Settle();
+  }
+}
+
+TEST_F(PartyDice, TheFizzSharesAPotionWithTheDiceThatItsLevelReaches) {
+  struct Case {
+    int level;
+    /// The dice left standing on cells 0, 2 and 5, which flank and face the fizz on cell 1.
+    const char* standing;
+  };
+  const Case cases[] = {{0, "0 2"}, {1, "0 2"}, {2, ""}, {3, "0 2 5"}};
+  for (const Case& each : cases) {
+    Restart();
+    for (int index : {0, 2, 5}) Stand(DieShowing("PlainMoss"), cell(index));
+    const Ref<Die> fizz = Plain("DieKind046");
+    Throw(fizz, cell(1));
+    fizz->level = each.level;
+    ConsumableInventory::Instance()->AddById("Nudge");
+    board->spriteObjects.Last()->TryUseOnDie(fizz->actor);
+    Settle();
+    std::string standing;
+    for (int index : {0, 2, 5}) {
+      if (!cell(index)->IsEmpty()) standing += (standing.empty() ? "" : " ") + std::to_string(index);
+    }
+    EXPECT_FALSE(fizz->cell) << "at level " << each.level;
+    EXPECT_EQ(standing, each.standing) << "at level " << each.level;
+  }
 }
 
 TEST_F(PartyDice, TheHenLeavesOneMinionATurnAndNoneAfterTheFight) {

@@ -52,6 +52,8 @@ TEST(LogUploader, ListsOnlyTheLogFilesAndSendsThemWithTheSetHeader) {
   Files::Write(Files::Combine(folder, "notes.txt"), "not a log");
   Files::Write(Files::Combine(folder, "game.log.backup"), "left out");
   Files::Write(Files::Combine(folder, "game.log.old"), "left out");
+  // In the game the log sits in the data folder, beside the upload's own settings.
+  Files::Write(Files::Combine(folder, LogUploadSettings::kFileName), "left out");
   EXPECT_EQ(LogUploader::ListLogFiles(), List<std::string>{log});
 
   OneShotServer server("200 OK");

@@ -115,6 +115,29 @@ TEST_F(GoalSections, ACountingConditionCountsItsOwnEventsAndThenStaysMet) {
   EXPECT_FALSE(condition->Evaluate({}));
 }
 
+TEST_F(GoalSections, OnlyTheCountingConditionsShowTheirCountAndOnlyAnOpenTargetTakesTheBonus) {
+  const Ref<GoalConditionSection> condition = card->conditionSection;
+  struct Case {
+    std::string_view key;
+    bool showsCount;
+  };
+  const Case cases[] = {{goal_events::kItemAdded, true}, {"VariableReachesTargetB", true},
+                        {"RollOfClass3", true},          {"SceneCounterBelowLimit", false},
+                        {"ReadyDiceEqualTarget", false}, {"CountedByNobody", false}};
+  for (const Case& each : cases) {
+    condition->Setup(challenge, Goal(GoalKind::Condition, each.key, 2), 0);
+    EXPECT_EQ(condition->countDisplay->ActiveSelf(), each.showsCount) << each.key;
+  }
+
+  // The bonus may lift a target from nothing to one, but a fixed target stays as it is written.
+  EncounterController::Instance()->total = -3;
+  condition->Setup(challenge, Goal(GoalKind::Condition, goal_events::kItemAdded, 2), 0);
+  EXPECT_EQ(condition->targetLabel->GetText(), "1");
+  challenge->extraFlag = true;
+  condition->Setup(challenge, Goal(GoalKind::Condition, goal_events::kItemAdded, 0), 0);
+  EXPECT_EQ(condition->targetLabel->GetText(), "0");
+}
+
 TEST_F(GoalSections, ABoardConditionIsTestedAfreshEveryTime) {
   const Ref<GoalConditionSection> condition = card->conditionSection;
   condition->Setup(challenge, Goal(GoalKind::Condition, "AllEightCellsWithTwoItems"), 0);

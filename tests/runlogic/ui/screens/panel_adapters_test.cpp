@@ -1,17 +1,21 @@
 #include "runlogic/presentation/props/panel_adapters.h"
+#include "engine/graphics/light.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/actor/battle_character.h"
 #include "runlogic/data/config/color_palette.h"
+#include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/events/run_event_table.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/presentation/props/character_slot.h"
 #include "runlogic/presentation/props/die_request_panel.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/run_status_list.h"
 #include "runlogic/ui/screens/events/event_choice_list.h"
 #include "runlogic/ui/screens/home/party_lineup_panel.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
+#include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 #include "runlogic/ui/screens/shared/badges.h"
@@ -134,6 +138,35 @@ TEST_F(PanelAdapters, ThePointsThatAChangeBringsForwardGiveWayToTheCoinsFiveSeco
   EXPECT_FALSE(showsCoins());
   RunSeconds(6);
   EXPECT_FALSE(showsCoins()) << "no timer takes a toggle back";
+}
+
+// Without the fight's fixture: the engine starts with no palette and no status list.
+TEST(BoardInfoAdapters, TheLightsKeepTheirColourUntilThereIsAPalette) {
+  const auto adapter = GameObject::Create("Lights")->AddComponent<LightColourAdapter>();
+  const auto light = GameObject::Create("Sun")->AddComponent<Light>();
+  adapter->lights.Add(light);
+  light->color = Color::kBlack;
+  adapter->Reset();
+  adapter->ApplySecondColour();
+  adapter->ApplyThirdColour();
+  EXPECT_EQ(light->color, Color::kBlack);
+
+  ConfigAssetRegistry::Reload();
+  adapter->ApplyThirdColour();
+  EXPECT_EQ(light->color, GameUtils::GetColorPalette()->thirdLightColor);
+}
+
+TEST(BoardInfoAdapters, TheSidePanelFollowsTheStatusListOnlyWhenTheRunHasOne) {
+  const auto adapter = GameObject::Create("Side panel")->AddComponent<StatusPanelAdapter>();
+  adapter->detailPanel = GameObject::Create("Detail")->AddComponent<AttachedRulePanel>();
+  adapter->Init();
+  EXPECT_FALSE(RunStatusList::HasInstance()) << "the panel makes no list of its own";
+
+  const Ref<RunStatusList> statuses = RunStatusList::Instance();
+  adapter->Subscribe();
+  EXPECT_TRUE(statuses->changed.HasHandlers());
+  adapter->Unsubscribe();
+  EXPECT_FALSE(statuses->changed.HasHandlers());
 }
 
 }  // namespace

@@ -28,11 +28,12 @@
 namespace pebblor {
 namespace {
 
-/// Every key that contains this shows its count.
-constexpr std::string_view kCountFragment = "Count";
-/// The one key with that fragment which counts nothing.
+/// The conditions that show how far they have come.
+constexpr std::string_view kCountingKeys[] = {"CountEventA",    "CountOwnEventWithBonus", "CountEventB",
+                                              "CountOwnEventB", "VariableReachesTarget",  "VariableReachesTargetB"};
+/// So do the keys that count the dice's throws, as the names of those events hold it.
+constexpr std::string_view kCountFragment = goal_events::kRoll;
 constexpr std::string_view kSceneLimitKey = "SceneCounterBelowLimit";
-constexpr std::string_view kVariableKeyPrefix = "VariableReachesTarget";
 
 Ref<EncounterController> Encounter() { return EncounterController::Instance(); }
 const List<Ref<Cell>>& Cells() { return Encounter()->board->cells; }
@@ -107,11 +108,10 @@ const StateCondition kStateConditions[] = {
 
 void GoalConditionSection::Setup(Ref<ChallengeDefinition> owner, Ref<GoalDefinition> goal, int count, bool keepLatch) {
   key = goal->parameterKey;
-  target = key == goal_events::kItemAdded ? std::max(1, WithBonus(goal->target, owner)) : goal->target;
+  target = goal->target;
+  if (key == goal_events::kItemAdded && !owner->extraFlag) target = std::max(1, WithBonus(target, owner));
   current = count;
-  const bool showsCount = key.starts_with(kVariableKeyPrefix) ||
-                          (Contains(key, kCountFragment) && key != kSceneLimitKey) ||
-                          key.starts_with(goal_events::kRoll);
+  const bool showsCount = std::ranges::count(kCountingKeys, key) > 0 || Contains(key, kCountFragment);
   countDisplay->SetActive(showsCount);
   if (showsCount) PrintCounts();
   description->SetText(goal->description);

@@ -38,6 +38,7 @@ std::string DescribeStrings(ProfileValues& profile) {
 std::string DescribeRun(const RunRecord& run) {
   std::string text = fmt::format("<icon=planet> {}   <icon=die> ", run.level);
   for (const std::string& name : run.rosterDieNames) {
+    // The run keeps its dice by their catalogue keys, which are no words for a player; the slot names them by title.
     const auto die = DieCatalogue::GetByName(name);
     text += (die ? die->title : name) + "  ";
   }
