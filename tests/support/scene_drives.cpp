@@ -4,12 +4,16 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <set>
 #include <string>
 
 #include "engine/application.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/frame.h"
+#include "engine/graphics/line_renderer.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -28,12 +32,15 @@
 #include "runlogic/devtools/log_viewer/log_viewer.h"
 #include "runlogic/devtools/overlay/developer_overlay.h"
 #include "runlogic/devtools/screen_test/screen_test_navigator.h"
+#include "runlogic/devtools/showcase/demos/beam_demos.h"
 #include "runlogic/devtools/showcase/demos/casting.h"
 #include "runlogic/devtools/showcase/demos/dash_strike.h"
+#include "runlogic/devtools/showcase/effects/mesh_trail.h"
 #include "runlogic/devtools/showcase/launchers/launchers.h"
 #include "runlogic/devtools/showcase/sprites/effect_catalog_menu.h"
 #include "runlogic/devtools/showcase/sprites/sprite_actors.h"
 #include "runlogic/devtools/tiles/map_tile.h"
+#include "runlogic/devtools/tiles/tile_layout_generator.h"
 #include "runlogic/devtools/tiles/tile_sandbox.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/map/editor/route_editor_panel.h"
@@ -46,8 +53,10 @@
 #include "runlogic/ui/framework/widgets/small_panels.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/map/tile_route_map_panel.h"
 #include "runlogic/ui/screens/title/save_slot_panel.h"
 #include "runlogic/ui/screens/title/save_slot_widget.h"
+#include "scenes/devtools/tile_route_workbench.h"
 #include "scenes/scenes.h"
 #include "support/scene_drive_kit.h"
 #include "support/user_input.h"
@@ -99,8 +108,52 @@ Rect TakeSnapshotsButton() { return {Width() - 210, Height() - 500, 200, 100}; }
 Rect ClearSnapshotsButton() { return {Width() - 210, Height() - 370, 200, 100}; }
 Rect ResetButton() { return {Width() - 210, Height() - 250, 200, 100}; }
 Rect StartButton() { return {Width() - 210, Height() - 110, 200, 100}; }
+Rect LayOutRouteButton() { return {Width() / 2 - 210, Height() - 110, 200, 100}; }
+Rect TryEveryStartButton() { return {Width() / 2 + 10, Height() - 110, 200, 100}; }
 
 void Press(const Rect& rect) { ClickAt(Middle(rect)); }
+
+/// The route tools beside the sandbox's panel: a route map of a new layout, and a try at every start.
+void DriveRouteWorkbench(Checks& checks) {
+  // Of the starts that the places mark, some have no end that will do; a press there lays out nothing.
+  constexpr int kMostPresses = 12;
+  const auto workbench = FindObjectOfType<TileRouteWorkbench>();
+  const Ref<TileRouteMapPanel> map = workbench->map;
+  for (int i = 0; i < kMostPresses && !TileLayoutGenerator::Current(); ++i) {
+    Press(LayOutRouteButton());
+    if (!TileLayoutGenerator::Current()) checks.Expect(map->nodes.IsEmpty(), "a start without an end shows no route");
+  }
+  const Ref<TileLayout> layout = TileLayoutGenerator::Current();
+  int tiles = 0;
+  if (layout) {
+    for (const List<Ref<MapTile>>& row : layout->rows) tiles += row.Count();
+  }
+  checks.Expect(layout && map->nodes.Count() == tiles && map->layers.Count() == layout->rows.Count(),
+                "laying out a route shows every tile of its rows on the route map");
+  if (!layout || map->nodes.IsEmpty()) return;
+  const auto lit = [](Ref<TileRouteNode> node) { return node->selectable; };
+  const List<Ref<TileRouteNode>> choices = map->firstChoiceNodes.Where(lit);
+  checks.Expect(map->currentNode == map->startNode && choices.Count() == TileRouteWorkbench::kFirstChoices &&
+                    map->nodes.Where(lit).Count() == choices.Count(),
+                "the route starts at its start, with its two first choices lit and nothing else");
+  if (choices.IsEmpty()) return;
+  Click(choices.First());
+  checks.Expect(choices.First()->expanded, "a click opens a lit choice");
+  const Ref<TileRouteNode> unlit = map->nodes.Find([](Ref<TileRouteNode> node) { return !node->selectable; });
+  if (unlit) Click(unlit);
+  checks.Expect(unlit && !unlit->expanded, "a click leaves a node that cannot be reached closed");
+
+  Press(TryEveryStartButton());
+  std::set<MapTile*> starts;
+  RunUntilTrue(
+      [&] {
+        starts.insert(workbench->generator->startTile.Get());
+        return !workbench->IsTrying();
+      },
+      kMostLoadingSeconds);
+  checks.Expect(!workbench->IsTrying() && starts.size() > 1,
+                "trying every start lays out from one start after another");
+}
 
 void DriveTileSandbox(Checks& checks) {
   Ref<TileSandbox> sandbox;
@@ -139,6 +192,7 @@ void DriveTileSandbox(Checks& checks) {
                 "clearing snapshots empties them");
   Press(ResetButton());
   checks.Expect(sandbox->advanceCount == 0, "reset sets the advances back");
+  DriveRouteWorkbench(checks);
   const int tiles = sandbox->allTiles.Count();
   // Without a record store set up, the upload sends nothing, and it starts nothing again.
   Press(StartButton());
@@ -514,29 +568,67 @@ void DriveSpawner(Checks& checks) {
   ExpectFiring(checks, "places the chosen effect under the mouse");
 }
 
+/// Opens the list of attacks and clicks the button of the one at the index.
+void ChooseAttack(Ref<Dropdown> dropdown, int index) {
+  Click(dropdown);
+  Frames(2);
+  const std::string name = dropdown->Options()[index];
+  const auto option = FindObjectsOfType<Button>().Find([&](Ref<Button> button) {
+    const auto label = button->GetComponentInChildren<TextLabel>();
+    return button->GetGameObject()->ActiveInHierarchy() && label && label->GetText() == name;
+  });
+  if (option) Click(option);
+}
+
+/// A ribbon that has followed its object a while has a strip of several quads.
+bool TrailDrawn() {
+  constexpr int kLeastVertices = 6;
+  return FindObjectsOfType<MeshTrail>().Any([](Ref<MeshTrail> trail) {
+    const auto ribbon = trail->ribbon ? trail->ribbon->GetComponent<MeshRenderer>() : nullptr;
+    return ribbon && ribbon->IsEnabled() && static_cast<int>(ribbon->mesh->Vertices().size()) >= kLeastVertices;
+  });
+}
+
+/// Every path of the demo has its beam, and each beam ends where the demo aimed.
+template <class Demo>
+bool BeamsDrawn() {
+  constexpr float kNear = 0.01f;
+  return FindObjectsOfType<Demo>().Any([&](Ref<Demo> demo) {
+    const Vec3 end = demo->targetPoint;
+    return !demo->paths.IsEmpty() && demo->lines.Count() == demo->paths.Count() &&
+           demo->lines.All([&](Ref<LineRenderer> line) {
+             return line->IsEnabled() && line->PositionCount() > 1 && Distance(line->positions.Last(), end) < kNear;
+           });
+  });
+}
+
+/// Each attack of the list once: chosen by the list, aimed with the right button and cast with the left.
 void DriveCast(Checks& checks) {
   const auto aim = FindObjectOfType<AimAndFireController>();
   const auto attacks = GameObject::Find("Attacks");
-  const std::string first = aim->effectName;
-  // The list of attacks opens at a click, with a button for each; the second chooses the second attack.
   const auto dropdown = attacks ? attacks->GetComponentInChildren<Dropdown>() : nullptr;
-  if (dropdown && dropdown->Options().Count() > 1) {
-    Click(dropdown);
-    Frames(2);
-    const std::string second = dropdown->Options()[1];
-    const auto option = FindObjectsOfType<Button>().Find([&](Ref<Button> button) {
-      const auto label = button->GetComponentInChildren<TextLabel>();
-      return button->GetGameObject()->ActiveInHierarchy() && label && label->GetText() == second;
-    });
-    if (option) Click(option);
+  checks.Expect(dropdown && dropdown->Options().Count() > 1, "the attacks stand in a list");
+  if (!dropdown) return;
+  for (int i = 0; i < dropdown->Options().Count(); ++i) {
+    const std::string name = dropdown->Options()[i];
+    if (i > 0) ChooseAttack(dropdown, i);
+    checks.Expect(aim->effectName == name, fmt::format("the list chooses the attack {}", name));
+    Hover(MiddleDummy());
+    HoldMouse(MouseButton::Right);
+    Click(MiddleDummy());
+    ReleaseMouse(MouseButton::Right);
+    checks.Expect(Appears(name), fmt::format("the left button casts {} while the right aims", name));
+    if (name == "Boomerang") {
+      checks.Expect(RunUntilTrue(TrailDrawn, kEffectSeconds), "the boomerang draws a ribbon behind it");
+    } else if (name == "Beam volley") {
+      checks.Expect(RunUntilTrue([] { return BeamsDrawn<BeamVolleyDemo>(); }, kEffectSeconds),
+                    "the volley draws each of its beams to the point it was cast at");
+    } else if (name == "Beam burst") {
+      checks.Expect(RunUntilTrue([] { return BeamsDrawn<BeamBurstDemo>(); }, kEffectSeconds),
+                    "the burst draws all its beams to the point it was cast at");
+    }
+    RunFor(kEffectSeconds);
   }
-  checks.Expect(aim->effectName != first, "the list chooses another attack");
-  Hover(MiddleDummy());
-  HoldMouse(MouseButton::Right);
-  Click(MiddleDummy());
-  ReleaseMouse(MouseButton::Right);
-  checks.Expect(Appears(aim->effectName), "the left button casts the chosen attack while the right aims");
-  RunFor(kEffectSeconds);
 }
 
 void DriveDash(Checks& checks) {

@@ -13,10 +13,14 @@
 #include "runlogic/devtools/tiles/tile_sandbox.h"
 #include "runlogic/framework/assets/asset_keys.h"
 #include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/tile_route_map_panel.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/devtools/screen_test_scene.h"
+#include "scenes/devtools/tile_route_workbench.h"
+#include "scenes/map/run_map_prefabs.h"
 #include "scenes/theme.h"
 #include "scenes/widgets/widgets.h"
 #include "scenes/world/stage_set.h"
@@ -101,6 +105,8 @@ class TileSandboxLoader final : public Component {
       library->sourceMoverPrefab = MakePrefab(
           "Grazer", [](Ref<Transform> parent) { return BuildMover<SeederMover>(parent, Glyph::Boot, theme::kSand); });
     }
+    // A layout is published to the run's manager, so the sandbox stands beside one.
+    RunManager::Instance();
     sandbox->SetEnabled(true);
   }
 
@@ -169,12 +175,36 @@ void RegisterRouteMapAssets() {
   }
 }
 
+constexpr Vec2 kRouteMapSize{800, 460};
+constexpr float kRouteMapInset = 10;
+
+/// The route map stands at the top of the screen, over the tiles, on a backdrop of its own. The panel of node details
+/// that it owns is made, though the map only ever hides it.
+void BuildRouteWorkbench(Ref<TileSandbox> sandbox) {
+  const auto screen = ui::Layer(Canvas::CreateOnScreen("Route map canvas"), "Route map screen");
+  const auto backdrop =
+      ui::DarkPanel(screen, "Route map").Size(kRouteMapSize).At(ui::Anchor::Top, {0, kRouteMapInset}).Hidden();
+  const auto route = ui::Empty(backdrop, "Route");
+  SkippedByLayout(route.Frame());
+  // The map puts the end at its origin and the start a full length to the right of it.
+  route.Frame()->SetAnchoredPosition({-TileRouteMapPanel::kTargetLength / 2, 0});
+  const auto map = route.Add<TileRouteMapPanel>();
+  map->infoPanel = BuildMapNodeInfoPanel(screen.Frame());
+  map->infoPanel->GetGameObject()->SetActive(false);
+
+  const auto workbench = GameObject::Create("Route workbench")->AddComponent<TileRouteWorkbench>();
+  workbench->sandbox = sandbox;
+  workbench->map = map;
+  workbench->backdrop = backdrop.Frame()->GetGameObject();
+}
+
 void BuildTileSandboxScene() {
   BuildCamera();
   const auto sandbox = BuildTileSandbox();
   sandbox->SetEnabled(false);
   const auto loader = GameObject::Create("Tile sandbox loader")->AddComponent<TileSandboxLoader>();
   loader->sandbox = sandbox;
+  BuildRouteWorkbench(sandbox);
 }
 
 }  // namespace

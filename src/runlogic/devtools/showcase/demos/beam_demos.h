@@ -23,13 +23,14 @@ class BeamDemo : public Component, public ITargetedEffect {
   int segmentsPerCurve = 0;
   Ref<AudioSource> audioSource;
   Ref<AudioClip> clip;
+  /// The beams drawn so far.
+  List<Ref<LineRenderer>> lines;
 
  protected:
   /// All of the path but its origin is moved so that it ends on `end`, and stays there.
   void DrawBeam(const BeamPath& path, Vec3 end);
 
   AnchorFollower follower;
-  List<Ref<LineRenderer>> lines;
 };
 
 /// Throws something from its owner's hand to a marker, from where it fires one beam after another.
