@@ -284,6 +284,26 @@ TEST_F(ShippedData, WhatTheCompendiumLinksMeansSomethingInPlay) {
   }
 }
 
+// These faces act by their die's level, and have one row for each level, the first for level 0, so that a card says
+// what the face does on the die that shows it.
+TEST_F(ShippedData, AFaceThatActsByItsLevelShowsTheCardOfThatLevel) {
+  constexpr std::string_view kByLevel[] = {"LevelledCommandAdjacent", "LevelledRandomThrows",
+                                           "LevelledThrowThenReplaceFace"};
+  const auto expectCards = [&](const List<Ref<DieFace>>& faces, int level, const std::string& row) {
+    for (const auto& face : faces) {
+      for (std::string_view key : kByLevel) {
+        if (!face->abilityKey.starts_with(key)) continue;
+        const std::string expected = std::string(key) + (level == 0 ? "" : "V" + std::to_string(level + 1));
+        EXPECT_EQ(face->abilityKey, expected) << row;
+      }
+    }
+  };
+  for (const auto& die : DieCatalogue::definitions) {
+    expectCards(die->faces, 0, die->id);
+    for (const auto& upgrade : die->upgrades) expectCards(upgrade->faces, upgrade->number, upgrade->id);
+  }
+}
+
 TEST_F(ShippedData, ScriptsAndNodesNeverStall) {
   using enum CommandType;
   for (const auto& script : {RunScriptTable::placeRunScript, RunScriptTable::tutorialRunScript,
