@@ -287,7 +287,7 @@ TEST_F(ShippedData, WhatTheCompendiumLinksMeansSomethingInPlay) {
 // These faces act by their die's level, and have one row for each level, the first for level 0, so that a card says
 // what the face does on the die that shows it.
 TEST_F(ShippedData, AFaceThatActsByItsLevelShowsTheCardOfThatLevel) {
-  constexpr std::string_view kByLevel[] = {"LevelledCommandAdjacent", "LevelledRandomThrows",
+  constexpr std::string_view kByLevel[] = {"FacingCharge", "LevelledCommandAdjacent", "LevelledRandomThrows",
                                            "LevelledThrowThenReplaceFace"};
   const auto expectCards = [&](const List<Ref<DieFace>>& faces, int level, const std::string& row) {
     for (const auto& face : faces) {
