@@ -110,8 +110,27 @@ Rect ResetButton() { return {Width() - 210, Height() - 250, 200, 100}; }
 Rect StartButton() { return {Width() - 210, Height() - 110, 200, 100}; }
 Rect LayOutRouteButton() { return {Width() / 2 - 210, Height() - 110, 200, 100}; }
 Rect TryEveryStartButton() { return {Width() / 2 + 10, Height() - 110, 200, 100}; }
+Rect WalkOnButton() { return {Width() / 2 - 100, Height() - 220, 200, 100}; }
 
 void Press(const Rect& rect) { ClickAt(Middle(rect)); }
+
+/// From the start to the end, each time opening the first lit choice and going on to it.
+void WalkTheRoute(Checks& checks, Ref<TileRouteMapPanel> map) {
+  const auto lit = [](Ref<TileRouteNode> node) { return node->selectable; };
+  bool stepsHeld = true;
+  for (int step = 0; step < map->layers.Count() && stepsHeld; ++step) {
+    const Ref<TileRouteNode> choice = map->nodes.Find(lit);
+    if (!choice) break;
+    if (!choice->expanded) Click(choice);
+    Press(WalkOnButton());
+    const List<Ref<TileRouteNode>> next = map->nodes.Where(lit);
+    stepsHeld = map->currentNode == choice && !next.IsEmpty() == (choice->layer + 1 < map->layers.Count()) &&
+                next.All([&](Ref<TileRouteNode> node) { return node->layer == choice->layer + 1; });
+  }
+  checks.Expect(stepsHeld, "going on makes the open choice the current node and lights only choices of the next layer");
+  checks.Expect(map->currentNode && map->currentNode->layer == map->layers.Count() - 1,
+                "going on from choice to choice reaches the end of the route");
+}
 
 /// The route tools beside the sandbox's panel: a route map of a new layout, and a try at every start.
 void DriveRouteWorkbench(Checks& checks) {
@@ -142,6 +161,7 @@ void DriveRouteWorkbench(Checks& checks) {
   const Ref<TileRouteNode> unlit = map->nodes.Find([](Ref<TileRouteNode> node) { return !node->selectable; });
   if (unlit) Click(unlit);
   checks.Expect(unlit && !unlit->expanded, "a click leaves a node that cannot be reached closed");
+  WalkTheRoute(checks, map);
 
   Press(TryEveryStartButton());
   std::set<MapTile*> starts;

@@ -30,6 +30,10 @@ Rect LayOutButton() {
 Rect TryAllButton() {
   return {Screen::Width() / 2.0f + kMargin, Screen::Height() - kButtonHeight - kMargin, kButtonWidth, kButtonHeight};
 }
+Rect WalkOnButton() {
+  return {Screen::Width() / 2.0f - kButtonWidth / 2, Screen::Height() - 2 * (kButtonHeight + kMargin), kButtonWidth,
+          kButtonHeight};
+}
 
 bool Button(const Rect& rect, const char* caption) {
   ImGui::SetCursorPos({rect.x, rect.y});
@@ -61,6 +65,7 @@ void TileRouteWorkbench::OnGUI() {
   if (!sandbox || !sandbox->started || IsTrying()) return;
   if (Button(LayOutButton(), "Lay out a route")) LayOutRoute();
   if (Button(TryAllButton(), "Try every start")) TryAllStarts();
+  if (shown && Button(WalkOnButton(), "Go to the open choice")) WalkOn();
 }
 
 bool TileRouteWorkbench::IsTrying() const { return trying && !trying->IsDone(); }
@@ -78,6 +83,7 @@ void TileRouteWorkbench::LayOutRoute() {
 
 void TileRouteWorkbench::TryAllStarts() {
   shown = false;
+  backdrop->SetActive(false);
   trying = StartCoroutine(generator->TryAllStartsRoutine(sandbox));
 }
 
@@ -102,16 +108,31 @@ void TileRouteWorkbench::ShowLayout() {
   map->Build(layout);
   for (Ref<TileRouteNode> node : map->nodes) node->SetRecord(node->GetRecord());
   map->InitInfoPanel();
-  map->SelectNode(map->startNode);
-
-  // The route's first two choices are the ones lit on the map.
   generator->StartRoute();
-  const List<Ref<RouteNode>>& choices = generator->routeRoot->children;
+  ShowCursor(map->startNode);
+  shown = true;
+}
+
+void TileRouteWorkbench::WalkOn() {
+  const Ref<TileRouteNode> open =
+      map->nodes.Find([](Ref<TileRouteNode> node) { return node->selectable && node->expanded; });
+  if (!open || !open->GetTile()->place) return;
+  const Ref<RouteNode> from = generator->routeCursor;
+  generator->AdvanceCursor(open->GetTile()->place);
+  if (generator->routeCursor == from) return;
+  // The map's layers are the start, the generator's rows, then the end; the cursor's choices already stand, and
+  // the choices after them are grown from the row beyond.
+  generator->ExtendRoute(open->GetLayer() + 1);
+  ShowCursor(open);
+}
+
+void TileRouteWorkbench::ShowCursor(Ref<TileRouteNode> node) {
+  map->SelectNode(node);
+  const List<Ref<RouteNode>>& choices = generator->routeCursor->children;
   const List<Ref<MapTile>> entries = choices.Map([](Ref<RouteNode> choice) { return choice->tile; });
   const List<Ref<Object>> capacity = choices.Map([](Ref<RouteNode> choice) { return Ref<Object>(choice); });
-  map->startNode->ActivateLinks(entries, capacity);
-  map->startNode->ShowLines(true);
-  shown = true;
+  node->ActivateLinks(entries, capacity);
+  node->ShowLines(true);
 }
 
 }  // namespace pebblor
