@@ -100,6 +100,21 @@ void CheckCaption(List<std::string>& faults, const WorldMarker& marker, Ref<Tran
   }
 }
 
+/// A stop of the map is a small icon drawn round its middle, so an arrow at it must point within that icon, not at
+/// the sky beside it.
+void CheckStop(List<std::string>& faults, Vec2 point, Ref<Transform> target) {
+  // A stop's icon reaches this far around its middle, in pixels of a screen 1080 high.
+  constexpr float kStopReach = 30;
+  constexpr float kLaidOutHeight = 1080;
+  const Ref<Camera> camera = Camera::Main();
+  if (!target || !target->GetComponent<RunMapNode>() || !camera) return;
+  const Vec2 place(camera->WorldToScreenPoint(target->Position()));
+  if (glm::length(point - place) > kStopReach * Screen::Height() / kLaidOutHeight) {
+    faults.Add(fmt::format("the arrow points at ({:.0f}, {:.0f}), off the stop {} at ({:.0f}, {:.0f})", point.x,
+                           point.y, NameOf(target), place.x, place.y));
+  }
+}
+
 /// A map lesson asks the player to read the map, and its title must hide none of its planets.
 void CheckMapTitle(List<std::string>& faults) {
   // A planet's icon reaches this far around its middle, in screen pixels.
@@ -135,6 +150,7 @@ List<std::string> LessonLayoutFaults() {
                            point.x, point.y, NameOf(target), box.low.x, box.low.y, box.high.x, box.high.y));
   }
   CheckWords(faults, point, "point", target, marker->GetTransform());
+  CheckStop(faults, point, target);
   CheckCaption(faults, *marker, target);
   CheckMapTitle(faults);
   if (marker->arrow && marker->arrow->ChildCount() > 0) {

@@ -270,8 +270,8 @@ FloatCoroutine RunTutorial::FirstMapLesson() {
   co_yield Await(guided_step::WaitForDialogue());
   if (const auto panel = Panel(11)) co_yield Await(guided_step::ShowMessagePanel(panel));
   if (const auto node = FirstNodeOfLayer(kFirstMapLayer)) {
-    co_yield Await(
-        guided_step::AwaitTargetUse(Point(Pressable(node->GetTransform(), node->GetGameObject(), {-14, -80}, 180))));
+    co_yield Await(guided_step::AwaitTargetUse(
+        Point(Pressable(node->GetTransform(), node->GetGameObject(), kMapStopOffset, 180))));
   }
   co_yield Await(MapTravelMarker());
 }
@@ -286,8 +286,8 @@ FloatCoroutine RunTutorial::SecondMapLesson() {
   }
   if (const auto panel = Panel(20)) co_yield Await(guided_step::ShowMessagePanel(panel));
   if (const auto node = FirstNodeOfLayer(kLaterMapLayer)) {
-    co_yield Await(
-        guided_step::AwaitTargetUse(Point(Pressable(node->GetTransform(), node->GetGameObject(), {-14, -80}, 180))));
+    co_yield Await(guided_step::AwaitTargetUse(
+        Point(Pressable(node->GetTransform(), node->GetGameObject(), kMapStopOffset, 180))));
   }
   co_yield Await(MapTravelMarker());
 }
