@@ -32,6 +32,7 @@
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
+#include "runlogic/board/die/die.h"
 #include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/challenge_table.h"
@@ -56,6 +57,7 @@
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/presentation/props/selectable_scene_props.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/run_record.h"
@@ -76,6 +78,7 @@
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
+#include "runlogic/ui/screens/die_info/die_keywords.h"
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
@@ -91,6 +94,10 @@
 #include "runlogic/ui/screens/relics/relic_icon.h"
 #include "runlogic/ui/screens/title/menu_row.h"
 #include "runlogic/ui/screens/title/title_navigator.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_flow_panel.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_screen.h"
+#include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
@@ -536,6 +543,7 @@ void ScriptedPlayer::Act() {
     PlayMap();
   } else if (hud && hud->homeScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->homeScreen)) {
     LeaveHome(*hud);
+  } else if (ChooseUpgrade()) {
   } else {
     ChooseOnScreen();
   }
@@ -1046,6 +1054,76 @@ void ScriptedPlayer::ChooseOnScreen() {
   }
   // Screens and menus animate after a press, and a second press during that would cut across the first.
   Wait(kAfterPress);
+}
+
+int ScriptedPlayer::TimesTried(Ref<Transform> control) const {
+  const auto entry = clicks.find(KeyOf(control));
+  return entry == clicks.end() ? 0 : entry->second;
+}
+
+bool ScriptedPlayer::ChooseUpgrade() {
+  const auto hud = FindObjectOfType<HudNavigator>();
+  if (!hud || !hud->dieUpgradeScreen || hud->CurrentScreen() != Ref<UiScreen>(hud->dieUpgradeScreen)) return false;
+  const Ref<DieUpgradeFlowPanel> flow = hud->dieUpgradeScreen.As<DieUpgradeScreen>()->flowPanel;
+  if (!flow) return false;
+  if (flow->upgradePanel && flow->upgradePanel->GetGameObject()->ActiveInHierarchy())
+    return ChooseUpgradeBranch(*flow->upgradePanel);
+  if (flow->picker && flow->picker->GetGameObject()->ActiveInHierarchy()) return ChooseDieToUpgrade(*flow->picker);
+  return false;
+}
+
+bool ScriptedPlayer::ChooseDieToUpgrade(const UpgradeDiePicker& picker) {
+  // An upgrade that is too dear is passed up by the screen's own way out.
+  if (!RunManager::Instance()->CanAffordUpgrade()) return false;
+  const List<Ref<Die>>& roster = DiceInventory::Instance()->roster;
+  // A die that was picked twice on this visit and led nowhere is left to the screen's other controls.
+  List<Ref<UpgradeDieSlot>> open = picker.slots.Where([&](Ref<UpgradeDieSlot> slot) {
+    return slot->die && slot->die->CanBeUpgraded() && !IsGeode(slot->die->definition) &&
+           slot->GetGameObject()->ActiveInHierarchy() && (style.gamepad || IsReachable(slot)) &&
+           TimesTried(slot->GetTransform()) < kTriesBeforePassing;
+  });
+  if (open.IsEmpty()) return false;
+  // A curious player tries the die that joined last: the dice that have not been upgraded are ranked by when they
+  // joined, and each weighs as the square of its rank, so that the dice the run set out with still get a share.
+  open.SortBy([&](Ref<UpgradeDieSlot> slot) { return roster.IndexOf(slot->die); });
+  int total = 0;
+  for (int rank = 1; rank <= open.Count(); ++rank) total += rank * rank;
+  int drawn = hands.Range(0, total);
+  int index = 0;
+  while (drawn >= (index + 1) * (index + 1)) drawn -= (index + 1) * (index + 1), ++index;
+  const Ref<UpgradeDieSlot> slot = open[index];
+  ++clicks[KeyOf(slot->GetTransform())];
+  if (Traces()) fmt::print(stderr, "  upgrade {} of {}\n", slot->die->definition->name, open.Count());
+  if (style.gamepad) {
+    if (!SteerFocusTo(slot->GetTransform())) return false;
+    PressAction(static_cast<int>(InputActionId::Submit));
+  } else {
+    Click(slot->GetTransform());
+  }
+  Wait(kAfterPress);
+  return true;
+}
+
+bool ScriptedPlayer::ChooseUpgradeBranch(const DieUpgradePanel& panel) {
+  // Either upgrade alike; a geode offers only one.
+  List<Ref<UpgradeOptionPanel>> options;
+  for (const Ref<UpgradeOptionPanel>& option : {panel.optionA, panel.optionB}) {
+    if (option && option->GetGameObject()->ActiveInHierarchy() && (style.gamepad || IsReachable(option->holdButton)) &&
+        TimesTried(option->holdButton->GetTransform()) < kTriesBeforePassing)
+      options.Add(option);
+  }
+  if (options.IsEmpty()) return false;
+  const Ref<UpgradeOptionPanel> option = options[hands.Range(0, options.Count())];
+  ++clicks[KeyOf(option->holdButton->GetTransform())];
+  if (Traces()) fmt::print(stderr, "  upgrade branch {}\n", option == panel.optionA ? 1 : 2);
+  if (style.gamepad) {
+    if (!SteerFocusTo(option->GetTransform())) return false;
+    HoldAction(static_cast<int>(InputActionId::Submit), kHoldSeconds);
+  } else {
+    HoldAt(ScreenPointOf(option->holdButton), kHoldSeconds);
+  }
+  Wait(kAfterPress);
+  return true;
 }
 
 Ref<Transform> ScriptedPlayer::FocusedItem() const {

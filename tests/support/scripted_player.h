@@ -19,6 +19,7 @@ class Component;
 class CounterProp;
 class DesktopBackend;
 class DiceLineup;
+class DieUpgradePanel;
 class DieActor;
 class EntryViewList;
 class FaceChoicePanel;
@@ -29,6 +30,7 @@ class PathTrack;
 class RunManager;
 class SelectionGroup;
 class TutorialMessagePanel;
+class UpgradeDiePicker;
 class WorldMarker;
 enum class NavDirection;
 class Transform;
@@ -168,6 +170,13 @@ class ScriptedPlayer {
   /// Breaks off what the hands are doing once the lesson to leave at is out.
   void StopIfLeaving() const;
   void ChooseOnScreen();
+  /// On the upgrade screen, picks the die to upgrade and then one of its upgrades, as a curious player does. False
+  /// where that screen asks for something else, such as passing up an upgrade that is too dear.
+  bool ChooseUpgrade();
+  bool ChooseDieToUpgrade(const UpgradeDiePicker& picker);
+  bool ChooseUpgradeBranch(const DieUpgradePanel& panel);
+  /// How often a control has been clicked on the current screen.
+  int TimesTried(Ref<Transform> control) const;
   /// Whether the focus got there.
   bool SteerFocusTo(Ref<Transform> target);
   void Fumble();
