@@ -509,6 +509,17 @@ TEST_F(DieTraits, RestlessFoesRollAndHopAtEveryThrow) {
   }
 }
 
+TEST_F(DieTraits, TheTwinsAndTheRamblerCannotBeSealedWhileTheOtherWanderersCan) {
+  for (const auto& [kind, sealable] :
+       {std::pair{"076", false}, {"079", false}, {"084", false}, {"082", true}, {"137", true}}) {
+    Restart();
+    const Ref<Die> foe = Foe(kind, 0);
+    foe->QueueDieCommand(nullptr);
+    Settle();
+    EXPECT_EQ(foe->HasSealedFaces(), sealable) << kind;
+  }
+}
+
 TEST_F(DieTraits, TheRamPinsTheDieThatStopsIt) {
   const auto ram = Foe("083", 0).As<DieKind083>();
   ram->direction = Side::Right;
