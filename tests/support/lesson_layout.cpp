@@ -2,11 +2,15 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text_layout.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/map/view/run_map_node.h"
@@ -16,6 +20,7 @@
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
+#include "scenes/menus/pointer_prefabs.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -38,6 +43,7 @@ struct ScreenBox {
   bool Overlaps(const ScreenBox& other) const {
     return low.x < other.high.x && other.low.x < high.x && low.y < other.high.y && other.low.y < high.y;
   }
+  ScreenBox Joined(const ScreenBox& other) const { return {glm::min(low, other.low), glm::max(high, other.high)}; }
 };
 
 ScreenBox BoxOf(const RectTransform& element) {
@@ -73,6 +79,95 @@ void CheckWords(List<std::string>& faults, Vec2 point, std::string_view part, Re
       faults.Add(fmt::format("the arrow's {} lies on the words \"{}\"", part, label->GetText()));
     }
   }
+}
+
+/// How far a line's letters reach above and below its baseline, in ems: the tops of the tall letters and the tails.
+constexpr float kLetterTop = 0.8f;
+constexpr float kLetterTail = 0.25f;
+
+/// Where a text's letters lie, a box to each line: the element around them is often much larger, and a line's room
+/// has space above and below its letters.
+List<ScreenBox> InkOf(TextLabel& label, const RectTransform& element) {
+  const auto share = [](Align align) { return align == Align::Center ? 0.5f : align == Align::End ? 1.0f : 0.0f; };
+  List<ScreenBox> ink;
+  const TextLayout& layout = label.Lines();
+  const Rect rect = element.GetRect();
+  const float top = rect.YMax() - (rect.height - layout.size.y) * share(label.alignY);
+  const float em = label.GetStyle().size * layout.scale;
+  for (const TextLayout::Line& line : layout.lines) {
+    const float left = rect.x + (rect.width - line.width) * share(label.alignX);
+    const float baseline = top - line.baseline;
+    const Vec2 corner = element.LocalToScreen({left, baseline - kLetterTail * em});
+    const Vec2 opposite = element.LocalToScreen({left + line.width, baseline + kLetterTop * em});
+    ink.Add({glm::min(corner, opposite), glm::max(corner, opposite)});
+  }
+  return ink;
+}
+
+/// The arrow's picture in boxes, as parts of its size from its middle, the point ahead at minus y: the shaft, and the
+/// head in three bands that narrow towards the point, each with the outline's width.
+struct ArrowPart {
+  Vec2 low;
+  Vec2 high;
+};
+constexpr ArrowPart kArrowParts[] = {
+    {{-0.164f, 0}, {0.164f, 0.414f}},
+    {{-0.383f, -0.143f}, {0.383f, 0}},
+    {{-0.255f, -0.286f}, {0.255f, -0.143f}},
+    {{-0.128f, -0.43f}, {0.128f, -0.286f}},
+};
+
+/// Where the arrow's picture lies through the whole of its bounce, its largest layer (the dark rim) taken. Empty when
+/// no arrow shows.
+List<ScreenBox> ArrowBodyOf(const WorldMarker& marker) {
+  List<ScreenBox> body;
+  const auto pivot = marker.arrow ? marker.arrow.As<RectTransform>() : nullptr;
+  if (!pivot || pivot->ChildCount() == 0 || !IsSeen(pivot)) return body;
+  const Ref<Transform> tip = pivot->GetChild(0);
+  Vec2 size(0);
+  for (int i = 0; i < tip->ChildCount(); ++i) {
+    if (const auto layer = tip->GetChild(i).As<RectTransform>()) size = glm::max(size, layer->GetRect().Size());
+  }
+  for (const ArrowPart& part : kArrowParts) {
+    std::optional<ScreenBox> swept;
+    for (const Vec2& middle : {kMarkerArrowNear, kMarkerArrowFar}) {
+      for (const Vec2& corner : {part.low, part.high, Vec2(part.low.x, part.high.y), Vec2(part.high.x, part.low.y)}) {
+        const Vec2 point = pivot->LocalToScreen(middle + corner * size);
+        const ScreenBox box{point, point};
+        swept = swept ? swept->Joined(box) : box;
+      }
+    }
+    body.Add(*swept);
+  }
+  return body;
+}
+
+/// The arrow must hide no words, the marked element's own least of all: a title with its first letters under the
+/// arrow reads wrong.
+void CheckArrowBody(List<std::string>& faults, const WorldMarker& marker) {
+  const List<ScreenBox> body = ArrowBodyOf(marker);
+  if (body.Count() == 0) return;
+  for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+    const Ref<Transform> place = label->GetTransform();
+    if (label->GetText().empty() || IsWithin(place, marker.GetTransform()) || !IsSeen(place)) continue;
+    const auto element = place.As<RectTransform>();
+    if (!element) continue;
+    const auto covers = [&body](const ScreenBox& line) {
+      return std::any_of(body.begin(), body.end(), [&line](const ScreenBox& part) { return part.Overlaps(line); });
+    };
+    const List<ScreenBox> ink = InkOf(*label, *element);
+    if (std::any_of(ink.begin(), ink.end(), covers)) {
+      faults.Add(fmt::format("the arrow lies on the words \"{}\"", label->GetText()));
+    }
+  }
+}
+
+/// What the lesson waits for the player to use, where it is something else than what the arrow follows.
+Ref<Transform> AwaitedOf(const WorldMarker& marker) {
+  const Ref<Object> expected = marker.expectedElement ? marker.expectedElement : marker.expectedObject;
+  if (const auto object = expected.As<GameObject>()) return object->GetTransform();
+  if (const auto component = expected.As<Component>()) return component->GetTransform();
+  return nullptr;
 }
 
 /// An arrow at a challenge whose goal is not met leaves the player guessing unless words say what to do, and those
@@ -153,9 +248,8 @@ List<std::string> LessonLayoutFaults() {
   CheckStop(faults, point, target);
   CheckCaption(faults, *marker, target);
   CheckMapTitle(faults);
-  if (marker->arrow && marker->arrow->ChildCount() > 0) {
-    CheckWords(faults, ScreenPointOf(marker->arrow->GetChild(0)), "head", target, marker->GetTransform());
-  }
+  CheckArrowBody(faults, *marker);
+  const Ref<Transform> awaited = AwaitedOf(*marker);
   for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
     const auto box = message->GetTransform().As<RectTransform>();
     if (!box || !IsSeen(message->GetTransform())) continue;
@@ -163,6 +257,11 @@ List<std::string> LessonLayoutFaults() {
     if (covered.Contains(point) || (element && covered.Overlaps(BoxOf(*element)))) {
       faults.Add(fmt::format("{} lies over what the arrow points at, {}", NameOf(message->GetTransform()),
                              target ? NameOf(target) : "nothing"));
+    }
+    const auto control = awaited ? awaited.As<RectTransform>() : nullptr;
+    if (control && awaited != target && IsSeen(awaited) && covered.Overlaps(BoxOf(*control))) {
+      faults.Add(
+          fmt::format("{} lies over {}, which the lesson waits for", NameOf(message->GetTransform()), NameOf(awaited)));
     }
   }
   return faults;

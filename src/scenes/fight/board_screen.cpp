@@ -112,15 +112,22 @@ template <class Prop>
 Ref<Prop> BuildEndTurnAs(ui::Parent parent) {
   // The corner holds the prop, which stands at its own middle, so that the tutorials' arrow, a step below that,
   // points into its button.
+  constexpr float kWidth = 280;
   const auto corner = ui::Column(parent, "End turn corner").At(ui::Anchor::BottomRight, {kMargin, 28});
-  const auto column = ui::Column(corner, "End turn").Width(280).Gap(kSmallGap);
+  const auto column = ui::Column(corner, "End turn").Width(kWidth).Gap(kSmallGap);
   const auto prop = column.Add<Prop>();
-  const auto state = ui::Row(column).Centered();
+  // The turn and the coins stand either side of the lane down which the lessons' arrow comes to the button, and the
+  // button's words sit low, under the arrow's point.
+  constexpr float kArrowLane = 80;
+  constexpr float kSide = (kWidth - kArrowLane) / 2;
+  constexpr Padding kLowWords{28, 30, 28, 12};
+  const auto state = ui::Row(column).Gap(kArrowLane);
+  const auto turn = ui::Row(state, "Turn").Width(kSide).AlignX(Align::End);
   prop->turnPanel = state.Add<EncounterCounterPanel>();
-  prop->turnPanel->countLabel = ui::Label(state, {}, theme::kStrong).OneLine().Outlined();
-  prop->counter = BuildCoinCounter(state, false);
+  prop->turnPanel->countLabel = ui::Label(turn, {}, theme::kStrong).OneLine().Outlined();
+  prop->counter = BuildCoinCounter(ui::Row(state, "Coins").Width(kSide), false);
 
-  const auto button = ui::ButtonFace(column, ui::Look::Primary).Height(84);
+  const auto button = ui::ButtonFace(column, ui::Look::Primary).Height(84).Pad(kLowWords);
   if constexpr (std::is_same_v<Prop, HighlightEffect>) {
     // The tutorial fight's button is clicked itself; on the fight's own screen the board's pointer ends the turn.
     ui::Clickable(button)->onClick.Add(Unowned([prop] { prop->Press(); }));

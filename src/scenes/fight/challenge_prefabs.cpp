@@ -101,8 +101,10 @@ Ref<Image> Frame(ui::Parent card, Color color, float width) {
 
 Ref<ChallengeCard> BuildCard(const ui::Widget<Image>& face) {
   const auto card = face.Add<ChallengeCard>();
-  card->titleLabel = ui::Text(face, theme::kStrong).Centered().OneLine();
+  // The title stands under the goal, with what the card gives: the lessons' arrow comes from the left into the card's
+  // upper corner, where it would hide a title's first letters.
   BuildSections(ui::Well(face, "Goal").Pad(6).Gap(0).Grow().AlignY(Align::Center), card);
+  card->titleLabel = ui::Text(face, theme::kStrong).Centered().OneLine();
   const auto description = ui::RuleText(face).FontSize(22).Centered().MinHeight(54);
   card->descriptionLabel = description;
   card->descriptionObject = description;

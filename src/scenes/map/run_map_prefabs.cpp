@@ -63,7 +63,8 @@ Ref<MapNodeInfoPanel> BuildMapNodeInfoPanel(Ref<Transform> parent) {
                           .MinHeight(kTravelHeight)
                           .Pivot(kTopEdge);
   info->travelButton = button;
-  info->prompt = ui::Prompt(button, InputActionId::Confirm);
+  // The pad's prompt keeps to the button's right end, so that showing it does not push the words left, under the arrow.
+  info->prompt = ui::Prompt(button, InputActionId::Confirm).At(ui::Anchor::Right, {theme::kGap, 0});
   info->encounterFrame = ui::FocusRing(panel);
   return info;
 }

@@ -12,8 +12,6 @@ constexpr float kBounceSeconds = 0.8f;
 /// The arrow's swell when the player presses something other than what it points at.
 constexpr float kPulseSeconds = 0.4f;
 constexpr float kPulseScale = 1.5f;
-constexpr Vec2 kArrowLow{0, 50};
-constexpr Vec2 kArrowHigh{0, 76};
 constexpr float kRimScale = 1.3f;
 constexpr float kKeySize = 72;
 constexpr float kKeyPitch = 80;
@@ -47,11 +45,11 @@ Ref<WorldMarker> BuildWorldMarker(ui::Parent parent) {
   const auto tip = ui::Empty(pivot, "Tip").Size(theme::kIcon, theme::kIcon).At(ui::Anchor::Center);
   ui::Icon(tip, theme::kIcon * kRimScale, Glyph::ArrowDown).Colored(theme::kNight).At(ui::Anchor::Center);
   ui::Icon(tip, theme::kIcon, Glyph::ArrowDown).Colored(theme::kGold).At(ui::Anchor::Center);
-  pivot.Add<Animator>()->AddState(
-      "Bounce",
-      AnimationClip(kBounceSeconds)
-          .AnchoredPosition(tip, {{0, kArrowLow}, {kBounceSeconds / 2, kArrowHigh}, {kBounceSeconds, kArrowLow}})
-          .Loop());
+  pivot.Add<Animator>()->AddState("Bounce", AnimationClip(kBounceSeconds)
+                                                .AnchoredPosition(tip, {{0, kMarkerArrowNear},
+                                                                        {kBounceSeconds / 2, kMarkerArrowFar},
+                                                                        {kBounceSeconds, kMarkerArrowNear}})
+                                                .Loop());
   marker->pulseAnimator = root.Add<Animator>();
   marker->pulseAnimator->AddState("Still");
   marker->pulseAnimator->AddTriggeredState(

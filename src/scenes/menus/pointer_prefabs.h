@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "scenes/widgets/widget.h"
 
 // What the tutorials point with.
@@ -7,6 +8,11 @@ namespace pebblor {
 
 class DirectionHint;
 class WorldMarker;
+
+/// Where the middle of the marker's arrow stands, from the point it marks, at the two ends of its bounce. At an angle
+/// of 0 the arrow stands above the point.
+inline constexpr Vec2 kMarkerArrowNear{0, 50};
+inline constexpr Vec2 kMarkerArrowFar{0, 76};
 
 /// At an angle of 0 its arrow points down at the target.
 Ref<WorldMarker> BuildWorldMarker(ui::Parent parent);

@@ -115,9 +115,11 @@ Ref<DieDraftPanel> BuildDraftPanel(ui::Parent screen) {
 
 /// The price, and the word that invites a click.
 void AddOfferFooter(Ref<OfferSlot> slot, ui::Parent parent) {
+  // The price stands by the word to buy, and the footer's left end stays free for the lessons' arrow, which comes
+  // from the left into the card's lower corner.
   const auto footer = ui::Row(parent, "Footer").Gap(theme::kSmallGap);
-  slot->priceTag = BuildPriceTag(footer);
   ui::Spacer(footer);
+  slot->priceTag = BuildPriceTag(footer);
   slot->buyObject = BuildTag(footer, "ShopBuy", theme::kGold);
 }
 

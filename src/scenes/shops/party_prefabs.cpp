@@ -62,6 +62,8 @@ ui::Widget<DieSlotPanel> BuildDieSlot(ui::Parent parent) {
 Ref<DieEntryCard> BuildDieEntryCard(ui::Parent parent) {
   // It stands at its top edge, so that the gear lesson's arrow, which comes from below, points into the card.
   const auto card = With<DieEntryCard>(ui::Card(parent, "Party die").Gap(0).Pad(12).Pivot(kTopEdge));
+  // The name goes above the pictures, clear of the arrow that comes up into the card's lower part.
+  card->nameText = ui::Text(card, theme::kStrong).OneLine().Centered();
   const auto pictures = ui::Row(card).Centered().Grow();
   const auto portrait = ui::Icon(pictures, 96);
   card->portrait = portrait;
@@ -82,7 +84,6 @@ Ref<DieEntryCard> BuildDieEntryCard(ui::Parent parent) {
   card->gearBubble->frame = bubble;
   card->gearBubble->icon = ui::Icon(bubble, theme::kIcon).At(ui::Anchor::Center);
 
-  card->nameText = ui::Text(card, theme::kStrong).OneLine().Centered();
   card->markObject = AddFrame(card, theme::kGood, 6);
   card->focusHighlight = ui::FocusRing(card);
   card->refusalFeedback = AddRefusalShake(card);
@@ -143,8 +144,9 @@ Ref<GearAssignScreen> BuildGearAssignScreen(ui::Parent canvas) {
   const auto skip = ui::TextButton(buttons, "GearSkip", ui::Look::Secondary);
   panel->skipButton = skip;
   panel->skipPrompt = ui::Prompt(skip, InputActionId::Alternate);
-  ui::Spacer(buttons);
+  // The hint stands beside the skip button: under the last card it would lie under the lesson's arrow.
   panel->hintObject = ui::Label(buttons, "GearPickDie", theme::kStrong).OneLine();
+  ui::Spacer(buttons);
   // The main action is wide and stands at its right edge, where the row ends, so that the tutorial's arrow, which
   // comes from below and well to the left of that edge, points into it.
   constexpr float kConfirmWidth = 420;
@@ -162,6 +164,8 @@ Ref<GearAssignScreen> BuildGearAssignScreen(ui::Parent canvas) {
 ui::Widget<DieSummaryCard> BuildDieSummaryCard(ui::Parent parent) {
   constexpr int kPips = 2;
   const auto card = With<DieSummaryCard>(ui::Card(parent, "Die summary").Gap(0).Pad(12));
+  // The name goes above the pictures, clear of the arrow that comes up into the card's lower part.
+  card->nameText = ui::Text(card, theme::kStrong).OneLine().Centered();
   const auto pictures = ui::Row(card).Centered().Grow();
   const auto portrait = ui::Icon(pictures, 96);
   card->portrait = portrait;
@@ -170,7 +174,6 @@ ui::Widget<DieSummaryCard> BuildDieSummaryCard(ui::Parent parent) {
   card->gearIcon = gear;
   card->gearCategoryIcon = ui::Icon(gear, 28).At(ui::Anchor::BottomRight);
   card->flagMarker = BuildMark(gear, Glyph::Lock, theme::kFadedInk).At(ui::Anchor::Center);
-  card->nameText = ui::Text(card, theme::kStrong).OneLine().Centered();
 
   const auto classIcon = ui::Icon(card, kClassIcon).At(ui::Anchor::TopLeft, {8, 8});
   card->classIcon = classIcon;

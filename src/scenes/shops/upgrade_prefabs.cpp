@@ -75,8 +75,9 @@ Ref<UpgradeDieSlot> BuildUpgradeSlot(ui::Parent parent) {
   constexpr Vec2 kTopEdge{0.5f, 1};
   const auto slot = With<UpgradeDieSlot>(ui::Card(parent, "Party die").Centered().Gap(4).Pivot(kTopEdge));
   slot->filledObject = slot;
-  slot->icon = ui::Icon(slot, 128);
+  // The name goes above the picture, clear of the arrow that comes up into the card's lower part.
   slot->nameLabel = ui::Text(slot, theme::kStrong).OneLine().Centered();
+  slot->icon = ui::Icon(slot, 128);
   slot->classIcon = ui::Icon(slot, 48).At(ui::Anchor::TopLeft, {10, 10});
   slot->lockedMarker = ui::Veil(slot);
   slot->levelBadge = BuildNumberBadge(slot, 56).At(ui::Anchor::TopRight, {10, 10});
