@@ -80,6 +80,8 @@ inline constexpr Type kNumber{42, true};
 
 /// The sorting orders of the screen's canvases.
 inline constexpr int kHudOrder = 0;
+/// The dice's speech bubbles, over the interface that they would otherwise fall behind.
+inline constexpr int kSpeechOrder = 50;
 inline constexpr int kDialogueOrder = 100;
 inline constexpr int kTutorialOrder = 200;
 inline constexpr int kMenuOrder = 300;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
+#include "engine/graphics/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_trigger.h"
 #include "runlogic/board/actor/face_display_data.h"
@@ -23,9 +24,18 @@ Ref<Canvas> Sign(std::string name, Ref<Transform> parent, Vec2 size) {
   return canvas;
 }
 
-/// Pops up, stays for as long as its text takes to read, and fades. A newer bubble of the same die replaces it.
+/// Pops up, stays for as long as its text takes to read, and fades. A newer bubble of the same die replaces it. It
+/// hangs at the die's speech anchor but is drawn on a layer of the screen of its own, over the interface: in the
+/// world, the challenge cards over the board's far row would hide it.
 class PoppingBubble final : public SpeechBubble {
  public:
+  void LateUpdate() override { Follow(); }
+  void OnEnable() override { ShowLayer(true); }
+  void OnDisable() override { ShowLayer(false); }
+  void OnDestroy() override {
+    if (layer) Destroy(layer->GetGameObject());
+  }
+
   void Show(const std::string& text) override {
     constexpr float kPopSeconds = 0.2f;
     constexpr float kShortestSeconds = 0.9f;
@@ -44,20 +54,38 @@ class PoppingBubble final : public SpeechBubble {
     Tweens::Fade(canvasGroup, 0, kFadeSeconds)->OnComplete({this, &SpeechBubble::Dismiss});
   }
 
+  /// Puts the plate's foot where the anchor shows; a die behind the camera shows no bubble.
+  void Follow() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!layer || !plate || !camera) return;
+    const Ref<RectTransform> room = layer->GetRectTransform();
+    const Vec3 point = camera->WorldToScreenPoint(GetTransform()->Position());
+    const std::optional<Vec2> local = room->ScreenToLocal(Vec2(point));
+    plate->GetGameObject()->SetActive(point.z > 0 && local.has_value());
+    if (local) plate.As<RectTransform>()->SetAnchoredPosition(*local - room->GetRect().Center());
+  }
+
+  void ShowLayer(bool shown) {
+    if (layer) layer->GetGameObject()->SetActive(shown);
+  }
+
+  Ref<Canvas> layer;
   Ref<Transform> plate;
-  Ref<TextLabel> label;
 };
 
 Ref<SpeechBubble> BuildBubble(Ref<Transform> parent, Color color) {
-  constexpr Vec2 kRoom{380, 400};
+  constexpr float kWidest = 380;
+  constexpr Vec2 kFoot{0.5f, 0};
   const Ref<GameObject> object = GameObject::Create("Bubble", parent);
   const Ref<PoppingBubble> bubble = object->AddComponent<PoppingBubble>();
-  // The plate grows upward from the middle of the sign, which is at the speech anchor.
-  const auto plate = ui::Card(Sign("Sign", object->GetTransform(), kRoom), "Plate")
+  bubble->layer = Canvas::CreateOnScreen("Speech", nullptr, theme::kSpeechOrder);
+  // The plate grows upward from its foot, which follows the speech anchor.
+  const auto plate = ui::Card(bubble->layer, "Plate")
                          .Colored(color)
                          .Pad({16, 8})
-                         .MaxWidth(kRoom.x)
-                         .At(ui::Anchor::Bottom, {0, kRoom.y / 2})
+                         .MaxWidth(kWidest)
+                         .At(ui::Anchor::Center)
+                         .Pivot(kFoot)
                          .ClickThrough();
   bubble->plate = plate;
   bubble->canvasGroup = plate.Fader();

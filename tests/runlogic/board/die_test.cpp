@@ -1,4 +1,7 @@
+#include "engine/graphics/camera.h"
 #include "engine/graphics/texture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text_label.h"
 #include "runlogic/board/actor/battle_character.h"
 #include "runlogic/board/actor/renderer_group.h"
 #include "runlogic/board/die/die_factory.h"
@@ -12,7 +15,9 @@
 #include "runlogic/save/save_record.h"
 #include "runlogic/ui/screens/dice/speech_bubble.h"
 #include "scenes/board/pebble_model.h"
+#include "scenes/theme.h"
 #include "support/fight.h"
+#include "support/user_input.h"
 
 namespace pebblor {
 namespace {
@@ -165,6 +170,29 @@ TEST_F(Fight, ABubbleShowsALineAndGoes) {
   EXPECT_EQ(FindObjectsOfType<SpeechBubble>().Count(), 1);
   RunSeconds(3);
   EXPECT_EQ(FindObjectsOfType<SpeechBubble>().Count(), 0);
+}
+
+TEST_F(Fight, ABubbleIsDrawnOverTheInterfaceAboveItsDie) {
+  // In the world, the challenge cards over the board's far row hid a bubble.
+  constexpr float kNear = 120;
+  const Ref<Die> die = DieShowing("PlainEmber");
+  Stand(die, cell(1));
+  die->SayText("Sprout!");
+  RunSeconds(0.5f);
+  const Ref<SpeechBubble> bubble = FindObjectOfType<SpeechBubble>();
+  ASSERT_TRUE(bubble);
+  const Ref<Canvas> layer = Canvas::RootOf(bubble->label->GetTransform());
+  ASSERT_TRUE(layer->IsScreenSpace());
+  for (const Ref<Canvas>& each : FindObjectsOfType<Canvas>()) {
+    if (each->IsScreenSpace() && each->SortingOrder() <= theme::kHudOrder) {
+      EXPECT_GT(layer->SortingOrder(), each->SortingOrder()) << each->Name();
+    }
+  }
+  const Vec2 anchor(Camera::Main()->WorldToScreenPoint(die->actor->speechAnchor->Position()));
+  EXPECT_LT(glm::length(ScreenPointOf(bubble->label->GetTransform()) - anchor), kNear);
+  bubble->Dismiss();
+  RunFrames(2);
+  EXPECT_FALSE(layer) << "the layer outlives its bubble";
 }
 
 TEST_F(Fight, ACharacterRollsAfterEachThrowButNotAfterFurtherRolls) {

@@ -213,8 +213,7 @@ TEST_F(GearFight, GearDoesWhatItsCardSays) {
 
 /// What the dice say in their bubbles just now.
 List<std::string> Said() {
-  return FindObjectsOfType<SpeechBubble>().Map(
-      [](Ref<SpeechBubble> bubble) { return bubble->GetComponentInChildren<TextLabel>()->GetText(); });
+  return FindObjectsOfType<SpeechBubble>().Map([](Ref<SpeechBubble> bubble) { return bubble->label->GetText(); });
 }
 
 TEST_F(GearFight, TheSealedBurstSpeaksOnceItsPauseIsOver) {

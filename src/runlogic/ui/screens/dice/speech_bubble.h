@@ -6,6 +6,8 @@
 
 namespace pebblor {
 
+class TextLabel;
+
 /// The base of the bubbles in which dice speak.
 class SpeechBubble : public UiPanel {
  public:
@@ -14,6 +16,9 @@ class SpeechBubble : public UiPanel {
   /// For a kind to call when its text has been up for long enough.
   virtual void OnRead() {}
   void Dismiss() { Destroy(CachedGameObject()); }
+
+  /// The words on show.
+  Ref<TextLabel> label;
 };
 
 }  // namespace pebblor
