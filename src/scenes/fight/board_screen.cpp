@@ -174,7 +174,9 @@ Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> s
   const auto title = BuildTitleIn(panel);
 
   const auto round = ui::Row(panel, "Round").Gap(kSmallGap);
-  ui::Label(round, "ThrowNumber", theme::kCaption).OneLine();
+  // The number is the round, which the cards' texts speak of ("thrown in an odd round"). It goes on past the last die
+  // in the lineup, so "Throw" would promise a throw that cannot come.
+  ui::Label(round, "RoundNumber", theme::kCaption).OneLine();
   screen->roundDisplay = round.Add<CountLabelPanel>();
   screen->roundDisplay->label = ui::Text(round, theme::kCaption, "1").OneLine();
 

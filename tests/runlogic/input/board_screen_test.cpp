@@ -148,6 +148,20 @@ TEST_F(BoardScreen, TheArcIsValidOverAFreeCellOnlyAndAClickThrows) {
   EXPECT_FALSE(CellAt(2)->IsEmpty());
 }
 
+TEST_F(BoardScreen, TheRoundRowCountsTheRoundsThatTheCardsSpeakOfPastTheLastDie) {
+  Begin({{}, {}, {}});
+  const auto row = [this] {
+    std::string words;
+    for (const Ref<TextLabel>& label : screen->roundDisplay->GetComponentsInChildren<TextLabel>()) {
+      words += (words.empty() ? "" : " ") + label->GetText();
+    }
+    return words;
+  };
+  EXPECT_EQ(row(), "Round 1");
+  for (int die = 0; die < screen->lineup->allDice.Count(); ++die) ThrowWithMouse(die, die + 1);
+  EXPECT_EQ(row(), fmt::format("Round {}", screen->lineup->allDice.Count() + 1));
+}
+
 TEST_F(BoardScreen, AGamepadLiftsPlacesAndEndsTheTurn) {
   Begin({{}, {}, {}});
   for (InputActionId id :
