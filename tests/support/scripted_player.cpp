@@ -749,11 +749,16 @@ void ScriptedPlayer::PlayFight(const FightView& fight) {
 bool ScriptedPlayer::ClaimGoal(const FightView& fight) {
   // Cards that complete together are claimed as one, once every card of the group has its goal met.
   const auto ready = [](Ref<EntryEventView> view) { return view->active && view->goalMet; };
-  const auto slot = fight.goals->views.Find([&](Ref<EntryEventView> view) {
+  const List<Ref<EntryEventView>> claimable = fight.goals->views.Where([&](Ref<EntryEventView> view) {
     return ready(view) && view->Current() && !view->Current()->altLayout &&
            (!view->Current()->completesTogether || view->Members().All(ready));
   });
-  if (!slot) return false;
+  if (claimable.IsEmpty()) return false;
+  // Where one throw meets several goals, which one is claimed first is a choice: a goal may close the others, or bring
+  // the die it offers, so the player takes any of them by chance.
+  const Ref<EntryEventView> slot =
+      claimable.Count() == 1 ? claimable.First() : claimable[hands.Range(0, claimable.Count())];
+  if (Traces()) fmt::print(stderr, "  claim goal {} of {}\n", slot->index, claimable.Count());
   if (style.gamepad) {
     PressAction(static_cast<int>(InputActionId::FocusSection));
     SteerFocusTo(slot->GetTransform());
