@@ -184,17 +184,17 @@ TEST_F(EventNodes, ASpokenChoiceAndASpokenEventTakeEffectOnlyOnceTheirLineHasBee
   EXPECT_EQ(advances, 2);
 }
 
-TEST_F(EventNodes, TwoPlacesSellMidRunGearThatNoOrdinaryStockHolds) {
+TEST_F(EventNodes, ThreePlacesSellMidRunGearThatNoOrdinaryStockHolds) {
   struct Case {
     const char* place;
     int level;
     const char* event;
     const char* gear;
   };
-  const Case cases[] = {{"thornwell", 5, "thornwell-echo", nullptr},
-                        {"thornwell", 6, "thornwell-goat", "RowBlock"},
-                        {"inkwell", 16, "inkwell-margins", nullptr},
-                        {"inkwell", 15, "inkwell-pompoms", "ThrowStatus"}};
+  const Case cases[] = {
+      {"thornwell", 5, "thornwell-echo", nullptr},  {"thornwell", 6, "thornwell-goat", "RowBlock"},
+      {"inkwell", 16, "inkwell-margins", nullptr},  {"inkwell", 15, "inkwell-pompoms", "ThrowStatus"},
+      {"old-observatory", 5, "stargazer", nullptr}, {"old-observatory", 12, "observatory-shepherd", "LinkedDice"}};
   Begin();
   for (const Case& test : cases) {
     SCOPED_TRACE(test.event);
@@ -214,7 +214,7 @@ TEST_F(EventNodes, TwoPlacesSellMidRunGearThatNoOrdinaryStockHolds) {
     ASSERT_EQ(CommandQueue::offeredGear.Count(), offered + 1);
     const Ref<Gear> gear = CommandQueue::offeredGear.Last();
     EXPECT_EQ(gear->definition->key, test.gear);
-    // Both are put on between fights, as the hub hands them over.
+    // Each is put on between fights, as the hub hands it over.
     const Ref<Die> die = DiceInventory::Instance()->party[test.level > 10 ? 1 : 0];
     gear->AttachTo(die, false);
     Settle();
