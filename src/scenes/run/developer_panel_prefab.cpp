@@ -13,6 +13,8 @@ namespace {
 constexpr int kEffectPages = 3;
 constexpr int kCells = 8;
 constexpr float kPanelWidth = 860;
+/// The board's eight cells fit in one row of the panel.
+constexpr float kCellWidth = 90;
 constexpr float kFieldWidth = 240;
 
 /// A button that calls one of the panel's handlers.
@@ -28,7 +30,7 @@ Ref<InputField> Field(ui::Parent row, std::string placeholder) {
 Ref<GameObject> CellPage(ui::Parent parent, Ref<DeveloperPanel> panel, std::string name) {
   const auto page = ui::Row(parent, std::move(name)).Gap(6).Hidden();
   for (int cell = 0; cell < kCells; ++cell) {
-    ui::PlainButton(page, std::to_string(cell)).Get()->onClick.Add(Unowned([panel, cell] {
+    ui::PlainButton(page, std::to_string(cell)).Width(kCellWidth).Get()->onClick.Add(Unowned([panel, cell] {
       panel->OnCellClicked(cell);
     }));
   }
@@ -48,7 +50,6 @@ Ref<DeveloperPanel> BuildDeveloperPanel(ui::Parent canvas) {
   Action(row, "Coins -1", panel, [](DeveloperPanel& p) { p.SpendCoins(1); });
   Action(row, "Coins -8", panel, [](DeveloperPanel& p) { p.SpendCoins(8); });
   Action(row, "Point +1", panel, [](DeveloperPanel& p) { p.AddMetaPoint(); });
-  Action(row, "Win", panel, [](DeveloperPanel& p) { p.WinRun(); });
 
   row = ui::Row(column).Gap(8);
   panel->dieNameInput = Field(row, "Die");
@@ -88,6 +89,7 @@ Ref<DeveloperPanel> BuildDeveloperPanel(ui::Parent canvas) {
   row = ui::Row(column).Gap(8);
   Action(row, "Random party", panel, [](DeveloperPanel& p) { p.RandomLoadout(); });
   Action(row, "Skip the tutorial", panel, [](DeveloperPanel& p) { p.SkipTutorial(); });
+  Action(row, "Win", panel, [](DeveloperPanel& p) { p.WinRun(); });
 
   row = ui::Row(column).Gap(8);
   panel->toggleA = ui::Switch(row);
