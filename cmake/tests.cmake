@@ -98,7 +98,7 @@ foreach(scene gallery screen-test tile-sandbox log-viewer route-editor showcase-
         showcase-cycler showcase-spawner showcase-cast showcase-dash showcase-gun showcase-creature showcase-catalog
         showcase-meadow board tunnel planets figures run-setup compendium-1 compendium-2 compendium-3 compendium-4
         compendium-5 compendium-6 compendium-7 compendium-8 compendium-9 place-keep place-well place-orrery
-        place-keep-fight place-well-fight place-orrery-fight cheats)
+        place-keep-fight place-well-fight place-orrery-fight)
   add_test(NAME autoplay.scene.${scene} COMMAND pebblor-autoplay --scene ${scene})
   set_tests_properties(autoplay.scene.${scene} PROPERTIES TIMEOUT 300)
 endforeach()

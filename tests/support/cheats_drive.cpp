@@ -78,15 +78,14 @@ bool Type(const Ref<InputField>& field, std::string_view text) {
 
 bool Settled() { return GameManager::Instance()->CanInteract() && !ActionQueue::Instance()->IsBusy(); }
 
-Ref<DeveloperPanel> StartDevelopersRun(Checks& checks) {
-  Application::SetDeveloper(true);
-  LoadFirstScene(scene_names::kRunSetup);
+/// From the run set-up that is shown: its start button, then the run start panel's first button.
+bool StartFromTheSetUp(Checks& checks) {
   Ref<RunSetupButtons> setup;
   checks.Expect(
       RunUntilTrue([&] { return (setup = FindObjectOfType<RunSetupButtons>()) && IsReachable(setup->thirdButton); },
                    kMostLoadingSeconds),
       "the run set-up shows its start button");
-  if (!setup) return nullptr;
+  if (!setup) return false;
   Click(setup->thirdButton);
   Ref<RunStartPanel> start;
   checks.Expect(RunUntilTrue(
@@ -95,14 +94,19 @@ Ref<DeveloperPanel> StartDevelopersRun(Checks& checks) {
                       return Scenes::ActiveName() == scene_names::kRun && start && IsReachable(start->newRunButton);
                     },
                     kMostLoadingSeconds),
-                "a developer's run opens on its start panel");
-  if (!start) return nullptr;
+                "the set-up's run opens on its start panel");
+  if (!start) return false;
   // The panel's buttons answer once its fade is over; a click beside them ends the fade.
   ClickAt({Screen::Size().x / 2, Screen::Size().y - 10});
   Frames(1);
   Click(start->newRunButton);
+  return true;
+}
+
+/// The cheats of the run that has just started, once the run lets the hands act.
+Ref<DeveloperPanel> CheatsOfTheRun(Checks& checks) {
   checks.Expect(RunUntilTrue([] { return RunManager::Instance()->isActive && Settled(); }, kMostLoadingSeconds),
-                "its first button starts the run");
+                "the developer's run starts and settles");
   const auto panel = FindObjectOfType<DeveloperPanel>(true);
   checks.Expect(panel && !panel->GetGameObject()->ActiveSelf(), "a developer's run holds the cheats, hidden");
   return panel;
@@ -312,7 +316,7 @@ void DriveInspector(Checks& checks) {
 }  // namespace
 
 void DriveCheats(Checks& checks) {
-  const auto panel = StartDevelopersRun(checks);
+  const auto panel = CheatsOfTheRun(checks);
   if (!panel) return;
   Press("Cheats");
   checks.Expect(panel->GetGameObject()->ActiveSelf(), "the Cheats button opens the panel");
@@ -329,16 +333,16 @@ void DriveCheats(Checks& checks) {
   Press("Win");
   checks.Expect(RunUntilTrue([] { return !RunManager::Instance()->isActive; }, kMostLoadingSeconds),
                 "Win ends the run as won");
+}
 
-  // Skipping the tutorial ends the run too, so it has a run of its own.
-  const auto again = StartDevelopersRun(checks);
-  if (!again) return;
+void DriveTutorialSkip(Checks& checks) {
+  LoadFirstScene(scene_names::kRunSetup);
+  if (!StartFromTheSetUp(checks) || !CheatsOfTheRun(checks)) return;
   Press("Cheats");
   Press("Skip the tutorial");
   checks.Expect(RunUntilTrue([] { return !RunManager::Instance()->isActive; }, kMostLoadingSeconds) &&
                     GameManager::Instance()->options->tutorialDone,
                 "Skip the tutorial marks it done and ends the run");
-  Application::SetDeveloper(false);
 }
 
 }  // namespace pebblor

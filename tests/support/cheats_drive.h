@@ -4,7 +4,10 @@ namespace pebblor {
 
 class Checks;
 
-/// A developer's run with its cheats: every button, field, switch and page of the panel once, and the action tree.
+/// The cheats of a developer's run that has just started: every button, field, switch and page of the panel once,
+/// and the action tree; the last button wins the run.
 void DriveCheats(Checks& checks);
+/// A second run from the run set-up, whose cheats skip the tutorial, which ends that run too.
+void DriveTutorialSkip(Checks& checks);
 
 }  // namespace pebblor

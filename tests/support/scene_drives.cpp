@@ -58,7 +58,6 @@
 #include "runlogic/ui/screens/title/save_slot_widget.h"
 #include "scenes/devtools/tile_route_workbench.h"
 #include "scenes/scenes.h"
-#include "support/cheats_drive.h"
 #include "support/scene_drive_kit.h"
 #include "support/user_input.h"
 #include "support/view_drives.h"
@@ -753,13 +752,9 @@ const std::map<std::string_view, void (*)(Checks&)>& Drives() {
       {"compendium-7", &Compendium<7>},
       {"compendium-8", &Compendium<8>},
       {"compendium-9", &Compendium<9>},
-      {"cheats", &DriveCheats},
   };
   return drives;
 }
-
-/// The cheats stand in a developer's run, which their drive opens itself.
-bool OpensItsOwnScene(std::string_view scene) { return scene == "cheats"; }
 
 /// Every page of the gallery opens as a scene of its own, with the same tabs.
 bool IsGallery(std::string_view scene) { return scene == "gallery" || scene.starts_with("gallery-"); }
@@ -775,10 +770,8 @@ bool IsShownOnPurpose(std::string_view scene, std::string_view line) {
 
 bool DriveScene(std::string_view scene) {
   Checks checks(scene);
-  if (!OpensItsOwnScene(scene)) {
-    LoadFirstScene(scene);
-    RunFrame();
-  }
+  LoadFirstScene(scene);
+  RunFrame();
   if (IsGallery(scene)) {
     DriveGallery(checks);
   } else {

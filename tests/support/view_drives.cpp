@@ -1,6 +1,7 @@
 #include "support/view_drives.h"
 
 #include "engine/animation/animator.h"
+#include "engine/application.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
@@ -36,6 +37,7 @@
 #include "runlogic/ui/screens/run_setup/run_setup_screen.h"
 #include "runlogic/ui/screens/run_setup/run_start_panel.h"
 #include "scenes/scenes.h"
+#include "support/cheats_drive.h"
 #include "support/scene_drive_kit.h"
 #include "support/user_input.h"
 
@@ -257,6 +259,8 @@ void ChooseSecond(Checks& checks, Ref<Dropdown> dropdown, std::string_view name)
 }  // namespace
 
 void DriveRunSetup(Checks& checks) {
+  // The set-up is a developer's scene, so the runs that it starts are a developer's, with the cheats.
+  Application::SetDeveloper(true);
   Ref<RunSetupOptions> options;
   const bool shown = RunUntilTrue(
       [&] { return (options = FindObjectOfType<RunSetupOptions>()) && IsReachable(options->modeDropdown); },
@@ -296,6 +300,8 @@ void DriveRunSetup(Checks& checks) {
   Frames(2);
   checks.Expect(!FindObjectOfType<RunStartPanel>() && RunManager::Instance()->isActive,
                 "the start panel's first button starts the run and goes");
+  DriveCheats(checks);
+  DriveTutorialSkip(checks);
 
   // Back in the set-up, its last button leads to the title.
   LoadFirstScene(scene_names::kRunSetup);
@@ -310,6 +316,7 @@ void DriveRunSetup(Checks& checks) {
   if (const Ref<Button> button = exit()) Click(button);
   checks.Expect(RunUntilTrue([] { return Scenes::ActiveName() == scene_names::kMainMenu; }, kMostLoadingSeconds),
                 "its last button leads to the title");
+  Application::SetDeveloper(false);
 }
 
 }  // namespace pebblor
