@@ -96,7 +96,7 @@ add_test(NAME autoplay.gamepad_gear_given COMMAND pebblor-autoplay --seeds 15018
 # destinations' finales, opened alone, are played as a run's fight is.
 foreach(scene gallery screen-test tile-sandbox log-viewer route-editor showcase-turret showcase-launcher
         showcase-cycler showcase-spawner showcase-cast showcase-dash showcase-gun showcase-creature showcase-catalog
-        showcase-meadow board tunnel planets figures run-setup compendium-1 compendium-2 compendium-3 compendium-4
+        showcase-meadow board board-objects board-objects-items tunnel planets figures run-setup compendium-1 compendium-2 compendium-3 compendium-4
         compendium-5 compendium-6 compendium-7 compendium-8 compendium-9 place-keep place-well place-orrery
         place-keep-fight place-well-fight place-orrery-fight)
   add_test(NAME autoplay.scene.${scene} COMMAND pebblor-autoplay --scene ${scene})

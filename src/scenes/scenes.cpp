@@ -5,6 +5,7 @@
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "scenes/asset_catalog.h"
+#include "scenes/board/board_object_showcase.h"
 #include "scenes/board/board_showcase.h"
 #include "scenes/compendium/compendium_prefabs.h"
 #include "scenes/devtools/developer_scenes.h"
@@ -30,6 +31,7 @@ void RegisterScenes() {
   RegisterDeveloperScenes();
   RegisterPlaceShowcases();
   RegisterCompendiumScenes();
+  RegisterBoardObjectShowcases();
 
   RegisterTunnelTextures();
   Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });

@@ -739,6 +739,8 @@ const std::map<std::string_view, void (*)(Checks&)>& Drives() {
       {"showcase-catalog", &Showcase<&DriveCatalog>},
       {"showcase-meadow", &Showcase<&DriveMeadow>},
       {"board", &DriveBoardShowcase},
+      {"board-objects", &DriveBoardObjects},
+      {"board-objects-items", &DriveBoardObjectItems},
       {"tunnel", &DriveTunnel},
       {"planets", &DrivePlanets},
       {"figures", &DriveFigures},

@@ -11,15 +11,22 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/actions/action_queue.h"
+#include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/encounter/board_objects/board_object_kinds.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/platform/hue_randomizer.h"
 #include "runlogic/presentation/planet/planet_showcase.h"
 #include "runlogic/presentation/props/sprite_cycle_prop.h"
 #include "runlogic/rules/dialogue_character.h"
+#include "runlogic/rules/objects/board_footprint_tile.h"
 #include "runlogic/rules/objects/reactive_board_object.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
@@ -175,6 +182,138 @@ void DriveBoardShowcase(Checks& checks) {
   Click(sign);
   checks.Expect(RunUntilTrue([&] { return sign->Index() != picture; }, kSettleSeconds * 2),
                 "a click on the sign turns it to its next picture");
+}
+
+namespace {
+
+/// Until the board is still and takes clicks again.
+void SettleBoard() {
+  constexpr float kBoardSettleSeconds = 0.5f;
+  RunFor(kBoardSettleSeconds);
+  RunUntilTrue([] { return GameManager::Instance()->CanInteract() && !ActionQueue::Instance()->IsBusy(); },
+               kMostLoadingSeconds);
+  RunFor(kBoardSettleSeconds);
+}
+
+/// The board screen of the contraption scenes, once its fight runs and the contraptions stand by the board.
+Ref<BoardPointerController> AwaitContraptions(Checks& checks, int count) {
+  Ref<BoardPointerController> screen;
+  const bool shown = RunUntilTrue(
+      [&] {
+        screen = FindObjectOfType<BoardPointerController>();
+        return screen && screen->board && screen->board->reactiveObjects.Count() == count &&
+               GameManager::Instance()->CanInteract();
+      },
+      kMostLoadingSeconds);
+  checks.Expect(shown, "the fight starts with the contraptions beside the board");
+  if (!shown) return nullptr;
+  SettleBoard();
+  return screen;
+}
+
+/// Takes the object up by a click, and lets it down beside the cell by a click on the cell.
+void StandBeside(Checks& checks, Ref<BoardPointerController> screen, Ref<ReactiveBoardObject> object, int cell) {
+  const Ref<Board> board = screen->board;
+  const Ref<BoardFootprintTile> tile = board->FootprintTileOf(board->cells[cell]);
+  Click(object);
+  SettleBoard();
+  checks.Expect(
+      screen->HasSelectedObject() && object->highlightObject->ActiveSelf() && tile->GetGameObject()->ActiveSelf(),
+      "a click takes the contraption up and shows the free spots");
+  Click(board->cells[cell]);
+  SettleBoard();
+  checks.Expect(object->placed && tile->occupied && object->cells == List<Ref<Cell>>{board->cells[cell]} &&
+                    !screen->HasSelectedObject() && !tile->GetGameObject()->ActiveSelf(),
+                "a click on a cell lets the contraption down on the spot beside it");
+  checks.Expect(Distance(object->GetTransform()->Position(), tile->GetTransform()->Position()) < 0.05f,
+                "the contraption stands on its spot");
+}
+
+void Throw(Ref<BoardPointerController> screen, int die, int cell) {
+  Click(screen->lineup->allDice[die]);
+  SettleBoard();
+  Click(screen->board->cells[cell]);
+  SettleBoard();
+}
+
+}  // namespace
+
+void DriveBoardObjects(Checks& checks) {
+  const Ref<BoardPointerController> screen = AwaitContraptions(checks, 3);
+  if (!screen) return;
+  const Ref<Board> board = screen->board;
+  const Ref<ReactiveBoardObject> boomerang = board->reactiveObjects[0];
+  const Ref<ReactiveBoardObject> top = board->reactiveObjects[1];
+  const Ref<ReactiveBoardObject> bellows = board->reactiveObjects[2];
+
+  // A click on the placed bellows pushes the die beside it on to the next cell, toward the middle of the row.
+  constexpr int kPushedFrom = 2;
+  constexpr int kPushedTo = 1;
+  Throw(screen, 0, kPushedFrom);
+  const Ref<Die> pushed = board->cells[kPushedFrom]->OccupantDie();
+  checks.Expect(static_cast<bool>(pushed), "a die is thrown onto the board");
+  if (!pushed) return;
+  StandBeside(checks, screen, bellows, kPushedFrom);
+  Click(bellows);
+  SettleBoard();
+  checks.Expect(pushed->cell == board->cells[kPushedTo] && board->cells[kPushedFrom]->IsEmpty() && bellows->shown,
+                "a click on the bellows pushes its die one cell on");
+
+  // The top rolls the die again that now stands beside its spot.
+  StandBeside(checks, screen, top, kPushedTo);
+  const Ref<RollRecord> before = pushed->lastRoll;
+  Click(top);
+  SettleBoard();
+  checks.Expect(pushed->lastRoll && pushed->lastRoll != before && top->shown, "a click on the top rolls its die again");
+  Click(top);
+  SettleBoard();
+  checks.Expect(top->shown, "a contraption that has been set off stays so");
+
+  // The boomerang sends its die back to the hand. The party's second die cannot be sent back, so the third goes.
+  constexpr int kReturnedFrom = 5;
+  constexpr int kReturnedDie = 2;
+  Throw(screen, kReturnedDie, kReturnedFrom);
+  const Ref<Die> returned = board->cells[kReturnedFrom]->OccupantDie();
+  checks.Expect(static_cast<bool>(returned), "a second die is thrown onto the board");
+  if (!returned) return;
+  StandBeside(checks, screen, boomerang, kReturnedFrom);
+  Click(boomerang);
+  SettleBoard();
+  checks.Expect(!returned->cell && board->cells[kReturnedFrom]->IsEmpty() && boomerang->shown,
+                "a click on the boomerang sends its die back to the hand");
+}
+
+void DriveBoardObjectItems(Checks& checks) {
+  const Ref<BoardPointerController> screen = AwaitContraptions(checks, 2);
+  if (!screen) return;
+  const Ref<Board> board = screen->board;
+  const auto lodestone = board->reactiveObjects[0].As<ItemGatherBoardObject>();
+  const auto chute = board->reactiveObjects[1].As<ItemSlideBoardObject>();
+  checks.Expect(lodestone && chute, "the gatherer and the chute stand by the board");
+  if (!lodestone || !chute) return;
+
+  // The lodestone takes the two items off its cell, and at the next click sets them down there again.
+  constexpr int kHeap = 1;
+  const Ref<Cell> heap = board->cells[kHeap];
+  StandBeside(checks, screen, lodestone, kHeap);
+  Click(lodestone);
+  SettleBoard();
+  checks.Expect(!heap->HasItems() && lodestone->heldKinds.Count() == 2 && !lodestone->shown,
+                "a click on the lodestone gathers the items of its cell");
+  Click(lodestone);
+  SettleBoard();
+  checks.Expect(heap->items.Count() == 2 && lodestone->shown, "the next click sets the gathered items down");
+
+  // The chute stands at the start of the lower row and slides its items to the far end.
+  constexpr int kRowStart = 4;
+  constexpr int kRowEnd = 7;
+  StandBeside(checks, screen, chute, kRowStart);
+  Click(chute);
+  SettleBoard();
+  bool emptied = true;
+  for (int cell = kRowStart; cell < kRowEnd; ++cell) emptied = emptied && !board->cells[cell]->HasItems();
+  checks.Expect(emptied && board->cells[kRowEnd]->items.Count() == 3 && chute->shown,
+                "a click on the chute slides the items of its row to the far end");
 }
 
 void DriveTunnel(Checks& checks) {

@@ -10,6 +10,9 @@ class Checks;
 /// The compendium opened on a tab, from 1 (the index) to 9.
 void DriveCompendium(Checks& checks, int tab);
 void DriveBoardShowcase(Checks& checks);
+/// The contraptions, each taken up, stood beside a cell and set off, and what each did to the board.
+void DriveBoardObjects(Checks& checks);
+void DriveBoardObjectItems(Checks& checks);
 void DriveTunnel(Checks& checks);
 void DrivePlanets(Checks& checks);
 void DriveFigures(Checks& checks);
