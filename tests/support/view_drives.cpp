@@ -295,6 +295,13 @@ void DriveBoardObjectItems(Checks& checks) {
   // The lodestone takes the two items off its cell, and at the next click sets them down there again.
   constexpr int kHeap = 1;
   const Ref<Cell> heap = board->cells[kHeap];
+  Click(lodestone);
+  SettleBoard();
+  Click(lodestone);
+  SettleBoard();
+  checks.Expect(!screen->HasSelectedObject() && !lodestone->highlightObject->ActiveSelf() &&
+                    !board->FootprintTileOf(heap)->GetGameObject()->ActiveSelf(),
+                "a second click puts the contraption in hand back, and the spots go");
   StandBeside(checks, screen, lodestone, kHeap);
   Click(lodestone);
   SettleBoard();
