@@ -852,8 +852,9 @@ bool ScriptedPlayer::PressSceneProp() {
   const Ref<Component> button = buttons[hands.Range(0, buttons.Count())];
   if (Traces()) fmt::print(stderr, "  press prop {}\n", PathOf(button->GetTransform()));
   if (style.gamepad) {
-    // The scene's button hands the focus to its props.
+    // The scene's button hands the focus to its first prop, and the moves go on from there to the one chosen.
     PressAction(static_cast<int>(InputActionId::FocusScene));
+    SteerFocusTo(button->GetTransform());
     PressAction(static_cast<int>(InputActionId::Submit));
   } else {
     Click(button->GetTransform());
@@ -1120,7 +1121,7 @@ bool ScriptedPlayer::ChooseUpgradeBranch(const DieUpgradePanel& panel) {
   if (options.IsEmpty()) return false;
   const Ref<UpgradeOptionPanel> option = options[hands.Range(0, options.Count())];
   ++clicks[KeyOf(option->holdButton->GetTransform())];
-  if (Traces()) fmt::print(stderr, "  upgrade branch {}\n", option == panel.optionA ? 1 : 2);
+  if (Traces()) fmt::print(stderr, "  upgrade branch {} of {}\n", option == panel.optionA ? 1 : 2, options.Count());
   if (style.gamepad) {
     if (!SteerFocusTo(option->GetTransform())) return false;
     HoldAction(static_cast<int>(InputActionId::Submit), kHoldSeconds);
