@@ -460,6 +460,31 @@ void ScriptedPlayer::Prepare() {
   // The runs behind an unlocked profile must still be there once the menu has read the save again.
   if (style.unlocked && (PlaceTable::IsEarlyProfile() || PlaceTable::IsSecondPlaceOpen()))
     Log::Error("The unlocked profile's next run would not draw its destination");
+  MaybeWatchCredits();
+}
+
+void ScriptedPlayer::MaybeWatchCredits() {
+  // Drawn from the seed rather than the hands, so that the hands' draws in the run are left as they were.
+  constexpr int kCreditsOdds = 8;
+  constexpr float kCreditsWatched = 2;
+  // The close fades in a second and a half; the credits end by themselves only after ten.
+  constexpr float kMostSecondsToClose = 4;
+  // By gamepad the credits' row lies beyond the rows that the player steers to.
+  if (style.gamepad || seed % kCreditsOdds != 0) return;
+  const auto credits = [] {
+    return FindObjectsOfType<MenuRowButton>().Find(
+        [](Ref<MenuRowButton> row) { return Caption(row) == "MenuCredits" && IsReachable(row); });
+  };
+  const Ref<MenuRowButton> row = credits();
+  if (!row) return;
+  Click(row->GetTransform());
+  Wait(kCreditsWatched);
+  if (credits()) Log::Error("The credits did not come up over the title");
+  PressKey(Key::Escape);
+  const float closing = Time::UnscaledNow();
+  while (!credits() && Time::UnscaledNow() - closing < kMostSecondsToClose) Step();
+  if (!credits()) Log::Error("The credits did not close on the back key");
+  AwaitMenu();
 }
 
 void ScriptedPlayer::AwaitMenu() {

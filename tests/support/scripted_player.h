@@ -136,6 +136,8 @@ class ScriptedPlayer {
   RunReport DriveDeveloperScene();
   void Prepare();
   void AwaitMenu();
+  /// Now and then the player watches the credits from the title before the run, and closes them before they end.
+  void MaybeWatchCredits();
   void Act();
   /// The fight whose screen is open, if any.
   static std::optional<FightView> OpenFight();
