@@ -80,12 +80,14 @@ class Tutorial : public RunScene {
   static std::string LineText(std::string_view key) { return DialogueTable::GetTutorialText(key)->text; }
 
   /// The die sheet's close button, which a marker expects as an object.
-  Ref<WorldMarker> PointAtClose() const {
-    const auto close = hud->infoOverlay->closeButton->GetGameObject();
+  Ref<WorldMarker> PointAtClose() const { return PointAtObject(hud->infoOverlay->closeButton->GetGameObject()); }
+
+  /// A marker that expects the object itself.
+  static Ref<WorldMarker> PointAtObject(Ref<GameObject> object) {
     const auto canvasRoot = GameObject::Find(RunTutorial::kCanvasRootName)->GetComponent<RectTransform>();
     return guided_step::PointAtTarget(guided_step::kMarkerPrefab, canvasRoot,
-                                      {.target = close->GetTransform(),
-                                       .expected = close,
+                                      {.target = object->GetTransform(),
+                                       .expected = object,
                                        .expectsObject = true,
                                        .allowedInputs = {Id::Cancel, Id::Cancel},
                                        .navigation = true});
@@ -117,6 +119,30 @@ TEST_F(Tutorial, OnlyTheMarkedTargetGetsThroughAndUsingItEndsTheWait) {
   EXPECT_TRUE(done);
   EXPECT_FALSE(game->tutorialRestricted);
   EXPECT_TRUE(game->allowedInputIds.IsEmpty());
+}
+
+TEST_F(Tutorial, AMarkerPutOutWhileAnotherIsOutHidesItUntilUsedAndThenHandsTheLessonBack) {
+  const auto game = GameManager::Instance();
+  const auto close = hud->infoOverlay->closeButton->GetGameObject();
+  const auto tab = hud->infoOverlay->tabButton->GetGameObject();
+  const auto first = PointAtClose();
+  const auto second = PointAtObject(tab);
+  RunFrames(2);
+  EXPECT_FALSE(first->GetGameObject()->ActiveInHierarchy()) << "two arrows at once";
+  EXPECT_EQ(game->tutorialTarget, second);
+
+  EXPECT_TRUE(game->IsTutorialTargetObject(tab));
+  RunFrames(2);
+  EXPECT_FALSE(second);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(game->tutorialTarget, first) << "the earlier lesson could no longer be met";
+  EXPECT_TRUE(game->tutorialRestricted);
+
+  EXPECT_TRUE(game->IsTutorialTargetObject(close));
+  RunFrames(2);
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(game->tutorialRestricted);
 }
 
 TEST_F(Tutorial, AKeyOrButtonThatTheMarkerRefusesMakesItPulseOnceAndGoesNoFurther) {

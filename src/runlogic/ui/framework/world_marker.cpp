@@ -55,7 +55,17 @@ void WorldMarker::Follow(Ref<Transform> newTarget, Ref<Transform> container, Vec
   offset = newOffset;
   UpdatePosition();
   SetShown(true);
+  StandInFrontOf(GameManager::Instance()->tutorialTarget);
   GameManager::Instance()->SetTutorialTarget(this);
+}
+
+void WorldMarker::StandInFrontOf(Ref<WorldMarker> earlier) {
+  // Lessons overlap: one may point out something new while another's arrow is still out. Two arrows at once leave the
+  // player guessing, and the earlier one could no longer be used, so its lesson would wait for ever. It steps aside
+  // until this one has been used.
+  if (!earlier || earlier == Ref<WorldMarker>(this) || !earlier->GetGameObject()->ActiveSelf()) return;
+  waitingBehind = earlier;
+  earlier->SetShown(false);
 }
 
 void WorldMarker::UpdatePosition() {
@@ -98,7 +108,14 @@ Vec2 WorldMarker::TargetPlace() const {
 }
 
 void WorldMarker::Remove() {
-  GameManager::Instance()->ClearTutorialTarget();
+  const Ref<GameManager> game = GameManager::Instance();
+  if (game->tutorialTarget == Ref<WorldMarker>(this)) {
+    game->ClearTutorialTarget();
+    if (waitingBehind) {
+      waitingBehind->SetShown(true);
+      game->SetTutorialTarget(waitingBehind);
+    }
+  }
   Destroy(GetGameObject());
 }
 

@@ -24,7 +24,7 @@ class WorldMarker : public UiPanel {
   void PointAtWithMode(Ref<Transform> newTarget, Ref<Transform> container, Vec2 newOffset, Ref<Object> object,
                        float angle, bool isUiLocal);
   void UpdatePosition();
-  /// Opens the tutorial gate and destroys the marker.
+  /// Opens the tutorial gate, or hands it to a marker that this one had stepped in front of, and destroys the marker.
   void Remove();
 
   void SetPromptAction(InputActionId id);
@@ -58,12 +58,15 @@ class WorldMarker : public UiPanel {
 
  private:
   void Follow(Ref<Transform> newTarget, Ref<Transform> container, Vec2 newOffset, float angle);
+  /// Hides the marker that was the target until then, and makes it the target again once this one goes.
+  void StandInFrontOf(Ref<WorldMarker> earlier);
   /// Where the target shows, in the marker's layer.
   Vec2 TargetPlace() const;
   /// Where the caption's top stands in the marker's layer: under the marked element's bottom edge.
   Vec2 CaptionPlace() const;
 
   Ref<Camera> viewCamera;
+  Ref<WorldMarker> waitingBehind;
   Ref<Transform> target;
   Ref<RectTransform> canvasRect;
   Vec2 offset{0, 0};
