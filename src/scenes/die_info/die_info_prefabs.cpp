@@ -220,7 +220,10 @@ void AddOverlayButtons(Ref<DieInfoOverlay> overlay, ui::Parent parent) {
 }
 
 void FitDieInfoOverlay(Ref<DieInfoOverlay> overlay, ui::Parent panel, TraitText traitText) {
-  const Vec2 besidePanel{-theme::kTooltipWidth - theme::kLargeGap, 0};
+  // The tooltips stand beside the sheet, low enough to leave the challenge cards, their tags and their Claim badges
+  // in sight: the keyword that a tooltip explains is often what a card asks for.
+  constexpr float kBelowChallenges = 290;
+  const Vec2 besidePanel{-theme::kTooltipWidth - theme::kLargeGap, kBelowChallenges};
   AddOverlayButtons(overlay, panel);
 
   const auto first = ui::Column(panel, "Details");

@@ -53,6 +53,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/board/cell_overlay_info_panel.h"
 #include "runlogic/ui/screens/codex/codex_category.h"
@@ -60,6 +61,9 @@
 #include "runlogic/ui/screens/codex/codex_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/die_info/die_pages.h"
+#include "runlogic/ui/screens/die_info/die_sheet_panel.h"
+#include "runlogic/ui/screens/die_info/face_list.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
 #include "runlogic/ui/screens/map/place_panels.h"
@@ -293,6 +297,39 @@ TEST_F(BoardScreen, EveryDieSheetClosesByAClickOnItsCross) {
       sheet->CloseNow();
     }
     Destroy(die->GetGameObject());
+  }
+}
+
+TEST_F(BoardScreen, ADieSheetsTooltipLeavesTheChallengeCardsAndTheirBadgesInSight) {
+  Begin({{Paying()}, {Paying()}, {Paying()}});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const Ref<Die> die = DiceInventory::Instance()->party[0];
+  die->sealedFaces = {1};
+  sheet->ShowDie(die);
+  sheet->Open(true);
+  RunFrames(2);
+  const auto tooltip = sheet->firstTooltips->boxes[0];
+  // A sealed face explains its seal.
+  for (const auto& entry : sheet->detailPanel->contents->faceList->entries) {
+    if (tooltip->GetGameObject()->ActiveInHierarchy()) break;
+    Hover(entry->descriptionLabel);
+    RunFrames(2);
+  }
+  ASSERT_TRUE(tooltip->GetGameObject()->ActiveInHierarchy());
+  const auto screenRect = [](const RectTransform& element) {
+    const Rect rect = element.GetRect();
+    const Vec2 corner = element.LocalToScreen(rect.Min());
+    const Vec2 opposite = element.LocalToScreen(rect.Max());
+    return Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite));
+  };
+  const Rect covered = screenRect(*tooltip->GetRectTransform());
+  for (int slot = 0; slot < 3; ++slot) {
+    // The badge that a met card shows hangs below the card, faded out until the goal is met.
+    for (const Ref<RectTransform>& part : Slot(slot)->GetComponentsInChildren<RectTransform>()) {
+      if (part->GetComponent<TextLabel>() || part->GetGameObject()->name == "Claim badge") {
+        EXPECT_FALSE(covered.Overlaps(screenRect(*part))) << "slot " << slot << ", " << part->GetGameObject()->name;
+      }
+    }
   }
 }
 
