@@ -52,8 +52,9 @@ class BoardObjectShowcase final : public Component {
     const auto encounter = New<EncounterDefinition>();
     encounter->id = encounter->title = "Contraptions";
     encounter->challengeSlots = {{}, {}, {}};
-    EncounterController::Instance()->StartDefinition(encounter, false);
+    // Collected before the fight, as between a run's fights: the fight's start stands them at their places.
     for (const std::string& key : bench.keys) ConsumableInventory::Instance()->AddPoolEntryById(key);
+    EncounterController::Instance()->StartDefinition(encounter, false);
     if (bench.withItems) LayItems();
   }
 
