@@ -402,6 +402,11 @@ void DriveRouteEditor(Checks& checks) {
   const std::string before = Archive::ToJson(*save).Dump();
   ClickColumn(kGrantsX, 210);
   checks.Expect(Archive::ToJson(*save).Dump() != before, "the first grant changes the save's progression");
+  ClickColumn(kGrantsX, 160);
+  checks.Expect(overlay->notificationCount == 0, "the reset of the progression starts the count again");
+  const std::string unmarked = Archive::ToJson(*save).Dump();
+  ClickColumn(kColumnX, 955);
+  checks.Expect(Archive::ToJson(*save).Dump() != unmarked, "clearing the place marks records a won run");
 }
 
 // The gallery ------------------------------------------------------------------------------------------------------
