@@ -1143,6 +1143,13 @@ bool ScriptedPlayer::ChooseUpgradeBranch(const DieUpgradePanel& panel) {
         TimesTried(option->holdButton->GetTransform()) < kTriesBeforePassing)
       options.Add(option);
   }
+  // By mouse an upgrade card whose button lies off the screen cannot be taken; the trace says where it lies.
+  if (Traces() && options.IsEmpty()) {
+    for (const Ref<UpgradeOptionPanel>& option : {panel.optionA, panel.optionB}) {
+      const Vec2 at = ScreenPointOf(option->holdButton);
+      fmt::print(stderr, "  upgrade card out of reach at {},{}\n", at.x, at.y);
+    }
+  }
   if (options.IsEmpty()) return false;
   const Ref<UpgradeOptionPanel> option = options[hands.Range(0, options.Count())];
   ++clicks[KeyOf(option->holdButton->GetTransform())];
