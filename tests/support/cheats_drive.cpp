@@ -1,9 +1,18 @@
 #include "support/cheats_drive.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <future>
 #include <string>
 #include <string_view>
 
 #include "engine/application.h"
+#include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/frame.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
@@ -35,6 +44,7 @@
 #include "runlogic/save/game_options.h"
 #include "runlogic/ui/developer/action_queue_inspector.h"
 #include "runlogic/ui/developer/developer_panel.h"
+#include "runlogic/ui/developer/log_uploader.h"
 #include "runlogic/ui/screens/run_setup/run_setup_screen.h"
 #include "runlogic/ui/screens/run_setup/run_start_panel.h"
 #include "scenes/scenes.h"
@@ -57,6 +67,53 @@ constexpr std::string_view kSpareDice[] = {"DieKind005", "DieKind006", "DieKind0
 constexpr float kSettleSeconds = 3;
 /// Where the inspector's one button stands, inside its panel's top left corner once it is shown.
 constexpr Vec2 kInspectorButtonInset{40, 10};
+/// Longer than the upload of a short log to this machine takes.
+constexpr float kUploadSeconds = 10;
+
+/// Takes one request on the loopback address and answers it, for the log upload: the address that the build's
+/// setting names is this one while the drive runs.
+class LogReceiver {
+ public:
+  LogReceiver() {
+    setenv("no_proxy", "*", 1);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    bind(listener, reinterpret_cast<sockaddr*>(&address), size);
+    listen(listener, 1);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
+    url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/logs";
+    request = std::async(std::launch::async, &LogReceiver::Serve, this);
+  }
+  ~LogReceiver() {
+    shutdown(listener, SHUT_RDWR);
+    if (request.valid()) request.wait();
+    close(listener);
+  }
+
+  bool Received() const { return request.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+  std::string url;
+  std::future<std::string> request;
+
+ private:
+  /// The head of the request, up to its blank line, and then as many bytes of body as it announces.
+  std::string Serve() const {
+    const int client = accept(listener, nullptr, nullptr);
+    if (client < 0) return {};
+    std::string text;
+    for (char byte = 0; !text.ends_with("\r\n\r\n") && recv(client, &byte, 1, 0) == 1;) text += byte;
+    constexpr std::string_view kLength = "Content-Length: ";
+    const size_t at = text.find(kLength);
+    long remaining = at == std::string::npos ? 0 : std::atol(text.c_str() + at + kLength.size());
+    for (char byte = 0; remaining > 0 && recv(client, &byte, 1, 0) == 1; --remaining) text += byte;
+    constexpr std::string_view kAnswer = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+    send(client, kAnswer.data(), kAnswer.size(), MSG_NOSIGNAL);
+    close(client);
+    return text;
+  }
+
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+};
 
 /// Clicks the button of that caption; other objects of the run may share its name, so only buttons are looked at.
 void Press(std::string_view caption) {
@@ -230,7 +287,14 @@ void DriveSwitchesAndView(Checks& checks, DeveloperPanel& panel) {
   checks.Expect(dialogue->IsBusy() || !dialogue->IsQueueEmpty(), "Speech queues the test line");
   RunUntilTrue([&] { return !dialogue->IsBusy() && dialogue->IsQueueEmpty(); }, kSettleSeconds);
   if (dialogue->IsBusy()) dialogue->Stop();
+  LogReceiver receiver;
+  Files::Write(Files::Combine(Files::DataFolder(), LogUploadSettings::kFileName),
+               Json::Object({{"Url", receiver.url}}).Dump());
   Press("Upload log");
+  checks.Expect(RunUntilTrue([&] { return receiver.Received(); }, kUploadSeconds) &&
+                    receiver.request.get().starts_with("POST /logs"),
+                "Upload log sends the log files to the address of the build's setting");
+  RunFor(1);
 }
 
 Ref<Cell> CellWithDie(const Board& board, std::string_view name) {
