@@ -232,7 +232,12 @@ FloatCoroutine EncounterTutorial::DieShowcase() {
   currentBoard->SetShown(false);
   dieIntro->SetPanel(lineup);
   dieIntro->FindActor();
-  co_yield CoroutineScheduler::WaitUntilDone(dieIntro->Run());
+  const CoroutineHandle flight = dieIntro->Run();
+  // Only a click on the die waiting beside the board goes on, and the second die's glow draws the eye away from it,
+  // so an arrow shows it until it is picked.
+  const Ref<WorldMarker> marker = MarkPartyDie(kFirstDie);
+  co_yield CoroutineScheduler::WaitUntilDone(flight);
+  if (marker) marker->Remove();
   currentBoard->SetShown(true);
   currentBoard->ResetSpriteColours();
   co_yield CoroutineScheduler::WaitForSeconds(kShowcaseRest);
