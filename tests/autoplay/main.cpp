@@ -45,6 +45,8 @@ Plays whole runs through the mouse or the gamepad, one for each seed, each in a 
   --gamepad       play with the gamepad rather than the mouse
   --unlocked      start each run with every milestone reached, every die won that they open, and a few runs
                   played before, so that the destination is drawn
+  --partway       the same with the milestones only up to a level drawn from the seed (2 to 21), so that the
+                  map's dwellers are met in the middle of their story
   --resume        quit to the menu at every map choice, and continue the saved run
   --monkey        mix random presses and clicks into the play
   --fresh         start from an empty data folder, with the first play and its tutorial, and play on through the
@@ -90,6 +92,8 @@ Arguments Parse(int argc, char** argv) {
       arguments.style.gamepad = true;
     } else if (option == "--unlocked") {
       arguments.style.unlocked = true;
+    } else if (option == "--partway") {
+      arguments.style.partway = true;
     } else if (option == "--resume") {
       arguments.style.resume = true;
     } else if (option == "--monkey") {

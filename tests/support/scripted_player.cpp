@@ -36,6 +36,7 @@
 #include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/progress/milestone_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/encounter/dice_lineup.h"
@@ -257,14 +258,26 @@ void GivePastRuns(Ref<SaveData> save) {
   GameManager::Instance()->RefreshLastRunRecord();
 }
 
-/// A player who has reached every milestone, and won in the runs that took every die that those milestones open.
-void UnlockEverything(Ref<SaveData> save) {
-  save->contentUnlocks->UnlockAll(save->contentUnlocks->ListAll(), save);
+/// A player who has reached these milestones, and won in the runs that took every die that they open.
+void ReachMilestones(Ref<SaveData> save, const ContentUnlocks::Milestones& milestones) {
+  save->contentUnlocks->UnlockAll(milestones, save);
   const Ref<DieRecords> dice = save->dieRecords;
   for (const auto& die : DieCatalogue::definitions) {
     if (die->tier >= 1 && die->tier <= dice->level) dice->Unlock(die);
   }
   GivePastRuns(save);
+}
+
+void UnlockEverything(Ref<SaveData> save) { ReachMilestones(save, save->contentUnlocks->ListAll()); }
+
+/// Reaches the milestones up to a level between the first dweller's and the last one's, so that every stage of the
+/// map's story is met across a batch of seeds.
+void UnlockPartway(Ref<SaveData> save, int seed) {
+  constexpr int kFirstLevel = 2;
+  constexpr int kLevels = 20;
+  const int level = kFirstLevel + seed % kLevels;
+  ReachMilestones(save,
+                  save->contentUnlocks->ListAll().Where([level](const auto& row) { return row->level <= level; }));
 }
 
 }  // namespace
@@ -451,6 +464,7 @@ void ScriptedPlayer::Prepare() {
   const Ref<SaveData> save = GameManager::Instance()->currentSave;
   save->tutorial->completed = true;
   if (style.unlocked) UnlockEverything(save);
+  if (style.partway && !style.unlocked) UnlockPartway(save, seed);
   SaveManager::Save();
   GameManager::Instance()->options->tutorialDone = true;
   GameManager::Instance()->SaveGameOptions();

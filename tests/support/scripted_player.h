@@ -40,6 +40,9 @@ struct PlayStyle {
   bool gamepad = false;
   /// Every milestone reached before the run starts.
   bool unlocked = false;
+  /// The milestones up to a level drawn from the seed reached before the run starts, as a player part of the way
+  /// through has them: the dwellers of the map then come and go in the middle of their story.
+  bool partway = false;
   /// Quits to the menu at every map choice, and continues the saved run from there.
   bool resume = false;
   /// Mixes random presses and clicks into the play.
