@@ -392,6 +392,21 @@ TEST_F(ShippedData, EverythingCanComeUp) {
   }
 }
 
+TEST_F(ShippedData, ADieThatADealBringsCanBeHiredOnTheFirstMap) {
+  // A die refused by a full party pays its coins back, and by the second map the party is mostly full: so a deal
+  // that brings a die is also made by a visitor whom the first map can place.
+  List<Ref<CharacterOffer>> firstMap;
+  for (const auto name : {content_keys::kSetA, content_keys::kSetB}) {
+    firstMap.AddRange(CharacterTable::GetSet(name)->offers);
+  }
+  const auto bringsADie = [](Ref<CharacterDeal> deal) {
+    return deal->effects.Any([](Ref<CharacterDealEffect> effect) { return effect->code == EffectCode::AddDieByName; });
+  };
+  for (const auto& offer : CharacterTable::offers) {
+    if (offer->deals.Any(bringsADie)) EXPECT_TRUE(firstMap.Contains(offer)) << offer->id;
+  }
+}
+
 }  // namespace
 
 }  // namespace pebblor
