@@ -30,6 +30,9 @@ namespace {
 
 constexpr Vec2 kSlotSize{286, 220};
 constexpr float kOptionWidth = 588;
+/// The tallest that an upgrade's faces stand before they scroll: a die with many different faces would otherwise
+/// push the hold button below the screen, and could not be upgraded.
+constexpr float kTallestOptionFaces = 560;
 
 /// The upgrade screen keeps its panels up while the player looks at another screen, so they are faded out meanwhile.
 class VisibleWhileCurrent final : public Component {
@@ -113,7 +116,8 @@ Ref<UpgradeOptionPanel> BuildOption(ui::Parent parent) {
   option->arrow = ui::Icon(top, 56, Glyph::ArrowUp);
   option->hintObject = ui::Label(top, "UpgradeHoldHint", theme::kCaption).OneLine();
 
-  option->detail = BuildDieSheet(card, /*withGear=*/false).Grow();
+  const auto faces = ui::FittedScrollColumn(card, kTallestOptionFaces, "Faces");
+  option->detail = BuildDieSheet(faces, /*withGear=*/false);
   const auto hold = ui::HoldToConfirm(card, "UpgradeHold");
   option->holdButton = hold;
   option->dimObject = ui::Veil(card);

@@ -527,6 +527,22 @@ TEST_F(Choices, AnUpgradeTakesAFullSecondsHoldAndRaisesThePrice) {
   EXPECT_EQ(Returns(), 1);
 }
 
+TEST_F(Choices, ADieWithManyLongFacesCanStillBeUpgraded) {
+  // The gossip's upgrades show five different faces with long texts each: they scroll in their cards, and the hold
+  // buttons stay on the screen.
+  Begin(1);
+  const Ref<Die> gossip = Dice()->CreateDie(DieCatalogue::GetByName("DieKind155"));
+  Dice()->AddDie(gossip, {.quiet = true});
+  Settle();
+  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
+  Run()->RequestDieUpgrade();
+  Click(Await<UpgradeDiePicker>()->slots[Dice()->party.IndexOf(gossip)]);
+  const auto panel = Await<DieUpgradePanel>();
+  for (const auto& option : {panel->optionA, panel->optionB}) EXPECT_TRUE(IsReachable(option->holdButton));
+  Hold(panel->optionA, 1.1f);
+  EXPECT_EQ(gossip->level, 1);
+}
+
 TEST_F(Choices, APairOfGeodesIsOfferedItsOneUpgradeWithoutAPriceOrAWayBack) {
   Begin();
   const List<Ref<DieDefinition>> geodes = DieCatalogue::definitions.Rows().Where([](Ref<DieDefinition> row) {
