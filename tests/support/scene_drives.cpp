@@ -409,6 +409,30 @@ void DriveRouteEditor(Checks& checks) {
   checks.Expect(Archive::ToJson(*save).Dump() != unmarked, "clearing the place marks records a won run");
 }
 
+/// The catalogue's load button shows only until a build or a load has run, so the editor is opened again for it.
+void DriveCatalogueLoad(Checks& checks) {
+  Scenes::Load("route-editor");
+  Scenes::ApplyPendingChange();
+  Frames(1);
+  const auto overlay = FindObjectOfType<DeveloperOverlay>();
+  if (!overlay || !ChooseSlot(checks, overlay)) return;
+  checks.Expect(!overlay->forwardBuilt && !overlay->returnBuilt && overlay->RoutesByStart().IsEmpty(),
+                "opened again, the editor holds no maps");
+  ClickColumn(kColumnX, 535);
+  checks.Expect(overlay->catalogueLoaded && !overlay->forwardStarts.IsEmpty() && !overlay->returnStarts.IsEmpty(),
+                "the load button files the game's maps under their opening and follow-up starts");
+  if (!overlay->catalogueLoaded || overlay->forwardStarts.IsEmpty()) return;
+  const int shown =
+      overlay->routeEditor->MapList->entries.Where([](Ref<RouteMapEntry> entry) { return entry->IsShown(); }).Count();
+  checks.Expect(shown == overlay->routesByStart[overlay->forwardStarts[overlay->forwardIndex]].Count(),
+                "the list shows the maps of the first opening start, its way to the hub among them");
+}
+
+void DriveRouteEditorTwice(Checks& checks) {
+  DriveRouteEditor(checks);
+  DriveCatalogueLoad(checks);
+}
+
 // The gallery ------------------------------------------------------------------------------------------------------
 
 void DriveGalleryControls(Checks& checks, Ref<Transform> tabs);
@@ -732,7 +756,7 @@ const std::map<std::string_view, void (*)(Checks&)>& Drives() {
       {"screen-test", &DriveScreenTest},
       {"tile-sandbox", &DriveTileSandbox},
       {"log-viewer", &DriveLogViewer},
-      {"route-editor", &DriveRouteEditor},
+      {"route-editor", &DriveRouteEditorTwice},
       {"showcase-turret", &Showcase<&DriveTurret>},
       {"showcase-launcher", &Showcase<&DriveLauncher>},
       {"showcase-cycler", &Showcase<&DriveCycler>},

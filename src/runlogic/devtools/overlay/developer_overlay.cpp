@@ -97,7 +97,9 @@ void DeveloperOverlay::Start() {
 Routine DeveloperOverlay::StartupRoutine() {
   co_yield Wait::NextFrame();
   while (!GameDataRoot::Instance()->IsLoaded()) co_yield Wait::NextFrame();
-  co_yield AssetLibrary::Instance()->LoadAll();
+  // A second full load would file every asset again and report each one as a duplicate, so the scene waits for the
+  // one load of the game; that load runs on the library, which outlives a scene left before it is done.
+  co_yield AssetLibrary::Instance()->WaitUntilLoaded();
   saveSlotPanel->SetShown(true);
   saveSlotPanel->Build();
   saveSlotPanel->ShowSummaries(SaveManager::LoadAllSlots());

@@ -32,7 +32,8 @@ Routine ScreenTestNavigator::BootRoutine() {
   GameDataRoot::Instance()->LoadAll();
   co_yield Wait::NextFrame();
   while (!GameDataRoot::Instance()->IsLoaded()) co_yield Wait::NextFrame();
-  co_yield StartCoroutine(AssetLibrary::Instance()->LoadAll());
+  // Opened again, the scene finds the assets loaded, and loading them twice would file each one twice.
+  co_yield AssetLibrary::Instance()->WaitUntilLoaded();
   content->SetActive(true);
   co_yield Wait::Seconds(kRevealSeconds);
   ShowScreen();

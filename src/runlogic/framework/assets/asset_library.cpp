@@ -62,6 +62,11 @@ Routine AssetLibrary::LoadAll() {
   isLoaded = true;
 }
 
+Routine AssetLibrary::WaitUntilLoaded() {
+  if (!isLoaded && !isLoading) BeginLoading();
+  while (!isLoaded) co_yield Wait::NextFrame();
+}
+
 Routine AssetLibrary::ReloadSubset() {
   DebugLog::Log("Reloading assets");
   for (const AssetLabel label : kReloadedLabels) {

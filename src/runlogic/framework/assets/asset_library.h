@@ -30,6 +30,9 @@ class AssetLibrary final : public Singleton<AssetLibrary> {
   bool IsLoading() const { return isLoading; }
   void BeginLoading();
   Routine LoadAll();
+  /// Waits until every label has loaded, and starts that load on the library's own object unless it has run or is
+  /// running. A scene that is opened again thus finds the assets it filed before, instead of filing each one twice.
+  Routine WaitUntilLoaded();
   /// Loads the labels that change most during development again. Nothing is replaced or cleared.
   Routine ReloadSubset();
   Routine ReloadLabel18();
