@@ -92,6 +92,9 @@ add_test(NAME autoplay.gamepad_monkey_keepsakes COMMAND pebblor-autoplay --seeds
 # dear, and giving away a gear that cannot be passed up.
 add_test(NAME autoplay.gamepad_upgrade_passed COMMAND pebblor-autoplay --seeds 150148-150148 --gamepad)
 add_test(NAME autoplay.gamepad_gear_given COMMAND pebblor-autoplay --seeds 150182-150182 --gamepad)
+# A run by gamepad that once stuck before a dealer whose first deal it could not afford, while the focus on the rows
+# beside the screen went unseen.
+add_test(NAME autoplay.gamepad_dealer_left COMMAND pebblor-autoplay --seeds 91620-91620 --unlocked --gamepad --monkey)
 # The developer scenes, each driven through the mouse and the keys: every control once, and what it did. The
 # destinations' finales, opened alone, are played as a run's fight is.
 foreach(scene gallery screen-test tile-sandbox log-viewer route-editor showcase-turret showcase-launcher
@@ -111,7 +114,7 @@ set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad
                      autoplay.scene_tutorial autoplay.scene_tutorial_gamepad autoplay.tutorial_fight
                      autoplay.tutorial_fight_gamepad autoplay.tutorial_fight_monkey autoplay.same_seed_same_digest
                      autoplay.gamepad_monkey_report autoplay.gamepad_monkey_keepsakes autoplay.gamepad_upgrade_passed
-                     autoplay.gamepad_gear_given PROPERTIES TIMEOUT 2400)
+                     autoplay.gamepad_gear_given autoplay.gamepad_dealer_left PROPERTIES TIMEOUT 2400)
 
 # Damaged inputs for the loaders, and kills while saving; each checks the game's own reading and writing.
 add_executable(pebblor-damaged-inputs tests/robustness/damaged_inputs.cpp tests/robustness/damage.cpp)

@@ -78,6 +78,8 @@
 #include "runlogic/ui/screens/board/die_placement_screen.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
+#include "runlogic/ui/screens/deals/character_dialogue_screen.h"
+#include "runlogic/ui/screens/deals/deal_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/die_info/die_keywords.h"
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
@@ -1208,6 +1210,13 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
     for (const Ref<SelectionGroup>& group : {screen->draftPanel->selection, screen->lineup->selection}) {
       const Ref<Component> current = group ? group->GetCurrent().As<Component>() : nullptr;
       if (current) return current->GetTransform();
+    }
+  }
+  // A dealer's rows stand in a panel beside the screen, and show the focus by a marker rather than a highlight.
+  if (const auto hud = FindObjectOfType<HudNavigator>();
+      hud && hud->characterDialogueScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->characterDialogueScreen)) {
+    for (const Ref<DealEntryRow>& row : hud->characterDialogueScreen->choicePanel->rows) {
+      if (row->GetGameObject()->ActiveInHierarchy() && row->marker->ActiveSelf()) return row->GetTransform();
     }
   }
   for (const Ref<MenuRow>& row : FindObjectsOfType<MenuRow>()) {
