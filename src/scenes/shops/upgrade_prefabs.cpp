@@ -117,6 +117,7 @@ Ref<UpgradeOptionPanel> BuildOption(ui::Parent parent) {
   option->hintObject = ui::Label(top, "UpgradeHoldHint", theme::kCaption).OneLine();
 
   const auto faces = ui::FittedScrollColumn(card, kTallestOptionFaces, "Faces");
+  option->facesView = faces;
   option->detail = BuildDieSheet(faces, /*withGear=*/false);
   const auto hold = ui::HoldToConfirm(card, "UpgradeHold");
   option->holdButton = hold;

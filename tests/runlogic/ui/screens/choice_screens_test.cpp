@@ -1,12 +1,17 @@
 #include <functional>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/callback.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/enum_names.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/commands/command.h"
@@ -16,6 +21,7 @@
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_class.h"
 #include "runlogic/data/dice/die_face_table.h"
+#include "runlogic/data/dice/die_trait_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/run/command_template_table.h"
@@ -25,6 +31,7 @@
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/pointer_follower.h"
 #include "runlogic/framework/feature_flags.h"
+#include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
@@ -183,6 +190,22 @@ class Choices : public testing::Test {
     HoldMouse();
     RunSeconds(seconds);
     ReleaseMouse();
+  }
+
+  /// A reload keeps the rows it already has, so the dice, their faces and traits and the words these name are read
+  /// afresh.
+  static void ReadDiceIn(GameLanguage language) {
+    GameManager::Instance()->languageIndex = static_cast<int>(language);
+    KeywordTable::keywords.Clear();
+    KeywordTable::compendiumKeywords.Clear();
+    DieFaceTable::faces.Clear();
+    DieTraitTable::traits.Clear();
+    DieCatalogue::upgrades.Clear();
+    KeywordTable::Load();
+    DieFaceTable::Load();
+    DieTraitTable::Load();
+    DieCatalogue::LoadUpgrades();
+    DieCatalogue::Load();
   }
 
   Ref<HudNavigator> hud;
@@ -564,6 +587,52 @@ TEST_F(Choices, APairOfGeodesIsOfferedItsOneUpgradeWithoutAPriceOrAWayBack) {
   Hold(panel->optionB, 1.1f);
   EXPECT_EQ(candidate->level, candidate->definition->upgrades[0]->number);
   EXPECT_EQ(candidate->baseFaces, candidate->definition->upgrades[0]->faces);
+}
+
+// However long a die's upgrades read, in either language and on a small screen too, each card stays on the screen,
+// so that a click on its hold button reaches it.
+TEST_F(Choices, EveryShippedUpgradeCardFitsOnTheScreen) {
+  Begin();
+  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
+  Run()->RequestDieUpgrade();
+  Click(Await<UpgradeDiePicker>()->slots[0]);
+  const auto panel = Await<DieUpgradePanel>();
+  ASSERT_TRUE(panel && panel->GetGameObject()->ActiveInHierarchy());
+  const auto onScreen = [](Ref<Component> part) {
+    const Ref<RectTransform> rect = RectTransform::Of(part);
+    Canvas::UpdateAll();
+    const Vec2 low = rect->LocalToScreen(rect->GetRect().Min());
+    const Vec2 high = rect->LocalToScreen(rect->GetRect().Max());
+    const Vec2 screen = Screen::Size();
+    return low.x >= 0 && low.y >= 0 && high.x <= screen.x && high.y <= screen.y;
+  };
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Korean}) {
+    ReadDiceIn(language);
+    for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+      Screen::ReportSize(size.x, size.y);
+      for (const Ref<DieDefinition>& definition : DieCatalogue::definitions.Rows()) {
+        if (definition->upgrades.IsEmpty()) continue;
+        panel->ShowForDie(Dice()->CreateDie(definition));
+        for (const Ref<UpgradeOptionPanel>& option : {panel->optionA, panel->optionB}) {
+          if (!option->GetGameObject()->ActiveSelf()) continue;
+          SCOPED_TRACE(fmt::format("{} {} {} at {}x{}", definition->name, option == panel->optionA ? 1 : 2,
+                                   EnumName(language), size.x, size.y));
+          EXPECT_TRUE(onScreen(option));
+          EXPECT_TRUE(IsReachable(option->holdButton));
+        }
+      }
+    }
+  }
+  ReadDiceIn(GameLanguage::English);
+
+  // The faces that do not fit scroll, and by pad the focus brings each into sight.
+  panel->ShowForDie(Dice()->CreateDie(DieCatalogue::GetByName("DieKind155")));
+  const auto option = panel->optionB;
+  const auto faces =
+      option->detail->faceList->entries.Where([](auto entry) { return entry->GetGameObject()->ActiveSelf(); });
+  ASSERT_FALSE(IsReachable(faces.Last()));
+  for (int i = 0; i <= faces.Count(); ++i) option->HandleInput(Id::Down, {}, true, 1);
+  EXPECT_TRUE(IsReachable(faces.Last()));
 }
 
 TEST_F(Choices, ACallerHearsBackAfterEachUpgradeAndMayAskForTheNextOne) {

@@ -2,6 +2,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/framework/game_utils.h"
@@ -78,7 +80,11 @@ void UpgradeOptionPanel::SetHintShown(bool shown) { hintObject->SetActive(shown)
 void UpgradeOptionPanel::SetDimmed(bool dimmed) { dimObject->SetActive(dimmed); }
 
 bool UpgradeOptionPanel::HandleInput(InputActionId id, Vec2, bool pressed, float) {
-  if (pressed && (id == InputActionId::Up || id == InputActionId::Down)) SteerFocus(innerSelection, id);
+  if (!pressed || (id != InputActionId::Up && id != InputActionId::Down)) return true;
+  SteerFocus(innerSelection, id);
+  // A face that the focus reaches below the card's edge is scrolled into sight.
+  if (const auto focused = innerSelection->GetCurrent().As<Component>(); focused && facesView)
+    facesView->ScrollTo(RectTransform::Of(focused));
   return true;
 }
 

@@ -17,6 +17,7 @@ class HoldButton;
 class Image;
 class KeywordTooltipStack;
 class NumberBadgePanel;
+class ScrollView;
 class SelectionGroup;
 
 /// One upgrade that a die can take, shown against what the die is now. Holding it for a second confirms it.
@@ -45,6 +46,8 @@ class UpgradeOptionPanel : public UiPanel, public ISelectableItem {
   void Submit(bool pressed) override;
 
   Ref<DieSheetPanel> detail;
+  /// Holds the faces, which scroll where they say more than the card has room for.
+  Ref<ScrollView> facesView;
   Ref<HoldButton> holdButton;
   List<Ref<Graphic>> tintGraphics;
   /// Shown while the option is held; upside down for a Geode.
