@@ -117,7 +117,8 @@ set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad
                      autoplay.gamepad_gear_given autoplay.gamepad_dealer_left PROPERTIES TIMEOUT 2400)
 
 # Damaged inputs for the loaders, and kills while saving; each checks the game's own reading and writing.
-add_executable(pebblor-damaged-inputs tests/robustness/damaged_inputs.cpp tests/robustness/damage.cpp)
+add_executable(pebblor-damaged-inputs tests/robustness/damaged_inputs.cpp tests/robustness/damage.cpp
+                                      tests/support/user_input.cpp)
 pebblor_test_sources(pebblor-damaged-inputs)
 target_link_libraries(pebblor-damaged-inputs PRIVATE Fixtures Scenes)
 target_compile_definitions(pebblor-damaged-inputs PRIVATE
@@ -125,7 +126,7 @@ target_compile_definitions(pebblor-damaged-inputs PRIVATE
 add_test(NAME robustness.damaged_inputs COMMAND pebblor-damaged-inputs --cases 1-180 --jobs 3 --time-limit 120)
 set_tests_properties(robustness.damaged_inputs PROPERTIES TIMEOUT 600)
 
-add_executable(pebblor-save-kills tests/robustness/save_kills.cpp)
+add_executable(pebblor-save-kills tests/robustness/save_kills.cpp tests/support/user_input.cpp)
 pebblor_test_sources(pebblor-save-kills)
 target_link_libraries(pebblor-save-kills PRIVATE Fixtures Scenes)
 target_compile_definitions(pebblor-save-kills PRIVATE
