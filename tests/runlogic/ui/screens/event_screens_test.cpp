@@ -11,6 +11,7 @@
 #include "runlogic/data/events/run_event_table.h"
 #include "runlogic/data/events/story_event_table.h"
 #include "runlogic/data/items/gear_table.h"
+#include "runlogic/data/progress/milestone_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
@@ -20,6 +21,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/framework/utilities/weighted_random_list.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/rules/gear.h"
@@ -28,7 +30,9 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/text_cast.h"
 #include "runlogic/save/save_data.h"
+#include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/save/sections/die_statistics.h"
+#include "runlogic/save/sections/item_records.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
@@ -220,6 +224,50 @@ TEST_F(EventNodes, ThreePlacesSellMidRunGearThatNoOrdinaryStockHolds) {
     Settle();
     EXPECT_EQ(die->gear, gear);
     EXPECT_EQ(die->HasSealedFaces(), std::string_view(test.gear) == "RowBlock");
+  }
+}
+
+TEST_F(EventNodes, TheDwellersHandOutTheirOwnGearOnlyOnceTheProfileHasReachedThem) {
+  struct Case {
+    const char* story;
+    const char* milestone;
+    const char* gear;
+  };
+  const Case cases[] = {{"gardeners-bower", "gardener", "RowCancel"},
+                        {"stokers-brazier", "stoker", "ItemSpread"},
+                        {"travel-diary", "keepsake", "CellTour"}};
+  Begin();
+  const Ref<SaveData> save = GameManager::Instance()->currentSave;
+  const auto told = [](const Ref<StoryEventPool>& story) {
+    const auto candidates = GenerationHelper::Instance()->BuildCandidates(story->minLevel, nullptr, {});
+    return candidates.Weights().Any([&](const auto& entry) { return entry.first == story; });
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.story);
+    const Ref<StoryEventPool> story = StoryEventTable::pools.At(test.story);
+    const int level = MilestoneTable::milestones.At(test.milestone)->level;
+    const auto upTo = [&](int highest) {
+      return save->contentUnlocks->ListAll().Where([&](const auto& row) { return row->level <= highest; });
+    };
+    save->contentUnlocks->UnlockAll(upTo(level - 1), save);
+    GenerationHelper::Instance()->Reset();
+    EXPECT_FALSE(told(story));
+
+    save->contentUnlocks->UnlockAll(upTo(level), save);
+    EXPECT_TRUE(save->itemRecords->IsGearUnlocked(GearTable::Get(test.gear)));
+    ASSERT_TRUE(told(story));
+    EnterNode(CommandType::StoryNode, test.story);
+    Settle();
+    RunSeconds(10);
+    Click(hud->offerScreen.As<OfferScreen>()->panel->controller->rows[0]);
+    HearOut();
+    ASSERT_FALSE(CommandQueue::offeredGear.IsEmpty());
+    const Ref<Gear> gear = CommandQueue::offeredGear.Last();
+    EXPECT_EQ(gear->definition->key, test.gear);
+    const Ref<Die> die = DiceInventory::Instance()->party[0];
+    gear->AttachTo(die, false);
+    Settle();
+    EXPECT_EQ(die->gear, gear);
   }
 }
 
