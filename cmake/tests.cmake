@@ -64,6 +64,9 @@ target_link_libraries(pebblor-autoplay PRIVATE Fixtures Scenes)
 add_test(NAME autoplay.mouse COMMAND pebblor-autoplay --seeds 1-1)
 add_test(NAME autoplay.gamepad COMMAND pebblor-autoplay --seeds 1-1 --gamepad)
 add_test(NAME autoplay.unlocked COMMAND pebblor-autoplay --seeds 1-1 --unlocked)
+# The first seed looks into the options on the title menu before its run; these two look into the book and the save
+# slots.
+add_test(NAME autoplay.title_visits COMMAND pebblor-autoplay --seeds 2-3)
 set_tests_properties(autoplay.unlocked PROPERTIES TIMEOUT 2400)
 # The first play by gamepad alone, through the story and the tutorial run, which points the way with its hints and
 # markers, and on through an ordinary run: the focus must reach every marked thing, so that no run needs a click on one

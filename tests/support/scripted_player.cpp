@@ -477,6 +477,7 @@ void ScriptedPlayer::Prepare() {
   if (style.unlocked && (PlaceTable::IsEarlyProfile() || PlaceTable::IsSecondPlaceOpen()))
     Log::Error("The unlocked profile's next run would not draw its destination");
   MaybeWatchCredits();
+  MaybeLookAround();
 }
 
 void ScriptedPlayer::MaybeWatchCredits() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/list.h"
 #include "engine/core/math.h"
@@ -141,6 +143,13 @@ class ScriptedPlayer {
   void AwaitMenu();
   /// Now and then the player watches the credits from the title before the run, and closes them before they end.
   void MaybeWatchCredits();
+  /// Now and then, too, the player looks into the options, the book or the save slots there, and comes back.
+  void MaybeLookAround();
+  void VisitOptions();
+  void VisitBook();
+  void VisitSlots();
+  /// Clicks the target and waits a while for the click to be done. Whether it was; a log error where it was not.
+  bool ClickUntil(Ref<Component> target, const std::function<bool()>& done, std::string_view what);
   void Act();
   /// The fight whose screen is open, if any.
   static std::optional<FightView> OpenFight();

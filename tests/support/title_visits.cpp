@@ -1,0 +1,161 @@
+// What the scripted player looks at on the title menu before its run: the options, the book and the save slots.
+
+#include <functional>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/world.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/platform/display_settings.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
+#include "runlogic/save/settings_data.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
+#include "runlogic/ui/framework/widgets/small_panels.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/compendium/compendium_menu.h"
+#include "runlogic/ui/screens/compendium/dice_tab.h"
+#include "runlogic/ui/screens/compendium/index_tab.h"
+#include "runlogic/ui/screens/pause/option_rows.h"
+#include "runlogic/ui/screens/pause/option_screens.h"
+#include "runlogic/ui/screens/pause/pause_menu.h"
+#include "runlogic/ui/screens/title/main_menu.h"
+#include "runlogic/ui/screens/title/menu_row.h"
+#include "runlogic/ui/screens/title/save_slot_panel.h"
+#include "runlogic/ui/screens/title/save_slot_widget.h"
+#include "support/scripted_player.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+/// Each visit comes up for one seed in this many, the credits' share of seeds left out.
+constexpr int kVisitOdds = 8;
+enum class Visit { Options = 1, Book = 2, Slots = 3 };
+
+/// How long the menus take to come up or go.
+constexpr float kSettleSeconds = 1;
+constexpr float kMostSecondsToSettle = 4;
+
+std::string KeyOfLabel(Ref<UiButton> button) {
+  const auto label = button->GetComponentInChildren<LocalizedLabel>();
+  return label ? label->key : std::string();
+}
+
+/// The button on show under the label of this key.
+Ref<UiButton> ButtonLabelled(std::string_view key) {
+  return FindObjectsOfType<UiButton>().Find([key](Ref<UiButton> button) {
+    return button->GetGameObject()->ActiveInHierarchy() && KeyOfLabel(button) == key && IsReachable(button);
+  });
+}
+
+Ref<MenuRowButton> MenuRowLabelled(std::string_view key) {
+  return FindObjectsOfType<MenuRowButton>().Find([key](Ref<MenuRowButton> row) {
+    return row->GetGameObject()->ActiveInHierarchy() && KeyOfLabel(row->button) == key && IsReachable(row);
+  });
+}
+
+bool MenuIsBack() {
+  const auto menu = FindObjectOfType<MainMenu>();
+  return menu && menu->GetGameObject()->ActiveInHierarchy();
+}
+
+}  // namespace
+
+void ScriptedPlayer::MaybeLookAround() {
+  // As with the credits: drawn from the seed, by mouse only, so that the hands' draws in the run stay as they were.
+  if (style.gamepad) return;
+  switch (static_cast<Visit>(seed % kVisitOdds)) {
+    case Visit::Options: return VisitOptions();
+    case Visit::Book: return VisitBook();
+    case Visit::Slots: return VisitSlots();
+  }
+}
+
+bool ScriptedPlayer::ClickUntil(Ref<Component> target, const std::function<bool()>& done, std::string_view what) {
+  if (!target) {
+    Log::Error("The title's visit found no {}", what);
+    return false;
+  }
+  Click(target->GetTransform());
+  const float start = Time::UnscaledNow();
+  while (!done() && Time::UnscaledNow() - start < kMostSecondsToSettle) Step();
+  if (!done()) Log::Error("The title's visit: {} did nothing", what);
+  return done();
+}
+
+void ScriptedPlayer::VisitOptions() {
+  const auto pause = FindObjectOfType<PauseMenu>();
+  const auto showing = [pause](Ref<UiScreen> page) {
+    return [pause, page] { return pause->root->ActiveSelf() && pause->CurrentScreen() == page; };
+  };
+  const auto row = MenuRowLabelled("MenuOptions");
+  if (!row || !ClickUntil(row, showing(pause->mainPage), "options row")) return;
+  Wait(kSettleSeconds);
+  const Ref<DisplayOptionsScreen> display = pause->displayOptionsPage;
+  if (!ClickUntil(ButtonLabelled("PauseDisplayOptions"), showing(display), "display options button")) return;
+  // Screen shake is the one setting whose change a run without a window cannot feel; it is set back at once.
+  const auto shake = [] { return DisplaySettings::Instance()->settings->screenShakeOption; };
+  const int before = shake();
+  ClickUntil(display->screenShakeRow->rightButton, [&] { return shake() != before; }, "screen shake's right arrow");
+  ClickUntil(display->screenShakeRow->leftButton, [&] { return shake() == before; }, "screen shake's left arrow");
+  if (!ClickUntil(display->backButton->button, showing(pause->mainPage), "display options' back button")) return;
+  if (!ClickUntil(ButtonLabelled("PauseAudioOptions"), showing(pause->audioOptionsPage), "audio options button"))
+    return;
+  PressKey(Key::Escape);
+  Wait(kSettleSeconds);
+  if (pause->CurrentScreen() != pause->mainPage) Log::Error("The back key did not lead from the audio options home");
+  ClickUntil(
+      ButtonLabelled("PauseBack"), [pause] { return !pause->root->ActiveSelf() && MenuIsBack(); },
+      "options' back button");
+  AwaitMenu();
+}
+
+void ScriptedPlayer::VisitBook() {
+  const auto book = FindObjectOfType<CompendiumMenu>();
+  const auto row = MenuRowLabelled("MenuCompendium");
+  if (!row || !ClickUntil(row, [book] { return book->root->ActiveSelf(); }, "book row")) return;
+  Wait(kSettleSeconds);
+  const Ref<CompendiumIndexTab> index = book->indexTab;
+  if (!ClickUntil(
+          index->diceButton, [book] { return book->CurrentScreen() == Ref<UiScreen>(book->diceTab); },
+          "book's dice button"))
+    return;
+  Wait(kSettleSeconds);
+  // The back key leads to the index, and from there out of the book.
+  PressKey(Key::Escape);
+  Wait(kSettleSeconds);
+  if (book->CurrentScreen() != Ref<UiScreen>(index)) Log::Error("The back key did not lead to the book's index");
+  PressKey(Key::Escape);
+  const float start = Time::UnscaledNow();
+  while (!MenuIsBack() && Time::UnscaledNow() - start < kMostSecondsToSettle) Step();
+  if (book->root->ActiveSelf() || !MenuIsBack()) Log::Error("The back key did not close the book over the title");
+  AwaitMenu();
+}
+
+void ScriptedPlayer::VisitSlots() {
+  const auto menu = FindObjectOfType<MainMenu>();
+  const Ref<SaveSlotPanel> slots = menu->saveSlotPanel;
+  const int slot = SaveManager::currentSlot;
+  const auto row = MenuRowLabelled("MenuSaveSlots");
+  if (!row || !ClickUntil(row, [slots] { return slots->GetGameObject()->ActiveInHierarchy(); }, "save slots row"))
+    return;
+  Wait(kSettleSeconds);
+  const Ref<SaveSlotWidget> current = slots->FindCurrentWidget();
+  if (!current) {
+    Log::Error("The save slots did not mark the slot in use");
+    return;
+  }
+  // The slot in use is chosen already; its toggle chooses it again, and the load button takes it.
+  Click(current->selectToggle->GetTransform());
+  if (!ClickUntil(
+          slots->loadButton, [slots] { return !slots->GetGameObject()->ActiveInHierarchy() && MenuIsBack(); },
+          "slots' load button"))
+    return;
+  if (SaveManager::currentSlot != slot || GameManager::Instance()->currentSave->slotNumber != slot)
+    Log::Error("Loading the slot in use changed the slot");
+  AwaitMenu();
+}
+
+}  // namespace pebblor
