@@ -87,6 +87,9 @@ add_test(NAME autoplay.scene_tutorial_gamepad COMMAND pebblor-autoplay --scene s
 add_test(NAME autoplay.tutorial_fight COMMAND pebblor-autoplay --scene tutorial-fight --seeds 1-2)
 add_test(NAME autoplay.tutorial_fight_gamepad COMMAND pebblor-autoplay --scene tutorial-fight --seeds 1-2 --gamepad)
 add_test(NAME autoplay.tutorial_fight_monkey COMMAND pebblor-autoplay --scene tutorial-fight --seeds 1-2 --monkey)
+# A run continued from the menu at every map choice and at every stop of the keep's track, so that the keep's own
+# state is read back from the saved run.
+add_test(NAME autoplay.resumed_in_place COMMAND pebblor-autoplay --seeds 91162-91162 --resume)
 # Two runs by gamepad with random presses that once stuck: on the hub's report with the book open over it and the
 # focus left behind on the report, and in the room of keepsakes at the run's end.
 add_test(NAME autoplay.gamepad_monkey_report COMMAND pebblor-autoplay --seeds 91549-91549 --gamepad --monkey)

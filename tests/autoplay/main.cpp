@@ -47,7 +47,8 @@ Plays whole runs through the mouse or the gamepad, one for each seed, each in a 
                   played before, so that the destination is drawn
   --partway       the same with the milestones only up to a level drawn from the seed (2 to 21), so that the
                   map's dwellers are met in the middle of their story
-  --resume        quit to the menu at every map choice, and continue the saved run
+  --resume        quit to the menu at every map choice and at every stop of a place's track, and continue the
+                  saved run
   --monkey        mix random presses and clicks into the play
   --fresh         start from an empty data folder, with the first play and its tutorial, and play on through the
                   first ordinary run

@@ -66,6 +66,7 @@
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/save/sections/die_records.h"
+#include "runlogic/save/sections/location_counters.h"
 #include "runlogic/tutorial/encounter_tutorial.h"
 #include "runlogic/tutorial/placement_navigator.h"
 #include "runlogic/ui/framework/hud_navigator.h"
@@ -246,14 +247,17 @@ Ref<RunRecord> PastRun(Ref<SaveData> save, AssetKind placeKind, bool won, int le
 
 /// The runs that such a player has behind them: a loss and then the win at the old keep that opened the deep well,
 /// and a win there. Past the early runs and the deep well's first visit, the next run draws its destination as a
-/// seasoned player's does.
+/// seasoned player's does. Each win has opened its destination's next twist, as the report after a won run does.
 void GivePastRuns(Ref<SaveData> save) {
   constexpr int kLostAtLevel = 10;
   constexpr int kWonAtLevel = 20;
   const List<std::pair<AssetKind, bool>> runs = {
       {AssetKind::Battle, false}, {AssetKind::Battle, true}, {AssetKind::SceneA, true}};
   for (const auto& [placeKind, won] : runs) {
-    if (won) save->RecordWin();
+    if (won) {
+      save->RecordWin();
+      save->locationCounters->NextTwist(placeKind);
+    }
     save->runHistory.Add(PastRun(save, placeKind, won, won ? kWonAtLevel : kLostAtLevel));
     ++save->runNumber;
   }
@@ -1354,6 +1358,13 @@ bool ScriptedPlayer::PickStop() {
   const List<Ref<PathStopButton>> offered =
       track->stops.Where([](Ref<PathStopButton> stop) { return stop->IsReachable(); });
   if (offered.IsEmpty()) return false;
+  // The run is saved as the track opens, so the place's own state is read back when the run is continued here.
+  if (style.resume && stopsPicked != resumedAtStop && !RunManager::Instance()->isTutorial) {
+    resumedAtStop = stopsPicked;
+    QuitToMenu();
+    return true;
+  }
+  ++stopsPicked;
   const int choice = hands.Range(0, offered.Count());
   if (style.gamepad) {
     // The track opens with no stop in focus; each press right moves the focus on to the next stop within reach.

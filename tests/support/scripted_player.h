@@ -241,6 +241,9 @@ class ScriptedPlayer {
   bool won = false;
   int highestLevel = 0;
   int resumedAtLevel = -1;
+  /// The stops picked on a place's track in this run, and how many had been picked at the last quit there.
+  int stopsPicked = 0;
+  int resumedAtStop = -1;
   std::uint64_t lastMark = 0;
   float lastProgress = 0;
   float levelStarted = 0;
