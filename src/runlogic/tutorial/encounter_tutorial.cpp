@@ -234,10 +234,15 @@ FloatCoroutine EncounterTutorial::DieShowcase() {
   dieIntro->FindActor();
   const CoroutineHandle flight = dieIntro->Run();
   // Only a click on the die waiting beside the board goes on, and the second die's glow draws the eye away from it,
-  // so an arrow shows it until it is picked.
+  // so an arrow shows it until it is picked. The glow waits for that: two arrows at once leave the player to guess.
   const Ref<WorldMarker> marker = MarkPartyDie(kFirstDie);
+  const Ref<TintedDieActor> armed =
+      Party().Count() > kSecondDie ? PartyActor(kSecondDie).As<TintedDieActor>() : nullptr;
+  const bool glowing = armed && armed->IsHintVisible();
+  if (glowing) armed->SetHintVisible(false);
+  while (marker) co_yield NextFrame();
+  if (glowing && armed && !armed->IsSelected()) armed->SetHintVisible(true);
   co_yield CoroutineScheduler::WaitUntilDone(flight);
-  if (marker) marker->Remove();
   currentBoard->SetShown(true);
   currentBoard->ResetSpriteColours();
   co_yield CoroutineScheduler::WaitForSeconds(kShowcaseRest);
@@ -435,6 +440,7 @@ FloatCoroutine EncounterTutorial::ShowPanel(int panel) {
     case 20: {
       co_yield guided_step::Await(guided_step::WaitForDialogue());
       const Ref<TutorialMessagePanel> box = PanelAt(panel);
+      co_yield guided_step::Await(WaitForOtherMessages(box));
       box->SetShown(true);
       box->SetListening(true);
       overlay->SetRestriction(true);
@@ -538,22 +544,46 @@ FloatCoroutine EncounterTutorial::PointAtObject(Ref<Component> component) {
 
 FloatCoroutine EncounterTutorial::Panel(int number, PanelOrder order) {
   const Ref<TutorialMessagePanel> box = PanelAt(number);
+  const int readBefore = TimesRead(number);
+  if (order == Order::Delayed) {
+    overlay->SetRestriction(true);
+    co_yield CoroutineScheduler::WaitForSeconds(kPanelDelay);
+  }
+  // Lessons overlap, and two messages on show at once leave the player to read both and put away one. So a message
+  // waits for the one on show, and one that the player has put away meanwhile, for another lesson, is not shown again.
+  co_yield guided_step::Await(WaitForOtherMessages(box));
+  if (TimesRead(number) != readBefore) {
+    LiftRestriction();
+    co_return;
+  }
   if (order == Order::Plain) {
     box->SetShown(true);
     box->SetListening(true);
     overlay->SetRestriction(true);
-  } else if (order == Order::RestrictionFirst) {
-    overlay->SetRestriction(true);
-    box->SetListening(true);
-    box->SetShown(true);
   } else {
     overlay->SetRestriction(true);
-    co_yield CoroutineScheduler::WaitForSeconds(kPanelDelay);
     box->SetListening(true);
     box->SetShown(true);
   }
   while (box->IsListening()) co_yield NextFrame();
+  ++TimesRead(number);
   LiftRestriction();
+}
+
+FloatCoroutine EncounterTutorial::WaitForOtherMessages(Ref<TutorialMessagePanel> box) {
+  const auto otherOnShow = [this, box] {
+    for (int number = 1; number <= EncounterTutorialOverlay::kPanelCount; ++number) {
+      const Ref<TutorialMessagePanel> other = overlay->Panel(number);
+      if (other != box && other->IsListening()) return true;
+    }
+    return false;
+  };
+  while (otherOnShow()) co_yield NextFrame();
+}
+
+int& EncounterTutorial::TimesRead(int panel) {
+  if (timesRead.Count() <= panel) timesRead.Resize(panel + 1, 0);
+  return timesRead[panel];
 }
 
 FloatCoroutine EncounterTutorial::WaitForQueue() {

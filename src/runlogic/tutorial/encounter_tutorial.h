@@ -105,6 +105,8 @@ class EncounterTutorial : public Singleton<EncounterTutorial> {
   Ref<CameraRig> camera;
 
  private:
+  List<int> timesRead;
+
   FloatCoroutine SequenceRoutine(std::string id, Callback<void(bool)> completion, bool afterEncounter);
   /// Starts the sequence's coroutine, or acts at once and gives none.
   std::optional<FloatCoroutine> SelectSequence(const std::string& id, bool afterEncounter);
@@ -145,6 +147,10 @@ class EncounterTutorial : public Singleton<EncounterTutorial> {
 
   // The pieces the lessons are made of.
   FloatCoroutine Panel(int panel, PanelOrder order);
+  /// Yields while a message other than this one is on show.
+  FloatCoroutine WaitForOtherMessages(Ref<TutorialMessagePanel> box);
+  /// How often the player has put each message away, by its number.
+  int& TimesRead(int panel);
   FloatCoroutine WaitForQueue();
   FloatCoroutine WaitForDialogueAndQueue();
   void DropHeld();

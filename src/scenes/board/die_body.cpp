@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kMarkerLift = 0.001f;
 constexpr int kMarkerOrder = 2;
+/// The upgraded die's sign on its shadow, beside its front corner.
+constexpr float kLevelSignSize = kDieSize * 0.42f;
+constexpr Vec3 kLevelSignPlace{kDieSize * 0.62f, -kDieSize * 0.62f, -0.001f};
 
 /// The same marker on each of the six faces, all hidden.
 Ref<ObjectGroup> AddFaceMarkers(std::string name, Ref<Transform> body, Ref<Sprite> sprite, float size, Color color) {
@@ -46,10 +49,11 @@ void AddMarkers(Ref<DieActor> actor) {
   actor->blockedMarkers = AddFaceMarkers("Blocked", actor->body, GlyphSprite(Glyph::Ban), 0.066f, theme::kBad);
   actor->forcedMarkers = AddFaceMarkers("Forced", actor->body, DecalSprite(Decal::Frame), 0.082f, theme::kKeyword);
 
-  // The shadow carries the level's ring, and hides it with itself.
+  // The shadow carries the level's sign, and hides it with itself. The sign is a small upgrade arrow by the die's
+  // front corner: a frame round the die, as it once was, reads as the die in hand.
   const Ref<Transform> shadow = actor->spareReference->GetTransform();
-  actor->levelTint = SpriteRenderer::Create("Level", shadow, DecalSprite(Decal::Frame), Vec2(kDieSize * 1.22f));
-  actor->levelTint->GetTransform()->SetLocalPosition({0, 0, -0.001f});
+  actor->levelTint = SpriteRenderer::Create("Level", shadow, GlyphSprite(Glyph::Upgrade), Vec2(kLevelSignSize));
+  actor->levelTint->GetTransform()->SetLocalPosition(kLevelSignPlace);
   actor->toggleObject = Hidden(AddFlatSprite("Hover", model, DecalSprite(Decal::Patch), Vec2(kDieSize * 1.4f),
                                              theme::kGold.WithAlpha(0.7f), {0, 0.0025f, 0}));
   actor->alertMarker = Hidden(AddStandingSprite("Alert", root, GlyphSprite(Glyph::Exclaim), 0.07f, theme::kBad,

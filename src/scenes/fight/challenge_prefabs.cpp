@@ -114,9 +114,13 @@ Ref<ChallengeCard> BuildCard(const ui::Widget<Image>& face) {
   return card;
 }
 
-void BuildMarks(ui::Parent body, Ref<EntryEventView> slot) {
+/// The card's frames and the tags that hang from its lower edge; gives the tags.
+List<Ref<Transform>> BuildMarks(ui::Parent body, Ref<EntryEventView> slot) {
+  List<Ref<Transform>> tags;
   const auto tag = [&](std::string_view key, Color color) {
-    return BuildTag(body, key, color).At(ui::Anchor::Bottom, {0, -22}).ClickThrough();
+    const auto built = BuildTag(body, key, color).At(ui::Anchor::Bottom, {0, -22}).ClickThrough();
+    tags.Add(Ref<GameObject>(built)->GetTransform());
+    return built;
   };
   slot->defaultPanels.Add(Frame(body, theme::kSand, 1)->GetGameObject());
   slot->groupFramePanel = Frame(body, theme::kGold, 6)->GetGameObject();
@@ -130,6 +134,7 @@ void BuildMarks(ui::Parent body, Ref<EntryEventView> slot) {
   }
   slot->connectorBadge = ui::Box(body, theme::kGold, 6).Size(36, 28).At(ui::Anchor::Left, {-28, 0});
   slot->highlightObject = ui::FocusRing(body);
+  return tags;
 }
 
 /// The card glows, and offers itself, while its goal is met. Its badge claims it as the card does.
@@ -216,8 +221,10 @@ Ref<EntryEventView> BuildSlot(ui::Parent row, Ref<ParticleSystem> burst) {
   slot->card = BuildCard(face);
   slot->renderers.Add(face.Get());
   slot->feedback = Punch(face);
-  BuildMarks(body, slot);
+  const List<Ref<Transform>> tags = BuildMarks(body, slot);
   slot->relay = BuildClaimGlow(body, slot);
+  // The met card's glowing frame goes under the tags, which it would cut where they hang over the card's edge.
+  for (const Ref<Transform>& each : tags) each->SetAsLastSibling();
   slot->particles = burst;
   slot->source = burst->GetTransform();
   slot->animator = place.Add<Animator>();

@@ -33,6 +33,7 @@
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/challenges/entry_view_list.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
+#include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/rules/objects/board_footprint_tile.h"
 #include "runlogic/rules/objects/reactive_board_object.h"
@@ -277,6 +278,17 @@ TEST_F(BoardScreen, AClickOnTheClaimBadgeOfAMetCardClaimsIt) {
   Settle();
   EXPECT_EQ(Coins(), coins + 2);
   EXPECT_EQ(Slot(0)->Current(), next);
+}
+
+TEST_F(BoardScreen, AMetCardsGlowingFrameLiesUnderTheTagsThatHangOverTheCardsEdge) {
+  Begin({{Paying()}, {}, {}});
+  const Ref<EntryEventView> slot = Slot(0);
+  // What is drawn later lies on top.
+  const Ref<Transform> glow = slot->relay->GetTransform();
+  for (const Ref<GameObject>& tag : {slot->groupMarkerPanel, slot->autoCompletePanel, slot->choicePanel}) {
+    ASSERT_EQ(tag->GetTransform()->Parent(), glow->Parent()) << tag->name;
+    EXPECT_GT(tag->GetTransform()->SiblingIndex(), glow->SiblingIndex()) << tag->name;
+  }
 }
 
 TEST_F(BoardScreen, EveryDieSheetClosesByAClickOnItsCross) {

@@ -7,6 +7,8 @@
 #include "engine/ui/canvas.h"
 #include "runlogic/board/board_variant.h"
 #include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/rules/tutorial/tinted_die_actor.h"
@@ -141,6 +143,33 @@ TEST_F(FightTutorial, TheCountersOfTheLessonDiceMatterOnlyInTheirPhase) {
     EXPECT_EQ(static_cast<bool>(FindObjectOfType<WorldMarker>()), c.points);
     FollowFor(2);
   }
+}
+
+TEST_F(FightTutorial, OverlappingLessonsShowOneMessageAtATimeAndNoneAgainOnceRead) {
+  // The second fight opens with the goals' message, and its shove goal asks for the same message and one more.
+  const auto record = New<EncounterRecord>();
+  record->definition = New<EncounterDefinition>();
+  record->definition->id = keys::kWelcomeEncounter;
+  encounter->encounterStarted.Raise(record);
+  encounter->selectionMade.Raise(Challenge(keys::kChallengeV6));
+  List<int> shown;
+  int mostAtOnce = 0;
+  const float end = Time::UnscaledNow() + 5;
+  while (Time::UnscaledNow() < end) {
+    List<Ref<TutorialMessagePanel>> onShow;
+    for (int number = 1; number <= EncounterTutorialOverlay::kPanelCount; ++number) {
+      const auto panel = tutorial->overlay->Panel(number);
+      if (!panel->IsListening()) continue;
+      onShow.Add(panel);
+      if (shown.IsEmpty() || shown.Last() != number) shown.Add(number);
+    }
+    mostAtOnce = std::max(mostAtOnce, onShow.Count());
+    // A player reads a message for a moment before putting it away.
+    RunSeconds(0.8f);
+    for (const auto& panel : onShow) panel->Close();
+  }
+  EXPECT_EQ(mostAtOnce, 1);
+  EXPECT_EQ(shown, (List<int>{17, 22}));
 }
 
 TEST_F(FightTutorial, ASequenceWithoutACallbackStillGivesTheInteractionBack) {

@@ -52,7 +52,10 @@ class StagingWatch final : public Component {
     See("first die on its stand", onStand);
     See("second die armed", second && second->hintObject->ActiveSelf());
     const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
-    See("first die marked on its stand", onStand && marker && marker->Marks(first->GetGameObject()));
+    const bool firstMarked = onStand && marker && marker->Marks(first->GetGameObject());
+    See("first die marked on its stand", firstMarked);
+    // A fault, never to be seen: the second die's own arrow beside the lesson's.
+    See("two arrows at once", firstMarked && second && second->hintObject->ActiveInHierarchy());
     See("first die in the lineup", Saw("first die on its stand") && first && !onStand);
     See("last phase", tutorial->phase == 7);
     See("third board", tutorial->currentBoard == tutorial->thirdBoard);
@@ -230,12 +233,12 @@ class TutorialFightScene : public testing::Test {
     EXPECT_TRUE(firstDieStood) << "The first die waits beside the board for its showcase";
     EXPECT_EQ(boards, (List<int>{0, 1, 2})) << "Both board switches";
     // Each sequence shows in its turn: the opening, the switch to the second board, the first die set on its stand,
-    // the second armed, an arrow at the first, the showcase that brings the first back, the switch to the third board,
-    // the party cleared, then with the board, the cheer and the closing.
+    // an arrow at the first, the second armed once the first is picked, the showcase that brings the first back, the
+    // switch to the third board, the party cleared, then with the board, the cheer and the closing.
     EXPECT_EQ(staging,
-              (List<std::string>{"welcome lights", "second board", "first die on its stand", "second die armed",
-                                 "first die marked on its stand", "first die in the lineup", "last phase",
-                                 "third board", "party cleared", "board removed", "cheer", "closing"}));
+              (List<std::string>{"welcome lights", "second board", "first die on its stand",
+                                 "first die marked on its stand", "second die armed", "first die in the lineup",
+                                 "last phase", "third board", "party cleared", "board removed", "cheer", "closing"}));
     // The third die, thrown before the others of its round, and the fourth, thrown where it has no neighbour, are
     // pointed out again.
     EXPECT_TRUE(panels.contains(11)) << "The third die was thrown too soon";

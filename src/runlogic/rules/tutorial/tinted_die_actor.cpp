@@ -62,6 +62,8 @@ void TintedDieActor::SetVisible(bool visible) {
 
 void TintedDieActor::SetHintVisible(bool visible) { hintObject->SetActive(visible); }
 
+bool TintedDieActor::IsHintVisible() const { return hintObject && hintObject->ActiveSelf(); }
+
 void TintedDieActor::PlaySoundA() { PlayClipSound(sounds::kHop); }
 
 void TintedDieActor::PlaySoundB() { PlayClipSound(sounds::kLanding); }

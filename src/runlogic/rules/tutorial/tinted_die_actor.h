@@ -13,6 +13,7 @@ class TintedDieActor : public DieActor {
   void SetLifted(bool value) override;
   void SetVisible(bool visible) override;
   void SetHintVisible(bool visible);
+  bool IsHintVisible() const;
   /// Called once, the next time that the body is picked up.
   void SetOnSelectedOnce(Callback<void()> callback) { onSelectedOnce = callback; }
   bool IsSelected() const { return selected; }
