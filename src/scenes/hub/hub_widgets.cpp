@@ -85,8 +85,8 @@ ui::Widget<LabelPairPanel> BuildLabelPair(ui::Parent parent) {
   return pair;
 }
 
-ui::Widget<ScrollView> BuildReportColumn(Ref<ScrollingReport> report, ui::Parent panel) {
-  const auto column = ui::ScrollColumn(panel).Gap(theme::kSmallGap);
+ui::Widget<ScrollView> BuildReportColumn(Ref<ScrollingReport> report, ui::Parent panel, float tallest) {
+  const auto column = ui::FittedScrollColumn(panel, tallest).Gap(theme::kSmallGap);
   report->scrollingList = column.Add<ScrollingList>();
   report->scrollingList->content = column->content;
   return column;

@@ -23,6 +23,10 @@ class UiButton;
 
 /// Narrow enough to stay clear of the die overlay and the tooltips.
 inline constexpr float kHubPageWidth = 860;
+/// The reports hang from below the top bar and are as tall as what they tell, scrolling past this height, so that
+/// however long they are their button stays above the lineup's dice.
+inline constexpr float kReportTop = 110;
+inline constexpr float kTallestReport = 420;
 inline constexpr Vec2 kRewardCardSize{300, 440};
 
 /// A button with the gamepad's prompt beside its caption.
@@ -52,6 +56,7 @@ ui::Widget<RelicOfferCard> BuildRelicOfferCard(ui::Parent parent);
 ui::Widget<LabelPairPanel> BuildLabelPair(ui::Parent parent);
 ui::Widget<LocalizedLabel> BuildPoppingValue(ui::Parent parent);
 /// Wires the report to a scrolling column on a panel, and gives the column.
-ui::Widget<ScrollView> BuildReportColumn(Ref<ScrollingReport> report, ui::Parent panel);
+/// It is as tall as its content, up to `tallest`.
+ui::Widget<ScrollView> BuildReportColumn(Ref<ScrollingReport> report, ui::Parent panel, float tallest);
 
 }  // namespace pebblor

@@ -156,13 +156,14 @@ Ref<UnlockChangeBar> BuildUnlockBar(ui::Parent column) {
 
 Ref<CommandReportPanel> BuildCommandReport(ui::Parent screen) {
   const auto page = With<CommandReportPanel>(BuildHubPage(screen, {}).Named("Report"));
+  page.At(ui::Anchor::Top, {0, kReportTop});
   const Ref<CommandReportPanel> report = page;
-  const auto panel = ui::Panel(page).Size(kHubPageWidth, 740).Gap(theme::kSmallGap);
+  const auto panel = ui::Panel(page).Width(kHubPageWidth).Gap(theme::kSmallGap);
   report->title = ui::Text(panel, theme::kTitle).Centered();
   report->placeLabel = BuildPlaceLabel(panel);
 
   report->page = panel.Add<ScrollingReport>();
-  const auto column = BuildReportColumn(report->page, panel);
+  const auto column = BuildReportColumn(report->page, panel, kTallestReport);
   report->header = BuildHeader(column);
   report->flagList = BuildFlagList(column);
   report->dieList = BuildEventList<DieEventList, DieEventEntry>(column, "ReportDice");

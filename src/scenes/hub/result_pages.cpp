@@ -135,11 +135,12 @@ void RegisterVictoryCard(AssetKind kind) {
 
 Ref<RunResultAdapter> BuildRunResult(ui::Parent screen) {
   const auto adapter = With<RunResultAdapter>(BuildHubPage(screen, "ResultHeading"));
-  const auto frame = ui::Panel(adapter).Size(kHubPageWidth, 720).Gap(theme::kSmallGap);
+  adapter.At(ui::Anchor::Top, {0, kReportTop});
+  const auto frame = ui::Panel(adapter).Width(kHubPageWidth).Gap(theme::kSmallGap);
   const auto panel = frame.Add<RunResultPanel>();
   adapter->panel = panel;
   panel->title = ui::Text(frame, theme::kHeading).Centered();
-  const auto column = BuildReportColumn(panel, frame);
+  const auto column = BuildReportColumn(panel, frame, kTallestReport);
   panel->summary = BuildSummary(column);
   panel->relicSection = BuildRelicSection(column);
   panel->diceSection = BuildDiceSection(column);

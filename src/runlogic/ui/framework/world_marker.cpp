@@ -6,6 +6,7 @@
 #include "engine/core/error.h"
 #include "engine/graphics/camera.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
@@ -53,10 +54,24 @@ void WorldMarker::Follow(Ref<Transform> newTarget, Ref<Transform> container, Vec
   target = newTarget;
   arrowAngle = angle;
   offset = newOffset;
+  BringTargetIntoSight();
   UpdatePosition();
   SetShown(true);
   StandInFrontOf(GameManager::Instance()->tutorialTarget);
   GameManager::Instance()->SetTutorialTarget(this);
+}
+
+void WorldMarker::BringTargetIntoSight() const {
+  // A row far down a list that scrolls is clipped away: the arrow would point at nothing, and a click there would
+  // miss it.
+  const auto element = target ? target.As<RectTransform>() : nullptr;
+  if (!element) return;
+  for (Ref<Transform> each = target->Parent(); each; each = each->Parent()) {
+    if (const auto list = each->GetComponent<ScrollView>()) {
+      list->ScrollTo(element);
+      return;
+    }
+  }
 }
 
 void WorldMarker::StandInFrontOf(Ref<WorldMarker> earlier) {

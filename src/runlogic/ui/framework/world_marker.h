@@ -58,6 +58,8 @@ class WorldMarker : public UiPanel {
 
  private:
   void Follow(Ref<Transform> newTarget, Ref<Transform> container, Vec2 newOffset, float angle);
+  /// Scrolls the list that holds the target, if any, until the target shows.
+  void BringTargetIntoSight() const;
   /// Hides the marker that was the target until then, and makes it the target again once this one goes.
   void StandInFrontOf(Ref<WorldMarker> earlier);
   /// Where the target shows, in the marker's layer.

@@ -556,6 +556,24 @@ TEST_F(Hub, TheReportTellsOfALostFightWithThePointsItGaveAndSharesTheBarByWhatWa
   EXPECT_FALSE(bar->placeholder->ActiveInHierarchy());
 }
 
+TEST_F(Hub, AShortReportStandsAboveTheLineupWithItsButtonAndANothingSpentFades) {
+  const auto command = CommandQueue::current.As<SingleLogCommand>();
+  ASSERT_TRUE(command);
+  command->log.emplace().succeeded = true;
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  RunSeconds(3);
+
+  const Ref<CommandReportHeader> header = Steps()->report->header;
+  EXPECT_LT(header->coinPair->secondCount->text->color.a, 1) << "a loss of nothing reads as a loss";
+  const auto button = Steps()->report->continueButton->GetTransform().As<RectTransform>();
+  const Rect rect = button->GetRect();
+  const float buttonFoot = std::min(button->LocalToScreen(rect.Min()).y, button->LocalToScreen(rect.Max()).y);
+  // As the hub's camera frames them, the lineup's dice reach up to this share of the screen from its foot.
+  constexpr float kLineupTop = 0.22f;
+  EXPECT_GT(buttonFoot, kLineupTop * static_cast<float>(Screen::Height())) << "Continue lies over the dice";
+}
+
 TEST_F(Hub, ThePrizeCardStepsThroughTheDiceOnOffer) {
   const Ref<EncounterRewardAdapter> prize = BuildRewardPreview(ui::Column(hud).Width(300).At(ui::Anchor::Center));
   const Ref<SubjectCarousel> carousel = prize->panel->carousel;

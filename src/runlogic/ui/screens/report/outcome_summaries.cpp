@@ -33,14 +33,25 @@ void CounterPairPanel::SetShown(bool show) {
 
 void CounterPairPanel::SetTitleKey(std::string_view key) { title->SetKey(key); }
 
+namespace {
+
+/// A count of nothing keeps its place but fades, so that "-0" does not read as a loss in red.
+void ShowCount(LocalizedLabel& label, std::string_view key, int count) {
+  constexpr float kNothingAlpha = 0.35f;
+  label.SetKeyFormat(key, count);
+  label.text->color = label.text->color.WithAlpha(count == 0 ? kNothingAlpha : 1.0f);
+}
+
+}  // namespace
+
 void CounterPairPanel::SetCounts(int gained, int spent) {
-  firstCount->SetKeyFormat(kCoinsGainedKey, gained);
-  secondCount->SetKeyFormat(kCoinsSpentKey, spent);
+  ShowCount(*firstCount, kCoinsGainedKey, gained);
+  ShowCount(*secondCount, kCoinsSpentKey, spent);
 }
 
 void CounterPairPanel::SetCountsAlt(int gained, int lost) {
-  firstCount->SetKeyFormat(kPointsGainedKey, gained);
-  secondCount->SetKeyFormat(kPointsLostKey, lost);
+  ShowCount(*firstCount, kPointsGainedKey, gained);
+  ShowCount(*secondCount, kPointsLostKey, lost);
 }
 
 void CounterPairPanel::HideCounts() {
