@@ -1,14 +1,17 @@
 #include "runlogic/tutorial/scene_tutorial.h"
 
+#include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text_label.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/game_manager.h"
@@ -302,6 +305,21 @@ TEST_F(SceneTutorialScene, TheNewDieIsShownOnTheHomeScreenAndTheHintLeadsBackToT
   RunFrames(2);
   EXPECT_EQ(back, true);
   EXPECT_FALSE(tutorial->hint->root->ActiveInHierarchy());
+}
+
+TEST_F(SceneTutorialStart, TheCompanionsMessageLeavesHowToGoOnToItsButton) {
+  ASSERT_TRUE(RunUntil(MarksTheCompanion, 5));
+  RunSeconds(kLook);
+  Click(MarkedObject());
+  const auto message = tutorial->overlay->Panel(1);
+  ASSERT_TRUE(RunUntil([&] { return message->IsListening(); }, 5));
+  const std::string& hold = UiTextTable::Get("TutorialHoldToGoOn")->text;
+  List<std::string> words;
+  for (const Ref<TextLabel>& label : message->GetComponentsInChildren<TextLabel>()) {
+    if (!label->GetText().empty()) words.Add(label->GetText());
+  }
+  EXPECT_EQ(words.CountIf([&hold](const std::string& each) { return each == hold; }), 1) << Join(words, " / ");
+  EXPECT_GE(words.Count(), 3) << "both lines of the message and its button";
 }
 
 TEST_F(SceneTutorialScene, EncounterStepsComeOncePerSceneAndTheItemStepOnlyInItsFight) {

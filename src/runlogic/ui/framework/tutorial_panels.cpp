@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
@@ -50,17 +51,23 @@ void TutorialMessagePanel::OnPointerClick(PointerEvent& event) {
   Close();
 }
 
-void OneLineMessagePanel::SetKey(std::string_view key) { line1->SetKey(key); }
+void TutorialMessagePanel::SetLine(LocalizedLabel& line, std::string_view key) {
+  line.SetKey(key);
+  const bool repeatsTheButton = confirmButton && confirmButton->label && confirmButton->label->key == key;
+  line.GetGameObject()->SetActive(!repeatsTheButton);
+}
+
+void OneLineMessagePanel::SetKey(std::string_view key) { SetLine(*line1, key); }
 
 void TwoLineMessagePanel::SetKeys(std::string_view key1, std::string_view key2) {
-  line1->SetKey(key1);
-  line2->SetKey(key2);
+  SetLine(*line1, key1);
+  SetLine(*line2, key2);
 }
 
 void ThreeLineMessagePanel::SetKeys(std::string_view key1, std::string_view key2, std::string_view key3) {
-  line1->SetKey(key1);
-  line2->SetKey(key2);
-  line3->SetKey(key3);
+  SetLine(*line1, key1);
+  SetLine(*line2, key2);
+  SetLine(*line3, key3);
 }
 
 void PromptedTextBox::OnEnable() {

@@ -33,6 +33,10 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
 
   Ref<HoldButton> confirmButton;
 
+ protected:
+  /// Gives a line its text. A line in the very words of the button under it is left out, since the button says them.
+  void SetLine(LocalizedLabel& line, std::string_view key);
+
  private:
   bool listening = false;
 };
