@@ -35,16 +35,30 @@ void RunScene::Start(RunMode mode) {
   RunFrame();
 }
 
-void RunScene::StartFight(const List<List<Ref<ChallengeDefinition>>>& slots) {
+void RunScene::StartFight(const List<List<Ref<ChallengeDefinition>>>& slots, const List<std::string_view>& dice) {
+  StartFightWith(
+      [&slots] {
+        const auto encounter = New<EncounterDefinition>();
+        encounter->id = encounter->title = "A test";
+        encounter->challengeSlots = slots;
+        return encounter;
+      },
+      dice);
+}
+
+void RunScene::StartEncounter(std::string_view id, const List<std::string_view>& dice) {
+  StartFightWith([id] { return EncounterTable::definitions.At(id); }, dice);
+}
+
+void RunScene::StartFightWith(const std::function<Ref<EncounterDefinition>()>& encounter,
+                              const List<std::string_view>& dice) {
   Start(RunMode::None);
   RunManager::Instance()->PrepareMaplessRun(7);
   RunManager::Instance()->AddCoins(RunManager::kStartCoins);
   DiceInventory::Instance()->SetCapacity(DiceInventory::kRunCapacity);
-  for (const char* name : {"DieKind005", "DieKind006"}) DiceInventory::Instance()->AddDieByName(name);
-  const auto encounter = New<EncounterDefinition>();
-  encounter->id = encounter->title = "A test";
-  encounter->challengeSlots = slots;
-  EncounterController::Instance()->StartDefinition(encounter);
+  for (const std::string_view name : dice) DiceInventory::Instance()->AddDieByName(name);
+  // The tables are read with the scene, so an encounter of theirs is looked up only now.
+  EncounterController::Instance()->StartDefinition(encounter());
   Settle();
 }
 

@@ -12,6 +12,7 @@
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
+#include "runlogic/content/dice/items/carrying_dice.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
@@ -265,6 +266,30 @@ TEST_P(GoalOfKind, IsMetByAThrowAndItsClaimPaysShowsTheNextChallengeAndGivesTheP
 INSTANTIATE_TEST_SUITE_P(BoardScreen, GoalOfKind,
                          testing::Values(GoalKind::Pattern, GoalKind::Counter, GoalKind::Condition),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
+
+TEST_F(BoardScreen, TheTumbleweedsTaughtHopMeetsTheCardThatTheGuidedRunPointsAtNext) {
+  // The guided run's last fight, with the tumbleweed that its lesson throws onto the marked cell with a hop face.
+  constexpr int kMarkedCell = 6;
+  StartEncounter("lesson-tricks", {"DieKind134"});
+  screen->EnterChallengeSelect();
+  Settle();
+  // After the throw the lesson's arrow goes to the middle card.
+  const Ref<EntryEventView> marked = Slot(1);
+  ASSERT_TRUE(marked->Current());
+  ASSERT_EQ(marked->Current()->id, "lesson-first-hop");
+  const Ref<Die> tumbleweed = DiceInventory::Instance()->FindByDefinitionName("DieKind134");
+  tumbleweed.As<DieKind134>()->QueueTutorialFace();
+  Click(tumbleweed->actor);
+  Settle();
+  Click(CellAt(kMarkedCell));
+  Settle();
+  ASSERT_TRUE(tumbleweed->cell) << "the throw landed";
+  std::string items;
+  for (const Ref<Cell>& cell : screen->board->cells) {
+    for (const StatusKind kind : cell->GetItemKinds(true)) items += " " + std::string(StatusKindName(kind));
+  }
+  EXPECT_TRUE(marked->goalMet) << "the hop left" << items;
+}
 
 TEST_F(BoardScreen, AClickOnTheClaimBadgeOfAMetCardClaimsIt) {
   const Challenge next = Paying("Roll");
