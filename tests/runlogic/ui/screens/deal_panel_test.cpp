@@ -1,16 +1,19 @@
 #include "runlogic/ui/screens/deals/deal_panel.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/json.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_table.h"
+#include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/motion/idle_motion.h"
 #include "runlogic/rules/dialogue_character.h"
 #include "scenes/theme.h"
 #include "scenes/widgets/widgets.h"
 #include "support/fight.h"
+#include "support/user_input.h"
 
 namespace pebblor {
 namespace {
@@ -78,6 +81,19 @@ TEST_F(Deals, ADealOutOfReachIsGreyedAndRefusedWhileTheOtherIsTakenAndClosesTheP
   open->Choose();
   EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
   EXPECT_EQ(closings, 1);
+}
+
+TEST_F(Deals, ATakenDealIsHeardOnceAndARefusedOneNotAtAll) {
+  Show({Deal(DealKind::Trade, R"({"var":"coins","op":"greater","value":100000})"), Deal(DealKind::Gift)});
+  const auto heard = [] {
+    return FindObjectsOfType<AudioSource>()
+        .Where([](Ref<AudioSource> source) { return source->clip && source->clip->name.ends_with(sounds::kChoose); })
+        .Count();
+  };
+  Click(panel->rows[0]);
+  EXPECT_EQ(heard(), 0);
+  Click(panel->rows[1]);
+  EXPECT_EQ(heard(), 1);
 }
 
 TEST_F(Deals, AnOfferWithMoreDealsThanRowsShowsTheFirstOnes) {

@@ -53,8 +53,8 @@ void DealEntryRow::SetUnavailable(bool value) {
 
 void DealEntryRow::Choose() {
   if (unavailable) return;
+  // The choice is heard once: a second choose sound in the same frame only doubled the first.
   ChooseUnchecked();
-  PlayVariedEffect(sounds::kChoose);
 }
 
 void DealEntryRow::ChooseUnchecked() {
