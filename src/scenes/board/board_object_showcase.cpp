@@ -43,7 +43,7 @@ class BoardObjectShowcase final : public Component {
   void Start() override { StartCoroutine(Enter()); }
 
   Routine Enter() {
-    if (!AssetLibrary::Instance()->IsLoaded()) co_yield AssetLibrary::Instance()->LoadAll();
+    co_yield AssetLibrary::Instance()->WaitUntilLoaded();
     const Ref<RunManager> run = RunManager::Instance();
     run->PrepareMaplessRun(kShowcaseSeed);
     DiceInventory::Instance()->SetCapacity(DiceInventory::kRunCapacity);

@@ -36,7 +36,7 @@ class BoardShowcase final : public Component {
       BuildAudioManager();
       BuildAssetLibrary();
     }
-    if (!AssetLibrary::Instance()->IsLoaded()) co_yield AssetLibrary::Instance()->LoadAll();
+    co_yield AssetLibrary::Instance()->WaitUntilLoaded();
 
     board = BuildBoard();
     BuildLineup(board);

@@ -95,7 +95,7 @@ class TileSandboxLoader final : public Component {
       BuildAudioManager();
       BuildAssetLibrary();
     }
-    if (!AssetLibrary::Instance()->IsLoaded()) co_yield AssetLibrary::Instance()->LoadAll();
+    co_yield AssetLibrary::Instance()->WaitUntilLoaded();
     const Ref<AssetLibrary> library = AssetLibrary::Instance();
     if (!library->walkerPrefab) {
       library->walkerPrefab = MakePrefab(

@@ -37,7 +37,7 @@ class PlaceShowcase final : public Component {
   void Start() override { StartCoroutine(Enter()); }
 
   Routine Enter() {
-    if (!AssetLibrary::Instance()->IsLoaded()) co_yield AssetLibrary::Instance()->LoadAll();
+    co_yield AssetLibrary::Instance()->WaitUntilLoaded();
     const Ref<RunManager> run = RunManager::Instance();
     run->PrepareMaplessRun(kShowcaseSeed);
     run->AddCoins(RunManager::kStartCoins);
