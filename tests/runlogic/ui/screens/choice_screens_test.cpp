@@ -1,5 +1,6 @@
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -231,6 +232,23 @@ TEST_F(Choices, MarksArePaidAtTheDrawAndCanBeTakenBackWhenTooDear) {
   Click(draft->confirmButton);
   EXPECT_TRUE(EncounterController::Instance()->isActive);
   EXPECT_EQ(EncounterController::Instance()->offers.Count(), 3);
+}
+
+TEST_F(Choices, ADraftsBlankCardsStandVeiledUntilTheyAreTurned) {
+  Begin();
+  const auto draft = OpenDraft(/*pick=*/false);
+  const auto veiled = [&draft] {
+    std::vector<bool> shown;
+    for (const auto& card : draft->cards) {
+      if (card->GetGameObject()->ActiveSelf()) shown.push_back(card->pickHint->IsShown());
+    }
+    return shown;
+  };
+  ASSERT_FALSE(veiled().empty());
+  EXPECT_THAT(veiled(), Each(true));
+  Click(draft->drawButton);
+  Settle();
+  EXPECT_THAT(veiled(), Each(false));
 }
 
 TEST_F(Choices, APickSurvivesALookAwayAndSparesThePreviewedDieThatJoined) {
