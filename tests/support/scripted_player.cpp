@@ -428,8 +428,7 @@ RunReport ScriptedPlayer::Play() {
     if (report.left && (style.leaveByClosing || scene == scene_names::kMainMenu)) return report;
     // The first play goes on from the menu that follows the tutorial, into the first ordinary run.
     if (runOver && pastTheRun && (!style.fresh || ordinaryRunOver)) break;
-    const float now = Time::UnscaledNow();
-    if (now - lastProgress > kMostSecondsWithoutProgress || now - levelStarted > kMostSecondsAtOneLevel) {
+    if (IsStuck()) {
       report.result = RunReport::Result::Stuck;
       report.where = Where();
       if (window) window->SaveScreenshot(Files::Combine(style.shotsFolder, fmt::format("{:03}-stuck.png", ++shots)));
@@ -447,6 +446,24 @@ RunReport ScriptedPlayer::Play() {
   report.level = highestLevel;
   Note(static_cast<std::uint64_t>(report.level) * 3 + (won ? 1 : 2));
   return report;
+}
+
+bool ScriptedPlayer::PlayOn(const std::function<bool()>& done) {
+  lastProgress = levelStarted = Time::UnscaledNow();
+  while (!done()) {
+    if (IsStuck()) return false;
+    try {
+      Act();
+    } catch (const Error&) {
+      // As in a whole run: the next look finds what is there.
+    }
+  }
+  return true;
+}
+
+bool ScriptedPlayer::IsStuck() const {
+  const float now = Time::UnscaledNow();
+  return now - lastProgress > kMostSecondsWithoutProgress || now - levelStarted > kMostSecondsAtOneLevel;
 }
 
 RunReport ScriptedPlayer::DriveDeveloperScene() {

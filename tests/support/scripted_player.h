@@ -112,6 +112,10 @@ class ScriptedPlayer {
   ~ScriptedPlayer();
 
   RunReport Play();
+  /// Plays on from wherever the game stands, without a menu before it, until `done` holds. False when it is stuck by
+  /// the same measure as in a whole run. A fixture thus sets a screen up as a run would reach it, and sees whether the
+  /// player gets off it.
+  bool PlayOn(const std::function<bool()>& done);
 
   /// Wall-clock milliseconds of every frame played, in order.
   const List<float>& FrameTimes() const { return frameTimes; }
@@ -151,6 +155,8 @@ class ScriptedPlayer {
   /// Clicks the target and waits a while for the click to be done. Whether it was; a log error where it was not.
   bool ClickUntil(Ref<Component> target, const std::function<bool()>& done, std::string_view what);
   void Act();
+  /// Nothing has moved for too long, or one level has taken too long.
+  bool IsStuck() const;
   /// The fight whose screen is open, if any.
   static std::optional<FightView> OpenFight();
   void PlayFight(const FightView& fight);

@@ -81,13 +81,15 @@ void Press(InputActionId id) {
   RunSeconds(0.3f);
 }
 
-/// Moves the run on: words are read by submit, a visitor's first deal is taken by a click, and a screen is left by its
-/// main button.
+/// Moves the run on: words are read by submit, a visitor's first deal that the run can take is taken by a click, and a
+/// screen is left by its main button. A greyed deal refuses the click, and the visitor would wait for ever.
 void MoveOn() {
   const auto deals = FindObjectOfType<DealPanel>();
   const auto row =
       deals && deals->GetGameObject()->ActiveInHierarchy() && !DialogueManager::Instance()->IsBusy()
-          ? deals->rows.Find([](Ref<DealEntryRow> each) { return each->GetGameObject()->ActiveInHierarchy(); })
+          ? deals->rows.Find([](Ref<DealEntryRow> each) {
+              return each->GetGameObject()->ActiveInHierarchy() && each->kindBadge->availability->IsEnabled();
+            })
           : nullptr;
   if (row) {
     Click(row);

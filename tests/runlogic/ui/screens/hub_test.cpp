@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <ostream>
 #include "engine/animation/animator.h"
 #include "engine/core/enum_names.h"
 #include "runlogic/framework/assets/asset_kind.h"
@@ -54,6 +55,7 @@
 #include "runlogic/ui/framework/widgets/small_widgets.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/widgets/world_anchored_label.h"
+#include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/hub/die_recruit_panel.h"
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
@@ -95,6 +97,7 @@
 #include "scenes/hub/offer_cards.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
+#include "support/scripted_player.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -528,6 +531,73 @@ TEST_F(Hub, TheRelicBarDropsItsFocusBeforeItCloses) {
   EXPECT_EQ(hud->listPanel->cards.CountIf(IsOn), 1);
   Send(Cancel);
   EXPECT_FALSE(hud->listPanel->IsOpen());
+}
+
+/// What lies open over the report, where the pad's focus stays behind.
+enum class OverTheReport { Book, RelicBar };
+
+void PrintTo(OverTheReport cover, std::ostream* out) { *out << (cover == OverTheReport::Book ? "book" : "relic bar"); }
+
+class ReportCovered : public Hub, public testing::WithParamInterface<OverTheReport> {};
+
+// A gamepad player with random presses once stuck on the report: a stray press had opened the book or the relic bar
+// over it, which holds every press, while the focus stayed on the report's entries. The player puts it away first, as
+// anyone would, rather than press on at what lies under it.
+TEST_P(ReportCovered, IsUncoveredFirstAndThenLeftByTheScriptedGamepadPlayer) {
+  using enum InputActionId;
+  // Long enough for a press or two, too short to try the cover's own controls one by one.
+  constexpr float kSecondsToUncover = 5;
+  RelicInventory::Instance()->Add(RelicRow(0)->key);
+  for (int i = 0; i < 3; ++i) CommandQueue::current->LogDieEvent("DieKind065", OutcomeEventCode::Gained);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  Send(Right);
+  const auto covered = [&] {
+    return GetParam() == OverTheReport::Book ? hud->codexLauncher->IsOpen() : hud->listPanel->IsOpen();
+  };
+  if (GetParam() == OverTheReport::Book) {
+    hud->codexLauncher->Open();
+    RunSeconds(1);
+  } else {
+    for (const InputActionId id : {ToggleRelics, Right}) Send(id);
+  }
+  ASSERT_TRUE(covered());
+  // Past the report the map comes again, since no node has been chosen.
+  --RunManager::Instance()->scriptIndex;
+
+  ScriptedPlayer player({.gamepad = true}, 1);
+  const float start = Time::UnscaledNow();
+  ASSERT_TRUE(player.PlayOn([&] { return !covered() || Time::UnscaledNow() - start > kSecondsToUncover; }));
+  EXPECT_FALSE(covered());
+  EXPECT_TRUE(IsOn(Steps()->report));
+  EXPECT_TRUE(player.PlayOn([&] { return !IsOn(Steps()->report); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenOverIt, ReportCovered, testing::Values(OverTheReport::Book, OverTheReport::RelicBar),
+                         [](const auto& info) { return info.param == OverTheReport::Book ? "Book" : "RelicBar"; });
+
+// The same player once stuck in the room of keepsakes at the end of a won run: it tried each choice in turn, and each
+// choice took the screen's buttons in its own order, so that the way out came round too rarely.
+TEST_F(Hub, TheRoomOfKeepsakesAtTheEndOfAWonRunDoesNotHoldTheScriptedGamepadPlayer) {
+  const auto run = RunManager::Instance();
+  CurrentSave()->unlockRecords->Unlock(PerkTable::Get(perk_keys::kPerkShop));
+  run->destination = PlaceTable::Get("Battle");
+  // A player half way through has many keepsakes on the shelves, each a choice in the room. The whole way at once
+  // earns the special keepsake with its new dice, beside the next level's keepsakes.
+  constexpr int kLevelsReached = 10;
+  const auto save = CurrentSave();
+  save->contentUnlocks->UnlockAll(
+      save->contentUnlocks->ListAll().Where([](const auto& row) { return row->level <= kLevelsReached; }), save);
+  run->level = 20;
+  run->EndRun(true);
+  Scenes::Register(scene_names::kLoading, [] {});
+  ScriptedPlayer player({.gamepad = true}, 1);
+  bool specialShown = false;
+  EXPECT_TRUE(player.PlayOn([&] {
+    specialShown = specialShown || IsOn(Room()->specialObject);
+    return SceneTransition::Pending().sceneName == scene_names::kPerkShop;
+  }));
+  EXPECT_TRUE(specialShown);
 }
 
 TEST_F(Hub, TheReportTellsOfALostFightWithThePointsItGaveAndSharesTheBarByWhatWasGainedAndLost) {
