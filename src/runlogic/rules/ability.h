@@ -22,11 +22,13 @@ class Ability : public Object {
   virtual void SetOwner(Ref<Die> die) { owner = die; }
   virtual void SetFace(Ref<DieFace> row) { face = row; }
   virtual Ref<DieFace> GetFace() { return face; }
-  /// Spare questions and a spare notice that a kind may answer; nothing asks them yet. False and nothing by default.
+  /// Spare questions that a kind may answer; nothing asks them yet. False by default.
   virtual bool ExtraQuery1() { return false; }
   virtual bool ExtraQuery2() { return false; }
   virtual bool ExtraQuery3() { return false; }
   virtual bool ExtraQuery4() { return false; }
+  /// A spare notice: the die, while it shows this face, after it has collected items (the argument is the
+  /// `MultiTargetAction`). Nothing by default.
   virtual void OnExtraTrigger(Ref<Object> argument) {}
 
   /// The die, before it seals the face. True by default.

@@ -73,7 +73,7 @@ void RegisterStatusIcons() {
       {kTrackedLessOne, kBane, {Trophy, Minus}},
       {kEncounterTotal, kBane, {Flag, Plus}},
       {kEncounterTally, kBane, {Coin, Clock}},
-      {kAuxSignalCommand, kBane, {Bell, Seal}},
+      {kAuxSignalCommand, kRule, {Bell, Cross}},
       {kMirrorEffect, kBoon, {Copy, ArrowVertical}},
       {kCellOverlayField, kBoon, {Target}},
       {kRollEffect, kBoon, {Toss, Infinity}},

@@ -17,6 +17,7 @@
 #include "runlogic/rules/statuses/status_effect_factory.h"
 #include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/rules/tutorial/cell_link_evaluator.h"
+#include "runlogic/run/aux_event_hub.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_status_list.h"
 #include "runlogic/ui/framework/scenes/quota_scene_controller.h"
@@ -168,6 +169,29 @@ TEST_F(BoardRules, AnUpgradeTakenForAFightComesBackAfterIt) {
   EXPECT_EQ(upgraded->level, 0);
   StartEncounter();
   EXPECT_EQ(upgraded->level, 2);
+}
+
+// The bell of a fight answers a signal that nothing in play raises, which its card says; once the fight is over it must
+// not answer even that.
+TEST_F(BoardRules, TheSilentBellListensOnlyWhileItsFightLasts) {
+  StartEncounter();
+  const Ref<Die> die = Stand(DieShowing("PlainEmber"), cell(0));
+  AddStatus(StatusKey::kAuxSignalCommand);
+  Settle();
+  const auto ring = [this] {
+    AuxEventHub::Instance()->signal4.Raise();
+    Settle();
+  };
+  ring();
+  EXPECT_FALSE(die->HasSealedFaces()) << "the first signal only arms it";
+  ring();
+  EXPECT_TRUE(die->HasSealedFaces());
+
+  StartEncounter();
+  const Ref<Die> later = Stand(DieShowing("PlainEmber"), cell(0));
+  ring();
+  ring();
+  EXPECT_FALSE(later->HasSealedFaces());
 }
 
 TEST_F(BoardRules, OverlaysChangeWhatADieDrops) {

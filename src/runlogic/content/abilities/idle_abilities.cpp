@@ -1,4 +1,5 @@
 #include "runlogic/actions/item_actions.h"
+#include "runlogic/actions/projectile_actions.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/content/abilities/ability_families.h"
 #include "runlogic/content/abilities/ability_tools.h"
@@ -28,18 +29,39 @@ class InertAbility final : public Ability {};
 
 using PassThroughAbility = InertAbility;
 
-/// Does nothing when rolled. No rule asks for its drop yet.
+/// Does nothing when rolled. Once its die has been moved to another cell, or has collected items, it drops one of each
+/// common kind on its cell.
 class PassiveKinds123Ability final : public Ability {
  public:
+  // A face that is silent when rolled can only act on the notices that reach the face its die shows: the move and the
+  // collect are the two that carry an action to hang the throws under.
+  void OnProjectile(Ref<ProjectileAction> move) override { DropOneOfEach(move); }
+  void OnExtraTrigger(Ref<Object> action) override {
+    if (const auto collect = action.As<GameAction>()) DropOneOfEach(collect);
+  }
+
+ private:
   void DropOneOfEach(Ref<GameAction> parent) { ThrowAll(owner, {Here(Ember), Here(Dew), Here(Moss)}, parent); }
 };
 
-/// Does nothing when rolled. No rule asks yet for the Dew and Moss with which it refills a cell that was collected.
+/// Does nothing when rolled. Once its die has collected the items of one cell, it refills that cell with a Dew and a
+/// Moss.
 class MultiTargetKinds23Ability final : public Ability {
  public:
-  void Refill(Ref<MultiTargetAction> collect) {
+  void OnRolled(Ref<RollRecord> record) override {
+    Ability::OnRolled(record);
+    lastRoll = record;
+  }
+
+  void OnExtraTrigger(Ref<Object> action) override {
+    const auto collect = action.As<MultiTargetAction>();
+    // A collect over several cells has no one cell to refill.
+    if (!collect || !collect->cell || !collect->die) return;
     for (StatusKind kind : {Dew, Moss}) collect->die->QueueEffects(collect->cell, kind, 1, collect);
   }
+
+  /// A second hold on the roll that last fired the face, besides `context`.
+  Ref<RollRecord> lastRoll;
 };
 
 }  // namespace

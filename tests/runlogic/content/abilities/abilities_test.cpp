@@ -262,6 +262,32 @@ TEST_F(Abilities, AKickedDieRollsOrIsFollowed) {
   }
 }
 
+// Two faces do nothing when rolled; they answer what happens to their die later, while it still shows them.
+TEST_F(Abilities, SilentFacesActOnlyOnceTheirDieHasMovedOrCollected) {
+  for (const char* key : {"PassiveKinds123", "MultiTargetKinds23"}) {
+    Restart();
+    Throw(DieShowing(key), cell(1));
+    EXPECT_EQ(ItemMap(), kBare) << key;
+  }
+
+  Restart();
+  const Ref<Die> pushed = Stand(DieShowing("PassiveKinds123"), cell(2));
+  NextFaces({1, 1});
+  Throw(JoinAs<DieKind050>({"PushNeighbour", "PlainSpark"}), cell(1));
+  EXPECT_EQ(PlaceOf(pushed), 3);
+  EXPECT_EQ(ItemMap(), ". E . EDM / . . . .");
+
+  // The geyser takes the items of its cell and scatters as many; only then does the marsh face refill the cell.
+  Restart();
+  const Ref<Die> geyser = Join("DieKind049");
+  Lay(". EM . . / . . . .");
+  Throw(geyser, cell(1), 3);
+  const Kinds refilled = Items(cell(1));
+  ASSERT_GE(refilled.Count(), 2);
+  EXPECT_THAT(refilled.Slice(refilled.Count() - 2, 2), ElementsAre(Dew, Moss));
+  EXPECT_EQ(CountItems(), 4);
+}
+
 TEST_F(Abilities, AnArrowThatPointsOffTheBoardDoesNothing) {
   constexpr int kThrows = 8;  // Half of a corner's sides have no cell.
   for (const char* key : {"FacingStrike", "CommandDieInRandomDirection", "CommandFirstDieInDirection"}) {
