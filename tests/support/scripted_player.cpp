@@ -56,6 +56,7 @@
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/presentation/props/cycle_wheel_prop.h"
 #include "runlogic/presentation/props/selectable_scene_props.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/run/inventories/dice_inventory.h"
@@ -908,11 +909,19 @@ bool ScriptedPlayer::PressSceneProp() {
   List<Ref<Component>> buttons;
   for (const Ref<SelectableScenePropA>& prop : FindObjectsOfType<SelectableScenePropA>()) buttons.Add(prop->button);
   for (const Ref<SelectableScenePropB>& prop : FindObjectsOfType<SelectableScenePropB>()) buttons.Add(prop->button);
+  // The wheel's levers turn the cycle of kinds a step either way, for a coin: pulled once a level at most, so that
+  // the coins are left for the shops.
+  const Ref<RunManager> run = RunManager::Instance();
+  const List<Ref<CycleWheelProp>> wheels = FindObjectsOfType<CycleWheelProp>();
+  if (run->coins > 0 && run->level != leverPulledAtLevel) {
+    for (const Ref<CycleWheelProp>& wheel : wheels) buttons.AddRange({wheel->backwardLever, wheel->forwardLever});
+  }
   buttons = buttons.Where([&](Ref<Component> button) {
     return button && button->GetGameObject()->ActiveInHierarchy() && (style.gamepad || IsReachable(button));
   });
   if (buttons.IsEmpty() || hands.Range(0, kPropOdds) != 0) return false;
   const Ref<Component> button = buttons[hands.Range(0, buttons.Count())];
+  if (button.Is<CycleWheelLever>()) leverPulledAtLevel = run->level;
   if (Traces()) fmt::print(stderr, "  press prop {}\n", PathOf(button->GetTransform()));
   if (style.gamepad) {
     // The scene's button hands the focus to its first prop, and the moves go on from there to the one chosen.

@@ -45,7 +45,7 @@ struct PlayStyle {
   /// The milestones up to a level drawn from the seed reached before the run starts, as a player part of the way
   /// through has them: the dwellers of the map then come and go in the middle of their story.
   bool partway = false;
-  /// Quits to the menu at every map choice, and continues the saved run from there.
+  /// Quits to the menu at every map choice and at every stop of a place's track, and continues the saved run there.
   bool resume = false;
   /// Mixes random presses and clicks into the play.
   bool monkey = false;
@@ -257,6 +257,7 @@ class ScriptedPlayer {
   int waits = 0;
   int mapWaits = 0;
   int mapLooks = 0;
+  int leverPulledAtLevel = -1;
   int movesInTurn = 0;
   /// Tries by pad at the current marker that left it standing.
   int markerTries = 0;
