@@ -67,6 +67,9 @@ add_test(NAME autoplay.unlocked COMMAND pebblor-autoplay --seeds 1-1 --unlocked)
 # The first seed looks into the options on the title menu before its run; these two look into the book and the save
 # slots.
 add_test(NAME autoplay.title_visits COMMAND pebblor-autoplay --seeds 2-3)
+# By pad the third seed visits the save slots, touches the delete of the slot in use too briefly to delete it, and
+# loads it again.
+add_test(NAME autoplay.title_slots_by_pad COMMAND pebblor-autoplay --seeds 3-3 --gamepad)
 set_tests_properties(autoplay.unlocked PROPERTIES TIMEOUT 2400)
 # The first play by gamepad alone, through the story and the tutorial run, which points the way with its hints and
 # markers, and on through an ordinary run: the focus must reach every marked thing, so that no run needs a click on one

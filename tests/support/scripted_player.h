@@ -152,6 +152,7 @@ class ScriptedPlayer {
   void VisitOptions();
   void VisitBook();
   void VisitSlots();
+  void VisitSlotsByPad();
   /// Clicks the target and waits a while for the click to be done. Whether it was; a log error where it was not.
   bool ClickUntil(Ref<Component> target, const std::function<bool()>& done, std::string_view what);
   void Act();

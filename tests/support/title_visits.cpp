@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/world.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_action_id.h"
 #include "runlogic/platform/display_settings.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
@@ -64,8 +65,12 @@ bool MenuIsBack() {
 }  // namespace
 
 void ScriptedPlayer::MaybeLookAround() {
-  // As with the credits: drawn from the seed, by mouse only, so that the hands' draws in the run stay as they were.
-  if (style.gamepad) return;
+  // As with the credits: drawn from the seed, so that the hands' draws in the run stay as they were. By pad only the
+  // save slots are visited.
+  if (style.gamepad) {
+    if (static_cast<Visit>(seed % kVisitOdds) == Visit::Slots) VisitSlotsByPad();
+    return;
+  }
   switch (static_cast<Visit>(seed % kVisitOdds)) {
     case Visit::Options: return VisitOptions();
     case Visit::Book: return VisitBook();
@@ -155,6 +160,44 @@ void ScriptedPlayer::VisitSlots() {
     return;
   if (SaveManager::currentSlot != slot || GameManager::Instance()->currentSave->slotNumber != slot)
     Log::Error("Loading the slot in use changed the slot");
+  AwaitMenu();
+}
+
+void ScriptedPlayer::VisitSlotsByPad() {
+  constexpr float kShortHold = 0.5f;
+  constexpr int kMostMoves = 4;
+  const auto menu = FindObjectOfType<MainMenu>();
+  const Ref<SaveSlotPanel> slots = menu->saveSlotPanel;
+  const auto shown = [slots] { return slots->GetGameObject()->ActiveInHierarchy(); };
+  const int slot = SaveManager::currentSlot;
+  const auto row = MenuRowLabelled("MenuSaveSlots");
+  if (!row || !SteerFocusTo(row->GetTransform())) {
+    Log::Error("The pad's focus did not reach the title's save slots row");
+    return;
+  }
+  PressAction(static_cast<int>(InputActionId::Submit));
+  Wait(kSettleSeconds);
+  const Ref<SaveSlotWidget> current = slots->FindCurrentWidget();
+  if (!shown() || !current) {
+    Log::Error("The save slots did not come up at the pad's press, with the slot in use marked");
+    return;
+  }
+  // The focused slot offers its delete; the focus moves down the slots to the one in use.
+  for (int move = 0; move < kMostMoves && !current->deletePrompt->ActiveSelf(); ++move)
+    PressAction(static_cast<int>(InputActionId::Down));
+  if (!current->deletePrompt->ActiveSelf()) {
+    Log::Error("The pad's focus did not reach the save slot in use");
+    return;
+  }
+  // Let go before the hold is done, the delete is called off.
+  HoldAction(static_cast<int>(InputActionId::Alternate), kShortHold);
+  if (!current->Save() || !SaveManager::LoadAllSlots()[slot - 1])
+    Log::Error("A short hold of the delete button deleted the save slot");
+  PressAction(static_cast<int>(InputActionId::Submit));
+  PressAction(static_cast<int>(InputActionId::Cancel));
+  const float start = Time::UnscaledNow();
+  while ((shown() || !MenuIsBack()) && Time::UnscaledNow() - start < kMostSecondsToSettle) Step();
+  if (shown() || SaveManager::currentSlot != slot) Log::Error("The pad did not load the save slot in use");
   AwaitMenu();
 }
 
