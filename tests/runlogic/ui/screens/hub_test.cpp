@@ -552,6 +552,12 @@ TEST_P(ReportCovered, IsUncoveredFirstAndThenLeftByTheScriptedGamepadPlayer) {
   RunManager::Instance()->RequestHub();
   Await(Steps()->report);
   Send(Right);
+  const auto focusOnReport = [&] {
+    return Steps()->report->dieList->rows.Any([](const auto& row) {
+      return row->entries.Any([](const auto& entry) { return entry->selectionMarker->ActiveSelf(); });
+    });
+  };
+  ASSERT_TRUE(focusOnReport());
   const auto covered = [&] {
     return GetParam() == OverTheReport::Book ? hud->codexLauncher->IsOpen() : hud->listPanel->IsOpen();
   };
@@ -562,6 +568,7 @@ TEST_P(ReportCovered, IsUncoveredFirstAndThenLeftByTheScriptedGamepadPlayer) {
     for (const InputActionId id : {ToggleRelics, Right}) Send(id);
   }
   ASSERT_TRUE(covered());
+  ASSERT_TRUE(focusOnReport()) << "the focus stays behind on the report";
   // Past the report the map comes again, since no node has been chosen.
   --RunManager::Instance()->scriptIndex;
 
