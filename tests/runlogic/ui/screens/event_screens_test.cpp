@@ -249,12 +249,14 @@ TEST_F(EventNodes, TheDwellersHandOutTheirOwnGearOnlyOnceTheProfileHasReachedThe
     const auto upTo = [&](int highest) {
       return save->contentUnlocks->ListAll().Where([&](const auto& row) { return row->level <= highest; });
     };
+    const Ref<GearDefinition> row = GearTable::Get(test.gear);
     save->contentUnlocks->UnlockAll(upTo(level - 1), save);
     GenerationHelper::Instance()->Reset();
     EXPECT_FALSE(told(story));
+    EXPECT_FALSE(save->itemRecords->IsGearUnlocked(row));
 
     save->contentUnlocks->UnlockAll(upTo(level), save);
-    EXPECT_TRUE(save->itemRecords->IsGearUnlocked(GearTable::Get(test.gear)));
+    EXPECT_TRUE(save->itemRecords->IsGearUnlocked(row));
     ASSERT_TRUE(told(story));
     EnterNode(CommandType::StoryNode, test.story);
     Settle();
