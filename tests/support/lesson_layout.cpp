@@ -18,6 +18,7 @@
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "scenes/menus/pointer_prefabs.h"
@@ -162,6 +163,23 @@ void CheckArrowBody(List<std::string>& faults, const WorldMarker& marker) {
   }
 }
 
+/// Nor may the arrow lie on a button that it does not mean: the player reads it as pointing there.
+void CheckArrowOnButtons(List<std::string>& faults, const WorldMarker& marker, Ref<Transform> target,
+                         Ref<Transform> awaited) {
+  const List<ScreenBox> body = ArrowBodyOf(marker);
+  if (body.Count() == 0) return;
+  for (const Ref<UiButton>& button : FindObjectsOfType<UiButton>()) {
+    const Ref<Transform> place = button->GetTransform();
+    const auto element = place.As<RectTransform>();
+    if (!element || !IsSeen(place) || IsWithin(place, target) || IsWithin(place, awaited)) continue;
+    if ((target && IsWithin(target, place)) || (awaited && IsWithin(awaited, place))) continue;
+    const ScreenBox box = BoxOf(*element);
+    if (std::any_of(body.begin(), body.end(), [&box](const ScreenBox& part) { return part.Overlaps(box); })) {
+      faults.Add(fmt::format("the arrow lies on the button {}", NameOf(place)));
+    }
+  }
+}
+
 /// What the lesson waits for the player to use, where it is something else than what the arrow follows.
 Ref<Transform> AwaitedOf(const WorldMarker& marker) {
   const Ref<Object> expected = marker.expectedElement ? marker.expectedElement : marker.expectedObject;
@@ -250,6 +268,7 @@ List<std::string> LessonLayoutFaults() {
   CheckMapTitle(faults);
   CheckArrowBody(faults, *marker);
   const Ref<Transform> awaited = AwaitedOf(*marker);
+  CheckArrowOnButtons(faults, *marker, target, awaited);
   for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
     const auto box = message->GetTransform().As<RectTransform>();
     if (!box || !IsSeen(message->GetTransform())) continue;

@@ -22,6 +22,7 @@
 #include "runlogic/tutorial/tutorial_scene_parts.h"
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
@@ -170,6 +171,11 @@ FloatCoroutine RunTutorial::HomeScreenLesson() {
 }
 
 FloatCoroutine RunTutorial::CloseInfoMarker() {
+  // A sheet that a card opened has no cross (a second click on the card puts it away), and without one the lesson
+  // would find nothing to point at and let the run go on under the player's eyes.
+  if (InfoOverlayOpen(dieInfoOverlay) && dieInfoOverlay->closeButton) {
+    dieInfoOverlay->closeButton->SetActiveIfChanged(true);
+  }
   const auto close = GameObject::Find(kInfoCloseName);
   if (!close) co_return;
   auto placement = ByObject(close, {-30, -70}, -45);

@@ -113,14 +113,23 @@ Ref<DieDraftPanel> BuildDraftPanel(ui::Parent screen) {
   return panel;
 }
 
-/// The price, and the word that invites a click.
+/// The price, and the word that invites a click, at the footer's right end.
 void AddOfferFooter(Ref<OfferSlot> slot, ui::Parent parent) {
-  // The price stands by the word to buy, and the footer's left end stays free for the lessons' arrow, which comes
-  // from the left into the card's lower corner.
   const auto footer = ui::Row(parent, "Footer").Gap(theme::kSmallGap);
   ui::Spacer(footer);
   slot->priceTag = BuildPriceTag(footer);
   slot->buyObject = BuildTag(footer, "ShopBuy", theme::kGold);
+}
+
+/// The same with the word to buy first, just past the point of the lessons' arrow, which comes from the left into
+/// the card's lower part: the arrow then points at the word to buy, not at the price.
+void AddOfferFooterAfterArrow(Ref<OfferSlot> slot, ui::Parent parent) {
+  constexpr float kArrowLane = 44;
+  const auto footer = ui::Row(parent, "Footer").Gap(theme::kSmallGap);
+  ui::Empty(footer, "Arrow lane").Size(kArrowLane, 1);
+  slot->buyObject = BuildTag(footer, "ShopBuy", theme::kGold);
+  slot->priceTag = BuildPriceTag(footer);
+  ui::Spacer(footer);
 }
 
 void FinishOfferCard(Ref<OfferSlot> slot, ui::Widget<Image> card) {
@@ -150,7 +159,7 @@ Ref<ConsumableOfferSlot> BuildConsumableOffer(ui::Parent parent) {
   const auto texts = ui::Column(card).Grow().Gap(0);
   slot->titleText = ui::Text(texts, theme::kStrong).OneLine();
   slot->descriptionLabel = ui::RuleText(texts, kCardRules).Grow();
-  AddOfferFooter(slot, texts);
+  AddOfferFooterAfterArrow(slot, texts);
   FinishOfferCard(slot, card);
   return slot;
 }

@@ -29,6 +29,8 @@ namespace pebblor {
 namespace {
 
 constexpr Vec2 kSlotSize{286, 220};
+/// Room under the cards, beside the panel's gaps, for the tail of an arrow that points up into one of them.
+constexpr float kArrowLane = 52;
 constexpr float kOptionWidth = 588;
 /// The tallest that an upgrade's faces stand before they scroll: a die with many different faces would otherwise
 /// push the hold button below the screen, and could not be upgraded.
@@ -93,10 +95,14 @@ Ref<UpgradeDieSlot> BuildUpgradeSlot(ui::Parent parent) {
 Ref<UpgradeDiePicker> BuildPicker(ui::Parent parent) {
   const auto picker = With<UpgradeDiePicker>(ui::Panel(parent, "Picker").Width(1260).At(ui::Anchor::Center).Gap(24));
   const auto heading = BuildHeading(picker, Glyph::Upgrade, "UpgradePickTitle", "UpgradePickHelp");
+  // Said in words, so that the number reads as the price of one upgrade, not as the points that the player holds.
+  ui::Label(heading, "UpgradeCostCaption", theme::kCaption).OneLine();
   picker->costLabelA = ui::Counter(heading, Glyph::Upgrade, {}, theme::kNumber);
   const auto grid = ui::Grid(picker, 4, kSlotSize).Centered();
   for (int i = 0; i < kPartyPlaces; ++i) picker->slots.Add(BuildUpgradeSlot(grid));
 
+  // The lessons' arrow rises from below into a card, and its tail must not lie on the button under the cards.
+  ui::Empty(picker, "Arrow lane").Size(kSlotSize.x, kArrowLane);
   const auto close = ui::TextButton(picker, "UpgradeSkip", ui::Look::Secondary).Self(Align::Center);
   picker->closeButton = close;
   picker->costLabelB = ui::Counter(close, Glyph::Upgrade);

@@ -48,6 +48,7 @@
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/party/die_summary_card.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/repair/shop_flow_panel.h"
 #include "runlogic/ui/screens/report/command_report_panel.h"
@@ -87,7 +88,21 @@ class TutorialRun : public RunScene {
       if (const auto component = expected.As<Component>()) target = component->GetTransform();
       if (target) {
         ExpectAPlayerCanFollow(marker, target);
-        Click(target);
+        // A die card that the guide points at is there to be read: clicked where the arrow points, its sheet opens,
+        // and stays for the reading.
+        if (target->GetComponent<DieSummaryCard>()) {
+          ClickAt(ScreenPointOf(marker->markerRect));
+          // Past the moment that the lesson gives the player to read, an arrow shows the way out of the sheet.
+          RunSeconds(4);
+          const auto sheet = FindObjectOfType<DieInfoOverlay>();
+          const std::string name = target->GetGameObject()->name;
+          EXPECT_TRUE(sheet && sheet->IsOpen()) << name << "'s sheet waits for the player";
+          const Ref<WorldMarker> way = game->tutorialTarget;
+          EXPECT_TRUE(sheet && way && way->Marks(sheet->closeButton->GetGameObject()))
+              << name << "'s sheet has a way out";
+        } else {
+          Click(target);
+        }
       }
       return true;
     }
