@@ -1,3 +1,4 @@
+#include "runlogic/actions/effect_code.h"
 #include "runlogic/content/dice/foes/charging_die.h"
 #include "runlogic/content/dice/foes/staking_die.h"
 #include "runlogic/content/dice/stage_dice.h"
@@ -55,6 +56,15 @@ TEST_F(Foes, AnswerAThrow) {
     EXPECT_EQ(cell(0)->IsEmpty(), each.then != Stays);
     EXPECT_EQ(board->SpecialDice().IsEmpty(), each.then == Leaves);
   }
+}
+
+// Frost that seals the face of every die on the board passes the rambler by, as its card says.
+TEST_F(Foes, TheRamblerKeepsItsFaceWhenFrostSealsTheBoard) {
+  const Ref<Die> rambler = Spawn("DieKind079", cell(0));
+  const Ref<Die> pebble = Stand(DieShowing("PlainEmber"), cell(2));
+  RunEffect(EffectCode::CommandDiceOnCells);
+  EXPECT_FALSE(rambler->HasSealedFaces());
+  EXPECT_TRUE(pebble->HasSealedFaces());
 }
 
 TEST_F(Foes, AnswerBeingSurrounded) {
