@@ -633,6 +633,21 @@ TEST_F(Hub, TheReportTellsOfALostFightWithThePointsItGaveAndSharesTheBarByWhatWa
   EXPECT_FALSE(bar->placeholder->ActiveInHierarchy());
 }
 
+TEST_F(Hub, TheReportSaysWhoWillRememberTheRunOnlyForADwellerMetDuringItsCommand) {
+  // Met before the command began: no line of its own.
+  RunManager::Instance()->SetSavedString("MetGardener", GameUtils::kTrue);
+  CommandQueue::CurrentOutcome()->textFlags.Clear();
+  CommandQueue::CurrentOutcome()->TakeFlagSnapshot();
+  RunManager::Instance()->SetSavedString("MetPedlar", GameUtils::kTrue);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  RunSeconds(1);
+
+  const List<Ref<FlagChangeLine>> shown = Steps()->report->flagList->lines.Where(IsOn);
+  ASSERT_EQ(shown.Count(), 1);
+  EXPECT_EQ(shown[0]->label->GetText(), "The pedlar will remember you.");
+}
+
 TEST_F(Hub, AShortReportStandsAboveTheLineupWithItsButtonAndANothingSpentFades) {
   const auto command = CommandQueue::current.As<SingleLogCommand>();
   ASSERT_TRUE(command);
