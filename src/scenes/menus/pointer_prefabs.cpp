@@ -15,12 +15,15 @@ constexpr float kPulseScale = 1.5f;
 constexpr float kRimScale = 1.3f;
 constexpr float kKeySize = 72;
 constexpr float kKeyPitch = 80;
+constexpr float kKeyRim = 3;
 constexpr float kCaptionWidth = 300;
 
 Ref<DirectionArrow> BuildKey(ui::Parent parent, Vec2 place) {
-  const auto key = ui::Box(parent, theme::kCream).OnCream().Size(kKeySize, kKeySize).At(ui::Anchor::Center, place);
+  // Dark keys with light letters: the hint often stands over the board's cream cells.
+  const auto key = ui::Box(parent, theme::kNight).Size(kKeySize, kKeySize).At(ui::Anchor::Center, place);
+  ui::Box(key, theme::kGold).Fill().ClickThrough()->shape->frameWidth = kKeyRim;
   const auto arrow = key.Add<DirectionArrow>();
-  arrow->label = ui::Text(key, theme::kHeading).Centered().Fill();
+  arrow->label = ui::Text(key, theme::kHeading).Colored(theme::kCream).Centered().Fill();
   const Ref<CanvasGroup> fader = key.Fader();
   arrow->animator = key.Add<Animator>();
   arrow->animator->AddState("Dim", AnimationClip(0.1f).Alpha(fader, {{0, 0.4f}}).Scale(key, {{0, 1}}));
@@ -73,6 +76,9 @@ Ref<DirectionHint> BuildDirectionHint(ui::Parent parent) {
   for (const Vec2& cell : {Vec2(0, 0.5f), Vec2(-1, -0.5f), Vec2(0, -0.5f), Vec2(1, -0.5f)}) {
     hint->arrows.Add(BuildKey(keys, cell * kKeyPitch));
   }
+  // Under the keys, what the lit one does; with the gamepad the stick's prompt says it instead.
+  const auto words = ui::Chip(keys, theme::kNight).Named("Caption").At(ui::Anchor::Center, {0, -kKeyPitch * 1.4f});
+  hint->caption = ui::Text(words, theme::kStrong).Colored(theme::kCream).OneLine();
   hint->prompt = ui::Prompt(root, InputActionId::StickUp, theme::kLargeIcon).At(ui::Anchor::Center);
   return hint;
 }

@@ -108,6 +108,10 @@ class TutorialRun : public RunScene {
     }
     const auto hint = FindObjectOfType<DirectionHint>();
     if (hint && hint->root->ActiveInHierarchy()) {
+      // Keys alone leave a newcomer guessing: words beside them say what to press.
+      EXPECT_TRUE(hint->caption && hint->caption->GetGameObject()->ActiveInHierarchy() &&
+                  !hint->caption->GetText().empty())
+          << "the hint towards " << static_cast<int>(hint->Direction()) << " says nothing";
       // The HUD's edge arrow in the lit direction.
       const auto arrows = FindObjectOfType<HudNavigator>()->navArrows;
       if (!arrows->arrows.Contains(hint->Direction())) return false;

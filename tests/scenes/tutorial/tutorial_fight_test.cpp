@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text_label.h"
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board_variant.h"
@@ -23,6 +24,7 @@
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/rules/tutorial/tinted_die_actor.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/run_manager.h"
 #include "runlogic/tutorial/encounter_tutorial.h"
 #include "runlogic/tutorial/placement_navigator.h"
 #include "runlogic/tutorial/tutorial_keys.h"
@@ -31,6 +33,8 @@
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/board/die_placement_screen.h"
+#include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
+#include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
@@ -224,6 +228,12 @@ class TutorialFightScene : public testing::Test {
       for (int number = 1; number <= EncounterTutorialOverlay::kPanelCount; ++number) {
         if (tutorial->overlay->Panel(number)->IsListening()) panels.insert(number);
       }
+      // The coins that the claimed cards pay show in the corner by the end-turn button.
+      const int coins = RunManager::Instance()->coins;
+      if (coins != coinsSeen) {
+        coinsSeen = coins;
+        EXPECT_EQ(screen->turnCounter->counter->numberLabel->label->GetText(), std::to_string(coins));
+      }
       Act(gamepad);
     }
   }
@@ -262,6 +272,7 @@ class TutorialFightScene : public testing::Test {
   int freeThrows = 0;
   List<int> boards;
   List<std::string> staging;
+  int coinsSeen = 0;
   bool firstDieStood = false;
   static constexpr float kLook = 0.3f;
 

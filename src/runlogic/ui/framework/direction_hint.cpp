@@ -18,14 +18,16 @@ struct Way {
   const char* textKey;
   const char* key;
   InputActionId stick;
+  /// The words that say how to go that way.
+  const char* captionKey;
 };
 
 /// In the order of the arrows.
 constexpr Way kWays[] = {
-    {NavDirection::Up, "UpArrowText", "W", InputActionId::StickUp},
-    {NavDirection::Left, "LeftArrowText", "A", InputActionId::StickLeft},
-    {NavDirection::Down, "DownArrowText", "S", InputActionId::StickDown},
-    {NavDirection::Right, "RightArrowText", "D", InputActionId::StickRight},
+    {NavDirection::Up, "UpArrowText", "W", InputActionId::StickUp, "DirectionHintUp"},
+    {NavDirection::Left, "LeftArrowText", "A", InputActionId::StickLeft, "DirectionHintLeft"},
+    {NavDirection::Down, "DownArrowText", "S", InputActionId::StickDown, "DirectionHintDown"},
+    {NavDirection::Right, "RightArrowText", "D", InputActionId::StickRight, "DirectionHintRight"},
 };
 
 std::string ArrowText(const Way& way) {
@@ -59,7 +61,9 @@ void DirectionHint::Show(NavDirection direction) {
   for (int i = 0; i < arrows.Count(); ++i) {
     const bool lit = kWays[i].direction == direction;
     arrows[i]->SetLit(lit);
-    if (lit) prompt->SetAction(kWays[i].stick);
+    if (!lit) continue;
+    prompt->SetAction(kWays[i].stick);
+    if (const auto words = UiTextTable::Get(kWays[i].captionKey); words && caption) caption->SetText(words->text);
   }
 }
 

@@ -43,6 +43,8 @@ class DirectionHint final : public UiPanel {
   /// Up, left, down, right.
   List<Ref<DirectionArrow>> arrows;
   Ref<GamepadPrompt> prompt;
+  /// Says in words what the lit key does, beside the keys; it goes with them.
+  Ref<TextLabel> caption;
 
  private:
   bool initialised = false;

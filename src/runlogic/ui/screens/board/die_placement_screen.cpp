@@ -24,6 +24,7 @@
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/run_manager.h"
 #include "runlogic/tutorial/encounter_tutorial.h"
 #include "runlogic/tutorial/placement_navigator.h"
 #include "runlogic/ui/framework/selection_group.h"
@@ -80,6 +81,12 @@ void DiePlacementScreen::Subscribe() {
   encounter->diePanelRequest.Add({this, &DiePlacementScreen::OnDiePanelRequest});
   ActionQueue::Instance()->SubscribeIdle({this, &DiePlacementScreen::OnQueueIdle});
   DiceInventory::Instance()->capacityChanged.Add({this, &DiePlacementScreen::OnCapacityChanged});
+  // The corner's coins follow the run's, as on the fight's own screen: the cards that a claim pays speak of them.
+  if (RunManager::HasInstance() && turnCounter) {
+    const auto run = RunManager::Instance();
+    run->coinsChanged.Add({turnCounter, &CounterProp::IncreaseCounter});
+    run->coinsSpent.Add({turnCounter, &CounterProp::DecreaseCounter});
+  }
 }
 
 void DiePlacementScreen::Unsubscribe() {
@@ -93,6 +100,11 @@ void DiePlacementScreen::Unsubscribe() {
   if (ActionQueue::HasInstance()) ActionQueue::Instance()->UnsubscribeIdle({this, &DiePlacementScreen::OnQueueIdle});
   if (DiceInventory::HasInstance()) {
     DiceInventory::Instance()->capacityChanged.Remove({this, &DiePlacementScreen::OnCapacityChanged});
+  }
+  if (RunManager::HasInstance() && turnCounter) {
+    const auto run = RunManager::Instance();
+    run->coinsChanged.Remove({turnCounter, &CounterProp::IncreaseCounter});
+    run->coinsSpent.Remove({turnCounter, &CounterProp::DecreaseCounter});
   }
 }
 
