@@ -67,6 +67,9 @@ add_test(NAME autoplay.unlocked COMMAND pebblor-autoplay --seeds 1-1 --unlocked)
 # The first seed looks into the options on the title menu before its run; these two look into the book and the save
 # slots.
 add_test(NAME autoplay.title_visits COMMAND pebblor-autoplay --seeds 2-3)
+# In its second level's first fight the fourth seed pauses, opens the book from the pause menu, follows a link in it
+# and comes back through the pause menu; the fifth switches the counter to the profile's points and back.
+add_test(NAME autoplay.run_visits COMMAND pebblor-autoplay --seeds 4-5)
 # By pad the third seed visits the save slots, touches the delete of the slot in use too briefly to delete it, and
 # loads it again.
 add_test(NAME autoplay.title_slots_by_pad COMMAND pebblor-autoplay --seeds 3-3 --gamepad)
@@ -82,6 +85,8 @@ add_test(NAME autoplay.left_at_a_lesson COMMAND pebblor-autoplay --fresh --leave
 add_test(NAME autoplay.closed_at_a_lesson COMMAND pebblor-autoplay --fresh --close-at 22 --seeds 1-1 --gamepad)
 add_test(NAME autoplay.tutorial_fight_closed COMMAND pebblor-autoplay --scene tutorial-fight --close-at 12 --seeds 1-1
                                                   --gamepad)
+# By mouse an odd seed closes the game by the pause menu's button.
+add_test(NAME autoplay.tutorial_fight_quit COMMAND pebblor-autoplay --scene tutorial-fight --close-at 12 --seeds 1-1)
 add_test(NAME autoplay.scene_tutorial_left COMMAND pebblor-autoplay --scene scene-tutorial --leave-at 14 --seeds 1-1)
 # The run that the run set-up's scene tutorial starts, with the guide's steps.
 add_test(NAME autoplay.scene_tutorial COMMAND pebblor-autoplay --scene scene-tutorial --seeds 1-1)

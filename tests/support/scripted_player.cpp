@@ -803,6 +803,7 @@ void ScriptedPlayer::PlayFight(const FightView& fight) {
                DialogueManager::Instance()->IsBusy(), fight.lineup->selectableDice.Count(),
                static_cast<bool>(fight.held), EncounterController::Instance()->turn);
   }
+  if (!fight.held && LookAsideInFight()) return;
   if (!dithers && ClaimGoal(fight)) return;
   if (!dithers && UseConsumable(fight)) return;
   if (!dithers && PressSceneProp()) return;
@@ -1461,6 +1462,20 @@ void ScriptedPlayer::LookAtMap() {
   Wait(kAfterPress);
 }
 
+void ScriptedPlayer::QuitByPauseMenu() {
+  if (const auto pause = FindObjectOfType<PauseMenu>(); !pause || !pause->root->ActiveSelf()) {
+    PressKey(Key::Escape);
+    Wait(kAfterPress);
+  }
+  const auto quit = FindObjectsOfType<UiButton>().Find([](Ref<UiButton> button) {
+    return button->CanClick() && Caption(button) == pause_texts::kQuitGame && IsReachable(button);
+  });
+  if (!quit) return Log::Error("The pause menu offered no button that quits the game");
+  ClickAt(ScreenPointOf(quit->GetTransform()));
+  Step();
+  if (!Application::IsQuitRequested()) Log::Error("The pause menu's quit button did not quit the game");
+}
+
 void ScriptedPlayer::QuitAndContinue() {
   resumedAtLevel = RunManager::Instance()->level;
   QuitToMenu();
@@ -1480,8 +1495,10 @@ bool ScriptedPlayer::Leave() {
   if (!report.left && Traces()) fmt::print(stderr, "  leaving at lesson {}\n", report.lessons);
   report.left = true;
   if (style.leaveByClosing) {
-    // As the window's close button does: the game is told that it quits, and no further frame runs.
-    Application::Quit();
+    // On half the seeds by the pause menu's button that quits the game; on the others as the window's close button
+    // does, where the game is told that it quits. No further frame runs.
+    if (!style.gamepad && seed % 2 == 1) QuitByPauseMenu();
+    if (!Application::IsQuitRequested()) Application::Quit();
     Application::Run();
   } else {
     QuitToMenu();

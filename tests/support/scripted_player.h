@@ -153,6 +153,13 @@ class ScriptedPlayer {
   void VisitBook();
   void VisitSlots();
   void VisitSlotsByPad();
+  /// Once a run, at its second level and on some seeds, the player looks aside between two moves of a fight. Whether
+  /// it did.
+  bool LookAsideInFight();
+  /// Pauses, opens the book from the pause menu, follows one of its links and comes back to the fight.
+  void VisitBookFromPause();
+  /// Switches the counter to the profile's points and back.
+  void ToggleCounterView();
   /// Clicks the target and waits a while for the click to be done. Whether it was; a log error where it was not.
   bool ClickUntil(Ref<Component> target, const std::function<bool()>& done, std::string_view what);
   void Act();
@@ -180,6 +187,7 @@ class ScriptedPlayer {
   bool PickStop();
   void LookAtMap();
   void QuitToMenu();
+  void QuitByPauseMenu();
   void QuitAndContinue();
   /// Counts a marker or message of a tutorial that has just come up.
   void CountLesson();
@@ -259,6 +267,7 @@ class ScriptedPlayer {
   int mapWaits = 0;
   int mapLooks = 0;
   int leverPulledAtLevel = -1;
+  bool lookedAside = false;
   int movesInTurn = 0;
   /// Tries by pad at the current marker that left it standing.
   int markerTries = 0;

@@ -80,13 +80,13 @@ void ScriptedPlayer::MaybeLookAround() {
 
 bool ScriptedPlayer::ClickUntil(Ref<Component> target, const std::function<bool()>& done, std::string_view what) {
   if (!target) {
-    Log::Error("The title's visit found no {}", what);
+    Log::Error("A visit found no {}", what);
     return false;
   }
   Click(target->GetTransform());
   const float start = Time::UnscaledNow();
   while (!done() && Time::UnscaledNow() - start < kMostSecondsToSettle) Step();
-  if (!done()) Log::Error("The title's visit: {} did nothing", what);
+  if (!done()) Log::Error("A visit: {} did nothing", what);
   return done();
 }
 

@@ -78,7 +78,7 @@ Ref<PauseMainPage> BuildMainPage(ui::Parent parent, Ref<PauseMenu> menu) {
   page->quitToMainMenuButton = MenuButton(panel, Glyph::Home);
   page->resumeButton = MenuButton(panel, Glyph::Back, ui::Look::Primary);
 
-  const auto quit = ui::TextButton(parent, Glyph::Door, "PauseQuitGame", ui::Look::Secondary)
+  const auto quit = ui::TextButton(parent, Glyph::Door, pause_texts::kQuitGame, ui::Look::Secondary)
                         .At(ui::Anchor::Bottom, {0, theme::kGap});
   quit->AddClickHandler({menu, &PauseMenu::QuitGame});
   return page;

@@ -17,7 +17,7 @@ void ScrollingListEntry::Submit(bool) { button->Click(); }
 void ScrollingList::BindEntries() {
   for (const Ref<ScrollingListEntry> entry : entries) {
     entry->Bind();
-    entry->onSelect = {this, &ScrollingList::JumpTo};
+    entry->SetSelectCallback({this, &ScrollingList::JumpTo});
   }
   group = NewSelectionGroup({});
 }
@@ -27,7 +27,7 @@ void ScrollingList::SetItems(const List<Ref<UiPanel>>& panels) {
   group->ResetToFirst();
   SelectionGroup::Items used;
   for (int i = 0; i < panels.Count(); ++i) {
-    entries[i]->targetRect = panels[i]->GetRectTransform();
+    entries[i]->SetTargetRect(panels[i]->GetRectTransform());
     used.Add(entries[i]);
   }
   group->SetItems(used);

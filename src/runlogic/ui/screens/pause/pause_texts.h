@@ -11,6 +11,7 @@ inline constexpr std::string_view kAudioOptions = "PauseAudioOptions";
 inline constexpr std::string_view kCompendium = "PauseCompendium";
 inline constexpr std::string_view kAbandonRun = "PauseAbandonRun";
 inline constexpr std::string_view kQuitToMainMenu = "PauseQuitToMenu";
+inline constexpr std::string_view kQuitGame = "PauseQuitGame";
 inline constexpr std::string_view kBack = "PauseBack";
 
 inline constexpr std::string_view kLanguage = "OptionLanguage";
