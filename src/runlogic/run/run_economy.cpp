@@ -18,6 +18,7 @@ void RunManager::AddCoins(int amount) {
   SetCoins(coins + amount);
   PlayEffect(sounds::kCoin);
   CommandQueue::LogCoins(amount);
+  CommandQueue::LogCoinsGained(amount);
 }
 
 void RunManager::SpendCoins(int amount, bool logTurn) {

@@ -163,9 +163,14 @@ Ref<GearAssignScreen> BuildGearAssignScreen(ui::Parent canvas) {
 
 ui::Widget<DieSummaryCard> BuildDieSummaryCard(ui::Parent parent) {
   constexpr int kPips = 2;
-  const auto card = With<DieSummaryCard>(ui::Card(parent, "Die summary").Gap(0).Pad(12));
-  // The name goes above the pictures, clear of the arrow that comes up into the card's lower part.
-  card->nameText = ui::Text(card, theme::kStrong).OneLine().Centered();
+  constexpr float kCardPad = 12;
+  const auto card = With<DieSummaryCard>(ui::Card(parent, "Die summary").Gap(0).Pad(kCardPad));
+  // The name goes above the pictures, clear of the arrow that comes up into the card's lower part. The kind icon
+  // and the upgrade marks stand in the top corners beside it, so a long name keeps out of both and shrinks instead.
+  constexpr float kCornerInset = 8;
+  constexpr float kNameSideRoom = kCornerInset + kClassIcon - kCardPad;
+  const auto nameRow = ui::Row(card, "Name").Centered().Pad({kNameSideRoom, 0});
+  card->nameText = ui::Text(nameRow, theme::kStrong).OneLine().Centered().Grow();
   const auto pictures = ui::Row(card).Centered().Grow();
   const auto portrait = ui::Icon(pictures, 96);
   card->portrait = portrait;
@@ -175,10 +180,11 @@ ui::Widget<DieSummaryCard> BuildDieSummaryCard(ui::Parent parent) {
   card->gearCategoryIcon = ui::Icon(gear, 28).At(ui::Anchor::BottomRight);
   card->flagMarker = BuildMark(gear, Glyph::Lock, theme::kFadedInk).At(ui::Anchor::Center);
 
-  const auto classIcon = ui::Icon(card, kClassIcon).At(ui::Anchor::TopLeft, {8, 8});
+  const auto classIcon = ui::Icon(card, kClassIcon).At(ui::Anchor::TopLeft, {kCornerInset, kCornerInset});
   card->classIcon = classIcon;
   card->definitionClassMarker = ui::Icon(classIcon, kClassIcon, Glyph::Ban).Colored(theme::kBad).At(ui::Anchor::Center);
-  const auto pips = With<UpgradePipRow>(ui::Column(card, "Upgrades").Gap(0).At(ui::Anchor::TopRight, {8, 8}));
+  const auto pips =
+      With<UpgradePipRow>(ui::Column(card, "Upgrades").Gap(0).At(ui::Anchor::TopRight, {kCornerInset, kCornerInset}));
   card->pips = pips;
   for (int i = 0; i < kPips; ++i) {
     const auto image = ui::Icon(pips, theme::kSmallIcon);

@@ -64,6 +64,7 @@ class Command : public Object {
   void LogConsumableGained(const std::string& id);
   void LogConsumableUsed(const std::string& id);
   void AddGainTotal(int amount) { outcome->gainTotal += amount; }
+  void AddCoinsGained(int amount) { outcome->coinsGained += amount; }
   void AddCoinsSpent(int amount) { outcome->coinsSpent += amount; }
   void AddTurnCoinsSpent(int amount) { outcome->turnCoinsSpent += amount; }
   void AddMetaPointsGained(int amount) { outcome->metaPointsGained += amount; }

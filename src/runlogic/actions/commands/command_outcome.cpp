@@ -76,6 +76,7 @@ void CommandOutcome::Serialize(Archive& archive) {
   archive.Field("TurnsTaken", turnsTaken)
       .Field("TurnsTakenAlt", turnsTakenAlt)
       .Field("GainTotal", gainTotal)
+      .Field("CoinsGained", coinsGained)
       .Field("CoinsSpent", coinsSpent)
       .Field("TurnCoinsSpent", turnCoinsSpent)
       .Field("MetaPointsGained", metaPointsGained)

@@ -85,6 +85,9 @@ class CommandOutcome : public Object {
   int turnsTakenAlt = 0;
   /// Coins gained, and upgrade points gained or spent.
   int gainTotal = 0;
+  /// The coins alone, for the report's coin row: `gainTotal` also counts upgrade points, so a fight that paid a
+  /// point, or an upgrade bought with them, made that row show coins that the wallet never got.
+  int coinsGained = 0;
   int coinsSpent = 0;
   /// The part of `coinsSpent` that turns cost.
   int turnCoinsSpent = 0;

@@ -199,6 +199,10 @@ void CommandQueue::LogCoins(int amount) {
   if (current) current->AddGainTotal(amount);
 }
 
+void CommandQueue::LogCoinsGained(int amount) {
+  if (current) current->AddCoinsGained(amount);
+}
+
 void CommandQueue::LogCoinsSpent(int amount) {
   if (current) current->AddCoinsSpent(amount);
 }

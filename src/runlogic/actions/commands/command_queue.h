@@ -101,6 +101,8 @@ class CommandQueue {
   static void ReportDealChosen(Ref<CharacterDeal> deal);
 
   static void LogCoins(int amount);
+  /// Coins only, beside `LogCoins`, which upgrade points also go through.
+  static void LogCoinsGained(int amount);
   static void LogCoinsSpent(int amount);
   static void LogTurnCoinsSpent(int amount);
   static void LogMetaPointsGained(int amount);

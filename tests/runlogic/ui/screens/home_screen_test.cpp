@@ -1,8 +1,16 @@
+#include <fmt/format.h>
+
 #include "engine/audio/audio_source.h"
+#include "engine/core/enum_names.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_class.h"
+#include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_manager.h"
@@ -85,6 +93,13 @@ class Home : public testing::Test {
     for (Id id : inputs) PressGamepad(*GamepadButtonOf(id));
   }
 
+  /// A reload keeps the rows it has, so the dice are read afresh in the language now chosen.
+  static void ReloadDice() {
+    DieCatalogue::upgrades.Clear();
+    DieCatalogue::LoadUpgrades();
+    DieCatalogue::Load();
+  }
+
   Ref<LineupDieSlot> Slot(int i) const { return hud->homeScreen->dicePanel->slots[i]; }
   int Focused() const { return hud->homeScreen->dicePanel->Selection()->GetCurrentIndex(); }
 
@@ -105,6 +120,37 @@ TEST_F(Home, ShowsTheDiceLocksThePlacesBeyondTheCapacityAndGoesBack) {
   Settle();
   EXPECT_EQ(hud->CurrentScreen(), side);
   EXPECT_FALSE(hud->homeScreen->content->ActiveSelf());
+}
+
+// The kind icon and the upgrade marks stand in a card's top corners, beside the name: however long a die's name
+// reads, in either language, its letters keep clear of both.
+TEST_F(Home, EveryShippedDiesNameStandsClearOfTheCornersOfItsCard) {
+  Begin(1, 4);
+  GoHome();
+  const Ref<DieSummaryCard> card = Slot(0)->card;
+  const auto screenBox = [](Ref<const Component> part) {
+    const Ref<RectTransform> rect = RectTransform::Of(part);
+    return std::pair{rect->LocalToScreen(rect->GetRect().Min()), rect->LocalToScreen(rect->GetRect().Max())};
+  };
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Korean}) {
+    GameManager::Instance()->languageIndex = static_cast<int>(language);
+    ReloadDice();
+    for (const Ref<DieDefinition>& definition : DieCatalogue::definitions.Rows()) {
+      if (definition->isSpecial || definition->dieClass == DieClass::None) continue;
+      card->Show(DiceInventory::Instance()->CreateDie(definition));
+      Canvas::UpdateAll();
+      const Ref<RectTransform> name = RectTransform::Of(card->nameText);
+      const float inkWidth = card->nameText->Lines().lines.front().width;
+      const float middle = name->GetRect().Center().x;
+      const float inkLeft = name->LocalToScreen({middle - inkWidth / 2, 0}).x;
+      const float inkRight = name->LocalToScreen({middle + inkWidth / 2, 0}).x;
+      SCOPED_TRACE(fmt::format("{} in {}", card->nameText->GetText(), EnumName(language)));
+      EXPECT_GE(inkLeft, screenBox(card->classIcon.As<const Component>()).second.x) << "under the kind icon";
+      EXPECT_LE(inkRight, screenBox(card->pips.As<const Component>()).first.x) << "under the upgrade marks";
+    }
+  }
+  GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::English);
+  ReloadDice();
 }
 
 TEST_F(Home, RaisesItsLayerOfMusicWhileItIsOpen) {

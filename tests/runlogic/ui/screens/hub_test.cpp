@@ -666,6 +666,22 @@ TEST_F(Hub, AShortReportStandsAboveTheLineupWithItsButtonAndANothingSpentFades) 
   EXPECT_GT(buttonFoot, kLineupTop * static_cast<float>(Screen::Height())) << "Continue lies over the dice";
 }
 
+TEST_F(Hub, TheReportsCoinRowCountsTheCoinsAloneWhenUpgradePointsComeAndGo) {
+  const auto run = RunManager::Instance();
+  run->AddCoins(16);
+  run->AddUpgradePoints(1);
+  run->SpendUpgradePoints(3);
+  run->SpendCoins(4);
+  run->RequestHub();
+  Await(Steps()->report);
+  RunSeconds(3);
+
+  const Ref<CounterPairPanel> coins = Steps()->report->header->coinPair;
+  EXPECT_EQ(coins->firstCount->text->GetText(), "+16 <icon=coin>")
+      << "the point gained and the three spent are no coins";
+  EXPECT_EQ(coins->secondCount->text->GetText(), "-4 <icon=coin>");
+}
+
 TEST_F(Hub, ThePrizeCardStepsThroughTheDiceOnOffer) {
   const Ref<EncounterRewardAdapter> prize = BuildRewardPreview(ui::Column(hud).Width(300).At(ui::Anchor::Center));
   const Ref<SubjectCarousel> carousel = prize->panel->carousel;

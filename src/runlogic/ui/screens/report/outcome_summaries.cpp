@@ -88,7 +88,7 @@ void CommandReportHeader::Show() {
   }
   Enqueue(coinPair);
   coinPair->SetTitleKey(kCoinsKey);
-  coinPair->SetCounts(outcome->gainTotal, outcome->coinsSpent);
+  coinPair->SetCounts(outcome->coinsGained, outcome->coinsSpent);
   if (outcome->metaPointsGained > 0 || outcome->metaPointsLost > 0) {
     Enqueue(pointPair);
     pointPair->SetTitleKey(kPointsKey);
