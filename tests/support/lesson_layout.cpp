@@ -12,11 +12,18 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/props/run_event_animator.h"
+#include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
+#include "runlogic/ui/framework/widgets/captioned_panel.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
@@ -248,7 +255,76 @@ void CheckMapTitle(List<std::string>& faults) {
   }
 }
 
+/// Where an object of the world shows on the screen, as far round its middle as it must stay in sight.
+std::optional<ScreenBox> AroundOnScreen(Ref<Transform> object) {
+  // In pixels of a screen 1080 high: enough of a die or a stop to tell what it is.
+  constexpr float kReach = 35;
+  constexpr float kLaidOutHeight = 1080;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  const Vec2 place(camera->WorldToScreenPoint(object->Position()));
+  const Vec2 reach(kReach * Screen::Height() / kLaidOutHeight);
+  return ScreenBox{place - reach, place + reach};
+}
+
+/// The guide's name among the speakers.
+constexpr std::string_view kGuide = "Guide";
+
+std::optional<ScreenBox> ScreenBoxOf(Ref<Transform> element) {
+  if (const auto rect = element.As<RectTransform>()) return BoxOf(*rect);
+  return AroundOnScreen(element);
+}
+
 }  // namespace
+
+List<std::string> SpeechLayoutFaults() {
+  List<std::string> faults;
+  if (!DialogueManager::HasInstance()) return faults;
+  const Ref<DialogueManager> dialogue = DialogueManager::Instance();
+  const Ref<CanvasGroup> group = dialogue->left.group;
+  if (!dialogue->IsBusy() || !group || group->GetAlpha() < 1) return faults;
+  // The guide's words only: a visitor's or the narrator's speak of no lesson.
+  const Ref<DialogueDefinition> guide = DialogueTable::FindDialogue(kGuide, true);
+  if (!guide || !dialogue->left.nameLabel || dialogue->left.nameLabel->GetText() != guide->title) return faults;
+  const Ref<Transform> panel = group->GetTransform();
+  List<ScreenBox> speech{BoxOf(*panel.As<RectTransform>())};
+  // The speaker's portrait, where it has slid in beside the speech.
+  Ref<Transform> portrait;
+  const auto placement = panel->GetComponent<MessagePlacement>();
+  const auto speaker = placement && placement->companion
+                           ? placement->companion->GetComponentInChildren<SpeakerPortraitPanel>()
+                           : nullptr;
+  if (speaker && IsSeen(speaker->GetTransform())) {
+    portrait = placement->companion;
+    speech.Add(BoxOf(*speaker->GetTransform().As<RectTransform>()));
+  }
+  const auto own = [&](Ref<Transform> element) { return IsWithin(element, panel) || IsWithin(element, portrait); };
+  const auto hides = [&speech](const std::optional<ScreenBox>& box) {
+    return box &&
+           std::any_of(speech.begin(), speech.end(), [&box](const ScreenBox& part) { return part.Overlaps(*box); });
+  };
+  const auto check = [&](Ref<Transform> element, std::string_view what) {
+    if (element && !own(element) && IsSeen(element) && hides(ScreenBoxOf(element))) {
+      faults.Add(fmt::format("the guide's speech lies over {} {}", what, NameOf(element)));
+    }
+  };
+  if (const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+      marker && IsSeen(marker->GetTransform())) {
+    check(marker->Target(), "what the arrow points at,");
+    check(AwaitedOf(*marker), "what the lesson waits for,");
+  }
+  for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>())
+    check(button->GetTransform(), "the button");
+  // The dice that wait to be thrown, which the guide's lines speak of; those on the board lie still while it speaks.
+  for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
+    if (die->die && !die->die->cell) check(die->GetTransform(), "the die");
+  }
+  for (const Ref<RunMapNode>& stop : FindObjectsOfType<RunMapNode>()) check(stop->GetTransform(), "the stop");
+  for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
+    check(message->GetTransform(), "the message");
+  }
+  return faults;
+}
 
 List<std::string> LessonLayoutFaults() {
   List<std::string> faults;

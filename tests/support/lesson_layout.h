@@ -10,4 +10,9 @@ namespace pebblor {
 /// element it marks or lies on words, or a message over what the arrow marks. Empty when the lesson reads well.
 List<std::string> LessonLayoutFaults();
 
+/// What the guide's speech, with the speaker's portrait beside it, would hide while it is on show: what the lesson
+/// points at or waits for, a button, a die waiting to be thrown, a stop of the map or a tutorial's message. Empty
+/// when it hides nothing.
+List<std::string> SpeechLayoutFaults();
+
 }  // namespace pebblor

@@ -1,6 +1,7 @@
 #include "support/scripted_player.h"
 #include "support/lesson_layout.h"
 
+#include "engine/ui/typewriter.h"
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/world_marker.h"
@@ -565,6 +566,7 @@ void ScriptedPlayer::Act() {
     LookAtLesson(/*acting=*/true);
     DismissMessage(message);
   } else if (DialogueManager::HasInstance() && DialogueManager::Instance()->IsBusy()) {
+    LookAtSpeech();
     if (style.gamepad) {
       PressAction(static_cast<int>(InputActionId::Submit));
     } else {
@@ -1614,6 +1616,18 @@ void ScriptedPlayer::LookAtLesson(bool acting) {
     Log::Error("Lesson {} at {}: {}", report.lessons, Where(), fault);
   if (!window) return;
   const std::string name = fmt::format("{:03}-lesson-{:02}-{}.png", ++shots, report.lessons, FileNameOf(Where()));
+  window->SaveScreenshot(Files::Combine(style.shotsFolder, name));
+}
+
+void ScriptedPlayer::LookAtSpeech() {
+  const Ref<Typewriter> words = DialogueManager::Instance()->left.typewriter;
+  const std::string page = words ? words->GetLabel()->GetText() : std::string();
+  // Each page once, as it is read; the speech on the other side speaks for a visitor and stays where it is.
+  if (page.empty() || page == lastSpeech) return;
+  lastSpeech = page;
+  for (const std::string& fault : SpeechLayoutFaults()) Log::Error("Speech \"{}\" at {}: {}", page, Where(), fault);
+  if (!window) return;
+  const std::string name = fmt::format("{:03}-speech-{}.png", ++shots, FileNameOf(Where()));
   window->SaveScreenshot(Files::Combine(style.shotsFolder, name));
 }
 

@@ -191,6 +191,8 @@ class ScriptedPlayer {
   void QuitAndContinue();
   /// Counts a marker or message of a tutorial that has just come up.
   void CountLesson();
+  /// Checks and pictures a page of the guide's speech, once, as the player reads it.
+  void LookAtSpeech();
   /// Checks the layout of the lesson on show once it has settled, and takes its picture.
   void LookAtLesson(bool acting);
   /// Leaves the game at the lesson it was to leave at: true once it is gone, or on its way to the title menu.
@@ -247,6 +249,7 @@ class ScriptedPlayer {
   Ref<RunManager> watchedRun;
   /// The marker or message that was counted last, while it is still there.
   Ref<Component> lastLesson;
+  std::string lastSpeech;
   /// The frame at which the last lesson came up, and whether its layout has been looked at once it settled.
   int lessonShownAt = 0;
   bool lessonLookedAt = true;

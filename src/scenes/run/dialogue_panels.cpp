@@ -1,7 +1,10 @@
 #include "scenes/run/dialogue_panels.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/ui/framework/message_placement.h"
 #include "scenes/audio/audio_setup.h"
 #include "scenes/widgets/widgets.h"
 
@@ -10,6 +13,10 @@ namespace {
 
 constexpr Vec2 kPanelSize{900, 230};
 constexpr Vec2 kPanelInset{200, theme::kMargin};
+/// Below the HUD's bar of counters and buttons.
+constexpr float kBelowTheBar = 120;
+/// Between the speech and the speaker's portrait beside it.
+constexpr float kPortraitGap = 10;
 
 SpeechPanel BuildSpeechPanel(ui::Parent parent, ui::Anchor corner) {
   const auto panel =
@@ -22,13 +29,64 @@ SpeechPanel BuildSpeechPanel(ui::Parent parent, ui::Anchor corner) {
   return speech;
 }
 
+/// The places of the speech: the usual one at the lower left, then over the sky right of the board, at the top,
+/// at the lower right and at the left; and where the speaker's portrait stands at each: above the speech at the
+/// left of the screen, and on its left elsewhere.
+struct SpeechPlaces {
+  List<MessagePlacement::Place> speech;
+  List<MessagePlacement::Place> portrait;
+};
+
+SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
+  using Place = MessagePlacement::Place;
+  const float leftOfTheLeftSpeech = kPanelInset.x - portraitWidth - kPortraitGap;
+  const float leftOfTheRightSpeech = theme::kMargin + kPanelSize.x + kPortraitGap;
+  constexpr float kSkyRightOfTheBoard = -40;
+  constexpr float kBesideTheBoard = -40;
+  // At the top the speech stands a little left of the middle, clear of the way up at the top's middle.
+  constexpr float kAtTheTop = 20;
+  constexpr float kTopSpeechMiddle = -70;
+  const float leftOfTheTopSpeech = kTopSpeechMiddle - (kPanelSize.x + portraitWidth) / 2 - kPortraitGap;
+  return {
+      .speech = {Place{{0, 0}, kPanelInset}, Place{{1, 0.5f}, {theme::kMargin, kSkyRightOfTheBoard}},
+                 Place{{1, 1}, {theme::kMargin, kBelowTheBar}}, Place{{0, 1}, {kPanelInset.x, kBelowTheBar}},
+                 Place{{0.5f, 1}, {kTopSpeechMiddle, kAtTheTop}}, Place{{1, 0}, Vec2(theme::kMargin)},
+                 Place{{0, 0.5f}, {kPanelInset.x, kBesideTheBoard}}},
+      .portrait = {Place{{0, 0}, usualPortrait}, Place{{1, 0.5f}, {leftOfTheRightSpeech, kSkyRightOfTheBoard}},
+                   Place{{1, 1}, {leftOfTheRightSpeech, kBelowTheBar}},
+                   Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}},
+                   Place{{0.5f, 1}, {leftOfTheTopSpeech + portraitWidth / 2, kAtTheTop}},
+                   Place{{1, 0}, {leftOfTheRightSpeech, theme::kMargin}},
+                   Place{{0, 0.5f}, {usualPortrait.x, kBesideTheBoard + usualPortrait.y - kPanelInset.y}}},
+  };
+}
+
+/// The left panel carries the guide's and the dice's words, which often speak of what lies at the lower left: the
+/// lineup, the cards' buttons. Each page looks for the place that hides least of the screen.
+void PlaceSpeechAsItComes(Ref<DialogueManager> dialogue) {
+  const auto placement = dialogue->left.group->GetGameObject()->AddComponent<MessagePlacement>();
+  placement->places = PlacesOfSpeech(0, {}).speech;
+  placement->keepsLooking = true;
+  dialogue->pageStarted.Add({placement, [placement](Ref<SpeechRequest>) { placement->PlaceAgain(); }});
+}
+
 }  // namespace
+
+void SeatPortraitBySpeech(Ref<DialogueManager> dialogue, Ref<RectTransform> portrait, Vec2 usualInset) {
+  const auto placement = dialogue->left.group->GetComponent<MessagePlacement>();
+  if (!placement) return;
+  const SpeechPlaces places = PlacesOfSpeech(portrait->GetRect().width, usualInset);
+  placement->places = places.speech;
+  placement->companion = portrait;
+  placement->companionPlaces = places.portrait;
+}
 
 Ref<DialogueManager> BuildDialogue(Ref<Transform> parent) {
   const auto canvas = Canvas::CreateOnScreen("Dialogue", parent, theme::kDialogueOrder);
   const auto dialogue = canvas->GetGameObject()->AddComponent<DialogueManager>();
   dialogue->left = BuildSpeechPanel(canvas, ui::Anchor::BottomLeft);
   dialogue->right = BuildSpeechPanel(canvas, ui::Anchor::BottomRight);
+  PlaceSpeechAsItComes(dialogue);
   dialogue->voiceSource = AddVoiceSource(canvas->GetGameObject());
   return dialogue;
 }

@@ -211,10 +211,13 @@ Ref<InspectionPanel> BuildInspectionPanel(ui::Parent body) {
   return panel;
 }
 
-/// The portrait slides in above the left speech panel.
-void BuildSpeakerPortrait(ui::Parent layer, Ref<RunEventAnimator> bar) {
+/// The portrait slides in above the left speech panel, or beside it where the speech has moved.
+void BuildSpeakerPortrait(ui::Parent layer, Ref<RunEventAnimator> bar, Ref<DialogueManager> dialogue) {
   constexpr Vec2 kAway{-400, 0};
-  const auto place = ui::Empty(layer, "Speaker").Size(180, 220).At(ui::Anchor::BottomLeft, {60, 290}).ClickThrough();
+  constexpr Vec2 kAboveTheSpeech{60, 290};
+  const auto place =
+      ui::Empty(layer, "Speaker").Size(180, 220).At(ui::Anchor::BottomLeft, kAboveTheSpeech).ClickThrough();
+  SeatPortraitBySpeech(dialogue, place.Frame(), kAboveTheSpeech);
   const auto body = ui::Empty(place).Size(180, 220).At(ui::Anchor::Center);
   const auto portrait = ui::Empty(body, "Portrait").Fill();
   bar->speakerPanel = portrait.Add<SpeakerPortraitPanel>();
@@ -235,7 +238,7 @@ void BuildSpeakerPortrait(ui::Parent layer, Ref<RunEventAnimator> bar) {
   bar->animator->AddTransition("There", "Away", When::Bool(RunEventAnimator::kSpeakerSideFlag, false));
 }
 
-Ref<RunEventAnimator> BuildBar(ui::Parent canvas) {
+Ref<RunEventAnimator> BuildBar(ui::Parent canvas, Ref<DialogueManager> dialogue) {
   const auto layer = ui::Layer(canvas, "Bar");
   const auto bar = layer.Add<RunEventAnimator>();
   const auto counters = ui::Row(layer, "Counters").At(ui::Anchor::TopLeft, {24, 28});
@@ -254,7 +257,7 @@ Ref<RunEventAnimator> BuildBar(ui::Parent canvas) {
   const auto buttons = ui::Row(layer, "Buttons").At(ui::Anchor::TopRight, {theme::kMargin, 28});
   bar->rightButton = ui::IconButton(buttons, Glyph::Book);
   bar->leftButton = ui::IconButton(buttons, Glyph::Pause);
-  BuildSpeakerPortrait(layer, bar);
+  BuildSpeakerPortrait(layer, bar, dialogue);
   return bar;
 }
 
@@ -314,7 +317,7 @@ void BuildDeveloperTools(ui::Parent canvas, Ref<HudNavigator> hud) {
 Ref<HudNavigator> BuildRunScene() {
   const Ref<RunManager> run = BuildRunManagers();
   BuildRunSounds();
-  BuildDialogue();
+  const Ref<DialogueManager> dialogue = BuildDialogue();
 
   const auto canvas = Canvas::CreateOnScreen("HUD", nullptr, theme::kHudOrder);
   const auto hud = canvas->GetGameObject()->AddComponent<HudNavigator>();
@@ -322,7 +325,7 @@ Ref<HudNavigator> BuildRunScene() {
   hud->sidePanel = BuildSideFigure(hud->cameraRig->camera);
   hud->frameRelay = BuildFrame(canvas);
   BuildScreens(canvas, hud);
-  hud->runEventAnimator = BuildBar(canvas);
+  hud->runEventAnimator = BuildBar(canvas, dialogue);
   hud->navArrows = BuildNavArrows(canvas);
   hud->infoOverlay = BuildDieInfoOverlay(canvas);
   hud->codexLauncher = BuildCodex(canvas);

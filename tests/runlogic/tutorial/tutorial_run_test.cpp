@@ -2,6 +2,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text_label.h"
+#include "engine/ui/typewriter.h"
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
@@ -72,6 +73,7 @@ class TutorialRun : public RunScene {
   static bool ObeyTheTutorial() {
     const auto game = GameManager::Instance();
     if (DialogueManager::Instance()->IsBusy()) {
+      ExpectTheSpeechToHideNothing();
       PressKey(Key::Space);
       return true;
     }
@@ -119,6 +121,19 @@ class TutorialRun : public RunScene {
       return true;
     }
     return false;
+  }
+
+  /// Once for each page of speech, as the player reads it on (the screen under it has settled by then): it hides
+  /// nothing that the screen shows to be used.
+  static void ExpectTheSpeechToHideNothing() {
+    static std::string seen;
+    static std::string read;
+    const Ref<Typewriter> words = DialogueManager::Instance()->left.typewriter;
+    const std::string page = words ? words->GetLabel()->GetText() : std::string();
+    if (page.empty() || page == read) return;
+    if (std::exchange(seen, page) != page) return;
+    read = page;
+    for (const std::string& fault : SpeechLayoutFaults()) ADD_FAILURE() << "\"" << page << "\": " << fault;
   }
 
   /// Once for each marker: its arrow stands by what it points at, nothing lies over that, and a marked cell is free.

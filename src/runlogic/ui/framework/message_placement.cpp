@@ -1,7 +1,9 @@
 #include "runlogic/ui/framework/message_placement.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -10,6 +12,9 @@
 #include "engine/ui/text_label.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/presentation/challenges/entry_event_view.h"
+#include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
 #include "runlogic/ui/framework/world_marker.h"
 
@@ -24,6 +29,9 @@ constexpr float kWordsWeight = 1;
 /// The half size, on the screen, of what a die or another object of the world takes up.
 constexpr float kWorldHalfSize = 70;
 constexpr float kLeastAlpha = 0.05f;
+constexpr float kLookAgainSeconds = 0.25f;
+/// A standing message moves only to a place that hides less than this share of what it hides where it is.
+constexpr float kWorthMoving = 0.5f;
 
 struct ScreenBox {
   Vec2 low;
@@ -46,7 +54,10 @@ ScreenBox BoxOf(const RectTransform& element) {
 ScreenBox AroundWorldPoint(Vec3 position) {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return {};
-  const Vec2 point = Vec2(camera->WorldToScreenPoint(position));
+  const Vec3 place = camera->WorldToScreenPoint(position);
+  // Behind the camera nothing shows.
+  if (place.z <= 0) return {};
+  const Vec2 point(place);
   return {point - Vec2(kWorldHalfSize), point + Vec2(kWorldHalfSize)};
 }
 
@@ -59,69 +70,127 @@ bool IsSeen(Ref<Transform> element) {
   return true;
 }
 
+/// What the lesson waits for the player to use, where the arrow follows something else.
+Ref<Transform> AwaitedOf(const WorldMarker& marker) {
+  const Ref<Object> expected = marker.expectedElement ? marker.expectedElement : marker.expectedObject;
+  if (const auto object = expected.As<GameObject>()) return object->GetTransform();
+  if (const auto component = expected.As<Component>()) return component->GetTransform();
+  return nullptr;
+}
+
 }  // namespace
 
 void MessagePlacement::OnEnable() { placed = false; }
 
 void MessagePlacement::LateUpdate() {
   const Ref<WorldMarker> marker = GameManager::HasInstance() ? GameManager::Instance()->tutorialTarget : nullptr;
-  if (placed && marker == placedFor) return;
-  placedFor = marker;
-  placed = true;
-  PlaceBest();
+  if (!placed || marker != placedFor) {
+    placedFor = marker;
+    placed = true;
+    sinceLook = 0;
+    PlaceBest();
+    return;
+  }
+  // What lies under a message changes while it stands, as another screen slides in or a sheet opens, so it looks
+  // again now and then, and at once on a new screen; it moves only where it hides much less, so as not to wander
+  // while it is read.
+  if (!keepsLooking) return;
+  sinceLook += Time::UnscaledDeltaTime();
+  if (const Ref<UiScreen> screen = ScreenUnder(); screen != placedOn) {
+    placedOn = screen;
+    sinceLook = kLookAgainSeconds;
+  }
+  if (sinceLook < kLookAgainSeconds || !IsSeen(GetTransform())) return;
+  sinceLook = 0;
+  const int here = at;
+  const float stay = CostHere();
+  const int best = PlaceBest();
+  if (best != here && bestCost >= stay * kWorthMoving) MoveTo(here);
 }
 
-void MessagePlacement::PlaceBest() {
-  if (places.IsEmpty()) return;
-  const Place* best = &places.First();
+Ref<UiScreen> MessagePlacement::ScreenUnder() {
+  if (!navigator && !std::exchange(navigatorSought, true)) navigator = FindObjectOfType<HudNavigator>();
+  return navigator ? navigator->CurrentScreen() : nullptr;
+}
+
+int MessagePlacement::PlaceBest() {
+  if (places.IsEmpty()) return 0;
+  int best = 0;
   float lowest = 0;
-  for (const Place& place : places) {
-    MoveTo(place);
+  for (int index = 0; index < places.Count(); ++index) {
+    MoveTo(index);
     const float cost = CostHere();
     // Ties keep the earlier place, so that a message stays where it usually stands.
-    if (&place == &places.First() || cost < lowest) {
+    if (index == 0 || cost < lowest) {
       lowest = cost;
-      best = &place;
+      best = index;
     }
   }
-  MoveTo(*best);
+  MoveTo(best);
+  bestCost = lowest;
+  return best;
 }
 
-void MessagePlacement::MoveTo(const Place& place) {
-  const Ref<RectTransform> frame = GetTransform().As<RectTransform>();
-  frame->SetAnchors(place.anchor);
-  frame->SetPivot(place.anchor);
-  frame->SetAnchoredPosition(place.inset * Vec2(place.anchor.x == 1 ? -1 : 1, place.anchor.y == 1 ? -1 : 1));
+void MessagePlacement::MoveTo(int index) {
+  const auto move = [](Ref<RectTransform> frame, const Place& place) {
+    frame->SetAnchors(place.anchor);
+    frame->SetPivot(place.anchor);
+    frame->SetAnchoredPosition(place.inset * Vec2(place.anchor.x == 1 ? -1 : 1, place.anchor.y == 1 ? -1 : 1));
+  };
+  at = index;
+  move(GetTransform().As<RectTransform>(), places[index]);
+  if (companion && index < companionPlaces.Count()) move(companion, companionPlaces[index]);
+}
+
+bool MessagePlacement::IsOwn(Ref<Transform> element) const {
+  const Ref<Transform> own = GetTransform();
+  if (element == own || element->IsChildOf(own)) return true;
+  return companion && (element == Ref<Transform>(companion) || element->IsChildOf(companion));
 }
 
 float MessagePlacement::CostHere() const {
-  const Ref<Transform> own = GetTransform();
-  const ScreenBox here = BoxOf(*own.As<RectTransform>());
+  List<ScreenBox> covering{BoxOf(*GetTransform().As<RectTransform>())};
+  if (companion && IsSeen(companion)) covering.Add(BoxOf(*companion));
+  const auto covered = [&covering](const ScreenBox& box) {
+    float area = 0;
+    for (const ScreenBox& here : covering) area += here.Overlap(box);
+    return area;
+  };
   float cost = 0;
-  const auto outside = [&own](Ref<Transform> element) { return element != own && !element->IsChildOf(own); };
   if (placedFor) {
-    const Ref<Transform> target = placedFor->Target();
-    const auto element = target ? target.As<RectTransform>() : nullptr;
-    if (element) {
-      cost += kTargetWeight * here.Overlap(BoxOf(*element));
-    } else if (target) {
-      cost += kTargetWeight * here.Overlap(AroundWorldPoint(target->Position()));
+    for (const Ref<Transform>& wanted : {placedFor->Target(), AwaitedOf(*placedFor)}) {
+      const auto element = wanted ? wanted.As<RectTransform>() : nullptr;
+      if (element) {
+        cost += kTargetWeight * covered(BoxOf(*element));
+      } else if (wanted) {
+        cost += kTargetWeight * covered(AroundWorldPoint(wanted->Position()));
+      }
     }
   }
   for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
-    cost += kDieWeight * here.Overlap(AroundWorldPoint(die->GetTransform()->Position()));
+    cost += kDieWeight * covered(AroundWorldPoint(die->GetTransform()->Position()));
+  }
+  // The map's stops are small and are what its lessons speak of.
+  for (const Ref<RunMapNode>& stop : FindObjectsOfType<RunMapNode>()) {
+    if (IsSeen(stop->GetTransform())) cost += kDieWeight * covered(AroundWorldPoint(stop->GetTransform()->Position()));
+  }
+  // A fight's cards are what most of its lessons speak of.
+  for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) {
+    const Ref<Transform> place = card->GetTransform();
+    const auto element = place.As<RectTransform>();
+    if (element && IsSeen(place)) cost += kButtonWeight * covered(BoxOf(*element));
   }
   // Buttons, whether pressed or held.
   for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>()) {
     const Ref<Transform> place = button->GetTransform();
     const auto element = place.As<RectTransform>();
-    if (element && outside(place) && IsSeen(place)) cost += kButtonWeight * here.Overlap(BoxOf(*element));
+    if (element && !IsOwn(place) && IsSeen(place)) cost += kButtonWeight * covered(BoxOf(*element));
   }
   for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
     const Ref<Transform> place = label->GetTransform();
     const auto element = place.As<RectTransform>();
-    if (element && !label->GetText().empty() && outside(place) && IsSeen(place)) {
-      cost += kWordsWeight * here.Overlap(BoxOf(*element));
+    if (element && !label->GetText().empty() && !IsOwn(place) && IsSeen(place)) {
+      cost += kWordsWeight * covered(BoxOf(*element));
     }
   }
   return cost;

@@ -6,11 +6,14 @@
 
 namespace pebblor {
 
+class HudNavigator;
+class RectTransform;
+class UiScreen;
 class WorldMarker;
 
-/// Moves a tutorial message, as it comes up and whenever the tutorial's arrow moves on, to the one of its places
-/// that covers least of what the player needs to see: the element the arrow points at first, then the dice, the
-/// buttons and the words of the screen.
+/// Moves a tutorial message or the guide's speech, as it comes up and whenever the tutorial's arrow moves on, to the
+/// one of its places that covers least of what the player needs to see: the element the arrow points at and the one
+/// the lesson waits for first, then the dice and the map's stops, the buttons and the words of the screen.
 class MessagePlacement final : public Component {
  public:
   /// A place: a point of the screen's edge or middle, and the inset from it, as the widgets place things.
@@ -21,17 +24,37 @@ class MessagePlacement final : public Component {
 
   void OnEnable() override;
   void LateUpdate() override;
+  /// Looks for the best place again at the next frame's end, as a new page of speech comes up.
+  void PlaceAgain() { placed = false; }
 
   /// The first is where the message stands when nothing else decides.
   List<Place> places;
+  /// Whether it looks for a better place while it stands, as speech that goes on over several screens does; a
+  /// message that the player is to click stays where it came up until the arrow moves on.
+  bool keepsLooking = false;
+  /// What goes along with the message and counts as part of it, such as the speaker's portrait beside the speech:
+  /// at each of the message's places it stands at the place of the same number here.
+  Ref<RectTransform> companion;
+  List<Place> companionPlaces;
 
  private:
-  void PlaceBest();
-  void MoveTo(const Place& place);
+  /// Moves to the place that hides least, and gives its number.
+  int PlaceBest();
+  void MoveTo(int index);
   float CostHere() const;
+  bool IsOwn(Ref<Transform> element) const;
+  /// The HUD's screen on show, where there is a HUD.
+  Ref<UiScreen> ScreenUnder();
 
   Ref<WorldMarker> placedFor;
   bool placed = false;
+  /// The place it stands at, and what the best place hid when it was last looked for.
+  int at = 0;
+  float bestCost = 0;
+  float sinceLook = 0;
+  Ref<UiScreen> placedOn;
+  Ref<HudNavigator> navigator;
+  bool navigatorSought = false;
 };
 
 }  // namespace pebblor
