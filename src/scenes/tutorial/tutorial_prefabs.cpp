@@ -36,13 +36,14 @@ constexpr std::string_view kClickKey = "TutorialClickToGoOn";
 constexpr std::string_view kGuideSpeaker = "Guide";
 
 /// Lets a message stand, first, at its usual place and otherwise wherever it covers least of what it speaks of:
-/// below the cards, beside the board, at the lower left or in the middle.
+/// below the cards, beside the board, at the lower left, at the foot of the screen below a shop's shelves or in the
+/// middle.
 void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   using Place = MessagePlacement::Place;
   const auto placement = card.Add<MessagePlacement>();
   placement->places = {Place{{0.5f, 0}, usual},     Place{{0.5f, 1}, {0, 300}}, Place{{1, 0.5f}, {24, 60}},
                        Place{{0, 0.5f}, {24, -40}}, Place{{0, 0}, {24, 24}},    Place{{1, 0}, {24, 200}},
-                       Place{{0.5f, 0.5f}, {0, 0}}};
+                       Place{{0.5f, 0}, {0, 24}},   Place{{0.5f, 0.5f}, {0, 0}}};
 }
 
 Ref<PromptedTextBox> BuildTextBox(ui::Parent parent) {

@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/actor/die_actor.h"
@@ -115,6 +116,8 @@ Ref<UiScreen> MessagePlacement::ScreenUnder() {
 
 int MessagePlacement::PlaceBest() {
   if (places.IsEmpty()) return 0;
+  // A message that has just come up has not been measured yet, and would hide nothing anywhere.
+  Layout::Rebuild(GetTransform().As<RectTransform>());
   int best = 0;
   float lowest = 0;
   for (int index = 0; index < places.Count(); ++index) {
