@@ -214,7 +214,8 @@ Ref<InspectionPanel> BuildInspectionPanel(ui::Parent body) {
 /// The portrait slides in above the left speech panel, or beside it where the speech has moved.
 void BuildSpeakerPortrait(ui::Parent layer, Ref<RunEventAnimator> bar, Ref<DialogueManager> dialogue) {
   constexpr Vec2 kAway{-400, 0};
-  constexpr Vec2 kAboveTheSpeech{60, 290};
+  // Low enough to stay clear of the way left at the middle of the screen's edge.
+  constexpr Vec2 kAboveTheSpeech{60, 266};
   const auto place =
       ui::Empty(layer, "Speaker").Size(180, 220).At(ui::Anchor::BottomLeft, kAboveTheSpeech).ClickThrough();
   SeatPortraitBySpeech(dialogue, place.Frame(), kAboveTheSpeech);
