@@ -36,6 +36,7 @@
 #include "runlogic/ui/screens/scene_adapters/scene_panel_adapters.h"
 #include "runlogic/ui/screens/scene_adapters/step_checklist_adapter.h"
 #include "runlogic/ui/screens/scene_panels/health_display.h"
+#include "runlogic/ui/screens/scene_panels/keyed_list_panel.h"
 #include "runlogic/ui/screens/scene_panels/meter_panel.h"
 #include "runlogic/ui/screens/scene_panels/step_checklist_panel.h"
 #include "support/engine_test.h"
@@ -508,6 +509,36 @@ TEST_F(ScenePanels, ACountdownHurriesNearItsEndAndCallsBackOnceUnlessStopped) {
   stopped->StopAndDestroy();
   RunSeconds(3);
   EXPECT_EQ(expiries, 1) << "a countdown that is taken away neither ticks on nor calls back";
+}
+
+/// The pointer over a lever shows in the legend what its pull would do; the legend's introduction comes back once the
+/// pointer leaves.
+TEST_F(PlaceScene, ThePointerOverALeverPreviewsItsPull) {
+  const auto scene = SceneControllerB::Instance();
+  scene->SetPathTrack(BuildTrack(AssetKind::SceneB));
+  const auto saved = New<RecordSet>();
+  saved->record->entries.Set(scene_keys::kForwardSpinsKey, 0);
+  saved->record->entries.Set(scene_keys::kBackwardSpinsKey, 0);
+  scene->Setup(saved);
+  ASSERT_TRUE(scene->wheel);
+  // The track lies over the scene until a stop is chosen, and the fight's screen is hidden until an encounter starts.
+  track->GetGameObject()->SetActive(false);
+  for (Ref<Transform> above = scene->wheel->GetTransform(); above; above = above->Parent()) {
+    above->GetGameObject()->SetActive(true);
+  }
+  RunFrames(2);
+  const Ref<KeyedListPanel> legend = scene->keyedList->panel;
+  for (const bool forward : {true, false}) {
+    SCOPED_TRACE(forward ? "forward lever" : "backward lever");
+    const Ref<CycleWheelLever> lever = forward ? scene->wheel->forwardLever : scene->wheel->backwardLever;
+    ASSERT_TRUE(IsReachable(lever));
+    Hover(lever);
+    EXPECT_FALSE(legend->introObject->ActiveSelf());
+    EXPECT_EQ(legend->successObject->ActiveSelf(), forward);
+    EXPECT_EQ(legend->failureObject->ActiveSelf(), !forward);
+    MoveMouse({1, 1});
+    EXPECT_TRUE(legend->introObject->ActiveSelf());
+  }
 }
 
 }  // namespace

@@ -22,7 +22,11 @@ class Transform;
 using LeverHighlightHandler = Callback<void(bool isForward, bool highlighted)>;
 
 /// One of the wheel's two levers.
-class CycleWheelLever : public CachedBehaviour, public ISelectableItem, public IPointerClickHandler {
+class CycleWheelLever : public CachedBehaviour,
+                        public ISelectableItem,
+                        public IPointerClickHandler,
+                        public IPointerEnterHandler,
+                        public IPointerExitHandler {
  public:
   static constexpr std::string_view kLeverPullTrigger = "Pull";
 
@@ -35,6 +39,9 @@ class CycleWheelLever : public CachedBehaviour, public ISelectableItem, public I
   void SetSelected(bool selected) override;
   void HighlightOn() { onHighlight(isForward, true); }
   void HighlightOff() { onHighlight(isForward, false); }
+  /// The pointer over a lever previews its pull, as the focus on it does; only the focus shows the lever's own mark.
+  void OnPointerEnter(PointerEvent&) override { HighlightOn(); }
+  void OnPointerExit(PointerEvent&) override { HighlightOff(); }
   void PlayPullAnimation();
 
   Ref<Animator> animator;
