@@ -111,6 +111,15 @@ void ScriptedPlayer::VisitOptions() {
   PressKey(Key::Escape);
   Wait(kSettleSeconds);
   if (pause->CurrentScreen() != pause->mainPage) Log::Error("The back key did not lead from the audio options home");
+  // Another language is taken at the next start, which the row says; stepping back takes the notice away.
+  const Ref<GameOptionsScreen> game = pause->gameOptionsPage;
+  if (!ClickUntil(ButtonLabelled("PauseGameOptions"), showing(game), "game options button")) return;
+  const auto notice = [row = game->languageRow] { return row->noticeLabel->GetGameObject()->ActiveSelf(); };
+  ClickUntil(game->languageRow->rightButton, notice, "the language's right arrow");
+  ClickUntil(game->languageRow->leftButton, [&] { return !notice(); }, "the language's left arrow");
+  if (DisplaySettings::Instance()->settings->languageIndex != GameManager::Instance()->languageIndex)
+    Log::Error("Stepping the language there and back left another language chosen");
+  if (!ClickUntil(game->backButton->button, showing(pause->mainPage), "game options' back button")) return;
   ClickUntil(
       ButtonLabelled("PauseBack"), [pause] { return !pause->root->ActiveSelf() && MenuIsBack(); },
       "options' back button");
