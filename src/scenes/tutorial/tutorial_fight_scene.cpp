@@ -16,6 +16,7 @@
 #include "runlogic/tutorial/encounter_tutorial.h"
 #include "runlogic/tutorial/placement_navigator.h"
 #include "runlogic/tutorial/tutorial_keys.h"
+#include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/screens/board/die_placement_screen.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "scenes/art/glyphs.h"
@@ -131,6 +132,8 @@ void BuildTutorialFightScene() {
   navigator->infoOverlay = BuildPagedDieInfoOverlay(canvas, TraitText::Typed);
   screen->infoOverlay = navigator->infoOverlay;
   const Ref<EncounterTutorial> tutorial = BuildTutorial(canvas, navigator, screen, firstBoard);
+  // The lessons' messages go over the lights down the right side, where a message may stand.
+  tutorial->overlay->GetTransform()->SetAsLastSibling();
   // The held die's card opens over the lights down the right side, which would hide its words and buttons.
   navigator->infoOverlay->GetTransform()->SetAsLastSibling();
   // The fight's interface goes before the card that ends the tutorial.

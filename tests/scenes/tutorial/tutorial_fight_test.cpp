@@ -280,6 +280,14 @@ class TutorialFightScene : public testing::Test {
   Ref<DiePlacementScreen> screen;
 };
 
+TEST_F(TutorialFightScene, ItsMessagesLieOverTheLightsDownTheSide) {
+  // What is drawn later lies on top; a message may stand where the lights are.
+  const Ref<Transform> messages = tutorial->overlay->GetTransform();
+  const Ref<Transform> lights = tutorial->introObjectA->GetTransform()->Parent();
+  ASSERT_EQ(messages->Parent(), lights->Parent());
+  EXPECT_GT(messages->SiblingIndex(), lights->SiblingIndex());
+}
+
 TEST_F(TutorialFightScene, StartsItsOwnScriptAndTeachesTheFirstDieOnTheFirstBoard) {
   const auto encounter = EncounterController::Instance();
   ASSERT_TRUE(RunUntil([&] { return encounter->currentDefinition; }, 10)) << "Mode 0 leaves the script to the scene";
