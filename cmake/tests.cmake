@@ -70,6 +70,8 @@ add_test(NAME autoplay.title_visits COMMAND pebblor-autoplay --seeds 2-3)
 # In its second level's first fight the fourth seed pauses, opens the book from the pause menu, follows a link in it
 # and comes back through the pause menu; the fifth switches the counter to the profile's points and back.
 add_test(NAME autoplay.run_visits COMMAND pebblor-autoplay --seeds 4-5)
+# By pad the fourth seed goes into the book and straight back, and the fifth switches the counter.
+add_test(NAME autoplay.run_visits_by_pad COMMAND pebblor-autoplay --seeds 4-5 --gamepad)
 # By pad the third seed visits the save slots, touches the delete of the slot in use too briefly to delete it, and
 # loads it again.
 add_test(NAME autoplay.title_slots_by_pad COMMAND pebblor-autoplay --seeds 3-3 --gamepad)

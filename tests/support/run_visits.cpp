@@ -56,10 +56,7 @@ bool ScriptedPlayer::LookAsideInFight() {
   if (lookedAside || !InOrdinaryRun(run) || run->level < kAsideLevel) return false;
   lookedAside = true;
   switch (static_cast<Aside>(seed % kAsideOdds)) {
-    case Aside::Book:
-      if (style.gamepad) return false;
-      VisitBookFromPause();
-      return true;
+    case Aside::Book: style.gamepad ? VisitBookFromPauseByPad() : VisitBookFromPause(); return true;
     case Aside::Counter: ToggleCounterView(); return true;
   }
   return false;
@@ -108,6 +105,37 @@ void ScriptedPlayer::VisitBookFromPause() {
   ClickUntil(
       pause->mainPage->resumeButton->button, [pause] { return !pause->root->ActiveSelf() && Time::Scale() == 1; },
       "pause menu's back button");
+}
+
+void ScriptedPlayer::VisitBookFromPauseByPad() {
+  const auto pause = FindObjectOfType<PauseMenu>();
+  const Ref<CompendiumMenu> book = pause->compendium;
+  PressAction(static_cast<int>(InputActionId::Pause));
+  Wait(kSettleSeconds);
+  if (!PauseShows(pause, pause->mainPage) || Time::Scale() != 0) {
+    Log::Error("The pad's pause button did not pause the fight on the pause menu's first page");
+    return;
+  }
+  if (!SteerFocusTo(pause->mainPage->compendiumButton->GetTransform())) {
+    Log::Error("The pad's focus did not reach the pause menu's book button");
+    return;
+  }
+  PressAction(static_cast<int>(InputActionId::Submit));
+  Wait(kSettleSeconds);
+  if (!book->root->ActiveSelf() || Time::Scale() != 0) {
+    Log::Error("The pause menu's book button did not open the book, with the fight still paused");
+    return;
+  }
+  // The book opens on its index, where the pad's back button closes it and brings the pause menu back.
+  PressAction(static_cast<int>(InputActionId::Cancel));
+  Wait(kSettleSeconds);
+  if (book->root->ActiveSelf() || !PauseShows(pause, pause->mainPage) || Time::Scale() != 0) {
+    Log::Error("The pad's back button did not lead from the book back to the pause menu, still paused");
+    return;
+  }
+  PressAction(static_cast<int>(InputActionId::Cancel));
+  Wait(kSettleSeconds);
+  if (pause->root->ActiveSelf() || Time::Scale() != 1) Log::Error("The pad's back button did not resume the fight");
 }
 
 void ScriptedPlayer::ToggleCounterView() {

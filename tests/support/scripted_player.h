@@ -158,6 +158,7 @@ class ScriptedPlayer {
   bool LookAsideInFight();
   /// Pauses, opens the book from the pause menu, follows one of its links and comes back to the fight.
   void VisitBookFromPause();
+  void VisitBookFromPauseByPad();
   /// Switches the counter to the profile's points and back.
   void ToggleCounterView();
   /// Clicks the target and waits a while for the click to be done. Whether it was; a log error where it was not.
