@@ -18,6 +18,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/shop/offer_slots.h"
 
 namespace pebblor {
 namespace {
@@ -177,12 +178,16 @@ float MessagePlacement::CostHere() const {
   for (const Ref<RunMapNode>& stop : FindObjectsOfType<RunMapNode>()) {
     if (IsSeen(stop->GetTransform())) cost += kDieWeight * covered(AroundWorldPoint(stop->GetTransform()->Position()));
   }
-  // A fight's cards are what most of its lessons speak of.
-  for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) {
-    const Ref<Transform> place = card->GetTransform();
-    const auto element = place.As<RectTransform>();
-    if (element && IsSeen(place)) cost += kButtonWeight * covered(BoxOf(*element));
-  }
+  // A fight's cards and a shop's offers are what most lessons there speak of.
+  const auto addCards = [&](const auto& cards) {
+    for (const auto& card : cards) {
+      const Ref<Transform> place = card->GetTransform();
+      const auto element = place.As<RectTransform>();
+      if (element && IsSeen(place)) cost += kButtonWeight * covered(BoxOf(*element));
+    }
+  };
+  addCards(FindObjectsOfType<EntryEventView>());
+  addCards(FindObjectsOfType<OfferSlot>());
   // Buttons, whether pressed or held.
   for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>()) {
     const Ref<Transform> place = button->GetTransform();
