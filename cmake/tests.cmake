@@ -111,6 +111,9 @@ add_test(NAME autoplay.gamepad_gear_given COMMAND pebblor-autoplay --seeds 15018
 # A run by gamepad that once stuck before a dealer whose first deal it could not afford, while the focus on the rows
 # beside the screen went unseen.
 add_test(NAME autoplay.gamepad_dealer_left COMMAND pebblor-autoplay --seeds 91620-91620 --unlocked --gamepad --monkey)
+# A run by gamepad that once ran out of coins in the guardian's fight against the clock, and lingered over its result
+# until the clock, still running, struck the dice and opened the guardian again over the room of keepsakes.
+add_test(NAME autoplay.gamepad_guardian_lost COMMAND pebblor-autoplay --seeds 240054-240054 --gamepad)
 # The developer scenes, each driven through the mouse and the keys: every control once, and what it did. The
 # destinations' finales, opened alone, are played as a run's fight is.
 foreach(scene gallery screen-test tile-sandbox log-viewer route-editor showcase-turret showcase-launcher
@@ -130,7 +133,8 @@ set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad
                      autoplay.scene_tutorial autoplay.scene_tutorial_gamepad autoplay.tutorial_fight
                      autoplay.tutorial_fight_gamepad autoplay.tutorial_fight_monkey autoplay.same_seed_same_digest
                      autoplay.gamepad_monkey_report autoplay.gamepad_monkey_keepsakes autoplay.gamepad_upgrade_passed
-                     autoplay.gamepad_gear_given autoplay.gamepad_dealer_left PROPERTIES TIMEOUT 2400)
+                     autoplay.gamepad_gear_given autoplay.gamepad_dealer_left autoplay.gamepad_guardian_lost
+                     PROPERTIES TIMEOUT 2400)
 
 # Damaged inputs for the loaders, and kills while saving; each checks the game's own reading and writing.
 add_executable(pebblor-damaged-inputs tests/robustness/damaged_inputs.cpp tests/robustness/damage.cpp

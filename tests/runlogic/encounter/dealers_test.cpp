@@ -10,6 +10,7 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/props/countdown_prop.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "scenes/run/dialogue_panels.h"
@@ -139,6 +140,23 @@ TEST_F(Dealers, TheGuardiansMildChallengeEndsWhenThePartyHasNoDieToStrike) {
   RunSeconds(70);
   EXPECT_TRUE(guardian->applied);
   EXPECT_TRUE(guardian->ended);
+}
+
+TEST_F(Dealers, ARunLostToTheGuardiansChallengeStopsItsClock) {
+  BuildDialogue();
+  GameObject::Create(std::string(DealerKind8::kCountdownAnchor));
+  const auto guardian = BringOn(dealer_keys::kGuardian).As<DealerKind8>();
+  guardian->ApplyDeal(DealOf(EffectCode::Reserved131, 0));
+  RunSeconds(5);
+  ASSERT_TRUE(guardian->countdown) << "the challenge never began";
+  const Ref<CountdownProp> countdown = guardian->countdown;
+  RunManager::Instance()->isActive = true;
+  RunManager::Instance()->SpendCoins(kCoins + 1);
+  // Long past the clock's minute: a strike now would end a fight that is gone, and reopen the guardian.
+  RunSeconds(70);
+  EXPECT_FALSE(guardian->applied) << "the dice were struck after the run";
+  EXPECT_FALSE(guardian);
+  EXPECT_FALSE(countdown);
 }
 
 TEST(SideFigure, DeliversARequestWhateverItIsDoing) {

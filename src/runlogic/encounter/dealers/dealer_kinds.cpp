@@ -179,6 +179,12 @@ void DealerKind8::SpareHook() {
 void DealerKind8::OnFinishing() {
   if (countdown) countdown->StopAndDestroy();
   IgnoreQueue();
+  FollowRun(false);
+}
+
+void DealerKind8::OnDestroy() {
+  IgnoreQueue();
+  FollowRun(false);
 }
 
 void DealerKind8::Wake(bool mild) {
@@ -196,6 +202,7 @@ FloatCoroutine DealerKind8::PlayIntro(bool mild) {
 
 void DealerKind8::StartChallenge(bool mild) {
   if (ActionQueue::HasInstance()) ActionQueue::Instance()->SubscribeIdle({this, &DealerKind8::OnQueueIdle});
+  FollowRun(true);
   RunManager::Instance()->StartEncounterById(mild ? kMildEncounter : kHarshEncounter, 1);
   EncounterController::Instance()->turnLimitEnabled = false;
   SpawnCountdown(mild);
@@ -234,6 +241,19 @@ void DealerKind8::OnQueueIdle() {
 
 void DealerKind8::IgnoreQueue() {
   if (ActionQueue::HasInstance()) ActionQueue::Instance()->UnsubscribeIdle({this, &DealerKind8::OnQueueIdle});
+}
+
+void DealerKind8::OnRunEnded(bool, bool) {
+  // The run is over already, so the guardian goes without handing it on.
+  Finish(false);
+}
+
+void DealerKind8::FollowRun(bool follow) {
+  if (!RunManager::HasInstance()) return;
+  auto& ended = RunManager::Instance()->runEnded;
+  // Once only, however often the challenge begins.
+  ended.Remove({this, &DealerKind8::OnRunEnded});
+  if (follow) ended.Add({this, &DealerKind8::OnRunEnded});
 }
 
 }  // namespace pebblor

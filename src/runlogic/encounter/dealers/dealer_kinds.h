@@ -121,7 +121,7 @@ class DealerKind8 final : public AnimatedDealer {
   static constexpr std::string_view kCountdownPrefab = "Countdown";
   static constexpr std::string_view kCountdownAnchor = "Scene panel anchor";
 
-  void OnDestroy() override { IgnoreQueue(); }
+  void OnDestroy() override;
 
   void Setup(Ref<CharacterOffer> offer) override;
   void ApplyDeal(Ref<CharacterDeal> deal) override;
@@ -143,6 +143,10 @@ class DealerKind8 final : public AnimatedDealer {
   void Strike(const List<Ref<Die>>& dice);
   void OnQueueIdle();
   void IgnoreQueue();
+  /// A run lost during the challenge, as when its coins run out, ends the challenge with it: no fight is left for the
+  /// clock to end, and striking the dice then would open the guardian again over the run's result.
+  void OnRunEnded(bool won, bool wasRequested);
+  void FollowRun(bool follow);
 };
 
 }  // namespace pebblor
