@@ -83,7 +83,7 @@ TEST_F(Deals, ADealOutOfReachIsGreyedAndRefusedWhileTheOtherIsTakenAndClosesTheP
   EXPECT_EQ(closings, 1);
 }
 
-TEST_F(Deals, ATakenDealIsHeardOnceAndARefusedOneNotAtAll) {
+TEST_F(Deals, ATakenDealIsHeardAsChosenAndAgainOnceHandledAndARefusedOneNotAtAll) {
   Show({Deal(DealKind::Trade, R"({"var":"coins","op":"greater","value":100000})"), Deal(DealKind::Gift)});
   const auto heard = [] {
     return FindObjectsOfType<AudioSource>()
@@ -93,7 +93,7 @@ TEST_F(Deals, ATakenDealIsHeardOnceAndARefusedOneNotAtAll) {
   Click(panel->rows[0]);
   EXPECT_EQ(heard(), 0);
   Click(panel->rows[1]);
-  EXPECT_EQ(heard(), 1);
+  EXPECT_EQ(heard(), 2);
 }
 
 TEST_F(Deals, AnOfferWithMoreDealsThanRowsShowsTheFirstOnes) {

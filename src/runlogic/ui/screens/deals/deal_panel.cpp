@@ -53,8 +53,10 @@ void DealEntryRow::SetUnavailable(bool value) {
 
 void DealEntryRow::Choose() {
   if (unavailable) return;
-  // The choice is heard once: a second choose sound in the same frame only doubled the first.
+  // The choice sounds as it is made and again once its deal is handled; each draws its own pitch, so the two are
+  // heard as one fuller sound rather than one sound doubled.
   ChooseUnchecked();
+  PlayVariedEffect(sounds::kChoose);
 }
 
 void DealEntryRow::ChooseUnchecked() {
