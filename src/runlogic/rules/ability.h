@@ -27,8 +27,8 @@ class Ability : public Object {
   virtual bool ExtraQuery2() { return false; }
   virtual bool ExtraQuery3() { return false; }
   virtual bool ExtraQuery4() { return false; }
-  /// A spare notice: the die, while it shows this face, after it has collected items (the argument is the
-  /// `MultiTargetAction`). Nothing by default.
+  /// A spare notice that a kind may answer. Nothing sends it, on purpose: the faces reach play through the roll, the
+  /// move and the other notices below. Nothing by default.
   virtual void OnExtraTrigger(Ref<Object> argument) {}
 
   /// The die, before it seals the face. True by default.

@@ -166,8 +166,6 @@ class Die : public CachedBehaviour, public IActionReactor {
   void ShowAbilityAt(int index, Ref<RollRecord> record);
   /// Tells the current face's ability that the die has moved.
   void AskCurrentAbility(Ref<ProjectileAction> move);
-  /// Tells the current face's ability, through its spare notice, that the die has collected items.
-  void TellCurrentAbilityOfCollect(Ref<MultiTargetAction> collect);
 
   // Seals. A sealed face does not fire.
 

@@ -119,7 +119,6 @@ FloatCoroutine Die::CollectItemsFromCell(Ref<MultiTargetAction> collect) {
   actor->StopCollectFeedback();
   collect->results.Set(from, KindsOf(taken));
   if (!taken.IsEmpty() || collect->alwaysReport) collect->callback(collect, Reversed(KindsOf(taken)));
-  TellCurrentAbilityOfCollect(collect);
 }
 
 FloatCoroutine Die::CollectItemsFromTargets(Ref<MultiTargetAction> collect) {
@@ -138,7 +137,6 @@ FloatCoroutine Die::CollectItemsFromTargets(Ref<MultiTargetAction> collect) {
 
   actor->StopCollectFeedback();
   if (!kinds.IsEmpty() || collect->alwaysReport) collect->callback(collect, kinds);
-  TellCurrentAbilityOfCollect(collect);
 }
 
 void Die::CheckCellItems(Ref<PairEffectAction> test) {

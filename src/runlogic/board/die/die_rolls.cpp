@@ -1,7 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "runlogic/actions/commands/command_queue.h"
-#include "runlogic/actions/item_actions.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/encounter/roll_record.h"
@@ -82,12 +81,6 @@ void Die::ShowAbilityAt(int index, Ref<RollRecord> record) {
 
 void Die::AskCurrentAbility(Ref<ProjectileAction> move) {
   if (const Ref<Ability> ability = activeAbilities[currentFaceIndex]) ability->OnProjectile(move);
-}
-
-// The spare notice had no sender; the collect is given to it so that the faces that are silent when rolled and answer
-// a collect act in play. No other face answers it.
-void Die::TellCurrentAbilityOfCollect(Ref<MultiTargetAction> collect) {
-  if (const Ref<Ability> ability = activeAbilities[currentFaceIndex]) ability->OnExtraTrigger(collect);
 }
 
 bool Die::CanSealFace(int faceNumber) const {

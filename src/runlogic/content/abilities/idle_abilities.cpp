@@ -29,12 +29,11 @@ class InertAbility final : public Ability {};
 
 using PassThroughAbility = InertAbility;
 
-/// Does nothing when rolled. Once its die has been moved to another cell, or has collected items, it drops one of each
-/// common kind on its cell.
+/// Does nothing when rolled. Once its die has been moved to another cell, it drops one of each common kind on its cell.
 class PassiveKinds123Ability final : public Ability {
  public:
-  // A face that is silent when rolled can only act on the notices that reach the face its die shows: the move and the
-  // collect are the two that carry an action to hang the throws under.
+  // A face that is silent when rolled acts on the move, the notice that reaches the face its die shows with an action
+  // to hang the throws under. The spare notice drops the same, though nothing sends it.
   void OnProjectile(Ref<ProjectileAction> move) override { DropOneOfEach(move); }
   void OnExtraTrigger(Ref<Object> action) override {
     if (const auto collect = action.As<GameAction>()) DropOneOfEach(collect);
@@ -44,8 +43,8 @@ class PassiveKinds123Ability final : public Ability {
   void DropOneOfEach(Ref<GameAction> parent) { ThrowAll(owner, {Here(Ember), Here(Dew), Here(Moss)}, parent); }
 };
 
-/// Does nothing when rolled. Once its die has collected the items of one cell, it refills that cell with a Dew and a
-/// Moss.
+/// Does nothing when rolled, and keeps the roll. Given a collect of one cell by the spare notice, which nothing sends,
+/// it refills that cell with a Dew and a Moss.
 class MultiTargetKinds23Ability final : public Ability {
  public:
   void OnRolled(Ref<RollRecord> record) override {

@@ -262,8 +262,8 @@ TEST_F(Abilities, AKickedDieRollsOrIsFollowed) {
   }
 }
 
-// Two faces do nothing when rolled; they answer what happens to their die later, while it still shows them.
-TEST_F(Abilities, SilentFacesActOnlyOnceTheirDieHasMovedOrCollected) {
+// Two faces do nothing when rolled; the basket answers its die's move later, while the die still shows it.
+TEST_F(Abilities, SilentFacesActOnlyOnceTheirDieHasMoved) {
   for (const char* key : {"PassiveKinds123", "MultiTargetKinds23"}) {
     Restart();
     Throw(DieShowing(key), cell(1));
@@ -277,15 +277,13 @@ TEST_F(Abilities, SilentFacesActOnlyOnceTheirDieHasMovedOrCollected) {
   EXPECT_EQ(PlaceOf(pushed), 3);
   EXPECT_EQ(ItemMap(), ". E . EDM / . . . .");
 
-  // The geyser takes the items of its cell and scatters as many; only then does the marsh face refill the cell.
+  // The geyser takes the items of its cell and scatters as many; its collect tells no face, so the marsh face that
+  // it shows refills nothing.
   Restart();
   const Ref<Die> geyser = Join("DieKind049");
   Lay(". EM . . / . . . .");
   Throw(geyser, cell(1), 3);
-  const Kinds refilled = Items(cell(1));
-  ASSERT_GE(refilled.Count(), 2);
-  EXPECT_THAT(refilled.Slice(refilled.Count() - 2, 2), ElementsAre(Dew, Moss));
-  EXPECT_EQ(CountItems(), 4);
+  EXPECT_EQ(CountItems(), 2);
 }
 
 TEST_F(Abilities, AnArrowThatPointsOffTheBoardDoesNothing) {
