@@ -29,6 +29,8 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/shop/offer_slots.h"
+#include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "scenes/menus/pointer_prefabs.h"
 #include "support/user_input.h"
 
@@ -315,9 +317,13 @@ List<std::string> SpeechLayoutFaults() {
     speech.Add(BoxOf(*speaker->GetTransform().As<RectTransform>()));
   }
   const auto own = [&](Ref<Transform> element) { return IsWithin(element, panel) || IsWithin(element, portrait); };
-  const auto hides = [&speech](const std::optional<ScreenBox>& box) {
-    return box &&
-           std::any_of(speech.begin(), speech.end(), [&box](const ScreenBox& part) { return part.Overlaps(*box); });
+  // Boxes that only share an edge hide nothing: a few pixels of a card's rim under the speech leave it whole.
+  constexpr float kSharedEdge = 8;
+  const Vec2 edge(kSharedEdge * Screen::Height() / 1080);
+  const auto hides = [&speech, edge](const std::optional<ScreenBox>& box) {
+    if (!box) return false;
+    const ScreenBox inner{box->low + edge, box->high - edge};
+    return std::any_of(speech.begin(), speech.end(), [&inner](const ScreenBox& part) { return part.Overlaps(inner); });
   };
   const auto check = [&](Ref<Transform> element, std::string_view what) {
     if (element && !own(element) && IsSeen(element) && hides(ScreenBoxOf(element))) {
@@ -331,6 +337,10 @@ List<std::string> SpeechLayoutFaults() {
   }
   for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>())
     check(button->GetTransform(), "the button");
+  // The cards that the player picks: the fight's goals, a shop's offers, the dice to upgrade.
+  for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) check(card->GetTransform(), "the card");
+  for (const Ref<OfferSlot>& card : FindObjectsOfType<OfferSlot>()) check(card->GetTransform(), "the offer");
+  for (const Ref<UpgradeDieSlot>& card : FindObjectsOfType<UpgradeDieSlot>()) check(card->GetTransform(), "the die");
   // The dice that wait to be thrown, which the guide's lines speak of; those on the board lie still while it speaks.
   for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
     if (die->die && !die->die->cell) check(die->GetTransform(), "the die");

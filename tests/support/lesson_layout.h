@@ -11,8 +11,8 @@ namespace pebblor {
 List<std::string> LessonLayoutFaults();
 
 /// What the guide's speech, with the speaker's portrait beside it, would hide while it is on show: what the lesson
-/// points at or waits for, a button, a die waiting to be thrown, a stop of the map or a tutorial's message. Empty
-/// when it hides nothing.
+/// points at or waits for, a button, a card to pick, a die waiting to be thrown, a stop of the map or a tutorial's
+/// message. Empty when it hides nothing.
 List<std::string> SpeechLayoutFaults();
 
 }  // namespace pebblor

@@ -19,6 +19,7 @@
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
+#include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 
 namespace pebblor {
 namespace {
@@ -178,7 +179,7 @@ float MessagePlacement::CostHere() const {
   for (const Ref<RunMapNode>& stop : FindObjectsOfType<RunMapNode>()) {
     if (IsSeen(stop->GetTransform())) cost += kDieWeight * covered(AroundWorldPoint(stop->GetTransform()->Position()));
   }
-  // A fight's cards and a shop's offers are what most lessons there speak of.
+  // A fight's cards, a shop's offers and the dice to upgrade are what most lessons there speak of.
   const auto addCards = [&](const auto& cards) {
     for (const auto& card : cards) {
       const Ref<Transform> place = card->GetTransform();
@@ -188,6 +189,7 @@ float MessagePlacement::CostHere() const {
   };
   addCards(FindObjectsOfType<EntryEventView>());
   addCards(FindObjectsOfType<OfferSlot>());
+  addCards(FindObjectsOfType<UpgradeDieSlot>());
   // Buttons, whether pressed or held.
   for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>()) {
     const Ref<Transform> place = button->GetTransform();
