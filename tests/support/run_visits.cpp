@@ -53,7 +53,9 @@ bool PauseShows(Ref<PauseMenu> pause, Ref<UiScreen> page) {
 
 bool ScriptedPlayer::LookAsideInFight() {
   const Ref<RunManager> run = RunManager::Instance();
-  if (lookedAside || !InOrdinaryRun(run) || run->level < kAsideLevel) return false;
+  // The monkey's stray presses leave sheets open and the focus where they fell, which these checks would take for the
+  // game's faults, so a fumbling player does not look aside.
+  if (style.monkey || lookedAside || !InOrdinaryRun(run) || run->level < kAsideLevel) return false;
   lookedAside = true;
   switch (static_cast<Aside>(seed % kAsideOdds)) {
     case Aside::Book: style.gamepad ? VisitBookFromPauseByPad() : VisitBookFromPause(); return true;
