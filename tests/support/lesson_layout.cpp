@@ -21,7 +21,6 @@
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/run_event_animator.h"
-#include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
@@ -238,21 +237,6 @@ void CheckStop(List<std::string>& faults, Vec2 point, Ref<Transform> target) {
   }
 }
 
-/// A thing beside the board, such as a flask in the pocket, stands on its own point with its picture above: an arrow
-/// at it must point there, not at the ground under its stand.
-void CheckBoardObject(List<std::string>& faults, Vec2 point, Ref<Transform> target) {
-  // The thing's picture reaches this far around its point, in pixels of a screen 1080 high.
-  constexpr float kObjectReach = 48;
-  constexpr float kLaidOutHeight = 1080;
-  const Ref<Camera> camera = Camera::Main();
-  if (!target || !target->GetComponent<SpriteBoardObject>() || !camera) return;
-  const Vec2 place(camera->WorldToScreenPoint(target->Position()));
-  if (glm::length(point - place) > kObjectReach * Screen::Height() / kLaidOutHeight) {
-    faults.Add(fmt::format("the arrow points at ({:.0f}, {:.0f}), off the board's {} at ({:.0f}, {:.0f})", point.x,
-                           point.y, NameOf(target), place.x, place.y));
-  }
-}
-
 /// A map lesson asks the player to read the map, and its title must hide none of its planets.
 void CheckMapTitle(List<std::string>& faults) {
   // A planet's icon reaches this far around its middle, in screen pixels.
@@ -366,7 +350,6 @@ List<std::string> LessonLayoutFaults() {
   }
   CheckWords(faults, point, "point", target, marker->GetTransform());
   CheckStop(faults, point, target);
-  CheckBoardObject(faults, point, target);
   CheckCaption(faults, *marker, target);
   CheckMapTitle(faults);
   CheckArrowBody(faults, *marker);

@@ -261,21 +261,12 @@ FloatCoroutine RunTutorial::PanelInTurn(int number) {
   guided_step::LiftRestriction();
 }
 
-namespace {
-
-/// Where the arrow stands under a thing beside the board to point up at it. The thing stands on its own point, and
-/// its picture rises from there, so the arrow's point goes just above that point; further down, it would point at
-/// the ground under the thing's stand.
-constexpr Vec2 kBoardObjectOffset{-10, 16};
-
-}  // namespace
-
 FloatCoroutine RunTutorial::BoardObjectLesson() {
   co_yield Await(PanelInTurn(18));
   // Without something in the pocket there is nothing to use on the board, and the challenge it would meet waits.
   if (const auto pocket = FindObjectOfType<SpriteBoardObject>()) {
     co_yield Await(AwaitWithSheetShut(Point({.target = pocket->GetTransform(),
-                                             .offset = kBoardObjectOffset,
+                                             .offset = {-10, -90},
                                              .angle = -180,
                                              .expected = pocket->GetGameObject(),
                                              .allowedInputs = {Id::Submit, Id::Alternate},
