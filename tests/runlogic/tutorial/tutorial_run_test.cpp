@@ -1,6 +1,5 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/typewriter.h"
 #include "runlogic/actions/action_queue.h"
@@ -458,36 +457,6 @@ TEST_F(TutorialRun, TheRightButtonPutsTheDieOfAThrowLessonDownAndTheLessonAsksFo
     RunSeconds(0.2f);
   }
   EXPECT_EQ(cell->occupant, die) << "the lesson's throw still lands" << Situation();
-}
-
-TEST_F(TutorialRun, AnUpgradeHeldAsTheGuidesLineFadesIsTaken) {
-  Start(RunMode::Tutorial);
-  const std::string line = DialogueTable::GetTutorialText("R21")->text;
-  bool spoken = false;
-  DialogueManager::Instance()->pageStarted.Add(
-      Unowned([&line, &spoken](Ref<SpeechRequest> request) { spoken = spoken || (request && request->text == line); }));
-  for (int step = 0; step < kMostSteps && !spoken; ++step) {
-    Act();
-    RunSeconds(0.2f);
-  }
-  ASSERT_TRUE(spoken) << Situation();
-  // The player reads the line on and takes hold of the upgrade as soon as its box starts to fade.
-  const auto dialogue = DialogueManager::Instance();
-  const auto fading = [dialogue] { return dialogue->IsBusy() && dialogue->left.group->GetAlpha() < 1; };
-  for (int press = 0; press < 50 && !fading(); ++press) {
-    PressKey(Key::Space);
-    RunSeconds(0.05f);
-  }
-  ASSERT_TRUE(fading());
-  const auto panel = FindObjectOfType<DieUpgradePanel>();
-  ASSERT_TRUE(panel && panel->optionA->GetGameObject()->ActiveInHierarchy());
-  MoveMouse(ScreenPointOf(panel->optionA->holdButton));
-  HoldMouse();
-  RunSeconds(UpgradeOptionPanel::kHoldSeconds + 1.5f);
-  ReleaseMouse();
-  RunSeconds(0.5f);
-  dialogue->pageStarted.Clear();
-  EXPECT_EQ(DiceInventory::Instance()->FindByDefinitionName("DieKind052")->level, 1) << "the hold was lost";
 }
 
 TEST_F(TutorialRun, WhileAMarkerIsOutOtherClicksChangeNothingAndThePauseMenuStillOpens) {

@@ -8,12 +8,6 @@
 namespace pebblor {
 
 void HoldButton::Update() {
-  // A press made while speech or a lesson still held the controls starts its hold once they let go, if the button is
-  // still held down: the player who presses as the guide's line fades would otherwise lose the press.
-  if (pressedWhileLocked && !IsLockedOut()) {
-    pressedWhileLocked = false;
-    Press();
-  }
   if (!requireHold || !holding) return;
   elapsed += Time::DeltaTime();
   fill->SetFillAmount(holdDuration > 0 ? elapsed / holdDuration : 1);
@@ -38,10 +32,7 @@ void HoldButton::SetCallbacks(Callback<void()> pressStart, Callback<void()> canc
 }
 
 void HoldButton::Press() {
-  if (IsLockedOut()) {
-    pressedWhileLocked = requireHold;
-    return;
-  }
+  if (IsLockedOut()) return;
   if (!requireHold) {
     CancelHold();
     if (!instantTarget) return;
@@ -58,7 +49,6 @@ void HoldButton::Press() {
 }
 
 void HoldButton::CancelHold() {
-  pressedWhileLocked = false;
   if (holding) onCancel();
   holding = false;
   elapsed = 0;

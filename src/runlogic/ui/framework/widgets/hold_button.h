@@ -50,8 +50,6 @@ class HoldButton : public CaptionedPanel,
   void PlaceFillEdge(float height);
 
   bool holding = false;
-  /// Held down while the controls were locked, and not let go since.
-  bool pressedWhileLocked = false;
   bool requireHold = true;
   bool obeyInputLocks = true;
   float elapsed = 0;
