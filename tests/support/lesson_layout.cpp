@@ -13,6 +13,7 @@
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/framework/game_manager.h"
@@ -24,6 +25,7 @@
 #include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
@@ -259,13 +261,15 @@ void CheckMapTitle(List<std::string>& faults) {
 
 /// Where an object of the world shows on the screen, as far round its middle as it must stay in sight.
 std::optional<ScreenBox> AroundOnScreen(Ref<Transform> object) {
-  // In pixels of a screen 1080 high: enough of a die or a stop to tell what it is.
+  // In pixels of a screen 1080 high: enough of a die or a stop to tell what it is, and of a cell to see where its
+  // items lie, round its middle.
   constexpr float kReach = 35;
+  constexpr float kCellReach = 60;
   constexpr float kLaidOutHeight = 1080;
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return std::nullopt;
   const Vec2 place(camera->WorldToScreenPoint(object->Position()));
-  const Vec2 reach(kReach * Screen::Height() / kLaidOutHeight);
+  const Vec2 reach((object->GetComponent<Cell>() ? kCellReach : kReach) * Screen::Height() / kLaidOutHeight);
   return ScreenBox{place - reach, place + reach};
 }
 
@@ -355,18 +359,27 @@ List<std::string> LessonLayoutFaults() {
   CheckArrowBody(faults, *marker);
   const Ref<Transform> awaited = AwaitedOf(*marker);
   CheckArrowOnButtons(faults, *marker, target, awaited);
+  // What stands over the screen while the player follows the arrow: the lessons' messages, and the keywords'
+  // tooltips that a held die's sheet opens beside it.
+  List<Ref<Transform>> over;
   for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
-    const auto box = message->GetTransform().As<RectTransform>();
-    if (!box || !IsSeen(message->GetTransform())) continue;
+    over.Add(message->GetTransform());
+  }
+  for (const Ref<KeywordTooltipBox>& tooltip : FindObjectsOfType<KeywordTooltipBox>())
+    over.Add(tooltip->GetTransform());
+  // A cell or a die of the world is as large on the screen as it must stay in sight.
+  const std::optional<ScreenBox> targetBox = target ? ScreenBoxOf(target) : std::nullopt;
+  for (const Ref<Transform>& each : over) {
+    const auto box = each.As<RectTransform>();
+    if (!box || !IsSeen(each)) continue;
     const ScreenBox covered = BoxOf(*box);
-    if (covered.Contains(point) || (element && covered.Overlaps(BoxOf(*element)))) {
-      faults.Add(fmt::format("{} lies over what the arrow points at, {}", NameOf(message->GetTransform()),
-                             target ? NameOf(target) : "nothing"));
+    if (covered.Contains(point) || (targetBox && covered.Overlaps(*targetBox))) {
+      faults.Add(
+          fmt::format("{} lies over what the arrow points at, {}", NameOf(each), target ? NameOf(target) : "nothing"));
     }
     const auto control = awaited ? awaited.As<RectTransform>() : nullptr;
     if (control && awaited != target && IsSeen(awaited) && covered.Overlaps(BoxOf(*control))) {
-      faults.Add(
-          fmt::format("{} lies over {}, which the lesson waits for", NameOf(message->GetTransform()), NameOf(awaited)));
+      faults.Add(fmt::format("{} lies over {}, which the lesson waits for", NameOf(each), NameOf(awaited)));
     }
   }
   return faults;

@@ -234,14 +234,8 @@ FloatCoroutine EncounterTutorial::DieShowcase() {
   dieIntro->FindActor();
   const CoroutineHandle flight = dieIntro->Run();
   // Only a click on the die waiting beside the board goes on, and the second die's glow draws the eye away from it,
-  // so an arrow shows it until it is picked. The glow waits for that: two arrows at once leave the player to guess.
-  const Ref<WorldMarker> marker = MarkPartyDie(kFirstDie);
-  const Ref<TintedDieActor> armed =
-      Party().Count() > kSecondDie ? PartyActor(kSecondDie).As<TintedDieActor>() : nullptr;
-  const bool glowing = armed && armed->IsHintVisible();
-  if (glowing) armed->SetHintVisible(false);
-  while (marker) co_yield NextFrame();
-  if (glowing && armed && !armed->IsSelected()) armed->SetHintVisible(true);
+  // so an arrow shows it until it is picked.
+  co_yield guided_step::Await(AwaitUse(MarkPartyDie(kFirstDie)));
   co_yield CoroutineScheduler::WaitUntilDone(flight);
   currentBoard->SetShown(true);
   currentBoard->ResetSpriteColours();
@@ -270,8 +264,12 @@ void EncounterTutorial::PlaceFirstDieOnAnchor() {
 void EncounterTutorial::ArmSecondDie() {
   const auto actor = PartyActor(kSecondDie).As<TintedDieActor>();
   if (!actor) return;
-  actor->SetHintVisible(true);
   actor->SetOnSelectedOnce({this, &EncounterTutorial::DisablePartyDice});
+  if (armedGlowHolds > 0) {
+    armedGlowWaits = true;
+  } else {
+    actor->SetHintVisible(true);
+  }
 }
 
 void EncounterTutorial::LeaveTutorial() {
@@ -487,8 +485,8 @@ FloatCoroutine EncounterTutorial::PointAtHighlight() { co_yield guided_step::Awa
 FloatCoroutine EncounterTutorial::DieToCellHint() {
   co_yield guided_step::Await(guided_step::WaitForDialogue());
   co_yield guided_step::Await(AwaitUse(MarkPartyDie(kFirstDie)));
-  // The cell's marker stays out until the player uses the cell.
-  MarkCell(kPlayCell);
+  // The cell's marker stays out until the player uses the cell; the lesson ends at once.
+  guided_step::Run(AwaitUse(MarkCell(kPlayCell)));
 }
 
 FloatCoroutine EncounterTutorial::RepeatPlacementLesson() {
@@ -627,7 +625,33 @@ Ref<WorldMarker> EncounterTutorial::MarkHighlight() {
 }
 
 FloatCoroutine EncounterTutorial::AwaitUse(Ref<WorldMarker> marker) {
+  const bool holds = HoldArmedGlow(marker);
   while (marker) co_yield NextFrame();
+  if (holds) ReleaseArmedGlow();
+}
+
+Ref<TintedDieActor> EncounterTutorial::ArmedDie() {
+  if (Party().Count() <= kSecondDie) return nullptr;
+  const auto actor = PartyActor(kSecondDie).As<TintedDieActor>();
+  return actor && actor->IsArmed() ? actor : nullptr;
+}
+
+// The armed die's glow is an arrow of its own. While a lesson's marker asks for something else, a click on that die
+// is refused, so its glow goes until the marker is used: the player sees one arrow at a time, the one that goes on.
+bool EncounterTutorial::HoldArmedGlow(Ref<WorldMarker> marker) {
+  const Ref<TintedDieActor> armed = ArmedDie();
+  if (!marker || (armed && marker->Marks(armed->GetGameObject()))) return false;
+  if (armedGlowHolds++ == 0 && armed && armed->IsHintVisible()) {
+    armedGlowWaits = true;
+    armed->SetHintVisible(false);
+  }
+  return true;
+}
+
+void EncounterTutorial::ReleaseArmedGlow() {
+  if (--armedGlowHolds > 0 || !std::exchange(armedGlowWaits, false)) return;
+  // Picked meanwhile, the die has no glow to give back.
+  if (const Ref<TintedDieActor> armed = ArmedDie()) armed->SetHintVisible(true);
 }
 
 Ref<TutorialMessagePanel> EncounterTutorial::PanelAt(int number) const { return overlay->Panel(number); }

@@ -106,6 +106,9 @@ class EncounterTutorial : public Singleton<EncounterTutorial> {
 
  private:
   List<int> timesRead;
+  /// How many markers that ask for something other than the armed die are out, and whether its glow waits for them.
+  int armedGlowHolds = 0;
+  bool armedGlowWaits = false;
 
   FloatCoroutine SequenceRoutine(std::string id, Callback<void(bool)> completion, bool afterEncounter);
   /// Starts the sequence's coroutine, or acts at once and gives none.
@@ -160,7 +163,12 @@ class EncounterTutorial : public Singleton<EncounterTutorial> {
   Ref<WorldMarker> MarkPartyDie(int index);
   Ref<WorldMarker> MarkCell(int index);
   Ref<WorldMarker> MarkHighlight();
-  static FloatCoroutine AwaitUse(Ref<WorldMarker> marker);
+  /// Waits until the player uses the marker; meanwhile the armed die's own glow waits too, unless it marks that die.
+  FloatCoroutine AwaitUse(Ref<WorldMarker> marker);
+  /// The second die, while its glow asks the player to pick it.
+  Ref<TintedDieActor> ArmedDie();
+  bool HoldArmedGlow(Ref<WorldMarker> marker);
+  void ReleaseArmedGlow();
   Ref<TutorialMessagePanel> PanelAt(int number) const;
   bool LineupHasRolledDice() const;
   void PlaySound(std::string_view name, float delay = 0) const;

@@ -14,6 +14,7 @@
 #include "runlogic/framework/assets/asset_keys.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/run/inventories/relic_inventory.h"
+#include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/small_panels.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
@@ -224,16 +225,24 @@ void FitDieInfoOverlay(Ref<DieInfoOverlay> overlay, ui::Parent panel, TraitText 
   // in sight: the keyword that a tooltip explains is often what a card asks for.
   constexpr float kBelowChallenges = 290;
   const Vec2 besidePanel{-theme::kTooltipWidth - theme::kLargeGap, kBelowChallenges};
+  // Where the tutorial's arrow points under them, as at a cell of the board on a small screen, they go up beside
+  // the sheet's top or down beside its foot.
+  const List<MessagePlacement::Place> places{
+      {{0, 1}, besidePanel}, {{0, 1}, {besidePanel.x, 0}}, {{0, 0}, {besidePanel.x, 0}}};
+  const auto keepClear = [&places](const ui::Widget<KeywordTooltipStack>& tooltips) {
+    tooltips.Add<ArrowClearance>()->places = places;
+    return tooltips;
+  };
   AddOverlayButtons(overlay, panel);
 
   const auto first = ui::Column(panel, "Details");
   overlay->firstPage = first;
   overlay->detailPanel = BuildDetailPage(first, traitText);
-  overlay->firstTooltips = BuildTooltipStack(first).At(ui::Anchor::TopLeft, besidePanel);
+  overlay->firstTooltips = keepClear(BuildTooltipStack(first).At(ui::Anchor::TopLeft, besidePanel));
   const auto second = ui::Column(panel, "Description").Hidden();
   overlay->secondPage = second;
   overlay->descriptionPanel = BuildDescriptionPage(second);
-  overlay->secondTooltips = BuildTooltipStack(second).At(ui::Anchor::TopLeft, besidePanel);
+  overlay->secondTooltips = keepClear(BuildTooltipStack(second).At(ui::Anchor::TopLeft, besidePanel));
 }
 
 template <class Overlay>

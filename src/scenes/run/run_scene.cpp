@@ -214,6 +214,8 @@ Ref<InspectionPanel> BuildInspectionPanel(ui::Parent body) {
 /// The portrait slides in above the left speech panel, or beside it where the speech has moved.
 void BuildSpeakerPortrait(ui::Parent layer, Ref<RunEventAnimator> bar, Ref<DialogueManager> dialogue) {
   constexpr Vec2 kAway{-400, 0};
+  constexpr float kPortraitAwaySeconds = 0.1f;
+  constexpr float kPortraitThereSeconds = 0.25f;
   // Low enough to stay clear of the way left at the middle of the screen's edge.
   constexpr Vec2 kAboveTheSpeech{60, 266};
   const auto place =
@@ -230,11 +232,19 @@ void BuildSpeakerPortrait(ui::Parent layer, Ref<RunEventAnimator> bar, Ref<Dialo
   bar->speakerPanel->nameLabel = ui::Text(portrait, theme::kCaption).Outlined().At(ui::Anchor::Bottom);
   bar->inspectionPanel = BuildInspectionPanel(body);
   body->SetAnchoredPosition(kAway);
+  // The portrait's place follows the speech, to the right of the screen too, where a slide to the left alone would
+  // leave it in sight: away, it fades out as well.
+  const Ref<CanvasGroup> fader = body.Fader();
+  fader->SetAlpha(0);
 
   bar->animator = place.Add<Animator>();
-  bar->animator->AddState("Away", AnimationClip(0.1f).AnchoredPosition(body, {{0, kAway}}));
+  bar->animator->AddState("Away", AnimationClip(kPortraitAwaySeconds)
+                                      .AnchoredPosition(body, {{0, kAway}})
+                                      .Alpha(fader, {{0, 1}, {kPortraitAwaySeconds, 0}}));
   bar->animator->AddState("There",
-                          AnimationClip(0.25f).AnchoredPosition(body, {{0, kAway}, {0.25f, {0, 0}, Ease::OutBack}}));
+                          AnimationClip(kPortraitThereSeconds)
+                              .AnchoredPosition(body, {{0, kAway}, {kPortraitThereSeconds, {0, 0}, Ease::OutBack}})
+                              .Alpha(fader, {{0, 0}, {kPortraitThereSeconds, 1}}));
   bar->animator->AddTransition("Away", "There", When::Bool(RunEventAnimator::kSpeakerSideFlag, true));
   bar->animator->AddTransition("There", "Away", When::Bool(RunEventAnimator::kSpeakerSideFlag, false));
 }

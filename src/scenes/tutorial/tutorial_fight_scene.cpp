@@ -132,10 +132,11 @@ void BuildTutorialFightScene() {
   navigator->infoOverlay = BuildPagedDieInfoOverlay(canvas, TraitText::Typed);
   screen->infoOverlay = navigator->infoOverlay;
   const Ref<EncounterTutorial> tutorial = BuildTutorial(canvas, navigator, screen, firstBoard);
-  // The lessons' messages go over the lights down the right side, where a message may stand.
-  tutorial->overlay->GetTransform()->SetAsLastSibling();
   // The held die's card opens over the lights down the right side, which would hide its words and buttons.
   navigator->infoOverlay->GetTransform()->SetAsLastSibling();
+  // The lessons' messages go over both, where a message may stand: a message is what the player must read and put
+  // away before anything else, and one under the card could not be clicked.
+  tutorial->overlay->GetTransform()->SetAsLastSibling();
   // The fight's interface goes before the card that ends the tutorial.
   tutorial->outroObject = fightLayer;
   BuildTutorialCanvas(nullptr);

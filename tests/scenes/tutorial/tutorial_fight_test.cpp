@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
@@ -38,6 +39,7 @@
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
+#include "support/lesson_layout.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -58,8 +60,11 @@ class StagingWatch final : public Component {
     const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
     const bool firstMarked = onStand && marker && marker->Marks(first->GetGameObject());
     See("first die marked on its stand", firstMarked);
-    // A fault, never to be seen: the second die's own arrow beside the lesson's.
-    See("two arrows at once", firstMarked && second && second->hintObject->ActiveInHierarchy());
+    // A fault, never to be seen: the second die's own arrow beside a lesson's arrow that asks for something else,
+    // on any board.
+    const bool elsewhere =
+        marker && marker->GetGameObject()->ActiveInHierarchy() && second && !marker->Marks(second->GetGameObject());
+    See("two arrows at once", elsewhere && second->hintObject->ActiveInHierarchy());
     See("first die in the lineup", Saw("first die on its stand") && first && !onStand);
     See("last phase", tutorial->phase == 7);
     See("third board", tutorial->currentBoard == tutorial->thirdBoard);
@@ -228,6 +233,12 @@ class TutorialFightScene : public testing::Test {
       for (int number = 1; number <= EncounterTutorialOverlay::kPanelCount; ++number) {
         if (tutorial->overlay->Panel(number)->IsListening()) panels.insert(number);
       }
+      // Each arrow, once it has settled: nothing lies over what it asks for.
+      if (const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget; marker != lastMarker) {
+        lastMarker = marker;
+        RunSeconds(kLook);
+        for (const std::string& fault : LessonLayoutFaults()) layoutFaults.Add(fault);
+      }
       // The coins that the claimed cards pay show in the corner by the end-turn button.
       const int coins = RunManager::Instance()->coins;
       if (coins != coinsSeen) {
@@ -240,6 +251,7 @@ class TutorialFightScene : public testing::Test {
 
   void ExpectTheWholeWalk() const {
     EXPECT_EQ(phases, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(layoutFaults, List<std::string>{});
     EXPECT_TRUE(firstDieStood) << "The first die waits beside the board for its showcase";
     EXPECT_EQ(boards, (List<int>{0, 1, 2})) << "Both board switches";
     // Each sequence shows in its turn: the opening, the switch to the second board, the first die set on its stand,
@@ -273,6 +285,8 @@ class TutorialFightScene : public testing::Test {
   List<int> boards;
   List<std::string> staging;
   int coinsSeen = 0;
+  Ref<WorldMarker> lastMarker;
+  List<std::string> layoutFaults;
   bool firstDieStood = false;
   static constexpr float kLook = 0.3f;
 
@@ -338,6 +352,14 @@ TEST_F(TutorialFightScene, AMessageThatClosesWhileAMarkerIsOutLeavesTheMarkerUsa
 
 TEST_F(TutorialFightScene, PlayedByMouseItWalksEveryLessonAndBoardToTheLastPhaseAndLeavesForTheTutorialRun) {
   PlayThrough(/*gamepad=*/false);
+  ExpectTheWholeWalk();
+}
+
+TEST_F(TutorialFightScene, OnTheSmallestScreenItsArrowsAndWhatTheyAskForStayInSight) {
+  const Vec2 usual = Screen::Size();
+  Screen::ReportSize(1280, 720);
+  PlayThrough(/*gamepad=*/false);
+  Screen::ReportSize(static_cast<int>(usual.x), static_cast<int>(usual.y));
   ExpectTheWholeWalk();
 }
 

@@ -17,6 +17,8 @@ class TintedDieActor : public DieActor {
   /// Called once, the next time that the body is picked up.
   void SetOnSelectedOnce(Callback<void()> callback) { onSelectedOnce = callback; }
   bool IsSelected() const { return selected; }
+  /// Whether it still waits to be picked up for the first time since it was armed.
+  bool IsArmed() const { return static_cast<bool>(onSelectedOnce); }
 
   /// For the events of the body's clips.
   void PlaySoundA();

@@ -81,6 +81,24 @@ Ref<Transform> AwaitedOf(const WorldMarker& marker) {
   return nullptr;
 }
 
+/// Sets a frame at a place of the screen's edge or middle, with the inset counted inwards from it.
+void SetAtPlace(Ref<RectTransform> frame, const MessagePlacement::Place& place) {
+  frame->SetAnchors(place.anchor);
+  frame->SetPivot(place.anchor);
+  frame->SetAnchoredPosition(place.inset * Vec2(place.anchor.x == 1 ? -1 : 1, place.anchor.y == 1 ? -1 : 1));
+}
+
+/// Where on the screen the arrow's target and the element that its lesson waits for lie.
+List<ScreenBox> WhatTheArrowAsksFor(const WorldMarker& marker) {
+  List<ScreenBox> boxes;
+  for (const Ref<Transform>& wanted : {marker.Target(), AwaitedOf(marker)}) {
+    if (!wanted) continue;
+    const auto element = wanted.As<RectTransform>();
+    boxes.Add(element ? BoxOf(*element) : AroundWorldPoint(wanted->Position()));
+  }
+  return boxes;
+}
+
 }  // namespace
 
 void MessagePlacement::OnEnable() { placed = false; }
@@ -137,14 +155,9 @@ int MessagePlacement::PlaceBest() {
 }
 
 void MessagePlacement::MoveTo(int index) {
-  const auto move = [](Ref<RectTransform> frame, const Place& place) {
-    frame->SetAnchors(place.anchor);
-    frame->SetPivot(place.anchor);
-    frame->SetAnchoredPosition(place.inset * Vec2(place.anchor.x == 1 ? -1 : 1, place.anchor.y == 1 ? -1 : 1));
-  };
   at = index;
-  move(GetTransform().As<RectTransform>(), places[index]);
-  if (companion && index < companionPlaces.Count()) move(companion, companionPlaces[index]);
+  SetAtPlace(GetTransform().As<RectTransform>(), places[index]);
+  if (companion && index < companionPlaces.Count()) SetAtPlace(companion, companionPlaces[index]);
 }
 
 bool MessagePlacement::IsOwn(Ref<Transform> element) const {
@@ -204,6 +217,31 @@ float MessagePlacement::CostHere() const {
     }
   }
   return cost;
+}
+
+void ArrowClearance::LateUpdate() {
+  if (places.IsEmpty()) return;
+  const Ref<WorldMarker> marker = GameManager::HasInstance() ? GameManager::Instance()->tutorialTarget : nullptr;
+  const auto frame = GetTransform().As<RectTransform>();
+  List<ScreenBox> asked;
+  if (marker && IsSeen(marker->GetTransform()) && IsSeen(GetTransform())) asked = WhatTheArrowAsksFor(*marker);
+  int best = 0;
+  if (!asked.IsEmpty()) {
+    Layout::Rebuild(frame);
+    const auto clear = [&](int index) {
+      SetAtPlace(frame, places[index]);
+      const ScreenBox here = BoxOf(*frame);
+      return std::none_of(asked.begin(), asked.end(), [&here](const ScreenBox& box) { return here.Overlap(box) > 0; });
+    };
+    best = places.Count();
+    for (int index = 0; index < places.Count() && best == places.Count(); ++index) {
+      if (clear(index)) best = index;
+    }
+    // Where every place lies over it, the usual one does.
+    if (best == places.Count()) best = 0;
+  }
+  if (best != at || !asked.IsEmpty()) SetAtPlace(frame, places[best]);
+  at = best;
 }
 
 }  // namespace pebblor

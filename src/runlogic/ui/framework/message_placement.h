@@ -58,4 +58,17 @@ class MessagePlacement final : public Component {
   bool navigatorSought = false;
 };
 
+/// Moves a box that explains what the player holds, such as a keyword's tooltip beside a die's sheet, off what the
+/// tutorial's arrow points at and what its lesson waits for: to the first of its places that leaves both in sight.
+class ArrowClearance final : public Component {
+ public:
+  void LateUpdate() override;
+
+  /// As a message's places; the first is where it stands while no arrow is under it.
+  List<MessagePlacement::Place> places;
+
+ private:
+  int at = -1;
+};
+
 }  // namespace pebblor

@@ -1,4 +1,6 @@
 #include "engine/animation/animator.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -10,6 +12,7 @@
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 #include "support/run_fixture.h"
 
@@ -52,6 +55,42 @@ TEST_F(SpeakerBar, TheSpeakersSideFollowsEachPageAndTheEndOfTheSpeechClearsIt) {
   dialogue->speechEnded.Raise(left);
   EXPECT_FALSE(OnTheLeft());
   EXPECT_EQ(bar->speakerPanel->nameLabel->GetText(), "");
+}
+
+/// Whether any of the element can be seen: it is on, not faded out, and some of it lies on the screen.
+bool InSight(Ref<RectTransform> element) {
+  if (!element->GetGameObject()->ActiveInHierarchy()) return false;
+  for (Ref<Transform> each = element; each; each = each->Parent()) {
+    const auto group = each->GetComponent<CanvasGroup>();
+    if (group && group->GetAlpha() < 0.05f) return false;
+  }
+  const Rect rect = element->GetRect();
+  const Vec2 low = glm::min(element->LocalToScreen(rect.Min()), element->LocalToScreen(rect.Max()));
+  const Vec2 high = glm::max(element->LocalToScreen(rect.Min()), element->LocalToScreen(rect.Max()));
+  return high.x > 0 && high.y > 0 && low.x < Screen::Width() && low.y < Screen::Height();
+}
+
+TEST_F(SpeakerBar, ThePortraitGoesOutOfSightWhenTheSpeechEndsWhereverTheSpeechStood) {
+  const auto dialogue = DialogueManager::Instance();
+  const auto placement = dialogue->left.group->GetComponent<MessagePlacement>();
+  ASSERT_TRUE(placement && placement->companion);
+  const auto portrait = bar->speakerPanel->GetTransform().As<RectTransform>();
+  const auto speech = Prepared("A(DieKind005)|A: Hi");
+  // Every place of the speech: the usual one at the lower left, and those that the speech moves to when it would
+  // hide what the screen shows, the right of the screen among them.
+  const auto speechPlaces = placement->places;
+  const auto portraitPlaces = placement->companionPlaces;
+  for (int at = 0; at < speechPlaces.Count(); ++at) {
+    placement->places = {speechPlaces[at]};
+    placement->companionPlaces = {portraitPlaces[at]};
+    placement->PlaceAgain();
+    dialogue->speakerPage.Raise(speech->pages[0]);
+    RunSeconds(1);
+    EXPECT_TRUE(InSight(portrait)) << "place " << at << ": the speaker shows beside the speech";
+    dialogue->speechEnded.Raise(speech);
+    RunSeconds(1);
+    EXPECT_FALSE(InSight(portrait)) << "place " << at << ": the portrait stays after the speech";
+  }
 }
 
 TEST_F(SpeakerBar, AHeldSpeechCutShortByOneThatCannotBeSpokenLeavesNoPanelBehind) {
