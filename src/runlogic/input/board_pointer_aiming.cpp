@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "engine/core/coroutine.h"
 #include "engine/core/math.h"
@@ -56,6 +57,7 @@ Vec3 PositionOf(Ref<Component> thing) { return thing->GetTransform()->Position()
 }  // namespace
 
 void BoardPointerController::Update() {
+  WakeRestingPointer();
   if (!pointerEnabled || Time::Scale() < 1 || InputManager::Instance()->GamepadMode()) return;
   if (IsAimingDie()) {
     if (IsPointerAwayFrom(heldDie)) AimHeldDieAtPointer();
@@ -285,6 +287,7 @@ void BoardPointerController::OnLineupDieFocused(Ref<Die> die, Ref<DieActor> acto
   if (const auto navigator = Navigator(); navigator && navigator->CurrentScreen() != Ref<UiScreen>(this)) return;
   // A sheet that a click opened stays while the pointer passes on.
   if (!die) {
+    dieUnderRestingPointer = nullptr;
     // A sheet that the pointer brought up goes with it, also while a lesson refuses the player's own presses on the
     // cross: otherwise a die that lands under the pointer after its throw leaves its sheet open for the rest of the
     // lesson. A sheet that a pick-up or a lesson opened obeys the lesson as before.
@@ -297,12 +300,25 @@ void BoardPointerController::OnLineupDieFocused(Ref<Die> die, Ref<DieActor> acto
     return;
   }
   if (IsSheetPinned() && dieInfo->CurrentDie() == die) return;
+  if (pointerResting && !InputManager::Instance()->GamepadMode()) {
+    dieUnderRestingPointer = actor;
+    return;
+  }
   const bool wasOpen = dieInfo->IsOpen();
   OpenDieInfo(die);
   sheetFollowsPointer = !wasOpen;
   if (!selectedConsumable) return;
   AimArc(selectedConsumable, PositionOf(actor),
          selectedConsumable->TargetsDice() && selectedConsumable->CanTargetLineupDice());
+}
+
+void BoardPointerController::WakeRestingPointer() {
+  // How far, in screen pixels, the pointer moves before it counts as the player's own.
+  constexpr float kRestingReach = 3;
+  if (!pointerResting || glm::length(Input::MousePosition() - restingPointer) <= kRestingReach) return;
+  pointerResting = false;
+  const Ref<DieActor> actor = std::exchange(dieUnderRestingPointer, nullptr);
+  if (actor && actor->die) OnLineupDieFocused(actor->die, actor);
 }
 
 void BoardPointerController::OnBoardObjectSelected(Ref<ReactiveBoardObject> object) {

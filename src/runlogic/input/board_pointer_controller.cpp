@@ -1,6 +1,7 @@
 #include "runlogic/input/board_pointer_controller.h"
 
 #include "engine/core/enum_names.h"
+#include "engine/input/input.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 #include "runlogic/actions/action_queue.h"
@@ -210,6 +211,9 @@ void BoardPointerController::ShowLineupView() {
 
 void BoardPointerController::OnShown() {
   SetShownState(true);
+  restingPointer = Input::MousePosition();
+  pointerResting = true;
+  dieUnderRestingPointer = nullptr;
   boardViewActive = false;
   if (!request) ShowBoardView();
   lineup->SetPromptIconEnabled(true);

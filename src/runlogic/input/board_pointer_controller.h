@@ -158,6 +158,8 @@ class BoardPointerController final : public HudScreen {
   bool IsSheetPinned() const;
   void ReleasePinnedSheet();
   void OnLineupDieFocused(Ref<Die> die, Ref<DieActor> actor);
+  /// Once the pointer that rested since the screen came moves, the die under it shows its sheet.
+  void WakeRestingPointer();
   void OnBoardObjectSelected(Ref<ReactiveBoardObject> object);
   /// The notice of a free footprint tile under the object in hand: the object stands there and is let go.
   void OnBoardObjectReleased(Ref<Object> source);
@@ -206,6 +208,11 @@ class BoardPointerController final : public HudScreen {
   Ref<Die> pinnedDie;
   /// The open sheet came up as the pointer passed over a die, and goes when it passes on.
   bool sheetFollowsPointer = false;
+  /// Where the pointer stood as the screen came. Until it moves it rests where the last screen's button was, and a
+  /// die that comes under it is only noted, so that no sheet opens over the board unasked.
+  Vec2 restingPointer{0};
+  bool pointerResting = false;
+  Ref<DieActor> dieUnderRestingPointer;
   /// The die under the pointer while a consumable for dice is aimed.
   Ref<DieActor> hoveredDie;
   Ref<SpriteCycleProp> extraProp;

@@ -67,9 +67,9 @@ void AddSlotStates(Ref<ShopSlot> slot, const ui::Element& card) {
   slot->idleObject = ui::Veil(card);
   const auto sold = ui::Veil(card);
   // Over the price and the button, which a sold item no longer needs, so that its name and words stay readable.
-  ui::Label(ui::Chip(sold, theme::kGood).At(ui::Anchor::BottomRight, {theme::kGap, theme::kGap}), "ShopSold",
-            theme::kHeading)
-      .OneLine();
+  slot->soldOutLabel = ui::Label(ui::Chip(sold, theme::kGood).At(ui::Anchor::BottomRight, {theme::kGap, theme::kGap}),
+                                 ShopSlot::kSoldKey, theme::kHeading)
+                           .OneLine();
   slot->soldOutObject = sold;
   slot->detailsObject = ui::FocusRing(card);
 }

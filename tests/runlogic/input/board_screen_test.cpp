@@ -390,6 +390,22 @@ TEST_F(BoardScreen, EscapePutsAnOpenDieSheetAwayAndPausesOnlyWhenNoSheetIsOpen) 
   EXPECT_TRUE(pause->root->ActiveSelf());
 }
 
+TEST_F(BoardScreen, ADieThatComesUnderAPointerRestingSinceTheScreenCameOpensItsSheetOnlyOnceThePointerMoves) {
+  Begin({{}, {}, {}});
+  const Vec2 resting = ScreenPointOf(screen->lineup->allDice[0]);
+  // The next fight comes while the pointer still rests where it was, as over the last screen's button.
+  MoveMouse(resting);
+  Begin({{}, {}, {}});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const Ref<DieActor> under = screen->lineup->allDice[0];
+  EXPECT_FALSE(sheet->IsOpen()) << "a sheet opened under a pointer that had not moved";
+  ASSERT_LT(glm::length(ScreenPointOf(under) - resting), 3) << "the die came back to the same place";
+  MoveMouse(resting + Vec2(6, 0));
+  RunFrames(2);
+  EXPECT_TRUE(sheet->IsOpen()) << "the pointer moved over the die";
+  EXPECT_EQ(sheet->CurrentDie(), under->die);
+}
+
 TEST_F(BoardScreen, TurningTheTypeCycleRedrawsTheGoalsWithoutLosingWhatTheyCountedOrMet) {
   const Challenge twice = Paying("Roll");
   const Challenge once = Paying("Roll");

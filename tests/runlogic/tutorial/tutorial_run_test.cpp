@@ -10,7 +10,9 @@
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
@@ -39,6 +41,7 @@
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
@@ -51,8 +54,11 @@
 #include "runlogic/ui/screens/party/die_summary_card.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/repair/shop_flow_panel.h"
+#include "runlogic/ui/screens/repair/shop_panel.h"
 #include "runlogic/ui/screens/report/command_report_panel.h"
+#include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
+#include "runlogic/ui/screens/shop/shop_slot.h"
 #include "runlogic/ui/screens/shop/stock_panel.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
@@ -91,18 +97,32 @@ class TutorialRun : public RunScene {
         ExpectAPlayerCanFollow(marker, target);
         // A die card that the guide points at is there to be read: clicked where the arrow points, its sheet opens,
         // and stays for the reading.
-        if (target->GetComponent<DieSummaryCard>()) {
+        const bool atTheResult = static_cast<bool>(target->GetComponent<RunResultDieRow>());
+        if (target->GetComponent<DieSummaryCard>() || atTheResult) {
           ClickAt(ScreenPointOf(marker->markerRect));
-          // Past the moment that the lesson gives the player to read, an arrow shows the way out of the sheet.
-          RunSeconds(4);
+          if (atTheResult) {
+            // A click on the way on while the sheet is held for reading is answered at once, by the way out.
+            RunSeconds(0.5f);
+            Click(FindObjectOfType<RunResultAdapter>()->continueButton);
+            RunSeconds(0.3f);
+          } else {
+            // Past the moment that the lesson gives the player to read, an arrow shows the way out of the sheet.
+            RunSeconds(4);
+          }
           const auto sheet = FindObjectOfType<DieInfoOverlay>();
           const std::string name = target->GetGameObject()->name;
           EXPECT_TRUE(sheet && sheet->IsOpen()) << name << "'s sheet waits for the player";
           const Ref<WorldMarker> way = game->tutorialTarget;
           EXPECT_TRUE(sheet && way && way->Marks(sheet->closeButton->GetGameObject()))
               << name << "'s sheet has a way out";
+          EXPECT_TRUE(sheet && sheet->closeButton->GetGameObject()->ActiveInHierarchy())
+              << name << "'s sheet shows the cross that the arrow points at";
         } else {
           Click(target);
+          // A stop that a lesson points at keeps its card up, whose Travel button the next arrow points at.
+          if (const auto stop = target->GetComponent<RunMapNode>()) {
+            EXPECT_TRUE(stop->selected) << stop->place->title << "'s card went away at the lesson's click";
+          }
         }
       }
       return true;
@@ -249,10 +269,17 @@ class TutorialRun : public RunScene {
     return static_cast<bool>(next);
   }
 
-  /// Leaves the spring once its line has been said.
+  /// Leaves the spring once its line has been said, buying nothing: no offer there says that it was sold.
   static bool LeaveTheSpring() {
     const auto spring = FindObjectOfType<ShopFlowPanel>();
-    return spring && !DialogueManager::Instance()->IsBusy() && Press(spring->modeButton);
+    if (!spring || DialogueManager::Instance()->IsBusy()) return false;
+    for (const Ref<ShopSlot>& slot : spring->shopPage->GetComponentsInChildren<ShopSlot>()) {
+      if (slot->IsSoldOut() && slot->soldOutLabel) {
+        EXPECT_NE(slot->soldOutLabel->text->GetText(), UiTextTable::Get(ShopSlot::kSoldKey)->text)
+            << slot->GetGameObject()->name << " says it was sold, though nothing was bought";
+      }
+    }
+    return Press(spring->modeButton);
   }
 
   /// Takes the first deal that a visitor lays out, once the visitor has spoken.
@@ -268,8 +295,24 @@ class TutorialRun : public RunScene {
     return static_cast<bool>(row);
   }
 
+  /// Each time the map is the player's again, the party's face stands at the stop just visited, and only there.
+  static void ExpectThePartyWhereItStands() {
+    static Ref<RunMapNode> checked;
+    const auto hud = FindObjectOfType<HudNavigator>();
+    if (!hud || hud->CurrentScreen() != Ref<UiScreen>(hud->runMapScreen) || !GameManager::Instance()->CanInteract())
+      return;
+    const Ref<RunMapNode> here = RunManager::Instance()->currentNode;
+    if (!here || !hud->runMapScreen->mapView->interactionEnabled || std::exchange(checked, here) == here) return;
+    EXPECT_EQ(here->GetState(), RunMapNodeState::Current) << "the party is not shown at " << here->place->title;
+    for (const Ref<RunMapNode>& other : hud->runMapScreen->mapView->nodes) {
+      if (other != here)
+        EXPECT_NE(other->GetState(), RunMapNodeState::Current) << "the party shown at " << other->place->title;
+    }
+  }
+
   /// What a player would do next, in the order the screens ask for it.
   static void Act() {
+    ExpectThePartyWhereItStands();
     if (!ObeyTheTutorial() && !TakeAnUpgrade() && !MoveOn() && !Travel() && !LeaveTheSpring() && !TakeADeal()) {
       PlayTheFight();
     }

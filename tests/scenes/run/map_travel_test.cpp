@@ -8,6 +8,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
@@ -33,10 +34,13 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_manager.h"
+#include "runlogic/tutorial/guided_step.h"
+#include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
@@ -213,6 +217,25 @@ TEST_F(MapTravel, GoesOnlyToAReachableNodeClosesTheOthersAndOpensThatNodesScreen
     EXPECT_FALSE(other->isReachable);
     EXPECT_EQ(other->GetState(), RunMapNodeState::Closed);
   }
+}
+
+TEST_F(MapTravel, AStopThatALessonPointsAtAgainKeepsItsCardAndItsTravelButtonAtTheClick) {
+  OpenMap();
+  const Ref<RunMapNode> chosen = View()->PositionNode()->outgoing.First();
+  Click(chosen);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(TravelButton()->CanClick());
+  // The lesson shows the stop first to be read, then points at it again on the way to Travel.
+  const auto canvasRoot = GameObject::Find(RunTutorial::kCanvasRootName)->GetComponent<RectTransform>();
+  const Ref<WorldMarker> marker = guided_step::PointAtTarget(
+      guided_step::kMarkerPrefab, canvasRoot, {.target = chosen->GetTransform(), .expected = chosen->GetGameObject()});
+  ASSERT_TRUE(GameManager::Instance()->tutorialRestricted);
+  Click(chosen);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(marker) << "the click used the marker";
+  EXPECT_TRUE(chosen->selected);
+  EXPECT_TRUE(TravelButton()->CanClick()) << "the card went away under the lesson";
+  guided_step::SetRestriction(false);
 }
 
 TEST_F(MapTravel, TheSidePanelTellsOfTheFightAtTheNodeTravelledTo) {

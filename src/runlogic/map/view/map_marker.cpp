@@ -38,8 +38,13 @@ void MapMarker::RefreshProgress() {
 
 void ClickableMapMarker::Click() {
   const auto game = GameManager::Instance();
-  if (!game->CanInteract() || (game->tutorialRestricted && !game->IsTutorialTarget(CachedGameObject()))) return;
+  // Using the lesson's target lifts its restriction, so whether the click was the lesson's is read first.
+  const bool marked = game->tutorialRestricted;
+  if (!game->CanInteract() || (marked && !game->IsTutorialTarget(CachedGameObject()))) return;
   PlayClickSound();
+  // A lesson that points at a stop twice, first to read it and then to travel there, goes on to the card's Travel
+  // button: the second click must leave the card up rather than put it away.
+  if (marked && selected) return;
   SetChosen(!selected);
   clickHandler(this, isReachable, selected);
 }

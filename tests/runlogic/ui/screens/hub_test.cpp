@@ -2,6 +2,7 @@
 #include <ostream>
 #include "engine/animation/animator.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/text.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
@@ -32,6 +33,7 @@
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
@@ -170,6 +172,26 @@ class Hub : public testing::Test {
 
   Ref<HudNavigator> hud;
 };
+
+TEST_F(Hub, TheMapsCardAndTheReportNameAMendersStopAsItsOwnScreenDoesInEveryLanguage) {
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Korean}) {
+    GameManager::Instance()->languageIndex = static_cast<int>(language);
+    CommandTemplateTable::kinds.Clear();
+    CommandTemplateTable::LoadKinds();
+    UiTextTable::entries.Clear();
+    UiTextTable::LoadTexts();
+    // The map's card and the report show the stop's kind; the stop itself shows its title.
+    const std::string kind = ToLower(CommandTemplateTable::GetKindInfo(CommandType::RepairNode)->title);
+    const std::string title = ToLower(UiTextTable::Get("RepairTitle")->text);
+    EXPECT_NE(title.find(kind), std::string::npos)
+        << "\"" << kind << "\" against \"" << title << "\" in " << EnumName(language);
+  }
+  GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::English);
+  CommandTemplateTable::kinds.Clear();
+  CommandTemplateTable::LoadKinds();
+  UiTextTable::entries.Clear();
+  UiTextTable::LoadTexts();
+}
 
 TEST_F(Hub, HandsOutADieGearAndARelicThenReportsAndAdvancesOnce) {
   const auto dice = DiceInventory::Instance();

@@ -143,7 +143,8 @@ void HubScreen::OnDieEntry(Ref<DieDefinition> entry, bool showFirstTab) {
   } else {
     infoOverlay->ShowRecord(entry);
   }
-  infoOverlay->Open();
+  // Opened by a click, it stays until it is put away by its cross, as on the board; a passing pointer's sheet has none.
+  infoOverlay->Open(/*showCloseButton=*/true);
   if (showFirstTab) {
     infoOverlay->ShowTab1();
   } else {

@@ -102,6 +102,9 @@ void RunMapScreen::Setup(Ref<ScreenRequest> request) {
   const bool bare = IsBare();
   labels->SetActiveIfChanged(!bare);
   if (!bare) mapView->MarkPositionWaiting();
+  // The navigator shows the map before it hands the request over, so the stops were drawn for the stop left
+  // behind: they are drawn again for the party where it now stands.
+  if (request.Is<RunMapRequest>() && IsCurrent()) mapView->RefreshNodeStates();
 }
 
 void RunMapScreen::OnShown() {

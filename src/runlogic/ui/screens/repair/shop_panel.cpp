@@ -61,7 +61,8 @@ void ShopPanel::Show(Ref<KitOverviewRequest> offer) {
 
   if (offer->relic) relicSlot->Setup(offer->relic);
   relicSlot->SetActiveIfChanged(static_cast<bool>(offer->relic));
-  if (RunManager::Instance()->isTutorial) relicSlot->SetSoldOut(true);
+  // The guided run keeps its relic back; the sign says so, as "Sold" would tell of a purchase that never was.
+  if (RunManager::Instance()->isTutorial) relicSlot->MarkNotForSale();
 
   if (offer->consumable) consumableSlot->Setup(offer->consumable, kConsumablePrice);
   consumableSlot->SetActiveIfChanged(static_cast<bool>(offer->consumable));

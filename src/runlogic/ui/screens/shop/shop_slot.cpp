@@ -1,6 +1,7 @@
 #include "runlogic/ui/screens/shop/shop_slot.h"
 
 #include "runlogic/ui/framework/pictures.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/shop/price_tag.h"
 
@@ -22,9 +23,15 @@ void ShopSlot::UpdatePriceColour() { priceTag->UpdateColour(soldOut); }
 
 void ShopSlot::SetSoldOut(bool sold) {
   soldOut = sold;
+  if (sold && soldOutLabel) soldOutLabel->SetKey(kSoldKey);
   ShowIfPresent(soldOutObject, sold);
   ShowIfPresent(buyObject, !sold);
   if (sold) RefreshButton(false);
+}
+
+void ShopSlot::MarkNotForSale() {
+  SetSoldOut(true);
+  if (soldOutLabel) soldOutLabel->SetKey(kNotForSaleKey);
 }
 
 void ShopSlot::ResetState() {

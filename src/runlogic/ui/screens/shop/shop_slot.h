@@ -8,6 +8,7 @@
 namespace pebblor {
 
 class GameObject;
+class LocalizedLabel;
 class PriceTag;
 class UiButton;
 
@@ -30,8 +31,13 @@ class ShopSlot : public UiPanel, public ISelectableItem {
   int Price() const;
   void ShowPrice(int price);
   void UpdatePriceColour();
+  static constexpr std::string_view kSoldKey = "ShopSold";
+  static constexpr std::string_view kNotForSaleKey = "ShopNotForSale";
+
   bool IsSoldOut() const { return soldOut; }
   void SetSoldOut(bool sold);
+  /// Closed like a sold slot, but saying that it is kept back: nothing was bought here.
+  void MarkNotForSale();
   void ResetState();
   /// The button works only if the slot can also be bought.
   void RefreshButton(bool enable);
@@ -47,6 +53,8 @@ class ShopSlot : public UiPanel, public ISelectableItem {
 
   Ref<PriceTag> priceTag;
   Ref<GameObject> soldOutObject;
+  /// The words on the sold sign, where the slot has one.
+  Ref<LocalizedLabel> soldOutLabel;
   /// Shown while the slot is not available.
   Ref<GameObject> idleObject;
   /// Shown while it is available and not sold.
