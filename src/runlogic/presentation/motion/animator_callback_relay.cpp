@@ -1,5 +1,7 @@
 #include "runlogic/presentation/motion/animator_callback_relay.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 
 namespace pebblor {
@@ -10,8 +12,9 @@ void AnimatorCallbackRelay::SetCallback(Callback<void()> callback, bool checkNow
 }
 
 void AnimatorCallbackRelay::OnAnimationFinished() {
-  pending();
-  ClearCallback();
+  // Taken out before it runs: what it opens may wait on the same clip, and setting that wait must not be undone here.
+  const Callback<void()> finished = std::exchange(pending, nullptr);
+  finished();
 }
 
 }  // namespace pebblor

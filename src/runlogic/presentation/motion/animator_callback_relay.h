@@ -16,7 +16,7 @@ class AnimatorCallbackRelay final : public CachedBehaviour {
 
   /// Replaces the pending callback. With checkNow it runs at once if the animator is idle or in the named state.
   void SetCallback(Callback<void()> callback, bool checkNow = false, std::string_view stateName = {});
-  /// A callback that the pending one sets while it runs is dropped.
+  /// Runs the pending callback once. One that it sets while it runs is kept for the next clip.
   void OnAnimationFinished();
   void ClearCallback() { pending = nullptr; }
 

@@ -42,6 +42,25 @@ TEST_F(Motion, TheRelayRunsItsLatestCallbackOnceWhenTheClipEndsOrAtOnceWhenIdle)
   EXPECT_EQ(said, "idle named ended");
 }
 
+TEST_F(Motion, ACallbackThatTheRelaysCallbackSetsWaitsForTheNextClip) {
+  const auto relay = object->AddComponent<AnimatorCallbackRelay>();
+  relay->animator = object->AddComponent<Animator>();
+  relay->animator->AddState("Opening",
+                            AnimationClip(0.1f).Loop().AtEnd({relay, &AnimatorCallbackRelay::OnAnimationFinished}));
+  relay->animator->Play("Opening");
+  int ends = 0;
+  relay->SetCallback(Unowned([&] {
+    ++ends;
+    relay->SetCallback(Unowned([&] { ++ends; }), /*checkNow=*/true, "Open");
+  }));
+  RunSeconds(0.15f);
+  EXPECT_EQ(ends, 1);
+  RunSeconds(0.1f);
+  EXPECT_EQ(ends, 2);
+  RunSeconds(0.5f);
+  EXPECT_EQ(ends, 2) << "each callback runs once";
+}
+
 TEST_F(Motion, PosesFollowTheWaveAndComeBackToRest) {
   body->SetLocalPosition({0, 5, 0});
   const auto bob = object->AddComponent<PositionBob>();

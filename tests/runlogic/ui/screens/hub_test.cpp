@@ -54,11 +54,13 @@
 #include "runlogic/save/sections/die_records.h"
 #include "runlogic/save/sections/unlock_records.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/small_widgets.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/widgets/world_anchored_label.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/hub/die_recruit_panel.h"
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
 #include "runlogic/ui/screens/hub/hub_panel.h"
@@ -253,6 +255,24 @@ TEST_F(Hub, WithEnoughPointsTheHubOffersAnUpgradeThatAFullSecondsHoldBuys) {
   // With no points left, the hub goes on to the relic.
   Press(Steps()->relicStep->singleOffer->takeButton);
   Await(Steps()->report);
+}
+
+// A glance at the home screen from a story sends the side panel out and back. The hub that follows the story is
+// handed its visit as the panel comes back in, and at once asks for an upgrade behind the same panel.
+TEST_F(Hub, AnUpgradeAskedForAsTheSidePanelComesBackAfterAGlanceHomeIsShown) {
+  const auto run = RunManager::Instance();
+  run->SetUpgradePoints(run->GetUpgradeCost());
+  hud->Show(hud->offerScreen);
+  RunSeconds(2);
+  const auto arrows = hud->navArrows->arrows;
+  Click(arrows.At(NavDirection::Left));
+  ASSERT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->homeScreen));
+  Click(arrows.At(NavDirection::Right));
+  ASSERT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->offerScreen));
+  run->RequestHub();
+
+  EXPECT_TRUE(RunUntil([] { return FindObjectOfType<UpgradeDiePicker>(); }, 30));
+  EXPECT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->dieUpgradeScreen));
 }
 
 TEST_F(Hub, GearBoughtInTheShopIsWornByWayOfTheHubAndTheRunGoesBackToTheMap) {
