@@ -6,7 +6,10 @@
 #include <optional>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
@@ -18,10 +21,12 @@
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/map/view/run_map_node.h"
+#include "runlogic/map/view/run_map_node_look.h"
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/run_event_animator.h"
+#include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
@@ -122,24 +127,47 @@ struct ArrowPart {
   Vec2 low;
   Vec2 high;
 };
+/// How far ahead of the arrow's middle its point lies.
+constexpr float kArrowPoint = -0.43f;
 constexpr ArrowPart kArrowParts[] = {
     {{-0.164f, 0}, {0.164f, 0.414f}},
     {{-0.383f, -0.143f}, {0.383f, 0}},
     {{-0.255f, -0.286f}, {0.255f, -0.143f}},
-    {{-0.128f, -0.43f}, {0.128f, -0.286f}},
+    {{-0.128f, kArrowPoint}, {0.128f, -0.286f}},
 };
 
 /// Where the arrow's picture lies through the whole of its bounce, its largest layer (the dark rim) taken. Empty when
 /// no arrow shows.
-List<ScreenBox> ArrowBodyOf(const WorldMarker& marker) {
-  List<ScreenBox> body;
+/// The size of the arrow's largest layer (the dark rim), or nothing when no arrow shows.
+std::optional<Vec2> ArrowSizeOf(const WorldMarker& marker) {
   const auto pivot = marker.arrow ? marker.arrow.As<RectTransform>() : nullptr;
-  if (!pivot || pivot->ChildCount() == 0 || !IsSeen(pivot)) return body;
+  if (!pivot || pivot->ChildCount() == 0 || !IsSeen(pivot)) return std::nullopt;
   const Ref<Transform> tip = pivot->GetChild(0);
   Vec2 size(0);
   for (int i = 0; i < tip->ChildCount(); ++i) {
     if (const auto layer = tip->GetChild(i).As<RectTransform>()) size = glm::max(size, layer->GetRect().Size());
   }
+  return size;
+}
+
+/// Where the arrow's drawn point lies at the two ends of its bounce. Empty when no arrow shows.
+List<Vec2> ArrowPointsOf(const WorldMarker& marker) {
+  List<Vec2> points;
+  const std::optional<Vec2> size = ArrowSizeOf(marker);
+  if (!size) return points;
+  const auto pivot = marker.arrow.As<RectTransform>();
+  for (const Vec2& middle : {kMarkerArrowNear, kMarkerArrowFar}) {
+    points.Add(pivot->LocalToScreen(middle + Vec2(0, kArrowPoint * size->y)));
+  }
+  return points;
+}
+
+List<ScreenBox> ArrowBodyOf(const WorldMarker& marker) {
+  List<ScreenBox> body;
+  const std::optional<Vec2> found = ArrowSizeOf(marker);
+  if (!found) return body;
+  const Vec2 size = *found;
+  const auto pivot = marker.arrow.As<RectTransform>();
   for (const ArrowPart& part : kArrowParts) {
     std::optional<ScreenBox> swept;
     for (const Vec2& middle : {kMarkerArrowNear, kMarkerArrowFar}) {
@@ -224,18 +252,80 @@ void CheckCaption(List<std::string>& faults, const WorldMarker& marker, Ref<Tran
   }
 }
 
-/// A stop of the map is a small icon drawn round its middle, so an arrow at it must point within that icon, not at
-/// the sky beside it.
-void CheckStop(List<std::string>& faults, Vec2 point, Ref<Transform> target) {
-  // A stop's icon reaches this far around its middle, in pixels of a screen 1080 high.
-  constexpr float kStopReach = 30;
-  constexpr float kLaidOutHeight = 1080;
+/// What a thing of the world or of the interface shows of itself on the screen: a box, or the round within it.
+struct Picture {
+  ScreenBox box;
+  bool round = false;
+
+  bool Contains(Vec2 point) const {
+    if (!round) return box.Contains(point);
+    const Vec2 middle = (box.low + box.high) / 2.0f;
+    const Vec2 reach = (box.high - box.low) / 2.0f + Vec2(kSlack);
+    const Vec2 off = (point - middle) / reach;
+    return glm::dot(off, off) <= 1;
+  }
+};
+
+/// Where a renderer's shape lies on the screen as the camera sees it now.
+std::optional<ScreenBox> DrawnBoxOf(Renderer& renderer, const Camera& camera) {
+  const Geometry shape = renderer.GetGeometry(camera);
+  if (!shape.mesh) return std::nullopt;
+  std::optional<ScreenBox> drawn;
+  for (const MeshVertex& vertex : shape.mesh->Vertices()) {
+    const Vec2 point(camera.WorldToScreenPoint(Vec3(shape.toWorld * Vec4(vertex.position, 1))));
+    const ScreenBox box{point, point};
+    drawn = drawn ? drawn->Joined(box) : box;
+  }
+  return drawn;
+}
+
+/// What of a thing of the world is its picture: the disc of a stop's look on show, the body of a thing beside the
+/// board (its shadow and rings lie on the ground around it), and else everything drawn under it.
+List<Ref<Renderer>> PictureRenderersOf(Ref<Transform> target) {
+  List<Ref<Renderer>> renderers;
+  if (target->GetComponent<RunMapNode>()) {
+    for (const Ref<RunMapNodeLook>& look : target->GetComponentsInChildren<RunMapNodeLook>()) {
+      // Each look's first shape is its disc; the selection, the icon and the fade lie within it.
+      const List<Ref<SpriteRenderer>> shapes = look->GetComponentsInChildren<SpriteRenderer>();
+      if (shapes.Count() > 0) renderers.Add(shapes[0]);
+    }
+    return renderers;
+  }
+  if (const auto object = target->GetComponent<SpriteBoardObject>()) {
+    if (object->bodyRenderer && object->bodyRenderer->IsActiveAndEnabled()) renderers.Add(object->bodyRenderer);
+    return renderers;
+  }
+  for (const Ref<SpriteRenderer>& each : target->GetComponentsInChildren<SpriteRenderer>()) renderers.Add(each);
+  for (const Ref<MeshRenderer>& each : target->GetComponentsInChildren<MeshRenderer>()) renderers.Add(each);
+  return renderers;
+}
+
+std::optional<Picture> PictureOf(Ref<Transform> target) {
+  if (const auto element = target.As<RectTransform>()) return Picture{BoxOf(*element)};
   const Ref<Camera> camera = Camera::Main();
-  if (!target || !target->GetComponent<RunMapNode>() || !camera) return;
-  const Vec2 place(camera->WorldToScreenPoint(target->Position()));
-  if (glm::length(point - place) > kStopReach * Screen::Height() / kLaidOutHeight) {
-    faults.Add(fmt::format("the arrow points at ({:.0f}, {:.0f}), off the stop {} at ({:.0f}, {:.0f})", point.x,
-                           point.y, NameOf(target), place.x, place.y));
+  if (!camera) return std::nullopt;
+  std::optional<ScreenBox> drawn;
+  for (const Ref<Renderer>& renderer : PictureRenderersOf(target)) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    if (const std::optional<ScreenBox> box = DrawnBoxOf(*renderer, *camera)) drawn = drawn ? drawn->Joined(*box) : *box;
+  }
+  if (!drawn) return std::nullopt;
+  return Picture{*drawn, target->GetComponent<RunMapNode>() != nullptr};
+}
+
+/// The arrow's drawn point must lie within the picture of what it marks through the whole of its bounce: a point
+/// that stops short, in the sky beside a stop or on the ground under a flask, marks nothing.
+void CheckArrowPoint(List<std::string>& faults, const WorldMarker& marker, Ref<Transform> target) {
+  if (!target) return;
+  const std::optional<Picture> picture = PictureOf(target);
+  if (!picture) return;
+  for (const Vec2& point : ArrowPointsOf(marker)) {
+    if (picture->Contains(point)) continue;
+    faults.Add(
+        fmt::format("the arrow's point reaches ({:.0f}, {:.0f}), outside {}'s picture at ({:.0f}, {:.0f})-({:.0f}, "
+                    "{:.0f})",
+                    point.x, point.y, NameOf(target), picture->box.low.x, picture->box.low.y, picture->box.high.x,
+                    picture->box.high.y));
   }
 }
 
@@ -347,13 +437,8 @@ List<std::string> LessonLayoutFaults() {
   const Ref<Transform> target = marker->Target();
   const Vec2 point = ScreenPointOf(marker->markerRect);
   const auto element = target ? target.As<RectTransform>() : nullptr;
-  if (element && !BoxOf(*element).Contains(point)) {
-    const ScreenBox box = BoxOf(*element);
-    faults.Add(fmt::format("the arrow points at ({:.0f}, {:.0f}), beside {} at ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
-                           point.x, point.y, NameOf(target), box.low.x, box.low.y, box.high.x, box.high.y));
-  }
+  CheckArrowPoint(faults, *marker, target);
   CheckWords(faults, point, "point", target, marker->GetTransform());
-  CheckStop(faults, point, target);
   CheckCaption(faults, *marker, target);
   CheckMapTitle(faults);
   CheckArrowBody(faults, *marker);

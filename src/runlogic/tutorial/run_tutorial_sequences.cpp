@@ -39,6 +39,8 @@ constexpr float kFrame = CoroutineScheduler::kWaitForOneFrame;
 
 /// How long a lesson waits for the player to close a die's sheet by themselves.
 constexpr float kInfoGraceSeconds = 3.0f;
+/// How long the second map lesson waits for the map to lay out its goal.
+constexpr float kMapLayoutSeconds = 3.0f;
 constexpr int kFirstMapLayer = 1;
 constexpr int kLaterMapLayer = 5;
 /// What the shop lesson points at: a piece of gear, and a consumable.
@@ -286,9 +288,14 @@ FloatCoroutine RunTutorial::SecondMapLesson() {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
   co_yield kFrame;
+  // The map lays out its stops as its screen comes in, which a player who reads on quickly can be ahead of; without
+  // the wait the lesson would find no goal to point at and leave it out.
+  co_yield Await(guided_step::WaitUntilOrTimeout({this, [] { return FindObjectOfType<RunMapTargetObject>(); }},
+                                                 kMapLayoutSeconds));
+  // The goal is a stop like the others, a disc round its middle, so its arrow stands where a stop's does.
   if (const auto target = FindObjectOfType<RunMapTargetObject>()) {
     co_yield Await(guided_step::AwaitTargetUse(
-        Point(Pressable(target->GetTransform(), target->GetGameObject(), {-13, -58}, -180))));
+        Point(Pressable(target->GetTransform(), target->GetGameObject(), kMapStopOffset, -180))));
   }
   if (const auto panel = Panel(20)) co_yield Await(guided_step::ShowMessagePanel(panel));
   if (const auto node = FirstNodeOfLayer(kLaterMapLayer)) {

@@ -12,6 +12,7 @@
 #include "runlogic/rules/objects/board_footprint_tile.h"
 #include "scenes/board/board_art.h"
 #include "scenes/board/cell_prefab.h"
+#include "scenes/rules/board_object_prefabs.h"
 #include "scenes/widgets/widgets.h"
 
 namespace pebblor {
@@ -46,7 +47,7 @@ void AddSidePlaces(Ref<Board> board) {
   for (int i = 0; i < Board::kMaxReactiveObjects; ++i) {
     const float depth = static_cast<float>(i - 1) * kSidePitch;
     board->reactiveAnchors.Add(AddPoint("Object place", root, {-kSidePlaces, 0, depth}));
-    board->spriteAnchors.Add(AddPoint("Consumable place", root, {kSidePlaces, 0, depth}));
+    board->spriteAnchors.Add(AddPoint("Consumable place", root, {kSidePlaces, kConsumableLift, depth}));
     // The last of them is the one that has to be unlocked.
     board->thirdSlotDecoration =
         AddTray("Saucer", root, {0.12f, 0.12f}, {kSidePlaces, 0, depth}, theme::kTwilight)->GetGameObject();

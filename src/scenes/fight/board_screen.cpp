@@ -110,11 +110,12 @@ namespace {
 
 template <class Prop>
 Ref<Prop> BuildEndTurnAs(ui::Parent parent) {
-  // The corner holds the prop, which stands at its own middle, so that the tutorials' arrow, a step below that,
-  // points into its button.
+  // The corner holds the prop, which stands a little above its own middle, so that the tutorials' arrow, a step
+  // below that, points into its button over its words.
   constexpr float kWidth = 280;
+  constexpr Vec2 kArrowPivot{0.5f, 0.65f};
   const auto corner = ui::Column(parent, "End turn corner").At(ui::Anchor::BottomRight, {kMargin, 28});
-  const auto column = ui::Column(corner, "End turn").Width(kWidth).Gap(kSmallGap);
+  const auto column = ui::Column(corner, "End turn").Width(kWidth).Gap(kSmallGap).Pivot(kArrowPivot);
   const auto prop = column.Add<Prop>();
   // The turn and the coins stand either side of the lane down which the lessons' arrow comes to the button, and the
   // button's words sit low, under the arrow's point.

@@ -25,10 +25,11 @@ namespace {
 /// The largest party, and its companion.
 constexpr int kMostDice = 10;
 constexpr int kDiceInARow = 6;
-constexpr Vec2 kDieRowSize{120, 134};
+constexpr Vec2 kDieRowSize{120, 144};
 /// A die's place stands for the tutorials' arrows well above itself: the lessons measure their steps, of 100 and of
-/// 178 below it, from there, and both lead into the die.
-constexpr Vec2 kArrowPivot{0.5f, 190 / kDieRowSize.y};
+/// 178 below it, from there. Both arrows come up from below, so the name stands at the top, and the two points land
+/// in the picture under it: the longer step just inside the card's lower edge, the shorter just under the name.
+constexpr Vec2 kArrowPivot{0.5f, 199.6f / kDieRowSize.y};
 constexpr float kSummaryRevealTime = 0.3f;
 constexpr float kRelicRevealTime = 0.9f;
 constexpr float kDiceRevealTime = 1.2f;
@@ -72,8 +73,8 @@ Ref<RunResultDiceSection> BuildDiceSection(ui::Parent column) {
   const auto grid = ui::Grid(section, kDiceInARow, kDieRowSize).Gap(theme::kSmallGap).AlignX(Align::Start);
   for (int i = 0; i < kMostDice; ++i) {
     const auto row = With<RunResultDieRow>(ui::Card(grid, "Die").Pad(10).Gap(0).Pivot(kArrowPivot));
-    row->icon = ui::Icon(row, 84);
     row->nameText = ui::Text(row, {22, true}).Centered().OneLine();
+    row->icon = ui::Icon(row, 84);
     row->extraMarker = BuildMark(row, Glyph::Sparkle, theme::kKeyword).At(ui::Anchor::TopRight).Hidden();
     FinishRow(ui::Widget<FocusEntry>(row.Get()));
     section->rows.Add(row);

@@ -54,10 +54,10 @@ Ref<MapNodeInfoPanel> BuildMapNodeInfoPanel(Ref<Transform> parent) {
   const auto kind = ui::Text(panel, theme::kAccent);
   info->kindLabel = kind.Add<CommandKindLabel>();
   info->kindLabel->text = kind;
-  // The main action of the map: taller than other buttons, and standing at its top edge, so that the tutorials'
-  // arrow beside its lower half points into it.
+  // The main action of the map: taller than other buttons, and standing at its top edge left of its middle, so that
+  // the tutorials' arrow beside its lower half points into its rocket, clear of its words.
   constexpr float kTravelHeight = 96;
-  constexpr Vec2 kTopEdge{0.5f, 1};
+  constexpr Vec2 kTopEdge{0.4f, 1};
   const auto button = ui::TextButton(panel, Glyph::Rocket, map_texts::kTravel)
                           .Named(std::string(RunTutorial::kTravelName))
                           .MinHeight(kTravelHeight)

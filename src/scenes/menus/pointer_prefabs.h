@@ -10,9 +10,10 @@ class DirectionHint;
 class WorldMarker;
 
 /// Where the middle of the marker's arrow stands, from the point it marks, at the two ends of its bounce. At an angle
-/// of 0 the arrow stands above the point.
-inline constexpr Vec2 kMarkerArrowNear{0, 50};
-inline constexpr Vec2 kMarkerArrowFar{0, 76};
+/// of 0 the arrow stands above the point. The arrow's tip lies 36 units ahead of its middle, so at the near end it
+/// touches the marked point, and it draws back no further than a small stop's picture reaches.
+inline constexpr Vec2 kMarkerArrowNear{0, 36};
+inline constexpr Vec2 kMarkerArrowFar{0, 50};
 
 /// At an angle of 0 its arrow points down at the target.
 Ref<WorldMarker> BuildWorldMarker(ui::Parent parent);

@@ -19,6 +19,9 @@ using Parent = Ref<Transform>;
 constexpr float kRadius = 0.042f;
 constexpr float kPuckHeight = 0.022f;
 constexpr float kFlaskHeight = 0.1f;
+/// A flask stands taller than a contraption's puck, tall enough that its point near its neck and the lesson's arrow
+/// a step under that point both fall on it.
+constexpr float kFlaskScale = 1.35f;
 /// Keeps flat things from flickering against what they lie on.
 constexpr float kClearance = 0.002f;
 
@@ -73,7 +76,9 @@ void DressConsumable(Ref<SpriteBoardObject> consumable, Color color, Glyph glyph
   const List<Vec2> flask = {
       {0, 0},          {0.026f, 0},      {0.038f, 0.012f}, {kRadius, 0.032f},      {0.036f, 0.054f},
       {0.014f, 0.07f}, {0.013f, 0.088f}, {0.018f, 0.092f}, {0.018f, kFlaskHeight}, {0, kFlaskHeight}};
-  const Parent root = consumable->GetTransform();
+  const Parent root = GameObject::Create("Stand", consumable->GetTransform())->GetTransform();
+  root->SetLocalPosition(-kUp * kConsumableLift);
+  root->SetLocalScale(Vec3(kFlaskScale));
   consumable->bodyRenderer = MeshRenderer::Create("Flask", root, meshes::Lathe(flask), Material::Lit(color));
   consumable->shadowSprite = LyingGlyph(root, Glyph::Dot, 4 * kRadius, kClearance, theme::kNight);
   consumable->selectionMarker = Ring(root, "Selection", theme::kGold, 1.35f * kRadius);
@@ -82,7 +87,9 @@ void DressConsumable(Ref<SpriteBoardObject> consumable, Color color, Glyph glyph
   label->GetTransform()->SetLocalPosition({0, 0.052f, -kRadius});
   label->GetTransform()->SetLocalEulerAngles({40, 0, 0});
   consumable->extraObject = label->GetGameObject();
-  AddCollider(consumable->GetGameObject(), kFlaskHeight);
+  const auto collider = consumable->GetGameObject()->AddComponent<BoxCollider>();
+  collider->size = Vec3(2 * kRadius, kFlaskHeight, 2 * kRadius) * kFlaskScale;
+  collider->center = kUp * (kFlaskHeight * kFlaskScale / 2 - kConsumableLift);
 }
 
 }  // namespace pebblor

@@ -106,7 +106,14 @@ Ref<DieDraftPanel> BuildDraftPanel(ui::Parent screen) {
   panel->drawButton = draw;
   panel->costText = ui::Text(draw, theme::kStrong).OneLine();
   panel->drawPrompt = ui::Prompt(draw, InputActionId::Confirm);
-  const auto confirm = ui::TextButton(buttons).Named(std::string(scene_tutorial_keys::kDraftButton)).MinWidth(320);
+  // The tutorial's arrow comes up into the button from below, so its words stand high, clear of the arrow's point.
+  constexpr float kConfirmHeight = 84;
+  constexpr Padding kHighWords{28, 10, 28, 30};
+  const auto confirm = ui::TextButton(buttons)
+                           .Named(std::string(scene_tutorial_keys::kDraftButton))
+                           .MinWidth(320)
+                           .MinHeight(kConfirmHeight)
+                           .Pad(kHighWords);
   panel->confirmButton = confirm;
   panel->confirmPrompt = ui::Prompt(confirm, InputActionId::Confirm);
   panel->tooltips = BuildTooltipStack(panel).At(ui::Anchor::TopLeft, {theme::kMargin, kPanelTop + 90});
