@@ -413,13 +413,24 @@ FloatCoroutine SceneTutorial::HubScreenStep() {
 // The pieces.
 
 FloatCoroutine SceneTutorial::Panel(int number) {
-  co_yield guided_step::Await(guided_step::ShowMessagePanel(overlay->Panel(number)));
+  const Ref<TutorialMessagePanel> panel = overlay->Panel(number);
+  while (AnotherMessageListens(panel)) co_yield NextFrame();
+  co_yield guided_step::Await(guided_step::ShowMessagePanel(panel));
 }
 
 FloatCoroutine SceneTutorial::ListenTo(int number) {
   const Ref<TutorialMessagePanel> panel = overlay->Panel(number);
+  while (AnotherMessageListens(panel)) co_yield NextFrame();
   guided_step::OpenMessagePanel(panel);
   co_yield guided_step::Await(guided_step::WaitWhileListening(panel));
+}
+
+// Steps that come at the same moment, as a fight that changes the rules and a consumable found on its first turn,
+// would show two messages at once, of which a click puts only one away: the later one waits for the earlier. The
+// test and the opening share one frame, so that two steps started together cannot both pass it.
+bool SceneTutorial::AnotherMessageListens(Ref<TutorialMessagePanel> panel) const {
+  return overlay->boxes.Any(
+      [panel](Ref<TutorialMessagePanel> other) { return other != panel && other->IsListening(); });
 }
 
 void SceneTutorial::ShowDownHint() {

@@ -108,6 +108,8 @@ class SceneTutorial : public Singleton<SceneTutorial>, public IInputListener {
   FloatCoroutine Panel(int number);
   /// For a step that has put the restriction on itself.
   FloatCoroutine ListenTo(int number);
+  /// Whether a message other than this one is on show.
+  bool AnotherMessageListens(Ref<TutorialMessagePanel> panel) const;
   void ShowDownHint();
   FloatCoroutine HideHintWhen(bool& waiting);
   void SayLine(std::string_view key);

@@ -40,9 +40,11 @@ constexpr std::string_view kGuideSpeaker = "Guide";
 /// middle.
 void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   using Place = MessagePlacement::Place;
+  // Below the cards and the tags that hang from their lower edge, such as "Wins the encounter".
+  constexpr Vec2 kBelowTheCards{0, 324};
   const auto placement = card.Add<MessagePlacement>();
-  placement->places = {Place{{0.5f, 0}, usual},     Place{{0.5f, 1}, {0, 300}}, Place{{1, 0.5f}, {24, 60}},
-                       Place{{0, 0.5f}, {24, -40}}, Place{{0, 0}, {24, 24}},    Place{{1, 0}, {24, 200}},
+  placement->places = {Place{{0.5f, 0}, usual},     Place{{0.5f, 1}, kBelowTheCards}, Place{{1, 0.5f}, {24, 60}},
+                       Place{{0, 0.5f}, {24, -40}}, Place{{0, 0}, {24, 24}},          Place{{1, 0}, {24, 200}},
                        Place{{0.5f, 0}, {0, 24}},   Place{{0.5f, 0.5f}, {0, 0}}};
 }
 

@@ -360,6 +360,32 @@ TEST_F(SceneTutorialScene, EncounterStepsComeOncePerSceneAndTheItemStepOnlyInIts
   EXPECT_TRUE(read(10));
 }
 
+TEST_F(SceneTutorialScene, AFightThatChangesTheRulesWithAConsumableInHandSaysSoOneMessageAtATime) {
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
+  tutorial->Abort();
+  ASSERT_TRUE(ConsumableInventory::Instance()->AddRandom());
+  EncounterController::Instance()->definitionEffectsApplied.Raise();
+  const auto listening = [this] {
+    List<int> numbers;
+    for (int number = 1; number <= SceneTutorialOverlay::kPanelCount; ++number) {
+      if (tutorial->overlay->Panel(number)->IsListening()) numbers.Add(number);
+    }
+    return numbers;
+  };
+  // The rules first, then the consumable: each put away by a click on it, the only one on show.
+  List<int> read;
+  for (int message = 0; message < 2; ++message) {
+    ASSERT_TRUE(RunUntil([&] { return !listening().IsEmpty(); }, 5)) << "after " << read.Count();
+    RunSeconds(kLook);
+    const List<int> shown = listening();
+    ASSERT_EQ(shown.Count(), 1) << "messages at once";
+    read.Add(shown.First());
+    Click(tutorial->overlay->Panel(shown.First()));
+    RunFrames(2);
+  }
+  EXPECT_EQ(read, (List<int>{12, 10}));
+}
+
 TEST_F(SceneTutorialScene, TheHubsHintPointsAtTheBadgedDieOfTheRunsResultOncePerSave) {
   ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
   tutorial->Abort();

@@ -220,7 +220,7 @@ class TutorialFightScene : public testing::Test {
   }
 
   /// Plays until the fight leads on, and tells what it saw on the way.
-  void PlayThrough(bool gamepad) {
+  void PlayThrough(bool gamepad, bool lingers = false) {
     const List<Ref<BoardVariant>> stages{tutorial->firstBoard, tutorial->secondBoard, tutorial->thirdBoard};
     for (int action = 0; action < kMostActions && InTheFight(); ++action) {
       EXPECT_GE(tutorial->phase, phases.empty() ? 0 : *phases.rbegin()) << "The phase only grows";
@@ -244,6 +244,11 @@ class TutorialFightScene : public testing::Test {
       if (coins != coinsSeen) {
         coinsSeen = coins;
         EXPECT_EQ(screen->turnCounter->counter->numberLabel->label->GetText(), std::to_string(coins));
+      }
+      // A player who looks round the new board before following the armed die's own arrow.
+      if (lingers && !lingered && staging.Contains("second die armed")) {
+        lingered = true;
+        RunSeconds(kLinger);
       }
       Act(gamepad);
     }
@@ -286,6 +291,8 @@ class TutorialFightScene : public testing::Test {
   List<std::string> staging;
   int coinsSeen = 0;
   Ref<WorldMarker> lastMarker;
+  bool lingered = false;
+  static constexpr float kLinger = 6;
   List<std::string> layoutFaults;
   bool firstDieStood = false;
   static constexpr float kLook = 0.3f;
@@ -352,6 +359,11 @@ TEST_F(TutorialFightScene, AMessageThatClosesWhileAMarkerIsOutLeavesTheMarkerUsa
 
 TEST_F(TutorialFightScene, PlayedByMouseItWalksEveryLessonAndBoardToTheLastPhaseAndLeavesForTheTutorialRun) {
   PlayThrough(/*gamepad=*/false);
+  ExpectTheWholeWalk();
+}
+
+TEST_F(TutorialFightScene, APlayerWhoLingersBeforePickingTheArmedDieSeesOneArrowAtATime) {
+  PlayThrough(/*gamepad=*/false, /*lingers=*/true);
   ExpectTheWholeWalk();
 }
 
