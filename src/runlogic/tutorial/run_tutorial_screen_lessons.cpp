@@ -1,6 +1,4 @@
 // The run tutorial's lessons on the HUD's screens between the fights.
-#include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/framework/game_manager.h"
@@ -63,13 +61,10 @@ FloatCoroutine RunTutorial::HubLesson() {
   co_yield Await(guided_step::AwaitTargetUse(marker));
   const auto game = GameManager::Instance();
   game->interactionEnabled = false;
-  // The sheet is held for reading; a press meanwhile would go unanswered, so it brings the arrow at the cross at
-  // once.
-  for (float held = 0; held < kInfoGraceSeconds && InfoOverlayOpen(dieInfoOverlay);) {
-    co_yield kFrame;
-    held += Time::DeltaTime();
-    if (Input::AnyDown()) break;
-  }
+  // The sheet is held for reading for a fixed while, whatever the player presses meanwhile; then the arrow shows the
+  // way out.
+  const auto info = dieInfoOverlay;
+  co_yield Await(guided_step::WaitUntilOrTimeout({this, [info] { return !InfoOverlayOpen(info); }}, kInfoGraceSeconds));
   game->interactionEnabled = true;
   if (InfoOverlayOpen(dieInfoOverlay)) co_yield Await(CloseInfoMarker());
   guided_step::SetRestriction(false);

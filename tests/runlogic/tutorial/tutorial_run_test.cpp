@@ -56,7 +56,6 @@
 #include "runlogic/ui/screens/repair/shop_flow_panel.h"
 #include "runlogic/ui/screens/repair/shop_panel.h"
 #include "runlogic/ui/screens/report/command_report_panel.h"
-#include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/shop/shop_slot.h"
 #include "runlogic/ui/screens/shop/stock_panel.h"
@@ -100,15 +99,8 @@ class TutorialRun : public RunScene {
         const bool atTheResult = static_cast<bool>(target->GetComponent<RunResultDieRow>());
         if (target->GetComponent<DieSummaryCard>() || atTheResult) {
           ClickAt(ScreenPointOf(marker->markerRect));
-          if (atTheResult) {
-            // A click on the way on while the sheet is held for reading is answered at once, by the way out.
-            RunSeconds(0.5f);
-            Click(FindObjectOfType<RunResultAdapter>()->continueButton);
-            RunSeconds(0.3f);
-          } else {
-            // Past the moment that the lesson gives the player to read, an arrow shows the way out of the sheet.
-            RunSeconds(4);
-          }
+          // Past the moment that the lesson gives the player to read, an arrow shows the way out of the sheet.
+          RunSeconds(4);
           const auto sheet = FindObjectOfType<DieInfoOverlay>();
           const std::string name = target->GetGameObject()->name;
           EXPECT_TRUE(sheet && sheet->IsOpen()) << name << "'s sheet waits for the player";
