@@ -114,6 +114,12 @@ add_test(NAME autoplay.gamepad_dealer_left COMMAND pebblor-autoplay --seeds 9162
 # A run by gamepad that once ran out of coins in the guardian's fight against the clock, and lingered over its result
 # until the clock, still running, struck the dice and opened the guardian again over the room of keepsakes.
 add_test(NAME autoplay.gamepad_guardian_lost COMMAND pebblor-autoplay --seeds 240054-240054 --gamepad)
+# A run by gamepad with random presses that once stuck on a geode's upgrade: the pointer, left resting on its hold
+# button, lit it as the focus would, and the player held the button that the pad's press never reached.
+add_test(NAME autoplay.gamepad_monkey_geode COMMAND pebblor-autoplay --seeds 271269-271269 --gamepad --monkey)
+# A run by mouse, with the milestones part of the way, that once stayed a minute in the room of keepsakes: with a new
+# keepsake held up, the player clicked the ones behind it, which answer nothing then, before putting it away.
+add_test(NAME autoplay.partway_keepsakes COMMAND pebblor-autoplay --seeds 274031-274031 --partway)
 # The developer scenes, each driven through the mouse and the keys: every control once, and what it did. The
 # destinations' finales, opened alone, are played as a run's fight is.
 foreach(scene gallery screen-test tile-sandbox log-viewer route-editor showcase-turret showcase-launcher
@@ -134,6 +140,7 @@ set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad
                      autoplay.tutorial_fight_gamepad autoplay.tutorial_fight_monkey autoplay.same_seed_same_digest
                      autoplay.gamepad_monkey_report autoplay.gamepad_monkey_keepsakes autoplay.gamepad_upgrade_passed
                      autoplay.gamepad_gear_given autoplay.gamepad_dealer_left autoplay.gamepad_guardian_lost
+                     autoplay.gamepad_monkey_geode autoplay.partway_keepsakes
                      PROPERTIES TIMEOUT 2400)
 
 # Damaged inputs for the loaders, and kills while saving; each checks the game's own reading and writing.

@@ -89,6 +89,8 @@
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/home/party_lineup_panel.h"
+#include "runlogic/ui/screens/inspect/inspectable_object.h"
+#include "runlogic/ui/screens/inspect/scene_object_inspector.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/party/die_slot_panel.h"
@@ -1018,8 +1020,13 @@ bool ScriptedPlayer::PickUpStandingDie() {
 
 List<Ref<Component>> ScriptedPlayer::Clickables(bool withBars) const {
   List<Ref<Component>> found;
+  // The room's keepsakes answer only while none is held up before them: behind a held one they are no way on, and
+  // the room's many keepsakes, each tried in turn, once kept the player from putting the held one away for a minute.
+  const auto inspector = FindObjectOfType<SceneObjectInspector>();
+  const bool keepsakesAnswer = !inspector || inspector->InputEnabled();
   for (const Ref<Component>& component : World::FindOfType(&MayBeClickable, false, false)) {
     if (!IsClickable(component)) continue;
+    if (component.Is<InspectableObject>() && !keepsakesAnswer) continue;
     // The engine button inside a game button is the same control.
     if (component.Is<Selectable>() && (component->GetComponent<UiButton>() || component->GetComponent<HoldButton>()))
       continue;
@@ -1271,8 +1278,12 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
         slot->tintedGraphics.First()->color == GameUtils::GetColorPalette()->dieSlotHighlightColor)
       focused.Add(slot->GetTransform());
   }
+  // By pad, a control under the resting pointer is lit by the hover, which looks like the focus but takes no press:
+  // taken for the focus, it would be steered to and pressed for ever.
+  const Ref<GameObject> underPointer = style.gamepad ? EventSystem::Pick(Input::MousePosition()) : nullptr;
   for (const Ref<Selectable>& selectable : FindObjectsOfType<Selectable>()) {
-    if (selectable->IsHighlighted()) focused.Add(selectable->GetTransform());
+    const bool hovered = underPointer && underPointer->GetTransform()->IsChildOf(selectable->GetTransform());
+    if (selectable->IsHighlighted() && !hovered) focused.Add(selectable->GetTransform());
   }
   // An upgrade shows its frame while it has the focus.
   for (const Ref<UpgradeOptionPanel>& option : FindObjectsOfType<UpgradeOptionPanel>()) {

@@ -9,11 +9,13 @@
 #include "engine/core/callback.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/time.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/commands/command.h"
 #include "runlogic/actions/commands/command_queue.h"
@@ -79,6 +81,7 @@
 #include "scenes/input_bindings.h"
 #include "support/engine_test.h"
 #include "support/run_fixture.h"
+#include "support/scripted_player.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -605,6 +608,31 @@ TEST_F(Choices, APairOfGeodesIsOfferedItsOneUpgradeWithoutAPriceOrAWayBack) {
   Hold(panel->optionB, 1.1f);
   EXPECT_EQ(candidate->level, candidate->definition->upgrades[0]->number);
   EXPECT_EQ(candidate->baseFaces, candidate->definition->upgrades[0]->faces);
+}
+
+// The pointer resting on the hold button lights it as the pad's focus would, but the pad's press goes to the focus
+// alone. The scripted pad player once took that light for the focus and held the button for ever.
+TEST_F(Choices, TheScriptedPadPlayerTakesAGeodesUpgradeWithThePointerRestingOnItsButton) {
+  Begin();
+  const List<Ref<DieDefinition>> geodes = DieCatalogue::definitions.Rows().Where([](Ref<DieDefinition> row) {
+    return row->dieClass == DieClass::Geode && !row->isSpecial && !row->upgrades.IsEmpty();
+  });
+  for (int i = 0; i < 2; ++i) Dice()->AddDie(Dice()->CreateDie(geodes[i]), {.quiet = true});
+  const Ref<Die> candidate = Dice()->PickUpgradeCandidate();
+  Run()->RequestDieUpgrade();
+  const auto panel = Await<DieUpgradePanel>();
+  Hover(panel->optionB->holdButton);
+  RunFrame();
+  const auto lit = panel->optionB->holdButton->GetComponent<Selectable>();
+  ASSERT_TRUE(lit && lit->IsHighlighted());
+
+  // Each hold that misses costs the player a few seconds; it used to go round its other tries for most of a minute.
+  constexpr float kSecondsForTheFirstTries = 10;
+  ScriptedPlayer player({.gamepad = true}, 1);
+  const float start = Time::UnscaledNow();
+  ASSERT_TRUE(
+      player.PlayOn([&] { return candidate->level > 0 || Time::UnscaledNow() - start > kSecondsForTheFirstTries; }));
+  EXPECT_GT(candidate->level, 0);
 }
 
 // However long a die's upgrades read, in either language and on a small screen too, each card stays on the screen,
