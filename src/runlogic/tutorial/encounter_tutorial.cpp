@@ -264,12 +264,8 @@ void EncounterTutorial::PlaceFirstDieOnAnchor() {
 void EncounterTutorial::ArmSecondDie() {
   const auto actor = PartyActor(kSecondDie).As<TintedDieActor>();
   if (!actor) return;
+  actor->SetHintVisible(true);
   actor->SetOnSelectedOnce({this, &EncounterTutorial::DisablePartyDice});
-  if (armedGlowHolds > 0) {
-    armedGlowWaits = true;
-  } else {
-    actor->SetHintVisible(true);
-  }
 }
 
 void EncounterTutorial::LeaveTutorial() {
@@ -640,8 +636,10 @@ Ref<TintedDieActor> EncounterTutorial::ArmedDie() {
 // is refused, so its glow goes until the marker is used: the player sees one arrow at a time, the one that goes on.
 bool EncounterTutorial::HoldArmedGlow(Ref<WorldMarker> marker) {
   const Ref<TintedDieActor> armed = ArmedDie();
-  if (!marker || (armed && marker->Marks(armed->GetGameObject()))) return false;
-  if (armedGlowHolds++ == 0 && armed && armed->IsHintVisible()) {
+  // Before the die is armed, or once it has been picked, there is no glow to hold: a marker that stays out unused
+  // from before must not keep the glow away once the die is armed.
+  if (!marker || !armed || marker->Marks(armed->GetGameObject())) return false;
+  if (armedGlowHolds++ == 0 && armed->IsHintVisible()) {
     armedGlowWaits = true;
     armed->SetHintVisible(false);
   }

@@ -106,7 +106,8 @@ class EncounterTutorial : public Singleton<EncounterTutorial> {
 
  private:
   List<int> timesRead;
-  /// How many markers that ask for something other than the armed die are out, and whether its glow waits for them.
+  /// How many markers that ask for something other than the armed die were put out while it was armed, and whether
+  /// its glow waits for them.
   int armedGlowHolds = 0;
   bool armedGlowWaits = false;
 

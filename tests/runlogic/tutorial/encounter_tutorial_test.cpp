@@ -12,6 +12,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/rules/tutorial/tinted_die_actor.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/tutorial/tutorial_keys.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/world_marker.h"
@@ -170,6 +171,24 @@ TEST_F(FightTutorial, OverlappingLessonsShowOneMessageAtATimeAndNoneAgainOnceRea
   }
   EXPECT_EQ(mostAtOnce, 1);
   EXPECT_EQ(shown, (List<int>{17, 22}));
+}
+
+TEST_F(FightTutorial, TheSecondDieGlowsAsItIsArmedThoughACellMarkedBeforeStillWaits) {
+  // The first-stone lesson leaves its cell's marker out when it ends, and the player has not used it yet.
+  encounter->selectionMade.Raise(Challenge(keys::kChallengeV4));
+  const auto marks = [](Ref<Die> die) {
+    const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+    return marker && marker->Marks(die->actor->GetGameObject());
+  };
+  ASSERT_TRUE(RunUntil([&] { return marks(first); }, 5));
+  GameManager::Instance()->tutorialTarget->Remove();
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(GameManager::Instance()->tutorialTarget); }, 5));
+  Play(keys::kArmSecondDie, false);
+  ASSERT_TRUE(RunUntil([this] { return done; }, 5));
+  RunFrames(2);
+  const auto second = DiceInventory::Instance()->party[1]->actor.As<TintedDieActor>();
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(second->IsHintVisible()) << "the cell's marker from before keeps the armed die's glow away";
 }
 
 TEST_F(FightTutorial, ASequenceWithoutACallbackStillGivesTheInteractionBack) {
