@@ -412,6 +412,12 @@ List<std::string> SpeechLayoutFaults() {
       marker && IsSeen(marker->GetTransform())) {
     check(marker->Target(), "what the arrow points at,");
     check(AwaitedOf(*marker), "what the lesson waits for,");
+    for (const Vec2& point : ArrowPointsOf(*marker)) {
+      const bool hidden =
+          std::any_of(speech.begin(), speech.end(), [&point](const ScreenBox& part) { return part.Contains(point); });
+      if (hidden)
+        faults.Add(fmt::format("the guide's speech lies over the arrow's point at ({:.0f}, {:.0f})", point.x, point.y));
+    }
   }
   for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>())
     check(button->GetTransform(), "the button");
@@ -454,11 +460,16 @@ List<std::string> LessonLayoutFaults() {
     over.Add(tooltip->GetTransform());
   // A cell or a die of the world is as large on the screen as it must stay in sight.
   const std::optional<ScreenBox> targetBox = target ? ScreenBoxOf(target) : std::nullopt;
+  // The arrow's drawn point bounces back from the marked one; a message over it hides what the arrow says.
+  List<Vec2> points = ArrowPointsOf(*marker);
+  points.Add(point);
   for (const Ref<Transform>& each : over) {
     const auto box = each.As<RectTransform>();
     if (!box || !IsSeen(each)) continue;
     const ScreenBox covered = BoxOf(*box);
-    if (covered.Contains(point) || (targetBox && covered.Overlaps(*targetBox))) {
+    const bool hidesPoint =
+        std::any_of(points.begin(), points.end(), [&covered](Vec2 at) { return covered.Contains(at); });
+    if (hidesPoint || (targetBox && covered.Overlaps(*targetBox))) {
       faults.Add(
           fmt::format("{} lies over what the arrow points at, {}", NameOf(each), target ? NameOf(target) : "nothing"));
     }
