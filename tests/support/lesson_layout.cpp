@@ -371,6 +371,18 @@ std::optional<ScreenBox> ScreenBoxOf(Ref<Transform> element) {
   return AroundOnScreen(element);
 }
 
+/// Once a speech has ended, its speaker's portrait leaves the screen, wherever the speech stood.
+void CheckPortraitGone(List<std::string>& faults) {
+  if (!DialogueManager::HasInstance() || DialogueManager::Instance()->IsBusy()) return;
+  const auto speaker = FindObjectOfType<SpeakerPortraitPanel>();
+  if (!speaker || !IsSeen(speaker->GetTransform())) return;
+  const ScreenBox box = BoxOf(*speaker->GetTransform().As<RectTransform>());
+  const Vec2 screen(Screen::Width(), Screen::Height());
+  if (box.high.x > 0 && box.high.y > 0 && box.low.x < screen.x && box.low.y < screen.y) {
+    faults.Add("the speaker's portrait stays on the screen after its speech");
+  }
+}
+
 }  // namespace
 
 List<std::string> SpeechLayoutFaults() {
@@ -438,6 +450,7 @@ List<std::string> SpeechLayoutFaults() {
 
 List<std::string> LessonLayoutFaults() {
   List<std::string> faults;
+  CheckPortraitGone(faults);
   const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
   if (!marker || !marker->markerRect || !IsSeen(marker->GetTransform())) return faults;
   const Ref<Transform> target = marker->Target();
