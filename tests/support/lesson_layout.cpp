@@ -37,6 +37,7 @@
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
+#include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "scenes/menus/pointer_prefabs.h"
 #include "support/user_input.h"
 
@@ -433,10 +434,13 @@ List<std::string> SpeechLayoutFaults() {
   }
   for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>())
     check(button->GetTransform(), "the button");
-  // The cards that the player picks: the fight's goals, a shop's offers, the dice to upgrade.
+  // The cards that the player picks: the fight's goals, a shop's offers, the dice to upgrade and their upgrades.
   for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) check(card->GetTransform(), "the card");
   for (const Ref<OfferSlot>& card : FindObjectsOfType<OfferSlot>()) check(card->GetTransform(), "the offer");
   for (const Ref<UpgradeDieSlot>& card : FindObjectsOfType<UpgradeDieSlot>()) check(card->GetTransform(), "the die");
+  for (const Ref<UpgradeOptionPanel>& card : FindObjectsOfType<UpgradeOptionPanel>()) {
+    check(card->GetTransform(), "the upgrade");
+  }
   // The dice that wait to be thrown, which the guide's lines speak of; those on the board lie still while it speaks.
   for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
     if (die->die && !die->die->cell) check(die->GetTransform(), "the die");

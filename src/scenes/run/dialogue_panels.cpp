@@ -30,8 +30,10 @@ SpeechPanel BuildSpeechPanel(ui::Parent parent, ui::Anchor corner) {
 }
 
 /// The places of the speech: the usual one at the lower left, then over the sky right of the board, at the top,
-/// at the lower right and at the left; and where the speaker's portrait stands at each: above the speech at the
-/// left of the screen, and on its left elsewhere.
+/// at the lower right and at the left, and last a narrower one in the lower right corner, for screens that fill the
+/// rest, as the upgrade's choice beside a die's sheet does; and where the speaker's portrait stands at each: above
+/// the speech at the left of the screen, and on its left elsewhere. Beside the narrow one there is no room for it,
+/// and it waits past the screen's right edge: the speech names its speaker.
 struct SpeechPlaces {
   List<MessagePlacement::Place> speech;
   List<MessagePlacement::Place> portrait;
@@ -47,17 +49,22 @@ SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
   constexpr float kAtTheTop = 20;
   constexpr float kTopSpeechMiddle = -70;
   const float leftOfTheTopSpeech = kTopSpeechMiddle - (kPanelSize.x + portraitWidth) / 2 - kPortraitGap;
+  // Under the die sheet that stands at the right of the upgrade's choice, and clear of the choice's panel.
+  constexpr Vec2 kNarrowSpeech{500, 270};
+  const float pastTheRightEdge = -(theme::kMargin + portraitWidth);
   return {
       .speech = {Place{{0, 0}, kPanelInset}, Place{{1, 0.5f}, {theme::kMargin, kSkyRightOfTheBoard}},
                  Place{{1, 1}, {theme::kMargin, kBelowTheBar}}, Place{{0, 1}, {kPanelInset.x, kBelowTheBar}},
                  Place{{0.5f, 1}, {kTopSpeechMiddle, kAtTheTop}}, Place{{1, 0}, Vec2(theme::kMargin)},
-                 Place{{0, 0.5f}, {kPanelInset.x, kBesideTheBoard}}},
+                 Place{{0, 0.5f}, {kPanelInset.x, kBesideTheBoard}},
+                 Place{{1, 0}, Vec2(theme::kMargin), kNarrowSpeech}},
       .portrait = {Place{{0, 0}, usualPortrait}, Place{{1, 0.5f}, {leftOfTheRightSpeech, kSkyRightOfTheBoard}},
                    Place{{1, 1}, {leftOfTheRightSpeech, kBelowTheBar}},
                    Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}},
                    Place{{0.5f, 1}, {leftOfTheTopSpeech + portraitWidth / 2, kAtTheTop}},
                    Place{{1, 0}, {leftOfTheRightSpeech, theme::kMargin}},
-                   Place{{0, 0.5f}, {usualPortrait.x, kBesideTheBoard + usualPortrait.y - kPanelInset.y}}},
+                   Place{{0, 0.5f}, {usualPortrait.x, kBesideTheBoard + usualPortrait.y - kPanelInset.y}},
+                   Place{{1, 0}, {pastTheRightEdge, theme::kMargin}}},
   };
 }
 

@@ -20,6 +20,7 @@
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
+#include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 
 namespace pebblor {
 namespace {
@@ -138,15 +139,30 @@ int MessagePlacement::PlaceBest() {
   if (places.IsEmpty()) return 0;
   // A message that has just come up has not been measured yet, and would hide nothing anywhere.
   Layout::Rebuild(GetTransform().As<RectTransform>());
-  int best = 0;
+  int best = -1;
   float lowest = 0;
+  float leastUsedHidden = 0;
   for (int index = 0; index < places.Count(); ++index) {
+    if (places[index].size.x > 0) continue;
     MoveTo(index);
     const float cost = CostHere();
+    leastUsedHidden = best < 0 ? usedCost : std::min(leastUsedHidden, usedCost);
     // Ties keep the earlier place, so that a message stays where it usually stands.
-    if (index == 0 || cost < lowest) {
+    if (best < 0 || cost < lowest) {
       lowest = cost;
       best = index;
+    }
+  }
+  // A place with a size of its own is for screens where every other place hides something that the player uses:
+  // it is taken only where it hides none of that.
+  for (int index = 0; index < places.Count(); ++index) {
+    if (places[index].size.x <= 0) continue;
+    MoveTo(index);
+    const float cost = CostHere();
+    if (best < 0 || (leastUsedHidden > 0 && usedCost <= 0)) {
+      lowest = cost;
+      best = index;
+      leastUsedHidden = usedCost;
     }
   }
   MoveTo(best);
@@ -156,7 +172,11 @@ int MessagePlacement::PlaceBest() {
 
 void MessagePlacement::MoveTo(int index) {
   at = index;
-  SetAtPlace(GetTransform().As<RectTransform>(), places[index]);
+  const Ref<RectTransform> frame = GetTransform().As<RectTransform>();
+  if (!ownSize) ownSize = frame->SizeDelta();
+  const Vec2 size = places[index].size;
+  frame->SetSizeDelta(size.x > 0 ? size : *ownSize);
+  SetAtPlace(frame, places[index]);
   if (companion && index < companionPlaces.Count()) SetAtPlace(companion, companionPlaces[index]);
 }
 
@@ -192,7 +212,7 @@ float MessagePlacement::CostHere() const {
   for (const Ref<RunMapNode>& stop : FindObjectsOfType<RunMapNode>()) {
     if (IsSeen(stop->GetTransform())) cost += kDieWeight * covered(AroundWorldPoint(stop->GetTransform()->Position()));
   }
-  // A fight's cards, a shop's offers and the dice to upgrade are what most lessons there speak of.
+  // A fight's cards, a shop's offers, the dice to upgrade and their upgrades are what most lessons there speak of.
   const auto addCards = [&](const auto& cards) {
     for (const auto& card : cards) {
       const Ref<Transform> place = card->GetTransform();
@@ -203,12 +223,14 @@ float MessagePlacement::CostHere() const {
   addCards(FindObjectsOfType<EntryEventView>());
   addCards(FindObjectsOfType<OfferSlot>());
   addCards(FindObjectsOfType<UpgradeDieSlot>());
+  addCards(FindObjectsOfType<UpgradeOptionPanel>());
   // Buttons, whether pressed or held.
   for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>()) {
     const Ref<Transform> place = button->GetTransform();
     const auto element = place.As<RectTransform>();
     if (element && !IsOwn(place) && IsSeen(place)) cost += kButtonWeight * covered(BoxOf(*element));
   }
+  usedCost = cost;
   for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
     const Ref<Transform> place = label->GetTransform();
     const auto element = place.As<RectTransform>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/list.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -21,6 +23,8 @@ class MessagePlacement final : public Component {
   struct Place {
     Vec2 anchor;
     Vec2 inset;
+    /// Where not nought, the size that the message takes at this place instead of its own.
+    Vec2 size{0};
   };
 
   void OnEnable() override;
@@ -48,10 +52,14 @@ class MessagePlacement final : public Component {
   Ref<UiScreen> ScreenUnder();
 
   Ref<WorldMarker> placedFor;
+  /// The message's own size, which a place without a size of its own gives back.
+  std::optional<Vec2> ownSize;
   bool placed = false;
   /// The place it stands at, and what the best place hid when it was last looked for.
   int at = 0;
   float bestCost = 0;
+  /// What the last place measured hid of what the player uses, its words left out.
+  mutable float usedCost = 0;
   float sinceLook = 0;
   Ref<UiScreen> placedOn;
   Ref<HudNavigator> navigator;

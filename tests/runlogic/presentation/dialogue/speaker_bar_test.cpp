@@ -86,7 +86,9 @@ TEST_F(SpeakerBar, ThePortraitGoesOutOfSightWhenTheSpeechEndsWhereverTheSpeechSt
     placement->PlaceAgain();
     dialogue->speakerPage.Raise(speech->pages[0]);
     RunSeconds(1);
-    EXPECT_TRUE(InSight(portrait)) << "place " << at << ": the speaker shows beside the speech";
+    // The narrow speech in a corner has no room beside it, and names its speaker itself.
+    const bool roomBeside = speechPlaces[at].size.x <= 0;
+    EXPECT_EQ(InSight(portrait), roomBeside) << "place " << at << ": the speaker shows beside the speech";
     dialogue->speechEnded.Raise(speech);
     RunSeconds(1);
     EXPECT_FALSE(InSight(portrait)) << "place " << at << ": the portrait stays after the speech";
