@@ -41,10 +41,12 @@ Ref<SpriteRenderer> LyingGlyph(Parent parent, Glyph glyph, float size, float hei
   return picture;
 }
 
-void AddCollider(Ref<GameObject> object, float height) {
+/// A box round a thing's body, as tall as its picture once scaled, from its foot, which may hang below the thing's own
+/// point.
+void AddCollider(Ref<GameObject> object, float height, float scale = 1, float footBelow = 0) {
   const auto collider = object->AddComponent<BoxCollider>();
-  collider->size = {2 * kRadius, height, 2 * kRadius};
-  collider->center = kUp * (height / 2);
+  collider->size = Vec3(2 * kRadius, height, 2 * kRadius) * scale;
+  collider->center = kUp * (height * scale / 2 - footBelow);
 }
 
 template <class Kind>
@@ -87,9 +89,7 @@ void DressConsumable(Ref<SpriteBoardObject> consumable, Color color, Glyph glyph
   label->GetTransform()->SetLocalPosition({0, 0.052f, -kRadius});
   label->GetTransform()->SetLocalEulerAngles({40, 0, 0});
   consumable->extraObject = label->GetGameObject();
-  const auto collider = consumable->GetGameObject()->AddComponent<BoxCollider>();
-  collider->size = Vec3(2 * kRadius, kFlaskHeight, 2 * kRadius) * kFlaskScale;
-  collider->center = kUp * (kFlaskHeight * kFlaskScale / 2 - kConsumableLift);
+  AddCollider(consumable->GetGameObject(), kFlaskHeight, kFlaskScale, kConsumableLift);
 }
 
 }  // namespace pebblor

@@ -1,6 +1,7 @@
 #include "runlogic/ui/framework/message_placement.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/core/time.h"
@@ -89,6 +90,13 @@ void SetAtPlace(Ref<RectTransform> frame, const MessagePlacement::Place& place) 
   frame->SetAnchoredPosition(place.inset * Vec2(place.anchor.x == 1 ? -1 : 1, place.anchor.y == 1 ? -1 : 1));
 }
 
+/// Where an element of the interface lies on the screen, while it can be seen.
+std::optional<ScreenBox> SeenBoxOf(Ref<Transform> place) {
+  const auto element = place.As<RectTransform>();
+  if (!element || !IsSeen(place)) return std::nullopt;
+  return BoxOf(*element);
+}
+
 /// Where on the screen the arrow's target and the element that its lesson waits for lie.
 List<ScreenBox> WhatTheArrowAsksFor(const WorldMarker& marker) {
   List<ScreenBox> boxes;
@@ -99,6 +107,22 @@ List<ScreenBox> WhatTheArrowAsksFor(const WorldMarker& marker) {
   }
   return boxes;
 }
+
+/// The first of the places at which the frame lies over none of the boxes; where every place lies over one, the usual
+/// place.
+int FirstPlaceClearOf(Ref<RectTransform> frame, const List<MessagePlacement::Place>& places,
+                      const List<ScreenBox>& boxes) {
+  for (int index = 0; index < places.Count(); ++index) {
+    SetAtPlace(frame, places[index]);
+    const ScreenBox here = BoxOf(*frame);
+    if (std::none_of(boxes.begin(), boxes.end(), [&here](const ScreenBox& box) { return here.Overlap(box) > 0; })) {
+      return index;
+    }
+  }
+  return 0;
+}
+
+bool HasOwnSize(const MessagePlacement::Place& place) { return place.size.x > 0; }
 
 }  // namespace
 
@@ -125,7 +149,7 @@ void MessagePlacement::LateUpdate() {
   if (sinceLook < kLookAgainSeconds || !IsSeen(GetTransform())) return;
   sinceLook = 0;
   const int here = at;
-  const float stay = CostHere();
+  const float stay = CostHere().total;
   const int best = PlaceBest();
   if (best != here && bestCost >= stay * kWorthMoving) MoveTo(here);
 }
@@ -140,15 +164,16 @@ int MessagePlacement::PlaceBest() {
   // A message that has just come up has not been measured yet, and would hide nothing anywhere.
   Layout::Rebuild(GetTransform().As<RectTransform>());
   int best = -1;
-  float lowest = 0;
-  float leastUsedHidden = 0;
+  Cost lowest;
+  // The least that any of the usual places hides of what the player uses.
+  float leastUsed = 0;
   for (int index = 0; index < places.Count(); ++index) {
-    if (places[index].size.x > 0) continue;
+    if (HasOwnSize(places[index])) continue;
     MoveTo(index);
-    const float cost = CostHere();
-    leastUsedHidden = best < 0 ? usedCost : std::min(leastUsedHidden, usedCost);
+    const Cost cost = CostHere();
+    leastUsed = best < 0 ? cost.used : std::min(leastUsed, cost.used);
     // Ties keep the earlier place, so that a message stays where it usually stands.
-    if (best < 0 || cost < lowest) {
+    if (best < 0 || cost.total < lowest.total) {
       lowest = cost;
       best = index;
     }
@@ -156,17 +181,17 @@ int MessagePlacement::PlaceBest() {
   // A place with a size of its own is for screens where every other place hides something that the player uses:
   // it is taken only where it hides none of that.
   for (int index = 0; index < places.Count(); ++index) {
-    if (places[index].size.x <= 0) continue;
+    if (!HasOwnSize(places[index])) continue;
     MoveTo(index);
-    const float cost = CostHere();
-    if (best < 0 || (leastUsedHidden > 0 && usedCost <= 0)) {
+    const Cost cost = CostHere();
+    if (best < 0 || (leastUsed > 0 && cost.used <= 0)) {
       lowest = cost;
       best = index;
-      leastUsedHidden = usedCost;
+      leastUsed = cost.used;
     }
   }
   MoveTo(best);
-  bestCost = lowest;
+  bestCost = lowest.total;
   return best;
 }
 
@@ -174,8 +199,7 @@ void MessagePlacement::MoveTo(int index) {
   at = index;
   const Ref<RectTransform> frame = GetTransform().As<RectTransform>();
   if (!ownSize) ownSize = frame->SizeDelta();
-  const Vec2 size = places[index].size;
-  frame->SetSizeDelta(size.x > 0 ? size : *ownSize);
+  frame->SetSizeDelta(HasOwnSize(places[index]) ? places[index].size : *ownSize);
   SetAtPlace(frame, places[index]);
   if (companion && index < companionPlaces.Count()) SetAtPlace(companion, companionPlaces[index]);
 }
@@ -186,7 +210,7 @@ bool MessagePlacement::IsOwn(Ref<Transform> element) const {
   return companion && (element == Ref<Transform>(companion) || element->IsChildOf(companion));
 }
 
-float MessagePlacement::CostHere() const {
+MessagePlacement::Cost MessagePlacement::CostHere() const {
   List<ScreenBox> covering{BoxOf(*GetTransform().As<RectTransform>())};
   if (companion && IsSeen(companion)) covering.Add(BoxOf(*companion));
   const auto covered = [&covering](const ScreenBox& box) {
@@ -194,30 +218,23 @@ float MessagePlacement::CostHere() const {
     for (const ScreenBox& here : covering) area += here.Overlap(box);
     return area;
   };
-  float cost = 0;
+  Cost cost;
   if (placedFor) {
-    for (const Ref<Transform>& wanted : {placedFor->Target(), AwaitedOf(*placedFor)}) {
-      const auto element = wanted ? wanted.As<RectTransform>() : nullptr;
-      if (element) {
-        cost += kTargetWeight * covered(BoxOf(*element));
-      } else if (wanted) {
-        cost += kTargetWeight * covered(AroundWorldPoint(wanted->Position()));
-      }
-    }
+    for (const ScreenBox& box : WhatTheArrowAsksFor(*placedFor)) cost.used += kTargetWeight * covered(box);
   }
   for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
-    cost += kDieWeight * covered(AroundWorldPoint(die->GetTransform()->Position()));
+    cost.used += kDieWeight * covered(AroundWorldPoint(die->GetTransform()->Position()));
   }
   // The map's stops are small and are what its lessons speak of.
   for (const Ref<RunMapNode>& stop : FindObjectsOfType<RunMapNode>()) {
-    if (IsSeen(stop->GetTransform())) cost += kDieWeight * covered(AroundWorldPoint(stop->GetTransform()->Position()));
+    if (IsSeen(stop->GetTransform())) {
+      cost.used += kDieWeight * covered(AroundWorldPoint(stop->GetTransform()->Position()));
+    }
   }
   // A fight's cards, a shop's offers, the dice to upgrade and their upgrades are what most lessons there speak of.
   const auto addCards = [&](const auto& cards) {
     for (const auto& card : cards) {
-      const Ref<Transform> place = card->GetTransform();
-      const auto element = place.As<RectTransform>();
-      if (element && IsSeen(place)) cost += kButtonWeight * covered(BoxOf(*element));
+      if (const auto box = SeenBoxOf(card->GetTransform())) cost.used += kButtonWeight * covered(*box);
     }
   };
   addCards(FindObjectsOfType<EntryEventView>());
@@ -227,16 +244,14 @@ float MessagePlacement::CostHere() const {
   // Buttons, whether pressed or held.
   for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>()) {
     const Ref<Transform> place = button->GetTransform();
-    const auto element = place.As<RectTransform>();
-    if (element && !IsOwn(place) && IsSeen(place)) cost += kButtonWeight * covered(BoxOf(*element));
+    if (IsOwn(place)) continue;
+    if (const auto box = SeenBoxOf(place)) cost.used += kButtonWeight * covered(*box);
   }
-  usedCost = cost;
+  cost.total = cost.used;
   for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
     const Ref<Transform> place = label->GetTransform();
-    const auto element = place.As<RectTransform>();
-    if (element && !label->GetText().empty() && !IsOwn(place) && IsSeen(place)) {
-      cost += kWordsWeight * covered(BoxOf(*element));
-    }
+    if (label->GetText().empty() || IsOwn(place)) continue;
+    if (const auto box = SeenBoxOf(place)) cost.total += kWordsWeight * covered(*box);
   }
   return cost;
 }
@@ -250,18 +265,9 @@ void ArrowClearance::LateUpdate() {
   int best = 0;
   if (!asked.IsEmpty()) {
     Layout::Rebuild(frame);
-    const auto clear = [&](int index) {
-      SetAtPlace(frame, places[index]);
-      const ScreenBox here = BoxOf(*frame);
-      return std::none_of(asked.begin(), asked.end(), [&here](const ScreenBox& box) { return here.Overlap(box) > 0; });
-    };
-    best = places.Count();
-    for (int index = 0; index < places.Count() && best == places.Count(); ++index) {
-      if (clear(index)) best = index;
-    }
-    // Where every place lies over it, the usual one does.
-    if (best == places.Count()) best = 0;
+    best = FirstPlaceClearOf(frame, places, asked);
   }
+  // The search leaves the frame at the last place that it tried.
   if (best != at || !asked.IsEmpty()) SetAtPlace(frame, places[best]);
   at = best;
 }

@@ -27,6 +27,13 @@ class MessagePlacement final : public Component {
     Vec2 size{0};
   };
 
+  /// What a message hides at a place: of what the player uses (what the arrow asks for, the dice, the map's stops,
+  /// the cards and the buttons), and in all, with the screen's words.
+  struct Cost {
+    float used = 0;
+    float total = 0;
+  };
+
   void OnEnable() override;
   void LateUpdate() override;
   /// Looks for the best place again at the next frame's end, as a new page of speech comes up.
@@ -46,7 +53,7 @@ class MessagePlacement final : public Component {
   /// Moves to the place that hides least, and gives its number.
   int PlaceBest();
   void MoveTo(int index);
-  float CostHere() const;
+  Cost CostHere() const;
   bool IsOwn(Ref<Transform> element) const;
   /// The HUD's screen on show, where there is a HUD.
   Ref<UiScreen> ScreenUnder();
@@ -58,8 +65,6 @@ class MessagePlacement final : public Component {
   /// The place it stands at, and what the best place hid when it was last looked for.
   int at = 0;
   float bestCost = 0;
-  /// What the last place measured hid of what the player uses, its words left out.
-  mutable float usedCost = 0;
   float sinceLook = 0;
   Ref<UiScreen> placedOn;
   Ref<HudNavigator> navigator;
