@@ -36,6 +36,7 @@
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/tutorial/run_tutorial.h"
+#include "runlogic/tutorial/tutorial_scene_parts.h"
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
@@ -159,6 +160,7 @@ class TutorialRun : public RunScene {
     EXPECT_TRUE(IsReachable(target)) << name << " is covered";
     for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << name << ": " << fault;
     if (const auto cell = target->GetComponent<Cell>()) EXPECT_TRUE(cell->IsEmpty()) << name;
+    goalPointedAt = goalPointedAt || target->GetComponent<RunMapTargetObject>();
     if (NeedsToBePointedInto(target)) {
       EXPECT_TRUE(Covers(target.As<RectTransform>(), ScreenPointOf(marker->markerRect))) << name << " is missed";
       pointedInto.Add(name);
@@ -185,6 +187,8 @@ class TutorialRun : public RunScene {
 
   /// The names of the elements above that a marker pointed into.
   static inline List<std::string> pointedInto;
+  /// Whether a marker showed where the run is headed.
+  static inline bool goalPointedAt = false;
 
   /// Throws the first die that can go onto an empty cell, or claims a met goal, or ends the turn.
   static void PlayTheFight() {
@@ -339,6 +343,7 @@ class TutorialRun : public RunScene {
 };
 
 TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGame) {
+  goalPointedAt = false;
   Start(RunMode::Tutorial);
   bool won = false;
   RunManager::Instance()->runWon.Add(Unowned([&won] { won = true; }));
@@ -394,6 +399,7 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   EXPECT_EQ(RunTutorial::Instance()->Stage(), 10)
       << "both upgrade lessons, the shop, the gear, the spring and the last fight came";
   EXPECT_TRUE(FindObjectOfType<TextListAdapter>()->firstVisual->ActiveSelf()) << "the compendium's button was revealed";
+  EXPECT_TRUE(goalPointedAt) << "the second map lesson showed where the run is headed";
   EXPECT_TRUE(game->currentSave->tutorial->completed) << Situation();
   EXPECT_TRUE(game->options->tutorialDone) << "the menu offers a new game";
   EXPECT_FALSE(game->tutorialRestricted);
