@@ -160,7 +160,7 @@ class TutorialRun : public RunScene {
     EXPECT_TRUE(IsReachable(target)) << name << " is covered";
     for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << name << ": " << fault;
     if (const auto cell = target->GetComponent<Cell>()) EXPECT_TRUE(cell->IsEmpty()) << name;
-    goalPointedAt = goalPointedAt || target->GetComponent<RunMapTargetObject>();
+    if (target->GetComponent<RunMapTargetObject>()) ++goalMarkers;
     if (NeedsToBePointedInto(target)) {
       EXPECT_TRUE(Covers(target.As<RectTransform>(), ScreenPointOf(marker->markerRect))) << name << " is missed";
       pointedInto.Add(name);
@@ -187,8 +187,8 @@ class TutorialRun : public RunScene {
 
   /// The names of the elements above that a marker pointed into.
   static inline List<std::string> pointedInto;
-  /// Whether a marker showed where the run is headed.
-  static inline bool goalPointedAt = false;
+  /// How many markers pointed at the stop where the run is headed.
+  static inline int goalMarkers = 0;
 
   /// Throws the first die that can go onto an empty cell, or claims a met goal, or ends the turn.
   static void PlayTheFight() {
@@ -343,7 +343,7 @@ class TutorialRun : public RunScene {
 };
 
 TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGame) {
-  goalPointedAt = false;
+  goalMarkers = 0;
   Start(RunMode::Tutorial);
   bool won = false;
   RunManager::Instance()->runWon.Add(Unowned([&won] { won = true; }));
@@ -399,7 +399,9 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   EXPECT_EQ(RunTutorial::Instance()->Stage(), 10)
       << "both upgrade lessons, the shop, the gear, the spring and the last fight came";
   EXPECT_TRUE(FindObjectOfType<TextListAdapter>()->firstVisual->ActiveSelf()) << "the compendium's button was revealed";
-  EXPECT_TRUE(goalPointedAt) << "the second map lesson showed where the run is headed";
+  // The last stop of the guided run's map is its goal: the second map lesson shows it as where the run is headed,
+  // and then points at it again as the stop to travel to.
+  EXPECT_EQ(goalMarkers, 2) << "the second map lesson's markers at the run's goal";
   EXPECT_TRUE(game->currentSave->tutorial->completed) << Situation();
   EXPECT_TRUE(game->options->tutorialDone) << "the menu offers a new game";
   EXPECT_FALSE(game->tutorialRestricted);
