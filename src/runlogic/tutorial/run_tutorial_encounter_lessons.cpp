@@ -42,6 +42,8 @@ constexpr int kThirdCell = 4;
 /// What the arrow at a challenge whose goal is not met yet asks of the player, by mouse and by pad.
 constexpr std::string_view kReadChallengeKey = "MarkerReadChallenge";
 constexpr std::string_view kReadChallengePadKey = "MarkerReadChallenge_pad";
+/// What the arrow at a cell says once the player has tried to throw the die in hand anywhere else.
+constexpr std::string_view kThrowHereKey = "MarkerThrowHere";
 
 /// The first die of the party of that kind, or none.
 Ref<Die> PartyDie(std::string_view kind) {
@@ -95,8 +97,14 @@ FloatCoroutine RunTutorial::CellMarker(int index, bool alternate, bool sheetShut
   while (true) {
     const auto marker = Point(placement);
     const int putDownBefore = boardPointer ? boardPointer->heldDiePutDown : 0;
+    bool told = false;
     while (marker && !(inHand && boardPointer->heldDiePutDown != putDownBefore)) {
       if (sheetShut && dieInfoOverlay && dieInfoOverlay->IsOpen()) dieInfoOverlay->CloseNow();
+      // The arrow swells at a throw anywhere else, and words then say where the die must go.
+      if (inHand && !told && marker->IsPulsing()) {
+        marker->SetCaption(kThrowHereKey);
+        told = true;
+      }
       co_yield kFrame;
     }
     if (!marker) break;

@@ -502,6 +502,40 @@ TEST_F(TutorialRun, TheRightButtonPutsTheDieOfAThrowLessonDownAndTheLessonAsksFo
   EXPECT_EQ(cell->occupant, die) << "the lesson's throw still lands" << Situation();
 }
 
+TEST_F(TutorialRun, AThrowAtAnotherCellKeepsTheDieInHandAndTheArrowThenSaysWhereItGoes) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto markedCell = [game]() -> Ref<Cell> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    const auto object = marker ? marker->expectedElement.As<GameObject>() : nullptr;
+    return object ? object->GetComponent<Cell>() : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !(markedCell() && screen->heldDie); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  const Ref<Cell> cell = markedCell();
+  ASSERT_TRUE(cell && screen->heldDie) << Situation();
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  const Ref<DieActor> die = screen->heldDie;
+  const Ref<Cell> other = screen->board->cells.Find([cell](Ref<Cell> each) { return each != cell && each->IsEmpty(); });
+  ASSERT_TRUE(other);
+  Click(other);
+  RunSeconds(0.5f);
+  EXPECT_EQ(screen->heldDie, die) << "the die stays in hand";
+  EXPECT_TRUE(other->IsEmpty());
+  ASSERT_EQ(game->tutorialTarget, marker) << "the same lesson goes on";
+  ASSERT_TRUE(marker->caption && marker->captionFrame->GetGameObject()->ActiveInHierarchy())
+      << "the arrow says nothing";
+  EXPECT_EQ(marker->caption->text->GetText(), UiTextTable::Get("MarkerThrowHere")->text);
+  for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << fault;
+  for (int step = 0; step < kMostSteps && cell->IsEmpty(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  EXPECT_EQ(cell->occupant, die) << "the lesson's throw still lands" << Situation();
+}
+
 TEST_F(TutorialRun, WhileAMarkerIsOutOtherClicksChangeNothingAndThePauseMenuStillOpens) {
   const auto game = GameManager::Instance();
   Start(RunMode::Tutorial);
