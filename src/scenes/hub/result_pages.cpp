@@ -29,7 +29,9 @@ constexpr Vec2 kDieRowSize{120, 144};
 /// A die's place stands for the tutorials' arrows well above itself: the lessons measure their steps, of 100 and of
 /// 178 below it, from there. Both arrows come up from below, so the name stands at the top, and the two points land
 /// in the picture under it: the longer step just inside the card's lower edge, the shorter just under the name.
-constexpr Vec2 kArrowPivot{0.5f, 199.6f / kDieRowSize.y};
+constexpr float kLongerArrowStep = 177.6f;
+constexpr float kInsideTheLowerEdge = 22;
+constexpr Vec2 kArrowPivot{0.5f, (kLongerArrowStep + kInsideTheLowerEdge) / kDieRowSize.y};
 constexpr float kSummaryRevealTime = 0.3f;
 constexpr float kRelicRevealTime = 0.9f;
 constexpr float kDiceRevealTime = 1.2f;
