@@ -376,15 +376,19 @@ std::optional<ScreenBox> ScreenBoxOf(Ref<Transform> element) {
 void CheckPortraitGone(List<std::string>& faults) {
   if (!DialogueManager::HasInstance() || DialogueManager::Instance()->IsBusy()) return;
   const auto speaker = FindObjectOfType<SpeakerPortraitPanel>();
-  if (!speaker || !IsSeen(speaker->GetTransform())) return;
-  const ScreenBox box = BoxOf(*speaker->GetTransform().As<RectTransform>());
-  const Vec2 screen(Screen::Width(), Screen::Height());
-  if (box.high.x > 0 && box.high.y > 0 && box.low.x < screen.x && box.low.y < screen.y) {
+  if (speaker && IsInSight(speaker->GetTransform().As<RectTransform>())) {
     faults.Add("the speaker's portrait stays on the screen after its speech");
   }
 }
 
 }  // namespace
+
+bool IsInSight(Ref<RectTransform> element) {
+  if (!element || !IsSeen(element)) return false;
+  const ScreenBox box = BoxOf(*element);
+  const Vec2 screen(Screen::Width(), Screen::Height());
+  return box.high.x > 0 && box.high.y > 0 && box.low.x < screen.x && box.low.y < screen.y;
+}
 
 List<std::string> SpeechLayoutFaults() {
   List<std::string> faults;

@@ -3,8 +3,14 @@
 #include <string>
 
 #include "engine/core/list.h"
+#include "engine/core/ref.h"
 
 namespace pebblor {
+
+class RectTransform;
+
+/// Whether any of the element can be seen: it is on, not faded out, and some of it lies on the screen.
+bool IsInSight(Ref<RectTransform> element);
 
 /// What would keep a newcomer from following the tutorial's lesson now on show: an arrow whose point misses the
 /// element it marks or lies on words, or a message over what the arrow marks. Empty when the lesson reads well.

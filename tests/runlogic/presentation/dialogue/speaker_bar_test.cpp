@@ -1,6 +1,4 @@
 #include "engine/animation/animator.h"
-#include "engine/graphics/screen.h"
-#include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -14,6 +12,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
+#include "support/lesson_layout.h"
 #include "support/run_fixture.h"
 
 namespace pebblor {
@@ -57,19 +56,6 @@ TEST_F(SpeakerBar, TheSpeakersSideFollowsEachPageAndTheEndOfTheSpeechClearsIt) {
   EXPECT_EQ(bar->speakerPanel->nameLabel->GetText(), "");
 }
 
-/// Whether any of the element can be seen: it is on, not faded out, and some of it lies on the screen.
-bool InSight(Ref<RectTransform> element) {
-  if (!element->GetGameObject()->ActiveInHierarchy()) return false;
-  for (Ref<Transform> each = element; each; each = each->Parent()) {
-    const auto group = each->GetComponent<CanvasGroup>();
-    if (group && group->GetAlpha() < 0.05f) return false;
-  }
-  const Rect rect = element->GetRect();
-  const Vec2 low = glm::min(element->LocalToScreen(rect.Min()), element->LocalToScreen(rect.Max()));
-  const Vec2 high = glm::max(element->LocalToScreen(rect.Min()), element->LocalToScreen(rect.Max()));
-  return high.x > 0 && high.y > 0 && low.x < Screen::Width() && low.y < Screen::Height();
-}
-
 TEST_F(SpeakerBar, ThePortraitGoesOutOfSightWhenTheSpeechEndsWhereverTheSpeechStood) {
   const auto dialogue = DialogueManager::Instance();
   const auto placement = dialogue->left.group->GetComponent<MessagePlacement>();
@@ -88,10 +74,10 @@ TEST_F(SpeakerBar, ThePortraitGoesOutOfSightWhenTheSpeechEndsWhereverTheSpeechSt
     RunSeconds(1);
     // The narrow speech in a corner has no room beside it, and names its speaker itself.
     const bool roomBeside = speechPlaces[at].size.x <= 0;
-    EXPECT_EQ(InSight(portrait), roomBeside) << "place " << at << ": the speaker shows beside the speech";
+    EXPECT_EQ(IsInSight(portrait), roomBeside) << "place " << at << ": the speaker shows beside the speech";
     dialogue->speechEnded.Raise(speech);
     RunSeconds(1);
-    EXPECT_FALSE(InSight(portrait)) << "place " << at << ": the portrait stays after the speech";
+    EXPECT_FALSE(IsInSight(portrait)) << "place " << at << ": the portrait stays after the speech";
   }
 }
 
