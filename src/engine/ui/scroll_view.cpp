@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_view.h"
 
+#include "engine/core/list.h"
 #include "engine/ui/layout.h"
 
 namespace pebblor {
@@ -35,6 +36,32 @@ void ScrollView::ScrollTo(Ref<RectTransform> item) {
   const Rect whole = content->GetRect();
   const Vec2 start{bounds.x - whole.x, whole.YMax() - bounds.YMax()};
   SetOffset(glm::min(glm::max(Offset(), start + bounds.Size() - ParentOf(content)->Size()), start));
+}
+
+void ScrollView::TurnPage(bool forward) {
+  // A child that reaches this little past the view's edge still counts as in view.
+  constexpr float kSlack = 1;
+  const float view = ParentOf(content)->Size().x;
+  const float at = Offset().x;
+  const float contentLeft = content->GetRect().x;
+  List<Rect> children;
+  for (int i = 0; i < content->ChildCount(); ++i) {
+    const Ref<RectTransform> child = content->GetChild(i).As<RectTransform>();
+    if (child && child->GetGameObject()->ActiveSelf()) children.Add(child->BoundsIn(content));
+  }
+  if (children.IsEmpty()) return;
+  // Each page starts as the first one does, with the content's own margin before its first child.
+  const float margin = children[0].x - contentLeft;
+  for (const Rect& bounds : children) {
+    const float left = bounds.x - contentLeft;
+    // On, a child wider than the view still moves the page along rather than standing still.
+    const bool next = forward ? left + bounds.width > at + view + kSlack && left - margin > at + kSlack
+                              : left - margin >= at - view - kSlack;
+    if (!next) continue;
+    SetOffset({left - margin, Offset().y});
+    return;
+  }
+  if (forward) SetOffset({Overflow().x, Offset().y});
 }
 
 void ScrollView::OnBeginDrag(PointerEvent& event) {

@@ -16,6 +16,10 @@ class ScrollView final : public Component, public IDragHandler, public IScrollHa
   void SetNormalizedPosition(Vec2 position);
   /// Moves no further than it must to show a descendant of the content.
   void ScrollTo(Ref<RectTransform> item);
+  /// Turns a row of children a page on (`forward`) or back, so that a page starts at a child's edge: on, the first
+  /// child that is not wholly in view comes to the left edge; back, the page that ends just before the first child in
+  /// view. At either end it goes no further than the content reaches.
+  void TurnPage(bool forward);
 
   void OnBeginDrag(PointerEvent& event) override;
   void OnDrag(PointerEvent& event) override;

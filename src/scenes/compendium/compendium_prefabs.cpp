@@ -420,23 +420,18 @@ Ref<CompendiumEventTab> BuildEventTab(ui::Parent book) {
   return tab;
 }
 
-/// A click on one of a strip's arrows moves it on by this share of its length, as turning the wheel does.
-constexpr float kArrowStep = 0.25f;
-
+/// A click on one of a strip's arrows turns it a page, so that no card stands cut at its edges.
 ui::Widget<ScrollView> Strip(ui::Parent parent, Ref<GameObject>& left, Ref<GameObject>& right, float height) {
   const auto frame = ui::Empty(parent, "Strip").Height(height).Self(Align::Stretch);
   const auto view = ui::ScrollRow(frame, height).Fill();
   const Ref<ScrollView> scroll = view.Get();
-  const auto arrow = [&](Glyph glyph, ui::Anchor anchor, float step) {
+  const auto arrow = [&](Glyph glyph, ui::Anchor anchor, bool forward) {
     const auto icon = ui::Icon(frame, theme::kIcon, glyph).Colored(theme::kTwilight).At(anchor);
-    ui::Clickable(icon)->onClick.Add(Unowned([scroll, step] {
-      const Vec2 place = scroll->NormalizedPosition();
-      scroll->SetNormalizedPosition({Clamp01(place.x + step), place.y});
-    }));
+    ui::Clickable(icon)->onClick.Add(Unowned([scroll, forward] { scroll->TurnPage(forward); }));
     return icon;
   };
-  left = arrow(Glyph::ChevronLeft, ui::Anchor::Left, -kArrowStep).Hidden();
-  right = arrow(Glyph::ChevronRight, ui::Anchor::Right, kArrowStep);
+  left = arrow(Glyph::ChevronLeft, ui::Anchor::Left, false).Hidden();
+  right = arrow(Glyph::ChevronRight, ui::Anchor::Right, true);
   return view;
 }
 

@@ -473,6 +473,40 @@ TEST_F(Compendium, KeywordCardsAreAsTallAsTheirWordsAndTheStripShowsOnlyWholeCar
   EXPECT_GE(whole, 4);
 }
 
+TEST_F(Compendium, TheKeywordStripsArrowsTurnItAPageOfWholeCardsEachWayAndPassNoneBy) {
+  Open();
+  book->ShowTab(9);
+  RunSeconds(0.5f);
+  const auto list = book->keywordTab->keywordList;
+  const auto cards = list->content->GetComponentsInChildren<KeywordCatalogueEntry>();
+  ASSERT_GT(cards.Count(), 5);
+  std::vector<bool> seen(cards.Count(), false);
+  // Every card in view is whole; the page's cards are marked as seen.
+  const auto readPage = [&](std::string_view where) {
+    const auto [viewLow, viewHigh] = ScreenBox(list->scrollView->GetTransform());
+    for (int i = 0; i < cards.Count(); ++i) {
+      const auto [low, high] = ScreenBox(cards[i]->GetTransform());
+      const bool inside = low.x >= viewLow.x - 1 && high.x <= viewHigh.x + 1;
+      const bool outside = high.x <= viewLow.x || low.x >= viewHigh.x;
+      EXPECT_TRUE(inside || outside) << cards[i]->nameLabel->GetText() << " is cut " << where;
+      if (inside) seen[i] = true;
+    }
+  };
+  const auto turn = [&](Ref<GameObject> arrow, std::string_view where) {
+    for (int page = 0; page < cards.Count() && arrow->ActiveInHierarchy(); ++page) {
+      Click(arrow);
+      RunSeconds(0.5f);
+      readPage(where);
+    }
+    EXPECT_FALSE(arrow->ActiveInHierarchy()) << "the strip's end comes " << where;
+  };
+  readPage("at the start");
+  turn(list->rightArrow, "going on");
+  for (int i = 0; i < cards.Count(); ++i) EXPECT_TRUE(seen[i]) << cards[i]->nameLabel->GetText() << " was passed by";
+  turn(list->leftArrow, "going back");
+  EXPECT_EQ(list->scrollView->NormalizedPosition().x, 0);
+}
+
 TEST_F(Compendium, EveryEventPlaceNameKeepsTheFullSize) {
   Open();
   book->ShowTab(6);
