@@ -80,6 +80,7 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/board/die_placement_screen.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
+#include "runlogic/ui/screens/codex/codex_panel.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
 #include "runlogic/ui/screens/deals/character_dialogue_screen.h"
 #include "runlogic/ui/screens/deals/deal_panel.h"
@@ -828,6 +829,11 @@ bool ScriptedPlayer::ClaimGoal(const FightView& fight) {
   const Ref<EntryEventView> slot =
       claimable.Count() == 1 ? claimable.First() : claimable[hands.Range(0, claimable.Count())];
   if (Traces()) fmt::print(stderr, "  claim goal {} of {}\n", slot->index, claimable.Count());
+  // A stray click may have opened the book over the cards; a click on a card under it does nothing.
+  if (!style.gamepad && !IsReachable(slot)) {
+    DealWithCover(ScreenPointOf(slot));
+    return true;
+  }
   if (style.gamepad) {
     PressAction(static_cast<int>(InputActionId::FocusSection));
     SteerFocusTo(slot->GetTransform());
@@ -952,10 +958,20 @@ void ScriptedPlayer::DealWithCover(Vec2 point) {
     return panel && control->GetTransform()->IsChildOf(panel);
   });
   if (Traces()) fmt::print(stderr, "  cover {} with {} controls\n", panel ? PathOf(panel) : "none", controls.Count());
+  // The book shuts by the cross in its corner, which anyone looks for first; its links only turn its pages.
+  const auto hud = FindObjectOfType<HudNavigator>();
+  const Ref<CodexPanel> book = hud && hud->codexLauncher ? hud->codexLauncher->codexPanel : nullptr;
+  if (BookIsOpen() && book && book->closeButton && IsReachable(book->closeButton)) {
+    Click(book->closeButton->GetTransform());
+    return Wait(kAfterPress);
+  }
   if (controls.IsEmpty() || hands.Range(0, 2) == 0) {
+    if (Traces()) fmt::print(stderr, "  escape\n");
     PressKey(Key::Escape);
   } else {
-    Click(controls[hands.Range(0, controls.Count())]->GetTransform());
+    const Ref<Component> control = controls[hands.Range(0, controls.Count())];
+    if (Traces()) fmt::print(stderr, "  click {}\n", PathOf(control->GetTransform()));
+    Click(control->GetTransform());
   }
   Wait(kAfterPress);
 }

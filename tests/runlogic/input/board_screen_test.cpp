@@ -78,6 +78,7 @@
 #include "runlogic/ui/screens/statuses/status_grid.h"
 #include "scenes/input_bindings.h"
 #include "support/run_fixture.h"
+#include "support/scripted_player.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -368,6 +369,27 @@ TEST_F(BoardScreen, ADieSheetsTooltipLeavesTheChallengeCardsAndTheirBadgesInSigh
       }
     }
   }
+}
+
+// A player by mouse with random clicks once stuck in a fight: a stray click on the scene's checklist had opened the
+// book over the cards, and the player went on clicking the met card under it, which answers nothing there. It puts the
+// book away first, as anyone would, and then claims the card.
+TEST_F(BoardScreen, TheScriptedPlayerPutsAwayTheBookOverAMetCardBeforeItClaimsIt) {
+  // Long enough for a few tries at the cover, far too short for the player's turn to run out of moves.
+  constexpr float kSecondsToClaim = 5;
+  Begin({{Paying(), Paying("Roll")}, {}, {}});
+  const int coins = Coins();
+  LayEmberAndDew(0);
+  ASSERT_TRUE(Slot(0)->goalMet);
+  hud->codexLauncher->Open();
+  RunSeconds(1);
+  ASSERT_FALSE(IsReachable(Slot(0))) << "the book lies over the card";
+
+  ScriptedPlayer player({}, 1);
+  const float start = Time::UnscaledNow();
+  ASSERT_TRUE(player.PlayOn([&] { return Coins() > coins || Time::UnscaledNow() - start > kSecondsToClaim; }));
+  EXPECT_FALSE(hud->codexLauncher->IsOpen());
+  EXPECT_EQ(Coins(), coins + 2);
 }
 
 TEST_F(BoardScreen, EscapePutsAnOpenDieSheetAwayAndPausesOnlyWhenNoSheetIsOpen) {
