@@ -51,6 +51,8 @@ constexpr float kHubPause = 1.0f;
 constexpr float kShortPause = 0.5f;
 constexpr float kChoicePause = 1.0f;
 constexpr int kLeastTurnForHint = 3;
+constexpr Vec2 kSecondCardOffset{80, -100};
+constexpr float kSecondCardAngle = -90;
 
 float NextFrame() { return CoroutineScheduler::kWaitForOneFrame; }
 
@@ -266,17 +268,24 @@ FloatCoroutine SceneTutorial::MapStep() {
 FloatCoroutine SceneTutorial::DraftStep() {
   guided_step::SetRestriction(true);
   co_yield guided_step::Await(guided_step::WaitForDialogue());
+  const auto draft = FindObjectOfType<DieDraftPanel>();
   Ref<DieCard> first;
   Ref<DieCard> second;
-  for (const Ref<DieCard>& card : FindObjectOfType<DieDraftPanel>()->cards) {
+  for (const Ref<DieCard>& card : draft->cards) {
     if (!card || !card->die) continue;
     if (IsDieOf(card->die, keys::kFirstDraftDie)) first = card;
     if (IsDieOf(card->die, keys::kSecondDraftDie)) second = card;
   }
   co_yield guided_step::Await(AwaitUse(Mark(first->GetRectTransform(), first, {-80, -100}, 90)));
   co_yield guided_step::Await(ListenTo(5));
-  co_yield guided_step::Await(AwaitUse(Mark(second->GetRectTransform(), second, {80, -100}, -90)));
+  co_yield guided_step::Await(AwaitUse(Mark(second->GetRectTransform(), second, kSecondCardOffset, kSecondCardAngle)));
   co_yield guided_step::Await(ListenTo(6));
+  // The cards are free while a message is out, and the marked click puts back a card that was taken then; the take
+  // button does nothing without a pick, and would hold the player there, so the second card is asked for again.
+  while (draft && second && !draft->HasPick()) {
+    co_yield guided_step::Await(
+        AwaitUse(Mark(second->GetRectTransform(), second, kSecondCardOffset, kSecondCardAngle)));
+  }
   MarkButton(keys::kDraftButton, {0, -20}, 180, InputActionId::Confirm);
 }
 

@@ -30,8 +30,11 @@
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/draft/die_card.h"
+#include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/hub/hub_requests.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
 #include "runlogic/ui/screens/pause/option_rows.h"
@@ -305,6 +308,55 @@ TEST_F(SceneTutorialScene, TheNewDieIsShownOnTheHomeScreenAndTheHintLeadsBackToT
   RunFrames(2);
   EXPECT_EQ(back, true);
   EXPECT_FALSE(tutorial->hint->root->ActiveInHierarchy());
+}
+
+TEST_F(SceneTutorialScene, TheDieChoiceStepOnlyPointsAtTheTakeButtonOnceADieIsPicked) {
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
+  tutorial->Abort();
+  // As the script's stop does: the two dice offered, then its command.
+  RunManager::Instance()->dieOfferRequested.Raise(
+      {DieCatalogue::GetByName(keys::kFirstDraftDie), DieCatalogue::GetByName(keys::kSecondDraftDie)}, true);
+  Execute(keys::kCommandDraft);
+  const auto marksCardOf = [](std::string_view name) {
+    return [name] {
+      const auto card = MarkedObject() ? MarkedObject()->GetComponent<DieCard>() : nullptr;
+      return card && card->die->definition->name == name;
+    };
+  };
+  const auto read = [this](int number) {
+    const auto message = tutorial->overlay->Panel(number);
+    if (!RunUntil([&] { return message->IsListening(); }, 5)) return false;
+    Click(message);
+    return true;
+  };
+  ASSERT_TRUE(RunUntil(marksCardOf(keys::kFirstDraftDie), 10));
+  RunSeconds(kLook);
+  const Ref<GameObject> second =
+      FindObjectOfType<DieDraftPanel>()
+          ->cards
+          .Find([](Ref<DieCard> card) { return card->die && card->die->definition->name == keys::kSecondDraftDie; })
+          ->GetGameObject();
+  Click(MarkedObject());
+  // The second die is taken while the word on the first is still out, so the click that its marker then asks for
+  // puts it back.
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(5)->IsListening(); }, 5));
+  Click(second);
+  ASSERT_TRUE(read(5));
+  ASSERT_TRUE(RunUntil(marksCardOf(keys::kSecondDraftDie), 5));
+  RunSeconds(kLook);
+  Click(MarkedObject());
+  ASSERT_TRUE(read(6));
+
+  for (int press = 0; press < kMostPresses && !MarksButton(keys::kDraftButton); ++press) {
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(MarkedObject()); }, 5));
+    if (MarksButton(keys::kDraftButton)) break;
+    RunSeconds(kLook);
+    Click(MarkedObject());
+  }
+  ASSERT_TRUE(MarksButton(keys::kDraftButton));
+  ASSERT_TRUE(FindObjectOfType<DieDraftPanel>()->confirmButton->CanClick()) << "The marked button takes a die";
+  Click(MarkedObject());
+  EXPECT_TRUE(RunUntil([] { return !MarkedObject(); }, 5));
 }
 
 TEST_F(SceneTutorialStart, TheCompanionsMessageLeavesHowToGoOnToItsButton) {

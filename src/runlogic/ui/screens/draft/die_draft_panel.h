@@ -45,6 +45,7 @@ class DieDraftPanel : public FocusSharingPanel {
   void SelectAndStart(Ref<DieCard> card, Ref<Die> die, bool start);
   void Deselect();
   void Clear();
+  bool HasPick() const { return static_cast<bool>(selectedCard); }
 
   void SetPickHints(bool shown);
   void SetExtraMarks(bool shown);
