@@ -34,6 +34,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/draft/die_card.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
@@ -413,6 +414,8 @@ FloatCoroutine SceneTutorial::HubScreenStep() {
   }
   co_yield guided_step::Await(AwaitUse(Mark(entry->CachedTransform(), entry, {-50, -100}, 180)));
   co_yield guided_step::Await(Panel(2));
+  // The click on the card opened the die's sheet, which stands over the arrow at the right edge that the hint names.
+  if (hud && hud->infoOverlay) hud->infoOverlay->CloseNow();
   awaitHubScreen = true;
   hint->Show(NavDirection::Right);
   while (awaitHubScreen) co_yield NextFrame();

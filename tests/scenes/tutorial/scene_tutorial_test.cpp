@@ -30,6 +30,7 @@
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
+#include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
@@ -304,6 +305,9 @@ TEST_F(SceneTutorialScene, TheNewDieIsShownOnTheHomeScreenAndTheHintLeadsBackToT
   Click(message);
   ASSERT_TRUE(RunUntil([this] { return tutorial->awaitHubScreen; }, 5));
   EXPECT_FALSE(back) << "It waits for the hub";
+  // The hint names the arrow at the right edge, where the sheet that the click on the card opened stood.
+  const Ref<UiButton> right = FindObjectOfType<HudNavigator>()->navArrows->arrows.At(NavDirection::Right);
+  EXPECT_TRUE(RunUntil([&] { return IsReachable(right); }, 2)) << "The arrow that the hint names can be clicked";
   RunManager::Instance()->screenChanged.Raise(HudScreenId::Hub);
   RunFrames(2);
   EXPECT_EQ(back, true);
