@@ -35,6 +35,7 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
@@ -381,6 +382,31 @@ void CheckPortraitGone(List<std::string>& faults) {
   }
 }
 
+/// A lesson's message stands wholly on the screen and hides none of the dice that wait in the lineup, which most
+/// lessons go on to use, whether or not an arrow shows with it.
+void CheckMessages(List<std::string>& faults) {
+  // Boxes that only share an edge hide nothing, as for the guide's speech.
+  constexpr float kSharedEdge = 8;
+  const Vec2 edge(kSharedEdge * Screen::Height() / 1080);
+  const Vec2 screen(Screen::Width(), Screen::Height());
+  for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
+    const Ref<Transform> place = message->GetTransform();
+    if (!IsSeen(place)) continue;
+    const ScreenBox box = BoxOf(*place.As<RectTransform>());
+    if (box.low.x < -kSlack || box.low.y < -kSlack || box.high.x > screen.x + kSlack ||
+        box.high.y > screen.y + kSlack) {
+      faults.Add(fmt::format("{} runs off the screen", NameOf(place)));
+    }
+    for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
+      if (!die->die || die->die->cell || !IsSeen(die->GetTransform())) continue;
+      const std::optional<ScreenBox> around = AroundOnScreen(die->GetTransform());
+      if (around && box.Overlaps({around->low + edge, around->high - edge})) {
+        faults.Add(fmt::format("{} lies over the die {} in the lineup", NameOf(place), NameOf(die->GetTransform())));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 bool IsInSight(Ref<RectTransform> element) {
@@ -445,6 +471,8 @@ List<std::string> SpeechLayoutFaults() {
   for (const Ref<UpgradeOptionPanel>& card : FindObjectsOfType<UpgradeOptionPanel>()) {
     check(card->GetTransform(), "the upgrade");
   }
+  // The dice met on the run, which its result shows and the guide's lines there speak of.
+  for (const Ref<RunResultDieRow>& card : FindObjectsOfType<RunResultDieRow>()) check(card->GetTransform(), "the die");
   // The dice that wait to be thrown, which the guide's lines speak of; those on the board lie still while it speaks.
   for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
     if (die->die && !die->die->cell) check(die->GetTransform(), "the die");
@@ -459,6 +487,7 @@ List<std::string> SpeechLayoutFaults() {
 List<std::string> LessonLayoutFaults() {
   List<std::string> faults;
   CheckPortraitGone(faults);
+  CheckMessages(faults);
   const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
   if (!marker || !marker->markerRect || !IsSeen(marker->GetTransform())) return faults;
   const Ref<Transform> target = marker->Target();

@@ -36,8 +36,8 @@ constexpr std::string_view kClickKey = "TutorialClickToGoOn";
 constexpr std::string_view kGuideSpeaker = "Guide";
 
 /// Lets a message stand, first, at its usual place and otherwise wherever it covers least of what it speaks of:
-/// below the cards, beside the board, at the lower left, at the foot of the screen below a shop's shelves or in the
-/// middle.
+/// below the cards, beside the board, at the lower left, at the foot of the screen below a shop's shelves, in the
+/// middle or in the lower right corner, beside the lineup's far end.
 void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   using Place = MessagePlacement::Place;
   // Below the cards and the tags that hang from their lower edge, such as "Wins the encounter".
@@ -45,7 +45,7 @@ void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   const auto placement = card.Add<MessagePlacement>();
   placement->places = {Place{{0.5f, 0}, usual},     Place{{0.5f, 1}, kBelowTheCards}, Place{{1, 0.5f}, {24, 60}},
                        Place{{0, 0.5f}, {24, -40}}, Place{{0, 0}, {24, 24}},          Place{{1, 0}, {24, 200}},
-                       Place{{0.5f, 0}, {0, 24}},   Place{{0.5f, 0.5f}, {0, 0}}};
+                       Place{{0.5f, 0}, {0, 24}},   Place{{0.5f, 0.5f}, {0, 0}},      Place{{1, 0}, {24, 24}}};
 }
 
 Ref<PromptedTextBox> BuildTextBox(ui::Parent parent) {

@@ -19,6 +19,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
@@ -35,6 +36,9 @@ constexpr float kWordsWeight = 1;
 constexpr float kWorldHalfSize = 70;
 constexpr float kLeastAlpha = 0.05f;
 constexpr float kLookAgainSeconds = 0.25f;
+/// A message that stays where it came up still looks again this long: the screen under it may still be sliding in,
+/// with its dice and cards not yet where they will stand.
+constexpr float kSettleSeconds = 1.0f;
 /// A standing message moves only to a place that hides less than this share of what it hides where it is.
 constexpr float kWorthMoving = 0.5f;
 
@@ -134,13 +138,15 @@ void MessagePlacement::LateUpdate() {
     placedFor = marker;
     placed = true;
     sinceLook = 0;
+    sincePlaced = 0;
     PlaceBest();
     return;
   }
   // What lies under a message changes while it stands, as another screen slides in or a sheet opens, so it looks
   // again now and then, and at once on a new screen; it moves only where it hides much less, so as not to wander
   // while it is read.
-  if (!keepsLooking) return;
+  sincePlaced += Time::UnscaledDeltaTime();
+  if (!keepsLooking && sincePlaced > kSettleSeconds) return;
   sinceLook += Time::UnscaledDeltaTime();
   if (const Ref<UiScreen> screen = ScreenUnder(); screen != placedOn) {
     placedOn = screen;
@@ -231,7 +237,8 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
       cost.used += kDieWeight * covered(AroundWorldPoint(stop->GetTransform()->Position()));
     }
   }
-  // A fight's cards, a shop's offers, the dice to upgrade and their upgrades are what most lessons there speak of.
+  // A fight's cards, a shop's offers, the dice to upgrade and their upgrades, and the dice met on a run at its
+  // result, are what most lessons and speech there speak of.
   const auto addCards = [&](const auto& cards) {
     for (const auto& card : cards) {
       if (const auto box = SeenBoxOf(card->GetTransform())) cost.used += kButtonWeight * covered(*box);
@@ -241,6 +248,7 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
   addCards(FindObjectsOfType<OfferSlot>());
   addCards(FindObjectsOfType<UpgradeDieSlot>());
   addCards(FindObjectsOfType<UpgradeOptionPanel>());
+  addCards(FindObjectsOfType<RunResultDieRow>());
   // Buttons, whether pressed or held.
   for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>()) {
     const Ref<Transform> place = button->GetTransform();

@@ -42,7 +42,8 @@ class MessagePlacement final : public Component {
   /// The first is where the message stands when nothing else decides.
   List<Place> places;
   /// Whether it looks for a better place while it stands, as speech that goes on over several screens does; a
-  /// message that the player is to click stays where it came up until the arrow moves on.
+  /// message that the player is to click stays where it came up, once the screen under it has settled, until the
+  /// arrow moves on.
   bool keepsLooking = false;
   /// What goes along with the message and counts as part of it, such as the speaker's portrait beside the speech:
   /// at each of the message's places it stands at the place of the same number here.
@@ -66,6 +67,7 @@ class MessagePlacement final : public Component {
   int at = 0;
   float bestCost = 0;
   float sinceLook = 0;
+  float sincePlaced = 0;
   Ref<UiScreen> placedOn;
   Ref<HudNavigator> navigator;
   bool navigatorSought = false;
