@@ -34,6 +34,9 @@
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/board/die_placement_screen.h"
+#include "runlogic/ui/screens/goals/challenge_card.h"
+#include "runlogic/ui/screens/goals/goal_condition_section.h"
+#include "runlogic/ui/screens/goals/goal_sections.h"
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 #include "scenes/input_bindings.h"
@@ -334,6 +337,24 @@ TEST_F(TutorialFightScene, StartsItsOwnScriptAndTeachesTheFirstDieOnTheFirstBoar
   EXPECT_EQ(screen->heldActor, party[0]->actor);
   EXPECT_NE(MarkedTarget(), party[0]->actor->GetTransform());
   EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->interactionEnabled; }, 10));
+}
+
+TEST_F(TutorialFightScene, TheSlotsThatItsFirstCardLeavesEmptyShowNoGoal) {
+  // An empty slot's card waits above the screen; a goal's cells shown there would hang down into sight.
+  const auto list = FindObjectOfType<EntryViewList>();
+  ASSERT_TRUE(RunUntil([&] { return list->views.Any([](Ref<EntryEventView> slot) { return slot->Current(); }); }, 10));
+  int empty = 0;
+  for (const Ref<EntryEventView>& slot : list->views) {
+    if (slot->Current()) continue;
+    ++empty;
+    const Ref<ChallengeCard> card = slot->card;
+    for (const Ref<GameObject>& section :
+         {card->patternSection->GetGameObject(), card->counterSection->GetGameObject(),
+          card->progressSection->GetGameObject(), card->conditionSection->GetGameObject()}) {
+      EXPECT_FALSE(section->ActiveInHierarchy()) << "slot " << slot->index << ": " << section->name;
+    }
+  }
+  EXPECT_EQ(empty, 2) << "The first fight deals one card of three";
 }
 
 TEST_F(TutorialFightScene, AMessageThatClosesWhileAMarkerIsOutLeavesTheMarkerUsable) {

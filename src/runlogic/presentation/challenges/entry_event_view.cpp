@@ -31,6 +31,9 @@ namespace pebblor {
 
 void EntryEventView::Init(int slotIndex) {
   HideOptionalPanels();
+  // Until it is dealt a challenge the card shows no goal: all of its goal's sections at once would hang below the
+  // card, which waits above the screen, and show there as a column of empty cells.
+  card->ShowGoal(nullptr, false);
   Subscribe();
   index = slotIndex;
   card->SetCounterValue(index);
