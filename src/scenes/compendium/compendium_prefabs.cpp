@@ -420,18 +420,28 @@ Ref<CompendiumEventTab> BuildEventTab(ui::Parent book) {
   return tab;
 }
 
-/// A click on one of a strip's arrows turns it a page, so that no card stands cut at its edges.
-ui::Widget<ScrollView> Strip(ui::Parent parent, Ref<GameObject>& left, Ref<GameObject>& right, float height) {
+/// Where a strip's arrows stand when they go at its foot: just above its scroll bar.
+constexpr Vec2 kArrowsAboveBar{0, 28};
+
+/// A click on one of a strip's arrows turns it a page, so that no card stands cut at its edges. The arrows stand at
+/// the strip's middle, or with `arrowsLow` at its foot, below cards that leave room there, so that they cover no words.
+ui::Widget<ScrollView> Strip(ui::Parent parent, Ref<GameObject>& left, Ref<GameObject>& right, float height,
+                             bool arrowsLow = false) {
   const auto frame = ui::Empty(parent, "Strip").Height(height).Self(Align::Stretch);
   const auto view = ui::ScrollRow(frame, height).Fill();
   const Ref<ScrollView> scroll = view.Get();
-  const auto arrow = [&](Glyph glyph, ui::Anchor anchor, bool forward) {
-    const auto icon = ui::Icon(frame, theme::kIcon, glyph).Colored(theme::kTwilight).At(anchor);
+  const auto arrow = [&](Glyph glyph, ui::Anchor middle, ui::Anchor foot, bool forward) {
+    const auto icon = ui::Icon(frame, theme::kIcon, glyph).Colored(theme::kTwilight);
+    if (arrowsLow) {
+      icon.At(foot, kArrowsAboveBar);
+    } else {
+      icon.At(middle);
+    }
     ui::Clickable(icon)->onClick.Add(Unowned([scroll, forward] { scroll->TurnPage(forward); }));
     return icon;
   };
-  left = arrow(Glyph::ChevronLeft, ui::Anchor::Left, false).Hidden();
-  right = arrow(Glyph::ChevronRight, ui::Anchor::Right, true);
+  left = arrow(Glyph::ChevronLeft, ui::Anchor::Left, ui::Anchor::BottomLeft, false).Hidden();
+  right = arrow(Glyph::ChevronRight, ui::Anchor::Right, ui::Anchor::BottomRight, true);
   return view;
 }
 
@@ -511,7 +521,7 @@ Ref<CompendiumKeywordTab> BuildKeywordTab(ui::Parent book) {
   const auto list = jumps.Add<KeywordCatalogueList>();
   list->jumpList = jumps.Add<ScrollingList>();
   for (int i = 0; i < kKeywordJumps; ++i) list->jumpList->entries.Add(JumpButton(jumps, {}, 0));
-  const auto view = Strip(column, list->leftArrow, list->rightArrow, kKeywordStrip);
+  const auto view = Strip(column, list->leftArrow, list->rightArrow, kKeywordStrip, true);
   list->scrollView = view;
   list->content = view->content;
   ui::Widget<>(view->content).Gap(theme::kGap).AlignY(Align::Start);

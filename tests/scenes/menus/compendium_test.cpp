@@ -507,6 +507,45 @@ TEST_F(Compendium, TheKeywordStripsArrowsTurnItAPageOfWholeCardsEachWayAndPassNo
   EXPECT_EQ(list->scrollView->NormalizedPosition().x, 0);
 }
 
+TEST_F(Compendium, TheKeywordStripsArrowsLieOverNoCardsWordsOnAnyPage) {
+  Open();
+  book->ShowTab(9);
+  RunSeconds(0.5f);
+  const auto list = book->keywordTab->keywordList;
+  const auto cards = list->content->GetComponentsInChildren<KeywordCatalogueEntry>();
+  const auto overlaps = [](Ref<Transform> a, Ref<Transform> b) {
+    const auto [aLow, aHigh] = ScreenBox(a);
+    const auto [bLow, bHigh] = ScreenBox(b);
+    return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
+  };
+  for (int page = 0; page <= cards.Count(); ++page) {
+    for (const Ref<GameObject>& arrow : {list->leftArrow, list->rightArrow}) {
+      if (!arrow->ActiveInHierarchy()) continue;
+      for (const auto& card : cards) {
+        for (const Ref<Transform>& words : {card->nameLabel->GetTransform(), card->description->GetTransform()}) {
+          EXPECT_FALSE(overlaps(arrow->GetTransform(), words))
+              << arrow->name << " lies over the words of " << card->nameLabel->GetText() << " on page " << page;
+        }
+      }
+    }
+    if (!list->rightArrow->ActiveInHierarchy()) break;
+    Click(list->rightArrow);
+    RunSeconds(0.5f);
+  }
+}
+
+TEST_F(Compendium, NoKeywordCardShowsAPlaceholderForWhatOnlyARunKnows) {
+  Open();
+  book->ShowTab(9);
+  RunSeconds(0.5f);
+  const auto cards = book->keywordTab->keywordList->content->GetComponentsInChildren<KeywordCatalogueEntry>();
+  ASSERT_FALSE(cards.IsEmpty());
+  for (const auto& card : cards) {
+    EXPECT_EQ(card->description->GetText().find('{'), std::string::npos)
+        << card->nameLabel->GetText() << ": " << card->description->GetText();
+  }
+}
+
 TEST_F(Compendium, EveryEventPlaceNameKeepsTheFullSize) {
   Open();
   book->ShowTab(6);

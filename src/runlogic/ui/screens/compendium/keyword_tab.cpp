@@ -20,7 +20,8 @@ constexpr std::string_view kJumpPrefix = "CompendiumKeywords";
 
 void KeywordCatalogueEntry::Bind(Ref<KeywordDefinition> row) {
   nameLabel->SetText(row->name);
-  description->SetText(row->description);
+  // As in a tooltip, with the party's dice in place of the placeholder that names them.
+  description->SetText(row->GetResolvedText());
 }
 
 void KeywordCatalogueList::Init() {
