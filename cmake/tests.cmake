@@ -120,6 +120,9 @@ add_test(NAME autoplay.gamepad_monkey_geode COMMAND pebblor-autoplay --seeds 271
 # A run by mouse, with the milestones part of the way, that once stayed a minute in the room of keepsakes: with a new
 # keepsake held up, the player clicked the ones behind it, which answer nothing then, before putting it away.
 add_test(NAME autoplay.partway_keepsakes COMMAND pebblor-autoplay --seeds 274031-274031 --partway)
+# A first play by mouse with random clicks that once stuck in the guided run: a stray click had turned to the home
+# screen just before a map lesson pointed at a stop, and the lesson held every way back to the map.
+add_test(NAME autoplay.fresh_monkey_map_lesson COMMAND pebblor-autoplay --seeds 276485-276485 --fresh --monkey)
 # The developer scenes, each driven through the mouse and the keys: every control once, and what it did. The
 # destinations' finales, opened alone, are played as a run's fight is.
 foreach(scene gallery screen-test tile-sandbox log-viewer route-editor showcase-turret showcase-launcher
@@ -140,7 +143,7 @@ set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad
                      autoplay.tutorial_fight_gamepad autoplay.tutorial_fight_monkey autoplay.same_seed_same_digest
                      autoplay.gamepad_monkey_report autoplay.gamepad_monkey_keepsakes autoplay.gamepad_upgrade_passed
                      autoplay.gamepad_gear_given autoplay.gamepad_dealer_left autoplay.gamepad_guardian_lost
-                     autoplay.gamepad_monkey_geode autoplay.partway_keepsakes
+                     autoplay.gamepad_monkey_geode autoplay.partway_keepsakes autoplay.fresh_monkey_map_lesson
                      PROPERTIES TIMEOUT 2400)
 
 # Damaged inputs for the loaders, and kills while saving; each checks the game's own reading and writing.

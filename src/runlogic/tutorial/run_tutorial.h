@@ -156,6 +156,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   FloatCoroutine SecondMapLesson();
   FloatCoroutine CommandPanel();
   FloatCoroutine MapTravelMarker();
+  /// Waits while another screen than the map is up, as when the player has glanced aside at the home screen.
+  FloatCoroutine AwaitMapScreen();
   FloatCoroutine CloseInfoMarker();
   // The encounter lessons.
   FloatCoroutine FirstEncounterLesson();

@@ -26,6 +26,7 @@
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/shop/stock_panel.h"
@@ -265,7 +266,14 @@ FloatCoroutine RunTutorial::ShopLesson() {
   stage = 7;
 }
 
+FloatCoroutine RunTutorial::AwaitMapScreen() {
+  // An arrow at a stop of a map that is out of sight, with every way back held by the lesson, would leave the player
+  // nowhere to go; so the map's lessons point only once the map is up again.
+  while (hud && hud->runMapScreen && hud->CurrentScreen() != Ref<UiScreen>(hud->runMapScreen)) co_yield kFrame;
+}
+
 FloatCoroutine RunTutorial::MapTravelMarker() {
+  co_yield Await(AwaitMapScreen());
   const auto travel = GameObject::Find(kTravelName);
   if (!travel) co_return;
   auto placement = ByObject(travel, {-20, -52}, 90);
@@ -277,6 +285,7 @@ FloatCoroutine RunTutorial::FirstMapLesson() {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
   if (const auto panel = Panel(11)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  co_yield Await(AwaitMapScreen());
   if (const auto node = FirstNodeOfLayer(kFirstMapLayer)) {
     co_yield Await(guided_step::AwaitTargetUse(
         Point(Pressable(node->GetTransform(), node->GetGameObject(), kMapStopOffset, 180))));
@@ -292,12 +301,14 @@ FloatCoroutine RunTutorial::SecondMapLesson() {
   // the wait the lesson would find no goal to point at and leave it out.
   co_yield Await(guided_step::WaitUntilOrTimeout({this, [] { return FindObjectOfType<RunMapTargetObject>(); }},
                                                  kMapLayoutSeconds));
+  co_yield Await(AwaitMapScreen());
   // The goal is a stop like the others, a disc round its middle, so its arrow stands where a stop's does.
   if (const auto target = FindObjectOfType<RunMapTargetObject>()) {
     co_yield Await(guided_step::AwaitTargetUse(
         Point(Pressable(target->GetTransform(), target->GetGameObject(), kMapStopOffset, -180))));
   }
   if (const auto panel = Panel(20)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  co_yield Await(AwaitMapScreen());
   if (const auto node = FirstNodeOfLayer(kLaterMapLayer)) {
     co_yield Await(guided_step::AwaitTargetUse(
         Point(Pressable(node->GetTransform(), node->GetGameObject(), kMapStopOffset, 180))));
