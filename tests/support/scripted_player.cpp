@@ -587,8 +587,9 @@ void ScriptedPlayer::Act() {
     } else {
       PressKey(Key::Escape);
     }
-  } else if (const auto relics = FindObjectOfType<RelicBarPanel>(); relics && relics->IsOpen()) {
-    // The focus on the relic row opens the bar that explains them, which holds all input until it is closed.
+  } else if (const auto relics = FindObjectOfType<RelicBarPanel>(); relics && relics->IsOpen() && !AwaitingTrack()) {
+    // The focus on the relic row opens the bar that explains them, which holds all input until it is closed. A track
+    // that opens over it takes the input first, and lets the bar be closed once a stop has been taken.
     if (style.gamepad) {
       PressAction(static_cast<int>(InputActionId::Cancel));
     } else {
@@ -655,6 +656,7 @@ void ScriptedPlayer::ObeyMarker(Ref<WorldMarker> marker) {
   if (const auto object = expected.As<GameObject>()) target = object->GetTransform();
   if (const auto component = expected.As<Component>()) target = component->GetTransform();
   if (!target) return;
+  if (Traces() && !style.gamepad) fmt::print(stderr, "  marker on {} reach {}\n", PathOf(target), IsReachable(target));
   if (!style.gamepad) return Click(target);
   if (ObeyMarkerByPad(marker, target)) {
     markerTries = 0;
