@@ -47,8 +47,7 @@ RowMap<KeywordDefinition> KeywordTable::compendiumKeywords;
 
 std::string KeywordDefinition::GetResolvedText() const {
   if (!Contains(description, kDicePlaceholder)) return description;
-  // Outside a run, as in the compendium opened from the title, there is no party to name: it reads as a party
-  // without a Geode does.
+  // Outside a run there is no party to name: it reads as a party without a Geode does.
   constexpr std::string_view kNoParty = "-";
   const std::string titles =
       DiceInventory::HasInstance() ? DiceInventory::Instance()->Class5TitlesText() : std::string(kNoParty);

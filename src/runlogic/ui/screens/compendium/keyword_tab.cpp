@@ -20,8 +20,9 @@ constexpr std::string_view kJumpPrefix = "CompendiumKeywords";
 
 void KeywordCatalogueEntry::Bind(Ref<KeywordDefinition> row) {
   nameLabel->SetText(row->name);
-  // As in a tooltip, with the party's dice in place of the placeholder that names them.
-  description->SetText(row->GetResolvedText());
+  // As stored: a row whose words name what only a die on show knows, as a Geode pair's partners do, is kept out of
+  // the book by its data.
+  description->SetText(row->description);
 }
 
 void KeywordCatalogueList::Init() {
