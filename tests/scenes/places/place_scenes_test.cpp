@@ -29,10 +29,13 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/type_cycle.h"
 #include "runlogic/save/save_record.h"
+#include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 #include "runlogic/ui/framework/scenes/scene_keys.h"
 #include "runlogic/ui/framework/scenes/wheel_scene_controller.h"
+#include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
+#include "runlogic/ui/screens/relics/relic_bar_panel.h"
 #include "runlogic/ui/screens/scene_adapters/scene_panel_adapters.h"
 #include "runlogic/ui/screens/scene_adapters/step_checklist_adapter.h"
 #include "runlogic/ui/screens/scene_panels/health_display.h"
@@ -41,6 +44,7 @@
 #include "runlogic/ui/screens/scene_panels/step_checklist_panel.h"
 #include "support/engine_test.h"
 #include "support/run_fixture.h"
+#include "support/scripted_player.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -180,6 +184,33 @@ TEST_F(PlaceScene, GoingBackAfterALossTravelsToTheStopBefore) {
   track->ReturnToPrevious();
   RunSeconds(PathMarker::kTravelSeconds + 0.2f);
   EXPECT_THAT(reached, ElementsAre(1, 2, 1));
+}
+
+// A player by pad with random clicks once stuck at the end of a keep's fight: a stray click had opened the relic bar
+// just as the keep's track opened over it, and the player pressed Cancel at the bar for a minute, which the track's
+// lock takes. The track takes the pad's moves first: the player takes a stop, and can close the bar after.
+TEST_F(PlaceScene, ATrackThatOpensOverTheRelicBarIsAnsweredFirstByTheScriptedGamepadPlayer) {
+  // Long enough for a stop to be taken, far too short for the player's wait on an unmoving screen to run out.
+  constexpr float kSecondsToTakeAStop = 10;
+  const auto hud = FindObjectOfType<HudNavigator>();
+  RunManager::Instance()->sceneSetupStarting.Raise(AssetKind::Battle, false);
+  const auto scene = BattleSceneController::Instance();
+  scene->StartScene(nullptr);
+  const Ref<PathTrack> keep = scene->pathTrack;
+  ASSERT_TRUE(keep);
+  hud->listPanel->Open();
+  keep->Open();
+  RunFrames(2);
+  ASSERT_TRUE(keep->IsAwaitingMove());
+  ASSERT_TRUE(hud->codexLauncher->IsLocked());
+  ASSERT_TRUE(hud->listPanel->IsOpen());
+
+  ScriptedPlayer player({.gamepad = true}, 1);
+  const float start = Time::UnscaledNow();
+  ASSERT_TRUE(
+      player.PlayOn([&] { return !keep->IsAwaitingMove() || Time::UnscaledNow() - start > kSecondsToTakeAStop; }));
+  EXPECT_FALSE(keep->IsAwaitingMove()) << "a stop was taken";
+  EXPECT_FALSE(hud->codexLauncher->IsLocked());
 }
 
 TEST_F(PlaceScene, TheKeepsLateThroneRoomIsAChainOfLosingEncountersAfterWhichTheRunIsLost) {
