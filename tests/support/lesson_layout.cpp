@@ -441,6 +441,12 @@ List<std::string> SpeechLayoutFaults() {
   // Boxes that only share an edge hide nothing: a few pixels of a card's rim under the speech leave it whole.
   constexpr float kSharedEdge = 8;
   const Vec2 edge(kSharedEdge * Screen::Height() / 1080);
+  // The portrait stands beside its speech: under it, the speaker's name beneath the face is cut.
+  if (portrait && speech[1].Overlaps({speech[0].low + edge, speech[0].high - edge})) {
+    const ScreenBox& face = speech[1];
+    faults.Add(fmt::format("the speaker's portrait at ({:.0f}, {:.0f})-({:.0f}, {:.0f}) lies under its own speech",
+                           face.low.x, face.low.y, face.high.x, face.high.y));
+  }
   const auto hides = [&speech, edge](const std::optional<ScreenBox>& box) {
     if (!box) return false;
     const ScreenBox inner{box->low + edge, box->high - edge};

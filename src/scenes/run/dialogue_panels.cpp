@@ -48,7 +48,8 @@ SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
   // At the top the speech stands a little left of the middle, clear of the way up at the top's middle.
   constexpr float kAtTheTop = 20;
   constexpr float kTopSpeechMiddle = -70;
-  const float leftOfTheTopSpeech = kTopSpeechMiddle - (kPanelSize.x + portraitWidth) / 2 - kPortraitGap;
+  // The portrait's pivot is its top middle there, so this is where its middle stands.
+  const float besideTheTopSpeech = kTopSpeechMiddle - (kPanelSize.x + portraitWidth) / 2 - kPortraitGap;
   // Under the die sheet that stands at the right of the upgrade's choice, and clear of the choice's panel.
   constexpr Vec2 kNarrowSpeech{500, 270};
   const float pastTheRightEdge = -(theme::kMargin + portraitWidth);
@@ -61,7 +62,7 @@ SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
       .portrait = {Place{{0, 0}, usualPortrait}, Place{{1, 0.5f}, {leftOfTheRightSpeech, kSkyRightOfTheBoard}},
                    Place{{1, 1}, {leftOfTheRightSpeech, kBelowTheBar}},
                    Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}},
-                   Place{{0.5f, 1}, {leftOfTheTopSpeech + portraitWidth / 2, kAtTheTop}},
+                   Place{{0.5f, 1}, {besideTheTopSpeech, kAtTheTop}},
                    Place{{1, 0}, {leftOfTheRightSpeech, theme::kMargin}},
                    Place{{0, 0.5f}, {usualPortrait.x, kBesideTheBoard + usualPortrait.y - kPanelInset.y}},
                    Place{{1, 0}, {pastTheRightEdge, theme::kMargin}}},
