@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 
 #include "engine/animation/animation_clip.h"
@@ -80,13 +81,19 @@ Ref<UpgradeDieSlot> BuildUpgradeSlot(ui::Parent parent) {
   constexpr Vec2 kTopEdge{0.5f, 1};
   const auto slot = With<UpgradeDieSlot>(ui::Card(parent, "Party die").Centered().Gap(4).Pivot(kTopEdge));
   slot->filledObject = slot;
-  // The name goes above the picture, clear of the arrow that comes up into the card's lower part.
-  slot->nameLabel = ui::Text(slot, theme::kStrong).OneLine().Centered();
+  constexpr float kCornerInset = 10;
+  constexpr float kClassIconSize = 48;
+  constexpr float kBadgeSize = 56;
+  // The name goes above the picture, clear of the arrow that comes up into the card's lower part, and between the
+  // marks in its top corners: a long name shrinks rather than run under the level's badge.
+  constexpr float kBesideTheMarks = 2 * (kCornerInset + std::max(kClassIconSize, kBadgeSize));
+  slot->nameLabel = ui::Text(slot, theme::kStrong).OneLine().Centered().MaxWidth(kSlotSize.x - kBesideTheMarks);
   slot->icon = ui::Icon(slot, 128);
-  slot->classIcon = ui::Icon(slot, 48).At(ui::Anchor::TopLeft, {10, 10});
+  slot->classIcon = ui::Icon(slot, kClassIconSize).At(ui::Anchor::TopLeft, Vec2(kCornerInset));
   slot->lockedMarker = ui::Veil(slot);
-  slot->levelBadge = BuildNumberBadge(slot, 56).At(ui::Anchor::TopRight, {10, 10});
-  slot->upgradableMarker = BuildMark(slot, Glyph::Upgrade, theme::kGood, 48).At(ui::Anchor::TopRight, {10, 10});
+  slot->levelBadge = BuildNumberBadge(slot, kBadgeSize).At(ui::Anchor::TopRight, Vec2(kCornerInset));
+  slot->upgradableMarker =
+      BuildMark(slot, Glyph::Upgrade, theme::kGood, kClassIconSize).At(ui::Anchor::TopRight, Vec2(kCornerInset));
   slot->selectedMarker = ui::FocusRing(slot);
   ui::Hoverable(slot);
   return slot;
