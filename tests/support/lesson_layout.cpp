@@ -25,6 +25,7 @@
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/ui/framework/message_placement.h"
@@ -470,6 +471,8 @@ List<std::string> SpeechLayoutFaults() {
   }
   for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>())
     check(button->GetTransform(), "the button");
+  // The fight's end-turn button, with the turn and the coins beside it.
+  for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) check(button->GetTransform(), "the button");
   // The cards that the player picks: the fight's goals, a shop's offers, the dice to upgrade and their upgrades.
   for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) check(card->GetTransform(), "the card");
   for (const Ref<OfferSlot>& card : FindObjectsOfType<OfferSlot>()) check(card->GetTransform(), "the offer");

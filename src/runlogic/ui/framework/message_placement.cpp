@@ -16,6 +16,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
+#include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
 #include "runlogic/ui/framework/world_marker.h"
@@ -249,11 +250,14 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
   addCards(FindObjectsOfType<UpgradeDieSlot>());
   addCards(FindObjectsOfType<UpgradeOptionPanel>());
   addCards(FindObjectsOfType<RunResultDieRow>());
-  // Buttons, whether pressed or held.
+  // Buttons, whether pressed or held, and the fight's end-turn button.
   for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>()) {
     const Ref<Transform> place = button->GetTransform();
     if (IsOwn(place)) continue;
     if (const auto box = SeenBoxOf(place)) cost.used += kButtonWeight * covered(*box);
+  }
+  for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) {
+    if (const auto box = SeenBoxOf(button->GetTransform())) cost.used += kButtonWeight * covered(*box);
   }
   cost.total = cost.used;
   for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
