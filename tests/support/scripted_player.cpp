@@ -587,9 +587,11 @@ void ScriptedPlayer::Act() {
     } else {
       PressKey(Key::Escape);
     }
-  } else if (const auto relics = FindObjectOfType<RelicBarPanel>(); relics && relics->IsOpen() && !AwaitingTrack()) {
+  } else if (const auto relics = FindObjectOfType<RelicBarPanel>();
+             relics && relics->IsOpen() && !(style.gamepad && AwaitingTrack())) {
     // The focus on the relic row opens the bar that explains them, which holds all input until it is closed. A track
-    // that opens over it takes the input first, and lets the bar be closed once a stop has been taken.
+    // that opens over it takes the pad's presses first, and lets the bar be closed once a stop has been taken; the
+    // mouse closes the bar by its cross either way.
     if (style.gamepad) {
       PressAction(static_cast<int>(InputActionId::Cancel));
     } else {
