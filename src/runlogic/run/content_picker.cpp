@@ -160,10 +160,14 @@ void ContentPicker::FillFirstLayer(const NodeTable& nodes) {
   FillLayer(nodes.Get(1), content_keys::kOpeningPool);
 }
 
-void ContentPicker::FillAuthored(const NodeTable& nodes, Ref<RunMap> map) {
+void ContentPicker::FillAuthoredLayers(const NodeTable& nodes) {
   FillWithDefault(nodes);
   int layer = 1;
   for (std::string_view poolId : content_keys::kLayerPools) FillLayer(nodes.Get(layer++), poolId);
+}
+
+void ContentPicker::FillAuthored(const NodeTable& nodes, Ref<RunMap> map) {
+  FillAuthoredLayers(nodes);
   PlaceAuthoredCharacter(nodes, map);
 }
 

@@ -36,6 +36,8 @@ class ContentPicker {
 
   /// For an authored opening map.
   static void FillFirstLayer(const NodeTable& nodes);
+  /// An authored onward map's stops from its layer pools, without the character that draws its stop by luck.
+  static void FillAuthoredLayers(const NodeTable& nodes);
   /// For an authored onward map.
   static void FillAuthored(const NodeTable& nodes, Ref<RunMap> map);
   /// A map without a generator gets the authored fill that suits it.

@@ -89,6 +89,8 @@ void RunManager::RestoreSnapshot(Ref<RunResumeRequest> request) {
   ResetRunState();
   random = New<RunRandom>(record->random);
   RestoreVariables(record);
+  // The map deals a guided run's lessons out to its stops again, so it must know the run for one already.
+  isTutorial = tutorialStage.has_value();
 
   mapView->Restore(record);
   currentNode = mapView->FindNode(record->currentPlaceId.value_or(""));

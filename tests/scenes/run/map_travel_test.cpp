@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/animation/animator.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/progress/unlock_table.h"
+#include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
@@ -30,6 +32,7 @@
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/presentation/camera/camera_rig.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
+#include "runlogic/run/content_keys.h"
 #include "runlogic/run/hud_screen_id.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/run_record.h"
@@ -381,6 +384,33 @@ TEST_F(MapTravel, AContinuedMapKeepsItsNodesAndDecorationsWhereTheyWereAfterASid
   hud->runMapScreen->mapView->Restore(saved);
   RunFrame();
   EXPECT_EQ(MarkerPositions(View()), before);
+}
+
+TEST_F(MapTravel, AGuidedRunContinuedFromTheMenuKeepsItsLessonsAtItsStops) {
+  Start(RunMode::Tutorial);
+  // The guide is speaking by then; the stops were dealt out as the run began.
+  RunSeconds(2);
+  // Which ready-made content each stop holds: the guided run's shop and fights are lessons of their own.
+  const auto contents = [&] {
+    std::map<std::string, std::string> ids;
+    for (const Ref<RunMapNode> node : View()->nodes) {
+      if (node->record) ids[node->place->id] = node->record->id;
+    }
+    return ids;
+  };
+  const auto before = contents();
+  ASSERT_TRUE(
+      std::ranges::any_of(before, [](const auto& stop) { return stop.second != content_keys::kDefaultTemplate; }));
+
+  SaveManager::SaveRunSnapshot();
+  SaveManager::FinishPendingWrites();
+  GameManager::Instance()->ReloadCurrentSave();
+  const Ref<RunRecord> saved = SaveManager::GetSavedRun();
+  ASSERT_TRUE(saved);
+  saved->AfterLoad();
+  View()->Restore(saved);
+  RunFrame();
+  EXPECT_EQ(contents(), before);
 }
 
 }  // namespace

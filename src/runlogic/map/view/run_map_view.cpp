@@ -64,12 +64,21 @@ void RunMapView::Restore(Ref<RunRecord> record) {
 }
 
 void RunMapView::RestoreContents(Ref<RunRecord> record) {
+  // The record keeps only the kind of each stop. A guided run's stops hold its lessons (its shop, its fights), which a
+  // blank of that kind would swap for whatever the pools give, so they are dealt out again as the map first had them;
+  // that draws no luck. A stop whose kind differs from its lesson's keeps the kind alone, as in any other run.
+  const bool guided = RunManager::Instance()->isTutorial;
+  if (guided) {
+    record->currentMap->isFollowUp ? ContentPicker::FillAuthoredLayers(layers) : ContentPicker::FillFirstLayer(layers);
+  }
   for (const NodeCommand& saved : record->nodeCommands) {
     const auto node = FindNode(saved.placeId);
     if (!node) continue;
-    const auto content = CommandTemplate::CreateBlank();
-    content->type = saved.type;
-    node->SetData(content);
+    if (!guided || !node->record || node->record->type != saved.type) {
+      const auto content = CommandTemplate::CreateBlank();
+      content->type = saved.type;
+      node->SetData(content);
+    }
     node->RefreshColors();
   }
   for (const auto& link : record->offerLinks) {
