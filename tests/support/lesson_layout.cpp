@@ -35,6 +35,7 @@
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
@@ -383,8 +384,30 @@ void CheckPortraitGone(List<std::string>& faults) {
   }
 }
 
+/// The words of an open die sheet that a message's box lies on: the sheet is what the player reads while holding the
+/// die, and a lesson often speaks of it. The keywords' tooltips beside it keep clear of the arrow on their own.
+void CheckSheetWords(List<std::string>& faults, Ref<Transform> message, const ScreenBox& box) {
+  for (const Ref<DieInfoOverlay>& sheet : FindObjectsOfType<DieInfoOverlay>()) {
+    const Ref<Transform> panel = sheet->GetTransform();
+    if (!sheet->IsOpen() || !IsSeen(panel)) continue;
+    for (const Ref<TextLabel>& label : panel->GetComponentsInChildren<TextLabel>()) {
+      const Ref<Transform> place = label->GetTransform();
+      const auto element = place.As<RectTransform>();
+      if (!element || label->GetText().empty() || !IsSeen(place)) continue;
+      if (IsWithin(place, sheet->firstTooltips ? sheet->firstTooltips->GetTransform() : nullptr) ||
+          IsWithin(place, sheet->secondTooltips ? sheet->secondTooltips->GetTransform() : nullptr)) {
+        continue;
+      }
+      const List<ScreenBox> ink = InkOf(*label, *element);
+      if (std::any_of(ink.begin(), ink.end(), [&box](const ScreenBox& line) { return box.Overlaps(line); })) {
+        faults.Add(fmt::format("{} lies over the die sheet's words \"{}\"", NameOf(message), label->GetText()));
+      }
+    }
+  }
+}
+
 /// A lesson's message stands wholly on the screen and hides none of the dice that wait in the lineup, which most
-/// lessons go on to use, whether or not an arrow shows with it.
+/// lessons go on to use, whether or not an arrow shows with it, nor the words of an open die sheet.
 void CheckMessages(List<std::string>& faults) {
   // Boxes that only share an edge hide nothing, as for the guide's speech.
   constexpr float kSharedEdge = 8;
@@ -405,6 +428,7 @@ void CheckMessages(List<std::string>& faults) {
         faults.Add(fmt::format("{} lies over the die {} in the lineup", NameOf(place), NameOf(die->GetTransform())));
       }
     }
+    CheckSheetWords(faults, place, box);
   }
 }
 

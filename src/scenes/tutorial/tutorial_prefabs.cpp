@@ -37,15 +37,20 @@ constexpr std::string_view kGuideSpeaker = "Guide";
 
 /// Lets a message stand, first, at its usual place and otherwise wherever it covers least of what it speaks of:
 /// below the cards, beside the board, at the lower left, at the foot of the screen below a shop's shelves, in the
-/// middle or in the lower right corner, beside the lineup's far end.
+/// middle or in the lower right corner, beside the lineup's far end; and, where each of those hides something that the
+/// player uses, as a die's sheet open at the right of a small screen, narrower and taller beside the board.
 void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   using Place = MessagePlacement::Place;
   // Below the cards and the tags that hang from their lower edge, such as "Wins the encounter".
   constexpr Vec2 kBelowTheCards{0, 324};
+  // Clear of the board's left column of cells on a screen as wide as 16 to 9.
+  constexpr Vec2 kNarrowBox{kBoxWidth - 80, kBoxHeight + 50};
   const auto placement = card.Add<MessagePlacement>();
-  placement->places = {Place{{0.5f, 0}, usual},     Place{{0.5f, 1}, kBelowTheCards}, Place{{1, 0.5f}, {24, 60}},
-                       Place{{0, 0.5f}, {24, -40}}, Place{{0, 0}, {24, 24}},          Place{{1, 0}, {24, 200}},
-                       Place{{0.5f, 0}, {0, 24}},   Place{{0.5f, 0.5f}, {0, 0}},      Place{{1, 0}, {24, 24}}};
+  placement->places = {Place{{0.5f, 0}, usual},    Place{{0.5f, 1}, kBelowTheCards},
+                       Place{{1, 0.5f}, {24, 60}}, Place{{0, 0.5f}, {24, -40}},
+                       Place{{0, 0}, {24, 24}},    Place{{1, 0}, {24, 200}},
+                       Place{{0.5f, 0}, {0, 24}},  Place{{0.5f, 0.5f}, {0, 0}},
+                       Place{{1, 0}, {24, 24}},    Place{{0, 0.5f}, {24, -40}, kNarrowBox}};
 }
 
 Ref<PromptedTextBox> BuildTextBox(ui::Parent parent) {

@@ -20,6 +20,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
@@ -250,6 +251,12 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
   addCards(FindObjectsOfType<UpgradeDieSlot>());
   addCards(FindObjectsOfType<UpgradeOptionPanel>());
   addCards(FindObjectsOfType<RunResultDieRow>());
+  // An open die's sheet is what the player reads while the die is in hand, and the lessons then speak of its lines:
+  // it weighs as the lineup's dice do.
+  for (const Ref<DieInfoOverlay>& sheet : FindObjectsOfType<DieInfoOverlay>()) {
+    if (!sheet->IsOpen()) continue;
+    if (const auto box = SeenBoxOf(sheet->GetTransform())) cost.used += kDieWeight * covered(*box);
+  }
   // Buttons, whether pressed or held, and the fight's end-turn button.
   for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>()) {
     const Ref<Transform> place = button->GetTransform();

@@ -15,8 +15,8 @@ class WorldMarker;
 
 /// Moves a tutorial message or the guide's speech, as it comes up and whenever the tutorial's arrow moves on, to the
 /// one of its places that covers least of what the player needs to see: the element the arrow points at and the one
-/// the lesson waits for first, then the dice and the map's stops, the cards, offers and buttons, and the words of the
-/// screen.
+/// the lesson waits for first, then the dice, an open die's sheet and the map's stops, the cards, offers and buttons,
+/// and the words of the screen.
 class MessagePlacement final : public Component {
  public:
   /// A place: a point of the screen's edge or middle, and the inset from it, as the widgets place things.
@@ -27,8 +27,8 @@ class MessagePlacement final : public Component {
     Vec2 size{0};
   };
 
-  /// What a message hides at a place: of what the player uses (what the arrow asks for, the dice, the map's stops,
-  /// the cards and the buttons), and in all, with the screen's words.
+  /// What a message hides at a place: of what the player uses (what the arrow asks for, the dice and an open die's
+  /// sheet, the map's stops, the cards and the buttons), and in all, with the screen's words.
   struct Cost {
     float used = 0;
     float total = 0;
