@@ -1,5 +1,7 @@
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 
+#include <utility>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
 #include "engine/ui/canvas_group.h"
@@ -125,6 +127,7 @@ void DialogueManager::StartPage(Ref<SpeechRequest> request, Ref<SpeechPage> page
   PlayVoice(page->SpeakerKey(), page->PickVoiceVariant(), page->speaker->voiceIndex);
 
   advanceRequested = false;
+  pressedOnPage = false;
   speakerPage.Raise(page);
   pageStarted.Raise(request);
 
@@ -212,7 +215,9 @@ void DialogueManager::ApplyTypewriterSpeed() {
 
 bool DialogueManager::OnInput(InputActionId id, Vec2, bool pressed, float) {
   using enum InputActionId;
-  const bool advances = pressed ? id == Continue || id == Submit : id == Click || id == ContactStart;
+  if (id == Click && pressed) pressedOnPage = busy;
+  const bool ownClick = id == Click && !pressed && std::exchange(pressedOnPage, false);
+  const bool advances = pressed ? id == Continue || id == Submit : ownClick || id == ContactStart;
   if (!busy || !advances) return false;
   advanceRequested = true;
   return true;

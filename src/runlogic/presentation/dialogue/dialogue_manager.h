@@ -83,6 +83,9 @@ class DialogueManager final : public Singleton<DialogueManager>, public IInputLi
   bool busy = false;
   bool lineShown = false;
   bool advanceRequested = false;
+  /// The button went down while this page was up. A click that began before it, such as the hold of the button whose
+  /// use brought the speech, must not take the page away as the button comes up.
+  bool pressedOnPage = false;
   bool nextRequested = false;
   /// A held request's panel is still on screen.
   bool holding = false;

@@ -103,6 +103,23 @@ TEST_F(SpeakerBar, AHeldSpeechCutShortByOneThatCannotBeSpokenLeavesNoPanelBehind
   EXPECT_FALSE(dialogue->IsBusy());
 }
 
+TEST_F(SpeakerBar, AClickThatBeganBeforeTheSpeechDoesNotTakeItAwayButAClickOnItDoes) {
+  const auto dialogue = DialogueManager::Instance();
+  // The button is held down, as on a hold button whose use brings the speech, and comes up once it is all shown.
+  dialogue->OnInput(InputActionId::Click, {}, true, 0);
+  dialogue->Enqueue(New<SpeechRequest>("A(DieKind005)|A: Well held."));
+  RunSeconds(3);
+  ASSERT_TRUE(dialogue->IsBusy());
+  dialogue->OnInput(InputActionId::Click, {}, false, 0);
+  RunSeconds(1);
+  EXPECT_TRUE(dialogue->IsBusy()) << "the release of an earlier press ended the speech";
+
+  dialogue->OnInput(InputActionId::Click, {}, true, 0);
+  dialogue->OnInput(InputActionId::Click, {}, false, 0);
+  RunSeconds(1);
+  EXPECT_FALSE(dialogue->IsBusy());
+}
+
 TEST_F(SpeakerBar, ADialogueSpeakerWithoutArtIsShownInTheFallbackFrame) {
   const auto stranger = New<DialogueDefinition>();
   stranger->id = stranger->name = "Stranger";
