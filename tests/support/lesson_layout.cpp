@@ -83,6 +83,16 @@ bool IsSeen(Ref<Transform> element) {
   return true;
 }
 
+/// Seen, and no longer fading in or out: a portrait that slides in fades in on its way.
+bool IsWhollyShown(Ref<Transform> element) {
+  if (!element->GetGameObject()->ActiveInHierarchy()) return false;
+  for (Ref<Transform> each = element; each; each = each->Parent()) {
+    const auto group = each->GetComponent<CanvasGroup>();
+    if (group && group->GetAlpha() < 1) return false;
+  }
+  return true;
+}
+
 bool IsWithin(Ref<Transform> element, Ref<Transform> owner) {
   return owner && (element == owner || element->IsChildOf(owner));
 }
@@ -458,7 +468,7 @@ List<std::string> SpeechLayoutFaults() {
   const auto speaker = placement && placement->companion
                            ? placement->companion->GetComponentInChildren<SpeakerPortraitPanel>()
                            : nullptr;
-  if (speaker && IsSeen(speaker->GetTransform())) {
+  if (speaker && IsWhollyShown(speaker->GetTransform())) {
     portrait = placement->companion;
     speech.Add(BoxOf(*speaker->GetTransform().As<RectTransform>()));
   }
