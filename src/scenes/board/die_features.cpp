@@ -105,8 +105,8 @@ std::string Document(std::string_view viewBox, const std::string& shapes) {
 /// Puts a crest together from simple solids.
 class CrestModel {
  public:
-  void Add(Ref<Mesh> solid, Vec3 position, float roll = 0, Vec3 scale = kOne) {
-    mesh->Append(*solid, Trs(position, Euler(0, 0, roll), scale));
+  void Add(Ref<Mesh> solid, Vec3 position, float roll = 0, Vec3 scale = kOne, Color tint = Color::kWhite) {
+    mesh->Append(*solid, Trs(position, Euler(0, 0, roll), scale), tint);
   }
 
   /// Adds the solid on the right, and its mirror image on the left.
@@ -117,6 +117,24 @@ class CrestModel {
 
   Ref<Mesh> mesh = New<Mesh>();
 };
+
+/// A tongue of fire, turned about its upright: round at its foot, whose middle is the origin, and drawn out to a
+/// point above it, its sides curving in as a candle's flame does.
+Ref<Mesh> Tongue(float radius, float height, int segments) {
+  constexpr int kFootSteps = 5;
+  constexpr int kTipSteps = 8;
+  constexpr float kTaper = 1.5f;
+  List<Vec2> outline;
+  for (int i = 0; i <= kFootSteps; ++i) {
+    const float angle = kPi / 2 * (static_cast<float>(i) / kFootSteps - 1);
+    outline.Add(Vec2(std::cos(angle), std::sin(angle)) * radius);
+  }
+  for (int i = 1; i <= kTipSteps; ++i) {
+    const float along = static_cast<float>(i) / kTipSteps;
+    outline.Add({radius * std::pow(1 - along, kTaper), height * along});
+  }
+  return meshes::Lathe(outline, segments);
+}
 
 }  // namespace
 
@@ -155,12 +173,17 @@ Ref<Mesh> ModelCrest(Crest crest) {
       model.AddPair(spike(0.1f, 0.24f), {0.25f, 0.69f, kBack}, -12);
       break;
     case Crest::Wings: model.AddPair(ball(0.28f), {0.66f, 0.24f, 0.1f}, 35, {1, 0.25f, 0.75f}); break;
-    case Crest::Flame:
-      // A drop that flickers to one side, with one small tongue beside it: even spikes would read as a crown.
-      model.Add(ball(0.17f), {0, 0.6f, kBack + 0.05f});
-      model.Add(spike(0.16f, 0.46f), {0.03f, 0.7f, kBack + 0.05f}, -12);
-      model.Add(spike(0.08f, 0.24f), {0.19f, 0.58f, kBack + 0.03f}, -34);
+    case Crest::Flame: {
+      // Tongues of fire of unequal sizes that lean the same way, orange outside and the accent's gold at the heart,
+      // which stands in front so that it shows from the side too: one colour and even spikes would read as a crown, and
+      // a drop under a cone as a gold ornament.
+      const Color outer{1.0f, 0.48f, 0.2f, 1};
+      model.Add(Tongue(0.21f, 0.58f, kSegments), {0.02f, 0.6f, kBack}, -12, kOne, outer);
+      model.Add(Tongue(0.1f, 0.3f, kSegments), {0.17f, 0.57f, kBack + 0.03f}, -24, kOne, outer);
+      model.Add(Tongue(0.07f, 0.17f, kSegments), {-0.15f, 0.56f, kBack + 0.03f}, 6, kOne, outer);
+      model.Add(Tongue(0.13f, 0.32f, kSegments), {0.02f, 0.58f, kBack - 0.11f}, -10);
       break;
+    }
     case Crest::Spikes:
       model.Add(spike(0.11f, 0.3f), {0, 0.58f, kBack});
       model.AddPair(spike(0.1f, 0.26f), {0.3f, 0.55f, kBack}, -15);
@@ -170,6 +193,11 @@ Ref<Mesh> ModelCrest(Crest crest) {
     case Crest::None: break;
   }
   return model.mesh;
+}
+
+float CrestGlow(Crest crest) {
+  constexpr float kFlameGlow = 2.6f;
+  return crest == Crest::Flame ? kFlameGlow : 1;
 }
 
 }  // namespace pebblor

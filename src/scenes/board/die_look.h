@@ -32,7 +32,10 @@ DieLook LookOf(const std::string& dieName);
 Ref<Sprite> DrawVisage(const DieLook& look);
 /// The whole pebble from the front, for badges and cards.
 Ref<Sprite> DrawPortrait(std::string name, const DieLook& look);
-/// The crest, round a cube of edge 1 at the origin. It is white, to be painted in the accent.
+/// The crest, round a cube of edge 1 at the origin. It is white, to be painted in the accent, but for the outer
+/// tongues of a flame, which are orange.
 Ref<Mesh> ModelCrest(Crest crest);
+/// How brightly a crest shines in its own colour, as the material's glow: a flame gives light, the others do not.
+float CrestGlow(Crest crest);
 
 }  // namespace pebblor

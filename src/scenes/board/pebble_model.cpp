@@ -57,6 +57,7 @@ void PebbleModel::Dress(const DieLook& look) {
   visage->GetMaterial()->SetTexture(property::kMainTexture, DrawVisage(look)->texture);
   crest->mesh = ModelCrest(look.crest);
   crest->GetMaterial()->SetMainColor(Color::Hex(look.accent));
+  crest->GetMaterial()->SetFloat(property::kGlow, CrestGlow(look.crest));
   crest->SetEnabled(look.crest != Crest::None);
 }
 

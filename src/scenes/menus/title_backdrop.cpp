@@ -35,7 +35,9 @@ void BuildFloatingPebble(const DieLook& look, const Perch& perch) {
   const Ref<Transform> body = object->GetTransform();
   body->SetLocalScale(Vec3(kPebbleSize));
   MeshRenderer::Create("Stone", body, meshes::RoundedBox(kOne, 0.17f), Material::Lit(Color::Hex(look.color)));
-  MeshRenderer::Create("Crest", body, ModelCrest(look.crest), Material::Lit(Color::Hex(look.accent)));
+  const Ref<Material> crest = Material::Lit(Color::Hex(look.accent));
+  crest->SetFloat(property::kGlow, CrestGlow(look.crest));
+  MeshRenderer::Create("Crest", body, ModelCrest(look.crest), crest);
   const Ref<Material> visage = Material::Unlit(Color::kWhite);
   visage->SetTexture(property::kMainTexture, DrawVisage(look)->texture);
   MeshRenderer::Create("Visage", body, meshes::Quad({0.84f, 0.92f}), visage, {0, 0, -0.51f});
