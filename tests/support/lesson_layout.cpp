@@ -416,8 +416,40 @@ void CheckSheetWords(List<std::string>& faults, Ref<Transform> message, const Sc
   }
 }
 
-/// A lesson's message stands wholly on the screen and hides none of the dice that wait in the lineup, which most
-/// lessons go on to use, whether or not an arrow shows with it, nor the words of an open die sheet.
+bool Holds(const ScreenBox& outer, const ScreenBox& inner) {
+  return outer.Contains(inner.low) && outer.Contains(inner.high);
+}
+
+/// A message must hold its own words: each of its texts gets the room that its lines need, each part that its layout
+/// places stays within the part around it (a column squeezed by the box's height pushes its last line under the
+/// button below), and every line's letters lie inside the message's box.
+void CheckOwnWords(List<std::string>& faults, Ref<Transform> message, const ScreenBox& box) {
+  // A text may be laid out this much taller than its room, in its own units, before its lines spill.
+  constexpr float kRoomSlack = 1;
+  for (const Ref<RectTransform>& part : message->GetComponentsInChildren<RectTransform>()) {
+    const auto around = part->Parent().As<RectTransform>();
+    if (part == Ref<Transform>(message) || !around || !IsSeen(part) || part->GetLayout().ignore) continue;
+    if (!around->GetRoles().layoutGroup || Holds(BoxOf(*around), BoxOf(*part))) continue;
+    faults.Add(fmt::format("{} lets its part {} stand outside {}, cutting what it holds", NameOf(message), NameOf(part),
+                           NameOf(around)));
+  }
+  for (const Ref<TextLabel>& label : message->GetComponentsInChildren<TextLabel>()) {
+    const Ref<Transform> place = label->GetTransform();
+    const auto element = place.As<RectTransform>();
+    if (!element || label->GetText().empty() || !IsSeen(place)) continue;
+    if (label->Lines().size.y > element->GetRect().height + kRoomSlack) {
+      faults.Add(fmt::format("{} gives its words \"{}\" {:.0f} of the {:.0f} that their lines need", NameOf(message),
+                             label->GetText(), element->GetRect().height, label->Lines().size.y));
+    }
+    const List<ScreenBox> ink = InkOf(*label, *element);
+    if (std::any_of(ink.begin(), ink.end(), [&box](const ScreenBox& line) { return !Holds(box, line); })) {
+      faults.Add(fmt::format("{}'s words \"{}\" run past its edge", NameOf(message), label->GetText()));
+    }
+  }
+}
+
+/// A lesson's message stands wholly on the screen, holds its own words, and hides none of the dice that wait in the
+/// lineup, which most lessons go on to use, whether or not an arrow shows with it, nor the words of an open die sheet.
 void CheckMessages(List<std::string>& faults) {
   // Boxes that only share an edge hide nothing, as for the guide's speech.
   constexpr float kSharedEdge = 8;
@@ -439,6 +471,7 @@ void CheckMessages(List<std::string>& faults) {
       }
     }
     CheckSheetWords(faults, place, box);
+    CheckOwnWords(faults, place, box);
   }
 }
 

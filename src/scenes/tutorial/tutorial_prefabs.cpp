@@ -29,6 +29,8 @@ constexpr Vec2 kBoxPlace{0, 220};
 /// of the first dice in the lineup and of the guide's speech on the left.
 constexpr Vec2 kRunBoxPlace{200, 24};
 constexpr int kLinesPerBox = 2;
+/// The least height of a first run's message: it grows past this with its words, as a long line wraps to four or more
+/// at some screen sizes and in Korean, so that its hint is never left under the button.
 constexpr float kBoxHeight = 250;
 constexpr std::string_view kHoldKey = "TutorialHoldToGoOn";
 constexpr std::string_view kClickKey = "TutorialClickToGoOn";
@@ -38,13 +40,14 @@ constexpr std::string_view kGuideSpeaker = "Guide";
 /// Lets a message stand, first, at its usual place and otherwise wherever it covers least of what it speaks of:
 /// below the cards, beside the board, at the lower left, at the foot of the screen below a shop's shelves, in the
 /// middle or in the lower right corner, beside the lineup's far end; and, where each of those hides something that the
-/// player uses, as a die's sheet open at the right of a small screen, narrower and taller beside the board.
+/// player uses, as a die's sheet open at the right of a small screen, narrower beside the board, as tall as its words
+/// then need.
 void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   using Place = MessagePlacement::Place;
   // Below the cards and the tags that hang from their lower edge, such as "Wins the encounter".
   constexpr Vec2 kBelowTheCards{0, 324};
-  // Clear of the board's left column of cells on a screen as wide as 16 to 9.
-  constexpr Vec2 kNarrowBox{kBoxWidth - 80, kBoxHeight + 50};
+  // Clear of the board's left column of cells on a screen as wide as 16 to 9; its height follows its words.
+  constexpr Vec2 kNarrowBox{kBoxWidth - 80, 0};
   const auto placement = card.Add<MessagePlacement>();
   placement->places = {Place{{0.5f, 0}, usual},    Place{{0.5f, 1}, kBelowTheCards},
                        Place{{1, 0.5f}, {24, 60}}, Place{{0, 0.5f}, {24, -40}},
@@ -67,7 +70,7 @@ Ref<PromptedTextBox> BuildTextBox(ui::Parent parent) {
 Ref<PromptedMessagePanel> BuildMessage(ui::Parent parent, int number) {
   const auto card = ui::Card(parent, "Message " + std::to_string(number))
                         .Width(kBoxWidth)
-                        .Height(kBoxHeight)
+                        .MinHeight(kBoxHeight)
                         .At(ui::Anchor::Bottom, kRunBoxPlace);
   const auto panel = card.Add<PromptedMessagePanel>();
   AddPlaces(card, kRunBoxPlace);

@@ -206,9 +206,14 @@ int MessagePlacement::PlaceBest() {
 void MessagePlacement::MoveTo(int index) {
   at = index;
   const Ref<RectTransform> frame = GetTransform().As<RectTransform>();
-  if (!ownSize) ownSize = frame->SizeDelta();
-  frame->SetSizeDelta(HasOwnSize(places[index]) ? places[index].size : *ownSize);
+  // The given size, not the laid-out one: a message that fits its words must go on fitting them as they change with
+  // the language or the controls.
+  if (!ownSize) ownSize = frame->GivenSize();
+  const Vec2 size = HasOwnSize(places[index]) ? places[index].size : *ownSize;
+  frame->SetSizeDelta(size);
   SetAtPlace(frame, places[index]);
+  // What it hides here is measured at once, on the size its words take at this width.
+  if (size.x <= 0 || size.y <= 0) Layout::Rebuild(frame);
   if (companion && index < companionPlaces.Count()) SetAtPlace(companion, companionPlaces[index]);
 }
 

@@ -23,7 +23,8 @@ class MessagePlacement final : public Component {
   struct Place {
     Vec2 anchor;
     Vec2 inset;
-    /// Where not nought, the size that the message takes at this place instead of its own.
+    /// Where its width is not nought, the size that the message takes at this place instead of its own; a height of
+    /// nought lets the message's words decide it there.
     Vec2 size{0};
   };
 
@@ -60,7 +61,8 @@ class MessagePlacement final : public Component {
   Ref<UiScreen> ScreenUnder();
 
   Ref<WorldMarker> placedFor;
-  /// The message's own size, which a place without a size of its own gives back.
+  /// The size the message was given, nought along an axis that its words decide, which a place without a size of its
+  /// own gives back.
   std::optional<Vec2> ownSize;
   bool placed = false;
   /// The place it stands at, and what the best place hid when it was last looked for.
