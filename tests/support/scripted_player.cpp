@@ -293,6 +293,13 @@ void UnlockPartway(Ref<SaveData> save, int seed) {
 
 }  // namespace
 
+struct ScriptedPlayer::FirstSight {
+  int lesson = 0;
+  std::string where;
+  List<std::string> faults;
+  std::optional<DesktopBackend::Picture> picture;
+};
+
 ScriptedPlayer::ScriptedPlayer(PlayStyle style, int seed) : style(std::move(style)), seed(seed), hands(seed) {
   if (!this->style.shotsFolder.empty()) {
     const Resolution size{this->style.shotWidth, this->style.shotHeight};
@@ -1626,14 +1633,30 @@ void ScriptedPlayer::CountLesson() {
   // A message that opens over a marker belongs to the marker's lesson.
   Ref<Component> shown = TutorialMarker();
   if (!shown) shown = ListeningMessage();
+  if (shown != lastLesson) ShowFirstSight();
   if (shown && shown != lastLesson) {
     ++report.lessons;
     lessonShownAt = report.frames;
     lessonLookedAt = false;
     if (Traces()) fmt::print(stderr, "  lesson {} at {}: {}\n", report.lessons, Where(), PathOf(shown->GetTransform()));
+    NoteFirstSight();
   }
   lastLesson = shown;
   if (shown) LookAtLesson(/*acting=*/false);
+}
+
+void ScriptedPlayer::NoteFirstSight() {
+  firstSight = std::make_unique<FirstSight>(FirstSight{report.lessons, Where(), LessonLayoutFaults(), std::nullopt});
+  if (window) firstSight->picture = window->TakePicture();
+}
+
+void ScriptedPlayer::ShowFirstSight() {
+  if (!firstSight || lessonLookedAt) return;
+  const std::unique_ptr<FirstSight> seen = std::move(firstSight);
+  for (const std::string& fault : seen->faults) Log::Error("Lesson {} at {}: {}", seen->lesson, seen->where, fault);
+  if (!seen->picture) return;
+  const std::string name = fmt::format("{:03}-lesson-{:02}-{}.png", ++shots, seen->lesson, FileNameOf(seen->where));
+  DesktopBackend::SavePicture(*seen->picture, Files::Combine(style.shotsFolder, name));
 }
 
 void ScriptedPlayer::LookAtLesson(bool acting) {
@@ -1643,6 +1666,7 @@ void ScriptedPlayer::LookAtLesson(bool acting) {
   // The pause menu lies over everything while it is open; the lesson is looked at once the game goes on.
   if (Time::Scale() == 0) return;
   lessonLookedAt = true;
+  firstSight.reset();
   for (const std::string& fault : LessonLayoutFaults())
     Log::Error("Lesson {} at {}: {}", report.lessons, Where(), fault);
   if (!window) return;

@@ -196,6 +196,10 @@ class ScriptedPlayer {
   void LookAtSpeech();
   /// Checks the layout of the lesson on show once it has settled, and takes its picture.
   void LookAtLesson(bool acting);
+  /// Notes what a lesson that has just come up looks like; and, for a lesson that has gone before it could be looked
+  /// at, reports what was noted and saves its picture.
+  void NoteFirstSight();
+  void ShowFirstSight();
   /// Leaves the game at the lesson it was to leave at: true once it is gone, or on its way to the title menu.
   bool Leave();
   bool LeaveIsDue() const;
@@ -254,6 +258,10 @@ class ScriptedPlayer {
   /// The frame at which the last lesson came up, and whether its layout has been looked at once it settled.
   int lessonShownAt = 0;
   bool lessonLookedAt = true;
+  /// The lesson on show as it came up: what its layout check found and, with a window, its picture. A lesson gone
+  /// within its settling time, as one that the game answers at once, is seen by this.
+  struct FirstSight;
+  std::unique_ptr<FirstSight> firstSight;
   bool runOver = false;
   /// A run of the run scene that was not the tutorial run has ended.
   bool ordinaryRunOver = false;

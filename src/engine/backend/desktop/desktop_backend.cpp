@@ -114,10 +114,18 @@ SystemInfo DesktopBackend::GetSystemInfo() {
 }
 
 void DesktopBackend::SaveScreenshot(const std::string& path) {
+  Picture picture = TakePicture();
+  SavePicture(picture, path);
+}
+
+DesktopBackend::Picture DesktopBackend::TakePicture() {
   devices->renderer.DrawFrame();
-  std::vector<std::uint8_t> pixels = devices->renderer.ReadPicture();
+  return {devices->renderer.ReadPicture(), Screen::Width(), Screen::Height()};
+}
+
+void DesktopBackend::SavePicture(Picture& picture, const std::string& path) {
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), Screen::Width(), Screen::Height(), 24, Screen::Width() * 3,
+      SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 24, picture.width * 3,
                                          SDL_PIXELFORMAT_RGB24),
       SDL_FreeSurface);
   if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {

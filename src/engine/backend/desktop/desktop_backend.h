@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/backend/backend.h"
 #include "engine/graphics/screen.h"
@@ -37,8 +39,17 @@ class DesktopBackend final : public Backend {
   /// Waits until the player has dismissed the message.
   static void ShowError(const std::string& title, const std::string& message);
 
+  /// A picture of the game as it stands, in rows of RGB from the top, which can be written later.
+  struct Picture {
+    std::vector<std::uint8_t> pixels;
+    int width = 0;
+    int height = 0;
+  };
+
   /// Draws the game as it stands into a PNG file. Throws when that cannot be written.
   void SaveScreenshot(const std::string& path);
+  Picture TakePicture();
+  static void SavePicture(Picture& picture, const std::string& path);
 
  private:
   struct Devices;
