@@ -424,6 +424,33 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   }
 }
 
+TEST_F(TutorialRun, TheTagalongsSheetAtTheResultStaysWhileItIsReadThoughAnotherDieIsClicked) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto markedRow = [game]() -> Ref<RunResultDieRow> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    return marker ? marker->expectedElement.As<RunResultDieRow>() : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !markedRow(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  const Ref<RunResultDieRow> tagalong = markedRow();
+  ASSERT_TRUE(tagalong) << Situation();
+  const auto rows = FindObjectsOfType<RunResultDieRow>();
+  const auto other = rows.Find([tagalong](Ref<RunResultDieRow> row) { return row != tagalong && row->definition; });
+  ASSERT_TRUE(other);
+  Click(tagalong);
+  RunSeconds(0.5f);
+  // Within the while that the lesson gives to read the sheet, a click on another die changes nothing.
+  Click(other);
+  RunSeconds(0.5f);
+  const auto sheet = FindObjectOfType<DieInfoOverlay>();
+  ASSERT_TRUE(sheet && sheet->IsOpen());
+  ASSERT_TRUE(sheet->CurrentDie());
+  EXPECT_EQ(sheet->CurrentDie()->Key(), "DieKind002") << "the sheet of " << other->definition->name << " came up";
+}
+
 TEST_F(TutorialRun, LeavingInTheMiddleOfALessonLeavesTheNextRunFree) {
   // The first fight's first marker, and the first lesson after the second upgrade, on the map or in the shop.
   for (const int stage : {1, 6}) {

@@ -55,7 +55,9 @@ void LabelPairPanel::ShowVerdict(std::string_view key, bool good) {
 }
 
 void FocusEntry::Click() {
-  if (!GameManager::Instance()->IsTutorialTarget(this)) return;
+  // While the game holds the player back, as a lesson does while its die's sheet is read, an entry does nothing, as
+  // the other controls do.
+  if (!MayUse(this)) return;
   PlayEffect(sounds::kSelect);
   Activate();
 }

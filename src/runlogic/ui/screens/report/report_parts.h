@@ -38,7 +38,7 @@ class LabelPairPanel : public UiPanel {
 class FocusEntry : public UiPanel, public ISelectableItem, public IPointerClickHandler {
  public:
   virtual void HideMarkers() { selectionMarker->SetActive(false); }
-  /// Activates the entry, unless a tutorial points elsewhere.
+  /// Activates the entry, unless a tutorial points elsewhere or the player may not act now.
   virtual void Click();
 
   void SetSelected(bool focused) override;
