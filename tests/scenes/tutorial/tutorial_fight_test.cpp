@@ -29,11 +29,13 @@
 #include "runlogic/tutorial/encounter_tutorial.h"
 #include "runlogic/tutorial/placement_navigator.h"
 #include "runlogic/tutorial/tutorial_keys.h"
+#include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/board/die_placement_screen.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
 #include "runlogic/ui/screens/goals/goal_sections.h"
@@ -399,6 +401,50 @@ TEST_F(TutorialFightScene, OnTheSmallestScreenItsArrowsAndWhatTheyAskForStayInSi
 TEST_F(TutorialFightScene, PlayedByGamepadItWalksEveryLessonAndBoardToTheLastPhaseAndLeavesForTheTutorialRun) {
   PlayThrough(/*gamepad=*/true);
   ExpectTheWholeWalk();
+}
+
+TEST_F(TutorialFightScene, AMessageMovesOffADieSheetThatOpensUnderItAndStaysPutAsTheSheetCloses) {
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(21)->IsListening(); }, 10));
+  const Ref<TutorialMessagePanel> message = tutorial->overlay->Panel(21);
+  const auto frame = message->GetTransform().As<RectTransform>();
+  const auto boxOf = [](Ref<RectTransform> element) {
+    const Rect rect = element->GetRect();
+    const Vec2 corner = element->LocalToScreen(rect.Min());
+    const Vec2 opposite = element->LocalToScreen(rect.Max());
+    return Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite));
+  };
+  // The message stands at the right of the screen, where a picked die's sheet opens, with a place at the left to go
+  // to; it has stood long enough to be read.
+  using Place = MessagePlacement::Place;
+  message->GetComponent<MessagePlacement>()->places = {Place{{1, 0.5f}, {24, 60}}, Place{{0, 0.5f}, {24, -40}}};
+  RunSeconds(2);
+  const Rect before = boxOf(frame);
+
+  const Ref<DieInfoOverlay> sheet = screen->infoOverlay;
+  sheet->Open(true);
+  sheet->ShowDie(DiceInventory::Instance()->party[0]);
+  sheet->PinKeywords();
+  RunFrames(1);
+  const auto sheetBox = boxOf(sheet->GetTransform().As<RectTransform>());
+  ASSERT_TRUE(before.Overlaps(sheetBox)) << "The sheet opened clear of the message";
+  // Within the frame, before the player reads on.
+  EXPECT_EQ(LessonLayoutFaults(), List<std::string>{});
+  EXPECT_FALSE(boxOf(frame).Overlaps(sheetBox));
+  RunSeconds(1);
+  const Rect moved = boxOf(frame);
+  EXPECT_FALSE(moved.Overlaps(sheetBox)) << "It came back over the sheet";
+
+  // Where it went it hides nothing that the player uses, and it stays there once the sheet is put away and when
+  // the sheet comes up again, rather than hopping to and fro.
+  for (const bool open : {false, true}) {
+    if (open) {
+      sheet->Open(true);
+    } else {
+      sheet->CloseNow();
+    }
+    RunSeconds(2);
+    EXPECT_EQ(boxOf(frame).Min(), moved.Min()) << (open ? "opened again" : "closed");
+  }
 }
 
 }  // namespace

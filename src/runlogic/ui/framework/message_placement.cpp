@@ -1,6 +1,7 @@
 #include "runlogic/ui/framework/message_placement.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -43,6 +44,13 @@ constexpr float kLookAgainSeconds = 0.25f;
 constexpr float kSettleSeconds = 1.0f;
 /// A standing message moves only to a place that hides less than this share of what it hides where it is.
 constexpr float kWorthMoving = 0.5f;
+/// Once it stands, a message looks again when what it hides of what the player uses has grown by more than a corner
+/// of a die...
+constexpr float kNoticeablyMore = kDieWeight * (kWorldHalfSize / 2) * (kWorldHalfSize / 2);
+/// ...or when a die's sheet has opened or closed elsewhere and the screen has stayed so this long.
+constexpr float kCalmSeconds = 1.0f;
+/// Mixes the sheets on show into one number that changes when any of them does.
+constexpr std::uintptr_t kMixPrime = 1099511628211u;
 
 struct ScreenBox {
   Vec2 low;
@@ -130,6 +138,8 @@ int FirstPlaceClearOf(Ref<RectTransform> frame, const List<MessagePlacement::Pla
 
 bool HasOwnSize(const MessagePlacement::Place& place) { return place.size.x > 0; }
 
+bool IsOpenSheet(const DieInfoOverlay& sheet) { return sheet.IsOpen() && IsSeen(sheet.GetTransform()); }
+
 }  // namespace
 
 void MessagePlacement::OnEnable() { placed = false; }
@@ -142,24 +152,88 @@ void MessagePlacement::LateUpdate() {
     sinceLook = 0;
     sincePlaced = 0;
     PlaceBest();
+    Remember(bestCost.used);
     return;
   }
   // What lies under a message changes while it stands, as another screen slides in or a sheet opens, so it looks
   // again now and then, and at once on a new screen; it moves only where it hides much less, so as not to wander
   // while it is read.
-  sincePlaced += Time::UnscaledDeltaTime();
-  if (!keepsLooking && sincePlaced > kSettleSeconds) return;
-  sinceLook += Time::UnscaledDeltaTime();
+  const float elapsed = Time::UnscaledDeltaTime();
+  sincePlaced += elapsed;
+  sinceLook += elapsed;
+  sinceSheetsChanged += elapsed;
   if (const Ref<UiScreen> screen = ScreenUnder(); screen != placedOn) {
     placedOn = screen;
     sinceLook = kLookAgainSeconds;
   }
+  // A sheet that opens under the message is looked at in the frame it opens, before the player reads on.
+  const bool sheetsChanged = SheetsShown() != sheetsSeen;
+  if (sheetsChanged) sinceLook = kLookAgainSeconds;
   if (sinceLook < kLookAgainSeconds || !IsSeen(GetTransform())) return;
   sinceLook = 0;
+  if (sheetsChanged) LayOutOpenSheets();
+  const bool settled = !keepsLooking && sincePlaced > kSettleSeconds;
   const int here = at;
-  const float stay = CostHere().total;
+  const Cost stay = CostHere();
+  if (settled && !HasChangedUnder(stay.used)) return;
   const int best = PlaceBest();
-  if (best != here && bestCost >= stay * kWorthMoving) MoveTo(here);
+  if (best != here && bestCost.total >= stay.total * kWorthMoving) MoveTo(here);
+  Remember(at == here ? stay.used : bestCost.used);
+}
+
+bool MessagePlacement::HasChangedUnder(float usedHere) {
+  const std::uintptr_t open = SheetsShown();
+  const bool sheetsChanged = open != sheetsSeen;
+  if (sheetsChanged) {
+    sheetsSeen = open;
+    sinceSheetsChanged = 0;
+    lookWhenCalm = true;
+  }
+  // A message that hides nothing that the player uses stays where it is read, whatever changes around it.
+  if (usedHere <= 0) {
+    Remember(usedHere);
+    return false;
+  }
+  // Something that the player uses has come under it: the sheet of a die just picked up moves it at once, whereas a
+  // die may only be passing by on its way to the board, and counts if it is still there at the next look.
+  if (usedHere > usedSeen + kNoticeablyMore) {
+    if (sheetsChanged || std::exchange(grewLastLook, true)) return true;
+    return false;
+  }
+  grewLastLook = false;
+  // A sheet opened or put away elsewhere may free a better place; a sheet that a passing pointer opens and closes
+  // again moves nothing until the screen has kept still a while, so that the message does not hop to and fro.
+  if (lookWhenCalm && sinceSheetsChanged >= kCalmSeconds) return true;
+  usedSeen = std::min(usedSeen, usedHere);
+  return false;
+}
+
+void MessagePlacement::Remember(float usedHere) {
+  usedSeen = usedHere;
+  // A closed sheet is switched off, and only a search that takes in what is off finds it.
+  sheets = FindObjectsOfType<DieInfoOverlay>(/*includeInactive=*/true);
+  sheetsSeen = SheetsShown();
+  lookWhenCalm = false;
+  grewLastLook = false;
+}
+
+std::uintptr_t MessagePlacement::SheetsShown() const {
+  // Which sheets are open, and for which die: another die's sheet has other lines, and may be longer.
+  std::uintptr_t shown = 0;
+  for (const Ref<DieInfoOverlay>& sheet : sheets) {
+    if (!sheet || !IsOpenSheet(*sheet)) continue;
+    shown = shown * kMixPrime + reinterpret_cast<std::uintptr_t>(sheet.Get());
+    shown = shown * kMixPrime + reinterpret_cast<std::uintptr_t>(sheet->CurrentDie().Get());
+  }
+  return shown;
+}
+
+void MessagePlacement::LayOutOpenSheets() const {
+  // The layouts are otherwise redone as the frame is drawn, after this, and a sheet that has just been filled with
+  // another die's lines would be weighed at the size it had before.
+  for (const Ref<DieInfoOverlay>& sheet : sheets) {
+    if (sheet && IsOpenSheet(*sheet)) Layout::Rebuild(sheet->GetTransform().As<RectTransform>());
+  }
 }
 
 Ref<UiScreen> MessagePlacement::ScreenUnder() {
@@ -199,7 +273,7 @@ int MessagePlacement::PlaceBest() {
     }
   }
   MoveTo(best);
-  bestCost = lowest.total;
+  bestCost = lowest;
   return best;
 }
 
@@ -259,7 +333,7 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
   // An open die's sheet is what the player reads while the die is in hand, and the lessons then speak of its lines:
   // it weighs as the lineup's dice do.
   for (const Ref<DieInfoOverlay>& sheet : FindObjectsOfType<DieInfoOverlay>()) {
-    if (!sheet->IsOpen()) continue;
+    if (!IsOpenSheet(*sheet)) continue;
     if (const auto box = SeenBoxOf(sheet->GetTransform())) cost.used += kDieWeight * covered(*box);
   }
   // Buttons, whether pressed or held, and the fight's end-turn button.

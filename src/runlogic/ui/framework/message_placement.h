@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/list.h"
@@ -8,6 +9,7 @@
 
 namespace pebblor {
 
+class DieInfoOverlay;
 class HudNavigator;
 class RectTransform;
 class UiScreen;
@@ -43,8 +45,9 @@ class MessagePlacement final : public Component {
   /// The first is where the message stands when nothing else decides.
   List<Place> places;
   /// Whether it looks for a better place while it stands, as speech that goes on over several screens does; a
-  /// message that the player is to click stays where it came up, once the screen under it has settled, until the
-  /// arrow moves on.
+  /// message that the player is to click stays where it came up once the screen under it has settled, until the
+  /// arrow moves on or what it weighs changes under it: a die's sheet opening over it, or opening or closing
+  /// elsewhere while it hides something that the player uses.
   bool keepsLooking = false;
   /// What goes along with the message and counts as part of it, such as the speaker's portrait beside the speech:
   /// at each of the message's places it stands at the place of the same number here.
@@ -56,6 +59,12 @@ class MessagePlacement final : public Component {
   int PlaceBest();
   void MoveTo(int index);
   Cost CostHere() const;
+  /// Whether, once settled, it is to look for a better place, given what it hides here of what the player uses.
+  bool HasChangedUnder(float usedHere);
+  /// Notes what it hides where it now stands, and the die sheets open, against which later looks are weighed.
+  void Remember(float usedHere);
+  std::uintptr_t SheetsShown() const;
+  void LayOutOpenSheets() const;
   bool IsOwn(Ref<Transform> element) const;
   /// The HUD's screen on show, where there is a HUD.
   Ref<UiScreen> ScreenUnder();
@@ -67,9 +76,19 @@ class MessagePlacement final : public Component {
   bool placed = false;
   /// The place it stands at, and what the best place hid when it was last looked for.
   int at = 0;
-  float bestCost = 0;
+  Cost bestCost;
   float sinceLook = 0;
   float sincePlaced = 0;
+  /// The die sheets of the scene, open or not, found again at each look.
+  List<Ref<DieInfoOverlay>> sheets;
+  /// What it hid of what the player uses when it last looked, and the die sheets open then.
+  float usedSeen = 0;
+  std::uintptr_t sheetsSeen = 0;
+  float sinceSheetsChanged = 0;
+  /// A sheet opened or closed away from the message, which looks again once the screen keeps still.
+  bool lookWhenCalm = false;
+  /// What it hides of what the player uses had grown at the last look, with no sheet opening to explain it.
+  bool grewLastLook = false;
   Ref<UiScreen> placedOn;
   Ref<HudNavigator> navigator;
   bool navigatorSought = false;
