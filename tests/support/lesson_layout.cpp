@@ -150,11 +150,15 @@ constexpr ArrowPart kArrowParts[] = {
     {{-0.128f, kArrowPoint}, {0.128f, -0.286f}},
 };
 
-/// Where the arrow's picture lies through the whole of its bounce, its largest layer (the dark rim) taken. Empty when
-/// no arrow shows.
+/// What holds the arrow's picture, turned with the arrow and carried as far ahead as it reaches.
+Ref<RectTransform> ArrowHolderOf(const WorldMarker& marker) {
+  if (marker.reach) return marker.reach;
+  return marker.arrow ? marker.arrow.As<RectTransform>() : nullptr;
+}
+
 /// The size of the arrow's largest layer (the dark rim), or nothing when no arrow shows.
 std::optional<Vec2> ArrowSizeOf(const WorldMarker& marker) {
-  const auto pivot = marker.arrow ? marker.arrow.As<RectTransform>() : nullptr;
+  const Ref<RectTransform> pivot = ArrowHolderOf(marker);
   if (!pivot || pivot->ChildCount() == 0 || !IsSeen(pivot)) return std::nullopt;
   const Ref<Transform> tip = pivot->GetChild(0);
   Vec2 size(0);
@@ -169,19 +173,21 @@ List<Vec2> ArrowPointsOf(const WorldMarker& marker) {
   List<Vec2> points;
   const std::optional<Vec2> size = ArrowSizeOf(marker);
   if (!size) return points;
-  const auto pivot = marker.arrow.As<RectTransform>();
+  const Ref<RectTransform> pivot = ArrowHolderOf(marker);
   for (const Vec2& middle : {kMarkerArrowNear, kMarkerArrowFar}) {
     points.Add(pivot->LocalToScreen(middle + Vec2(0, kArrowPoint * size->y)));
   }
   return points;
 }
 
+/// Where the arrow's picture lies through the whole of its bounce, its largest layer (the dark rim) taken. Empty when
+/// no arrow shows.
 List<ScreenBox> ArrowBodyOf(const WorldMarker& marker) {
   List<ScreenBox> body;
   const std::optional<Vec2> found = ArrowSizeOf(marker);
   if (!found) return body;
   const Vec2 size = *found;
-  const auto pivot = marker.arrow.As<RectTransform>();
+  const Ref<RectTransform> pivot = ArrowHolderOf(marker);
   for (const ArrowPart& part : kArrowParts) {
     std::optional<ScreenBox> swept;
     for (const Vec2& middle : {kMarkerArrowNear, kMarkerArrowFar}) {

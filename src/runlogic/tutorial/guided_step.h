@@ -19,11 +19,6 @@ class TutorialOverlay;
 class Transform;
 class WorldMarker;
 
-/// Where an arrow stands below a stop of the map to point up at it. A stop is a small disc round its middle, so the
-/// arrow's point goes just under the middle and stays within the disc as it bounces; the lessons' step of 80 below
-/// would point at the empty sky under the stop.
-inline constexpr Vec2 kMapStopOffset{-14, -4};
-
 /// Where a step's marker goes and what it lets through while it is out.
 struct MarkerPlacement {
   Ref<Transform> target;

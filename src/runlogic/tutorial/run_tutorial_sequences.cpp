@@ -287,8 +287,8 @@ FloatCoroutine RunTutorial::FirstMapLesson() {
   if (const auto panel = Panel(11)) co_yield Await(guided_step::ShowMessagePanel(panel));
   co_yield Await(AwaitMapScreen());
   if (const auto node = FirstNodeOfLayer(kFirstMapLayer)) {
-    co_yield Await(guided_step::AwaitTargetUse(
-        Point(Pressable(node->GetTransform(), node->GetGameObject(), kMapStopOffset, 180))));
+    co_yield Await(
+        guided_step::AwaitTargetUse(Point(Pressable(node->GetTransform(), node->GetGameObject(), {-14, -80}, 180))));
   }
   co_yield Await(MapTravelMarker());
 }
@@ -302,16 +302,15 @@ FloatCoroutine RunTutorial::SecondMapLesson() {
   co_yield Await(guided_step::WaitUntilOrTimeout({this, [] { return FindObjectOfType<RunMapTargetObject>(); }},
                                                  kMapLayoutSeconds));
   co_yield Await(AwaitMapScreen());
-  // The goal is a stop like the others, a disc round its middle, so its arrow stands where a stop's does.
   if (const auto target = FindObjectOfType<RunMapTargetObject>()) {
     co_yield Await(guided_step::AwaitTargetUse(
-        Point(Pressable(target->GetTransform(), target->GetGameObject(), kMapStopOffset, -180))));
+        Point(Pressable(target->GetTransform(), target->GetGameObject(), {-13, -58}, -180))));
   }
   if (const auto panel = Panel(20)) co_yield Await(guided_step::ShowMessagePanel(panel));
   co_yield Await(AwaitMapScreen());
   if (const auto node = FirstNodeOfLayer(kLaterMapLayer)) {
-    co_yield Await(guided_step::AwaitTargetUse(
-        Point(Pressable(node->GetTransform(), node->GetGameObject(), kMapStopOffset, 180))));
+    co_yield Await(
+        guided_step::AwaitTargetUse(Point(Pressable(node->GetTransform(), node->GetGameObject(), {-14, -80}, 180))));
   }
   co_yield Await(MapTravelMarker());
 }

@@ -262,7 +262,7 @@ FloatCoroutine SceneTutorial::MapStep() {
   co_yield guided_step::Await(Panel(3));
   const Ref<RunMapNode> node = view->layers.At(kFirstLayer)[0];
   // Planets and dice hand their object to the target test when they are clicked.
-  co_yield guided_step::Await(AwaitUse(Mark(node->CachedTransform(), node->CachedGameObject(), kMapStopOffset, 180)));
+  co_yield guided_step::Await(AwaitUse(Mark(node->CachedTransform(), node->CachedGameObject(), {-14, -80}, 180)));
   MarkButton(keys::kTravelButton, {-20, -80}, 90, InputActionId::Confirm);
 }
 

@@ -44,10 +44,16 @@ Ref<WorldMarker> BuildWorldMarker(ui::Parent parent) {
   marker->markerRect = root;
   const auto pivot = ui::Empty(root, "Arrow").At(ui::Anchor::Center);
   marker->arrow = pivot;
-  // A dark rim keeps the gold arrow plain to see where it lies over a gold button.
-  const auto tip = ui::Empty(pivot, "Tip").Size(theme::kIcon, theme::kIcon).At(ui::Anchor::Center);
-  ui::Icon(tip, theme::kIcon * kRimScale, Glyph::ArrowDown).Colored(theme::kNight).At(ui::Anchor::Center);
-  ui::Icon(tip, theme::kIcon, Glyph::ArrowDown).Colored(theme::kGold).At(ui::Anchor::Center);
+  const auto reach = ui::Empty(pivot, "Reach").At(ui::Anchor::Center);
+  marker->reach = reach;
+  marker->bounce = glm::length(kMarkerArrowFar - kMarkerArrowNear);
+  // Ahead by no more than its own length, so that its tail keeps by the place that the lesson gave.
+  marker->mostReach = theme::kIcon * kRimScale + marker->bounce;
+  // A dark rim keeps the gold arrow plain to see over the cream cards; over a gold button the two trade colours.
+  const auto tip = ui::Empty(reach, "Tip").Size(theme::kIcon, theme::kIcon).At(ui::Anchor::Center);
+  marker->arrowRim =
+      ui::Icon(tip, theme::kIcon * kRimScale, Glyph::ArrowDown).Colored(theme::kNight).At(ui::Anchor::Center);
+  marker->arrowFill = ui::Icon(tip, theme::kIcon, Glyph::ArrowDown).Colored(theme::kGold).At(ui::Anchor::Center);
   pivot.Add<Animator>()->AddState("Bounce", AnimationClip(kBounceSeconds)
                                                 .AnchoredPosition(tip, {{0, kMarkerArrowNear},
                                                                         {kBounceSeconds / 2, kMarkerArrowFar},

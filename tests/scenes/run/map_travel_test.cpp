@@ -52,6 +52,7 @@
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "scenes/input_bindings.h"
 #include "support/engine_test.h"
+#include "support/lesson_layout.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
 
@@ -238,6 +239,61 @@ TEST_F(MapTravel, AStopThatALessonPointsAtAgainKeepsItsCardAndItsTravelButtonAtT
   EXPECT_FALSE(marker) << "the click used the marker";
   EXPECT_TRUE(chosen->selected);
   EXPECT_TRUE(TravelButton()->CanClick()) << "the card went away under the lesson";
+  guided_step::SetRestriction(false);
+}
+
+TEST_F(MapTravel, AnArrowThatStopsShortOfAStopReachesOnIntoItAndOneAlreadyOnItStaysPut) {
+  OpenMap();
+  const Ref<RunMapNode> stop = View()->PositionNode()->outgoing.First();
+  const auto canvasRoot = GameObject::Find(RunTutorial::kCanvasRootName)->GetComponent<RectTransform>();
+  struct Case {
+    Vec2 offset;
+    float angle;
+    bool reaches;
+  };
+  // From below, as the map lessons point, and from the right; then from the stop's middle, and from above with the
+  // arrow pointing away, where nothing lies ahead of it.
+  for (const Case& each :
+       {Case{{-14, -80}, 180, true}, Case{{90, -12}, -90, true}, Case{{0, 0}, 0, false}, Case{{0, 80}, 180, false}}) {
+    const Ref<WorldMarker> marker = guided_step::PointAtTarget(guided_step::kMarkerPrefab, canvasRoot,
+                                                               {.target = stop->GetTransform(),
+                                                                .offset = each.offset,
+                                                                .angle = each.angle,
+                                                                .expected = stop->GetGameObject()});
+    RunSeconds(0.3f);
+    const std::string name = fmt::format("from ({}, {}) at {}", each.offset.x, each.offset.y, each.angle);
+    EXPECT_EQ(glm::length(marker->reach->AnchoredPosition()) > 0, each.reaches) << name;
+    if (each.reaches) {
+      for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << name << ": " << fault;
+    }
+    marker->Remove();
+    RunFrame();
+  }
+  guided_step::SetRestriction(false);
+}
+
+TEST_F(MapTravel, TheLessonsArrowShowsByItsFillOnTheGoldTravelButtonAsOnTheSky) {
+  OpenMap();
+  const Ref<RunMapNode> stop = View()->PositionNode()->outgoing.First();
+  Click(stop);
+  RunSeconds(0.5f);
+  const auto canvasRoot = GameObject::Find(RunTutorial::kCanvasRootName)->GetComponent<RectTransform>();
+  const auto face = TravelButton()->GetComponent<Graphic>();
+  const auto mark = [&](Ref<Transform> target, Ref<Object> expected) {
+    return guided_step::PointAtTarget(guided_step::kMarkerPrefab, canvasRoot,
+                                      {.target = target, .offset = {-20, -52}, .angle = 90, .expected = expected});
+  };
+  const Ref<WorldMarker> onButton = mark(TravelButton()->GetTransform(), TravelButton());
+  RunFrame();
+  EXPECT_NE(onButton->arrowFill->color, face->color) << "a gold arrow on the gold button shows only its rim";
+  EXPECT_EQ(onButton->arrowRim->color, face->color);
+  onButton->Remove();
+  RunFrame();
+  // The arrow that points next at the sky's stop is gold again.
+  const Ref<WorldMarker> onStop = mark(stop->GetTransform(), stop->GetGameObject());
+  RunFrame();
+  EXPECT_EQ(onStop->arrowFill->color, face->color);
+  onStop->Remove();
   guided_step::SetRestriction(false);
 }
 

@@ -1,10 +1,14 @@
 #include "runlogic/ui/framework/world_marker.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/animation/animator.h"
 #include "engine/core/error.h"
 #include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
 #include "runlogic/framework/game_manager.h"
@@ -18,6 +22,17 @@ namespace {
 constexpr Vec2 kPivot{0, 0};
 /// The caption keeps this far under its element, in the layer's units, clear of the tags that hang from a card.
 constexpr float kCaptionGap = 48;
+/// The steps in which the arrow feels its way ahead, and how far within the target its point stays at the end of its
+/// bounce, in the layer's units.
+constexpr float kReachStep = 1;
+constexpr float kReachInset = 3;
+/// How far apart in every channel two colours may lie and still look the same under the arrow.
+constexpr float kLikeColors = 0.12f;
+
+bool LookAlike(Color one, Color other) {
+  return std::abs(one.r - other.r) < kLikeColors && std::abs(one.g - other.g) < kLikeColors &&
+         std::abs(one.b - other.b) < kLikeColors;
+}
 
 }  // namespace
 
@@ -55,6 +70,7 @@ void WorldMarker::Follow(Ref<Transform> newTarget, Ref<Transform> container, Vec
   arrowAngle = angle;
   offset = newOffset;
   BringTargetIntoSight();
+  StandOutFromTarget();
   UpdatePosition();
   SetShown(true);
   StandInFrontOf(GameManager::Instance()->tutorialTarget);
@@ -87,9 +103,49 @@ void WorldMarker::UpdatePosition() {
   const Vec2 place = TargetPlace() + offset;
   markerRect->SetAnchoredPosition(place);
   arrow->SetLocalEulerAngles({0, 0, arrowAngle});
+  // At rest the arrow points down, so ahead lies down its own y axis.
+  if (reach) reach->SetAnchoredPosition({0, -ReachFrom(place)});
   if (captionFrame && captionFrame->GetGameObject()->ActiveSelf()) {
     captionFrame->SetAnchoredPosition(CaptionPlace() - place);
   }
+}
+
+float WorldMarker::ReachFrom(Vec2 place) const {
+  // An element of the interface has a pivot that sets where a lesson's offset leads in it. A thing of the world is
+  // drawn round its place as it is, and a lesson's offset may fall short of it: under a small stop of the map it
+  // leaves the point in the empty sky. There the arrow goes on along its direction until its point stays within the
+  // thing through the whole bounce, and the offset places the arrow's tail rather than its point.
+  if (!reach || uiLocal || target.As<RectTransform>() || HitsTarget(place)) return 0;
+  const float turn = arrowAngle * kDegToRad;
+  const Vec2 ahead{std::sin(turn), -std::cos(turn)};
+  for (float entry = kReachStep; entry <= mostReach; entry += kReachStep) {
+    if (!HitsTarget(place + ahead * entry)) continue;
+    float exit = entry;
+    while (exit < mostReach + bounce && HitsTarget(place + ahead * (exit + kReachStep))) exit += kReachStep;
+    const float deepest = std::max(entry, exit - kReachInset);
+    return std::min({entry + bounce + kReachInset, deepest, mostReach});
+  }
+  return 0;
+}
+
+void WorldMarker::StandOutFromTarget() {
+  if (!arrowFill || !arrowRim) return;
+  if (!restColors) restColors = std::pair(arrowFill->color, arrowRim->color);
+  const auto [fill, rim] = *restColors;
+  const Ref<Graphic> face = target ? target->GetComponent<Graphic>() : nullptr;
+  const bool alike = face && LookAlike(face->color, fill);
+  arrowFill->color = alike ? rim : fill;
+  arrowRim->color = alike ? fill : rim;
+}
+
+bool WorldMarker::HitsTarget(Vec2 place) const {
+  if (!viewCamera) return false;
+  const Vec2 screen = canvasRect->LocalToScreen(place + canvasRect->GetRect().Center());
+  const Ray ray = viewCamera->ScreenPointToRay(screen);
+  for (const Ref<Collider>& collider : target->GetComponentsInChildren<Collider>()) {
+    if (collider->IsActiveAndEnabled() && collider->Intersect(ray)) return true;
+  }
+  return false;
 }
 
 void WorldMarker::SetCaption(std::string_view key) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "runlogic/ui/framework/ui_panel.h"
 
 namespace pebblor {
@@ -7,6 +10,7 @@ namespace pebblor {
 class Animator;
 class Camera;
 class GamepadPrompt;
+class Graphic;
 class LocalizedLabel;
 
 /// The tutorials' pointer. While it exists it is the game manager's tutorial target, and only what it expects is
@@ -47,6 +51,16 @@ class WorldMarker : public UiPanel {
 
   Ref<RectTransform> markerRect;
   Ref<Transform> arrow;
+  /// Holds the arrow's picture, whose point lies at the marker's place, and carries it ahead along the arrow towards a
+  /// thing of the world that lies further on. A marker without it keeps the point at its place.
+  Ref<RectTransform> reach;
+  /// How far the arrow's point draws back as it bounces, and the farthest ahead that `reach` carries it.
+  float bounce = 0;
+  float mostReach = 0;
+  /// The arrow's fill and its rim. Over a face of nearly the fill's colour, such as a gold button, the two trade
+  /// colours, since the arrow would show there only by its rim.
+  Ref<Graphic> arrowFill;
+  Ref<Graphic> arrowRim;
   /// Plays the pulse; a marker without one does not pulse.
   Ref<Animator> pulseAnimator;
   Ref<GamepadPrompt> prompt;
@@ -66,6 +80,12 @@ class WorldMarker : public UiPanel {
   Vec2 TargetPlace() const;
   /// Where the caption's top stands in the marker's layer: under the marked element's bottom edge.
   Vec2 CaptionPlace() const;
+  /// How far ahead of the marker's place the arrow's point goes, from that place in the marker's layer.
+  float ReachFrom(Vec2 place) const;
+  /// Whether a click at this place of the marker's layer would take the target, a thing of the world.
+  bool HitsTarget(Vec2 place) const;
+  /// Gives the arrow the colours that stand out from the target's face.
+  void StandOutFromTarget();
 
   Ref<Camera> viewCamera;
   Ref<WorldMarker> waitingBehind;
@@ -74,6 +94,8 @@ class WorldMarker : public UiPanel {
   Vec2 offset{0, 0};
   float arrowAngle = 0;
   bool uiLocal = false;
+  /// The fill's and the rim's own colours, kept from the first time that the marker points.
+  std::optional<std::pair<Color, Color>> restColors;
 };
 
 }  // namespace pebblor
