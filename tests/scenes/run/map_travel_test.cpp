@@ -278,22 +278,29 @@ TEST_F(MapTravel, TheLessonsArrowShowsByItsFillOnTheGoldTravelButtonAsOnTheSky) 
   Click(stop);
   RunSeconds(0.5f);
   const auto canvasRoot = GameObject::Find(RunTutorial::kCanvasRootName)->GetComponent<RectTransform>();
-  const auto face = TravelButton()->GetComponent<Graphic>();
-  const auto mark = [&](Ref<Transform> target, Ref<Object> expected) {
-    return guided_step::PointAtTarget(guided_step::kMarkerPrefab, canvasRoot,
-                                      {.target = target, .offset = {-20, -52}, .angle = 90, .expected = expected});
+  const Color gold = TravelButton()->GetComponent<Graphic>()->color;
+  struct Case {
+    std::string_view what;
+    Ref<Transform> target;
+    Ref<Object> expected;
+    Vec2 offset;
+    float angle;
+    bool dark;
   };
-  const Ref<WorldMarker> onButton = mark(TravelButton()->GetTransform(), TravelButton());
-  RunFrame();
-  EXPECT_NE(onButton->arrowFill->color, face->color) << "a gold arrow on the gold button shows only its rim";
-  EXPECT_EQ(onButton->arrowRim->color, face->color);
-  onButton->Remove();
-  RunFrame();
-  // The arrow that points next at the sky's stop is gold again.
-  const Ref<WorldMarker> onStop = mark(stop->GetTransform(), stop->GetGameObject());
-  RunFrame();
-  EXPECT_EQ(onStop->arrowFill->color, face->color);
-  onStop->Remove();
+  // On the button, as the lesson puts it; under the button, on the sky; at a stop.
+  const Ref<Transform> travel = TravelButton()->GetTransform();
+  for (const Case& each : {Case{"on Travel", travel, TravelButton(), {-20, -52}, 90, true},
+                           Case{"under Travel", travel, TravelButton(), {0, -110}, 180, false},
+                           Case{"at a stop", stop->GetTransform(), stop->GetGameObject(), {-14, -80}, 180, false}}) {
+    const Ref<WorldMarker> marker = guided_step::PointAtTarget(
+        guided_step::kMarkerPrefab, canvasRoot,
+        {.target = each.target, .offset = each.offset, .angle = each.angle, .expected = each.expected});
+    RunSeconds(0.3f);
+    EXPECT_EQ(marker->arrowFill->color != gold, each.dark) << each.what;
+    EXPECT_EQ(marker->arrowRim->color == gold, each.dark) << each.what;
+    marker->Remove();
+    RunFrame();
+  }
   guided_step::SetRestriction(false);
 }
 

@@ -70,7 +70,6 @@ void WorldMarker::Follow(Ref<Transform> newTarget, Ref<Transform> container, Vec
   arrowAngle = angle;
   offset = newOffset;
   BringTargetIntoSight();
-  StandOutFromTarget();
   UpdatePosition();
   SetShown(true);
   StandInFrontOf(GameManager::Instance()->tutorialTarget);
@@ -105,6 +104,7 @@ void WorldMarker::UpdatePosition() {
   arrow->SetLocalEulerAngles({0, 0, arrowAngle});
   // At rest the arrow points down, so ahead lies down its own y axis.
   if (reach) reach->SetAnchoredPosition({0, -ReachFrom(place)});
+  StandOutFromTarget();
   if (captionFrame && captionFrame->GetGameObject()->ActiveSelf()) {
     captionFrame->SetAnchoredPosition(CaptionPlace() - place);
   }
@@ -132,10 +132,19 @@ void WorldMarker::StandOutFromTarget() {
   if (!arrowFill || !arrowRim) return;
   if (!restColors) restColors = std::pair(arrowFill->color, arrowRim->color);
   const auto [fill, rim] = *restColors;
-  const Ref<Graphic> face = target ? target->GetComponent<Graphic>() : nullptr;
-  const bool alike = face && LookAlike(face->color, fill);
+  const bool alike = LiesOnFaceLike(fill);
   arrowFill->color = alike ? rim : fill;
   arrowRim->color = alike ? fill : rim;
+}
+
+bool WorldMarker::LiesOnFaceLike(Color color) const {
+  const Ref<RectTransform> element = target.As<RectTransform>();
+  const Ref<Graphic> face = element ? element->GetComponent<Graphic>() : nullptr;
+  if (!face || !LookAlike(face->color, color)) return false;
+  // An arrow that stands beside the face, on the sky or a card, keeps its own colours.
+  const Ref<RectTransform> body = arrowFill->GetRectTransform();
+  const std::optional<Vec2> middle = element->ScreenToLocal(body->LocalToScreen(body->GetRect().Center()));
+  return middle && element->GetRect().Contains(*middle);
 }
 
 bool WorldMarker::HitsTarget(Vec2 place) const {

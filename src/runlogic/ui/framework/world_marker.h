@@ -57,8 +57,8 @@ class WorldMarker : public UiPanel {
   /// How far the arrow's point draws back as it bounces, and the farthest ahead that `reach` carries it.
   float bounce = 0;
   float mostReach = 0;
-  /// The arrow's fill and its rim. Over a face of nearly the fill's colour, such as a gold button, the two trade
-  /// colours, since the arrow would show there only by its rim.
+  /// The arrow's fill and its rim. On a target's face of nearly the fill's colour, such as a gold button, the two
+  /// trade colours, since the arrow would show there only by its rim.
   Ref<Graphic> arrowFill;
   Ref<Graphic> arrowRim;
   /// Plays the pulse; a marker without one does not pulse.
@@ -84,8 +84,10 @@ class WorldMarker : public UiPanel {
   float ReachFrom(Vec2 place) const;
   /// Whether a click at this place of the marker's layer would take the target, a thing of the world.
   bool HitsTarget(Vec2 place) const;
-  /// Gives the arrow the colours that stand out from the target's face.
+  /// Gives the arrow the colours that stand out from what it lies on.
   void StandOutFromTarget();
+  /// Whether the arrow's middle lies on the target's face, and the face has nearly this colour.
+  bool LiesOnFaceLike(Color color) const;
 
   Ref<Camera> viewCamera;
   Ref<WorldMarker> waitingBehind;
