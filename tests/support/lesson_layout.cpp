@@ -349,6 +349,14 @@ void CheckArrowPoint(List<std::string>& faults, const WorldMarker& marker, Ref<T
   }
 }
 
+/// Where a die's body shows: a message over the top of the stone hides what the die shows there, whereas a hat or a
+/// flame that it wears may reach up beside the message.
+std::optional<ScreenBox> DieBodyOf(const DieActor& die) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !die.bodyRenderer || !die.bodyRenderer->IsActiveAndEnabled()) return std::nullopt;
+  return DrawnBoxOf(*die.bodyRenderer, *camera);
+}
+
 /// A map lesson asks the player to read the map, and its title must hide none of its planets.
 void CheckMapTitle(List<std::string>& faults) {
   // A planet's icon reaches this far around its middle, in screen pixels.
@@ -471,9 +479,14 @@ void CheckMessages(List<std::string>& faults) {
     }
     for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
       if (!die->die || die->die->cell || !IsSeen(die->GetTransform())) continue;
-      const std::optional<ScreenBox> around = AroundOnScreen(die->GetTransform());
+      const std::optional<ScreenBox> body = DieBodyOf(*die);
+      const std::optional<ScreenBox> around = body ? body : AroundOnScreen(die->GetTransform());
       if (around && box.Overlaps({around->low + edge, around->high - edge})) {
-        faults.Add(fmt::format("{} lies over the die {} in the lineup", NameOf(place), NameOf(die->GetTransform())));
+        faults.Add(
+            fmt::format("{} at ({:.0f}, {:.0f})-({:.0f}, {:.0f}) lies over the die {} in the lineup at ({:.0f}, "
+                        "{:.0f})-({:.0f}, {:.0f})",
+                        NameOf(place), box.low.x, box.low.y, box.high.x, box.high.y, NameOf(die->GetTransform()),
+                        around->low.x, around->low.y, around->high.x, around->high.y));
       }
     }
     CheckSheetWords(faults, place, box);

@@ -23,8 +23,8 @@ namespace {
 constexpr float kBoxWidth = 640;
 /// A message line spans the card inside its padding, and wraps there.
 constexpr float kLineWidth = kBoxWidth - 2 * theme::kLargeGap;
-/// Above the lineup and the HUD's bottom bar.
-constexpr Vec2 kBoxPlace{0, 220};
+/// Above the lineup and the HUD's bottom bar, clear of the ears and hats of the dice that stand in the lineup.
+constexpr Vec2 kBoxPlace{0, 270};
 /// The first run's messages stand over the lineup's far end, clear of the board, the offers and the map above it,
 /// of the first dice in the lineup and of the guide's speech on the left.
 constexpr Vec2 kRunBoxPlace{200, 24};

@@ -7,6 +7,7 @@
 
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas_group.h"
@@ -35,8 +36,10 @@ constexpr float kTargetWeight = 50;
 constexpr float kDieWeight = 6;
 constexpr float kButtonWeight = 4;
 constexpr float kWordsWeight = 1;
-/// The half size, on the screen, of what a die or another object of the world takes up.
+/// The half size, on a screen 720 high, of what a die or another object of the world takes up. It grows with the
+/// screen, as the world does: a fixed size would let a message graze the dice on a larger screen.
 constexpr float kWorldHalfSize = 70;
+constexpr float kWorldSizedFor = 720;
 constexpr float kLeastAlpha = 0.05f;
 constexpr float kLookAgainSeconds = 0.25f;
 /// A message that stays where it came up still looks again this long: the screen under it may still be sliding in,
@@ -77,7 +80,8 @@ ScreenBox AroundWorldPoint(Vec3 position) {
   // Behind the camera nothing shows.
   if (place.z <= 0) return {};
   const Vec2 point(place);
-  return {point - Vec2(kWorldHalfSize), point + Vec2(kWorldHalfSize)};
+  const Vec2 half(kWorldHalfSize * static_cast<float>(Screen::Height()) / kWorldSizedFor);
+  return {point - half, point + half};
 }
 
 bool IsSeen(Ref<Transform> element) {
@@ -147,13 +151,20 @@ void MessagePlacement::OnEnable() { placed = false; }
 void MessagePlacement::LateUpdate() {
   const Ref<WorldMarker> marker = GameManager::HasInstance() ? GameManager::Instance()->tutorialTarget : nullptr;
   if (!placed || marker != placedFor) {
+    // Once the arrow has been followed there is nothing new to keep clear of, and the message stays where it stood
+    // for it, while what the arrow set going plays out under the other places, as a thrown die running along the
+    // board; it looks again only as a settling message does, moving where it hides much less.
+    const bool arrowGone = placed && !marker;
     placedFor = marker;
     placed = true;
     sinceLook = 0;
     sincePlaced = 0;
-    PlaceBest();
-    Remember(bestCost.used);
-    return;
+    if (!arrowGone) {
+      PlaceBest();
+      Remember(bestCost.used);
+      return;
+    }
+    Remember(CostHere().used);
   }
   // What lies under a message changes while it stands, as another screen slides in or a sheet opens, so it looks
   // again now and then, and at once on a new screen; it moves only where it hides much less, so as not to wander
