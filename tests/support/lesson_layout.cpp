@@ -494,6 +494,45 @@ void CheckMessages(List<std::string>& faults) {
   }
 }
 
+/// Whether the tooltip is one of those that an open die sheet shows beside it, for the die in hand.
+bool IsSheetTooltip(Ref<Transform> tooltip) {
+  for (const Ref<DieInfoOverlay>& sheet : FindObjectsOfType<DieInfoOverlay>()) {
+    if (!sheet->IsOpen()) continue;
+    for (const Ref<KeywordTooltipStack>& stack : {sheet->firstTooltips, sheet->secondTooltips}) {
+      if (stack && IsWithin(tooltip, stack->GetTransform())) return true;
+    }
+  }
+  return false;
+}
+
+/// A keyword's tooltip, wherever the pointer or a die in hand has opened it, hides no lesson's message, and those of
+/// a die in hand hide none of the board's cells that it is aimed at.
+void CheckTooltips(List<std::string>& faults) {
+  constexpr float kSharedEdge = 8;
+  const Vec2 edge(kSharedEdge * Screen::Height() / 1080);
+  for (const Ref<KeywordTooltipBox>& tooltip : FindObjectsOfType<KeywordTooltipBox>()) {
+    const Ref<Transform> place = tooltip->GetTransform();
+    if (!IsSeen(place)) continue;
+    const ScreenBox box = BoxOf(*place.As<RectTransform>());
+    const ScreenBox inner{box.low + edge, box.high - edge};
+    const std::string name = tooltip->title ? tooltip->title->GetText() : NameOf(place);
+    for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
+      const Ref<Transform> over = message->GetTransform();
+      if (IsSeen(over) && inner.Overlaps(BoxOf(*over.As<RectTransform>()))) {
+        faults.Add(fmt::format("the tooltip \"{}\" lies over {}", name, NameOf(over)));
+      }
+    }
+    if (!IsSheetTooltip(place)) continue;
+    for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
+      const std::optional<ScreenBox> around = AroundOnScreen(cell->GetTransform());
+      if (around && inner.Overlaps(*around)) {
+        faults.Add(
+            fmt::format("the die sheet's tooltip \"{}\" lies over the cell {}", name, NameOf(cell->GetTransform())));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 bool IsInSight(Ref<RectTransform> element) {
@@ -583,6 +622,7 @@ List<std::string> LessonLayoutFaults() {
   List<std::string> faults;
   CheckPortraitGone(faults);
   CheckMessages(faults);
+  CheckTooltips(faults);
   const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
   if (!marker || !marker->markerRect || !IsSeen(marker->GetTransform())) return faults;
   const Ref<Transform> target = marker->Target();

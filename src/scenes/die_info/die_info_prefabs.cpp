@@ -33,6 +33,8 @@ constexpr float kCountWidth = 52;
 constexpr float kRuleSize = 23;
 constexpr float kPip = 16;
 constexpr float kTopMargin = 130;
+/// Between the sheet's edge and its pages.
+constexpr float kSheetPad = 24;
 constexpr Color kGeodeColor = Color::Hex(0x8E62D9);
 
 ui::Widget<KeywordLabel> SmallRules(ui::Parent parent) { return ui::RuleText(parent, {kRuleSize, false}); }
@@ -225,10 +227,14 @@ void FitDieInfoOverlay(Ref<DieInfoOverlay> overlay, ui::Parent panel, TraitText 
   // in sight: the keyword that a tooltip explains is often what a card asks for.
   constexpr float kBelowChallenges = 290;
   const Vec2 besidePanel{-theme::kTooltipWidth - theme::kLargeGap, kBelowChallenges};
-  // Where the tutorial's arrow points under them, as at a cell of the board on a small screen, they go up beside
-  // the sheet's top or down beside its foot.
-  const List<MessagePlacement::Place> places{
-      {{0, 1}, besidePanel}, {{0, 1}, {besidePanel.x, 0}}, {{0, 0}, {besidePanel.x, 0}}};
+  // Where they would hide what the tutorial's arrow points at, or the board's cells that a die in hand is aimed at,
+  // they go up beside the sheet's top, down beside its foot, or under the sheet, which stands beside the board.
+  // A page stands inside the sheet's padding; under the sheet, they line up with its right edge.
+  const Vec2 underSheet{-kSheetPad, -kSheetPad - theme::kSmallGap};
+  const List<MessagePlacement::Place> places{{{0, 1}, besidePanel},
+                                             {{0, 1}, {besidePanel.x, 0}},
+                                             {{0, 0}, {besidePanel.x, 0}},
+                                             {{1, 0}, underSheet, {0, 0}, Vec2{1, 1}}};
   const auto keepClear = [&places](const ui::Widget<KeywordTooltipStack>& tooltips) {
     tooltips.Add<ArrowClearance>()->places = places;
     return tooltips;
@@ -247,7 +253,7 @@ void FitDieInfoOverlay(Ref<DieInfoOverlay> overlay, ui::Parent panel, TraitText 
 
 template <class Overlay>
 Ref<Overlay> BuildOverlayOfKind(ui::Parent screen, TraitText traitText) {
-  const auto panel = ui::Panel(screen, "Die overlay").Width(kDieInfoWidth).Pad(24).Gap(theme::kSmallGap);
+  const auto panel = ui::Panel(screen, "Die overlay").Width(kDieInfoWidth).Pad(kSheetPad).Gap(theme::kSmallGap);
   panel.At(ui::Anchor::TopRight, {theme::kGap, kTopMargin}).Hidden();
   const Ref<Overlay> overlay = panel.Add<Overlay>();
   FitDieInfoOverlay(overlay, panel, traitText);

@@ -18,6 +18,7 @@
 #include "runlogic/map/challenges/entry_view_list.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
+#include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/goals/goal_card.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
@@ -230,7 +231,10 @@ Ref<EntryEventView> BuildSlot(ui::Parent row, Ref<ParticleSystem> burst) {
   slot->animator = place.Add<Animator>();
   AddComingAndGoing(slot, body);
 
-  const auto tooltips = BuildTooltipStack(place).Width(kCardSize.x).At(ui::Anchor::Top, {0, kCardSize.y + 44});
+  // Below the card and its tags; below the lesson's words too, where an arrow at the card says what to do there.
+  const MessagePlacement::Place belowTheCard{{0.5f, 1}, {0, kCardSize.y + 44}};
+  const auto tooltips = BuildTooltipStack(place).Width(kCardSize.x).At(ui::Anchor::Top, belowTheCard.inset);
+  tooltips.Add<ArrowClearance>()->places = {belowTheCard};
   tooltips->Init();
   slot->showTooltips = tooltips->TooltipHandler();
   slot->keywordsChanged = tooltips->ChangedHandler();

@@ -42,11 +42,13 @@
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
+#include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/deals/deal_panel.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
@@ -561,6 +563,30 @@ TEST_F(TutorialRun, AThrowAtAnotherCellKeepsTheDieInHandAndTheArrowThenSaysWhere
     RunSeconds(0.2f);
   }
   EXPECT_EQ(cell->occupant, die) << "the lesson's throw still lands" << Situation();
+}
+
+TEST_F(TutorialRun, APointerRestingOnTheWinningCardThatTheArrowSpeaksOfOpensItsTooltipClearOfTheArrowsWords) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto captionedWinner = [game]() -> Ref<EntryEventView> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    if (!marker || !marker->captionFrame || !marker->captionFrame->GetGameObject()->ActiveInHierarchy()) return nullptr;
+    const auto card = marker->Target() ? marker->Target()->GetComponent<EntryEventView>() : nullptr;
+    return card && card->Current() && card->Current()->givesUpgradePoint ? card : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !captionedWinner(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  const Ref<EntryEventView> card = captionedWinner();
+  ASSERT_TRUE(card) << Situation();
+  // Where a stray move of the pad's player, or a reader's hand, leaves the pointer: on what the card gives.
+  Hover(card->card->descriptionLabel);
+  RunSeconds(0.5f);
+  const auto tooltip = card->GetComponentInChildren<KeywordTooltipBox>();
+  ASSERT_TRUE(tooltip) << "the card explains what winning means";
+  EXPECT_EQ(tooltip->title->GetText(), "Winning");
+  for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << fault;
 }
 
 TEST_F(TutorialRun, WhileAMarkerIsOutOtherClicksChangeNothingAndThePauseMenuStillOpens) {

@@ -15,11 +15,13 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/cell/cell.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
@@ -54,6 +56,17 @@ constexpr float kNoticeablyMore = kDieWeight * (kWorldHalfSize / 2) * (kWorldHal
 constexpr float kCalmSeconds = 1.0f;
 /// Mixes the sheets on show into one number that changes when any of them does.
 constexpr std::uintptr_t kMixPrime = 1099511628211u;
+/// What a tooltip's place costs, per unit of area, for the lesson's words that it still lies on and for its own
+/// words off the screen.
+constexpr float kLessonWordsWeight = 10;
+constexpr float kOffScreenWeight = 50;
+/// In pixels of a screen 1080 high: the room left between a tooltip and the lesson's words above it, and the half
+/// size of a board's cell as far round its middle as it must stay in sight.
+constexpr float kStepGap = 12;
+constexpr float kCellHalfSize = 60;
+constexpr float kLaidOutHeight = 1080;
+/// A tooltip steps down below at most this many boxes of words, such as the arrow's words and a message under them.
+constexpr int kMostSteps = 4;
 
 struct ScreenBox {
   Vec2 low;
@@ -104,7 +117,7 @@ Ref<Transform> AwaitedOf(const WorldMarker& marker) {
 /// Sets a frame at a place of the screen's edge or middle, with the inset counted inwards from it.
 void SetAtPlace(Ref<RectTransform> frame, const MessagePlacement::Place& place) {
   frame->SetAnchors(place.anchor);
-  frame->SetPivot(place.anchor);
+  frame->SetPivot(place.pivot.value_or(place.anchor));
   frame->SetAnchoredPosition(place.inset * Vec2(place.anchor.x == 1 ? -1 : 1, place.anchor.y == 1 ? -1 : 1));
 }
 
@@ -126,18 +139,95 @@ List<ScreenBox> WhatTheArrowAsksFor(const WorldMarker& marker) {
   return boxes;
 }
 
-/// The first of the places at which the frame lies over none of the boxes; where every place lies over one, the usual
-/// place.
-int FirstPlaceClearOf(Ref<RectTransform> frame, const List<MessagePlacement::Place>& places,
-                      const List<ScreenBox>& boxes) {
-  for (int index = 0; index < places.Count(); ++index) {
-    SetAtPlace(frame, places[index]);
-    const ScreenBox here = BoxOf(*frame);
-    if (std::none_of(boxes.begin(), boxes.end(), [&here](const ScreenBox& box) { return here.Overlap(box) > 0; })) {
-      return index;
-    }
+float Overlap(const ScreenBox& here, const List<ScreenBox>& boxes) {
+  float area = 0;
+  for (const ScreenBox& box : boxes) area += here.Overlap(box);
+  return area;
+}
+
+/// What lies around a tooltip, as the screen shows it now.
+struct TooltipSurroundings {
+  /// What the arrow points at and what its lesson waits for.
+  List<ScreenBox> asked;
+  /// The arrow's words under what it marks, and the lessons' messages.
+  List<ScreenBox> lessonWords;
+  /// The board's cells, where a die in hand is aimed, the fight's cards and its end-turn button.
+  List<ScreenBox> used;
+};
+
+/// Where the arrow's words and the lessons' messages on show stand, as the given corners, low then high.
+List<Vec2> LessonWordsNow(const List<Ref<TutorialMessagePanel>>& messages) {
+  List<Vec2> corners;
+  const auto add = [&corners](const std::optional<ScreenBox>& box) {
+    if (!box) return;
+    corners.Add(box->low);
+    corners.Add(box->high);
+  };
+  const Ref<WorldMarker> marker = GameManager::HasInstance() ? GameManager::Instance()->tutorialTarget : nullptr;
+  if (marker && marker->captionFrame && IsSeen(marker->GetTransform())) {
+    // Words that have just been set are measured at the frame's end; the tooltip would stand under them till then.
+    if (IsSeen(marker->captionFrame)) Layout::Rebuild(marker->captionFrame);
+    add(SeenBoxOf(marker->captionFrame));
   }
-  return 0;
+  for (const Ref<TutorialMessagePanel>& message : messages) {
+    if (message) add(SeenBoxOf(message->GetTransform()));
+  }
+  return corners;
+}
+
+TooltipSurroundings SurroundingsNow(const List<Vec2>& lessonWords) {
+  TooltipSurroundings around;
+  const Ref<WorldMarker> marker = GameManager::HasInstance() ? GameManager::Instance()->tutorialTarget : nullptr;
+  if (marker && IsSeen(marker->GetTransform())) around.asked = WhatTheArrowAsksFor(*marker);
+  for (int i = 0; i + 1 < lessonWords.Count(); i += 2) around.lessonWords.Add({lessonWords[i], lessonWords[i + 1]});
+  const Ref<Camera> camera = Camera::Main();
+  const Vec2 cellReach(kCellHalfSize * Screen::Height() / kLaidOutHeight);
+  for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
+    if (!camera) break;
+    const Vec3 place = camera->WorldToScreenPoint(cell->GetTransform()->Position());
+    if (place.z > 0) around.used.Add({Vec2(place) - cellReach, Vec2(place) + cellReach});
+  }
+  for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) {
+    if (const auto box = SeenBoxOf(card->GetTransform())) around.used.Add(*box);
+  }
+  for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) {
+    if (const auto box = SeenBoxOf(button->GetTransform())) around.used.Add(*box);
+  }
+  return around;
+}
+
+/// Moves the frame down until it lies on none of the boxes, each time just below the one that it met.
+void StepBelow(Ref<RectTransform> frame, const List<ScreenBox>& boxes) {
+  const float gap = kStepGap * Screen::Height() / kLaidOutHeight;
+  for (int step = 0; step < kMostSteps; ++step) {
+    const ScreenBox here = BoxOf(*frame);
+    int met = 0;
+    while (met < boxes.Count() && here.Overlap(boxes[met]) <= 0) ++met;
+    const float height = frame->GetRect().height;
+    if (met == boxes.Count() || height <= 0) return;
+    const float pixelsPerUnit = (here.high.y - here.low.y) / height;
+    const float drop = here.high.y - boxes[met].low.y + gap;
+    frame->SetAnchoredPosition(frame->AnchoredPosition() - Vec2(0, drop / pixelsPerUnit));
+  }
+}
+
+/// Puts the frame at the place, below the lesson's words there, and gives what it hides.
+float TryPlace(Ref<RectTransform> frame, const MessagePlacement::Place& place, const TooltipSurroundings& around) {
+  SetAtPlace(frame, place);
+  StepBelow(frame, around.lessonWords);
+  const ScreenBox here = BoxOf(*frame);
+  const ScreenBox screen{Vec2(0), Vec2(Screen::Width(), Screen::Height())};
+  const float offScreen = here.Overlap(here) - here.Overlap(screen);
+  return kTargetWeight * Overlap(here, around.asked) + kOffScreenWeight * offScreen +
+         kLessonWordsWeight * Overlap(here, around.lessonWords) + kDieWeight * Overlap(here, around.used);
+}
+
+/// Whether any part of the frame is on: an empty stack of tooltips hides nothing.
+bool ShowsAnything(Ref<Transform> frame) {
+  for (int i = 0; i < frame->ChildCount(); ++i) {
+    if (frame->GetChild(i)->GetGameObject()->ActiveSelf()) return true;
+  }
+  return false;
 }
 
 bool HasOwnSize(const MessagePlacement::Place& place) { return place.size.x > 0; }
@@ -367,18 +457,40 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
 
 void ArrowClearance::LateUpdate() {
   if (places.IsEmpty()) return;
-  const Ref<WorldMarker> marker = GameManager::HasInstance() ? GameManager::Instance()->tutorialTarget : nullptr;
   const auto frame = GetTransform().As<RectTransform>();
-  List<ScreenBox> asked;
-  if (marker && IsSeen(marker->GetTransform()) && IsSeen(GetTransform())) asked = WhatTheArrowAsksFor(*marker);
-  int best = 0;
-  if (!asked.IsEmpty()) {
-    Layout::Rebuild(frame);
-    best = FirstPlaceClearOf(frame, places, asked);
+  const bool showing = IsSeen(GetTransform()) && ShowsAnything(GetTransform());
+  if (!showing) {
+    if (at != 0) SetAtPlace(frame, places[0]);
+    at = 0;
+    wasShowing = false;
+    return;
   }
-  // The search leaves the frame at the last place that it tried.
-  if (best != at || !asked.IsEmpty()) SetAtPlace(frame, places[best]);
-  at = best;
+  // What lies around changes as a die is thrown or a card comes, so it looks again now and then; at once when it has
+  // just come up, when the arrow moves on, and when the lesson's words come, go or move, which a player reads first.
+  const bool fresh = !std::exchange(wasShowing, true);
+  sinceLook += Time::UnscaledDeltaTime();
+  const Ref<WorldMarker> marker = GameManager::HasInstance() ? GameManager::Instance()->tutorialTarget : nullptr;
+  const bool due = fresh || sinceLook >= kLookAgainSeconds || marker != lookedFor;
+  if (due) messages = FindObjectsOfType<TutorialMessagePanel>(/*includeInactive=*/true);
+  List<Vec2> lessonWords = LessonWordsNow(messages);
+  if (!due && lessonWords == lessonWordsSeen) return;
+  sinceLook = 0;
+  lookedFor = marker;
+  lessonWordsSeen = std::move(lessonWords);
+  Layout::Rebuild(frame);
+  const TooltipSurroundings around = SurroundingsNow(lessonWordsSeen);
+  int best = 0;
+  float lowest = 0;
+  // Ties keep the earlier place, so that a tooltip stays where it usually stands.
+  for (int index = 0; index < places.Count(); ++index) {
+    const float cost = TryPlace(frame, places[index], around);
+    if (index == 0 || cost < lowest) {
+      best = index;
+      lowest = cost;
+    }
+  }
+  TryPlace(frame, places[best], around);
+  at = -1;
 }
 
 }  // namespace pebblor

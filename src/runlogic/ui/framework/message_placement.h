@@ -12,6 +12,7 @@ namespace pebblor {
 class DieInfoOverlay;
 class HudNavigator;
 class RectTransform;
+class TutorialMessagePanel;
 class UiScreen;
 class WorldMarker;
 
@@ -28,6 +29,9 @@ class MessagePlacement final : public Component {
     /// Where its width is not nought, the size that the message takes at this place instead of its own; a height of
     /// nought lets the message's words decide it there.
     Vec2 size{0};
+    /// The point of the frame that stands at the place, where it is not the place's own point: a frame that hangs
+    /// below its parent's foot is held by its top.
+    std::optional<Vec2> pivot;
   };
 
   /// What a message hides at a place: of what the player uses (what the arrow asks for, the dice and an open die's
@@ -94,17 +98,28 @@ class MessagePlacement final : public Component {
   bool navigatorSought = false;
 };
 
-/// Moves a box that explains what the player holds, such as a keyword's tooltip beside a die's sheet, off what the
-/// tutorial's arrow points at and what its lesson waits for: to the first of its places that leaves both in sight.
+/// Moves a box that explains what the player holds or points at, such as the keywords' tooltips beside a die's sheet
+/// or under a challenge card, to the one of its places that hides least: above all what the tutorial's arrow points
+/// at and what its lesson waits for, and the box's own words where they would run off the screen; then the board's
+/// cells, the fight's cards and its end-turn button. At each place it first steps down below the arrow's words and
+/// the lessons' messages that it would lie on, since both tell the player what to do.
 class ArrowClearance final : public Component {
  public:
   void LateUpdate() override;
 
-  /// As a message's places; the first is where it stands while no arrow is under it.
+  /// As a message's places; the first is where it stands while it hides nothing there.
   List<MessagePlacement::Place> places;
 
  private:
+  /// The place that it last stood at unmoved, or minus one once it has been moved by what lies around it.
   int at = -1;
+  bool wasShowing = false;
+  float sinceLook = 0;
+  /// What it kept clear of at its last look: the arrow, the lessons' messages whether shown or not, and the corners
+  /// of the lesson's words then on show.
+  Ref<WorldMarker> lookedFor;
+  List<Ref<TutorialMessagePanel>> messages;
+  List<Vec2> lessonWordsSeen;
 };
 
 }  // namespace pebblor
