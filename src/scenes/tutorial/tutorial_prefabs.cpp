@@ -39,21 +39,30 @@ constexpr std::string_view kGuideSpeaker = "Guide";
 
 /// Lets a message stand, first, at its usual place and otherwise wherever it covers least of what it speaks of:
 /// below the cards, beside the board, at the lower left, at the foot of the screen below a shop's shelves, in the
-/// middle or in the lower right corner, beside the lineup's far end; and, where each of those hides something that the
-/// player uses, as a die's sheet open at the right of a small screen, narrower beside the board, as tall as its words
-/// then need.
+/// middle or in the lower right corner, beside the lineup's far end, in the upper left corner; and, where each of those
+/// hides something that the player uses, as a die's sheet open at the right of a small screen, narrower beside the
+/// board, as tall as its words then need.
 void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   using Place = MessagePlacement::Place;
   // Below the cards and the tags that hang from their lower edge, such as "Wins the encounter".
   constexpr Vec2 kBelowTheCards{0, 324};
+  // In the upper left corner, under the panel that names the fight and the first card, over the board's first cell,
+  // for a fight whose dice stand on both rows and in the lineup while a held die's sheet takes the right.
+  constexpr Vec2 kBelowTheFightsName{24, 300};
   // Clear of the board's left column of cells on a screen as wide as 16 to 9; its height follows its words.
   constexpr Vec2 kNarrowBox{kBoxWidth - 80, 0};
   const auto placement = card.Add<MessagePlacement>();
-  placement->places = {Place{{0.5f, 0}, usual},    Place{{0.5f, 1}, kBelowTheCards},
-                       Place{{1, 0.5f}, {24, 60}}, Place{{0, 0.5f}, {24, -40}},
-                       Place{{0, 0}, {24, 24}},    Place{{1, 0}, {24, 200}},
-                       Place{{0.5f, 0}, {0, 24}},  Place{{0.5f, 0.5f}, {0, 0}},
-                       Place{{1, 0}, {24, 24}},    Place{{0, 0.5f}, {24, -40}, kNarrowBox}};
+  placement->places = {Place{{0.5f, 0}, usual},
+                       Place{{0.5f, 1}, kBelowTheCards},
+                       Place{{1, 0.5f}, {24, 60}},
+                       Place{{0, 0.5f}, {24, -40}},
+                       Place{{0, 0}, {24, 24}},
+                       Place{{1, 0}, {24, 200}},
+                       Place{{0.5f, 0}, {0, 24}},
+                       Place{{0.5f, 0.5f}, {0, 0}},
+                       Place{{1, 0}, {24, 24}},
+                       Place{{0, 1}, kBelowTheFightsName},
+                       Place{{0, 0.5f}, {24, -40}, kNarrowBox}};
 }
 
 Ref<PromptedTextBox> BuildTextBox(ui::Parent parent) {
