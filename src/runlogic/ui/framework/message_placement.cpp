@@ -64,7 +64,12 @@ constexpr float kOffScreenWeight = 50;
 /// size of a board's cell as far round its middle as it must stay in sight.
 constexpr float kStepGap = 12;
 constexpr float kCellHalfSize = 60;
+/// And of a die, enough of it to tell what it is.
+constexpr float kDieHalfSize = 35;
 constexpr float kLaidOutHeight = 1080;
+/// What stepping down costs, per unit of the area that the tooltip leaves behind: a place where it need not step,
+/// nearer what it explains, is worth more than one far below the lesson's words.
+constexpr float kSteppedWeight = 1;
 /// A tooltip steps down below at most this many boxes of words, such as the arrow's words and a message under them.
 constexpr int kMostSteps = 4;
 
@@ -151,7 +156,7 @@ struct TooltipSurroundings {
   List<ScreenBox> asked;
   /// The arrow's words under what it marks, and the lessons' messages.
   List<ScreenBox> lessonWords;
-  /// The board's cells, where a die in hand is aimed, the fight's cards and its end-turn button.
+  /// The board's cells, where a die in hand is aimed, the dice, the fight's cards and its end-turn button.
   List<ScreenBox> used;
 };
 
@@ -182,10 +187,17 @@ TooltipSurroundings SurroundingsNow(const List<Vec2>& lessonWords) {
   for (int i = 0; i + 1 < lessonWords.Count(); i += 2) around.lessonWords.Add({lessonWords[i], lessonWords[i + 1]});
   const Ref<Camera> camera = Camera::Main();
   const Vec2 cellReach(kCellHalfSize * Screen::Height() / kLaidOutHeight);
+  const Vec2 dieReach(kDieHalfSize * Screen::Height() / kLaidOutHeight);
+  const auto addAround = [&around, &camera](Ref<Transform> object, Vec2 reach) {
+    const Vec3 place = camera->WorldToScreenPoint(object->Position());
+    if (place.z > 0) around.used.Add({Vec2(place) - reach, Vec2(place) + reach});
+  };
+  // The cells and the dice waiting in the lineup are what a die in hand is aimed at and taken from.
   for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
-    if (!camera) break;
-    const Vec3 place = camera->WorldToScreenPoint(cell->GetTransform()->Position());
-    if (place.z > 0) around.used.Add({Vec2(place) - cellReach, Vec2(place) + cellReach});
+    if (camera) addAround(cell->GetTransform(), cellReach);
+  }
+  for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
+    if (camera) addAround(die->GetTransform(), dieReach);
   }
   for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) {
     if (const auto box = SeenBoxOf(card->GetTransform())) around.used.Add(*box);
@@ -214,12 +226,15 @@ void StepBelow(Ref<RectTransform> frame, const List<ScreenBox>& boxes) {
 /// Puts the frame at the place, below the lesson's words there, and gives what it hides.
 float TryPlace(Ref<RectTransform> frame, const MessagePlacement::Place& place, const TooltipSurroundings& around) {
   SetAtPlace(frame, place);
+  const ScreenBox usual = BoxOf(*frame);
   StepBelow(frame, around.lessonWords);
   const ScreenBox here = BoxOf(*frame);
+  const float stepped = (usual.high.y - here.high.y) * (here.high.x - here.low.x);
   const ScreenBox screen{Vec2(0), Vec2(Screen::Width(), Screen::Height())};
   const float offScreen = here.Overlap(here) - here.Overlap(screen);
   return kTargetWeight * Overlap(here, around.asked) + kOffScreenWeight * offScreen +
-         kLessonWordsWeight * Overlap(here, around.lessonWords) + kDieWeight * Overlap(here, around.used);
+         kLessonWordsWeight * Overlap(here, around.lessonWords) + kDieWeight * Overlap(here, around.used) +
+         kSteppedWeight * stepped;
 }
 
 /// Whether any part of the frame is on: an empty stack of tooltips hides nothing.

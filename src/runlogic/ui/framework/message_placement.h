@@ -101,8 +101,9 @@ class MessagePlacement final : public Component {
 /// Moves a box that explains what the player holds or points at, such as the keywords' tooltips beside a die's sheet
 /// or under a challenge card, to the one of its places that hides least: above all what the tutorial's arrow points
 /// at and what its lesson waits for, and the box's own words where they would run off the screen; then the board's
-/// cells, the fight's cards and its end-turn button. At each place it first steps down below the arrow's words and
-/// the lessons' messages that it would lie on, since both tell the player what to do.
+/// cells, the dice, the fight's cards and its end-turn button. At each place it first steps down below the arrow's
+/// words and the lessons' messages that it would lie on, since both tell the player what to do, and a place where it
+/// need not step is preferred.
 class ArrowClearance final : public Component {
  public:
   void LateUpdate() override;
