@@ -8,6 +8,7 @@
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/dice/die_face_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/run/place_table.h"
@@ -492,6 +493,10 @@ TEST_F(TutorialRun, AGuidedRunThatIsLeftAndContinuedGoesOnAsAGuidedRunToItsEnd) 
   Start(RunMode::Resume);
   EXPECT_TRUE(RunManager::Instance()->isTutorial);
   EXPECT_GE(RunTutorial::Instance()->Stage(), 2) << "the lessons already given are not given again";
+  // The Tagalong comes back with the six Embers that the run's start gave it, not the faces it began with.
+  const auto companion = DiceInventory::Instance()->FindByDefinitionName("DieKind002");
+  ASSERT_TRUE(companion);
+  EXPECT_TRUE(companion->baseFaces.All([](Ref<DieFace> face) { return face->abilityKey == DieFace::kSpecialKeyA; }));
   EXPECT_GE(RunManager::Instance()->scriptIndex, keptAt - 1) << "the run goes on from the command it was kept at";
   bool won = false;
   RunManager::Instance()->runWon.Add(Unowned([&won] { won = true; }));

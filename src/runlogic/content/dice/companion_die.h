@@ -10,7 +10,7 @@ namespace pebblor {
 /// It is never destroyed, only taken off the board. Called back afterwards, it is a guest that keeps its cell.
 class DieKind002 final : public ReactingDie<> {
  public:
-  /// These three make every face an Ember, a Dew or a Moss, for good.
+  /// These three make every face an Ember, a Dew or a Moss, for good: a saved run keeps the filled faces.
   void FillFacesWithFixedFace() { FillFacesWith(StatusKind::Ember); }
   void FillFacesWithSecondFace() { FillFacesWith(StatusKind::Dew); }
   void FillFacesWithThirdFace() { FillFacesWith(StatusKind::Moss); }
@@ -24,12 +24,16 @@ class DieKind002 final : public ReactingDie<> {
   bool AcceptsDieToDie(Ref<GameAction> action) override { return false; }
   bool CanPreReactToRollGroup(Ref<RollGroupAction> group) override { return IsOwnGroup(group) && group->isLastThrow; }
   void OnEncounterFinished(Ref<EncounterDefinition> encounter, Ref<ChallengeDefinition> result, int turn) override;
+  Ref<SaveRecord> ToSaveRecord() override;
+  void LoadSaveRecord(Ref<SaveRecord> record, bool gearOnly) override;
 
   bool removed = false;  ///< It has been taken off the board before.
 
  private:
   void BeforeThrow(Ref<RollGroupAction> group) override;
   void FillFacesWith(StatusKind itemKind);
+  /// The faces that its level alone gives it, which is all that a record without faces brings back.
+  List<Ref<DieFace>> FacesOfLevel() const;
 };
 
 }  // namespace pebblor

@@ -11,6 +11,8 @@
 #include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/run_status_list.h"
+#include "runlogic/save/archive.h"
+#include "runlogic/save/save_record.h"
 #include "support/fight.h"
 
 namespace pebblor {
@@ -53,6 +55,35 @@ TEST_F(PartyDice, ThrownAmongNeighbours) {
     Give(cell(5), {Dew, Spark});
     Throw(Plain(each.die, each.level, each.face), cell(1));
     EXPECT_EQ(ItemMap(), each.items) << each.die << " at level " << each.level;
+  }
+}
+
+TEST_F(PartyDice, TheTagalongsFilledFacesComeBackFromItsRecordAndUnknownOnesLeaveItsLevels) {
+  const auto abilities = [](Ref<Die> die) {
+    return die->baseFaces.Map([](Ref<DieFace> face) { return face->abilityKey; });
+  };
+  const auto loaded = [this](Ref<SaveRecord> record) {
+    const Ref<Die> die = Join("DieKind002");
+    die->LoadSaveRecord(record, false);
+    return die;
+  };
+  for (const int level : {0, 1}) {
+    Restart();
+    const auto tagalong = Join("DieKind002", level).As<DieKind002>();
+    const List<std::string> ownFaces = abilities(tagalong);
+    tagalong->FillFacesWithFixedFace();
+    // As the save file holds it.
+    Ref<SaveRecord> stored;
+    Archive::FromJson(Json::Parse(Archive::ToJson(tagalong->ToSaveRecord()).Dump()), stored);
+
+    const Ref<Die> restored = loaded(stored);
+    EXPECT_EQ(restored->level, level);
+    EXPECT_EQ(abilities(restored), List<std::string>::Filled(kFaceCount, "PlainEmber")) << level;
+    Throw(restored, cell(1));
+    EXPECT_EQ(ItemMap(), ". E . . / . . . .") << level;
+
+    stored->entries.Set("faces", Json::ArrayOf(List<std::string>::Filled(kFaceCount, "no-such-face")));
+    EXPECT_EQ(abilities(loaded(stored)), ownFaces) << level;
   }
 }
 
