@@ -117,6 +117,9 @@ add_test(NAME autoplay.gamepad_guardian_lost COMMAND pebblor-autoplay --seeds 24
 # A run by gamepad with random presses that once stuck on a geode's upgrade: the pointer, left resting on its hold
 # button, lit it as the focus would, and the player held the button that the pad's press never reached.
 add_test(NAME autoplay.gamepad_monkey_geode COMMAND pebblor-autoplay --seeds 271269-271269 --gamepad --monkey)
+# A run by gamepad with random presses that once stuck giving away a gear that cannot be passed up: the picks of the
+# party's cards were taken for fruitless presses, and the focus was moved off each card before it was pressed.
+add_test(NAME autoplay.gamepad_monkey_gear COMMAND pebblor-autoplay --seeds 276049-276049 --gamepad --monkey)
 # A run by mouse, with the milestones part of the way, that once stayed a minute in the room of keepsakes: with a new
 # keepsake held up, the player clicked the ones behind it, which answer nothing then, before putting it away.
 add_test(NAME autoplay.partway_keepsakes COMMAND pebblor-autoplay --seeds 274031-274031 --partway)
@@ -143,7 +146,8 @@ set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad
                      autoplay.tutorial_fight_gamepad autoplay.tutorial_fight_monkey autoplay.same_seed_same_digest
                      autoplay.gamepad_monkey_report autoplay.gamepad_monkey_keepsakes autoplay.gamepad_upgrade_passed
                      autoplay.gamepad_gear_given autoplay.gamepad_dealer_left autoplay.gamepad_guardian_lost
-                     autoplay.gamepad_monkey_geode autoplay.partway_keepsakes autoplay.fresh_monkey_map_lesson
+                     autoplay.gamepad_monkey_geode autoplay.gamepad_monkey_gear autoplay.partway_keepsakes
+                     autoplay.fresh_monkey_map_lesson
                      PROPERTIES TIMEOUT 2400)
 
 # Damaged inputs for the loaders, and kills while saving; each checks the game's own reading and writing.

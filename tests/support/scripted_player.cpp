@@ -95,6 +95,7 @@
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/party/die_slot_panel.h"
+#include "runlogic/ui/screens/party/gear_assign_panel.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/pause/pause_texts.h"
@@ -1054,8 +1055,10 @@ List<Ref<Component>> ScriptedPlayer::Clickables(bool withBars) const {
   for (const Ref<Component>& component : World::FindOfType(&MayBeClickable, false, false)) {
     if (!IsClickable(component)) continue;
     if (component.Is<InspectableObject>() && !keepsakesAnswer) continue;
-    // The engine button inside a game button is the same control.
-    if (component.Is<Selectable>() && (component->GetComponent<UiButton>() || component->GetComponent<HoldButton>()))
+    // The engine button inside a game button, or inside a party die's card, is the same control; counted twice, the
+    // cards drowned out the button that their pick brings up.
+    if (component.Is<Selectable>() && (component->GetComponent<UiButton>() || component->GetComponent<HoldButton>() ||
+                                       component->GetComponent<DieEntryCard>()))
       continue;
     const std::string caption = Caption(component);
     if (std::ranges::find(kShunnedKeys, caption) != std::end(kShunnedKeys)) continue;
@@ -1145,6 +1148,12 @@ void ScriptedPlayer::ChooseOnScreen() {
     // failing a prompt the screen's own buttons are tried in turn.
     // The screen's own buttons are tried too when pressing the focused items has led nowhere for a while.
     constexpr int kMostFruitlessPresses = 6;
+    // A control that came up or went away shows that the last press did something, even where the run has not moved
+    // on: picking a die for a new gear brings up the button that gives it, and picking another takes it away again.
+    // Taken for fruitless, those picks had the focus moved off each card before the press, so that the die that takes
+    // the gear was seldom picked, and a gear that cannot be passed up held the run.
+    if (choices.Count() != choicesSeen) fruitlessPresses = 0;
+    choicesSeen = choices.Count();
     const bool steered = SteerFocusTo(choice->GetTransform());
     const bool fruitless = steered && ++fruitlessPresses > kMostFruitlessPresses;
     // What looks like the focus may be only the mouse's highlight, and a move brings out the real one.

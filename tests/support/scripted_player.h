@@ -285,6 +285,8 @@ class ScriptedPlayer {
   int markerTries = 0;
   /// Presses on focused items since the last progress.
   int fruitlessPresses = 0;
+  /// How many choices the screen offered when the player last chose by pad.
+  int choicesSeen = 0;
   std::string lastShotScreen;
   int shots = 0;
   /// How often each clickable has been clicked on the current screen, by its object's path.
