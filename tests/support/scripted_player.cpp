@@ -36,6 +36,7 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/progress/milestone_table.h"
 #include "runlogic/data/run/place_table.h"
@@ -60,6 +61,8 @@
 #include "runlogic/presentation/props/cycle_wheel_prop.h"
 #include "runlogic/presentation/props/selectable_scene_props.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
+#include "runlogic/rules/overlays/cell_overlay.h"
+#include "runlogic/rules/overlays/overlay_keys.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
@@ -225,6 +228,11 @@ bool IsClickable(Ref<Component> component) {
 bool MayBeClickable(const Component* component) {
   return dynamic_cast<const UiButton*>(component) || dynamic_cast<const Selectable*>(component) ||
          dynamic_cast<const IPointerClickHandler*>(component) || dynamic_cast<const IPointerDownHandler*>(component);
+}
+
+/// Whether the cell holds a pit, which takes a die that lands there until the fight ends.
+bool HasPit(Ref<Cell> cell) {
+  return cell->overlay && cell->overlay->definition && cell->overlay->definition->key == OverlayKey::kPit;
 }
 
 /// A button of the open screen that something else lies over, such as a die's card.
@@ -859,7 +867,10 @@ bool ScriptedPlayer::ClaimGoal(const FightView& fight) {
 bool ScriptedPlayer::ThrowDie(const FightView& fight) {
   const List<Ref<DieActor>> dice =
       fight.lineup->selectableDice.Where([](Ref<DieActor> actor) { return actor->stateFlags.IsInteractive(); });
-  const List<Ref<Cell>> cells = fight.board->cells.Where([](Ref<Cell> cell) { return cell->IsEmpty(); });
+  const List<Ref<Cell>> empty = fight.board->cells.Where([](Ref<Cell> cell) { return cell->IsEmpty(); });
+  // A pit in plain sight takes the die that lands in it, so the player throws there only when no other cell is free.
+  const List<Ref<Cell>> clear = empty.Where([](Ref<Cell> cell) { return !HasPit(cell); });
+  const List<Ref<Cell>>& cells = clear.IsEmpty() ? empty : clear;
   if (dice.IsEmpty() || cells.IsEmpty()) return false;
   const Ref<DieActor> die = dice[hands.Range(0, dice.Count())];
   const Ref<Cell> cell = cells[hands.Range(0, cells.Count())];
