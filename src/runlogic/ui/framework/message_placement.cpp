@@ -312,10 +312,7 @@ bool MessagePlacement::HasChangedUnder(float usedHere) {
   }
   // Something that the player uses has come under it: the sheet of a die just picked up moves it at once, whereas a
   // die may only be passing by on its way to the board, and counts if it is still there at the next look.
-  if (usedHere > usedSeen + kNoticeablyMore) {
-    if (sheetsChanged || std::exchange(grewLastLook, true)) return true;
-    return false;
-  }
+  if (usedHere > usedSeen + kNoticeablyMore) return sheetsChanged || std::exchange(grewLastLook, true);
   grewLastLook = false;
   // A sheet opened or put away elsewhere may free a better place; a sheet that a passing pointer opens and closes
   // again moves nothing until the screen has kept still a while, so that the message does not hop to and fro.

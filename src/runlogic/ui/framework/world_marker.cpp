@@ -115,13 +115,17 @@ float WorldMarker::ReachFrom(Vec2 place) const {
   // drawn round its place as it is, and a lesson's offset may fall short of it: under a small stop of the map it
   // leaves the point in the empty sky. There the arrow goes on along its direction until its point stays within the
   // thing through the whole bounce, and the offset places the arrow's tail rather than its point.
-  if (!reach || uiLocal || target.As<RectTransform>() || HitsTarget(place)) return 0;
+  if (!reach || uiLocal || !viewCamera || target.As<RectTransform>()) return 0;
+  // Gathered once, since the search below feels its way a step at a time, every frame.
+  const List<Ref<Collider>> parts = target->GetComponentsInChildren<Collider>();
+  const auto hits = [this, &parts](Vec2 at) { return HitsTarget(at, parts); };
+  if (hits(place)) return 0;
   const float turn = arrowAngle * kDegToRad;
   const Vec2 ahead{std::sin(turn), -std::cos(turn)};
   for (float entry = kReachStep; entry <= mostReach; entry += kReachStep) {
-    if (!HitsTarget(place + ahead * entry)) continue;
+    if (!hits(place + ahead * entry)) continue;
     float exit = entry;
-    while (exit < mostReach + bounce && HitsTarget(place + ahead * (exit + kReachStep))) exit += kReachStep;
+    while (exit < mostReach + bounce && hits(place + ahead * (exit + kReachStep))) exit += kReachStep;
     const float deepest = std::max(entry, exit - kReachInset);
     return std::min({entry + bounce + kReachInset, deepest, mostReach});
   }
@@ -147,11 +151,10 @@ bool WorldMarker::LiesOnFaceLike(Color color) const {
   return middle && element->GetRect().Contains(*middle);
 }
 
-bool WorldMarker::HitsTarget(Vec2 place) const {
-  if (!viewCamera) return false;
+bool WorldMarker::HitsTarget(Vec2 place, const List<Ref<Collider>>& parts) const {
   const Vec2 screen = canvasRect->LocalToScreen(place + canvasRect->GetRect().Center());
   const Ray ray = viewCamera->ScreenPointToRay(screen);
-  for (const Ref<Collider>& collider : target->GetComponentsInChildren<Collider>()) {
+  for (const Ref<Collider>& collider : parts) {
     if (collider->IsActiveAndEnabled() && collider->Intersect(ray)) return true;
   }
   return false;

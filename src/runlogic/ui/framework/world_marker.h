@@ -3,12 +3,14 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/list.h"
 #include "runlogic/ui/framework/ui_panel.h"
 
 namespace pebblor {
 
 class Animator;
 class Camera;
+class Collider;
 class GamepadPrompt;
 class Graphic;
 class LocalizedLabel;
@@ -82,8 +84,9 @@ class WorldMarker : public UiPanel {
   Vec2 CaptionPlace() const;
   /// How far ahead of the marker's place the arrow's point goes, from that place in the marker's layer.
   float ReachFrom(Vec2 place) const;
-  /// Whether a click at this place of the marker's layer would take the target, a thing of the world.
-  bool HitsTarget(Vec2 place) const;
+  /// Whether a click at this place of the marker's layer would take the target, a thing of the world made of these
+  /// parts.
+  bool HitsTarget(Vec2 place, const List<Ref<Collider>>& parts) const;
   /// Gives the arrow the colours that stand out from what it lies on.
   void StandOutFromTarget();
   /// Whether the arrow's middle lies on the target's face, and the face has nearly this colour.
