@@ -90,10 +90,7 @@ Ref<WorldMarker> PointAtTarget(std::string_view prefabName, Ref<RectTransform> c
     marker->PointAt(placement.target, canvasRoot, placement.offset, placement.expected, placement.angle);
   }
   marker->SetPromptAction(placement.prompt);
-  const auto game = GameManager::Instance();
-  game->ClearAllowedInputs();
-  for (const InputActionId id : placement.allowedInputs) game->AllowInput(id);
-  if (placement.navigation) game->AllowNavigationInputs();
+  AllowOnly(placement.allowedInputs, placement.navigation);
   return marker;
 }
 
@@ -118,7 +115,7 @@ FloatCoroutine ShowMessagePanel(Ref<TutorialMessagePanel> panel) {
   LiftRestriction();
 }
 
-void AllowOnly(std::initializer_list<InputActionId> ids, bool navigation) {
+void AllowOnly(const List<InputActionId>& ids, bool navigation) {
   const auto game = GameManager::Instance();
   game->ClearAllowedInputs();
   for (const InputActionId id : ids) game->AllowInput(id);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -92,7 +91,7 @@ void OpenMessagePanel(Ref<TutorialMessagePanel> panel);
 FloatCoroutine WaitWhileListening(Ref<TutorialMessagePanel> panel);
 
 /// Replaces the allowed inputs with these, and with the navigation directions when asked.
-void AllowOnly(std::initializer_list<InputActionId> ids, bool navigation);
+void AllowOnly(const List<InputActionId>& ids, bool navigation);
 
 }  // namespace guided_step
 }  // namespace pebblor
