@@ -48,7 +48,9 @@ class DesktopBackend final : public Backend {
 
   /// Draws the game as it stands into a PNG file. Throws when that cannot be written.
   void SaveScreenshot(const std::string& path);
+  /// Draws the game as it stands and keeps the picture, for a caller that decides later whether to write it.
   Picture TakePicture();
+  /// Writes a kept picture into a PNG file. Throws when that cannot be written.
   static void SavePicture(Picture& picture, const std::string& path);
 
  private:
