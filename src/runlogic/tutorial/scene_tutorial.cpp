@@ -15,6 +15,7 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
+#include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/platform/web_api.h"
@@ -339,7 +340,14 @@ FloatCoroutine SceneTutorial::TurnStep() {
 
 FloatCoroutine SceneTutorial::EffectsStep() { co_yield guided_step::Await(Panel(12)); }
 
-FloatCoroutine SceneTutorial::ConsumableStep() { co_yield guided_step::Await(Panel(10)); }
+FloatCoroutine SceneTutorial::ConsumableStep() {
+  // The click that turned the view to the board picked a die up, and its sheet stands over the consumables beside
+  // the board that the message speaks of.
+  if (hud && hud->boardScreen) hud->boardScreen->DropHeld();
+  // Another step's message may hold the restriction, which keeps the sheet from closing by the usual way.
+  if (hud && hud->infoOverlay) hud->infoOverlay->CloseNow();
+  co_yield guided_step::Await(Panel(10));
+}
 
 FloatCoroutine SceneTutorial::HomeStep() {
   SayLine(keys::kHomeLine);

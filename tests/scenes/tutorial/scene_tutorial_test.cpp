@@ -17,9 +17,11 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/model/run_map.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
@@ -440,6 +442,27 @@ TEST_F(SceneTutorialScene, AFightThatChangesTheRulesWithAConsumableInHandSaysSoO
     RunFrames(2);
   }
   EXPECT_EQ(read, (List<int>{12, 10}));
+}
+
+TEST_F(SceneTutorialScene, TheConsumablesMessagePutsTheDieInHandDownSoThatItsSheetLeavesThemInSight) {
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
+  tutorial->Abort();
+  // As a click on a die of the lineup leaves the board: the die in hand and its sheet over the consumables' stand.
+  const auto board = FindObjectOfType<HudNavigator>()->boardScreen;
+  const auto die = DiceInventory::Instance()->party.First();
+  ASSERT_TRUE(die && die->actor);
+  board->Hold(die->actor);
+  Sheet()->ShowDie(die);
+  Sheet()->Open(true);
+  ASSERT_TRUE(RunUntil([] { return Sheet()->IsOpen(); }, 2));
+  ASSERT_TRUE(ConsumableInventory::Instance()->AddRandom());
+  EncounterController::Instance()->definitionEffectsApplied.Raise();
+  // The word on the fight's rules comes first.
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(12)->IsListening(); }, 5));
+  Click(tutorial->overlay->Panel(12));
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(10)->IsListening(); }, 5));
+  EXPECT_FALSE(board->heldDie);
+  EXPECT_TRUE(RunUntil([] { return !Sheet()->IsOpen(); }, 1)) << "The sheet goes as the die is put down";
 }
 
 TEST_F(SceneTutorialScene, TheHubsHintPointsAtTheBadgedDieOfTheRunsResultOncePerSave) {
