@@ -174,8 +174,8 @@ FloatCoroutine RunTutorial::HomeScreenLesson() {
 }
 
 FloatCoroutine RunTutorial::CloseInfoMarker() {
-  // A sheet that a card opened has no cross (a second click on the card puts it away), and without one the lesson
-  // would find nothing to point at and let the run go on under the player's eyes.
+  // A sheet opened by a passing pointer has no cross, and without one the lesson would find nothing to point at and let
+  // the run go on under the player's eyes.
   if (InfoOverlayOpen(dieInfoOverlay) && dieInfoOverlay->closeButton) {
     dieInfoOverlay->closeButton->SetActiveIfChanged(true);
   }

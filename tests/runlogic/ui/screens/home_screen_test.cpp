@@ -180,6 +180,29 @@ TEST_F(Home, PickingADieTwiceClosesItsInfo) {
   EXPECT_FALSE(Slot(0)->card->badge->ActiveSelf());
 }
 
+// A picked die's sheet stands over the arrow back to the screen before; its cross puts it away, with the card's mark,
+// and the way back is free again.
+TEST_F(Home, APickedDiesSheetIsPutAwayByItsCrossAndTheArrowBackWorksAgain) {
+  Begin(2, 4);
+  const Ref<UiScreen> side = hud->CurrentScreen();
+  GoHome();
+  Click(Slot(0)->card);
+  const auto overlay = hud->infoOverlay;
+  ASSERT_TRUE(overlay->IsOpen());
+  ASSERT_TRUE(overlay->closeButton->GetGameObject()->ActiveInHierarchy()) << "the sheet has no cross";
+  Click(overlay->closeButton);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(overlay->IsOpen());
+  EXPECT_FALSE(Slot(0)->card->badge->ActiveSelf());
+  Click(Slot(0)->card);
+  EXPECT_TRUE(overlay->IsOpen()) << "one pick opens the sheet put away";
+  Click(overlay->closeButton);
+  RunSeconds(0.5f);
+  Click(hud->navArrows->arrows.At(NavDirection::Right));
+  Settle();
+  EXPECT_EQ(hud->CurrentScreen(), side);
+}
+
 TEST_F(Home, TheGamepadWalksTheDiceGridAndTheRelicRow) {
   Begin(6, 6);
   GoHome();

@@ -99,10 +99,19 @@ void HudHomeScreen::OnDieCardPicked(Ref<Die> die, Ref<DieSummaryCard> card, bool
   }
   if (pickedCard) pickedCard->SetBadgeShown(false);
   card->SetBadgeShown(true);
-  infoOverlay->Open();
+  // The sheet stands over the arrow back to the screen before, so it has a cross of its own to be put away by.
+  infoOverlay->Open(/*showCloseButton=*/true);
   infoOverlay->ShowDie(die);
   if (!keepTab) infoOverlay->ShowTab2();
   pickedCard = card;
+}
+
+void HudHomeScreen::Update() {
+  // A sheet put away by its cross or by Back takes the card's mark with it, and the next pick of that card opens it.
+  if (pickedCard && infoOverlay && !infoOverlay->IsOpen()) {
+    pickedCard->SetBadgeShown(false);
+    pickedCard = nullptr;
+  }
 }
 
 void HudHomeScreen::ClearPick() {

@@ -55,6 +55,7 @@ class HudHomeScreen : public HudScreen {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
   void OnDiceNavigateOut(Ref<SelectionGroup> group, NavDirection direction);
