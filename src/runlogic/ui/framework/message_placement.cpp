@@ -16,6 +16,7 @@
 #include "engine/ui/text_label.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/cell/cell.h"
+#include "runlogic/board/die/die.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
@@ -36,6 +37,9 @@ namespace {
 // What covering each thing costs, per unit of area covered.
 constexpr float kTargetWeight = 50;
 constexpr float kDieWeight = 6;
+/// A die waiting in the lineup weighs as what the arrow asks for: the lessons go on to use it, and a message must
+/// leave all of it in sight, whereas it may hide the edge of a die standing on the board.
+constexpr float kLineupDieWeight = kTargetWeight;
 constexpr float kButtonWeight = 4;
 constexpr float kWordsWeight = 1;
 /// The half size, on a screen 720 high, of what a die or another object of the world takes up. It grows with the
@@ -423,7 +427,9 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
     for (const ScreenBox& box : WhatTheArrowAsksFor(*placedFor)) cost.used += kTargetWeight * covered(box);
   }
   for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
-    cost.used += kDieWeight * covered(AroundWorldPoint(die->GetTransform()->Position()));
+    const bool inLineup = die->die && !die->die->cell;
+    cost.used +=
+        (inLineup ? kLineupDieWeight : kDieWeight) * covered(AroundWorldPoint(die->GetTransform()->Position()));
   }
   // The map's stops are small and are what its lessons speak of.
   for (const Ref<RunMapNode>& stop : FindObjectsOfType<RunMapNode>()) {

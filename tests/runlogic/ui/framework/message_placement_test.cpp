@@ -1,9 +1,13 @@
 #include "runlogic/ui/framework/message_placement.h"
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/board/die/die.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "scenes/widgets/widgets.h"
@@ -55,6 +59,31 @@ TEST_F(MessagePlacementTest, AMessageShownAgainWithoutAnArrowStandsAtItsUsualPla
   message.Frame()->GetGameObject()->SetActive(true);
   RunFrames(2);
   EXPECT_FALSE(AtTheTop());
+}
+
+// A die waiting in the lineup is what the lesson goes on to use: a message hides a die's corner on the board rather
+// than the top of one in the lineup, even where that covers less.
+TEST(MessagePlacementAmongDice, AMessageLeavesTheLineupsDiceInSight) {
+  Screen::ReportSize(1280, 720);
+  const Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+  const auto dieAt = [&camera](std::string name, Vec2 point, Ref<Cell> cell) {
+    const Ref<DieActor> body = GameObject::Create(name + " body")->AddComponent<DieActor>();
+    body->die = GameObject::Create(name)->AddComponent<Die>();
+    body->die->cell = cell;
+    body->GetTransform()->SetPosition(camera->ScreenToWorldPoint(Vec3(point, 10)));
+  };
+  // The lineup's last die reaches a little into the foot of the screen; a die on the board reaches further into its
+  // top.
+  dieAt("Waiting", {780, 100}, nullptr);
+  dieAt("Standing", {640, 640}, GameObject::Create("Cell")->AddComponent<Cell>());
+  const Ref<Canvas> canvas = Canvas::CreateOnScreen("Canvas");
+  const ui::Widget<Image> message = ui::Card(canvas, "Message").Size(500, 160).At(ui::Anchor::Bottom).Hidden();
+  const Ref<MessagePlacement> placement = message.Add<MessagePlacement>();
+  placement->places = {Place{{0.5f, 0}, {0, 20}}, Place{{0.5f, 1}, {0, 20}}};
+  message.Frame()->GetGameObject()->SetActive(true);
+  RunFrames(2);
+
+  EXPECT_EQ(RectTransform::Of(placement)->AnchorMin().y, 1);
 }
 
 }  // namespace
