@@ -73,6 +73,12 @@ constexpr int kRelicViews = 3;
 constexpr int kMostMarks = 3;
 /// One swell of the end-turn button while it asks to be pressed.
 constexpr float kCallSeconds = 0.8f;
+/// The light round the button while it asks to be pressed: its colour, how far it reaches out, how thick it is, and
+/// how faint it gets between swells, which stays plain enough to be seen in any single picture.
+constexpr Color kCallLight = Color::Hex(0xFFF6C8);
+constexpr float kCallReach = 8;
+constexpr float kCallWidth = 7;
+constexpr float kCallFaintest = 0.75f;
 
 Ref<Transform> Point(std::string_view name, Ref<Transform> parent, Vec3 position = kZero) {
   const Ref<Transform> point = GameObject::Create(std::string(name), parent)->GetTransform();
@@ -108,8 +114,15 @@ Ref<ArcPreview> BuildArc(Ref<Transform> world) {
 
 namespace {
 
+/// The end-turn prop and its button, on which the tutorial's version hangs its light.
 template <class Prop>
-Ref<Prop> BuildEndTurnAs(ui::Parent parent) {
+struct EndTurnParts {
+  Ref<Prop> prop;
+  Ref<RectTransform> button;
+};
+
+template <class Prop>
+EndTurnParts<Prop> BuildEndTurnAs(ui::Parent parent) {
   // The corner holds the prop, which stands a little above its own middle, so that the tutorials' arrow, a step
   // below that, points into its button over its words.
   constexpr float kWidth = 280;
@@ -156,10 +169,10 @@ Ref<Prop> BuildEndTurnAs(ui::Parent parent) {
   press->AddState("Still");
   press->AddTriggeredState(CounterProp::kPressTrigger, squeeze(0.94f), "Still");
   press->AddTriggeredState(CounterProp::kWarningPressTrigger, squeeze(0.86f), "Still");
-  return prop;
+  return {prop, button};
 }
 
-Ref<CounterProp> BuildEndTurn(ui::Parent parent) { return BuildEndTurnAs<CounterProp>(parent); }
+Ref<CounterProp> BuildEndTurn(ui::Parent parent) { return BuildEndTurnAs<CounterProp>(parent).prop; }
 
 template <class Panel>
 Ref<TitledTextAdapter> BuildTitleIn(const Panel& panel) {
@@ -371,14 +384,26 @@ ui::Widget<CounterFadeAdapter> BuildCoinCounter(ui::Parent parent, bool withProf
 }
 
 Ref<HighlightEffect> BuildHighlightedEndTurn(ui::Parent parent) {
-  const auto prop = BuildEndTurnAs<HighlightEffect>(parent);
+  const auto [prop, button] = BuildEndTurnAs<HighlightEffect>(parent);
   const Ref<GameObject> host = prop->GetGameObject();
   prop->attentionParticles = host->AddComponent<ParticleSystem>();
+  // A pale frame just outside the gold button, which the pointer passes through to the button.
+  const auto call = ui::Layer(button, "Call");
+  const auto ring = ui::Box(call, kCallLight).Fill(-kCallReach);
+  ring->shape->frameWidth = kCallWidth;
+  ring->SetRaycastTarget(false);
+  const Ref<CanvasGroup> light = call.Fader();
+  light->SetAlpha(0);
+  light->SetBlocksRaycasts(false);
+
   const Ref<Animator> attention = prop->attentionAnimator = host->AddComponent<Animator>();
   const Ref<Transform> face = prop->GetTransform();
-  attention->AddState("Quiet", AnimationClip(0.1f).Scale(face, {{0, 1}}));
-  attention->AddState("Calling",
-                      AnimationClip(kCallSeconds).Scale(face, {{0, 1}, {kCallSeconds / 2, 1.06f}, {kCallSeconds, 1}}));
+  constexpr float kHalf = kCallSeconds / 2;
+  attention->AddState("Quiet", AnimationClip(0.1f).Scale(face, {{0, 1}}).Alpha(light, {{0, 0}}));
+  attention->AddState("Calling", AnimationClip(kCallSeconds)
+                                     .Loop()
+                                     .Scale(face, {{0, 1}, {kHalf, 1.06f}, {kCallSeconds, 1}})
+                                     .Alpha(light, {{0, kCallFaintest}, {kHalf, 1}, {kCallSeconds, kCallFaintest}}));
   attention->AddTransition("Quiet", "Calling", When::Bool(HighlightEffect::kAttentionParameter, true));
   attention->AddTransition("Calling", "Quiet", When::Bool(HighlightEffect::kAttentionParameter, false));
   return prop;

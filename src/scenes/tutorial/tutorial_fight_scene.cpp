@@ -38,36 +38,38 @@ namespace {
 
 /// Where the first die rests while the second one takes its turn: beside the board, in view.
 constexpr Vec3 kDieAnchorPlace{-0.55f, 0.05f, -0.2f};
-/// The lights that come on once the guide has said hello, down the right side of the screen.
+/// The lights that come on once the guide has said hello: a small row over the fight's title, which they dress; alone
+/// at the screen's edge they would look like something there to attend to.
 constexpr int kWelcomeLights = 5;
-constexpr Vec2 kWelcomeLightsInset{96, 0};
-/// The trail that leads the eye from the first message to the lineup, above its left end.
+constexpr Vec2 kWelcomeLightsInset{32, 34};
+constexpr float kWelcomeLightSize = 26;
+/// The trail that leads the eye to the lineup: arrows at its height, just left of its first place, pointing in.
 constexpr int kTrailLights = 3;
-constexpr Vec2 kTrailInset{120, 230};
-constexpr float kTrailLightSize = 40;
+constexpr Vec2 kTrailInset{150, 72};
+constexpr float kTrailLightSize = 36;
 constexpr float kCheerSeconds = 0.8f;
 constexpr float kCheerScale = 1.25f;
 
-/// A few gold sparkles in a row or a column.
-Ref<GameObject> BuildLights(const ui::Widget<>& line, int count, float size) {
-  for (int i = 0; i < count; ++i) ui::Icon(line, size, Glyph::Sparkle).Colored(theme::kGold);
+/// A few gold signs in a row.
+Ref<GameObject> BuildLights(const ui::Widget<>& line, int count, float size, Glyph glyph) {
+  for (int i = 0; i < count; ++i) ui::Icon(line, size, glyph).Colored(theme::kGold);
   return line;
 }
 
-/// The column of lights, with the animator that makes it cheer when the fights are over.
+/// The row of lights, with the animator that makes it cheer when the fights are over.
 Ref<GameObject> BuildWelcomeLights(ui::Parent canvas, Ref<Animator>& cheer) {
-  const auto column = ui::Column(ui::Layer(canvas, "Welcome lights"), "Lights")
-                          .Gap(theme::kLargeGap)
-                          .At(ui::Anchor::Right, kWelcomeLightsInset);
-  const Ref<Transform> lights = Ref<RectTransform>(column);
-  cheer = column.Add<Animator>();
+  const auto row = ui::Row(ui::Layer(canvas, "Welcome lights"), "Lights")
+                       .Gap(theme::kSmallGap)
+                       .At(ui::Anchor::TopLeft, kWelcomeLightsInset);
+  const Ref<Transform> lights = Ref<RectTransform>(row);
+  cheer = row.Add<Animator>();
   cheer->AddState("Still", AnimationClip(kCheerSeconds).Scale(lights, {{0, 1}}));
   cheer->AddState(
       "Cheer",
       AnimationClip(kCheerSeconds).Scale(lights, {{0, 1}, {kCheerSeconds / 2, kCheerScale}, {kCheerSeconds, 1}}));
   cheer->AddTransition("Still", "Cheer", When::Trigger(fight_tutorial_keys::kAnimatorTrigger));
   cheer->AddTransition("Cheer", "Still", When::ClipEnded());
-  return BuildLights(column, kWelcomeLights, theme::kIcon);
+  return BuildLights(row, kWelcomeLights, kWelcomeLightSize, Glyph::Sparkle);
 }
 
 /// The screen, and in `fightLayer` the layer of its title, challenges and end-turn button.
@@ -107,7 +109,7 @@ Ref<EncounterTutorial> BuildTutorial(ui::Parent canvas, Ref<PlacementNavigator> 
   tutorial->introObjectA = BuildWelcomeLights(canvas, tutorial->sceneAnimator);
   tutorial->introObjectB =
       BuildLights(ui::Row(ui::Layer(canvas, "Trail"), "Trail").At(ui::Anchor::BottomLeft, kTrailInset), kTrailLights,
-                  kTrailLightSize);
+                  kTrailLightSize, Glyph::ChevronRight);
   tutorial->music = AddMusicSource(host, MusicClip(music::kMap));
   return tutorial;
 }

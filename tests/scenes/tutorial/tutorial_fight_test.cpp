@@ -306,7 +306,7 @@ class TutorialFightScene : public testing::Test {
   Ref<DiePlacementScreen> screen;
 };
 
-TEST_F(TutorialFightScene, ItsMessagesLieOverTheLightsDownTheSide) {
+TEST_F(TutorialFightScene, ItsMessagesLieOverTheWelcomeLights) {
   // What is drawn later lies on top; a message may stand where the lights are.
   const Ref<Transform> messages = tutorial->overlay->GetTransform();
   const Ref<Transform> lights = tutorial->introObjectA->GetTransform()->Parent();
