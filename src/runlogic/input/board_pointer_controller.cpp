@@ -229,6 +229,7 @@ void BoardPointerController::Hide() {
   }
   focusGroup = nullptr;
   SetPromptsEnabled(false);
+  PutAwaySheet();
 }
 
 void BoardPointerController::Deactivate() {
@@ -240,7 +241,7 @@ void BoardPointerController::Deactivate() {
   pointerEnabled = false;
   entryList->Hide();
   lightColours->Reset();
-  dieInfo->Close();
+  PutAwaySheet();
   lineup->ReleaseHeld();
   DropHeld();
   titlePanel->SetActiveIfChanged(false);
@@ -250,6 +251,12 @@ void BoardPointerController::Deactivate() {
   ReleaseBoardObject();
   ReleaseConsumable();
   arc->SetActiveIfChanged(false);
+}
+
+void BoardPointerController::PutAwaySheet() {
+  // The sheet shows a die of this fight and goes with its screen, also while a lesson refuses the player's own presses
+  // on the cross: otherwise a sheet that a throw left under the pointer stands over the next screen.
+  dieInfo->CloseNow();
 }
 
 void BoardPointerController::SetShownState(bool shown) {

@@ -157,6 +157,7 @@ class BoardPointerController final : public HudScreen {
   void ToggleSheetOutsideFight(Ref<Die> die);
   bool IsSheetPinned() const;
   void ReleasePinnedSheet();
+  void PutAwaySheet();
   void OnLineupDieFocused(Ref<Die> die, Ref<DieActor> actor);
   /// Once the pointer that rested since the screen came moves, the die under it shows its sheet.
   void WakeRestingPointer();

@@ -68,6 +68,7 @@
 #include "runlogic/ui/screens/die_info/face_list.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
+#include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/map/place_panels.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
@@ -426,6 +427,24 @@ TEST_F(BoardScreen, ADieThatComesUnderAPointerRestingSinceTheScreenCameOpensItsS
   RunFrames(2);
   EXPECT_TRUE(sheet->IsOpen()) << "the pointer moved over the die";
   EXPECT_EQ(sheet->CurrentDie(), under->die);
+}
+
+TEST_F(BoardScreen, ASheetThatThePointerBroughtUpGoesWithTheFightsScreenAlsoWhileALessonHoldsThePlayerBack) {
+  Begin({{}, {}, {}});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const Ref<DieActor> under = screen->lineup->allDice[0];
+  // As after a throw whose die landed where the pointer stays.
+  MoveMouse(ScreenPointOf(under) + Vec2(6, 0));
+  RunFrames(2);
+  MoveMouse(ScreenPointOf(under));
+  RunFrames(2);
+  ASSERT_TRUE(sheet->IsOpen());
+  // The lesson that follows a won fight points at the next screen, not at the sheet's cross.
+  GameManager::Instance()->tutorialRestricted = true;
+  hud->Show(hud->homeScreen);
+  RunFrames(2);
+  EXPECT_FALSE(sheet->IsOpen()) << "the board die's sheet stands over the next screen";
+  GameManager::Instance()->tutorialRestricted = false;
 }
 
 TEST_F(BoardScreen, TurningTheTypeCycleRedrawsTheGoalsWithoutLosingWhatTheyCountedOrMet) {
