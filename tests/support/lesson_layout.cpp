@@ -11,6 +11,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text_layout.h"
@@ -614,6 +615,27 @@ List<std::string> SpeechLayoutFaults() {
   for (const Ref<RunMapNode>& stop : FindObjectsOfType<RunMapNode>()) check(stop->GetTransform(), "the stop");
   for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
     check(message->GetTransform(), "the message");
+  }
+  // A screen's title and the place's name under it, which the speech is to keep clear of, as a player reads them
+  // first on a screen that comes up.
+  if (placement && placement->titleSize > 0) {
+    for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+      const TextStyle& style = label->GetStyle();
+      if (!style.bold || style.size < placement->titleSize || label->GetText().empty()) continue;
+      const Ref<Canvas> canvas = label->GetComponentInParent<Canvas>();
+      if (!canvas || !canvas->IsScreenSpace() || own(label->GetTransform()) || !IsSeen(label->GetTransform())) continue;
+      // The words as wide as they are set: a centred title's frame is often as wide as its page.
+      const auto element = label->GetTransform().As<RectTransform>();
+      const Rect rect = element->GetRect();
+      const float width = std::min(label->Lines().size.x, rect.width);
+      const float from = rect.Min().x + (label->alignX == Align::Center ? (rect.width - width) / 2 : 0) +
+                         (label->alignX == Align::End ? rect.width - width : 0);
+      const Vec2 corner = element->LocalToScreen({from, rect.Min().y});
+      const Vec2 opposite = element->LocalToScreen({from + width, rect.Max().y});
+      if (hides(ScreenBox{glm::min(corner, opposite), glm::max(corner, opposite)})) {
+        faults.Add(fmt::format("the guide's speech lies over the title {}", NameOf(label->GetTransform())));
+      }
+    }
   }
   return faults;
 }

@@ -53,19 +53,22 @@ SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
   // Under the die sheet that stands at the right of the upgrade's choice, and clear of the choice's panel.
   constexpr Vec2 kNarrowSpeech{500, 270};
   const float pastTheRightEdge = -(theme::kMargin + portraitWidth);
+  // At the top left and short of the middle, clear of a centred title such as the run's result has.
+  constexpr Vec2 kShortSpeech{480, 0};
   return {
       .speech = {Place{{0, 0}, kPanelInset}, Place{{1, 0.5f}, {theme::kMargin, kSkyRightOfTheBoard}},
                  Place{{1, 1}, {theme::kMargin, kBelowTheBar}}, Place{{0, 1}, {kPanelInset.x, kBelowTheBar}},
                  Place{{0.5f, 1}, {kTopSpeechMiddle, kAtTheTop}}, Place{{1, 0}, Vec2(theme::kMargin)},
-                 Place{{0, 0.5f}, {kPanelInset.x, kBesideTheBoard}},
-                 Place{{1, 0}, Vec2(theme::kMargin), kNarrowSpeech}},
+                 Place{{0, 0.5f}, {kPanelInset.x, kBesideTheBoard}}, Place{{1, 0}, Vec2(theme::kMargin), kNarrowSpeech},
+                 Place{{0, 1}, {kPanelInset.x, kBelowTheBar}, kShortSpeech}},
       .portrait = {Place{{0, 0}, usualPortrait}, Place{{1, 0.5f}, {leftOfTheRightSpeech, kSkyRightOfTheBoard}},
                    Place{{1, 1}, {leftOfTheRightSpeech, kBelowTheBar}},
                    Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}},
                    Place{{0.5f, 1}, {besideTheTopSpeech, kAtTheTop}},
                    Place{{1, 0}, {leftOfTheRightSpeech, theme::kMargin}},
                    Place{{0, 0.5f}, {usualPortrait.x, kBesideTheBoard + usualPortrait.y - kPanelInset.y}},
-                   Place{{1, 0}, {pastTheRightEdge, theme::kMargin}}},
+                   Place{{1, 0}, {pastTheRightEdge, theme::kMargin}},
+                   Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}}},
   };
 }
 
@@ -75,6 +78,7 @@ void PlaceSpeechAsItComes(Ref<DialogueManager> dialogue) {
   const auto placement = dialogue->left.group->GetGameObject()->AddComponent<MessagePlacement>();
   placement->places = PlacesOfSpeech(0, {}).speech;
   placement->keepsLooking = true;
+  placement->titleSize = theme::kHeading.size;
   dialogue->pageStarted.Add({placement, [placement](Ref<SpeechRequest>) { placement->PlaceAgain(); }});
 }
 

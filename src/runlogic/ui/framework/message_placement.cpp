@@ -10,6 +10,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
@@ -253,6 +254,29 @@ bool HasOwnSize(const MessagePlacement::Place& place) { return place.size.x > 0;
 
 bool IsOpenSheet(const DieInfoOverlay& sheet) { return sheet.IsOpen() && IsSeen(sheet.GetTransform()); }
 
+/// Whether the label is a title of the screen, of the given size or larger: the words that the world shows over its
+/// dice are set large too, and are weighed with the dice.
+bool IsTitle(const TextLabel& label, float titleSize) {
+  const TextStyle& style = label.GetStyle();
+  if (!style.bold || style.size < titleSize || label.GetText().empty()) return false;
+  const Ref<Canvas> canvas = label.GetComponentInParent<Canvas>();
+  return canvas && canvas->IsScreenSpace();
+}
+
+/// Where a title's words lie, across as wide as they are set: a centred title's frame is often as wide as its page.
+std::optional<ScreenBox> SeenWordsOf(Ref<TextLabel> label) {
+  const auto element = label->GetTransform().As<RectTransform>();
+  if (!element || !IsSeen(label->GetTransform())) return std::nullopt;
+  const Rect rect = element->GetRect();
+  const float width = std::min(label->Lines().size.x, rect.width);
+  float from = rect.Min().x;
+  if (label->alignX == Align::Center) from += (rect.width - width) / 2;
+  if (label->alignX == Align::End) from += rect.width - width;
+  const Vec2 corner = element->LocalToScreen({from, rect.Min().y});
+  const Vec2 opposite = element->LocalToScreen({from + width, rect.Max().y});
+  return ScreenBox{glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
 }  // namespace
 
 void MessagePlacement::OnEnable() { placed = false; }
@@ -464,8 +488,14 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
   for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) {
     if (const auto box = SeenBoxOf(button->GetTransform())) cost.used += kButtonWeight * covered(*box);
   }
+  const List<Ref<TextLabel>> labels = FindObjectsOfType<TextLabel>();
+  for (const Ref<TextLabel>& label : labels) {
+    const Ref<Transform> place = label->GetTransform();
+    if (titleSize <= 0 || IsOwn(place) || !IsTitle(*label, titleSize)) continue;
+    if (const auto box = SeenWordsOf(label)) cost.used += kButtonWeight * covered(*box);
+  }
   cost.total = cost.used;
-  for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+  for (const Ref<TextLabel>& label : labels) {
     const Ref<Transform> place = label->GetTransform();
     if (label->GetText().empty() || IsOwn(place)) continue;
     if (const auto box = SeenBoxOf(place)) cost.total += kWordsWeight * covered(*box);

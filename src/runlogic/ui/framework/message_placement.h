@@ -19,7 +19,7 @@ class WorldMarker;
 /// Moves a tutorial message or the guide's speech, as it comes up and whenever the tutorial's arrow moves on, to the
 /// one of its places that covers least of what the player needs to see: the element the arrow points at and the one
 /// the lesson waits for first, then the dice, an open die's sheet and the map's stops, the cards, offers and buttons,
-/// and the words of the screen.
+/// where it is asked to the screen's title, and the words of the screen.
 class MessagePlacement final : public Component {
  public:
   /// A place: a point of the screen's edge or middle, and the inset from it, as the widgets place things.
@@ -53,6 +53,9 @@ class MessagePlacement final : public Component {
   /// arrow moves on or what it weighs changes under it: a die's sheet opening over it, or opening or closing
   /// elsewhere while it hides something that the player uses.
   bool keepsLooking = false;
+  /// Where it is not nought, bold words on the screen set at least this large, a screen's title or a place's name,
+  /// which a player reads first on a screen that comes up, weigh as a button does.
+  float titleSize = 0;
   /// What goes along with the message and counts as part of it, such as the speaker's portrait beside the speech:
   /// at each of the message's places it stands at the place of the same number here.
   Ref<RectTransform> companion;

@@ -72,8 +72,9 @@ TEST_F(SpeakerBar, ThePortraitGoesOutOfSightWhenTheSpeechEndsWhereverTheSpeechSt
     placement->PlaceAgain();
     dialogue->speakerPage.Raise(speech->pages[0]);
     RunSeconds(1);
-    // The narrow speech in a corner has no room beside it, and names its speaker itself.
-    const bool roomBeside = speechPlaces[at].size.x <= 0;
+    // The narrow speech in the lower right corner has no room beside it, and names its speaker itself; the short one
+    // at the top left has its speaker beside it, as at the usual places.
+    const bool roomBeside = speechPlaces[at].size.x <= 0 || speechPlaces[at].anchor.x == 0;
     EXPECT_EQ(IsInSight(portrait), roomBeside) << "place " << at << ": the speaker shows beside the speech";
     dialogue->speechEnded.Raise(speech);
     RunSeconds(1);
