@@ -270,9 +270,11 @@ FloatCoroutine RunTutorial::PanelInTurn(int number) {
 }
 
 FloatCoroutine RunTutorial::BoardObjectLesson() {
-  co_yield Await(PanelInTurn(18));
   // Without something in the pocket there is nothing to use on the board, and the challenge it would meet waits.
   if (const auto pocket = FindObjectOfType<SpriteBoardObject>()) {
+    // The message asks for the flask, so it comes only while the flask is there: a newcomer who has used it
+    // already would be told to click what is gone.
+    co_yield Await(PanelInTurn(18));
     co_yield Await(AwaitWithSheetShut(Point({.target = pocket->GetTransform(),
                                              .offset = {-10, -90},
                                              .angle = -180,

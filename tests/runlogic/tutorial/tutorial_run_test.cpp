@@ -49,9 +49,9 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
-#include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/deals/deal_panel.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
@@ -716,6 +716,60 @@ TEST_F(TutorialRun, ADieSheetOpenedOverTheLineupNeverCoversThePocketThatTheLesso
   }
   RunSeconds(2);
   EXPECT_TRUE(screen->board->cells[2]->HasItems()) << "the flask was used on the marked cell";
+}
+
+TEST_F(TutorialRun, AFlaskUsedBeforeTheBoardIsShownLeavesOutTheMessageThatAsksForItAndTheLessonGoesOn) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto hud = FindObjectOfType<HudNavigator>();
+  const auto inTheHollow = [] {
+    const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
+    return fight && fight->id == RunTutorial::kBoardObjectEncounter;
+  };
+  const auto freeOnTheBoard = [&] {
+    return hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen) && game->CanInteract() &&
+           !ActionQueue::Instance()->IsBusy() && !DialogueManager::Instance()->IsBusy();
+  };
+  for (int step = 0; step < kMostSteps && !(inTheHollow() && freeOnTheBoard()); ++step) {
+    if (!inTheHollow()) {
+      Act();
+    } else if (DialogueManager::Instance()->IsBusy()) {
+      PressKey(Key::Space);
+    }
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(inTheHollow() && freeOnTheBoard()) << Situation();
+  ASSERT_FALSE(screen->IsBoardViewActive()) << "the fight opens on the lineup";
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(18);
+  ASSERT_TRUE(message);
+
+  // A mouse player uses the flask from the lineup's view, before anything turns to the board.
+  const auto flask = FindObjectOfType<SpriteBoardObject>();
+  ASSERT_TRUE(flask) << Situation();
+  Click(flask->GetTransform());
+  RunSeconds(0.5f);
+  Click(screen->board->cells[1]);
+  RunSeconds(2);
+  ASSERT_FALSE(FindObjectOfType<SpriteBoardObject>()) << "the flask was used";
+  ASSERT_FALSE(screen->IsBoardViewActive()) << Situation();
+
+  const auto comet = DiceInventory::Instance()->FindByDefinitionName("DieKind072")->actor;
+  const auto marksTheComet = [game] {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    const auto object = marker ? marker->expectedElement.As<GameObject>() : nullptr;
+    const auto actor = object ? object->GetComponent<DieActor>() : nullptr;
+    return actor && actor->die->Key() == "DieKind072";
+  };
+  Hover(comet);
+  bool askedForTheFlask = false;
+  for (int step = 0; step < 100 && !marksTheComet(); ++step) {
+    askedForTheFlask = askedForTheFlask || message->IsListening();
+    if (DialogueManager::Instance()->IsBusy()) PressKey(Key::Space);
+    RunSeconds(0.2f);
+  }
+  EXPECT_TRUE(screen->IsBoardViewActive()) << "the pointer over the lineup turns to the board";
+  EXPECT_FALSE(askedForTheFlask) << "the lesson asked for a flask already used";
+  EXPECT_TRUE(marksTheComet()) << Situation();
 }
 
 TEST_F(TutorialRun, ACellThatTheLessonWouldMarkButADieHasTakenGivesWayToTheNearestFreeOne) {
