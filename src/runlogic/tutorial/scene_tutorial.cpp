@@ -186,14 +186,14 @@ void SceneTutorial::OnCommandExecuted(Ref<ScriptCommand> command) {
 }
 
 void SceneTutorial::OnEncounterRecordSet(Ref<EncounterRecord> record) {
-  inItemEncounter = false;
+  inEncounterE3 = false;
   const std::string id = record->definition ? record->definition->id : std::string();
   if (id == keys::kFirstEncounter && !firstEncounterStepStarted && !completed) {
     StartOnce(firstEncounterStepStarted, FirstEncounterStep());
   } else if (id == keys::kSecondEncounter && !secondEncounterStepStarted && !completed) {
     StartOnce(secondEncounterStepStarted, SecondEncounterStep());
   } else if (id == keys::kItemEncounter) {
-    inItemEncounter = true;
+    inEncounterE3 = true;
   } else if (id == keys::kLastEncounter && !lastEncounterStepStarted && !completed) {
     StartOnce(lastEncounterStepStarted, LastEncounterStep());
   }
@@ -211,7 +211,7 @@ void SceneTutorial::OnDefinitionEffectsApplied() {
 }
 
 void SceneTutorial::OnConsumableAdded(Ref<RowTextPair>) {
-  if (consumableStepStarted || !inItemEncounter || completed) return;
+  if (consumableStepStarted || !inEncounterE3 || completed) return;
   if (ConsumableInventory::Instance()->Count() > 0) StartOnce(consumableStepStarted, ConsumableStep());
 }
 

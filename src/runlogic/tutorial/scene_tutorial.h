@@ -54,7 +54,7 @@ class SceneTutorial : public Singleton<SceneTutorial>, public IInputListener {
   bool firstEncounterStepStarted = false;
   bool secondEncounterStepStarted = false;
   bool turnStepStarted = false;
-  bool inItemEncounter = false;
+  bool inEncounterE3 = false;
   bool consumableStepStarted = false;
   bool lastEncounterStepStarted = false;
   bool effectsStepStarted = false;
