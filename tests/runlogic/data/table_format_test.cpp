@@ -18,6 +18,7 @@
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/table_fixture.h"
 #include "runlogic/data/texts/codex_table.h"
+#include "runlogic/data/texts/info_card_table.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
@@ -104,6 +105,27 @@ TEST(TableFormat, UnknownAndRepeatedIdsArePassedOverButAudited) {
   EXPECT_THAT(die->CountFaces().Map([](const FaceCount& counted) { return counted.count; }), ElementsAre(2, 3));
   EXPECT_THAT(audit.findings, ElementsAre(HasSubstr("face3"), HasSubstr("\"ember\""), HasSubstr("face3"),
                                           HasSubstr("\"clas\" is never read"), HasSubstr("the id is taken")));
+}
+
+TEST(TableFormat, AValueThatIsAbsentOrEmptyKeepsItsDefault) {
+  ReplaceRecords("info_cards", R"({"id":"absent","cols":{"title":{},"description":{},"count":{}}},
+                                  {"id":"empty","cols":{"title":{},"description":{},"count":{"num":null}}},
+                                  {"id":"zero","cols":{"title":{},"description":{},"count":{"num":0}}})");
+  ReplaceRecords("dice", DieRecord("a", "A", R"(,"class":{},"item":{})"));
+  DieFaceTable::Load();
+  EXPECT_NO_THROW(InfoCardTable::Load());
+  EXPECT_NO_THROW(DieCatalogue::Load());
+
+  EXPECT_THAT(InfoCardTable::cards.Rows().Map([](const Ref<InfoCard>& card) { return card->count; }),
+              ElementsAre(1, 1, 0));
+  EXPECT_EQ(DieCatalogue::GetByName("a")->statusKind, StatusKind::None);
+}
+
+TEST(TableFormat, ARecordThatAFilterPassesOverNeedsNoId) {
+  DieFaceTable::Load();
+  ReplaceRecords("dice", R"({"cols":{"include":{"is":false}}},)" + DieRecord("a", "A"));
+  EXPECT_NO_THROW(DieCatalogue::Load());
+  EXPECT_EQ(DieCatalogue::definitions.Count(), 1);
 }
 
 TEST(TableFormat, SomeRelationsMustResolve) {

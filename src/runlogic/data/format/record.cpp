@@ -40,17 +40,25 @@ std::string JoinSegments(const Json& segments) {
   return text;
 }
 
-Record::Record(const Json& json, const CsvTable& texts)
-    : json(json), id(NormalizeId(RawId())), translations(texts.Find(id)) {
-  Require(json, record_key::kProperties);
-}
+Record::Record(const Json& json, const CsvTable& texts) : json(json), texts(texts) {}
 
 std::string Record::RawId() const { return Require(json, kIdKey).AsText(); }
 
+const std::string& Record::Id() const {
+  if (!id) {
+    currentColumn.clear();
+    id = NormalizeId(RawId());
+  }
+  return *id;
+}
+
+const CsvRow* Record::Translations() const { return texts.Find(Id()); }
+
 const Json* Record::FindColumn(std::string_view column) const {
+  const Json& properties = Require(json, record_key::kProperties);
   currentColumn = column;
   TableAudit::NoteRead(column);
-  return json[record_key::kProperties].Find(column);
+  return properties.Find(column);
 }
 
 const Json& Record::Column(std::string_view column) const {
@@ -95,6 +103,7 @@ std::string Record::Title(Segments segments) const {
 
 std::string Record::Translation(std::string_view column) const {
   TableAudit::NoteRead(column);
+  const CsvRow* translations = Translations();
   const CsvCell* cell = translations ? translations->Find(column) : nullptr;
   return cell ? cell->ToString() : "";
 }
@@ -149,13 +158,13 @@ bool Record::Checked(std::string_view column) const { return Filled(column, reco
 int Record::Int(std::string_view column) const { return Filled(column, record_key::kNumber).AsInt(); }
 
 int Record::Int(std::string_view column, int fallback) const {
-  return Value(column, record_key::kNumber).AsInt(fallback);
+  return Column(column)[record_key::kNumber].AsInt(fallback);
 }
 
 float Record::Float(std::string_view column) const { return Filled(column, record_key::kNumber).AsFloat(); }
 
 float Record::Float(std::string_view column, float fallback) const {
-  return Value(column, record_key::kNumber).AsFloat(fallback);
+  return Column(column)[record_key::kNumber].AsFloat(fallback);
 }
 
 bool Record::HasFormula(std::string_view column) const { return !Column(column)[record_key::kFormula].IsNull(); }
@@ -179,7 +188,7 @@ std::string Record::Option(std::string_view column) const {
 }
 
 std::string Record::OptionOrEmpty(std::string_view column) const {
-  return Value(column, record_key::kSelect).IsNull() ? "" : Option(column);
+  return Column(column)[record_key::kSelect].IsNull() ? "" : Option(column);
 }
 
 std::string Record::OptionId(std::string_view column) const {
@@ -212,6 +221,9 @@ std::string Record::LastId(std::string_view column) const {
   return ids.IsEmpty() ? "" : ids.Last();
 }
 
-void Record::NoteUnknown(std::string_view name) const { TableAudit::NoteUnknown(id, currentColumn, name); }
+void Record::NoteUnknown(std::string_view name) const {
+  const Json* rawId = json.IsObject() ? json.Find(kIdKey) : nullptr;
+  TableAudit::NoteUnknown(rawId ? NormalizeId(rawId->AsText()) : "", currentColumn, name);
+}
 
 }  // namespace pebblor

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,14 +26,16 @@ enum class Segments {
 };
 
 /// One record of a table file, read column by column. Reading a column that the record lacks, or one that holds
-/// something else than is asked, throws. docs/data.md describes the format.
+/// something else than is asked, throws; a read with a fallback keeps it instead. The id and the columns are only
+/// required once they are read, so a record that a table's filter passes over may lack them. docs/data.md describes
+/// the format.
 class Record {
  public:
   /// `texts` is the table in the current language.
   Record(const Json& json, const CsvTable& texts);
 
   std::string RawId() const;
-  const std::string& Id() const { return id; }
+  const std::string& Id() const;
   bool Has(std::string_view column) const { return FindColumn(column) != nullptr; }
 
   std::string Text(std::string_view column) const;
@@ -48,7 +51,7 @@ class Record {
   /// Only the translated text; empty when there is none.
   std::string Translation(std::string_view column) const;
   /// The record's translated row, if it has one.
-  const CsvRow* Translations() const { return translations; }
+  const CsvRow* Translations() const;
 
   /// A text that holds JSON; null when it is empty.
   Json EmbeddedValue(std::string_view column) const;
@@ -59,7 +62,7 @@ class Record {
 
   bool Checked(std::string_view column) const;
 
-  /// Without a fallback, an empty number is an error.
+  /// Without a fallback, an empty number is an error; with one, a number that is empty or absent gives the fallback.
   int Int(std::string_view column) const;
   int Int(std::string_view column, int fallback) const;
   int OptionalInt(std::string_view column) const { return Has(column) ? Int(column, 0) : 0; }
@@ -72,7 +75,8 @@ class Record {
   int FormulaInt(std::string_view column) const;
   bool FormulaBool(std::string_view column) const;
 
-  /// The name or the id of the chosen option. Choosing none is an error, except for OptionOrEmpty.
+  /// The name or the id of the chosen option. Choosing none is an error, except for OptionOrEmpty, which gives the
+  /// empty text also when the column holds no choice at all.
   std::string Option(std::string_view column) const;
   std::string OptionOrEmpty(std::string_view column) const;
   std::string OptionId(std::string_view column) const;
@@ -135,8 +139,8 @@ class Record {
   }
 
   const Json& json;
-  std::string id;
-  const CsvRow* translations = nullptr;
+  const CsvTable& texts;
+  mutable std::optional<std::string> id;
   mutable std::string currentColumn;
 };
 

@@ -59,7 +59,8 @@ void TableFile::Walk(const void* context, void (*visit)(const void* context, con
     try {
       visit(context, record.emplace(records[index], texts));
     } catch (const Error& error) {
-      const std::string column = record ? fmt::format(", column \"{}\"", record->CurrentColumn()) : "";
+      const bool inColumn = record && !record->CurrentColumn().empty();
+      const std::string column = inColumn ? fmt::format(", column \"{}\"", record->CurrentColumn()) : "";
       throw Error(fmt::format("{}, record {}{}: {}", path, NameOfRecord(records[index], index), column, error.what()));
     }
   }
