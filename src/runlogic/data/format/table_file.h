@@ -41,9 +41,11 @@ class TableFile {
     Walk(&visit, [](const void* context, const Record& record) { (*static_cast<const Visit*>(context))(record); });
   }
 
+  /// The line that tells how many rows the table holds, silent unless a developer switches it on.
+  void LogCount(int count) const;
+
  private:
   void Walk(const void* context, void (*visit)(const void* context, const Record& record)) const;
-  void LogCount(int count) const;
 
   std::string path;
   Json records;

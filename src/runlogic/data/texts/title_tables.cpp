@@ -34,13 +34,15 @@ RowMap<TitledKind> TitledKindTable::kinds;
 RowMap<TaggedTitle> TaggedTitleTable::titles;
 
 void TitledKindTable::Load() {
-  TableFile("titled_kinds").ForEach([](const Record& record) {
+  const TableFile file("titled_kinds");
+  file.ForEach([](const Record& record) {
     const auto kind = New<TitledKind>();
     kind->title = record.Title(Segments::First);
     kind->text = record.Text(column::kText);
     kind->kind = static_cast<int>(EnumNamed<DieCategory>(record.RawId()));
     kinds.Add(record.RawId(), kind);
   });
+  file.LogCount(kinds.Count());
 }
 
 void TaggedTitleTable::Load() { TableFile::Localized("tagged_titles").Fill(titles, ReadTaggedTitle); }
