@@ -1,5 +1,7 @@
 #include "engine/scene/game_object.h"
 #include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/data/config/config_asset_registry.h"
+#include "runlogic/data/config/ui_configs.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
@@ -71,6 +73,17 @@ TEST_F(CupGame, ThePrizeCupWinsItsPrizeAfterTheShuffle) {
   Finish();
   EXPECT_TRUE(prize->winObject->ActiveSelf());
   EXPECT_EQ(continues, 1);
+}
+
+TEST_F(CupGame, TheCupsKeepTheTuningTheyTookThroughAReload) {
+  Begin();
+  const Ref<OfferCup> cup = panel->board->cups.First();
+  const Ref<PanelConfig> taken = cup->Config();
+  EXPECT_EQ(panel->board->Config(), taken);
+  ConfigAssetRegistry::Reload();
+  ASSERT_NE(ConfigAssetRegistry::PanelConfig(), taken);
+  EXPECT_EQ(cup->Config(), taken);
+  EXPECT_EQ(panel->board->Config(), taken);
 }
 
 TEST_F(CupGame, AnEmptyCupGivesNothing) {

@@ -46,7 +46,10 @@ void SetScale(Ref<Transform> transform, float scale) { transform->SetLocalScale(
 
 }  // namespace
 
-Ref<PanelConfig> OfferCup::Config() { return ConfigAssetRegistry::PanelConfig(); }
+Ref<PanelConfig> OfferCup::Config() {
+  if (!config) config = ConfigAssetRegistry::PanelConfig();
+  return config;
+}
 
 void OfferCup::OnEnable() {
   // The entry may have come before the cup was shown; what it hides still counts.
@@ -286,6 +289,11 @@ Ref<Sequence> CupBoard::SwapRandomPair() {
   swap->AppendCallback({this, [this, first, second] { SwapInList(first, second); }});
   swap->AppendInterval(pause);
   return swap;
+}
+
+Ref<PanelConfig> CupBoard::Config() {
+  if (!config) config = ConfigAssetRegistry::PanelConfig();
+  return config;
 }
 
 Ref<OfferCup> CupBoard::PrizeCup() const {

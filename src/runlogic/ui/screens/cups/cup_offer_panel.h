@@ -52,7 +52,8 @@ class OfferCup : public UiPanel, public ISelectableItem, public IPointerClickHan
   bool ResultShown() const { return resultShown; }
   bool ShowingFront() const { return showingFront; }
   bool Pickable() const { return pickable; }
-  static Ref<PanelConfig> Config();
+  /// The tuning this cup took on first use; a reload of the registry reaches it only once that one is gone.
+  Ref<PanelConfig> Config();
 
   void OnEnable() override;
   void SetHandlers(Callback<void(Ref<OfferCup>)> picked, Callback<void(Ref<OfferCup>)> selected);
@@ -107,12 +108,14 @@ class OfferCup : public UiPanel, public ISelectableItem, public IPointerClickHan
   bool showingFront = false;
   Ref<Sequence> wobble;
   bool resultShown = false;
+  Ref<PanelConfig> config;
 };
 
 /// The row of cups and its timed routines: the cups appear and show what they hide, then are swapped about face down.
 class CupBoard : public UiPanel {
  public:
-  static Ref<PanelConfig> Config() { return OfferCup::Config(); }
+  /// The tuning the board took on first use, kept as the cups keep theirs.
+  Ref<PanelConfig> Config();
 
   void Init();
   void SetEntries(const List<Ref<GearOfferEntry>>& entries);
@@ -145,6 +148,8 @@ class CupBoard : public UiPanel {
  private:
   Ref<OfferCup> PrizeCup() const;
   void SwapInList(Ref<OfferCup> first, Ref<OfferCup> second);
+
+  Ref<PanelConfig> config;
 };
 
 /// The shell game's panel: the row of cups with its start, continue and replay buttons.
