@@ -23,9 +23,10 @@ struct EffectOptions {
   List<Ref<Cell>> targets;          ///< Without a target cell, one of these is drawn; any cell when there are none.
   float delay = 0;
   std::string tag;
-  Callback<bool()> condition;       ///< False cancels the effect.
-  EffectCompletionCallback placed;  ///< Called only when the item was kept.
-  Ref<EffectGroup> collector;       ///< Told when all of its effects have run.
+  Callback<bool()> condition;  ///< False cancels the effect.
+  EffectCompletionCallback
+      placed;                  ///< Called when the item was kept or, only if absent, needed none; not when turned away.
+  Ref<EffectGroup> collector;  ///< Told when all of its effects have run.
   EffectPlaceHandler placeHandler;  ///< Replaces the item's usual flight.
   Ref<Component> source;            ///< Where the item flies from, in place of the die.
   bool countFlag = false;

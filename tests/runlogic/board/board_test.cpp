@@ -175,6 +175,22 @@ TEST_F(Fight, AnEffectOnlyIfAbsentPlacesNothingAndIsNotCancelled) {
   EXPECT_FALSE(Actions<EffectAction>().Any([](Ref<EffectAction> effect) { return effect->Cancelled(); }));
 }
 
+TEST_F(Fight, ADieCompletesAnEffectThatOnlyIfAbsentPlacesNothingButNotOneThatAFullCellTurnsAway) {
+  Give(cell(0), {Ember});
+  Give(cell(2), {Ember, Ember, Ember, Ember});
+  const Ref<Die> die = Stand(DieShowing("PlainDew"), cell(1));
+  List<std::string> completed;
+  const auto note = [&completed](std::string what) {
+    return EffectCompletionCallback(Unowned([&completed, what](Ref<EffectAction>) { completed.Add(what); }));
+  };
+  die->QueueEffects(cell(0), Ember, 1, nullptr, {.onlyIfAbsent = true, .placed = note("held kind")});
+  die->QueueEffects(cell(0), Spark, 1, nullptr, {.onlyIfAbsent = true, .placed = note("spark")});
+  die->QueueEffects(cell(2), Dew, 1, nullptr, {.onlyIfAbsent = true, .placed = note("full cell")});
+  die->QueueEffects(cell(0), Moss, 1, nullptr, {.onlyIfAbsent = true, .placed = note("placed")});
+  Settle();
+  EXPECT_THAT(completed, ElementsAre("held kind", "spark", "placed"));
+}
+
 TEST_F(Fight, DiceAndTheBoardTakeTheItemsThatTheirSelectionNames) {
   struct Case {
     ItemSelection selection;

@@ -55,7 +55,12 @@ FloatCoroutine Die::PerformEffect(Ref<EffectAction> effect) {
   }
   const bool prevented = effect->IsPrevented();
   if (effect->delay > 0) co_yield CoroutineScheduler::WaitForSeconds(effect->delay);
-  if (prevented) co_return;
+  if (prevented) {
+    // Nothing was asked to be placed, so the effect is complete all the same; only a full cell turns it away
+    // unfinished.
+    effect->placed.Raise(effect);
+    co_return;
+  }
 
   const Vec3 landing = effect->targetCell->GetNextItemAnchor()->Position();
   const AddItemOptions how{.spawnFrom = effect->sourceActor->CachedTransform(),
