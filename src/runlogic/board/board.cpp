@@ -184,6 +184,10 @@ void Board::DestroySpecialDice() {
   for (Ref<Die> die : SpecialDice()) die->DestroyDie();
 }
 
+void Board::NotifyActiveDice() {
+  for (Ref<Die> die : OrdinaryDiceOn(cells)) die->AskGearFlag();
+}
+
 void Board::ExpireAllItems() {
   for (Ref<Cell> cell : cells) cell->ExpireItemsOnNewTurn();
 }

@@ -126,6 +126,8 @@ class Board : public CachedBehaviour, public IActionReactor, public IInputListen
   void ResetCells();
   void ResetCellsKeepOccupants();
   void DestroySpecialDice();
+  /// Asks each die of the active kind on the board its flag question.
+  void NotifyActiveDice();
   void ExpireAllItems();
   void DestroyAllItemViews();
   void AddItemToAllCells(StatusKind kind);
@@ -164,7 +166,8 @@ class Board : public CachedBehaviour, public IActionReactor, public IInputListen
   void RemoveDiceNamed(const std::string& name);
   void RemoveSpecialDice();
 
-  /// Creates dice and throws them at the empty ones of these cells. Gives none when there is no such cell.
+  /// Creates dice and throws them at the empty ones of these cells. Gives none when there is no such cell: an empty
+  /// list rather than a null one, since a list here is never null and every caller only walks it.
   List<Ref<Die>> SpawnDice(const std::string& name, int count, const List<Ref<Cell>>& among, Ref<GameAction> parent);
   /// Stands new dice on empty cells without a throw. The occupied and the used cells leave the list.
   void SpawnDiceOnCells(Ref<DieDefinition> definition, int count, List<Ref<Cell>>& among);

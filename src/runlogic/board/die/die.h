@@ -292,6 +292,9 @@ class Die : public CachedBehaviour, public IActionReactor {
   /// These three are the gear's.
   virtual void OnOtherDieAdded(Ref<Die> other);
   virtual void OnPartyChanged();
+  /// Asked of every die of the active kind when the board notifies them, and after a change of the party. No gear
+  /// answers it, so it is false unless the kind answers.
+  virtual bool AskGearFlag() { return false; }
   /// Called when the coins have fallen below 0, before the run is lost for it.
   virtual void OnOutOfCoins();
   /// Lets the die change a shop price. The gear's, or the value.

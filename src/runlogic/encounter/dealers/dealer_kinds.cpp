@@ -151,8 +151,7 @@ void DealerKind5::IgnoreEncounter() {
 }
 
 void DealerKind5::OnEncounterFinished(Ref<ChallengeDefinition>) {
-  // The board's own rule: the dice of the special kind that the deal's encounter brought go with it.
-  EncounterController::Instance()->board->DestroySpecialDice();
+  EncounterController::Instance()->board->NotifyActiveDice();
   // The encounter lets the run go on.
   Finish(false);
 }

@@ -362,6 +362,20 @@ TEST_F(DieTraits, LinksAndHoardsComeBackFromASaveAndWork) {
   EXPECT_EQ(PlaceOf(duckling), -1);
 }
 
+TEST_F(DieTraits, TheDucklingAnswersTheBoardsNoticeByLinkingTheNextDieOnceAtLevelOne) {
+  const auto plain = Stand(Kind("086", 0), cell(0)).As<DieKind086>();
+  const auto linking = Stand(Kind("086", 1), cell(1)).As<DieKind086>();
+  const Ref<Die> last = Kind("005");
+  for (const auto& duckling : {plain, linking}) {
+    duckling->nextDie = nullptr;
+    duckling->nextLinked = false;
+  }
+  board->NotifyActiveDice();
+  EXPECT_FALSE(plain->nextDie);
+  EXPECT_EQ(linking->nextDie, last);
+  EXPECT_FALSE(linking->AskGearFlag()) << "linked once, it answers as any die";
+}
+
 TEST_F(DieTraits, TheUnderstudyGivesItsCellToTheBenchedDie) {
   const Ref<Die> star = Kind("005");
   DiceInventory::Instance()->BenchDie(star);

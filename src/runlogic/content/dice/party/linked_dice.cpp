@@ -71,7 +71,14 @@ void DieKind086::LinkNext() {
 
 void DieKind086::OnPartyChanged() {
   Die::OnPartyChanged();
-  if (level == 1) LinkNext();
+  AskGearFlag();
+}
+
+bool DieKind086::AskGearFlag() {
+  const bool answer = Die::AskGearFlag();
+  if (level != 1 || nextLinked) return answer;
+  LinkNext();
+  return nextLinked;
 }
 
 void DieKind086::LogCommandEvent(Ref<DieUpgradeDefinition> row, bool silent) {

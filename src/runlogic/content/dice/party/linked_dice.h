@@ -30,6 +30,8 @@ class DieKind086 final : public ReactingDie<DieCategory2> {
 
   void OnAdded() override { previousDie = GetPreviousInRoster(); }
   void OnPartyChanged() override;
+  /// At level 1, links the die after it in the roster once, and answers whether there was one.
+  bool AskGearFlag() override;
   void LogCommandEvent(Ref<DieUpgradeDefinition> row, bool silent) override;
   bool AcceptsPost(Ref<GameAction> action) override;
   bool CanPostReactToRoll(Ref<RollAction> roll) override { return Follows(roll, roll->sourceDie); }
