@@ -145,9 +145,19 @@ Ref<Texture> PlanetRenderer::GetTexture(std::string_view name) {
   return textureCache[path];
 }
 
-void PlanetRenderer::SetSegments(int value) { Customize(look.segments, std::max(value, kLeastSegments)); }
+// These two compare the value asked for, not the one kept: asking for too few at the least still counts as an edit.
+void PlanetRenderer::SetSegments(int value) {
+  if (Same(look.segments, value)) return;
+  look.segments = std::max(value, kLeastSegments);
+  MarkDirty();
+  look.preset = PlanetPreset::Custom;
+}
 
-void PlanetRenderer::SetSections(int value) { Change(look.sections, std::max(value, 1)); }
+void PlanetRenderer::SetSections(int value) {
+  if (Same(look.sections, value)) return;
+  look.sections = std::max(value, 1);
+  MarkDirty();
+}
 
 void PlanetRenderer::SetOverlayMode(bool value) {
   if (Change(look.overlayMode, value)) rebuildMesh = true;

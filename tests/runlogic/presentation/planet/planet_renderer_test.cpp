@@ -47,6 +47,12 @@ TEST_F(Tunnel, AnEditEndsThePresetButAFadeDoesNot) {
   EXPECT_EQ(tunnel->Look().preset, PlanetPreset::Custom);
   EXPECT_EQ(tunnel->Look().segments, 3);
   EXPECT_NEAR(Layer(1).w, 2, 1e-3f);
+
+  // Too few segments, asked for at the least, still end a preset.
+  tunnel->SetPreset(PlanetPreset::Aurora);
+  tunnel->SetSegments(2);
+  EXPECT_EQ(tunnel->Look().preset, PlanetPreset::Custom);
+  EXPECT_EQ(tunnel->Look().segments, 3);
 }
 
 TEST_F(Tunnel, CurvedModeBringsItsOwnSectionsAndShader) {
