@@ -25,13 +25,17 @@ class TileEffect : public Component {
   virtual void Begin() {}
   /// A mover that the effect spawned has gone. Nothing by default.
   virtual void MoverRemoved(Ref<TileMover> mover) {}
-  /// The sandbox, at each advance. A kind's override counts first, through the base.
-  virtual void Tick() { ++tickCount; }
+  /// The sandbox, at each advance. The base only counts it; a kind's override counts first.
+  virtual void OnAdvance() { CountTick(); }
   /// The sandbox, at each pulse.
-  virtual void AltTick() { ++secondCount; }
+  virtual void OnPulse() { CountSecond(); }
   /// The sandbox, after each start, reset, advance and pulse: an effect that was made meanwhile comes to life only
   /// then.
-  virtual void Activate() { active = true; }
+  virtual void Tick() {
+    if (!active) active = true;
+  }
+  void CountTick() { ++tickCount; }
+  void CountSecond() { ++secondCount; }
 
   /// Takes the effect off its tile and destroys the component.
   void Detach();

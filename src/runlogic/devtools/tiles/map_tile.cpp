@@ -152,15 +152,15 @@ void MapTile::NotifyReset() {
 }
 
 void MapTile::NotifyAdvance() {
-  for (int i = 0; i < effects.Count(); ++i) effects[i]->Tick();
+  for (int i = 0; i < effects.Count(); ++i) effects[i]->OnAdvance();
 }
 
 void MapTile::NotifyPulse() {
-  for (int i = 0; i < effects.Count(); ++i) effects[i]->AltTick();
+  for (int i = 0; i < effects.Count(); ++i) effects[i]->OnPulse();
 }
 
 void MapTile::TickEffects() {
-  for (int i = 0; i < effects.Count(); ++i) effects[i]->Activate();
+  for (int i = 0; i < effects.Count(); ++i) effects[i]->Tick();
 }
 
 void MapTile::RefreshEffectIcons() {

@@ -86,8 +86,8 @@ void TileEffectKind1::SpawnMoverOn(Ref<MapTile> start) {
 
 TileEffectKind2::TileEffectKind2() : TileEffectKind(2, kGrowing) {}
 
-void TileEffectKind2::Tick() {
-  TileEffect::Tick();
+void TileEffectKind2::OnAdvance() {
+  CountTick();
   if (active && IsDue(kGrowthPeriod)) Spread();
   if (active && IsDue(kSporePeriod)) AddKind8();
 }
@@ -98,8 +98,8 @@ void TileEffectKind2::AddKind8() { AddTo<TileEffectKind8>(tile); }
 
 TileEffectKind3::TileEffectKind3() : TileEffectKind(3, kGrowing) {}
 
-void TileEffectKind3::Tick() {
-  TileEffect::Tick();
+void TileEffectKind3::OnAdvance() {
+  CountTick();
   if (active && IsDue(kGrowthPeriod)) BecomeKind2();
   if (active && IsDue(kSporePeriod)) AddKind8();
 }
@@ -112,8 +112,8 @@ TileEffectKind4::TileEffectKind4() : TileEffectKind(4, kGrowing) {}
 
 TileEffectKind5::TileEffectKind5() : TileEffectKind(5, kGrazing) {}
 
-void TileEffectKind5::Tick() {
-  TileEffect::Tick();
+void TileEffectKind5::OnAdvance() {
+  CountTick();
   if (IsDue(kHerdPeriod)) Spread();
   if (!mover) SpawnMover();
 }
@@ -132,13 +132,13 @@ void TileEffectKind5::SpawnMover() {
 
 TileEffectKind6::TileEffectKind6() : TileEffectKind(6, kGrazing) {}
 
-void TileEffectKind6::Tick() {
-  TileEffect::Tick();
+void TileEffectKind6::OnAdvance() {
+  CountTick();
   if (active && IsDue(kClearPeriod)) ClearTile();
 }
 
-void TileEffectKind6::AltTick() {
-  TileEffect::AltTick();
+void TileEffectKind6::OnPulse() {
+  CountSecond();
   if (active) BecomeKind7();
 }
 
@@ -148,8 +148,8 @@ void TileEffectKind6::BecomeKind7() { Become<TileEffectKind7>(); }
 
 TileEffectKind7::TileEffectKind7() : TileEffectKind(7, kGrazing) {}
 
-void TileEffectKind7::Tick() {
-  TileEffect::Tick();
+void TileEffectKind7::OnAdvance() {
+  CountTick();
   if (active && IsDue(kGrowthPeriod)) Spread();
   if (active && IsDue(kClearPeriod)) ClearTile();
 }

@@ -45,7 +45,7 @@ class TileEffectKind2 final : public TileEffectKind {
  public:
   TileEffectKind2();
   void Begin() override { AddKind8(); }
-  void Tick() override;
+  void OnAdvance() override;
 
   void Spread();
   void AddKind8();
@@ -56,7 +56,7 @@ class TileEffectKind3 final : public TileEffectKind {
  public:
   TileEffectKind3();
   void Begin() override { AddKind8(); }
-  void Tick() override;
+  void OnAdvance() override;
 
   void BecomeKind2();
   void AddKind8();
@@ -73,7 +73,7 @@ class TileEffectKind5 final : public TileEffectKind {
  public:
   TileEffectKind5();
   void Begin() override { SpawnMover(); }
-  void Tick() override;
+  void OnAdvance() override;
   void MoverRemoved(Ref<TileMover> removed) override;
 
   void Spread();
@@ -87,8 +87,8 @@ class TileEffectKind6 final : public TileEffectKind {
  public:
   TileEffectKind6();
   void Begin() override { ClearTile(); }
-  void Tick() override;
-  void AltTick() override;
+  void OnAdvance() override;
+  void OnPulse() override;
 
   void ClearTile();
   void BecomeKind7();
@@ -99,7 +99,7 @@ class TileEffectKind7 final : public TileEffectKind {
  public:
   TileEffectKind7();
   void Begin() override { ClearTile(); }
-  void Tick() override;
+  void OnAdvance() override;
 
   void Spread();
   void ClearTile();

@@ -124,6 +124,19 @@ TEST_F(TileSandboxTest, AResetBringsBackThePlacesOwnEffects) {
   EXPECT_THAT(sandbox->categoryCounts, ElementsAre(Pair(Sapling, 1), Pair(Spore, 1)));
 }
 
+TEST_F(TileSandboxTest, AnEffectComesToLifeAtItsTickWhichCountsNothing) {
+  const Ref<TileEffect> effect = Tile({0, 0}, {Sapling})->effects[0];
+  effect->active = false;
+  const int ticks = effect->tickCount;
+  effect->Tick();
+  EXPECT_TRUE(effect->active);
+  EXPECT_EQ(effect->tickCount, ticks);
+  effect->OnAdvance();
+  effect->OnPulse();
+  EXPECT_EQ(effect->tickCount, ticks + 1);
+  EXPECT_EQ(effect->secondCount, 1);
+}
+
 TEST_F(TileSandboxTest, EveryMoverStepsEvenWhenTheOneBeforeItRemovesItself) {
   const Ref<MapTile> seederTile = Tile({0, 0});
   const Ref<MapTile> meadow = Tile({100, 0}, {Meadow});
