@@ -77,6 +77,7 @@ bool RunManager::HasVariable(std::string_view key) const { return variables.Cont
 
 std::string RunManager::GetVariable(std::string_view key) const {
   Log::Debug("Reading the variable {}", key);
+  // The fight's own copy is read first, so that a fight may hold a value of its own for as long as it lasts.
   const std::string value = EncounterController::Instance()->GetFlagValue(key);
   return value.empty() ? GetVariableOrDefault(key) : value;
 }

@@ -70,6 +70,7 @@ Color ActionQueueInspector::RowColour(Ref<GameAction> action) {
   if (action.Is<EffectAction>()) return kYellow;
   if (action.Is<RollGroupAction>()) return kGrey;
   if (action.Is<RollAction>()) return kMagenta;
+  // A change of cell items is the action that stands with the transfers here.
   if (action.Is<ItemTransferAction>() || action.Is<CellItemAction>()) return kBlack;
   if (action.Is<AbilityEffectAction>()) return kCyan;
   if (action.Is<DieKindEffectAction>()) return kRed;

@@ -30,7 +30,8 @@ Ref<Sprite> PlacePicture(Ref<PlaceDefinition> place, int number) {
   return AssetLibrary::Instance()->GetSpriteF(place ? place->key : "", number);
 }
 
-/// The pools of a place go in the order of their number, and so does the focus.
+/// The pools of a place go in the order of their number, and so does the focus: a pool's row carries that one number
+/// and no second order of its own, so the pad walks the slots as they are laid out.
 int NumberOf(const Ref<RunEventPool>& pool) { return pool->number; }
 
 }  // namespace
