@@ -26,6 +26,16 @@
 
 namespace pebblor {
 
+namespace {
+
+/// Whether the manager is there, known already or standing in the scene. Asking for one that is not would make one.
+template <class Manager>
+bool IsThere() {
+  return Manager::HasInstance() || FindObjectOfType<Manager>();
+}
+
+}  // namespace
+
 void SpeakerPortraitPanel::Clear() {
   portrait->SetEnabled(false);
   nameLabel->SetText({});
@@ -101,7 +111,7 @@ void RunEventAnimator::SetHandlers(Callback<void()> left, Callback<void()> right
 }
 
 void RunEventAnimator::Follow(bool follow) {
-  if (follow || RunManager::HasInstance()) {
+  if (IsThere<RunManager>()) {
     const Ref<RunManager> run = RunManager::Instance();
     SetFollowing(run->coinsChanged, follow, {currencyCounter, &CounterFadeAdapter::ShowValue});
     SetFollowing(run->coinsSpent, follow, {currencyCounter, &CounterFadeAdapter::ShowValueSpent});
@@ -112,7 +122,7 @@ void RunEventAnimator::Follow(bool follow) {
     SetFollowing(run->upgradeCostChanged, follow, {upgradePanel, &UpgradePointsProp::SetPrice});
     SetFollowing(run->commandExecuted, follow, {this, &RunEventAnimator::OnCommandExecuted});
   }
-  if (follow || DialogueManager::HasInstance()) {
+  if (IsThere<DialogueManager>()) {
     SetFollowing(DialogueManager::Instance()->speakerPage, follow, {this, &RunEventAnimator::OnSpeakerPage});
     SetFollowing(DialogueManager::Instance()->speechEnded, follow, {this, &RunEventAnimator::OnSpeechEnded});
   }
@@ -120,7 +130,10 @@ void RunEventAnimator::Follow(bool follow) {
 
 void RunEventAnimator::SetSpeakerSide(bool left) { animator->SetBool(kSpeakerSideFlag, left); }
 
-void RunEventAnimator::ToggleCurrencyView() { currencyCounter->ToggleWithSound(); }
+bool RunEventAnimator::ToggleCurrencyView() {
+  currencyCounter->ToggleWithSound();
+  return currencyCounter->MainShown();
+}
 
 void RunEventAnimator::OnMetaPointsChanged(int) { currencyCounter->ShowProfileGain(); }
 

@@ -67,7 +67,8 @@ class RunEventAnimator final : public MovableObject {
   void Init();
   void SetHandlers(Callback<void()> left, Callback<void()> right);
   void SetSpeakerSide(bool left);
-  void ToggleCurrencyView();
+  /// Switches the counter between the run's coins and the profile's points; true when the coins are shown now.
+  bool ToggleCurrencyView();
   void PlayButtonSound();
   /// Puts what a screen inspects in the speaker's place, or takes it away and then runs the request's continuation.
   void ShowInspection(Ref<InspectionRequest> request);

@@ -138,6 +138,11 @@ TEST_F(SpeakerBar, ADialogueSpeakerWithoutArtIsShownInTheFallbackFrame) {
   EXPECT_FALSE(panel->fallbackFrame->IsEnabled());
 }
 
+TEST_F(SpeakerBar, TheCounterSwitchesBetweenCoinsAndPointsAndSaysWhichItShows) {
+  EXPECT_FALSE(bar->ToggleCurrencyView());
+  EXPECT_TRUE(bar->ToggleCurrencyView());
+}
+
 TEST_F(SpeakerBar, SpentUpgradePointsShowAgainstTheCostWhileANewCostOnlyRelabels) {
   const auto run = RunManager::Instance();
   const Ref<UpgradePointsProp> points = bar->upgradePanel;

@@ -26,6 +26,7 @@ class CounterFadeAdapter final : public CachedBehaviour, public IPointerClickHan
   void StopAndShowMain();
   void ToggleView();
   void ToggleWithSound();
+  bool MainShown() const { return mainShown; }
   void PlayToggleSound();
   void OnPointerClick(PointerEvent& event) override;
 
