@@ -229,7 +229,7 @@ void BoardPointerController::Hide() {
   }
   focusGroup = nullptr;
   SetPromptsEnabled(false);
-  PutAwaySheet();
+  CloseDieInfoNow();
 }
 
 void BoardPointerController::Deactivate() {
@@ -241,7 +241,7 @@ void BoardPointerController::Deactivate() {
   pointerEnabled = false;
   entryList->Hide();
   lightColours->Reset();
-  PutAwaySheet();
+  CloseDieInfoNow();
   lineup->ReleaseHeld();
   DropHeld();
   titlePanel->SetActiveIfChanged(false);
@@ -253,7 +253,9 @@ void BoardPointerController::Deactivate() {
   arc->SetActiveIfChanged(false);
 }
 
-void BoardPointerController::PutAwaySheet() {
+void BoardPointerController::CloseDieInfo() { dieInfo->Close(); }
+
+void BoardPointerController::CloseDieInfoNow() {
   // The sheet shows a die of this fight and goes with its screen, also while a lesson refuses the player's own presses
   // on the cross: otherwise a sheet that a throw left under the pointer stands over the next screen.
   dieInfo->CloseNow();
@@ -310,7 +312,7 @@ void BoardPointerController::CloseAll() {
   ClearFocus();
   DropHeld();
   DeselectConsumable();
-  dieInfo->Close();
+  CloseDieInfo();
 }
 
 void BoardPointerController::OnRewardEntryChosen(Ref<SubjectCarousel> carousel, bool stepped) {
@@ -326,7 +328,7 @@ void BoardPointerController::OnRewardEntryChosen(Ref<SubjectCarousel> carousel, 
   ReleaseConsumable();
   statusPanel->Show(nullptr);
   if (dieInfo->IsOpen() && !stepped && dieInfo->CurrentDie() == die) {
-    dieInfo->Close();
+    CloseDieInfo();
   } else {
     OpenDieInfo(die);
   }
@@ -342,7 +344,8 @@ void BoardPointerController::OnTurnStarted(int turn) {
   endTurnProp->SetCount(turn);
 }
 
-void BoardPointerController::OnModeChanged(int mode, int) {
+void BoardPointerController::OnModeChanged(int mode, int turn) {
+  endTurnProp->SetCount(turn);
   endTurnProp->SetWarning(mode != 0 || (request && request->record->definition->endsOnNextTurn));
 }
 

@@ -77,6 +77,9 @@ class BoardPointerController final : public HudScreen {
   void OpenDieInfo(Ref<Die> die);
   void OpenDieInfoFromPanel(Ref<Die> die);
   void CloseAll();
+  /// Puts the die's sheet away, with its closing animation or at once.
+  void CloseDieInfo();
+  void CloseDieInfoNow();
 
   void Hold(Ref<DieActor> actor);
   void DropHeld();
@@ -157,7 +160,6 @@ class BoardPointerController final : public HudScreen {
   void ToggleSheetOutsideFight(Ref<Die> die);
   bool IsSheetPinned() const;
   void ReleasePinnedSheet();
-  void PutAwaySheet();
   void OnLineupDieFocused(Ref<Die> die, Ref<DieActor> actor);
   /// Once the pointer that rested since the screen came moves, the die under it shows its sheet.
   void WakeRestingPointer();

@@ -56,6 +56,7 @@
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/board/cell_overlay_info_panel.h"
 #include "runlogic/ui/screens/codex/codex_category.h"
@@ -569,6 +570,17 @@ TEST_F(BoardScreen, TwoQuickPressesEndOneTurn) {
   Click(screen->endTurnProp->warningAnimator);
   Settle();
   EXPECT_EQ(EncounterController::Instance()->turn, 2);
+}
+
+TEST_F(BoardScreen, AChangeOfModeShowsTheTurnItCameIn) {
+  Begin({{}, {}, {}});
+  const Ref<EncounterController> encounter = EncounterController::Instance();
+  const Ref<TextLabel> shown = screen->endTurnProp->turnPanel->countLabel->text;
+  screen->endTurnProp->SetCount(encounter->turn);
+  const std::string turnText = shown->GetText();
+  screen->endTurnProp->SetCount(encounter->turn + 5);
+  encounter->SetMode(1);
+  EXPECT_EQ(shown->GetText(), turnText);
 }
 
 TEST_F(BoardScreen, APotionIsKeptUntilItFindsATarget) {
