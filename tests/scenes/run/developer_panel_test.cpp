@@ -1,7 +1,11 @@
 #include "runlogic/ui/developer/developer_panel.h"
 #include "engine/application.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/input_field.h"
+#include "runlogic/board/board.h"
 #include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
@@ -66,6 +70,24 @@ TEST_F(DeveloperRun, ARandomPartyHasSixDiceWithGear) {
   ASSERT_EQ(party.Count(), DiceInventory::kRunCapacity);
   EXPECT_TRUE(party.All([](const Ref<Die>& die) { return static_cast<bool>(die->gear); }));
   EXPECT_GT(ConsumableInventory::Instance()->Count(), 0);
+}
+
+TEST_F(DeveloperRun, AFightsDieComesAndGoesOnTheFightsBoardWhateverBoardThePanelHolds) {
+  panel->Open();
+  panel->board = nullptr;
+  const Ref<Board> board = EncounterController::Instance()->board;
+  ASSERT_TRUE(board);
+  const auto named = [&board] {
+    return board->SpecialDice().CountIf([](Ref<Die> die) { return die->definition->name == "DieKind079"; });
+  };
+  panel->dieNameInput->SetText("DieKind079");
+  panel->AddDie();
+  Settle();
+  EXPECT_EQ(named(), 1);
+  panel->dieNameInput->SetText("DieKind079");
+  panel->RemoveDie();
+  Settle();
+  EXPECT_EQ(named(), 0);
 }
 
 }  // namespace

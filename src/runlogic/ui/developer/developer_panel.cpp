@@ -14,6 +14,7 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/content/dice/companion_die.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/platform/display_settings.h"
@@ -108,11 +109,17 @@ void DeveloperPanel::UpgradeDie(int level) {
   Clear(upgradeInput);
 }
 
+Ref<Board> DeveloperPanel::EncounterBoard() {
+  // The board of the fight that runs, whichever the panel was given; none outside a fight, and none is made for it.
+  return EncounterController::HasInstance() ? EncounterController::Instance()->board : nullptr;
+}
+
 void DeveloperPanel::AddDie() {
   const std::string name = TextOf(dieNameInput);
   if (const auto definition = DieCatalogue::GetByName(name)) {
-    if (definition->isSpecial && board) {
-      board->SpawnDice(name, 1, board->cells, nullptr);
+    const Ref<Board> fightBoard = EncounterBoard();
+    if (definition->isSpecial && fightBoard) {
+      fightBoard->SpawnDice(name, 1, fightBoard->cells, nullptr);
     } else {
       DiceInventory::Instance()->AddDieByName(name);
     }
@@ -123,8 +130,9 @@ void DeveloperPanel::AddDie() {
 void DeveloperPanel::RemoveDie() {
   const std::string name = TextOf(dieNameInput);
   if (const auto definition = DieCatalogue::GetByName(name)) {
-    if (definition->isSpecial && board) {
-      board->RemoveDiceNamed(name);
+    const Ref<Board> fightBoard = EncounterBoard();
+    if (definition->isSpecial && fightBoard) {
+      fightBoard->RemoveDiceNamed(name);
     } else {
       DiceInventory::Instance()->RemoveDieByName(name);
     }

@@ -82,6 +82,7 @@ class DeveloperPanel : public UiPanel, public IInputListener {
   Ref<CameraRig> cameraRig;
 
  private:
+  static Ref<Board> EncounterBoard();
   void ShowFieldOfView();
   void ShowPage(int index);
 };
