@@ -263,6 +263,8 @@ void BoardPointerController::CloseDieInfoNow() {
 
 void BoardPointerController::SetShownState(bool shown) {
   HudScreen::SetShownState(shown);
+  // The prop may end a turn exactly while the screen is shown: nothing switches this screen on or off apart from
+  // showing it, so its enabled state and its shown state are one, and there is no separate switch to keep in step.
   endTurnProp->pressEnabled = shown;
 }
 

@@ -75,6 +75,8 @@ Ref<MapTile> BuildScatterTile(Ref<Transform> parent) {
   return tile;
 }
 
+/// A mover hovers over its tile by itself and carries no follower: a companion that followed the tile's position would
+/// circle in the mover's own space, away from the tile.
 template <class Mover>
 Ref<Mover> BuildMover(Ref<Transform> parent, Glyph glyph, Color color) {
   const auto icon = ui::Icon(parent, kMoverSize, glyph);
