@@ -53,6 +53,8 @@ void StatusEffect::SetStacks(int count) {
 }
 
 void StatusEffect::AddStack() {
+  // Not through SetStacks: the list that stacks it tells its watchers itself, once, and after a throw while one runs,
+  // where a notice of its own here would come ahead of the row that caused it.
   ++stacks;
   OnStackAdded();
 }
