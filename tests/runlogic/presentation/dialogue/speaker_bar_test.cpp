@@ -143,6 +143,14 @@ TEST_F(SpeakerBar, TheCounterSwitchesBetweenCoinsAndPointsAndSaysWhichItShows) {
   EXPECT_TRUE(bar->ToggleCurrencyView());
 }
 
+TEST_F(SpeakerBar, ABarThatStartsWithoutADialogueManagerMakesNone) {
+  Destroy(DialogueManager::Instance()->GetGameObject());
+  RunFrame();
+  DialogueManager::ClearInstance();
+  bar->Init();
+  EXPECT_FALSE(FindObjectOfType<DialogueManager>());
+}
+
 TEST_F(SpeakerBar, SpentUpgradePointsShowAgainstTheCostWhileANewCostOnlyRelabels) {
   const auto run = RunManager::Instance();
   const Ref<UpgradePointsProp> points = bar->upgradePanel;
