@@ -55,7 +55,9 @@ constexpr int kPartySize = 3;
 constexpr int kPips = 4;
 constexpr float kDot = 24;
 
-void ShowPartySwap(ui::Parent parent, Ref<Die> newcomer) {
+}  // namespace
+
+ui::Widget<PartySwapPanel> BuildPartySwapPanel(ui::Parent parent) {
   const auto panel = With<PartySwapPanel>(ui::Well(parent, "Party swap"));
   const auto top = ui::Row(panel);
   panel->newPortrait = ui::Icon(top);
@@ -72,8 +74,10 @@ void ShowPartySwap(ui::Parent parent, Ref<Die> newcomer) {
     panel->slots.Add(slot);
   }
   panel->onClosed = {panel.Get(), [shown = panel.Get()] { shown->SetActiveIfChanged(false); }};
-  panel->Show(newcomer);
+  return panel;
 }
+
+namespace {
 
 Ref<DieOptionRow> BuildOptionRow(ui::Parent parent) {
   const auto card = ui::RowCard(parent, "Option");
@@ -89,7 +93,9 @@ Ref<DieOptionRow> BuildOptionRow(ui::Parent parent) {
   return row;
 }
 
-void ShowOptionSheet(ui::Parent parent, Ref<Die> die) {
+}  // namespace
+
+ui::Widget<DieOptionSheet> BuildDieOptionSheet(ui::Parent parent) {
   const auto sheet = With<DieOptionSheet>(ui::Panel(parent, "Options").Width(760).Gap(theme::kSmallGap));
   const auto icons = ui::Row(sheet).Centered();
   using enum DieClass;
@@ -99,7 +105,25 @@ void ShowOptionSheet(ui::Parent parent, Ref<Die> die) {
   for (int i = 0; i < 2; ++i) sheet->rows.Add(BuildOptionRow(sheet));
   for (int i = 0; i < 4; ++i) sheet->classRows.Add(BuildOptionRow(sheet));
   sheet->Init();
+  return sheet;
+}
 
+ui::Widget<ActionButtonPanel> BuildActionButton(ui::Parent parent) {
+  const auto face = ui::Card(parent, "Action").Grow().Centered();
+  const auto action = With<ActionButtonPanel>(face);
+  action->background = face;
+  action->glow = ui::Box(face, Color::kWhite.WithAlpha(0.5f)).Fill(-4);
+  action->fill = ui::Box(face, Color::kWhite).Fill(4);
+  action->label = ui::Label(face, {}, theme::kStrong).OneLine();
+  return action;
+}
+
+namespace {
+
+void ShowPartySwap(ui::Parent parent, Ref<Die> newcomer) { BuildPartySwapPanel(parent)->Show(newcomer); }
+
+void ShowOptionSheet(ui::Parent parent, Ref<Die> die) {
+  const Ref<DieOptionSheet> sheet = BuildDieOptionSheet(parent);
   const auto definition = die->definition;
   sheet->ShowClassIcon(definition);
   sheet->rows[0]->ShowWithButton(2, die, definition, {"With a button", "For a die of the party."}, false);
@@ -112,14 +136,10 @@ void ShowOptionSheet(ui::Parent parent, Ref<Die> die) {
 
 void ShowButtons(ui::Parent parent, Ref<Die> die) {
   const auto row = ui::Row(parent);
-  const auto face = ui::Card(row, "Action").Grow().Centered();
-  const auto action = face.Add<ActionButtonPanel>();
-  action->background = face;
-  action->glow = ui::Box(face, Color::kWhite.WithAlpha(0.5f)).Fill(-4);
-  action->fill = ui::Box(face, Color::kWhite).Fill(4);
-  action->label = ui::Label(face, {}, theme::kStrong).OneLine();
+  const Ref<ActionButtonPanel> action = BuildActionButton(row);
   action->onClick = {action, [action] { action->Show(/*special=*/true, nullptr); }};
   action->Show(/*special=*/false, die);
+  ui::PlainButton(row, "Dim")->onClick.Add({action, [action] { action->SetEnabled(false); }});
 
   const auto button = ui::PlainButton(row, "Only once");
   const auto once = button.Add<ConfirmButtonPanel>();

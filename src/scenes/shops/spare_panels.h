@@ -15,6 +15,15 @@ void BuildPickPage(ui::Widget<> page);
 /// The small props and panels that scenes put their numbers and records on.
 void BuildSmallPropsPage(ui::Widget<> page);
 
+class ActionButtonPanel;
+class DieOptionSheet;
+class PartySwapPanel;
+/// A new die and three places for the party's, of which a click marks one to drop; it hides once settled.
+ui::Widget<PartySwapPanel> BuildPartySwapPanel(ui::Parent parent);
+/// Two rows with buttons and four under class icons, their colours taken.
+ui::Widget<DieOptionSheet> BuildDieOptionSheet(ui::Parent parent);
+ui::Widget<ActionButtonPanel> BuildActionButton(ui::Parent parent);
+
 class DialProp;
 class TwoStateToggle;
 ui::Widget<TwoStateToggle> BuildTwoStateToggle(ui::Parent parent);

@@ -84,6 +84,8 @@ class Die : public CachedBehaviour, public IActionReactor {
   virtual void DestroyDie();
   /// Called when the die is dismissed from the party. Marks it, tells the gear and frees its cell.
   virtual void KnockOut();
+  /// Called on a new die that the player would not take into the party. By default it goes as a given-up die does.
+  virtual void NotifyDeclined() { DestroyDie(); }
   /// Also makes the body that cell's occupant. None takes the die off its cell and leaves the occupant alone.
   void PlaceOnCell(Ref<Cell> newCell);
   /// Shows the body and registers it with the queue, or the reverse.

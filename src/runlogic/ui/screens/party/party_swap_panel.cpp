@@ -81,7 +81,7 @@ void PartySwapPanel::Confirm() {
 }
 
 void PartySwapPanel::Decline() {
-  newDie->DestroyDie();
+  newDie->NotifyDeclined();
   CommandQueue::LogDieEvent(newDie->definition, OutcomeEventCode::Lost);
   onClosed();
 }

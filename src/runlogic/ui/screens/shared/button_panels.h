@@ -35,6 +35,8 @@ class ActionButtonPanel : public UiPanel, public IPointerClickHandler {
 
   /// Without a die, the ordinary mode is disabled.
   void Show(bool special, Ref<Die> die);
+  /// Its look; the component itself stays on.
+  void SetEnabled(bool enabled) { enabled ? Enable() : Disable(); }
   void Enable();
   void Disable();
   void Click();

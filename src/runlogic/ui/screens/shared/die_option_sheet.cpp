@@ -24,6 +24,7 @@ constexpr std::string_view kNumberedTitleFormat = "{0} ({1})";
 
 void DieOptionRow::CaptureColours() {
   tintColours = tintGraphics.Map([](Ref<Graphic> graphic) { return graphic->color; });
+  pipColours = pips.Map([](Ref<Image> pip) { return pip->color; });
 }
 
 void DieOptionRow::SetButtonText() { button->SetLabelKey(kButtonKey); }
@@ -63,16 +64,20 @@ void DieOptionRow::SetTint(bool special) {
   }
 }
 
-void DieOptionRow::ShowWithDie(Ref<Die> shown, Ref<DieDefinition> definition, const DieOption& option, bool special) {
+void DieOptionRow::ShowOption(Ref<DieDefinition> pictured, const DieOption& option, bool special) {
   const auto palette = GameUtils::GetColorPalette();
   TintKeepingAlpha(titleText, special ? palette->optionTitleSpecialColor : palette->optionTitleColor);
   TintKeepingAlpha(icon, special ? palette->optionIconSpecialColor : palette->optionIconColor);
   SetTint(special);
-  icon->sprite = AssetLibrary::Instance()->GetSpriteH((shown ? shown->definition : definition)->name, option.variant);
+  icon->sprite = AssetLibrary::Instance()->GetSpriteH(pictured->name, option.variant);
   icon->SetEnabled(static_cast<bool>(icon->sprite));
   titleText->SetText(option.title);
   descriptionLabel->SetTextEnabled(true);
   descriptionLabel->SetText(option.description);
+}
+
+void DieOptionRow::ShowWithDie(Ref<Die> shown, Ref<DieDefinition> definition, const DieOption& option, bool special) {
+  ShowOption(shown ? shown->definition : definition, option, special);
   extraText->SetText({});
   HidePips();
 }
@@ -100,7 +105,9 @@ void DieOptionRow::ShowWithButton(int newValue, Ref<Die> shown, Ref<DieDefinitio
   die = shown;
   button->SetActiveIfChanged(!special && die && DiceInventory::Instance()->Contains(die));
   button->SetInteractable(value != 1);
-  ShowWithDie(nullptr, definition, option, special);
+  // The extra text stays as the owner set it: a row with a button may carry its count there.
+  ShowOption(definition, option, special);
+  HidePips();
 }
 
 void DieOptionSheet::Init() {

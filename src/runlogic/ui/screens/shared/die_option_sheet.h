@@ -56,6 +56,8 @@ class DieOptionRow : public UiPanel {
   Ref<KeywordLabel> descriptionLabel;
   Ref<TextLabel> extraText;
   List<Ref<Image>> pips;
+  /// The pips' own colours, as the row was built.
+  List<Color> pipColours;
   Ref<UiButton> button;
   List<Ref<Graphic>> tintGraphics;
   WeakRef<Object> owner;
@@ -63,6 +65,8 @@ class DieOptionRow : public UiPanel {
   Ref<Die> die;
 
  private:
+  /// The colours, picture and words of an option, from the definition pictured.
+  void ShowOption(Ref<DieDefinition> pictured, const DieOption& option, bool special);
   void ShowPips(int lit);
 
   List<Color> tintColours;
