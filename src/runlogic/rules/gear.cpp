@@ -1,8 +1,10 @@
 #include "runlogic/rules/gear.h"
 
+#include "engine/animation/feedback_player.h"
 #include "engine/scene/game_object.h"
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/actions/handler_actions.h"
+#include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/texts/speech_table.h"
@@ -45,6 +47,10 @@ void Gear::Break() {
   PlayEffect(sounds::kBreak);
   Remove();
   CommandQueue::LogItemEvent(definition->key, owner->Key(), OutcomeEventCode::Lost);
+}
+
+void Gear::TriggerFeedback() {
+  if (owner && owner->actor && owner->actor->tapFeedback) owner->actor->tapFeedback->Play();
 }
 
 void Gear::Remove() {

@@ -72,6 +72,8 @@ class Gear : public Component {
   virtual void OnRemoving() {}
   /// `Die::DespawnActor`.
   virtual void RemoveVisuals() {}
+  /// Shows that the gear has acted, or gone: by default the body of its die, if it has one, gives its little jolt.
+  virtual void TriggerFeedback();
   /// `Board::SpawnDieCopy`, for the gear of the copy.
   virtual void OnOwnerIsCopy() {}
   /// `Die::KnockOut`.

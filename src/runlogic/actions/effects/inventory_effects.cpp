@@ -106,6 +106,7 @@ void BreakGearOfCast(Call call) {
   if (!gear) return;
   gear->RemoveVisuals();
   gear->Break();
+  gear->TriggerFeedback();
 }
 
 void RemoveRelic(Ref<Relic> relic) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/animation/feedback_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/callback.h"
 #include "engine/core/coroutine.h"
@@ -462,9 +463,14 @@ TEST_F(Choices, TheMenderUnsealsAndChargesForARemovalOnlyWhenItIsDone) {
   Click(stop->removalPage->paySlot->button);
   EXPECT_EQ(Run()->coins, kCoins);
   Click(stop->removalPage->rows[0]);
+  ASSERT_TRUE(die->actor);
+  int jolts = 0;
+  die->actor->tapFeedback->completed.Add({die, [&jolts] { ++jolts; }});
   Click(stop->removalPage->paySlot->button);
   EXPECT_EQ(Run()->coins, kCoins - 8);
   EXPECT_FALSE(die->gear);
+  RunSeconds(1);
+  EXPECT_EQ(jolts, 1) << "the die that wore the gear shows that it went";
   EXPECT_TRUE(stop->shopPage->serviceSlot->IsSoldOut());
 
   Pad({Id::Right, Id::Down, Id::Submit, Id::Confirm, Id::Confirm});

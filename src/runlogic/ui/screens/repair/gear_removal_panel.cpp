@@ -129,7 +129,10 @@ void GearRemovalPanel::OnPaySlotClicked(Ref<ShopSlot> slot) {
   done = true;
   onCompleted();
   onPaid();
-  pickedRow->gear->Break();
+  // Breaking is how gear leaves its die: the die's slot is cleared, the gear goes and the command notes the loss.
+  const Ref<Gear> removed = pickedRow->gear;
+  removed->Break();
+  removed->TriggerFeedback();
   PlayEffect(sounds::kRemoval);
 }
 
