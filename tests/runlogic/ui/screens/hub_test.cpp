@@ -195,6 +195,13 @@ TEST_F(Hub, TheMapsCardAndTheReportNameAMendersStopAsItsOwnScreenDoesInEveryLang
   UiTextTable::LoadTexts();
 }
 
+TEST_F(Hub, TheGearRevealNamesTheCategoryAsARunningTextReadsIt) {
+  CommandQueue::offeredGear = {GearInventory::Instance()->AddGearById("CoinGift")};
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->gearReveal->continueButton);
+  EXPECT_EQ(Steps()->gearReveal->categoryLabel->GetText(), "unique gear");
+}
+
 TEST_F(Hub, HandsOutADieGearAndARelicThenReportsAndAdvancesOnce) {
   const auto dice = DiceInventory::Instance();
   const Ref<Die> recruit = CommandQueue::offeredDie = dice->CreateDie(DieCatalogue::GetByName("DieKind065"));

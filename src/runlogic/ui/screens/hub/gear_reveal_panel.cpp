@@ -69,7 +69,8 @@ void GearRevealPanel::ShowCategory(GearCategory shown) {
   ShowGearCategory(categoryIcon, shown);
   const Ref<KeywordDefinition> keyword = KeywordTable::Get(fmt::format("{}Gear", EnumName(shown)));
   categoryLabel->color = GameUtils::GetColorPalette()->GetCategoryAccentColor(shown);
-  categoryLabel->SetText(keyword ? keyword->name : "");
+  // The words as they read in running text: "rare gear" beside the badge.
+  categoryLabel->SetText(keyword ? keyword->extraText : "");
 }
 
 void GearRevealPanel::ApplyCategoryColours(GearCategory newCategory) {
