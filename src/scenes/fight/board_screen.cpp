@@ -227,9 +227,12 @@ Ref<CellOverlayInfoPanel> BuildOverlayPanel(ui::Parent parent) {
   return panel;
 }
 
-Ref<StatusSlot> BuildStatusSlot(ui::Parent grid, float size) {
-  const auto plate = ui::Empty(grid, "Status").Size(size, size);
+Ref<StatusGridEntry> BuildStatusEntry(ui::Parent grid, float size) {
+  const auto place = ui::Empty(grid, "Status").Size(size, size);
+  const auto entry = place.Add<StatusGridEntry>();
+  const auto plate = ui::Empty(place, "Slot").Fill();
   const auto slot = plate.Add<StatusSlot>();
+  entry->slot = slot;
   const auto body = ui::Empty(plate).Fill();
   for (Color color : {theme::kGood, theme::kBad, theme::kTwilight}) {
     const auto frame = ui::Box(body, color, 14).Fill();
@@ -246,7 +249,7 @@ Ref<StatusSlot> BuildStatusSlot(ui::Parent grid, float size) {
   slot->effect = plate.Add<FeedbackPlayer>();
   slot->effect->AddTween(
       {slot, [view = &*slot] { return Tweens::Scale(view->popTarget, 1, 0.3f)->SetEase(Ease::OutBack); }});
-  return slot;
+  return entry;
 }
 
 Ref<StatusEffectListPanel> BuildStatusList(ui::Parent parent) {
@@ -256,7 +259,7 @@ Ref<StatusEffectListPanel> BuildStatusList(ui::Parent parent) {
     const float size = columns == 4 ? 48 : 56;
     const auto cells = ui::Grid(panel, columns, Vec2(size)).Gap(kSmallGap);
     list->grids.Add(cells.Add<StatusGrid>());
-    for (int i = 0; i < columns * columns; ++i) list->grids.Last()->slots.Add(BuildStatusSlot(cells, size));
+    for (int i = 0; i < columns * columns; ++i) list->grids.Last()->entries.Add(BuildStatusEntry(cells, size));
   }
   const auto detail = ui::RuleText(panel).FontSize(22);
   list->detailLabel = detail;

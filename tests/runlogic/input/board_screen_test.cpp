@@ -474,9 +474,49 @@ TEST_F(BoardScreen, AStatusShowsTheIconThatItsRowNames) {
   status->OnTurnStarted();
   Settle();
   ASSERT_EQ(status->definition->key, StatusKey::kMatchingRollActive);
-  const Ref<StatusSlot> slot = screen->statusPanel->statusList->grids[0]->slots[0];
+  const Ref<StatusSlot> slot = screen->statusPanel->statusList->grids[0]->entries[0]->Slot();
   ASSERT_TRUE(slot->GetGameObject()->ActiveSelf());
   EXPECT_EQ(slot->icon->sprite, AssetLibrary::Instance()->GetSprite19(StatusKey::kMatchingRoll));
+}
+
+TEST_F(BoardScreen, TheStatusGridFramesEachByItsKindPopsInTheNewAndShowsTheLast) {
+  Begin({{}, {}, {}});
+  const Ref<StatusEffectListPanel> list = screen->statusPanel->statusList;
+  const Ref<StatusEffect> boon = StatusEffectFactory::CreateWithRow(StatusKey::kTrackedPlusOne);
+  const Ref<StatusEffect> rule = StatusEffectFactory::CreateWithRow(StatusKey::kEncounterCoinRoll);
+  RunStatusList::Instance()->Add(boon);
+  RunStatusList::Instance()->Add(rule);
+  rule->SetStacks(3);
+  Settle();
+  list->Refresh({rule->definition});
+  const Ref<StatusGrid> grid = list->grids[0];
+  const Ref<StatusSlot> first = grid->entries[0]->Slot();
+  const Ref<StatusSlot> second = grid->entries[1]->Slot();
+  const auto lit = [](Ref<StatusSlot> slot) {
+    return slot->frames.Map([](Ref<Component> f) { return f->IsEnabled(); });
+  };
+  EXPECT_THAT(lit(first), testing::ElementsAre(true, false, false));
+  EXPECT_THAT(lit(second), testing::ElementsAre(false, false, true));
+  EXPECT_FALSE(grid->entries[2]->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(first->badge->ActiveSelf()) << "one stack has no number";
+  EXPECT_FALSE(second->badge->ActiveSelf()) << "the new one's number waits for its pop";
+  EXPECT_EQ(list->detailLabel->text->GetText(), rule->Description()) << "the last one is shown";
+
+  // Whatever the effect did to the badge, it stands at its size once the pop is over.
+  second->badge->GetTransform()->SetLocalScale(Vec3(0.25f));
+  RunSeconds(1);
+  EXPECT_TRUE(second->badge->ActiveSelf());
+  EXPECT_EQ(second->countLabel->GetText(), "3");
+  EXPECT_EQ(second->badge->GetTransform()->LocalScale(), Vec3(1));
+  EXPECT_EQ(second->popTarget->LocalScale(), Vec3(1));
+
+  // A lesson holds back a press on another slot, but not the pad's submit.
+  GameManager::Instance()->tutorialRestricted = true;
+  first->OnSubmit();
+  EXPECT_EQ(list->detailLabel->text->GetText(), rule->Description());
+  first->Submit(true);
+  EXPECT_EQ(list->detailLabel->text->GetText(), boon->Description());
+  GameManager::Instance()->tutorialRestricted = false;
 }
 
 TEST_F(BoardScreen, OneMarkHasALookOfItsOwnAndSeveralAreListed) {

@@ -73,7 +73,15 @@ FloatCoroutine StatusSlot::PopRoutine() {
   co_yield CoroutineScheduler::kWaitForOneFrame;
   effect->Play();
   co_yield CoroutineScheduler::WaitForSeconds(kBadgeDelay);
-  ShowBadge();
+  ShowPoppedBadge();
+}
+
+void StatusSlot::ShowPoppedBadge() {
+  if (count <= 1) return badge->SetActive(false);
+  // The effect may have left the badge at another size; the label is painted anew with its text.
+  badge->GetTransform()->SetLocalScale(Vec3(1));
+  badge->SetActive(true);
+  countLabel->SetText(std::to_string(count));
 }
 
 void StatusSlot::ResetScale() { popTarget->SetLocalScale(Vec3(1)); }
@@ -82,41 +90,54 @@ void StatusSlot::Submit(bool pressed) {
   if (pressed) InvokeHandler();
 }
 
-void StatusSlot::OnPointerClick(PointerEvent& event) {
+void StatusSlot::OnSubmit() {
   const Ref<GameManager> game = GameManager::Instance();
-  if (event.IsLeft() && (!game->tutorialRestricted || game->IsTutorialTarget(this))) InvokeHandler();
+  if (!game->tutorialRestricted || game->IsTutorialTarget(this)) InvokeHandler();
+}
+
+void StatusSlot::OnPointerClick(PointerEvent& event) {
+  if (event.IsLeft()) OnSubmit();
 }
 
 SelectionGroup::Items StatusGrid::Show(const List<Ref<StatusEffect>>& statuses,
                                        const List<Ref<StatusEffectDefinition>>& added) {
   HideAll();
   SelectionGroup::Items shown;
-  for (int i = 0; i < statuses.Count() && i < slots.Count(); ++i) {
-    slots[i]->SetActiveIfChanged(true);
-    slots[i]->ResetScale();
-    slots[i]->Setup(statuses[i], statuses[i]->Stacks());
-    if (added.Contains(statuses[i]->definition)) slots[i]->PlayPop();
-    shown.Add(slots[i]);
+  List<Ref<StatusSlot>> filled;
+  for (int i = 0; i < statuses.Count() && i < entries.Count(); ++i) {
+    const Ref<StatusSlot> slot = entries[i]->Slot();
+    entries[i]->SetActiveIfChanged(true);
+    slot->SetActiveIfChanged(true);
+    slot->ResetScale();
+    slot->Setup(statuses[i], statuses[i]->Stacks());
+    filled.Add(slot);
+    shown.Add(slot);
   }
-  if (!shown.IsEmpty()) slots[shown.Count() - 1]->InvokeHandler();
+  for (const Ref<StatusSlot>& slot : filled) {
+    if (added.Contains(slot->Status()->definition)) slot->PlayPop();
+  }
+  if (!filled.IsEmpty()) filled.Last()->InvokeHandler();
   RebuildLayout();
   return shown;
 }
 
 void StatusGrid::HideAll() {
-  for (Ref<StatusSlot> slot : slots) slot->Clear();
+  for (Ref<StatusGridEntry> entry : entries) {
+    entry->SetActiveIfChanged(false);
+    entry->Slot()->Clear();
+  }
 }
 
 void StatusGrid::SetAllNormal() {
-  for (Ref<StatusSlot> slot : slots) slot->SetNormal();
+  for (Ref<StatusGridEntry> entry : entries) entry->Slot()->SetNormal();
 }
 
 void StatusGrid::SetHandler(StatusSlotHandler handler) {
-  for (Ref<StatusSlot> slot : slots) slot->SetHandler(handler);
+  for (Ref<StatusGridEntry> entry : entries) entry->Slot()->SetHandler(handler);
 }
 
 void StatusGrid::SetNormalVisible(bool visible) {
-  for (Ref<StatusSlot> slot : slots) slot->SetNormalVisible(visible);
+  for (Ref<StatusGridEntry> entry : entries) entry->Slot()->SetNormalVisible(visible);
 }
 
 void StatusEffectListPanel::Init() {

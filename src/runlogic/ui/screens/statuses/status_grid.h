@@ -37,7 +37,10 @@ class StatusSlot final : public UiPanel, public ISelectableItem, public IPointer
   Ref<StatusEffect> Status() const { return status; }
   void SetHandler(StatusSlotHandler newHandler) { handler = newHandler; }
   void InvokeHandler() { handler(this, count); }
+  /// The pad's press, which a lesson does not hold back.
   void Submit(bool pressed) override;
+  /// A press that a lesson lets through only for the slot it points at.
+  void OnSubmit();
   void OnPointerClick(PointerEvent& event) override;
 
   /// For a boon, a bane and a rule.
@@ -53,6 +56,7 @@ class StatusSlot final : public UiPanel, public ISelectableItem, public IPointer
 
  private:
   void ShowBadge();
+  void ShowPoppedBadge();
   FloatCoroutine PopRoutine();
 
   Ref<StatusEffect> status;
@@ -60,7 +64,15 @@ class StatusSlot final : public UiPanel, public ISelectableItem, public IPointer
   StatusSlotHandler handler;
 };
 
-/// A grid of statuses. Those that it has no slot for are left out.
+/// One place of a grid, which holds its slot.
+class StatusGridEntry final : public UiPanel {
+ public:
+  Ref<StatusSlot> Slot() const { return slot; }
+
+  Ref<StatusSlot> slot;
+};
+
+/// A grid of statuses. Those that it has no place for are left out.
 class StatusGrid final : public UiPanel {
  public:
   /// Returns the slots in use.
@@ -70,7 +82,7 @@ class StatusGrid final : public UiPanel {
   void SetHandler(StatusSlotHandler handler);
   void SetNormalVisible(bool visible);
 
-  List<Ref<StatusSlot>> slots;
+  List<Ref<StatusGridEntry>> entries;
 };
 
 /// The run's statuses, in the smallest grid that holds them, with the text of the chosen one.
