@@ -1,9 +1,11 @@
 #include "runlogic/ui/screens/title/main_menu.h"
 #include "engine/core/files.h"
 #include "engine/ui/image.h"
+#include "engine/ui/toggle.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/sections/profile_values.h"
+#include "runlogic/ui/framework/widgets/small_panels.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/story/cutscene_overlay.h"
 #include "runlogic/ui/screens/story/story_page.h"
@@ -118,6 +120,22 @@ TEST_F(Menus, OnlyAFullHoldDeletesASlotAndAnEmptySlotLoadsAsAFreshSave) {
   ASSERT_TRUE(Save());
   EXPECT_FALSE(Save()->tutorial->completed) << "the empty slot gives a fresh save";
   EXPECT_TRUE(IsReachable(Captioned("Begin")));
+}
+
+TEST_F(Menus, TheGamepadsFocusGivesASlotTheSelectedLookAndOffersItsDelete) {
+  OpenMenuAsVeteran();
+  Click(Captioned("Save slots"));
+  RunSeconds(0.5f);
+  const auto slots = FindObjectOfType<SaveSlotPanel>()->widgets;
+  Press({DpadDown});
+  EXPECT_TRUE(slots[0]->selectedMarker->ActiveSelf());
+  EXPECT_TRUE(slots[0]->deletePrompt->ActiveSelf());
+  Press({DpadDown});
+  EXPECT_FALSE(slots[0]->selectedMarker->ActiveSelf());
+  EXPECT_FALSE(slots[0]->deletePrompt->ActiveSelf());
+  EXPECT_TRUE(slots[1]->selectedMarker->ActiveSelf());
+  EXPECT_TRUE(slots[1]->selectToggle->toggle->IsOn());
+  EXPECT_TRUE(slots[1]->deletePrompt->ActiveSelf());
 }
 
 TEST_F(Menus, APastedSaveSharesNothingWithItsSource) {

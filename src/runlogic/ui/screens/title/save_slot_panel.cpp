@@ -49,6 +49,7 @@ void SaveSlotPanel::ShowSummaries(const List<Ref<SaveData>>& saves) {
   InputManager::Instance()->AddListener(this);
   selectionGroup->ClearSelection();
   selectionGroup->ForgetSelection();
+  OfferDeleteOnFocus();
   for (int i = 0; i < saves.Count() && i < widgets.Count(); ++i) widgets[i]->SetSave(saves[i], i + 1);
   if (const auto current = FindCurrentWidget()) SelectWidget(current);
 }
@@ -64,15 +65,20 @@ Ref<SaveSlotWidget> SaveSlotPanel::FindCurrentWidget() const {
 
 void SaveSlotPanel::Deselect() {
   selectedWidget = nullptr;
-  for (const auto& widget : widgets) widget->SetChosen(false);
+  for (const auto& widget : widgets) widget->SetSelected(false);
   loadButton->SetActiveIfChanged(false);
 }
 
 void SaveSlotPanel::SelectWidget(Ref<SaveSlotWidget> widget) {
-  if (selectedWidget && selectedWidget != widget) selectedWidget->SetChosen(false);
+  if (selectedWidget && selectedWidget != widget) selectedWidget->SetSelected(false);
   selectedWidget = widget;
-  widget->SetChosen(true);
+  widget->SetSelected(true);
   loadButton->SetActiveIfChanged(true);
+}
+
+void SaveSlotPanel::OfferDeleteOnFocus() {
+  const auto focused = selectionGroup->GetCurrent();
+  for (const auto& widget : widgets) widget->ShowDeletePrompt(focused == Ref<ISelectableItem>(widget));
 }
 
 void SaveSlotPanel::Confirm() {
@@ -97,7 +103,10 @@ bool SaveSlotPanel::OnInput(InputActionId id, Vec2, bool pressed, float) {
   }
   switch (id) {
     case InputActionId::Up:
-    case InputActionId::Down: selectionGroup->Navigate(DirectionOf(id)); break;
+    case InputActionId::Down:
+      selectionGroup->Navigate(DirectionOf(id));
+      OfferDeleteOnFocus();
+      break;
     case InputActionId::Submit: selectionGroup->Submit(true); break;
     case InputActionId::Cancel: loadButton->Click(); break;
     case InputActionId::Alternate:

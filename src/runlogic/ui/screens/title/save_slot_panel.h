@@ -37,6 +37,9 @@ class SaveSlotPanel final : public UiPanel, public IInputListener {
   Ref<GamepadPrompt> loadPrompt;
 
  private:
+  /// Only the focused slot offers its delete, which the pad's hold would press.
+  void OfferDeleteOnFocus();
+
   Ref<SaveSlotWidget> selectedWidget;
   Ref<SaveData> copySource;
   Ref<SelectionGroup> selectionGroup;

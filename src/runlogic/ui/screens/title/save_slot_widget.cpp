@@ -99,10 +99,11 @@ void SaveSlotWidget::ShowEmpty() {
   for (const auto& text : {tipsText, stringsText, savedRunText}) text->SetText({});
 }
 
-void SaveSlotWidget::SetChosen(bool chosen) {
-  selectedMarker->SetActive(chosen);
-  selectToggle->SetValueWithoutNotify(chosen);
-  nameText->color = GameUtils::ParseHtmlColor(chosen ? kChosenColor : kPlainColor);
+void SaveSlotWidget::SetSelected(bool isSelected) {
+  selected = isSelected;
+  selectedMarker->SetActive(selected);
+  selectToggle->SetValueWithoutNotify(selected);
+  nameText->color = GameUtils::ParseHtmlColor(selected ? kChosenColor : kPlainColor);
 }
 
 void SaveSlotWidget::Submit(bool pressed) {

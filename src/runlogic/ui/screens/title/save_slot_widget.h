@@ -32,10 +32,8 @@ class SaveSlotWidget final : public UiPanel, public ISelectableItem {
   void Refresh();
   void ShowEmpty();
 
-  /// Whether it is the slot that the load button would load.
-  void SetChosen(bool chosen);
-  /// The gamepad's focus, which offers to delete the slot.
-  void SetSelected(bool focused) override { ShowDeletePrompt(focused); }
+  /// The look of the slot that the load button would load, which the gamepad's focus also gives.
+  void SetSelected(bool isSelected) override;
   void Submit(bool pressed) override;
   void FlipToggle();
   void RequestSelect(bool) { selectHandler(this); }
@@ -71,6 +69,7 @@ class SaveSlotWidget final : public UiPanel, public ISelectableItem {
   Ref<GamepadPrompt> deleteGlyph;
 
  private:
+  bool selected = false;
   Ref<SaveData> save;
   int slotNumber = 0;
   SaveSlotSelectedHandler selectHandler;
