@@ -171,7 +171,7 @@ ui::Widget<FaceCountList> BuildFaceCountList(ui::Parent parent) {
 Ref<WorldAnchoredLabel> BuildWorldAnchoredLabel(ui::Parent screen) {
   const auto label = With<WorldAnchoredLabel>(ui::Card(screen, "Note").Width(kDetailWidth).At(ui::Anchor::Center));
   label->text = ui::Text(label).Centered();
-  ui::TextButton(label, "HubContinue")->SetClickHandler({label.Get(), &WorldAnchoredLabel::Close});
+  ui::TextButton(label, "HubContinue")->SetClickHandler({label.Get(), &WorldAnchoredLabel::CloseNow});
   return label;
 }
 

@@ -829,6 +829,12 @@ TEST_F(Hub, AnAnchoredLabelHoldsAllInputUntilItIsClosed) {
   EXPECT_FALSE(hud->listPanel->IsOpen());
   Send(InputActionId::Continue);
   EXPECT_FALSE(label || GameManager::Instance()->tutorialRestricted);
+
+  const Ref<WorldAnchoredLabel> again = BuildWorldAnchoredLabel(hud);
+  again->Setup(target, RectTransform::Of(hud), {}, "Once more");
+  RunFrames(2);
+  Click(again->GetComponentInChildren<UiButton>());
+  EXPECT_FALSE(again || GameManager::Instance()->tutorialRestricted) << "its button closes it too";
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ class WorldAnchoredLabel : public UiPanel, public IInputListener {
   void FollowTarget();
   /// Opens the tutorial gate, whoever closed it.
   void Close();
+  /// What its button calls.
+  void CloseNow() { Close(); }
 
   bool IsBlocking() const override { return true; }
   bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
