@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include <imgui.h>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/transform.h"
-#include "engine/ui/button.h"
 #include "runlogic/data/game_data_root.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
@@ -20,6 +21,9 @@ constexpr float kSecondsPerItem = 0.02f;
 constexpr float kSmoothing = 0.1f;
 constexpr Vec3 kOrbitCentre{0, 0, 100};
 constexpr float kDegreesPerStep = 0.1f;
+const ImVec2 kSequenceButtonCorner{10, 10};
+const ImVec2 kSequenceButtonSize{200, 100};
+constexpr float kLanguageButtonSide = 200;
 
 Routine RunItem(TestItem item) {
   if (item.number >= kFirstLoggedItem) Log::Info("Item {}", item.number);
@@ -71,13 +75,23 @@ void PlaneSnapTester::Snap() {
   }
 }
 
-void SequenceTestButton::Start() { button->onClick.Add({this, &SequenceTestButton::LogSequence}); }
+void SequenceTestButton::OnGUI() {
+  ImGui::SetCursorPos(kSequenceButtonCorner);
+  if (ImGui::Button("Log the sequence", kSequenceButtonSize)) LogSequence();
+}
 
 void SequenceTestButton::LogSequence() {
   const SeededPermutation permutation(seed, kItemCount);
   std::string line;
   for (const int number : permutation.Order()) line += fmt::format("{} ", number);
   Log::Info("{}", line);
+}
+
+void LanguageReloadButton::OnGUI() {
+  const ImVec2 screen = ImGui::GetIO().DisplaySize;
+  ImGui::SetCursorPos({screen.x - kLanguageButtonSide, screen.y - kLanguageButtonSide});
+  // Only a binding that a scene makes switches the language.
+  ImGui::Button("Reload the language", {kLanguageButtonSide, kLanguageButtonSide});
 }
 
 void LanguageReloadButton::SwitchLanguage() {

@@ -2,13 +2,12 @@
 
 #include "engine/core/list.h"
 #include "engine/scene/component.h"
+#include "engine/ui/immediate_gui.h"
 #include "runlogic/framework/input_listener.h"
 
 namespace pebblor {
 
 // Components for the developers' own test scenes. The game never makes one.
-
-class Button;
 
 struct TestItem {
   int number = 0;
@@ -49,19 +48,20 @@ class PlaneSnapTester final : public Component, public IInputListener {
   float radius = 0;
 };
 
-/// Logs the permutation of a seed when its button is clicked.
-class SequenceTestButton final : public Component {
+/// Draws a button in the top left corner that logs the permutation of a seed.
+class SequenceTestButton final : public GuiBehaviour {
  public:
-  void Start() override;
+  void OnGUI() override;
   void LogSequence();
 
-  Ref<Button> button;
   int seed = 0;
 };
 
-/// Switches to English and reads the tables again, for a scene to bind to a button.
-class LanguageReloadButton final : public Component {
+/// Draws a button in the bottom right corner whose press does nothing. Switching to English and reading the tables
+/// again is left for a scene to bind to a control of its own.
+class LanguageReloadButton final : public GuiBehaviour {
  public:
+  void OnGUI() override;
   void SwitchLanguage();
 };
 

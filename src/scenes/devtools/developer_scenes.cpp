@@ -5,6 +5,7 @@
 namespace pebblor {
 
 void RegisterDeveloperScenes() {
+  Scenes::Register("diagnostics", &BuildDiagnosticsScene);
   Scenes::Register("log-viewer", &BuildLogViewerScene);
   Scenes::Register("route-editor", &BuildRouteEditorScene);
 }

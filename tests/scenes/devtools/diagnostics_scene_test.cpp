@@ -1,0 +1,55 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/immediate_gui.h"
+#include "runlogic/framework/game_language.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/platform/diagnostic_components.h"
+#include "scenes/scenes.h"
+#include "support/engine_test.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+std::vector<std::string> lines;
+
+/// Keeps the lines made of numbers alone.
+void Keep(LogLevel, std::string_view message) {
+  if (message.find_first_not_of("0123456789 ") == std::string_view::npos) lines.emplace_back(message);
+}
+
+/// A point of the immediate-mode windows, whose origin is the top left corner, on the screen.
+void ClickOnWindows(Vec2 point) { ClickAt(ImmediateGui::FromScreen(point)); }
+
+TEST(DiagnosticsScene, ItsButtonsLogASequenceAndSwitchToEnglishAndEscapeSnapsTheBlocksOntoThePlane) {
+  RegisterScenes();
+  LoadFirstScene("diagnostics");
+  RunFrames(3);
+  lines.clear();
+  const int token = Log::AddListener(&Keep);
+  ClickOnWindows({110, 60});
+  Log::RemoveListener(token);
+  ASSERT_EQ(lines.size(), 1u) << "the sequence button logs one line";
+  EXPECT_EQ(std::count(lines[0].begin(), lines[0].end(), ' '), 100) << "of a hundred numbers";
+
+  GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::English) + 1;
+  ClickOnWindows({110, 150});
+  EXPECT_EQ(GameManager::Instance()->languageIndex, static_cast<int>(GameLanguage::English));
+
+  const auto snapper = FindObjectOfType<PlaneSnapTester>();
+  PressKey(Key::Escape);
+  const Ref<Transform> reference = snapper->reference->GetTransform();
+  for (const auto& object : snapper->objects) {
+    const Vec3 offset = object->GetTransform()->Position() - Vec3(0, 0, 100);
+    EXPECT_NEAR(Dot(offset, reference->Forward()), 0, 0.05f) << object->name;
+  }
+}
+
+}  // namespace
+}  // namespace pebblor
