@@ -18,6 +18,7 @@
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/profile_values.h"
+#include "runlogic/save/settings_data.h"
 #include "scenes/audio/audio_setup.h"
 #include "support/engine_test.h"
 
@@ -60,6 +61,28 @@ TEST_F(Saves, WhatAFileLacksKeepsItsDefault) {
   EXPECT_EQ(save->wins, 4);
   EXPECT_EQ(save->runNumber, 1);
   EXPECT_TRUE(save->hints);
+}
+
+TEST(SettingsRecords, StartAtTheirDefaultsAndATextThatLacksAFieldKeepsIt) {
+  const auto settings = New<SettingsData>();
+  Archive::FromJson(Json::Parse(R"({"MasterVolume": 0.5, "VSyncOn": false, "VSyncOption": 1})"), *settings);
+  EXPECT_FLOAT_EQ(settings->masterVolume, 0.5f);
+  EXPECT_FALSE(settings->vSyncOn);
+  EXPECT_EQ(settings->vSyncOption, SettingsData::kOptionOff);
+  EXPECT_FLOAT_EQ(settings->fieldOfView, 33.5f);
+  EXPECT_EQ(settings->languageIndex, 0);
+  for (float volume : {settings->musicVolume, settings->effectsVolume, settings->channel3Volume})
+    EXPECT_FLOAT_EQ(volume, 1);
+  EXPECT_EQ(settings->resolutionWidth + settings->resolutionHeight, 0);
+  EXPECT_TRUE(settings->spareFlag && settings->screenEffectOn && settings->screenShakeOn);
+  for (int option : {settings->fullScreenOption, settings->screenEffectOption, settings->screenShakeOption})
+    EXPECT_EQ(option, SettingsData::kOptionOn);
+
+  const auto options = New<GameOptions>();
+  Archive::FromJson(Json::Parse(R"({"LastSlot": 2})"), *options);
+  EXPECT_EQ(options->lastSlot, 2);
+  EXPECT_TRUE(options->firstStart);
+  EXPECT_FALSE(options->tutorialDone);
 }
 
 TEST_F(Saves, ADamagedSlotIsMovedAsideAndSparesTheOthers) {

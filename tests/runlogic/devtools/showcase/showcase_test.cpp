@@ -1,5 +1,7 @@
+#include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/line_renderer.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite_renderer.h"
@@ -9,11 +11,16 @@
 #include "runlogic/devtools/showcase/demos/beam_demos.h"
 #include "runlogic/devtools/showcase/demos/dash_strike.h"
 #include "runlogic/devtools/showcase/demos/gun_demos.h"
+#include "runlogic/devtools/showcase/demos/throw_demos.h"
+#include "runlogic/devtools/showcase/effects/curve_effects.h"
+#include "runlogic/devtools/showcase/effects/mesh_trail.h"
 #include "runlogic/devtools/showcase/effects/motion_effects.h"
 #include "runlogic/devtools/showcase/effects/spawners.h"
 #include "runlogic/devtools/showcase/launchers/launchers.h"
+#include "runlogic/devtools/showcase/launchers/showcase_effects.h"
 #include "runlogic/devtools/showcase/sprites/menu_widgets.h"
 #include "runlogic/devtools/showcase/sprites/sprite_actors.h"
+#include "scenes/showcase/showcase_kit.h"
 #include "scenes/showcase/showcase_scenes.h"
 #include "support/engine_test.h"
 #include "support/user_input.h"
@@ -77,6 +84,33 @@ TEST(Showcases, EveryAttackIsCastAtTheDummy) {
   }
 }
 
+TEST(Showcases, TheBoomerangTurnsBackAtTheDummyAndIsCaughtAtTheHand) {
+  Open("cast");
+  const auto aim = FindObjectOfType<AimAndFireController>();
+  aim->effectName = "Boomerang";
+  Hover(MiddleDummy());
+  HoldMouse(MouseButton::Right);
+  Click(MiddleDummy());
+  ReleaseMouse(MouseButton::Right);
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObjectOfType<MeshTrail>()); }, 3));
+  const auto demo = FindObjectOfType<ReturningThrowDemo>();
+  const Ref<Transform> weapon = FindObjectOfType<MeshTrail>()->GetTransform();
+  const Vec3 dummy = demo->ResolvedTarget();
+  float nearest = kInfinity;
+  float farthest = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        nearest = std::min(nearest, Distance(weapon->Position(), dummy));
+        farthest = std::max(farthest, Distance(weapon->Position(), demo->owner->Position()));
+        return demo->firstLinkedEffect->playing;
+      },
+      5))
+      << "it is never caught";
+  EXPECT_LT(nearest, 2.5f) << "it turns back at the dummy";
+  EXPECT_LT(Distance(weapon->Position(), demo->owner->Position()), farthest / 2) << "and comes back";
+  EXPECT_TRUE(demo->secondLinkedEffect->playing);
+}
+
 TEST(Showcases, AVolleyKeepsToThePointItWasFiredAt) {
   Open("cast");
   const auto aim = FindObjectOfType<AimAndFireController>();
@@ -131,6 +165,65 @@ TEST(Showcases, TheCreatureBurstsAndOverlappingShakesLeaveTheCameraWhereItWas) {
   FindObjectOfType<CameraShakeTrigger>()->ShakeCamera();
   RunSeconds(3);
   EXPECT_EQ(Camera::Main()->GetTransform()->Position(), rest);
+}
+
+TEST(Showcases, TwoCamerasWearTheSharedShakeDownTwiceAsFastAndComeBackToRest) {
+  const List<Vec3> rests{{0, 1, 0}, {5, 1, 0}};
+  List<Ref<Transform>> cameras;
+  for (const Vec3& rest : rests) {
+    const auto camera = GameObject::Create("Camera")->GetTransform();
+    camera->SetLocalPosition(rest);
+    camera->GetGameObject()->AddComponent<ShowcaseCameraShake>();
+    cameras.Add(camera);
+  }
+  const auto trigger = GameObject::Create("Trigger")->AddComponent<ShowcaseShakeTrigger>();
+  trigger->duration = 1;
+  trigger->amount = 0.5f;
+  trigger->Shake();
+  trigger->amount = 0.2f;
+  trigger->Shake();
+  EXPECT_FLOAT_EQ(ShowcaseCameraShake::shakeAmount, 0.2f) << "a second shake takes the place of the first";
+  RunFrame();
+  EXPECT_NE(cameras[0]->LocalPosition(), rests[0]);
+
+  const float start = Time::Now();
+  ASSERT_TRUE(RunUntil([] { return ShowcaseCameraShake::shakeAmount == 0; }, 1));
+  EXPECT_NEAR(Time::Now() - start, 0.1f, 0.04f) << "each camera wears the amount of 0.2 down by 1 a second";
+  for (int i = 0; i < cameras.Count(); ++i) EXPECT_LT(Distance(cameras[i]->LocalPosition(), rests[i]), 1e-4f);
+}
+
+TEST(Showcases, APulseRisesToFullForItsHoldAndFallsBackToNothing) {
+  const Ref<MeshRenderer> glare = showcase::Ball(nullptr, 0.25f, Color::kWhite);
+  const auto pulse = glare->GetGameObject()->AddComponent<ShaderPulse>();
+  RunFrame();
+  const Ref<Material> material = glare->GetMaterial();
+  pulse->Restart();
+  float highest = 0;
+  for (float until = Time::Now() + 0.1f; Time::Now() < until; RunFrame())
+    highest = std::max(highest, material->GetFloat(property::kOpacity));
+  EXPECT_GT(highest, 0.3f);
+  RunFrames(3);
+  EXPECT_LT(material->GetFloat(property::kOpacity), highest) << "past its hold it falls";
+  ASSERT_TRUE(RunUntil([&] { return material->GetFloat(property::kOpacity) == 0; }, 2));
+  material->SetFloat(property::kOpacity, 0.5f);
+  RunFrames(3);
+  EXPECT_EQ(material->GetFloat(property::kOpacity), 0.5f) << "once at rest it writes nothing more";
+}
+
+TEST(Showcases, ACometFliesStraightToItsTargetOnceAndOneWithNoWayToGoArrivesAtOnce) {
+  const auto mover = GameObject::Create("Comet")->AddComponent<ShowcaseLinearMover>();
+  mover->Launch({4, 0, 0}, kZero, kRight, 8);
+  mover->Launch({0, 9, 0}, {1, 1, 1}, kUp, 1);
+  RunFrame();
+  EXPECT_GT(mover->GetTransform()->Position().x, 0);
+  EXPECT_EQ(mover->GetTransform()->Position().y, 0) << "a launch in flight changes nothing";
+  ASSERT_TRUE(RunUntil([&] { return !mover->IsActive(); }, 1));
+  EXPECT_EQ(mover->GetTransform()->Position(), Vec3(4, 0, 0));
+
+  mover->Launch({2, 2, 2}, {2, 2, 2}, kUp, 1);
+  RunFrame();
+  EXPECT_FALSE(mover->IsActive());
+  EXPECT_EQ(mover->GetTransform()->Position(), Vec3(2, 2, 2));
 }
 
 TEST(Showcases, AnArcPeaksHalfWayInAnyDirection) {
