@@ -8,6 +8,7 @@
 #include "runlogic/content/dice/moves/remembering_dice.h"
 #include "runlogic/content/dice/party/linked_dice.h"
 #include "runlogic/content/dice/party/sealing_dice.h"
+#include "runlogic/content/dice/party/showy_dice.h"
 #include "runlogic/content/dice/party/summoned_dice.h"
 #include "runlogic/content/dice/rolls/recalling_dice.h"
 #include "runlogic/data/run/command_type.h"
@@ -300,6 +301,41 @@ TEST_F(DieTraits, MarkedAndRememberedCellsGetTheirItems) {
   ASSERT_EQ(echo->markedCells.Count(), 3);
   Throw(echo, echo->markedCells.First());
   for (Ref<Cell> each : board->cells) EXPECT_EQ(each->HasItem(Ember), echo->markedCells.Contains(each));
+}
+
+TEST_F(DieTraits, AHopperLeapsFromAThrowBesideItToRollAgainAndOnlyThere) {
+  const Ref<Die> hopper = Stand(Kind("087"), cell(1));
+  Throw(MossDie(), cell(0));
+  EXPECT_EQ(PlaceOf(hopper), 2);
+  EXPECT_EQ(RollsOf(hopper), 1);
+  Throw(MossDie(), cell(6));
+  EXPECT_EQ(PlaceOf(hopper), 2) << "the facing cell is not beside it";
+  Throw(MossDie(), cell(1));
+  EXPECT_EQ(PlaceOf(hopper), 3);
+  Throw(MossDie(), cell(2));
+  EXPECT_EQ(PlaceOf(hopper), 3) << "there is nothing to its right";
+  EXPECT_EQ(RollsOf(hopper), 2);
+}
+
+TEST_F(DieTraits, AWatcherTellsAHemmedInCellAndAimsAtItsNeighbours) {
+  EXPECT_THAT(Kind("088").As<DieKind088>()->GetAimCells(cell(0)), testing::UnorderedElementsAre(cell(1), cell(4)));
+  Stand(MossDie(), cell(0));
+  Stand(MossDie(), cell(1));
+  EXPECT_FALSE(DieKind088::IsHemmedIn(cell(0))) << "a corner has three cells to fill";
+  Stand(MossDie(), cell(4));
+  EXPECT_TRUE(DieKind088::IsHemmedIn(cell(0)));
+}
+
+TEST_F(DieTraits, AThrownConverterTurnsTheSparksOfItsNeighboursIntoMoss) {
+  Give(cell(0), {Spark, Ember});
+  Give(cell(2), {Spark});
+  Give(cell(5), {Spark, Spark});
+  Give(cell(3), {Spark});
+  Throw(Kind("089", 0, "PlainDew"), cell(1));
+  EXPECT_THAT(Items(cell(0)), ElementsAre(Moss, Ember));
+  EXPECT_THAT(Items(cell(2)), ElementsAre(Moss));
+  EXPECT_THAT(Items(cell(5)), ElementsAre(Moss, Moss));
+  EXPECT_THAT(Items(cell(3)), ElementsAre(Spark)) << "only its neighbours";
 }
 
 TEST_F(DieTraits, AnUpgradeGoesOnTheRunsRecordWhateverTheKindMakesOfIt) {
