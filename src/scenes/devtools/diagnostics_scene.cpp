@@ -4,9 +4,14 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/immediate_gui.h"
+#include "engine/ui/rect_transform.h"
+#include "runlogic/data/game_data_root.h"
 #include "runlogic/platform/diagnostic_components.h"
+#include "runlogic/ui/framework/widgets/world_anchored_label.h"
 #include "scenes/devtools/developer_scenes.h"
+#include "scenes/hub/offer_cards.h"
 #include "scenes/showcase/showcase_kit.h"
 #include "scenes/theme.h"
 
@@ -16,9 +21,10 @@ namespace {
 constexpr Vec3 kOrbitCentre{0, 0, 100};
 constexpr float kOrbitRadius = 4;
 constexpr int kSequenceSeed = 7;
+constexpr Vec3 kNoteOffset{0, 120, 0};
 
-/// A reference block that circles the centre, and a few blocks that its plane gathers.
-void BuildPlaneSnap() {
+/// A reference block that circles the centre, and a few blocks that its plane gathers. It gives the reference.
+Ref<Transform> BuildPlaneSnap() {
   using namespace showcase;
   const auto object = GameObject::Create("Plane snap");
   object->SetActive(false);
@@ -28,19 +34,29 @@ void BuildPlaneSnap() {
   for (const Vec3& offset : {Vec3(-2, 1, -1), Vec3(1, -1, 2), Vec3(2, 2, 1)})
     snapper->objects.Add(Block("Snapped", nullptr, kOrbitCentre + offset, Vec3(0.5f), theme::kSand)->GetGameObject());
   object->SetActive(true);
+  return snapper->reference->GetTransform();
+}
+
+/// A note that hangs over the block, and holds the input back until its button or the continue input closes it.
+void BuildNote(Ref<Transform> block) {
+  const Ref<Canvas> screen = Canvas::CreateOnScreen("Note");
+  const Ref<WorldAnchoredLabel> note = BuildWorldAnchoredLabel(screen);
+  note->Setup(block, RectTransform::Of(screen), kNoteOffset, "The blocks snap onto this one's plane");
 }
 
 }  // namespace
 
 void BuildDiagnosticsScene() {
   using namespace showcase;
+  // The note's button reads its word from the tables.
+  GameDataRoot::Instance()->LoadAll();
   const Ref<Camera> camera = Arena();
   camera->GetTransform()->SetPosition(kOrbitCentre + Vec3(0, 6, -12));
   camera->GetTransform()->LookAt(kOrbitCentre);
-  Captions("Diagnostics", "Top left: log a seed's sequence. Escape: snap the blocks onto the gold one's plane");
+  Captions("Diagnostics", "Top left: log a seed's sequence. Once the note is put away, Escape snaps the blocks");
   Part<CoroutineTestHarness>("Coroutine test");
   Part<FrameTimeSmoother>("Frame time");
-  BuildPlaneSnap();
+  BuildNote(BuildPlaneSnap());
   Part<SequenceTestButton>("Sequence")->seed = kSequenceSeed;
   const auto language = Part<LanguageReloadButton>("Language");
   // The language button does nothing of itself; this control is the binding that switches the language.

@@ -10,6 +10,8 @@
 #include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/platform/diagnostic_components.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/framework/widgets/world_anchored_label.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
 #include "support/user_input.h"
@@ -27,7 +29,7 @@ void Keep(LogLevel, std::string_view message) {
 /// A point of the immediate-mode windows, whose origin is the top left corner, on the screen.
 void ClickOnWindows(Vec2 point) { ClickAt(ImmediateGui::FromScreen(point)); }
 
-TEST(DiagnosticsScene, ItsButtonsLogASequenceAndSwitchToEnglishAndEscapeSnapsTheBlocksOntoThePlane) {
+TEST(DiagnosticsScene, ItsButtonsLogASequenceAndSwitchToEnglishAndOnceTheNoteIsClosedEscapeSnapsTheBlocks) {
   RegisterScenes();
   LoadFirstScene("diagnostics");
   RunFrames(3);
@@ -43,6 +45,12 @@ TEST(DiagnosticsScene, ItsButtonsLogASequenceAndSwitchToEnglishAndEscapeSnapsThe
   EXPECT_EQ(GameManager::Instance()->languageIndex, static_cast<int>(GameLanguage::English));
 
   const auto snapper = FindObjectOfType<PlaneSnapTester>();
+  const Ref<WorldAnchoredLabel> note = FindObjectOfType<WorldAnchoredLabel>();
+  ASSERT_TRUE(note);
+  PressKey(Key::Escape);
+  EXPECT_TRUE(note) << "the note holds the input back";
+  Click(note->GetComponentInChildren<UiButton>());
+  EXPECT_FALSE(note || GameManager::Instance()->tutorialRestricted);
   PressKey(Key::Escape);
   const Ref<Transform> reference = snapper->reference->GetTransform();
   for (const auto& object : snapper->objects) {
