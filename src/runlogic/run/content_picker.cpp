@@ -26,7 +26,7 @@ namespace {
 using Nodes = List<Ref<RunMapNode>>;
 using NodeTable = ContentPicker::NodeTable;
 
-constexpr int kLastLayer = 10;
+constexpr int kLastLayer = ContentPicker::kLastLayer;
 constexpr int kAuthoredCharacterLayer = 5;
 /// The levels whose next choices come with a character of set A, and of set B.
 constexpr int kSetALevel = 1;
@@ -142,7 +142,7 @@ List<ContentCategory> ContentPicker::CategoriesForLevel(int level) {
   if (level == 1) return {DieOffer, DieOffer};
   if (level == 2) return {Fight, DieOffer, DieOffer};
   if (level == kLastLayer) return {PlaceChain};
-  if (level == 2 * kLastLayer) return {Finale};
+  if (level == ContentPicker::kFinaleLevel) return {Finale};
   if (level % kRestEvery == 0) return {Shop, Repair, DieOffer};
   if (std::ranges::find(kGearLevels, level) != std::end(kGearLevels)) return {DieOffer, Gear, Shop};
   if (level % 2 != 0) return {Shop, Fight, DieOffer};

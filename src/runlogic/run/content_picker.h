@@ -19,6 +19,9 @@ class ContentPicker {
  public:
   /// The nodes of each layer, from the start (0) to the destination (10).
   using NodeTable = OrderedMap<int, List<Ref<RunMapNode>>>;
+  static constexpr int kLastLayer = 10;
+  /// The destination's finale ends the second map, and no run enters a stop beyond it.
+  static constexpr int kFinaleLevel = 2 * kLastLayer;
 
   /// How many characters of each set wait on a map. On an opening map those of the second set wait only from a
   /// later layer on.

@@ -164,17 +164,20 @@ void RunManager::PrepareMaplessRun(int seed) {
 }
 
 void RunManager::ResumeAndNotify() {
+  // The restore may write the slot before it finds that the run cannot go on, so the copy is taken first.
+  const std::string storedSlot = SaveManager::ReadSlotText(SaveManager::currentSlot).value_or("");
   try {
     SaveManager::ResumeSavedRun();
   } catch (const Error& error) {
-    return GiveUpSavedRun(error.what());
+    return GiveUpSavedRun(storedSlot, error.what());
   }
   runPhaseChanged.Raise(RunPhase::Travel);
 }
 
-void RunManager::GiveUpSavedRun(std::string_view cause) {
+void RunManager::GiveUpSavedRun(const std::string& storedSlot, std::string_view cause) {
   // A run that names what is not there cannot go on; the rest of the slot can.
-  SaveManager::KeepDamagedCopy(SaveManager::currentSlot, fmt::format("its run cannot be continued: {}", cause));
+  SaveManager::KeepDamagedCopy(SaveManager::currentSlot, storedSlot,
+                               fmt::format("its run cannot be continued: {}", cause));
   SaveManager::ClearSavedRun();
   SaveManager::Save();
   SceneTransition::Go({.sceneName = std::string(scene_names::kMainMenu)});

@@ -84,8 +84,8 @@ class RunManager : public Singleton<RunManager> {
   void PrepareMaplessRun(int seed);
   /// Continues the saved run.
   void ResumeAndNotify();
-  /// Keeps a copy of the slot, drops its saved run and goes back to the menu.
-  void GiveUpSavedRun(std::string_view cause);
+  /// Keeps a copy of the slot as it was before the restore, drops its saved run and goes back to the menu.
+  void GiveUpSavedRun(const std::string& storedSlot, std::string_view cause);
   /// What every start and every restore does first.
   void ResetRunState();
   void LoadTutorialScript();
@@ -204,6 +204,12 @@ class RunManager : public Singleton<RunManager> {
   bool HasPlaceProgress(Ref<UnlockGroup> row) const;
   static void RecordProgressAt(Ref<PlaceDefinition> place, Ref<UnlockGroup> row, Ref<SaveData> save);
 
+  /// The lesson that a saved guided run had reached; none for any other run.
+  static std::optional<int> SavedTutorialStage(const RunRecord& record);
+  /// The script that a saved run goes on with: the guided run's own for a guided run.
+  static const List<Ref<ScriptCommand>>& ScriptOfSavedRun(const RunRecord& record);
+  /// Whether entering a stop of this kind plays something; a stop of any other kind does nothing.
+  static bool PlaysNodeType(CommandType type);
   /// Rebuilds the saved run and executes again the command that was waiting.
   void RestoreSnapshot(Ref<RunResumeRequest> request);
   Ref<SaveRecord> BuildVariablesRecord() const;
@@ -396,8 +402,6 @@ class RunManager : public Singleton<RunManager> {
   std::optional<std::string> HeldVariable(std::string_view key, VariableScope scope) const;
   void Assign(std::string_view key, std::string_view text, VariableScope scope);
   void RestoreVariables(Ref<RunRecord> record);
-  /// The lesson that a saved guided run had reached; none for any other run.
-  static std::optional<int> SavedTutorialStage(Ref<RunRecord> record);
   void ResumeTutorialRun(int stage);
   void RestorePath(Ref<RunRecord> record);
   void RestoreCounters(Ref<RunRecord> record);

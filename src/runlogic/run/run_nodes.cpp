@@ -1,5 +1,7 @@
 // How the run moves over its maps, and what happens at a node.
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/events/story_event_table.h"
@@ -48,7 +50,28 @@ List<Ref<CommandTemplate>> ChoicesAt(int level) {
   });
 }
 
+/// The kinds that RunNodeContent plays, in its order.
+constexpr CommandType kPlayedNodeTypes[] = {CommandType::EncounterNode,
+                                            CommandType::PlainEncounterNode,
+                                            CommandType::Kind17,
+                                            CommandType::Kind18,
+                                            CommandType::Kind19,
+                                            CommandType::FightNode,
+                                            CommandType::GearNode,
+                                            CommandType::RepairNode,
+                                            CommandType::SupplyNode,
+                                            CommandType::TierFightNode,
+                                            CommandType::PlaceEncounterNode,
+                                            CommandType::BattleNode,
+                                            CommandType::EventNode,
+                                            CommandType::StoryNode,
+                                            CommandType::Kind36};
+
 }  // namespace
+
+bool RunManager::PlaysNodeType(CommandType type) {
+  return std::ranges::find(kPlayedNodeTypes, type) != std::end(kPlayedNodeTypes);
+}
 
 void RunManager::EnterNode(Ref<RunMapNode> node, Ref<CommandTemplate> content) {
   ++level;
@@ -91,6 +114,7 @@ void RunManager::AdvanceToNextMap() {
   mapChanged.Raise(currentMap);
 }
 
+// Each kind played here is listed in kPlayedNodeTypes, by which a saved run is checked.
 RunManager::CommandResult RunManager::RunNodeContent() {
   const Ref<CommandTemplate> content = currentNodeContent;
   const auto encounter = EncounterController::Instance();

@@ -7,6 +7,7 @@
 #include "engine/core/text.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/place_table.h"
+#include "runlogic/data/run/run_script_table.h"
 #include "runlogic/encounter/battle_scene_controller.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/map/view/run_map_node.h"
@@ -42,12 +43,16 @@ Ref<SaveRecord> RunManager::BuildVariablesRecord() const {
   return record;
 }
 
-std::optional<int> RunManager::SavedTutorialStage(Ref<RunRecord> record) {
-  const Ref<SaveRecord> saved = record->FindEntityRecord(kVariablesRecordKey);
+std::optional<int> RunManager::SavedTutorialStage(const RunRecord& record) {
+  const Ref<SaveRecord> saved = record.FindEntityRecord(kVariablesRecordKey);
   const Json* stage = saved ? saved->entries.Find(kTutorialStageKey) : nullptr;
   if (!stage) return std::nullopt;
   const std::optional<int> number = TryParseInt(stage->AsText());
   return number && *number > 0 ? number : std::nullopt;
+}
+
+const List<Ref<ScriptCommand>>& RunManager::ScriptOfSavedRun(const RunRecord& record) {
+  return SavedTutorialStage(record) ? RunScriptTable::tutorialRunScript : RunScriptTable::placeRunScript;
 }
 
 void RunManager::ResumeTutorialRun(int stage) {
@@ -76,12 +81,8 @@ Ref<RecordSet> RunManager::SavePlaceSceneState() const {
 void RunManager::RestoreSnapshot(Ref<RunResumeRequest> request) {
   const Ref<RunRecord> record = request->record;
   resumedRecord = record;
-  const std::optional<int> tutorialStage = SavedTutorialStage(record);
-  if (tutorialStage) {
-    LoadTutorialScript();
-  } else {
-    LoadPlaceScript();
-  }
+  const std::optional<int> tutorialStage = SavedTutorialStage(*record);
+  script = ScriptOfSavedRun(*record);
   DiceInventory::Instance()->SetCapacity(record->partyCapacity);
   currentMap = record->currentMap;
   nextMap = record->nextMap;

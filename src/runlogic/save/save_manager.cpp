@@ -163,12 +163,17 @@ List<Ref<SaveData>> SaveManager::LoadAllSlots() {
   return slots;
 }
 
-void SaveManager::KeepDamagedCopy(int slot, std::string_view cause) {
+std::optional<std::string> SaveManager::ReadSlotText(int slot) {
+  writes.Finish();
+  return Files::TryRead(SlotPath(slot));
+}
+
+void SaveManager::KeepDamagedCopy(int slot, const std::string& text, std::string_view cause) {
   writes.Finish();
   const std::string path = SlotPath(slot);
   const std::string aside = AsidePath(path);
   Log::Error("Could not use {}, so a copy is kept as {}: {}", path, aside, cause);
-  Guarded("keeping a copy of a damaged save", [&] { Files::Copy(path, aside); });
+  Guarded("keeping a copy of a damaged save", [&] { Files::Write(aside, text); });
 }
 
 void SaveManager::DeleteSlot(int slot) {

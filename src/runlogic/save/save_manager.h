@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,8 +45,10 @@ class SaveManager {
   static Ref<SaveData> LoadSlot();
   /// Slots 1 to 3 in order, with nothing in the place of an empty one.
   static List<Ref<SaveData>> LoadAllSlots();
-  /// Copies the slot's file beside it, where nothing overwrites it, and logs why.
-  static void KeepDamagedCopy(int slot, std::string_view cause);
+  /// The slot's file as it stands once every write has gone out; nothing when it cannot be read.
+  static std::optional<std::string> ReadSlotText(int slot);
+  /// Keeps the slot's text, as it was read, beside its file, where nothing overwrites it, and logs why.
+  static void KeepDamagedCopy(int slot, const std::string& text, std::string_view cause);
   static void DeleteSlot(int slot);
   static void DeleteFilesExceptSettings();
 

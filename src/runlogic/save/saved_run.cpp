@@ -1,6 +1,7 @@
 // How SaveManager captures the live run, and gives a saved one back.
 
 #include "engine/core/enum_names.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/board/die/die.h"
@@ -17,6 +18,7 @@
 #include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_random.h"
+#include "runlogic/run/saved_run_check.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
@@ -82,6 +84,8 @@ Ref<RunRecord> SaveManager::BuildRunRecord() {
 void SaveManager::ResumeSavedRun() {
   // The run comes from the slot alone, so a missing run file does no harm.
   const Ref<RunRecord> record = GameManager::Instance()->currentSave->savedRun;
+  // The caller gives up a run that cannot go on, keeping a copy of its slot, rather than leave the player stuck in it.
+  if (const std::optional<std::string> deadEnd = FindDeadEnd(*record)) throw Error(*deadEnd);
   record->AfterLoad();
   // The queue outlives scenes, and would otherwise list every die twice.
   CommandQueue::Reset();
