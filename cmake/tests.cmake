@@ -158,7 +158,11 @@ target_link_libraries(pebblor-damaged-inputs PRIVATE Fixtures Scenes)
 target_compile_definitions(pebblor-damaged-inputs PRIVATE
                            PEBBLOR_SAMPLE_SAVE="${PROJECT_SOURCE_DIR}/tests/robustness/sample_slot.json")
 add_test(NAME robustness.damaged_inputs COMMAND pebblor-damaged-inputs --cases 1-180 --jobs 3 --time-limit 120)
-set_tests_properties(robustness.damaged_inputs PROPERTIES TIMEOUT 600)
+# Every field of a run in progress spoilt in its first two ways, and the first numbers in a third, each run continued
+# and played on to its next map choice and through its end.
+add_test(NAME robustness.damaged_saved_runs COMMAND pebblor-damaged-inputs --saved-runs --cases 0-47 --jobs 3
+                                                  --time-limit 120)
+set_tests_properties(robustness.damaged_inputs robustness.damaged_saved_runs PROPERTIES TIMEOUT 600)
 
 add_executable(pebblor-save-kills tests/robustness/save_kills.cpp tests/support/user_input.cpp)
 pebblor_test_sources(pebblor-save-kills)

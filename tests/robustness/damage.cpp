@@ -1,6 +1,9 @@
 #include "robustness/damage.h"
 
+#include <limits>
+
 #include "engine/core/json.h"
+#include "engine/core/text.h"
 
 namespace pebblor {
 namespace {
@@ -167,6 +170,132 @@ std::string Damager::NestText(std::string_view text, const TextForm& form) {
 int Damager::NestingDepth() {
   if (OneIn(4)) return kShallowestNesting + Below(kDeepestNesting);
   return kShallowestNesting + Below(Json::kMaxDepth);
+}
+
+// Saved runs ---------------------------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kRunNumbers[] = {
+    "PartyCapacity",     "Level",       "Coins",       "UpgradePoints", "UpgradesBought",
+    "EncountersCleared", "ScriptIndex", "DiceCounter", "RunNumber",     "PlaceKind"};
+constexpr std::int64_t kOddNumbers[] = {-1, 0, 99'999'999, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()};
+constexpr const char* kRunNameLists[] = {"RosterDieNames", "NodePlaceIds",  "VisitedPlaceIds", "GearPoolNames",
+                                         "PoolADieNames",  "PoolBDieNames", "ConsumableIds",   "StoryPoolIds"};
+constexpr const char* kUnknownName = "nowhere";
+/// Beyond every kind of stop, and one inside their range that does nothing as a stop.
+constexpr int kNodeTypesOutOfRange = 99'999;
+constexpr int kIdleNodeType = 7;
+
+Json EachBecomes(const Json& list, const Json& value) {
+  Json spoilt = Json::Array();
+  for (int i = 0; i < list.Count(); ++i) spoilt.Add(value);
+  return spoilt;
+}
+
+Json WithoutFirst(const Json& list) {
+  Json spoilt = Json::Array();
+  for (int i = 1; i < list.Count(); ++i) spoilt.Add(list.Items()[static_cast<size_t>(i)]);
+  return spoilt;
+}
+
+Json WithAdded(Json list, const Json& value) {
+  list.Add(value);
+  return list;
+}
+
+void SetField(Json& run, const std::string& field, const Json& value) { run.Set(field, value); }
+
+/// Every value of every entity record: the run's variables and each die's state.
+void SpoilEntityValues(Json& run, const Json& value) {
+  Json records = Json::Array();
+  for (Json record : run.Find("EntityRecords")->Items()) {
+    record.Set("Values", EachBecomes(*record.Find("Values"), value));
+    Json entries = Json::Object();
+    for (const Json::Member& member : record.Find("Entries")->Members()) entries.Set(member.key, value);
+    record.Set("Entries", entries);
+    records.Add(record);
+  }
+  run.Set("EntityRecords", records);
+}
+
+void AddNumberDamages(List<RunDamage>& damages) {
+  for (const char* field : kRunNumbers) {
+    for (const std::int64_t value : kOddNumbers) {
+      damages.Add({field, ToText(value), [field, value](Json& run) { SetField(run, field, Json(value)); }});
+    }
+  }
+}
+
+void AddListDamages(List<RunDamage>& damages) {
+  for (const char* field : kRunNameLists) {
+    const auto list = [field](Json& run) -> Json& { return *run.Find(field); };
+    damages.Add({field, "empty", [field](Json& run) { SetField(run, field, Json::Array()); }});
+    damages.Add({field, "each unknown", [=](Json& run) { list(run) = EachBecomes(list(run), kUnknownName); }});
+    damages.Add({field, "an unknown added", [=](Json& run) { list(run) = WithAdded(list(run), kUnknownName); }});
+    damages.Add({field, "the first dropped", [=](Json& run) { list(run) = WithoutFirst(list(run)); }});
+  }
+  const auto types = [](Json& run) -> Json& { return *run.Find("NodeTypes"); };
+  for (const int value : {kNodeTypesOutOfRange, -1, kIdleNodeType}) {
+    damages.Add(
+        {"NodeTypes", fmt::format("each {}", value), [=](Json& run) { types(run) = EachBecomes(types(run), value); }});
+  }
+  damages.Add({"NodeTypes", "empty", [](Json& run) { SetField(run, "NodeTypes", Json::Array()); }});
+  damages.Add({"NodeTypes", "the first dropped", [=](Json& run) { types(run) = WithoutFirst(types(run)); }});
+}
+
+void AddPlaceAndRecordDamages(List<RunDamage>& damages) {
+  damages.Add({"CurrentPlaceId", "unknown", [](Json& run) { SetField(run, "CurrentPlaceId", kUnknownName); }});
+  damages.Add({"CurrentPlaceId", "the last stop", [](Json& run) {
+                 const Json& stops = *run.Find("NodePlaceIds");
+                 SetField(run, "CurrentPlaceId", stops.Items().back());
+               }});
+  damages.Add({"CurrentPlaceId", "the last stop, the only one visited", [](Json& run) {
+                 const Json& last = run.Find("NodePlaceIds")->Items().back();
+                 SetField(run, "CurrentPlaceId", last);
+                 SetField(run, "VisitedPlaceIds", Json::Array({last}));
+               }});
+  damages.Add({"CurrentPlaceId", "null", [](Json& run) { SetField(run, "CurrentPlaceId", Json()); }});
+  for (const char* map : {"CurrentMap", "NextMap"}) {
+    damages.Add({map, "null", [map](Json& run) { SetField(run, map, Json()); }});
+  }
+  for (const Json& value : {Json(99'999), Json(-1), Json(kUnknownName)}) {
+    damages.Add({"EntityRecords", "each value " + value.Dump(), [value](Json& run) { SpoilEntityValues(run, value); }});
+  }
+  damages.Add(
+      {"RelicRecords", "an unknown added", [](Json& run) {
+         Json relic = Json::Object(
+             {{"Id", kUnknownName}, {"Keys", Json::Array()}, {"Values", Json::Array()}, {"Entries", Json::Object()}});
+         run.Set("RelicRecords", WithAdded(*run.Find("RelicRecords"), relic));
+       }});
+}
+
+/// Takes the first way of each field in turn, then the second of each, and so on, so that a short run of cases
+/// spoils every field.
+List<RunDamage> Interleaved(const List<RunDamage>& byField) {
+  List<List<RunDamage>> fields;
+  for (const RunDamage& damage : byField) {
+    if (fields.IsEmpty() || fields.Last().First().field != damage.field) fields.Add({});
+    fields.Last().Add(damage);
+  }
+  List<RunDamage> interleaved;
+  for (int round = 0; interleaved.Count() < byField.Count(); ++round) {
+    for (const List<RunDamage>& ways : fields) {
+      if (round < ways.Count()) interleaved.Add(ways[round]);
+    }
+  }
+  return interleaved;
+}
+
+}  // namespace
+
+List<RunDamage> SavedRunDamages() {
+  List<RunDamage> damages;
+  AddNumberDamages(damages);
+  AddListDamages(damages);
+  AddPlaceAndRecordDamages(damages);
+  return Interleaved(damages);
 }
 
 }  // namespace pebblor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include "engine/core/list.h"
 
 namespace pebblor {
+
+class Json;
 
 /// The four ways in which the damaged-input tool spoils a file.
 enum class Damage { CutShort, Mutated, WronglyTyped, DeeplyNested };
@@ -48,5 +51,16 @@ class Damager {
 
   std::mt19937_64 random;
 };
+
+/// One field of a saved run, and one way in which a damaged file might hold it: out of range, emptied, or naming what
+/// the game does not have.
+struct RunDamage {
+  std::string field;
+  std::string how;
+  std::function<void(Json& run)> spoil;
+};
+
+/// Every field that a continued run reads, each spoilt in each way that suits its type, in a fixed order.
+List<RunDamage> SavedRunDamages();
 
 }  // namespace pebblor

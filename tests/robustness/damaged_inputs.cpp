@@ -32,8 +32,10 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/platform/display_settings.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
+#include "runlogic/run/run_manager.h"
 #include "runlogic/save/archive.h"
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/run_record.h"
@@ -45,6 +47,7 @@
 #include "scenes/scenes.h"
 #include "scenes/theme.h"
 #include "support/command_line.h"
+#include "support/scripted_player.h"
 
 namespace pebblor {
 namespace {
@@ -71,6 +74,7 @@ Spoils the game's files in many ways and hands each to the loader that reads it,
   --time-limit S    seconds a case may take before it counts as hanging (default 20)
   --no-fork         run the cases in this process, one after the other, for a debugger
   --verbose         print every case, with what the game said when it refused the input
+  --saved-runs      spoil one field of a slot's run in progress a case, in turn, and play the continued run on
   --help            show this
 
 Prints each failing case with its folder, which keeps the damaged input, and a summary last. Exits with 1 if a case
@@ -99,6 +103,7 @@ struct Arguments {
   int timeLimit = 20;
   bool fork = true;
   bool verbose = false;
+  bool savedRuns = false;
   bool showHelp = false;
 };
 
@@ -126,6 +131,8 @@ Arguments Parse(int argc, char** argv) {
       arguments.timeLimit = std::max(1, number());
     } else if (option == "--verbose") {
       arguments.verbose = true;
+    } else if (option == "--saved-runs") {
+      arguments.savedRuns = true;
     } else if (option == "--no-fork") {
       arguments.fork = false;
     } else if (option == "--help") {
@@ -407,11 +414,54 @@ Verdict CheckRichText(const std::string& damaged) {
   return {false, ""};
 }
 
+// Saved runs ---------------------------------------------------------------------------------------------------------
+
+const List<RunDamage>& RunDamages() {
+  static const List<RunDamage> damages = SavedRunDamages();
+  return damages;
+}
+
+const RunDamage& RunDamageOf(int number) { return RunDamages()[number % RunDamages().Count()]; }
+
+bool IsPastTheRun() {
+  const std::string_view scene = Scenes::ActiveName();
+  return scene == scene_names::kMainMenu || scene == scene_names::kPerkShop;
+}
+
+/// A continued run that the game took must go on as a player plays it: to a map choice one stop further on, or to its
+/// end. Given up there, it must lead through its result to the scene after the run.
+Verdict PlayContinuedRun(Verdict verdict, int seed) {
+  if (!verdict.fault.empty() || verdict.refused || Scenes::ActiveName() != scene_names::kRun) return verdict;
+  const int resumedAt = RunManager::Instance()->level;
+  const auto wentOn = [resumedAt] {
+    const Ref<RunRecord> saved = SaveManager::GetSavedRun();
+    return !RunManager::HasInstance() || !RunManager::Instance()->isActive || (saved && saved->level > resumedAt);
+  };
+  ScriptedPlayer player({}, seed);
+  if (!player.PlayOn(wentOn)) return {false, fmt::format("the continued run stuck in {}", Scenes::ActiveName())};
+  if (RunManager::HasInstance() && RunManager::Instance()->isActive) RunManager::Instance()->EndRun(false);
+  if (!player.PlayOn(IsPastTheRun)) return {false, "the continued run's end did not lead on"};
+  if (const List<std::string> errors = TakeHeard(&Heard::errors); !errors.IsEmpty()) {
+    return {false, "an error as the continued run went on: " + errors.First()};
+  }
+  return verdict;
+}
+
+/// One field of the shipped run in progress spoilt; the game is started on it, the run continued and played on.
+Verdict RunSavedRunCase(int number, Damager& damager, const Samples& samples, const std::string& folder) {
+  Json slot = Json::Parse(samples.saves.First());
+  RunDamageOf(number).spoil(*slot.Find("SavedRun"));
+  const std::string damaged = slot.Dump();
+  Files::Write(Files::Combine(folder, kInputFile), damaged);
+  return PlayContinuedRun(ContinueSavedRun(StartGame(CheckSave(damaged, samples, damager))), number);
+}
+
 Verdict RunCase(int number, const Arguments& arguments, const Samples& samples, const std::string& folder) {
   Damager damager(arguments.seed * kSeedStride + static_cast<std::uint64_t>(number));
   const auto kind = static_cast<Kind>(number % kKindCount);
   const auto damage = static_cast<Damage>(number / kKindCount % kDamageCount);
   Files::SetDataFolder(folder);
+  if (arguments.savedRuns) return RunSavedRunCase(number, damager, samples, folder);
   const auto keep = [&](const std::string& damaged) {
     Files::Write(Files::Combine(folder, kInputFile), damaged);
     return damaged;
@@ -447,7 +497,10 @@ Verdict RunCase(int number, const Arguments& arguments, const Samples& samples, 
   return {};
 }
 
-std::string CaseName(int number) {
+std::string CaseName(int number, const Arguments& arguments) {
+  if (arguments.savedRuns) {
+    return fmt::format("case {} (saved run, {} {})", number, RunDamageOf(number).field, RunDamageOf(number).how);
+  }
   return fmt::format("case {} ({}, {})", number, KindName(static_cast<Kind>(number % kKindCount)),
                      DamageName(static_cast<Damage>(number / kKindCount % kDamageCount)));
 }
@@ -491,7 +544,8 @@ void Judge(int number, int status, const std::string& folder, const Arguments& a
     problem = fmt::format("ended with {} before its verdict", WEXITSTATUS(status));
   } else {
     const auto lines = Split(*verdict, '\n');
-    auto& [refused, taken] = tally.refusedAndTaken[std::string(KindName(static_cast<Kind>(number % kKindCount)))];
+    const std::string kind(arguments.savedRuns ? "saved-run" : KindName(static_cast<Kind>(number % kKindCount)));
+    auto& [refused, taken] = tally.refusedAndTaken[kind];
     ++(lines.First() == "refused" ? refused : taken);
     if (lines.Count() > 1 && !lines[1].empty()) {
       ++tally.faults;
@@ -500,7 +554,7 @@ void Judge(int number, int status, const std::string& folder, const Arguments& a
     if (arguments.verbose && problem.empty()) {
       const size_t messageStart = verdict->find('\n', verdict->find('\n') + 1);
       const std::string said = messageStart == std::string::npos ? "" : verdict->substr(messageStart + 1);
-      fmt::print("{}: {}{}\n", CaseName(number), lines.First(), said.empty() ? "" : ": " + said);
+      fmt::print("{}: {}{}\n", CaseName(number, arguments), lines.First(), said.empty() ? "" : ": " + said);
     }
   }
   if (problem.empty()) {
@@ -508,7 +562,7 @@ void Judge(int number, int status, const std::string& folder, const Arguments& a
     std::filesystem::remove_all(folder, ignored);
     return;
   }
-  fmt::print("{}: {}; the input is in {}\n", CaseName(number), problem, folder);
+  fmt::print("{}: {}; the input is in {}\n", CaseName(number, arguments), problem, folder);
   std::fflush(stdout);
 }
 
