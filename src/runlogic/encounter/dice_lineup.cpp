@@ -26,6 +26,8 @@ void CloseForTheTurn(Ref<DieActor> actor) {
 }  // namespace
 
 void DiceLineup::Init() {
+  // The board pointer controller and the die placement screen both set the lineup up; once is enough, since a second
+  // subscription would have every turn and throw handled twice.
   if (selection) return;
   Subscribe();
   selection = New<SelectionGroup>();
@@ -112,6 +114,7 @@ void DiceLineup::OnDieRemoved(Ref<Die> die) {
     ActionQueue::Instance()->UnregisterReactor(actor);
     actor->Destroy();
   }
+  // A die that leaves the party leaves the run, so its object and gear go with its body: nothing holds on to it.
   die->DestroyDie();
   AssignOwnedSlots();
   if (die->IsActiveKind() && !turnActive) {

@@ -162,6 +162,8 @@ Definitions EncounterController::FindCandidates(const List<Ref<UnlockGroup>>& ma
     if (!candidates.IsEmpty()) return candidates;
     LogNoFight(wantedTier, nullptr);
   }
+  // Tables without a single fight down to the first tier are broken data, with nothing to draw from: the error names
+  // the cause rather than let an empty draw fail somewhere less clear.
   throw Error(fmt::format("There is no fight of tier {} or below", wantedTier));
 }
 

@@ -66,6 +66,7 @@ void RunManager::SetUpgradePoints(int amount) {
 }
 
 int RunManager::GetUpgradeCost() const {
+  // Past the end of the price list the last price holds.
   return StageTierTable::TierAt(std::clamp(upgradesBought, 0, StageTierTable::kValueCount - 1));
 }
 
