@@ -26,7 +26,8 @@ class BattleSceneController : public Singleton<BattleSceneController> {
  public:
   static constexpr int kNoStep = -1;
 
-  /// Sets the scene up, afresh or from the state of a saved run. Until then the controller follows no events.
+  /// Sets the scene up, afresh or from the state of a saved run. Until then the controller follows no events. It is
+  /// not the engine's start-up message, which comes before the encounter controller hands over the saved state.
   void StartScene(Ref<RecordSet> savedState);
   /// These two end the run instead, once a losing encounter has been played.
   void OpenPathTrack();
