@@ -160,7 +160,7 @@ target_compile_definitions(pebblor-damaged-inputs PRIVATE
 add_test(NAME robustness.damaged_inputs COMMAND pebblor-damaged-inputs --cases 1-180 --jobs 3 --time-limit 120)
 # Every field of a run in progress spoilt in its first two ways, and the first numbers in a third, each run continued
 # and played on to its next map choice and through its end.
-add_test(NAME robustness.damaged_saved_runs COMMAND pebblor-damaged-inputs --saved-runs --cases 0-47 --jobs 3
+add_test(NAME robustness.damaged_saved_runs COMMAND pebblor-damaged-inputs --saved-runs --cases 0-49 --jobs 3
                                                   --time-limit 120)
 set_tests_properties(robustness.damaged_inputs robustness.damaged_saved_runs PROPERTIES TIMEOUT 600)
 

@@ -220,6 +220,17 @@ void SpoilEntityValues(Json& run, const Json& value) {
   run.Set("EntityRecords", records);
 }
 
+/// Every stop of the current map, its layer and the places it leads on to.
+void SpoilAssignments(Json& run, const std::function<void(Json& stop)>& spoil) {
+  Json& map = *run.Find("CurrentMap");
+  Json stops = Json::Array();
+  for (Json stop : map.Find("Assignments")->Items()) {
+    spoil(stop);
+    stops.Add(stop);
+  }
+  map.Set("Assignments", stops);
+}
+
 void AddNumberDamages(List<RunDamage>& damages) {
   for (const char* field : kRunNumbers) {
     for (const std::int64_t value : kOddNumbers) {
@@ -260,6 +271,15 @@ void AddPlaceAndRecordDamages(List<RunDamage>& damages) {
   for (const char* map : {"CurrentMap", "NextMap"}) {
     damages.Add({map, "null", [map](Json& run) { SetField(run, map, Json()); }});
   }
+  for (const int step : {kNodeTypesOutOfRange, -1}) {
+    damages.Add({"CurrentMap.Assignments", fmt::format("each step {}", step),
+                 [step](Json& run) { SpoilAssignments(run, [step](Json& stop) { stop.Set("Step", step); }); }});
+  }
+  damages.Add({"CurrentMap.Assignments", "the start leading nowhere", [](Json& run) {
+                 SpoilAssignments(run, [](Json& stop) {
+                   if (stop.Find("Step")->AsInt() == 0) stop.Set("NextPlaceIds", Json::Array());
+                 });
+               }});
   for (const Json& value : {Json(99'999), Json(-1), Json(kUnknownName)}) {
     damages.Add({"EntityRecords", "each value " + value.Dump(), [value](Json& run) { SpoilEntityValues(run, value); }});
   }

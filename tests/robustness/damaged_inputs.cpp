@@ -32,7 +32,6 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/scene_change/scene_names.h"
-#include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/platform/display_settings.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/run/run_manager.h"
