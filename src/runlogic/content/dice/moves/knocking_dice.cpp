@@ -119,6 +119,7 @@ void DieKind057::AnswerRoll(Ref<GameAction> step, Ref<RollAction>) {
   if (!cell || !lastRoll || !lastRoll->lineupThrow) return;
   Shove(Side::Left, step);
   Shove(Side::Right, step);
+  // No still signal closes the shove: one with nothing to play would change nothing, and a die queues none.
 }
 
 void DieKind057::Shove(Side side, Ref<GameAction> step) {

@@ -17,6 +17,7 @@ void SummonedDie::RemoveNow() {
   ActionQueue::Instance()->UnregisterReactor(actor);
   actor->Destroy();
   actor = nullptr;
+  // A die without a body must not be counted as standing there, by its master's list of minion cells for one.
   PlaceOnCell(nullptr);
 }
 
