@@ -411,7 +411,7 @@ class Die : public CachedBehaviour, public IActionReactor {
                              const CollectOptions& options = {});
   /// Collects `count` items of a kind, or none when there are fewer.
   void QueueMultiTargetKind4(Ref<Cell> from, StatusKind itemKind, int count, MultiTargetHandler handler,
-                             Ref<GameAction> parent);
+                             Ref<GameAction> parent, const CollectOptions& options = {});
   /// Collects every item of a kind.
   void QueueMultiTargetKind5(Ref<Cell> from, StatusKind itemKind, MultiTargetHandler handler, Ref<GameAction> parent,
                              const CollectOptions& options = {});

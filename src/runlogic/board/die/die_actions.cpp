@@ -243,8 +243,8 @@ void Die::QueueMultiTargetKind3(Ref<Cell> from, int count, MultiTargetHandler ha
 }
 
 void Die::QueueMultiTargetKind4(Ref<Cell> from, StatusKind itemKind, int count, MultiTargetHandler handler,
-                                Ref<GameAction> parent) {
-  QueueCollect(NewCollect(ItemSelection::CountOfKind, itemKind, count), from, handler, parent);
+                                Ref<GameAction> parent, const CollectOptions& options) {
+  QueueCollect(NewCollect(ItemSelection::CountOfKind, itemKind, count), from, handler, parent, options);
 }
 
 void Die::QueueMultiTargetKind5(Ref<Cell> from, StatusKind itemKind, MultiTargetHandler handler, Ref<GameAction> parent,

@@ -14,11 +14,12 @@ namespace {
 
 using enum StatusKind;
 
-/// Eats an item of a kind to roll again; the face then drops a random item for the rest of the turn.
-template <StatusKind kKind>
+/// Eats an item of a kind to roll again; the face then drops a random item for the rest of the turn. A greedy face
+/// turns and rolls again even when its cell has no such item.
+template <StatusKind kKind, bool kGreedy>
 class EatToReroll final : public CellAbility {
   void ActOn(Ref<Cell> here, Ref<GameAction> step) override {
-    owner->QueueMultiTargetKind4(here, kKind, 1, {this, &EatToReroll::OnEaten}, step);
+    owner->QueueMultiTargetKind4(here, kKind, 1, {this, &EatToReroll::OnEaten}, step, {.alwaysReport = kGreedy});
   }
 
   void OnEaten(Ref<MultiTargetAction> collect, ItemKinds taken) {
@@ -28,8 +29,8 @@ class EatToReroll final : public CellAbility {
   }
 };
 
-using SpendKind1ThenTransformAbility = EatToReroll<Ember>;
-using SpendKind3ReplaceRolledFaceAbility = EatToReroll<Moss>;
+using SpendKind1ThenTransformAbility = EatToReroll<Ember, true>;
+using SpendKind3ReplaceRolledFaceAbility = EatToReroll<Moss, false>;
 
 /// A face that turns into another for good, depending on the items that it lands on.
 class Transforming : public CellAbility {
