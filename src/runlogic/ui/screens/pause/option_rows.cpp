@@ -80,6 +80,7 @@ void OptionRow::Select(const OptionEntry& entry) {
   onChanged(entry);
 }
 
+// Past the end wraps, not only at it, so that a row left at an index that no entry carries steps back into its list.
 void OptionRow::Next() { SetIndex(currentIndex + 1 >= entries.Count() ? 0 : currentIndex + 1); }
 
 void OptionRow::Previous() { SetIndex(currentIndex > 0 ? currentIndex - 1 : entries.Count() - 1); }
