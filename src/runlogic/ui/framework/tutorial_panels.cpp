@@ -51,6 +51,7 @@ void TutorialMessagePanel::OnPointerClick(PointerEvent& event) {
   Close();
 }
 
+// A line that only names the button under it would say its words twice, so such a line is hidden.
 void TutorialMessagePanel::SetLine(LocalizedLabel& line, std::string_view key) {
   line.SetKey(key);
   const bool repeatsTheButton = confirmButton && confirmButton->label && confirmButton->label->key == key;
