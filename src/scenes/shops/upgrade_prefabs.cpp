@@ -91,6 +91,9 @@ Ref<UpgradeDieSlot> BuildUpgradeSlot(ui::Parent parent) {
   slot->icon = ui::Icon(slot, 128);
   slot->classIcon = ui::Icon(slot, kClassIconSize).At(ui::Anchor::TopLeft, Vec2(kCornerInset));
   slot->lockedMarker = ui::Veil(slot);
+  constexpr float kReasonInset = 12;
+  slot->lockedReason =
+      ui::Label(slot, {}, theme::kCaption).Centered().At(ui::Anchor::Bottom, {0, kReasonInset}).Hidden();
   slot->levelBadge = BuildNumberBadge(slot, kBadgeSize).At(ui::Anchor::TopRight, Vec2(kCornerInset));
   slot->upgradableMarker =
       BuildMark(slot, Glyph::Upgrade, theme::kGood, kClassIconSize).At(ui::Anchor::TopRight, Vec2(kCornerInset));

@@ -53,6 +53,7 @@
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
@@ -91,6 +92,8 @@ namespace {
 using Id = InputActionId;
 using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
 
 constexpr int kCoins = 60;
 constexpr std::string_view kStuckGear = "Plain";
@@ -687,6 +690,45 @@ TEST_F(Choices, EveryShippedUpgradeCardFitsOnTheScreen) {
   EXPECT_TRUE(IsReachable(faces.Last()));
 }
 
+TEST_F(Choices, AnUpgradeCardShowsEachCountFromBeforeToAfterAndTheFacesThatItTakesAway) {
+  Begin();
+  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
+  Run()->RequestDieUpgrade();
+  Click(Await<UpgradeDiePicker>()->slots[0]);
+  const auto panel = Await<DieUpgradePanel>();
+  ASSERT_TRUE(panel);
+  // A die whose first upgrade drops one of its faces altogether.
+  const Ref<DieDefinition> definition = DieCatalogue::definitions.Rows().Find([](Ref<DieDefinition> row) {
+    return !row->upgrades.IsEmpty() && row->dieClass != DieClass::Geode &&
+           row->faces.Any([&](Ref<DieFace> face) { return !row->upgrades[0]->faces.Contains(face); });
+  });
+  ASSERT_TRUE(definition);
+  const Ref<DieFace> dropped =
+      definition->faces.Find([&](Ref<DieFace> face) { return !definition->upgrades[0]->faces.Contains(face); });
+  panel->ShowForDie(Dice()->CreateDie(definition));
+  const auto shown = panel->optionA->detail->faceList->entries.Where(
+      [](const Ref<KeywordDetailPanel>& entry) { return entry->GetGameObject()->ActiveSelf(); });
+  const Ref<KeywordDetailPanel> gone =
+      shown.Find([&](const Ref<KeywordDetailPanel>& entry) { return entry->nameLabel->GetText() == dropped->title; });
+  ASSERT_TRUE(gone) << definition->name << " " << dropped->title;
+  const int before = definition->faces.CountIf([&](Ref<DieFace> face) { return face == dropped; });
+  EXPECT_THAT(gone->countLabel->GetText(), HasSubstr(fmt::format("{}<icon=arrow_right>", before)));
+  EXPECT_THAT(gone->countLabel->GetText(), HasSubstr(">0</size>"));
+}
+
+TEST_F(Choices, AGreyedCardOfTheUpgradePickerSaysWhyItTakesNoUpgrade) {
+  Begin();
+  Dice()->party[0]->ApplyUpgrade(1);
+  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
+  Run()->RequestDieUpgrade();
+  const auto picker = Await<UpgradeDiePicker>();
+  ASSERT_TRUE(picker);
+  const Ref<LocalizedLabel> upgraded = picker->slots[0]->lockedReason;
+  EXPECT_TRUE(upgraded->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(upgraded->key, UpgradeDieSlot::kUpgradedKey);
+  EXPECT_FALSE(picker->slots[1]->lockedReason->GetGameObject()->ActiveSelf());
+}
+
 TEST_F(Choices, ACallerHearsBackAfterEachUpgradeAndMayAskForTheNextOne) {
   Begin();
   const int firstPrice = Run()->GetUpgradeCost();
@@ -727,7 +769,10 @@ TEST_F(Choices, TheOverlayListsFacesByCountAndExplainsASealedOne) {
   RunFrames(2);
 
   const auto entries = overlay->detailPanel->contents->faceList->entries;
-  EXPECT_EQ(entries[0]->nameLabel->GetText(), moss->title);
+  // The traits speak of faces by number, so each name carries the numbers that its face sits on.
+  EXPECT_THAT(entries[0]->nameLabel->GetText(), StartsWith(moss->title));
+  EXPECT_THAT(entries[0]->nameLabel->GetText(), HasSubstr("faces 2-5"));
+  EXPECT_THAT(entries[1]->nameLabel->GetText(), HasSubstr("faces 1, 6"));
   EXPECT_FALSE(entries[0]->sealedBadge->numberGroup->ActiveSelf());
   Hover(entries[1]->descriptionLabel);
   const auto box = overlay->firstTooltips->boxes[0];

@@ -8,6 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/die/die.h"
+#include "runlogic/content/dice/die_tools.h"
+#include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_face_table.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/assets/asset_library.h"
@@ -18,12 +20,17 @@ namespace pebblor {
 namespace {
 
 constexpr std::string_view kPlainCountFormat = "<size={2}>×</size><size={1}>{0}</size>";
+/// From the count before the upgrade to the count after it: a bare arrow and a number read as a sum.
 constexpr std::string_view kMoreCountFormat =
-    "<color=#359E5E><size={2}><icon=chevron_up></size><size={1}>{0}</size></color>";
+    "<color=#359E5E><size={2}>{3}<icon=arrow_right></size><size={1}>{0}</size></color>";
 constexpr std::string_view kFewerCountFormat =
-    "<color=#E2544E><size={2}><icon=chevron_down></size><size={1}>{0}</size></color>";
+    "<color=#E2544E><size={2}>{3}<icon=arrow_right></size><size={1}>{0}</size></color>";
 constexpr std::string_view kSealedCountFormat = "<icon=seal>{0}";
 constexpr std::string_view kExtraSeparator = "<br>";
+/// Texts of the cards and traits speak of faces by number, so every face's name carries the numbers it sits on.
+constexpr std::string_view kOneNumberKey = "FaceNumberShown";
+constexpr std::string_view kNumbersKey = "FaceNumbersShown";
+constexpr std::string_view kNumbersFormat = "{0}  <color=#8A7F73><size=20>{1}</size></color>";
 
 int CountSealed(Ref<Die> die, Ref<DieFace> face) {
   return die->FacesShowing(face).CountIf([&](int number) { return die->sealedFaces.Contains(number); });
@@ -31,6 +38,39 @@ int CountSealed(Ref<Die> die, Ref<DieFace> face) {
 
 Ref<Sprite> FacePicture(Ref<DieFace> face, Ref<DieDefinition> definition) {
   return AssetLibrary::Instance()->GetSpriteC(face->iconName, definition->name);
+}
+
+/// "1, 2", "4-6"; a run of three or more reads as its ends.
+std::string JoinNumbers(const List<int>& numbers) {
+  std::string joined;
+  for (int i = 0; i < numbers.Count();) {
+    int last = i;
+    while (last + 1 < numbers.Count() && numbers[last + 1] == numbers[last] + 1) ++last;
+    if (!joined.empty()) joined += ", ";
+    joined += ToText(numbers[i]);
+    if (last - i >= 2) {
+      joined += "-" + ToText(numbers[last]);
+    } else if (last > i) {
+      joined += ", " + ToText(numbers[last]);
+    }
+    i = last + 1;
+  }
+  return joined;
+}
+
+std::string NamedWithNumbers(std::string_view title, const List<int>& numbers) {
+  if (numbers.IsEmpty()) return std::string(title);
+  const std::string shown =
+      FormatText(UiTextOf(numbers.Count() == 1 ? kOneNumberKey : kNumbersKey), JoinNumbers(numbers));
+  return FormatText(kNumbersFormat, title, shown);
+}
+
+List<int> NumbersOf(Ref<DieFace> face, const List<Ref<DieFace>>& faces) {
+  List<int> numbers;
+  for (int i = 0; i < faces.Count(); ++i) {
+    if (faces[i] == face) numbers.Add(i + 1);
+  }
+  return numbers;
 }
 
 }  // namespace
@@ -89,12 +129,13 @@ void KeywordDetailPanel::ShowRow(Ref<DieFace> face, Ref<DieDefinition> definitio
   sealedBadge->HideAll();
 }
 
-void KeywordDetailPanel::ShowCount(std::string_view format, int count) {
-  countLabel->SetText(FormatText(format, count, countSize, signSize));
+void KeywordDetailPanel::ShowCount(std::string_view format, int count, int before) {
+  countLabel->SetText(FormatText(format, count, countSize, signSize, before));
 }
 
 void KeywordDetailPanel::ShowFace(Ref<DieFace> face, int count, Ref<DieDefinition> definition) {
   ShowRow(face, definition, face->description);
+  if (count != 0) nameLabel->SetText(NamedWithNumbers(face->title, NumbersOf(face, definition->faces)));
   countLabel->GetGameObject()->SetActive(count != 0);
   ShowCount(kPlainCountFormat, count);
   SetDimmed(false);
@@ -103,13 +144,15 @@ void KeywordDetailPanel::ShowFace(Ref<DieFace> face, int count, Ref<DieDefinitio
 void KeywordDetailPanel::ShowUpgradeFace(Ref<DieFace> face, int count, Ref<DieDefinition> definition) {
   ShowRow(face, definition, face->description);
   const int before = definition->faces.CountIf([&](Ref<DieFace> other) { return other == face; });
-  ShowCount(count == before ? kPlainCountFormat : count > before ? kMoreCountFormat : kFewerCountFormat, count);
+  ShowCount(count == before ? kPlainCountFormat : count > before ? kMoreCountFormat : kFewerCountFormat, count, before);
+  countLabel->GetGameObject()->SetActive(true);
   SetDimmed(count == before);
   newMarker->SetActive(before == 0 && count > 0);
 }
 
 void KeywordDetailPanel::ShowDieFace(Ref<DieFace> face, int count, Ref<Die> die) {
   ShowRow(face, die->definition, die->FormatDescription(face->description));
+  nameLabel->SetText(NamedWithNumbers(face->title, die->FacesShowing(face)));
   ShowCount(kPlainCountFormat, count);
   if (face == die->blockedFace) {
     ShowIfPresent(blockedMarker, true);
@@ -174,6 +217,11 @@ SelectionGroup::Items KeywordListPanel::ShowFaceCounts(List<FaceCount> counts, i
 
 SelectionGroup::Items KeywordListPanel::ShowUpgradeFaceCounts(List<FaceCount> counts, int firstIndex,
                                                               Ref<DieDefinition> definition) {
+  // The faces that the upgrade takes away are listed too, at 0, so that the player sees what is given up.
+  for (const FaceCount& before : definition->CountFaces()) {
+    if (firstIndex + counts.Count() >= entries.Count()) break;
+    if (!counts.Any([&](const FaceCount& after) { return after.face == before.face; })) counts.Add({before.face, 0});
+  }
   return Fill(counts, firstIndex, [&](KeywordDetailPanel& entry, const FaceCount& counted) {
     entry.ShowUpgradeFace(counted.face, counted.count, definition);
   });

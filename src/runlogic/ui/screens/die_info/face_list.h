@@ -72,7 +72,7 @@ class KeywordDetailPanel : public UiPanel, public ISelectableItem {
 
  private:
   void ShowRow(Ref<DieFace> face, Ref<DieDefinition> definition, std::string_view description);
-  void ShowCount(std::string_view format, int count);
+  void ShowCount(std::string_view format, int count, int before = 0);
   void ExplainFirst(std::string_view keyword);
 };
 

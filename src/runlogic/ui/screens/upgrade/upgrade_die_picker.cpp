@@ -15,6 +15,7 @@
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/die_info/die_keywords.h"
 #include "runlogic/ui/screens/shared/badges.h"
@@ -34,6 +35,12 @@ void UpgradeDieSlot::SetDie(Ref<Die> shown) {
     levelBadge->ShowNumber(die->level, die);
   }
   SetUpgradable(die->CanBeUpgraded() && !IsGeode(die->definition));
+  if (lockedReason) lockedReason->SetKey(LockedReasonKey());
+}
+
+std::string_view UpgradeDieSlot::LockedReasonKey() const {
+  if (IsGeode(die->definition)) return kPairedKey;
+  return die->level > 0 ? kUpgradedKey : kNoUpgradeKey;
 }
 
 void UpgradeDieSlot::Clear() {
@@ -45,6 +52,7 @@ void UpgradeDieSlot::Clear() {
 
 void UpgradeDieSlot::SetUpgradable(bool upgradable) {
   lockedMarker->SetActive(!upgradable);
+  if (lockedReason) lockedReason->SetActiveIfChanged(!upgradable && die);
   upgradableMarker->SetActive(upgradable);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/callback.h"
 #include "engine/core/list.h"
 #include "engine/ui/pointer_events.h"
@@ -13,6 +15,7 @@ class Die;
 class GameObject;
 class GamepadPrompt;
 class Image;
+class LocalizedLabel;
 class NumberBadgePanel;
 class SelectionGroup;
 class TextLabel;
@@ -21,10 +24,16 @@ class UiButton;
 /// A party die that could be upgraded.
 class UpgradeDieSlot : public UiPanel, public ISelectableItem, public IPointerClickHandler {
  public:
+  /// Why a greyed card takes no upgrade.
+  static constexpr std::string_view kUpgradedKey = "UpgradeSlotUpgraded";
+  static constexpr std::string_view kPairedKey = "UpgradeSlotPaired";
+  static constexpr std::string_view kNoUpgradeKey = "UpgradeSlotNone";
+
   void SetDie(Ref<Die> shown);
   void Clear();
   void SetUpgradable(bool upgradable);
   void Choose();
+  std::string_view LockedReasonKey() const;
 
   void OnPointerClick(PointerEvent& event) override;
   void SetSelected(bool focused) override;
@@ -36,6 +45,8 @@ class UpgradeDieSlot : public UiPanel, public ISelectableItem, public IPointerCl
   Ref<Image> classIcon;
   Ref<NumberBadgePanel> levelBadge;
   Ref<GameObject> lockedMarker;
+  /// On the greyed card: why it takes no upgrade.
+  Ref<LocalizedLabel> lockedReason;
   Ref<GameObject> upgradableMarker;
   Ref<GameObject> selectedMarker;
   Callback<void(Ref<Die>)> onChosen;
