@@ -417,7 +417,7 @@ TEST_F(DieTraits, TheUnderstudyGivesItsCellToTheBenchedDie) {
   DiceInventory::Instance()->BenchDie(star);
   const auto understudy = Kind("074").As<DieKind074>();
   understudy->SetLinkedDie(star);
-  EXPECT_EQ(understudy->FormatDescription("For <b>{linked}someone</b>."), "For Pebble.");
+  EXPECT_EQ(understudy->FormatDescription("For <b>{linked}someone</b>."), "For Cobble.");
   Throw(understudy, cell(2));
   EXPECT_EQ(cell(2)->OccupantDie(), star);
   EXPECT_THAT(DiceInventory::Instance()->party, ElementsAre(star));

@@ -540,6 +540,27 @@ TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {
   EXPECT_EQ(SceneTransition::Pending().value2, 17);
 }
 
+TEST_F(Hub, TheWinsCoinsArePromisedToThePerkShopOnlyWhenAWayOutLeadsThere) {
+  CurrentSave()->unlockRecords->Unlock(PerkTable::Get(perk_keys::kPerkShop));
+  const Ref<InspectionPanel> panel = hud->runEventAnimator->inspectionPanel;
+  const auto told = [&](bool singleExit, bool tutorial) {
+    const auto run = New<InspectRequest>();
+    run->won = true;
+    run->level = 17;
+    run->singleExit = singleExit;
+    RunManager::Instance()->isTutorial = tutorial;
+    const auto shown = New<InspectionRequest>();
+    shown->data = run;
+    panel->Show(shown);
+    return panel->pointsLabel->key;
+  };
+  EXPECT_EQ(told(false, false), InspectionPanel::kPointsKey);
+  // The ending and the guided run's way to the title take no coins along.
+  EXPECT_EQ(told(true, false), InspectionPanel::kCoinsStayKey);
+  EXPECT_EQ(told(false, true), InspectionPanel::kCoinsStayKey);
+  RunManager::Instance()->isTutorial = false;
+}
+
 /// A won run at each kind of destination, played on by the gamepad's two buttons alone.
 class WonRunByGamepad : public Hub, public testing::WithParamInterface<AssetKind> {};
 

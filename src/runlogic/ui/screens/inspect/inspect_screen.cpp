@@ -46,6 +46,10 @@ Ref<InspectRequest> InspectRequest::CreditRun(bool won, bool wasRequested) {
   return request;
 }
 
+bool InspectRequest::LeadsToPerkShop() const {
+  return !singleExit && !RunManager::Instance()->isTutorial && IsPerkHeld(perk_keys::kPerkShop);
+}
+
 void InspectScreen::Init() {
   inspector->Init();
   inspector->SetActiveIfChanged(false);

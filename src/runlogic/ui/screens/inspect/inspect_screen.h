@@ -37,6 +37,9 @@ class InspectRequest : public ScreenRequest {
   Ref<InspectProgress> focus;
   /// The way on is the ending rather than the perk shop.
   bool singleExit = false;
+
+  /// Whether a way out of this run leads to the perk shop, the only place that takes its coins.
+  bool LeadsToPerkShop() const;
 };
 
 /// The last screen of a run: the room of keepsakes, and the way out of the scene. Until the perk shop is unlocked every

@@ -10,9 +10,15 @@ void InspectionPanel::Show(Ref<InspectionRequest> request) {
   const Ref<InspectRequest> run = request->data.As<InspectRequest>();
   const bool won = run && run->won;
   titleLabel->SetKey(won ? kWonKey : kLostKey);
-  const bool earned = won && run->level > 0;
-  pointsLabel->SetActiveIfChanged(earned);
-  if (earned) pointsLabel->SetKeyFormat(kPointsKey, run->level);
+  const bool kept = won && run->level > 0;
+  pointsLabel->SetActiveIfChanged(kept);
+  if (!kept) return;
+  // Only the way to the perk shop takes the coins along; a run that ends at the title says that they stay behind.
+  if (run->LeadsToPerkShop()) {
+    pointsLabel->SetKeyFormat(kPointsKey, run->level);
+  } else {
+    pointsLabel->SetKey(kCoinsStayKey);
+  }
 }
 
 }  // namespace pebblor

@@ -26,6 +26,7 @@ class InspectionPanel : public UiPanel {
   static constexpr std::string_view kWonKey = "InspectionWon";
   static constexpr std::string_view kLostKey = "InspectionLost";
   static constexpr std::string_view kPointsKey = "InspectionPoints";
+  static constexpr std::string_view kCoinsStayKey = "InspectionCoinsStay";
 
   void Show(Ref<InspectionRequest> request);
 
