@@ -12,6 +12,7 @@ struct ScreenState {
   DisplayMode mode{1920, 1080, false};
   bool modeRequested = false;
   bool vSync = true;
+  bool sizeFixed = false;
   List<Resolution> resolutions{{1280, 720}, {1600, 900}, {1920, 1080}};
 };
 
@@ -66,6 +67,10 @@ void Screen::ReportSize(int width, int height) {
 void Screen::ReportResolutions(List<Resolution> resolutions) {
   if (!resolutions.IsEmpty()) screen->resolutions = std::move(resolutions);
 }
+
+void Screen::ReportSizeFixed(bool fixed) { screen->sizeFixed = fixed; }
+
+bool Screen::IsSizeFixed() { return screen->sizeFixed; }
 
 bool Cursor::IsVisible() { return cursor->visible; }
 

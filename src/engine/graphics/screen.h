@@ -48,6 +48,9 @@ class Screen {
   static std::optional<DisplayMode> TakeRequest();
   static void ReportSize(int width, int height);
   static void ReportResolutions(List<Resolution> resolutions);
+  /// A window whose size was fixed at its start keeps it whatever the game asks for.
+  static void ReportSizeFixed(bool fixed);
+  static bool IsSizeFixed();
 };
 
 /// The mouse pointer.

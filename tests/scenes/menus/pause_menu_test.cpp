@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/time.h"
+#include "engine/graphics/screen.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/presentation/audio/audio_manager.h"
@@ -72,6 +73,18 @@ TEST_F(Menus, InTheMainMenuTheOptionsLeaveTimeRunningAndOfferNothingOfARun) {
   RunSeconds(0.5f);
   EXPECT_FALSE(SaveManager::LoadSettings()->screenShakeOn);
   EXPECT_TRUE(IsReachable(Captioned("Begin")));
+}
+
+TEST_F(Menus, TheDisplayPageSaysThatAWindowSizeGivenAtTheStartKeepsTheWindow) {
+  Screen::ReportSizeFixed(true);
+  OpenMenu();
+  UiTextTable::Get("OptionWindowKeptNotice")->text = "Kept";
+  PressKey(Key::Escape);
+  Click(Captioned("Display"));
+  const auto windowMode = FindObjectOfType<DisplayOptionsScreen>()->windowModeRow;
+  Screen::ReportSizeFixed(false);
+  EXPECT_TRUE(windowMode->noticeLabel->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(windowMode->noticeLabel->text->GetText(), "Kept");
 }
 
 TEST_F(Menus, TheOptionPagesShowTheirTextsAndTheSoundPageAppliesTheStoredVolumesEachTime) {

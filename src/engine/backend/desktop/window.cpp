@@ -44,6 +44,7 @@ Window::Window(const std::string& title, std::optional<Resolution> fixedSize) : 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const Resolution size = fixedSize.value_or(kFirstSize);
+  Screen::ReportSizeFixed(fixedSize.has_value());
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (fixedSize ? 0 : SDL_WINDOW_RESIZABLE);
   window.reset(
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));

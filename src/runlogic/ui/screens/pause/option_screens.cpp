@@ -1,5 +1,6 @@
 #include "runlogic/ui/screens/pause/option_screens.h"
 
+#include "engine/graphics/screen.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/platform/display_settings.h"
@@ -134,6 +135,8 @@ void DisplayOptionsScreen::Build() {
   windowModeRow->SetEntries({{std::string(pause_texts::kFullScreen), SettingsData::kOptionOn},
                              {std::string(pause_texts::kWindowed), SettingsData::kOptionOff}});
   windowModeRow->SetIndex(settings->fullScreenOption);
+  // A window size given at the start outweighs the setting, which waits for a start without it.
+  if (Screen::IsSizeFixed()) windowModeRow->SetNotice(TextOf(pause_texts::kWindowKeptNotice), /*raw=*/true);
   BindRow(verticalSyncRow, pause_texts::kVSync, &DisplaySettings::SetVSync);
   BindRow(rendererFeatureRow, pause_texts::kScreenEffect, &DisplaySettings::SetScreenEffect);
   BindRow(screenShakeRow, pause_texts::kScreenShake, &DisplaySettings::SetScreenShake);

@@ -23,6 +23,7 @@ inline constexpr std::string_view kVSync = "OptionVSync";
 inline constexpr std::string_view kScreenEffect = "OptionScreenEffect";
 inline constexpr std::string_view kScreenShake = "OptionScreenShake";
 inline constexpr std::string_view kRestartNotice = "OptionRestartNotice";
+inline constexpr std::string_view kWindowKeptNotice = "OptionWindowKeptNotice";
 /// Followed by the name of a VolumeChannel.
 inline constexpr std::string_view kVolumePrefix = "Volume";
 
