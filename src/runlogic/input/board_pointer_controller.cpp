@@ -95,6 +95,7 @@ void BoardPointerController::Follow(bool follow) {
     SetFollowing(encounter->diePanelRequest, follow, {this, &Self::OnChallengeCompleted});
     SetFollowing(encounter->modeChanged, follow, {this, &Self::OnModeChanged});
     SetFollowing(encounter->selectionListMade, follow, {rewardPreview, &EncounterRewardAdapter::SetAllowedDice});
+    SetFollowing(encounter->stageCleared, follow, {titlePanel, &TitledTextAdapter::ShowStage});
   }
   if (RunManager::HasInstance()) {
     const Ref<RunManager> run = RunManager::Instance();

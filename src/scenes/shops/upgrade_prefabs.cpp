@@ -91,7 +91,7 @@ Ref<UpgradeDieSlot> BuildUpgradeSlot(ui::Parent parent) {
   slot->icon = ui::Icon(slot, 128);
   slot->classIcon = ui::Icon(slot, kClassIconSize).At(ui::Anchor::TopLeft, Vec2(kCornerInset));
   slot->lockedMarker = ui::Veil(slot);
-  constexpr float kReasonInset = 12;
+  constexpr float kReasonInset = 6;
   slot->lockedReason =
       ui::Label(slot, {}, theme::kCaption).Centered().At(ui::Anchor::Bottom, {0, kReasonInset}).Hidden();
   slot->levelBadge = BuildNumberBadge(slot, kBadgeSize).At(ui::Anchor::TopRight, Vec2(kCornerInset));

@@ -166,9 +166,10 @@ TEST_F(BoardScreen, TheRoundRowCountsTheRoundsThatTheCardsSpeakOfPastTheLastDie)
     }
     return words;
   };
-  EXPECT_EQ(row(), "Round 1");
+  // Beside the turn's counter in the corner it says whose count it is, so that the two are not read as one.
+  EXPECT_EQ(row(), "Round of this turn 1");
   for (int die = 0; die < screen->lineup->allDice.Count(); ++die) ThrowWithMouse(die, die + 1);
-  EXPECT_EQ(row(), fmt::format("Round {}", screen->lineup->allDice.Count() + 1));
+  EXPECT_EQ(row(), fmt::format("Round of this turn {}", screen->lineup->allDice.Count() + 1));
 }
 
 TEST_F(BoardScreen, AGamepadLiftsPlacesAndEndsTheTurn) {
@@ -292,6 +293,14 @@ TEST_F(BoardScreen, TheTumbleweedsTaughtHopMeetsTheCardThatTheGuidedRunPointsAtN
     for (const StatusKind kind : cell->GetItemKinds(true)) items += " " + std::string(StatusKindName(kind));
   }
   EXPECT_TRUE(marked->goalMet) << "the hop left" << items;
+}
+
+TEST_F(BoardScreen, TheFightsPanelExplainsTheMarkThatItsStageSetsOnTheBoard) {
+  StartEncounter("talent-show-0", {"DieKind005"});
+  Settle();
+  const std::string told = screen->titlePanel->panel->textLabel->GetText();
+  EXPECT_THAT(told, testing::StartsWith(EncounterTable::definitions.At("talent-show-0")->text));
+  EXPECT_THAT(told, testing::HasSubstr("where the arrows fall"));
 }
 
 TEST_F(BoardScreen, AClickOnTheClaimBadgeOfAMetCardClaimsIt) {

@@ -126,6 +126,13 @@ TEST_F(Widgets, KeywordsAreColouredToTheEndOfTheWordInEnglishOnly) {
   }
 }
 
+TEST_F(Widgets, TheStarOfASparkInATextBringsTheSparksKeywordAndStaysAnIcon) {
+  const Ref<KeywordLabel> label = ui::RuleText(MakePanel());
+  EXPECT_EQ(label->ExpandKeywords("Drops [spark] and [ember].", /*keepShown=*/false), "Drops [spark] and [ember].");
+  ASSERT_EQ(label->shownKeywords->Count(), 1);
+  EXPECT_EQ(label->shownKeywords->First(), KeywordTable::Get("Spark"));
+}
+
 TEST_F(Widgets, TheTooltipStackExplainsEachCollectedKeywordOnceWithTheKeywordsItNames) {
   const auto keyword = [](std::string key, bool hidden = false) {
     const auto row = New<KeywordDefinition>();

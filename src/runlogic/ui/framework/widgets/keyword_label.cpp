@@ -1,6 +1,8 @@
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 
 #include "engine/core/text.h"
 #include "engine/ui/text_label.h"
@@ -28,6 +30,19 @@ List<std::string> TokensOf(std::string_view text) {
     open = text.find('[', close);
   }
   return tokens;
+}
+
+/// The icon of a rarer item in a text, such as the star of [spark], brings the item's keyword along, which explains it
+/// in a tooltip while the icon stays as it is. The three common items are taught by the guided run, and left out so
+/// that every face's tooltips do not fill with them.
+Ref<KeywordDefinition> ItemKeywordOf(std::string_view name) {
+  static constexpr std::array<std::string_view, 3> kItems = {"Spark", "Tar", "Ash"};
+  for (std::string_view item : kItems) {
+    if (name.size() == item.size() && std::tolower(name[0]) == std::tolower(item[0]) &&
+        name.substr(1) == item.substr(1))
+      return KeywordTable::Get(item);
+  }
+  return nullptr;
 }
 
 void CloseRunsAtWordEnds(std::string& text) {
@@ -61,8 +76,12 @@ std::string KeywordLabel::ExpandKeywords(std::string_view ruleText, bool keepSho
   std::string expanded(ruleText);
   if (!keepShown) ClearKeywords();
   for (const std::string& token : TokensOf(ruleText)) {
-    const auto row = KeywordTable::Get(Replace(Replace(token, "[", ""), "]", ""));
-    if (!row) continue;
+    const std::string name = Replace(Replace(token, "[", ""), "]", "");
+    const auto row = KeywordTable::Get(name);
+    if (!row) {
+      if (const auto item = ItemKeywordOf(name)) shownKeywords->AddUnique(item);
+      continue;
+    }
     shownKeywords->Add(row);
     const std::string run = "<color=#" + TrimStart(GameUtils::ColorToHex(keywordColor), "#") + ">" + row->extraText;
     if (GameUtils::IsKindOneOrFour(GameManager::Instance()->languageIndex)) {

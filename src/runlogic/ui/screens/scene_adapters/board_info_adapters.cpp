@@ -233,6 +233,10 @@ void TitledTextAdapter::Show(Ref<EncounterRecord> record) {
   if (panel) panel->Show(record);
 }
 
+void TitledTextAdapter::ShowStage(Ref<StageDefinition> stage) {
+  if (panel) panel->ShowStage(stage);
+}
+
 void TitledTextAdapter::Clear() {
   if (panel) panel->Clear();
 }

@@ -16,6 +16,7 @@ class Image;
 class KeywordLabel;
 class Light;
 class Renderer;
+class StageDefinition;
 class Sprite;
 class SpriteBoardObject;
 class StatusEffectDefinition;
@@ -114,6 +115,7 @@ class LightColourAdapter final : public CachedBehaviour {
 class TitledTextAdapter final : public CachedBehaviour {
  public:
   void Show(Ref<EncounterRecord> record);
+  void ShowStage(Ref<StageDefinition> stage);
   void Clear();
 
   Ref<TwoLabelPanel> panel;

@@ -4,9 +4,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/encounters/stage_table.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/game_utils.h"
+#include "runlogic/rules/stages/stage.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
@@ -26,12 +29,20 @@ void ProfileCounterLabel::RefreshIfLoaded() { Refresh(); }
 
 void TwoLabelPanel::Show(Ref<EncounterRecord> record) {
   titleLabel->SetText(record->definition->title);
-  textLabel->SetText(record->definition->text);
+  encounterText = record->definition->text;
+  const Ref<EncounterController> encounter = EncounterController::Instance();
+  ShowStage(encounter->stage ? encounter->stage->definition : nullptr);
+}
+
+void TwoLabelPanel::ShowStage(Ref<StageDefinition> stage) {
+  if (!stage || stage->text.empty()) return textLabel->SetText(encounterText);
+  textLabel->SetText(encounterText + "\n" + GameUtils::ReplaceTextTokens(stage->text));
 }
 
 void TwoLabelPanel::Clear() {
   titleLabel->SetText({});
   textLabel->SetText({});
+  encounterText.clear();
 }
 
 void EncounterCounterPanel::SetCount(int turn) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "runlogic/ui/framework/ui_panel.h"
 
 namespace pebblor {
 
 class EncounterRecord;
+class StageDefinition;
 class GameObject;
 class LocalizedLabel;
 class TextLabel;
@@ -39,10 +42,16 @@ class ProfileCounterLabel final : public UiPanel {
 class TwoLabelPanel final : public UiPanel {
  public:
   void Show(Ref<EncounterRecord> record);
+  /// The stage's rule follows the encounter's text, so that the marks it sets on the board are explained; none takes
+  /// it away.
+  void ShowStage(Ref<StageDefinition> stage);
   void Clear();
 
   Ref<TextLabel> titleLabel;
   Ref<TextLabel> textLabel;
+
+ private:
+  std::string encounterText;
 };
 
 /// The face of the end-turn prop: the turn's number and, once it has one, the price of ending it.
