@@ -11,6 +11,7 @@
 #include "runlogic/rules/ability.h"
 #include "runlogic/rules/die_attachment.h"
 #include "runlogic/rules/gear.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/save/archive.h"
 #include "runlogic/save/save_record.h"
 #include "runlogic/ui/screens/dice/speech_bubble.h"
@@ -170,6 +171,19 @@ TEST_F(Fight, ABubbleShowsALineAndGoes) {
   EXPECT_EQ(FindObjectsOfType<SpeechBubble>().Count(), 1);
   RunSeconds(3);
   EXPECT_EQ(FindObjectsOfType<SpeechBubble>().Count(), 0);
+}
+
+TEST_F(Fight, ADieThatJoinsInPlaySaysSoFromTheTrayButARestoredOneDoesNot) {
+  const auto bubbles = [] {
+    RunFrames(2);
+    return FindObjectsOfType<SpeechBubble>().Map([](Ref<SpeechBubble> bubble) { return bubble->label->GetText(); });
+  };
+  RunSeconds(3);
+  ASSERT_TRUE(DiceInventory::Instance()->AddDieByName("DieKind034"));
+  EXPECT_THAT(bubbles(), testing::ElementsAre("Scout joins you!"));
+  RunSeconds(3);
+  ASSERT_TRUE(DiceInventory::Instance()->AddDieByName("DieKind052", {.restored = true}));
+  EXPECT_THAT(bubbles(), testing::IsEmpty());
 }
 
 TEST_F(Fight, ABubbleIsDrawnOverTheInterfaceAboveItsDie) {

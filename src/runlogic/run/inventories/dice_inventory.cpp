@@ -9,6 +9,7 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/board/die/die_categories.h"
 #include "runlogic/board/die/die_factory.h"
+#include "runlogic/content/dice/die_tools.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/encounter/dice_lineup.h"
@@ -114,6 +115,8 @@ bool DiceInventory::AddDie(Ref<Die> die, AddDieOptions options) {
                               options.restored ? OutcomeEventCode::Recruited : OutcomeEventCode::Gained);
   }
   dieAdded.Raise(die);
+  // The tray alone does not tell a newcomer from the dice that were there, so a die that joins in play says so.
+  if (!options.restored && !options.quiet && die->IsActiveKind()) SayJoined(die);
 
   CountAcquisition(die, options);
   RefreshParty();
@@ -131,6 +134,11 @@ void DiceInventory::CountAcquisition(Ref<Die> die, AddDieOptions options) {
     ++acquisitionCounts[die->definition];
   }
   SaveAcquisitionCounts(CurrentSave());
+}
+
+void DiceInventory::SayJoined(Ref<Die> die) {
+  const std::string line = SpeechOf(kJoinedSpeechKey);
+  if (!line.empty()) die->SayText(FormatText(line, die->definition->title));
 }
 
 void DiceInventory::NotifyDieJoined(Ref<Die> joined) {

@@ -45,6 +45,8 @@ class DiceInventory : public Singleton<DiceInventory> {
   static constexpr int kCycleStepRestoreCap = 4;
   /// A profile value under this prefix and a die's name bans the die while it is true.
   static constexpr std::string_view kBanKeyPrefix = "ban_";
+  /// What a die that joins says, with its name.
+  static constexpr std::string_view kJoinedSpeechKey = "Speech_Joined";
 
   void ResetForRun();
   void SetCapacity(int newCapacity);
@@ -192,6 +194,7 @@ class DiceInventory : public Singleton<DiceInventory> {
   bool HasClass5Pair() const;
   void FollowSavedStrings();
   void CountAcquisition(Ref<Die> die, AddDieOptions options);
+  void SayJoined(Ref<Die> die);
   void NotifyDieJoined(Ref<Die> joined);
   void RemoveFromPools(Ref<DieDefinition> definition);
   void RestoreDieStates(Ref<RunRecord> record);
