@@ -128,8 +128,9 @@ Ref<DieFace> Fight::Face(std::string_view abilityKey) {
   return face;
 }
 
+// The fixture's dice stand ready before the fight, rather than join it, so they say nothing as they come.
 void Fight::Enlist(Ref<Die> die) {
-  DiceInventory::Instance()->AddDie(die, {.force = true});
+  DiceInventory::Instance()->AddDie(die, {.force = true, .quiet = true});
   Settle();
 }
 
