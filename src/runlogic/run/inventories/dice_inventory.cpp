@@ -115,8 +115,9 @@ bool DiceInventory::AddDie(Ref<Die> die, AddDieOptions options) {
                               options.restored ? OutcomeEventCode::Recruited : OutcomeEventCode::Gained);
   }
   dieAdded.Raise(die);
-  // The tray alone does not tell a newcomer from the dice that were there, so a die that joins in play says so.
-  if (!options.restored && !options.quiet && die->IsActiveKind()) SayJoined(die);
+  // The tray alone does not tell a newcomer from the dice that were there, so a die that joins in play says so. The
+  // guided runs introduce their dice in their own words, and a bubble there would stand over their lessons.
+  if (!options.restored && !options.quiet && die->IsActiveKind() && !RunManager::Instance()->isTutorial) SayJoined(die);
 
   CountAcquisition(die, options);
   RefreshParty();
