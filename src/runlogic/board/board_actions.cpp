@@ -52,6 +52,7 @@ void Board::QueueEffects(Ref<Cell> target, StatusKind kind, int count, Ref<GameA
     effect->persistent = options.persistent;
     effect->timed = options.timed;
     effect->duration = options.duration;
+    // Tar that the board throws seals the die under it, as Tar thrown by a die does; the two look alike to the player.
     effect->reserveForOccupant = options.reserveForOccupant || effect->kind == StatusKind::Tar;
     effect->spent = options.spent;
     effect->allowWithoutCell = options.allowWithoutCell;

@@ -67,6 +67,7 @@ void PlaceOwnEffectItem(Ref<EffectAction> effect, Ref<Transform> spawnFrom) {
     effect->SetCancelled(true);
   } else {
     effect->placedItem = item;
+    // The view then settles on its anchor, as the board's items do: an item taken off meanwhile leaves no gap.
     FlyItemIn(item->view, landing, ItemFlightConfig());
   }
 }

@@ -149,6 +149,7 @@ void Die::CheckCellItems(Ref<PairEffectAction> test) {
 }
 
 void Die::ApplyCellItemChange(Ref<CellItemAction> change) {
+  // An item without its view has already been taken off its cell; a change would tell that cell of an item it lacks.
   if (!change->Cancelled() && change->item->view) ChangeItem(change);
 }
 

@@ -11,6 +11,7 @@ namespace pebblor {
 void CellOverlayKind01::OnAttached() { cell->SetZone(Cell::kBarredZone); }
 
 void CellOverlayKind01::OnDetached() {
+  // The cell outlives the fence: left barred, it would stay shut to moves, unmarked, in the fights that follow.
   if (cell) cell->SetZone(0);
 }
 
