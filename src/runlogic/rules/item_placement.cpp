@@ -46,6 +46,7 @@ Ref<CellItem> AddEffectItem(Ref<EffectAction> effect, Ref<Transform> spawnFrom) 
 }
 
 void FlyItemIn(Ref<CellItemView> view, Vec3 landing, const ItemFlightConfig& flight) {
+  // After the jump the view settles on its anchor, as the board's do: an item taken off meanwhile leaves no gap.
   FlyItemToCell(view, view->GetTransform()->Position(), landing, flight);
 }
 
@@ -67,7 +68,6 @@ void PlaceOwnEffectItem(Ref<EffectAction> effect, Ref<Transform> spawnFrom) {
     effect->SetCancelled(true);
   } else {
     effect->placedItem = item;
-    // The view then settles on its anchor, as the board's items do: an item taken off meanwhile leaves no gap.
     FlyItemIn(item->view, landing, ItemFlightConfig());
   }
 }
