@@ -90,6 +90,8 @@ FloatCoroutine DieActor::PostReact(Ref<GameAction> action) {
   if (die->AcceptsPost(action)) co_yield RunAndWait(die->PostReact(action));
 }
 
+// The main phase reaches this body also when only its die or gear took an interest in another body's action, so each
+// handler first makes sure that the action is addressed to this body.
 FloatCoroutine DieActor::HandlerFor(Ref<GameAction> action) {
   if (const auto effect = action.As<AbilityEffectAction>()) return HandleAbilityEffect(effect);
   if (const auto exit = action.As<CallbackAction>()) return HandleCallback(exit);
