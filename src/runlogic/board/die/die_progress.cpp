@@ -78,6 +78,7 @@ void Die::LoadSaveRecord(Ref<SaveRecord> record, bool gearOnly) {
     sealedFaces.Clear();
     for (int i = 0; i < sealed->Count(); ++i) {
       const int number = (*sealed)[i].AsInt();
+      // A damaged save must not seal a face that the die lacks, nor the same face twice.
       if (number >= 1 && number <= kFaceCount) sealedFaces.AddUnique(number);
     }
     ShowSeals();
