@@ -30,6 +30,7 @@ void LineupDieSlot::Show(Ref<pebblor::Die> shown) {
   RefreshMarkers();
 }
 
+// An empty place shows neither a blank card nor the upgrade marks of the die that stood there before.
 void LineupDieSlot::Clear() {
   die = nullptr;
   card->Clear();
