@@ -115,7 +115,7 @@ std::optional<std::string> Files::TryRead(const std::string& path) {
 
 void Files::Write(const std::string& path, std::string_view bytes) {
   const fs::path target = fs::absolute(ToPath(path));
-  const fs::path draft = ToPath(path + ".tmp");
+  const fs::path draft = ToPath(path + std::string(kDraftEnding));
   CreateFolder(ToUtf8(target.parent_path()));
   std::error_code failure = WriteDurably(draft, bytes);
   if (!failure) fs::rename(draft, target, failure);

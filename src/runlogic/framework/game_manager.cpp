@@ -98,6 +98,7 @@ void GameManager::Awake() {
   UseStandardPipelinesWhereUnset();
   // Asking for the instance registers the first manager there is.
   Instance();
+  SaveManager::RemoveDrafts();
   ReloadOptions();
 }
 

@@ -186,9 +186,19 @@ void SaveManager::DeleteFilesExceptSettings() {
   writes.Finish();
   for (const std::string& path : Files::ListFiles(FolderPath())) {
     // Only the file's own name is asked, so a data folder whose path holds the word keeps no other file.
-    if (!Contains(Files::NameOf(path), kSettingsFileName)) DeleteSaveFile(path);
+    if (Files::IsDraft(path) || !Contains(Files::NameOf(path), kSettingsFileName)) DeleteSaveFile(path);
   }
 }
+
+void SaveManager::RemoveDrafts() {
+  writes.Finish();
+  for (const std::string& path : Files::ListFiles(FolderPath())) {
+    if (!Files::IsDraft(path)) continue;
+    Log::Info("Removing {}, the draft of a write that an earlier run of the game did not finish", path);
+    Guarded("removing a draft", [&] { Files::Delete(path); });
+  }
+}
+
 
 void SaveManager::SaveSettings(Ref<SettingsData> settings) {
   WriteFiles({{FilePath(kSettingsFileName), Archive::ToJson(*settings).Dump(kSettingsIndent)}});

@@ -51,6 +51,8 @@ class SaveManager {
   static void KeepDamagedCopy(int slot, const std::string& text, std::string_view cause);
   static void DeleteSlot(int slot);
   static void DeleteFilesExceptSettings();
+  /// Deletes what an earlier run of the game left half written when it was killed. For the start, before any save.
+  static void RemoveDrafts();
 
   static void SaveSettings(Ref<SettingsData> settings);
   /// The stored settings; when there are none, the defaults are written and returned.

@@ -159,10 +159,31 @@ TEST_F(Saves, ASnapshotNeverReplacesALaterSave) {
   EXPECT_TRUE(Json::Parse(Files::Read(SaveManager::FilePath(SaveManager::kRunFileName))).Has("$type"));
 }
 
+TEST_F(Saves, DraftsThatAKillLeftAreNeverReadAndGoAtTheStart) {
+  SaveWithWins(1, 3);
+  SaveManager::FinishPendingWrites();
+  const auto draftOf = [](const std::string& path) { return path + std::string(Files::kDraftEnding); };
+  // A whole draft of a later save, an empty one of a slot never written, and a partial one.
+  Files::Write(draftOf(SaveManager::SlotPath(1)), R"({"Wins": 9})");
+  Files::Write(draftOf(SaveManager::SlotPath(2)), "");
+  Files::Write(draftOf(SaveManager::FilePath(SaveManager::kSettingsFileName)), R"({"MasterVolu)");
+  const auto slots = SaveManager::LoadAllSlots();
+  EXPECT_EQ(slots[0]->wins, 3);
+  EXPECT_FALSE(slots[1]);
+
+  // The game starts again, and its manager wakes.
+  ResetEngine();
+  GameDataRoot::Instance()->LoadAll();
+  GameManager::Instance();
+  EXPECT_THAT(Files::ListFiles(SaveManager::FolderPath()).Map(Files::NameOf), testing::ElementsAre("slot1.json"));
+  EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 3);
+}
+
 TEST_F(Saves, ErasingWaitsForPendingWritesAndKeepsOnlyTheSettings) {
   const std::string testFolder = Files::DataFolder();
   Files::SetDataFolder(Files::Combine(testFolder, "my settings"));
   SaveManager::LoadSettings();
+  Files::Write(SaveManager::FilePath(SaveManager::kSettingsFileName) + std::string(Files::kDraftEnding), "{");
   SaveWithWins(1, 1);
   SaveManager::SaveGameOptions(New<GameOptions>());
   SaveManager::DeleteFilesExceptSettings();
