@@ -73,9 +73,13 @@ void MainMenu::BindLinks() {
 void MainMenu::RestoreLastSlot() {
   const auto game = GameManager::Instance();
   if (game->options) game->ReloadOptions();
+  const List<Ref<SaveData>> slots = SaveManager::LoadAllSlots();
+  const bool mended = game->options->CatchUpWith(slots);
   const int slot = game->options->lastSlot;
-  if (slot < 1 || slot > SaveManager::kSlotCount) return;
-  if (const Ref<SaveData> save = SaveManager::LoadAllSlots()[slot - 1]) SelectSlot(save, slot);
+  const Ref<SaveData> last = slot >= 1 && slot <= SaveManager::kSlotCount ? slots[slot - 1] : nullptr;
+  // Choosing the slot writes the options too.
+  if (last) return SelectSlot(last, slot);
+  if (mended) game->SaveGameOptions();
 }
 
 void MainMenu::Setup(Ref<ScreenRequest> request) {
@@ -96,7 +100,7 @@ bool MainMenu::OnInput(InputActionId id, Vec2, bool pressed, float) {
 }
 
 List<MainMenu::Row> MainMenu::RowsOf(MainMenuLayout layout) {
-  constexpr Row kSlots{"MenuSaveSlots", &MainMenu::ShowSlots};
+  constexpr Row kSlots{kSaveSlotsKey, &MainMenu::ShowSlots};
   constexpr Row kOptions{"MenuOptions", &MainMenu::OpenOptions};
   constexpr Row kCutscene{"MenuCredits", &MainMenu::PlayCutscene};
   constexpr Row kQuit{"MenuQuit", &MainMenu::Quit};

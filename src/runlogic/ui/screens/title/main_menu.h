@@ -39,6 +39,8 @@ class MainMenu final : public UiScreen {
   static constexpr std::string_view kShowTrigger = "Show";
   static constexpr std::string_view kHideTrigger = "Hide";
   static constexpr std::string_view kExitTrigger = "Exit";
+  /// The row that leads to the save slots.
+  static constexpr std::string_view kSaveSlotsKey = "MenuSaveSlots";
 
   /// Wires the menu and restores the slot that was used last. Its navigator calls this once.
   void Init();
