@@ -10,7 +10,7 @@
 namespace pebblor {
 
 int FileWriteQueue::Add(std::string path, std::string text) {
-  waiting.push_back({++lastTicket, std::move(path), std::move(text)});
+  waiting.push_back({++lastTicket, std::move(path), std::make_shared<const std::string>(std::move(text))});
   return lastTicket;
 }
 
@@ -37,22 +37,35 @@ void FileWriteQueue::Finish() {
   }
 }
 
+const std::string* FileWriteQueue::UnwrittenText(const std::string& path) const {
+  const auto found = unwritten.find(path);
+  return found == unwritten.end() ? nullptr : found->second.get();
+}
+
+void FileWriteQueue::Forget(const std::string& path) { unwritten.erase(path); }
+
+void FileWriteQueue::ForgetAll() { unwritten.clear(); }
+
 void FileWriteQueue::StartNext() {
-  Write write = std::move(waiting.front());
+  runningWrite = std::move(waiting.front());
   waiting.pop_front();
-  runningPath = write.path;
-  Log::Debug("Writing {}", runningPath);
-  running = std::async(std::launch::async, [write = std::move(write)] { Files::Write(write.path, write.text); });
+  Log::Debug("Writing {}", runningWrite.path);
+  running = std::async(std::launch::async,
+                       [path = runningWrite.path, text = runningWrite.text] { Files::Write(path, *text); });
 }
 
 void FileWriteQueue::AwaitRunning() {
   if (!running.valid()) return;
   try {
     running.get();
-    Log::Debug("Wrote {}", runningPath);
+    Log::Debug("Wrote {}", runningWrite.path);
+    unwritten.erase(runningWrite.path);
   } catch (const std::exception& failure) {
-    Log::Error("Could not save {}, which stays as it was: {}", runningPath, failure.what());
+    Log::Error("Could not save {}, which stays as it was: {}", runningWrite.path, failure.what());
+    if (unwritten.empty()) newFailure = true;
+    unwritten[runningWrite.path] = runningWrite.text;
   }
+  runningWrite = {};
 }
 
 }  // namespace pebblor

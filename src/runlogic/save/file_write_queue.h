@@ -2,12 +2,16 @@
 
 #include <deque>
 #include <future>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace pebblor {
 
 /// Writes files in the background, one at a time and in the order they were added, each whole or not at all. The
-/// outcome of every write is logged, on the thread that uses the queue.
+/// outcome of every write is logged, on the thread that uses the queue, and the text of a write that failed is kept
+/// until that file is written well or forgotten, so that the game goes on from what it meant to save.
 class FileWriteQueue {
  public:
   /// Nothing is written before it is released. Returns the ticket for that.
@@ -19,11 +23,19 @@ class FileWriteQueue {
   /// Returns when everything that was added has been written, released or not.
   void Finish();
 
+  /// The text last meant for this file when writing it failed, which the disk lacks; null when the disk has it.
+  const std::string* UnwrittenText(const std::string& path) const;
+  /// For a file that is deleted: its unwritten text is no longer wanted.
+  void Forget(const std::string& path);
+  void ForgetAll();
+  /// True once each time a write fails while none that failed before is still unwritten.
+  bool TakeNewFailure() { return std::exchange(newFailure, false); }
+
  private:
   struct Write {
     int ticket;
     std::string path;
-    std::string text;
+    std::shared_ptr<const std::string> text;
   };
 
   void StartNext();
@@ -33,7 +45,9 @@ class FileWriteQueue {
   int lastTicket = 0;
   int releasedTicket = 0;
   std::future<void> running;
-  std::string runningPath;
+  Write runningWrite;
+  std::map<std::string, std::shared_ptr<const std::string>> unwritten;
+  bool newFailure = false;
 };
 
 }  // namespace pebblor

@@ -65,9 +65,15 @@ FileText SlotFile(Ref<SaveData> data, int slot) {
   return {SaveManager::SlotPath(slot), Archive::ToJson(data).Dump()};
 }
 
+/// Whether the file is there, or was meant to be: a write that failed leaves its text with the queue.
+bool IsStored(const std::string& path) { return writes.UnwrittenText(path) || Files::Exists(path); }
+
+/// A file whose last write failed is read as it was meant to be, so that the game goes on from its last save rather
+/// than from the older one that the disk kept, and does not play the same stretch again at every return to the menu.
 template <class Record>
 void ReadInto(Record& record, const std::string& path) {
-  Archive::FromJson(Json::Parse(Files::Read(path)), record);
+  const std::string* unwritten = writes.UnwrittenText(path);
+  Archive::FromJson(Json::Parse(unwritten ? *unwritten : Files::Read(path)), record);
 }
 
 /// False when there is no such file, and when it cannot be read.
@@ -75,7 +81,7 @@ template <class Record>
 bool TryReadInto(Record& record, std::string_view fileName) {
   writes.Finish();
   const std::string path = SaveManager::FilePath(fileName);
-  if (!Files::Exists(path)) return false;
+  if (!IsStored(path)) return false;
   try {
     ReadInto(record, path);
     return true;
@@ -102,7 +108,7 @@ void MoveAside(const std::string& path, std::string_view cause) {
 Ref<SaveData> ReadSlot(int slot) {
   writes.Finish();
   const std::string path = SaveManager::SlotPath(slot);
-  if (!Files::Exists(path)) return nullptr;
+  if (!IsStored(path)) return nullptr;
   const auto data = New<SaveData>(slot);
   try {
     ReadInto(*data, path);
@@ -116,6 +122,7 @@ Ref<SaveData> ReadSlot(int slot) {
 }
 
 void DeleteSaveFile(const std::string& path) {
+  writes.Forget(path);
   Guarded("deleting a save", [&] { Files::Delete(path); });
 }
 
@@ -184,6 +191,7 @@ void SaveManager::DeleteSlot(int slot) {
 
 void SaveManager::DeleteFilesExceptSettings() {
   writes.Finish();
+  writes.ForgetAll();
   for (const std::string& path : Files::ListFiles(FolderPath())) {
     // Only the file's own name is asked, so a data folder whose path holds the word keeps no other file.
     if (Files::IsDraft(path) || !Contains(Files::NameOf(path), kSettingsFileName)) DeleteSaveFile(path);
@@ -199,6 +207,7 @@ void SaveManager::RemoveDrafts() {
   }
 }
 
+bool SaveManager::TakeFailedSave() { return writes.TakeNewFailure(); }
 
 void SaveManager::SaveSettings(Ref<SettingsData> settings) {
   WriteFiles({{FilePath(kSettingsFileName), Archive::ToJson(*settings).Dump(kSettingsIndent)}});

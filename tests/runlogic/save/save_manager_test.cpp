@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -177,6 +178,33 @@ TEST_F(Saves, DraftsThatAKillLeftAreNeverReadAndGoAtTheStart) {
   GameManager::Instance();
   EXPECT_THAT(Files::ListFiles(SaveManager::FolderPath()).Map(Files::NameOf), testing::ElementsAre("slot1.json"));
   EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 3);
+}
+
+TEST_F(Saves, ASaveThatCouldNotBeWrittenIsReadAsItWasMeantAndToldOnce) {
+  ExpectError("Could not save");
+  SaveWithWins(1, 1);
+  SaveManager::FinishPendingWrites();
+  const std::string stored = Files::Read(SaveManager::SlotPath(1));
+  // Its draft cannot be made, as on a full disk: a folder with a file in it takes the draft's place.
+  const std::string blocked = SaveManager::SlotPath(1) + std::string(Files::kDraftEnding);
+  const auto block = [&] { Files::Write(Files::Combine(blocked, "a file"), ""); };
+  block();
+  SaveWithWins(1, 2);
+  SaveWithWins(1, 3);
+  EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 3);
+  EXPECT_TRUE(Files::Read(SaveManager::SlotPath(1)) == stored) << "the last save that was written stands";
+  EXPECT_TRUE(SaveManager::TakeFailedSave());
+  EXPECT_FALSE(SaveManager::TakeFailedSave()) << "the player is told once, not at every save";
+
+  std::filesystem::remove_all(blocked);
+  SaveWithWins(1, 4);
+  EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 4);
+  block();
+  SaveWithWins(1, 5);
+  SaveManager::FinishPendingWrites();
+  EXPECT_TRUE(SaveManager::TakeFailedSave()) << "a failure after a save that went well is told again";
+  SaveManager::DeleteSlot(1);
+  EXPECT_FALSE(SaveManager::LoadAllSlots()[0]) << "a deleted slot forgets what it could not write";
 }
 
 TEST_F(Saves, ErasingWaitsForPendingWritesAndKeepsOnlyTheSettings) {

@@ -1,11 +1,21 @@
 #include "engine/core/files.h"
 #include "engine/frame.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/save/run_record.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
+#include "runlogic/ui/framework/widgets/save_failure_notice.h"
 #include "scenes/menus/menu_fixture.h"
 
 namespace pebblor {
 namespace {
 
 std::string OptionsPath() { return SaveManager::FilePath(SaveManager::kOptionsFileName); }
+
+/// The next writes of this file fail, as on a full disk, and the file keeps what it holds: a folder with a file in it
+/// takes the place of its draft.
+void BlockWrites(const std::string& path) {
+  Files::Write(Files::Combine(path + std::string(Files::kDraftEnding), "a file"), "");
+}
 
 TEST_F(Menus, ASlotWhoseTutorialIsDoneOffersTheSlotsWhateverTheOptionsSay) {
   OpenMenu();
@@ -38,6 +48,37 @@ TEST_F(Menus, ASlotWhoseTutorialIsDoneOffersTheSlotsWhateverTheOptionsSay) {
     SaveManager::FinishPendingWrites();
     EXPECT_TRUE(SaveManager::LoadGameOptions()->tutorialDone) << name << ": the options are mended on the disk too";
   }
+}
+
+TEST_F(Menus, AFailedSaveIsToldOnceAndTheMenuGoesOnFromWhatItMeantToSave) {
+  ExpectError("Could not save");
+  OpenMenuAsVeteran();
+  const auto notice = FindObjectOfType<SaveFailureNotice>();
+  ASSERT_TRUE(notice);
+  EXPECT_FALSE(notice->IsShowing());
+
+  BlockWrites(SaveManager::SlotPath(1));
+  Save()->savedRun = New<RunRecord>();
+  Save()->savedRun->level = 4;
+  SaveManager::Save();
+  SaveManager::FinishPendingWrites();
+  RunFrames(1);
+  ASSERT_TRUE(notice->IsShowing());
+  EXPECT_THAT(notice->label->text->GetText(), testing::HasSubstr("your last save stands"));
+
+  // The menu reads the slot again; it continues the run that it could not write, rather than the older one on the
+  // disk, which would send the player back over the same stretch at every return.
+  ReturnToMenu();
+  EXPECT_TRUE(Captioned("Continue"));
+  EXPECT_EQ(Save()->savedRun->level, 4);
+
+  // While the disk stays full, the player has been told.
+  RunSeconds(SaveFailureNotice::kShownSeconds);
+  EXPECT_FALSE(notice->IsShowing());
+  SaveManager::Save();
+  SaveManager::FinishPendingWrites();
+  RunFrames(1);
+  EXPECT_FALSE(notice->IsShowing());
 }
 
 }  // namespace
