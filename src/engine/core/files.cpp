@@ -82,6 +82,12 @@ bool Files::Exists(const std::string& path) {
   return fs::is_regular_file(ToPath(path), ignored);
 }
 
+std::optional<fs::file_time_type> Files::LastChanged(const std::string& path) {
+  std::error_code missing;
+  const auto time = fs::last_write_time(ToPath(path), missing);
+  return missing ? std::nullopt : std::optional(time);
+}
+
 bool Files::FolderExists(const std::string& path) {
   std::error_code ignored;
   return fs::is_directory(ToPath(path), ignored);

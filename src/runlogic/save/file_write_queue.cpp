@@ -37,9 +37,15 @@ void FileWriteQueue::Finish() {
   }
 }
 
-const std::string* FileWriteQueue::UnwrittenText(const std::string& path) const {
+const std::string* FileWriteQueue::UnwrittenText(const std::string& path) {
   const auto found = unwritten.find(path);
-  return found == unwritten.end() ? nullptr : found->second.get();
+  if (found == unwritten.end()) return nullptr;
+  // Another copy of the game, or a player, has written the file since: what it holds now is newer.
+  if (Files::LastChanged(path) != found->second.stored) {
+    unwritten.erase(found);
+    return nullptr;
+  }
+  return found->second.text.get();
 }
 
 void FileWriteQueue::Forget(const std::string& path) { unwritten.erase(path); }
@@ -63,7 +69,7 @@ void FileWriteQueue::AwaitRunning() {
   } catch (const std::exception& failure) {
     Log::Error("Could not save {}, which stays as it was: {}", runningWrite.path, failure.what());
     if (unwritten.empty()) newFailure = true;
-    unwritten[runningWrite.path] = runningWrite.text;
+    unwritten[runningWrite.path] = {runningWrite.text, Files::LastChanged(runningWrite.path)};
   }
   runningWrite = {};
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -11,7 +13,8 @@ namespace pebblor {
 
 /// Writes files in the background, one at a time and in the order they were added, each whole or not at all. The
 /// outcome of every write is logged, on the thread that uses the queue, and the text of a write that failed is kept
-/// until that file is written well or forgotten, so that the game goes on from what it meant to save.
+/// until that file is written well or forgotten, or changes on the disk, so that the game goes on from what it meant
+/// to save.
 class FileWriteQueue {
  public:
   /// Nothing is written before it is released. Returns the ticket for that.
@@ -23,8 +26,9 @@ class FileWriteQueue {
   /// Returns when everything that was added has been written, released or not.
   void Finish();
 
-  /// The text last meant for this file when writing it failed, which the disk lacks; null when the disk has it.
-  const std::string* UnwrittenText(const std::string& path) const;
+  /// The text last meant for this file when writing it failed, which the disk lacks; null when the disk has it, and
+  /// once something else has written the file since.
+  const std::string* UnwrittenText(const std::string& path);
   /// For a file that is deleted: its unwritten text is no longer wanted.
   void Forget(const std::string& path);
   void ForgetAll();
@@ -38,6 +42,13 @@ class FileWriteQueue {
     std::shared_ptr<const std::string> text;
   };
 
+  /// A text that could not be written, and the time at which the file on the disk was last changed then; none when
+  /// there was no file.
+  struct Unwritten {
+    std::shared_ptr<const std::string> text;
+    std::optional<std::filesystem::file_time_type> stored;
+  };
+
   void StartNext();
   void AwaitRunning();
 
@@ -46,7 +57,7 @@ class FileWriteQueue {
   int releasedTicket = 0;
   std::future<void> running;
   Write runningWrite;
-  std::map<std::string, std::shared_ptr<const std::string>> unwritten;
+  std::map<std::string, Unwritten> unwritten;
   bool newFailure = false;
 };
 

@@ -205,6 +205,14 @@ TEST_F(Saves, ASaveThatCouldNotBeWrittenIsReadAsItWasMeantAndToldOnce) {
   EXPECT_TRUE(SaveManager::TakeFailedSave()) << "a failure after a save that went well is told again";
   SaveManager::DeleteSlot(1);
   EXPECT_FALSE(SaveManager::LoadAllSlots()[0]) << "a deleted slot forgets what it could not write";
+
+  SaveWithWins(1, 6);
+  EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 6);
+  const auto other = New<SaveData>(1);
+  other->wins = 7;
+  std::filesystem::remove_all(blocked);
+  Files::Write(SaveManager::SlotPath(1), Archive::ToJson(other).Dump());
+  EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 7) << "what another copy of the game wrote since is newer";
 }
 
 TEST_F(Saves, ErasingWaitsForPendingWritesAndKeepsOnlyTheSettings) {
