@@ -1,6 +1,10 @@
 // pebblor-save-kills: a child process saves the three slots, the settings and the options over and over through the
 // game's own save path, and is killed at a random moment. Then every slot must load, as the save that was last
 // written whole or as one that was on its way. With --full-disk the child's writes fail past a random size.
+//
+// On its way each child also ends a first play as the game does: it writes a slot whose tutorial is done, and then the
+// options that say so. Half of the kills fall right between the two. After each kill the game starts to its menu,
+// which must offer the save slots once a slot has its tutorial behind it, and must leave no draft of a write behind.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,13 +28,23 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/frame.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/text/fonts.h"
 #include "runlogic/data/game_data_root.h"
+#include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/save/archive.h"
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/settings_data.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/title/main_menu.h"
+#include "runlogic/ui/screens/title/menu_row.h"
+#include "runlogic/ui/screens/title/title_navigator.h"
+#include "scenes/scenes.h"
+#include "scenes/theme.h"
 #include "support/command_line.h"
 
 namespace pebblor {
@@ -44,7 +58,9 @@ constexpr int kMostSavesBeforeKill = 6;
 constexpr std::chrono::microseconds kKillWindow{15'000};
 /// With --full-disk, a file may grow to at most this many bytes, drawn for each child.
 constexpr rlim_t kLargestFileAllowed = 120'000;
-constexpr char kDraftEnding[] = ".tmp";
+/// The game shows its menu within so many frames of its start.
+constexpr int kMostMenuFrames = 1200;
+constexpr std::string_view kFirstPlayEnded = "played";
 
 constexpr const char* kUsage = R"(Usage: pebblor-save-kills [options]
 Saves over and over in a child process, kills it at a random moment, and loads every slot afterwards.
@@ -55,7 +71,8 @@ Saves over and over in a child process, kills it at a random moment, and loads e
   --folder DIR     save there rather than in a new temporary folder, such as on a small file system
   --help           show this
 
-Prints each slot that failed, and a summary last. Exits with 1 if a slot did not load or lost its last save.
+Prints each slot that failed, and a summary last. Exits with 1 if a slot did not load or lost its last save, if the
+menu hid the save slots once a slot had its tutorial done, or if a draft was left after the game had started.
 )";
 
 struct Arguments {
@@ -130,22 +147,41 @@ void Tell(int pipe, std::string_view line) {
   if (write(pipe, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(EXIT_FAILURE);
 }
 
+/// Where a child ends the first play: at which of its saves, and in which slot.
+struct FirstPlay {
+  int slot = 1;
+  int atSave = 0;
+};
+
+/// As the game ends its first play: the slot with its tutorial done is written whole, and only then the options.
+void EndFirstPlay(int pipe, Ref<GameOptions> options) {
+  SaveManager::FinishPendingWrites();
+  Tell(pipe, kFirstPlayEnded);
+  options->tutorialDone = true;
+  SaveManager::SaveGameOptions(options);
+}
+
 /// The child's loop, which never ends by itself. Saves follow each other within a frame or two, so that writes of one
 /// file overlap as they do in the game.
-[[noreturn]] void SaveForever(int pipe, const Json& sample, int firstGeneration, std::uint64_t seed) {
+[[noreturn]] void SaveForever(int pipe, const Json& sample, int firstGeneration, std::uint64_t seed,
+                              FirstPlay firstPlay) {
   std::mt19937_64 random(seed);
   List<Ref<SaveData>> sizes;
   for (int size = 0; size < kSaveSizes; ++size) sizes.Add(MakeSave(sample, size * kPastRunsPerSize));
-  for (int generation = firstGeneration;; ++generation) {
-    const int slot = 1 + static_cast<int>(random() % SaveManager::kSlotCount);
+  const auto options = New<GameOptions>();
+  options->lastSlot = firstPlay.slot;
+  for (int generation = firstGeneration, count = 0;; ++generation, ++count) {
+    const bool endsFirstPlay = count == firstPlay.atSave;
+    const int slot = endsFirstPlay ? firstPlay.slot : 1 + static_cast<int>(random() % SaveManager::kSlotCount);
     const auto save = Stamped(sizes[static_cast<int>(random() % kSaveSizes)], slot, generation);
+    save->tutorial->completed = count >= firstPlay.atSave && slot == firstPlay.slot;
     Tell(pipe, fmt::format("start {} {}", slot, generation));
     SaveManager::SaveToSlot(save, slot);
+    if (endsFirstPlay) EndFirstPlay(pipe, options);
     if (random() % 4 == 0) {
       const auto settings = New<SettingsData>();
       settings->masterVolume = static_cast<float>(generation % 100) / 100;
       SaveManager::SaveSettings(settings);
-      const auto options = New<GameOptions>();
       options->lastSlot = slot;
       SaveManager::SaveGameOptions(options);
     }
@@ -172,6 +208,10 @@ struct Tally {
   int fresh = 0;
   int draftsLeft = 0;
   int failedBatches = 0;
+  int firstPlaysEnded = 0;
+  int optionsBehind = 0;
+  int slotsHidden = 0;
+  int draftsAfterStart = 0;
 };
 
 /// Applies the child's messages: a generation is whole once a later "done" has come, and unsure if the writes around
@@ -180,6 +220,7 @@ void Learn(const std::string& messages, std::map<int, SlotHistory>& slots, std::
   List<int> pending;
   for (const std::string& line : Split(messages, '\n', EmptyPieces::Drop)) {
     const List<std::string> words = Split(line, ' ');
+    if (words.First() == kFirstPlayEnded) continue;
     if (words.First() == "start") {
       const int slot = ParseInt(words[1]);
       const int generation = ParseInt(words[2]);
@@ -206,21 +247,27 @@ std::string ReadAll(int pipe) {
 }
 
 /// Waits for so many of the child's messages that begin a save, so that the kill falls while it saves and not while
-/// it starts.
-std::string ReadSaveStarts(int pipe, int count) {
+/// it starts; or, aimed at the first play, for the message that its slot has been written.
+std::string ReadSaveStarts(int pipe, int count, bool untilFirstPlayEnds) {
   std::string text;
   size_t lineStart = 0;
   for (char character = 0; count > 0 && read(pipe, &character, 1) == 1;) {
     text += character;
     if (character != '\n') continue;
-    count -= std::string_view(text).substr(lineStart).starts_with("start");
+    const std::string_view line = std::string_view(text).substr(lineStart);
+    if (untilFirstPlayEnds) {
+      count -= line.starts_with(kFirstPlayEnded);
+    } else {
+      count -= line.starts_with("start");
+    }
     lineStart = text.size();
   }
   return text;
 }
 
-/// Loads the slots as the game does, and holds each to what the child last wrote whole.
-void CheckSlots(std::map<int, SlotHistory>& slots, Tally& tally, int kill) {
+/// Loads the slots as the game does, and holds each to what the child last wrote whole. Returns whether a slot has
+/// its tutorial done.
+bool CheckSlots(std::map<int, SlotHistory>& slots, Tally& tally, int kill) {
   (void)TakeHeard();
   const List<Ref<SaveData>> loaded = SaveManager::LoadAllSlots();
   (void)SaveManager::LoadSettings();
@@ -229,9 +276,11 @@ void CheckSlots(std::map<int, SlotHistory>& slots, Tally& tally, int kill) {
     fmt::print("kill {}: {}\n", kill, problem);
     ++tally.unreadable;
   }
+  bool played = false;
   for (int slot = 1; slot <= SaveManager::kSlotCount; ++slot) {
     const SlotHistory& history = slots[slot];
     const Ref<SaveData>& save = loaded[slot - 1];
+    played = played || (save && save->tutorial->completed);
     if (!save) {
       fmt::print("kill {}: slot {} does not load\n", kill, slot);
       ++tally.unreadable;
@@ -250,12 +299,60 @@ void CheckSlots(std::map<int, SlotHistory>& slots, Tally& tally, int kill) {
     slots[slot].lastWhole = generation;
     std::erase_if(slots[slot].begun, [&](int begun) { return begun <= generation; });
   }
+  return played;
 }
 
-int CountDrafts() {
-  return Files::ListFiles(SaveManager::FolderPath())
-      .Where([](const std::string& path) { return path.ends_with(kDraftEnding); })
-      .Count();
+int CountDrafts() { return Files::ListFiles(SaveManager::FolderPath()).Where(Files::IsDraft).Count(); }
+
+bool MenuShown() {
+  const auto navigator = FindObjectOfType<TitleNavigator>();
+  return navigator && navigator->CurrentScreen() == navigator->mainMenu;
+}
+
+bool MenuOffersSlots() {
+  return FindObjectOfType<MainMenu>()->modeRows.Any([](const Ref<MenuRowButton>& row) {
+    return row->GetGameObject()->ActiveInHierarchy() && row->button->label->key == MainMenu::kSaveSlotsKey;
+  });
+}
+
+/// Starts the game to its menu on what the kill left, as the player would.
+void CheckMenu(bool played, Tally& tally, int kill) {
+  SaveManager::FinishPendingWrites();
+  tally.optionsBehind += played && !SaveManager::LoadGameOptions()->tutorialDone;
+  // The managers that the saves in this process made go, so that the game starts as a new process would; it loads
+  // the tables itself.
+  ResetEngine();
+  RegisterScenes();
+  LoadFirstScene(scene_names::kMainMenu);
+  for (int frame = 0; frame < kMostMenuFrames && !MenuShown(); ++frame) RunFrame();
+  // The menu's own writes end before the drafts are counted.
+  SaveManager::FinishPendingWrites();
+  if (!MenuShown()) {
+    fmt::print("kill {}: the game did not show its menu\n", kill);
+    ++tally.slotsHidden;
+  } else if (played && !MenuOffersSlots()) {
+    fmt::print("kill {}: a slot has its tutorial done, but the menu does not offer the save slots\n", kill);
+    ++tally.slotsHidden;
+  }
+  if (const int drafts = CountDrafts(); drafts > 0) {
+    fmt::print("kill {}: {} drafts are left after the game has started\n", kill, drafts);
+    ++tally.draftsAfterStart;
+  }
+  // The next child saves in the game as it stands at its menu.
+  (void)TakeHeard();
+}
+
+/// Before each child the slots have their first play still ahead, and the options say so, as during a first play.
+void StartFirstPlay(int slot) {
+  for (const Ref<SaveData>& save : SaveManager::LoadAllSlots()) {
+    if (!save || !save->tutorial->completed) continue;
+    save->tutorial->completed = false;
+    SaveManager::SaveToSlot(save, save->slotNumber);
+  }
+  const auto options = New<GameOptions>();
+  options->lastSlot = slot;
+  SaveManager::SaveGameOptions(options);
+  SaveManager::FinishPendingWrites();
 }
 
 void KillOnce(const Arguments& arguments, const Json& sample, int kill, int& nextGeneration,
@@ -264,6 +361,12 @@ void KillOnce(const Arguments& arguments, const Json& sample, int kill, int& nex
   if (pipe(ends) != 0) throw std::runtime_error(fmt::format("cannot make a pipe: {}", std::strerror(errno)));
   const std::uint64_t childSeed = random();
   const rlim_t fileLimit = static_cast<rlim_t>(random() % kLargestFileAllowed);
+  const FirstPlay firstPlay{.slot = 1 + static_cast<int>(random() % SaveManager::kSlotCount),
+                            .atSave = static_cast<int>(random() % kMostSavesBeforeKill)};
+  const bool atFirstPlay = random() % 2 == 0;
+  const int savesBeforeKill = 1 + static_cast<int>(random() % kMostSavesBeforeKill);
+  const auto killWindow = std::chrono::microseconds(random() % kKillWindow.count());
+  StartFirstPlay(firstPlay.slot);
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error(fmt::format("cannot fork: {}", std::strerror(errno)));
   if (child == 0) {
@@ -273,11 +376,11 @@ void KillOnce(const Arguments& arguments, const Json& sample, int kill, int& nex
       const rlimit limit{fileLimit, fileLimit};
       setrlimit(RLIMIT_FSIZE, &limit);
     }
-    SaveForever(ends[1], sample, nextGeneration, childSeed);
+    SaveForever(ends[1], sample, nextGeneration, childSeed, firstPlay);
   }
   close(ends[1]);
-  std::string messages = ReadSaveStarts(ends[0], 1 + static_cast<int>(random() % kMostSavesBeforeKill));
-  std::this_thread::sleep_for(std::chrono::microseconds(random() % kKillWindow.count()));
+  std::string messages = ReadSaveStarts(ends[0], atFirstPlay ? 1 : savesBeforeKill, atFirstPlay);
+  if (!atFirstPlay) std::this_thread::sleep_for(killWindow);
   ::kill(child, SIGKILL);
   messages += ReadAll(ends[0]);
   close(ends[0]);
@@ -288,9 +391,9 @@ void KillOnce(const Arguments& arguments, const Json& sample, int kill, int& nex
   Learn(messages, slots, slotOf, tally);
   if (!slotOf.empty()) nextGeneration = slotOf.rbegin()->first + 1;
   tally.draftsLeft += CountDrafts() > 0;
-  CheckSlots(slots, tally, kill);
-  // Objects that have lost their last reference go at the end of a frame.
-  RunFrame();
+  tally.firstPlaysEnded += Contains(messages, kFirstPlayEnded);
+  const bool played = CheckSlots(slots, tally, kill);
+  CheckMenu(played, tally, kill);
 }
 
 int Main(int argc, char** argv) {
@@ -299,6 +402,7 @@ int Main(int argc, char** argv) {
     return *exitCode;
   Log::SetTerminalLevel(LogLevel::Off);
   Log::AddListener(&Listen);
+  Fonts::Use(theme::kFonts);
   const bool ownFolder = arguments.folder.empty();
   const std::string folder = ownFolder ? Files::Combine(std::filesystem::temp_directory_path().string(),
                                                         fmt::format("pebblor-kills-{}", getpid()))
@@ -326,12 +430,13 @@ int Main(int argc, char** argv) {
 
   fmt::print(
       "kills={} saves={} slots_old={} slots_new={} unreadable={} lost={} kills_amid_a_write={} "
-      "batches_with_failed_writes={} "
-      "seconds={:.1f}\n",
+      "batches_with_failed_writes={} first_plays_ended={} options_behind_the_slot={} menus_without_slots={} "
+      "drafts_after_start={} seconds={:.1f}\n",
       tally.kills, nextGeneration - 1, tally.old, tally.fresh, tally.unreadable, tally.lost, tally.draftsLeft,
-      tally.failedBatches, seconds);
+      tally.failedBatches, tally.firstPlaysEnded, tally.optionsBehind, tally.slotsHidden, tally.draftsAfterStart,
+      seconds);
   ResetEngine();
-  const bool failed = tally.unreadable + tally.lost > 0;
+  const bool failed = tally.unreadable + tally.lost + tally.slotsHidden + tally.draftsAfterStart > 0;
   std::error_code ignored;
   if (ownFolder && !failed) std::filesystem::remove_all(folder, ignored);
   return failed ? EXIT_FAILURE : EXIT_SUCCESS;
