@@ -40,6 +40,9 @@ FileWriteQueue writes;
 
 const OnReset resetSaveManager([] {
   writes.Finish();
+  // What could not be written, and that it could not, belong to the game that is reset.
+  writes.ForgetAll();
+  (void)writes.TakeNewFailure();
   SaveManager::currentSlot = 0;
 });
 
