@@ -175,6 +175,8 @@ List<Ref<SaveData>> SaveManager::LoadAllSlots() {
 
 std::optional<std::string> SaveManager::ReadSlotText(int slot) {
   writes.Finish();
+  // What the slot was read from, which is what it could not write, if anything.
+  if (const std::string* unwritten = writes.UnwrittenText(SlotPath(slot))) return *unwritten;
   return Files::TryRead(SlotPath(slot));
 }
 

@@ -45,7 +45,8 @@ class SaveManager {
   static Ref<SaveData> LoadSlot();
   /// Slots 1 to 3 in order, with nothing in the place of an empty one.
   static List<Ref<SaveData>> LoadAllSlots();
-  /// The slot's file as it stands once every write has gone out; nothing when it cannot be read.
+  /// The slot's file as it stands once every write has gone out, or as it was meant to be when it could not be written;
+  /// nothing when it cannot be read.
   static std::optional<std::string> ReadSlotText(int slot);
   /// Keeps the slot's text, as it was read, beside its file, where nothing overwrites it, and logs why.
   static void KeepDamagedCopy(int slot, const std::string& text, std::string_view cause);
