@@ -129,7 +129,7 @@ Ref<PanelSwitch> BuildSwitch(ui::Parent parent, std::span<const Illustration> pi
   const auto layer = ui::Layer(parent, "Story switch");
   const auto panelSwitch = layer.Add<PanelSwitch>();
   const auto sky = ui::NightSky(layer);
-  sky.Add<PressTrigger>()->onClick.Add(Unowned([panelSwitch](PointerEvent&) { panelSwitch->AdvanceStory(); }));
+  sky.Add<PressTrigger>()->onClick.Add(Unowned([panelSwitch](PointerEvent&) { panelSwitch->OnSkyClicked(); }));
   panelSwitch->storyPanel = BuildStory(layer, pictures, finishable);
   panelSwitch->storyObject = panelSwitch->storyPanel->GetGameObject();
   panelSwitch->storyPanel->musicSource = AddMusicSource(layer);

@@ -1,5 +1,6 @@
 #include "scenes/tutorial/tutorial_prefabs.h"
 
+#include "engine/animation/feedback_player.h"
 #include "engine/ui/canvas.h"
 #include "runlogic/framework/assets/asset_keys.h"
 #include "runlogic/presentation/props/animated_prop.h"
@@ -65,6 +66,16 @@ void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
                        Place{{0, 0.5f}, {24, -40}, kNarrowBox}};
 }
 
+/// The message swells when a press elsewhere waits for it, so that the player sees what holds the game. It keeps
+/// upright, so that its words stay inside their places as it swells.
+Ref<FeedbackPlayer> NudgeOnRefusal(const ui::Element& card) {
+  constexpr float kSwell = 0.15f;
+  constexpr float kSwellSeconds = 0.4f;
+  const auto feedback = card.Frame()->GetGameObject()->AddComponent<FeedbackPlayer>();
+  feedback->AddPunchScale(card.Frame(), kSwell, kSwellSeconds);
+  return feedback;
+}
+
 Ref<PromptedTextBox> BuildTextBox(ui::Parent parent) {
   const auto column = ui::Column(parent, "Text").Gap(theme::kSmallGap).Grow();
   const auto box = column.Add<PromptedTextBox>();
@@ -85,6 +96,7 @@ Ref<PromptedMessagePanel> BuildMessage(ui::Parent parent, int number) {
   AddPlaces(card, kRunBoxPlace);
   panel->textBoxes.Add(BuildTextBox(card));
   panel->confirmButton = ui::HoldToConfirm(card, kHoldKey);
+  panel->refusedFeedback = NudgeOnRefusal(card);
   card.Hidden();
   return panel;
 }
@@ -106,6 +118,7 @@ Ref<Box> BuildLinedMessage(ui::Parent parent, int lines) {
   if constexpr (requires { box->line2; }) box->line2 = labels[1];
   if constexpr (requires { box->line3; }) box->line3 = labels[2];
   box->confirmButton = ui::HoldToConfirm(card, kHoldKey);
+  box->refusedFeedback = NudgeOnRefusal(card);
   card.Hidden();
   return box;
 }

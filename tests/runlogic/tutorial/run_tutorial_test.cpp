@@ -252,6 +252,49 @@ TEST_F(Tutorial, AMessageTakesEveryInputButBackAndPauseAndClosesOnAFullHold) {
   EXPECT_FALSE(GameManager::Instance()->tutorialRestricted);
 }
 
+TEST_F(Tutorial, SpaceOrEnterPutsAMessageAwayAtOnceWhileAPadsConfirmButtonStillHolds) {
+  const auto panel = tutorial->Overlay()->Panel(3);
+  for (const Key key : {Key::Space, Key::Enter}) {
+    bool done = false;
+    guided_step::Run(AwaitMessage(panel, &done));
+    RunFrame();
+    ASSERT_TRUE(panel->IsListening());
+    PressKey(key);
+    RunFrames(3);
+    EXPECT_FALSE(panel->IsListening()) << (key == Key::Space ? "Space" : "Enter");
+    EXPECT_TRUE(done);
+  }
+  bool done = false;
+  guided_step::Run(AwaitMessage(panel, &done));
+  RunFrame();
+  PressGamepad(GamepadButton::South);
+  RunFrames(3);
+  EXPECT_TRUE(panel->IsListening()) << "a tap of the pad's confirm button skipped the message unread";
+  panel->Close();
+  RunFrames(2);
+}
+
+// A lesson may come up a moment after a throw, as the player clicks on: the clicks that it holds back show on it.
+TEST_F(Tutorial, AClickThatAMessageHoldsBackMakesTheMessageStir) {
+  const auto panel = tutorial->Overlay()->Panel(3);
+  bool done = false;
+  guided_step::Run(AwaitMessage(panel, &done));
+  RunSeconds(0.5f);
+  const Vec3 restingScale = panel->GetTransform()->LocalScale();
+  const Quat restingTurn = panel->GetTransform()->LocalRotation();
+  ClickAt({40, 540});
+  RunFrames(4);
+  const bool stirred =
+      panel->GetTransform()->LocalScale() != restingScale || panel->GetTransform()->LocalRotation() != restingTurn;
+  EXPECT_TRUE(stirred) << "a click on the board went into the message without a sign";
+  EXPECT_TRUE(panel->IsListening()) << "the click beside it does not put it away";
+  RunSeconds(1);
+  Click(panel);
+  RunFrames(3);
+  EXPECT_FALSE(panel->IsListening()) << "a click on the message itself does";
+  EXPECT_TRUE(done);
+}
+
 TEST_F(Tutorial, RunningOutOfCoinsInTheTutorialRunCostsALineNotTheRun) {
   const auto run = RunManager::Instance();
   run->isTutorial = true;

@@ -2,6 +2,7 @@
 #include "engine/core/files.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/typewriter.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/sections/profile_values.h"
@@ -181,6 +182,31 @@ TEST_F(Menus, TheEndingPlaysThroughToTheMenuByGamepad) {
     RunSeconds(0.5f);
   }
   EXPECT_TRUE(Reaches(scene_names::kMainMenu));
+}
+
+// A press while the line types shows it whole, and turns the page neither then nor as the button comes up.
+TEST_F(Menus, AClickWhileAPageOfTheOpeningTypesShowsItsLineWholeAndOnlyTheNextClickTurnsThePage) {
+  OpenMenu();
+  SceneTransition::Go({.sceneName = std::string(scene_names::kStory)});
+  ASSERT_TRUE(Reaches(scene_names::kStory));
+  const auto opening = FindObjectOfType<TransitionNavigator>()->openingScreen;
+  const auto story = opening->GetGameObject()->GetComponentInChildren<StoryPanel>(true);
+  const Ref<StoryPage> first = story->pages[0];
+  const Ref<TextLabel> line = first->typewriter->GetLabel();
+  ASSERT_TRUE(RunUntil([&] { return first->typewriter->IsShowing() && line->visibleCharacters > 3; }, 5));
+  ASSERT_LT(line->visibleCharacters, line->CharacterCount()) << "the line was typed before the click";
+  const Vec2 sky{960, 1000};
+  MoveMouse(sky);
+  HoldMouse();
+  RunFrames(3);
+  ReleaseMouse();
+  RunSeconds(1.5f);
+  EXPECT_GE(line->visibleCharacters, line->CharacterCount()) << "the click did not show the line whole";
+  EXPECT_TRUE(first->GetGameObject()->ActiveSelf()) << "the click that finished the line turned the page";
+  EXPECT_FALSE(story->pages[1]->GetGameObject()->ActiveSelf());
+  ClickAt(sky);
+  RunSeconds(1.5f);
+  EXPECT_TRUE(story->pages[1]->GetGameObject()->ActiveSelf()) << "the next click goes on";
 }
 
 TEST_F(Menus, EachPageOfTheOpeningShowsTheThingsThatItsWordsName) {

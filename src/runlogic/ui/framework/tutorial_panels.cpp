@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include "engine/animation/feedback_player.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
@@ -35,8 +39,17 @@ void TutorialMessagePanel::Close() {
   SetShown(false);
 }
 
-bool TutorialMessagePanel::OnInput(InputActionId id, Vec2, bool pressed, float) {
+bool TutorialMessagePanel::OnInput(InputActionId id, Vec2 value, bool pressed, float) {
   if (id == InputActionId::Back || id == InputActionId::Pause) return false;
+  // Space and Enter put the message away at once, as a click on it does. A pad's confirm button sends the same event
+  // beside its submit, and keeps to the hold, so that a player who presses on does not skip the lesson unread.
+  if (id == InputActionId::Continue) {
+    if (pressed && !InputManager::Instance()->GamepadMode()) Close();
+    return true;
+  }
+  if (pressed && (id == InputActionId::Click || id == InputActionId::RightClick) && !IsUnder(value)) {
+    ShowRefusedPress();
+  }
   if (id != InputActionId::Submit) return true;
   if (pressed) {
     confirmButton->Press();
@@ -44,6 +57,16 @@ bool TutorialMessagePanel::OnInput(InputActionId id, Vec2, bool pressed, float) 
     confirmButton->Release();
   }
   return true;
+}
+
+bool TutorialMessagePanel::IsUnder(Vec2 screenPoint) const {
+  const auto hit = Canvas::HitTestAll(screenPoint);
+  return hit && hit->element->IsChildOf(GetTransform());
+}
+
+void TutorialMessagePanel::ShowRefusedPress() {
+  ++refusedPresses;
+  if (refusedFeedback) refusedFeedback->Play();
 }
 
 void TutorialMessagePanel::OnPointerClick(PointerEvent& event) {

@@ -10,12 +10,13 @@
 
 namespace pebblor {
 
+class FeedbackPlayer;
 class GamepadPrompt;
 class HoldButton;
 class LocalizedLabel;
 
 /// One message of a tutorial. While it listens it takes every input first and lets only back and pause pass; the
-/// player dismisses it by holding submit or its button for a second, or by clicking it.
+/// player dismisses it by holding submit or its button for a second, by clicking it, or by Space or Enter.
 class TutorialMessagePanel : public UiPanel, public IInputListener, public IPointerClickHandler {
  public:
   static constexpr float kConfirmHoldSeconds = 1.0f;
@@ -32,12 +33,19 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
   void OnPointerClick(PointerEvent& event) override;
 
   Ref<HoldButton> confirmButton;
+  /// Plays when a press elsewhere is held back for the message: a lesson that comes up a moment after a throw would
+  /// otherwise take the next clicks meant for the board without a sign.
+  Ref<FeedbackPlayer> refusedFeedback;
+  int refusedPresses = 0;
 
  protected:
   /// Gives a line its text. A line in the very words of the button under it is left out, since the button says them.
   void SetLine(LocalizedLabel& line, std::string_view key);
 
  private:
+  bool IsUnder(Vec2 screenPoint) const;
+  void ShowRefusedPress();
+
   bool listening = false;
 };
 

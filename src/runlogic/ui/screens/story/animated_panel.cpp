@@ -14,8 +14,15 @@ void AnimatedPanel::Start() {
 }
 
 bool AnimatedPanel::OnInput(InputActionId id, Vec2, bool pressed, float) {
-  if (!waiting) return false;
-  if (pressed && (id == InputActionId::Click || id == InputActionId::Continue || id == InputActionId::ContactStart)) {
+  const bool press =
+      pressed && (id == InputActionId::Click || id == InputActionId::Continue || id == InputActionId::ContactStart);
+  if (!waiting) {
+    // A press while the line is typed shows it whole; the next one goes on.
+    if (!press || !typewriter->IsShowing()) return false;
+    typewriter->Skip();
+    return true;
+  }
+  if (press) {
     dismissed = true;
     PlayAdvance();
   }

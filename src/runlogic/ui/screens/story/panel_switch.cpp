@@ -1,5 +1,7 @@
 #include "runlogic/ui/screens/story/panel_switch.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/ui/screens/story/animated_panel.h"
@@ -49,6 +51,10 @@ void PanelSwitch::PlayCloseTrigger() { relay->animator->SetTrigger(kCloseTrigger
 
 void PanelSwitch::AdvanceStory() { storyPanel->Advance(/*manual=*/true); }
 
+void PanelSwitch::OnSkyClicked() {
+  if (!std::exchange(pressFinishedLine, false)) AdvanceStory();
+}
+
 void PanelSwitch::PlayStoryMusic() { storyPanel->PlayMusicLong(); }
 
 void PanelSwitch::FadeStoryMusic() {
@@ -64,7 +70,11 @@ bool PanelSwitch::OnInput(InputActionId id) {
     case InputActionId::Click:
     case InputActionId::Continue:
     case InputActionId::ContactStart:
-    case InputActionId::Submit: storyPanel->Advance(/*manual=*/false); break;
+    case InputActionId::Submit:
+      // A press while a line is typed shows the line whole and turns no page: the player reads it first.
+      pressFinishedLine = storyPanel->FinishTyping();
+      if (!pressFinishedLine) storyPanel->Advance(/*manual=*/false);
+      break;
     default: break;
   }
   return true;

@@ -25,6 +25,8 @@ class PanelSwitch final : public CachedBehaviour {
   void PlayClose();
   void PlayCloseTrigger();
   void AdvanceStory();
+  /// A click on the sky behind the pages. The click whose press finished a page's line turns no page.
+  void OnSkyClicked();
   void PlayStoryMusic();
   void FadeStoryMusic();
   bool OnInput(InputActionId id);
@@ -41,6 +43,7 @@ class PanelSwitch final : public CachedBehaviour {
 
   Callback<void()> onFinished;
   bool finishable = false;
+  bool pressFinishedLine = false;
 };
 
 }  // namespace pebblor

@@ -52,6 +52,12 @@ void StoryPage::PlayInstant() {
   typewriter->Skip();
 }
 
+bool StoryPage::FinishTyping() {
+  if (textShown || !typewriter->IsShowing()) return false;
+  typewriter->Skip();
+  return true;
+}
+
 void StoryPage::OnTextShown() {
   textShown = true;
   TrySignalReady();

@@ -35,6 +35,8 @@ class StoryPage final : public UiPanel {
   // For the clips' events.
   void Play();
   void PlayInstant();
+  /// While the text is being typed, shows all of it at once.
+  bool FinishTyping();
   void OnShowAnimationDone() { TrySignalReady(); }
   void OnHideAnimationDone();
   void RequestNext();

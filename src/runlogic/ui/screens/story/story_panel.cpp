@@ -83,6 +83,8 @@ void StoryPanel::Advance(bool manual) {
   currentPage->PlayOut();
 }
 
+bool StoryPanel::FinishTyping() { return currentPage && currentPage->FinishTyping(); }
+
 void StoryPanel::NextPage() {
   if (++pageIndex >= pages.Count()) return Finish();
   currentPage->SetActiveIfChanged(false);

@@ -29,6 +29,8 @@ class StoryPanel final : public UiPanel {
   void Begin();
   /// A fixed page is left only by a manual advance.
   void Advance(bool manual);
+  /// A press while the page types shows the whole line and turns no page; the next press does.
+  bool FinishTyping();
   /// Goes straight to the end animation.
   void Finish();
   void Skip();
