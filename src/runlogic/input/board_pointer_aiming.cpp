@@ -10,12 +10,15 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/board_layers.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/framework/screen_navigator.h"
 #include "runlogic/input/arc_preview.h"
@@ -54,10 +57,14 @@ bool TakesConsumables(Ref<Cell> cell) { return !cell || !cell->overlay || cell->
 
 Vec3 PositionOf(Ref<Component> thing) { return thing->GetTransform()->Position(); }
 
+/// Whether a guided run or a lesson holds the player.
+bool IsGuided() { return RunManager::Instance()->isTutorial || GameManager::Instance()->tutorialRestricted; }
+
 }  // namespace
 
 void BoardPointerController::Update() {
   WakeRestingPointer();
+  FollowAwaitingSheet();
   if (!pointerEnabled || Time::Scale() < 1 || InputManager::Instance()->GamepadMode()) return;
   if (IsAimingDie()) {
     if (IsPointerAwayFrom(heldDie)) AimHeldDieAtPointer();
@@ -288,10 +295,17 @@ void BoardPointerController::OnLineupDieFocused(Ref<Die> die, Ref<DieActor> acto
   // A sheet that a click opened stays while the pointer passes on.
   if (!die) {
     dieUnderRestingPointer = nullptr;
+    if (IsSheetPinned()) return;
+    // Closed at once, the sheet could never be used by mouse: its buttons and its icons' tooltips lie beyond the die.
+    // It waits for the pointer instead, outside the guided runs, whose lessons point at the sheet's buttons themselves.
+    if (dieInfo->IsOpen() && !IsGuided() && !InputManager::Instance()->GamepadMode()) {
+      sheetAwaitsPointer = true;
+      pointerReachedSheet = IsPointerOnSheet();
+      return;
+    }
     // A sheet that the pointer brought up goes with it, also while a lesson refuses the player's own presses on the
     // cross: otherwise a die that lands under the pointer after its throw leaves its sheet open for the rest of the
     // lesson. A sheet that a pick-up or a lesson opened obeys the lesson as before.
-    if (IsSheetPinned()) return;
     if (sheetFollowsPointer) {
       dieInfo->CloseNow();
     } else {
@@ -299,6 +313,7 @@ void BoardPointerController::OnLineupDieFocused(Ref<Die> die, Ref<DieActor> acto
     }
     return;
   }
+  sheetAwaitsPointer = false;
   if (IsSheetPinned() && dieInfo->CurrentDie() == die) return;
   if (pointerResting && !InputManager::Instance()->GamepadMode()) {
     dieUnderRestingPointer = actor;
@@ -310,6 +325,34 @@ void BoardPointerController::OnLineupDieFocused(Ref<Die> die, Ref<DieActor> acto
   if (!selectedConsumable) return;
   AimArc(selectedConsumable, PositionOf(actor),
          selectedConsumable->TargetsDice() && selectedConsumable->CanTargetLineupDice());
+}
+
+void BoardPointerController::FollowAwaitingSheet() {
+  if (!sheetAwaitsPointer) return;
+  if (!dieInfo->IsOpen()) {
+    sheetAwaitsPointer = false;
+    return;
+  }
+  // A lesson that comes up meanwhile takes the sheet away, as it would have gone with the pointer.
+  if (IsGuided()) {
+    sheetAwaitsPointer = false;
+    dieInfo->CloseNow();
+    return;
+  }
+  if (IsPointerOnSheet()) {
+    pointerReachedSheet = true;
+    return;
+  }
+  const bool pressedElsewhere =
+      Input::GetMouseButtonDown(MouseButton::Left) || Input::GetMouseButtonDown(MouseButton::Right);
+  if (!pointerReachedSheet && !pressedElsewhere) return;
+  sheetAwaitsPointer = false;
+  dieInfo->Close();
+}
+
+bool BoardPointerController::IsPointerOnSheet() const {
+  const auto hit = Canvas::HitTestAll(Input::MousePosition());
+  return hit && hit->element->IsChildOf(dieInfo->GetTransform());
 }
 
 void BoardPointerController::WakeRestingPointer() {

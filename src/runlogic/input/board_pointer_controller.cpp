@@ -299,6 +299,7 @@ void BoardPointerController::OnRewardsPending() { entryList->ExitSelectMode(); }
 
 void BoardPointerController::OpenDieInfo(Ref<Die> die) {
   sheetFollowsPointer = false;
+  sheetAwaitsPointer = false;
   dieInfo->ShowDie(die);
   dieInfo->Open(true);
   ShowBoardView();

@@ -163,6 +163,8 @@ class BoardPointerController final : public HudScreen {
   void OnLineupDieFocused(Ref<Die> die, Ref<DieActor> actor);
   /// Once the pointer that rested since the screen came moves, the die under it shows its sheet.
   void WakeRestingPointer();
+  void FollowAwaitingSheet();
+  bool IsPointerOnSheet() const;
   void OnBoardObjectSelected(Ref<ReactiveBoardObject> object);
   /// The notice of a free footprint tile under the object in hand: the object stands there and is let go.
   void OnBoardObjectReleased(Ref<Object> source);
@@ -211,6 +213,10 @@ class BoardPointerController final : public HudScreen {
   Ref<Die> pinnedDie;
   /// The open sheet came up as the pointer passed over a die, and goes when it passes on.
   bool sheetFollowsPointer = false;
+  /// The pointer left the die whose sheet it brought up, and the sheet waits for it to come over: it goes once the
+  /// pointer has been on it and leaves it, or at a press anywhere else.
+  bool sheetAwaitsPointer = false;
+  bool pointerReachedSheet = false;
   /// Where the pointer stood as the screen came. Until it moves it rests where the last screen's button was, and a
   /// die that comes under it is only noted, so that no sheet opens over the board unasked.
   Vec2 restingPointer{0};

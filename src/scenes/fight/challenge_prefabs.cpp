@@ -166,22 +166,24 @@ Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> s
   return relay;
 }
 
-void AddCues(Ref<Animator> animator, Ref<Transform> body) {
-  const auto addCue = [&](std::string_view trigger, float first, float second) {
-    animator->AddState(
-        trigger,
-        AnimationClip(kCueSeconds)
-            .Rotation(body, {{0, kZero}, {0.1f, {0, 0, first}}, {0.2f, {0, 0, second}}, {kCueSeconds, kZero}}));
+/// A card whose goal is not met yet says so for a moment as it is clicked, besides shaking its head.
+void AddCues(Ref<Animator> animator, Ref<Transform> body, Ref<GameObject> notYet) {
+  constexpr float kNotYetSeconds = 1.4f;
+  const auto addCue = [&](std::string_view trigger, float first, float second, float seconds) {
+    AnimationClip clip(seconds);
+    clip.Rotation(body, {{0, kZero}, {0.1f, {0, 0, first}}, {0.2f, {0, 0, second}}, {kCueSeconds, kZero}});
+    if (seconds > kCueSeconds) clip.Active(notYet, {{0, true}, {seconds, false}});
+    animator->AddState(trigger, clip);
     animator->AddTransition("Shown", trigger, When::Trigger(trigger));
     animator->AddTransition(trigger, "Shown", When::ClipEnded());
   };
-  addCue(EntryEventView::kCueTriggers[0], 5, 2);
-  addCue(EntryEventView::kCueTriggers[1], -5, -2);
-  addCue(EntryEventView::kCueTriggers[2], 4, -4);
-  addCue(EntryEventView::kAttentionTrigger, -2, 2);
+  addCue(EntryEventView::kCueTriggers[0], 5, 2, kCueSeconds);
+  addCue(EntryEventView::kCueTriggers[1], -5, -2, kCueSeconds);
+  addCue(EntryEventView::kCueTriggers[2], 4, -4, kNotYetSeconds);
+  addCue(EntryEventView::kAttentionTrigger, -2, 2, kCueSeconds);
 }
 
-void AddComingAndGoing(Ref<EntryEventView> slot, Ref<RectTransform> body) {
+void AddComingAndGoing(Ref<EntryEventView> slot, Ref<RectTransform> body, Ref<GameObject> notYet) {
   constexpr Vec2 kAway{0, kCardSize.y + 80};
   constexpr Vec2 kThere{0, 0};
   const Ref<Animator> animator = slot->animator;
@@ -195,7 +197,8 @@ void AddComingAndGoing(Ref<EntryEventView> slot, Ref<RectTransform> body) {
   animator->AddState("Coming", AnimationClip(kSlideSeconds)
                                    .AnchoredPosition(body, {{0, kAway}, {kSlideSeconds, kThere, Ease::OutBack}})
                                    .AtEnd({slot, &EntryEventView::EndBusy}));
-  animator->AddState("Shown", AnimationClip(kPollSeconds).Loop().At(kPollSeconds / 2, settle));
+  animator->AddState("Shown",
+                     AnimationClip(kPollSeconds).Loop().At(kPollSeconds / 2, settle).Active(notYet, {{0, false}}));
   animator->AddState("Going", AnimationClip(kSlideSeconds)
                                   .AnchoredPosition(body, {{0, kThere}, {kSlideSeconds, kAway, Ease::InBack}})
                                   .AtEnd(proceed));
@@ -203,7 +206,7 @@ void AddComingAndGoing(Ref<EntryEventView> slot, Ref<RectTransform> body) {
   animator->AddTransition("Coming", "Shown", When::ClipEnded());
   animator->AddTransition("Shown", "Going", When::Bool(EntryEventView::kSelectableParameter, false));
   animator->AddTransition("Going", "Away", When::ClipEnded());
-  AddCues(animator, body);
+  AddCues(animator, body, notYet);
 }
 
 Ref<ParticleSystem> BuildBurst(Ref<Transform> world, Vec3 position) {
@@ -229,7 +232,11 @@ Ref<EntryEventView> BuildSlot(ui::Parent row, Ref<ParticleSystem> burst) {
   slot->particles = burst;
   slot->source = burst->GetTransform();
   slot->animator = place.Add<Animator>();
-  AddComingAndGoing(slot, body);
+  // Over the card's words, which say what it asks for.
+  constexpr Vec2 kOverTheWords{0, 20};
+  const auto notYet = BuildTag(body, "ChallengeNotYet", theme::kNight).At(ui::Anchor::Bottom, kOverTheWords);
+  notYet.ClickThrough().Hidden();
+  AddComingAndGoing(slot, body, notYet);
 
   // Below the card and its tags; below the lesson's words too, where an arrow at the card says what to do there.
   const MessagePlacement::Place belowTheCard{{0.5f, 1}, {0, kCardSize.y + 44}};

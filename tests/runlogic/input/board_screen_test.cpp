@@ -23,6 +23,7 @@
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/codex_table.h"
+#include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
@@ -64,6 +65,7 @@
 #include "runlogic/ui/screens/codex/codex_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/die_info/die_keywords.h"
 #include "runlogic/ui/screens/die_info/die_pages.h"
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
 #include "runlogic/ui/screens/die_info/face_list.h"
@@ -317,6 +319,21 @@ TEST_F(BoardScreen, AClickOnTheClaimBadgeOfAMetCardClaimsIt) {
   EXPECT_EQ(Slot(0)->Current(), next);
 }
 
+TEST_F(BoardScreen, AClickOnACardWhoseGoalIsNotMetSaysSoForAMoment) {
+  Begin({{Paying()}, {}, {}});
+  const auto saysNotYet = [this] {
+    return Slot(0)->GetComponentsInChildren<TextLabel>().Any(
+        [](const Ref<TextLabel>& label) { return label->GetText() == "Not met yet"; });
+  };
+  EXPECT_FALSE(saysNotYet());
+  Click(Slot(0));
+  RunFrames(3);
+  EXPECT_TRUE(saysNotYet()) << "the click on the card showed nothing";
+  RunSeconds(2);
+  EXPECT_FALSE(saysNotYet());
+  EXPECT_EQ(Coins(), RunManager::kStartCoins);
+}
+
 TEST_F(BoardScreen, AMetCardsGlowingFrameLiesUnderTheTagsThatHangOverTheCardsEdge) {
   Begin({{Paying()}, {}, {}});
   const Ref<EntryEventView> slot = Slot(0);
@@ -455,6 +472,51 @@ TEST_F(BoardScreen, ASheetThatThePointerBroughtUpGoesWithTheFightsScreenAlsoWhil
   RunFrames(2);
   EXPECT_FALSE(sheet->IsOpen()) << "the board die's sheet stands over the next screen";
   GameManager::Instance()->tutorialRestricted = false;
+}
+
+TEST_F(BoardScreen, ASheetThatThePointerBroughtUpWaitsForItSoThatItsButtonsAndItsClassIconCanBeUsed) {
+  StartFight({{}, {}, {}}, {"DieKind009", "DieKind010"});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const Ref<DieActor> die = screen->lineup->allDice[0];
+  const auto bringUpSheet = [&] {
+    MoveMouse(ScreenPointOf(die) + Vec2(6, 0));
+    RunFrames(2);
+    MoveMouse(ScreenPointOf(die));
+    RunFrames(2);
+    ASSERT_TRUE(sheet->IsOpen());
+  };
+  bringUpSheet();
+  // On its way to the sheet the pointer crosses the board.
+  MoveMouse(ScreenPointOf(screen->board->cells[3]));
+  RunFrames(2);
+  ASSERT_TRUE(sheet->IsOpen()) << "the sheet went as the pointer left the die";
+
+  Hover(sheet->detailPanel->classIcon);
+  RunFrames(2);
+  const auto tooltip = sheet->firstTooltips->boxes[0];
+  ASSERT_TRUE(tooltip->GetGameObject()->ActiveInHierarchy()) << "the class icon explains itself";
+  EXPECT_EQ(tooltip->title->GetText(), KeywordTable::Get(die_keywords::OfClass(DieClass::Slate))->name);
+
+  Click(sheet->tabButton);
+  RunFrames(2);
+  EXPECT_TRUE(sheet->secondPage->ActiveSelf()) << "the book button turns the page";
+  Click(sheet->closeButton);
+  RunFrames(2);
+  EXPECT_FALSE(sheet->IsOpen()) << "the cross puts it away";
+
+  // Once the pointer has been on the sheet, leaving it puts it away; before, so does a press anywhere else.
+  bringUpSheet();
+  Hover(sheet->closeButton);
+  RunFrames(2);
+  MoveMouse(ScreenPointOf(screen->board->cells[3]));
+  RunFrames(2);
+  EXPECT_FALSE(sheet->IsOpen()) << "the pointer left the sheet";
+  bringUpSheet();
+  MoveMouse(ScreenPointOf(screen->board->cells[3]));
+  RunFrames(2);
+  Click(screen->board->cells[3]);
+  RunFrames(2);
+  EXPECT_FALSE(sheet->IsOpen()) << "a click on the board";
 }
 
 TEST_F(BoardScreen, TurningTheTypeCycleRedrawsTheGoalsWithoutLosingWhatTheyCountedOrMet) {
