@@ -26,6 +26,7 @@
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
@@ -60,6 +61,11 @@ Ref<RunMapNode> FirstNodeOfLayer(int layer) {
   const auto view = FindObjectOfType<RunMapView>();
   if (!view || !view->layers.Contains(layer) || view->layers.At(layer).IsEmpty()) return nullptr;
   return view->layers.At(layer).First();
+}
+
+bool OffersTravelTo(Ref<RunMapNode> node) {
+  const auto view = FindObjectOfType<RunMapView>();
+  return view && view->infoPanel && view->infoPanel->OffersTravelTo(node);
 }
 
 MarkerPlacement ByObject(Ref<GameObject> object, Vec2 offset, float angle) {
@@ -308,7 +314,9 @@ FloatCoroutine RunTutorial::SecondMapLesson() {
   }
   if (const auto panel = Panel(20)) co_yield Await(guided_step::ShowMessagePanel(panel));
   co_yield Await(AwaitMapScreen());
-  if (const auto node = FirstNodeOfLayer(kLaterMapLayer)) {
+  // The goal that the player was shown first may stand on this very stop, so that its travel button is up already:
+  // the arrow then points at that, for a click on it would be refused while the arrow asked for the stop.
+  if (const auto node = FirstNodeOfLayer(kLaterMapLayer); node && !OffersTravelTo(node)) {
     co_yield Await(
         guided_step::AwaitTargetUse(Point(Pressable(node->GetTransform(), node->GetGameObject(), {-14, -80}, 180))));
   }

@@ -402,9 +402,9 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   EXPECT_EQ(RunTutorial::Instance()->Stage(), 10)
       << "both upgrade lessons, the shop, the gear, the spring and the last fight came";
   EXPECT_TRUE(FindObjectOfType<TextListAdapter>()->firstVisual->ActiveSelf()) << "the compendium's button was revealed";
-  // The last stop of the guided run's map is its goal: the second map lesson shows it as where the run is headed,
-  // and then points at it again as the stop to travel to.
-  EXPECT_EQ(goalMarkers, 2) << "the second map lesson's markers at the run's goal";
+  // The last stop of the guided run's map is its goal: the second map lesson shows it as where the run is headed, and
+  // the click there brings up its card, whose Travel button the lesson points at next rather than at the stop again.
+  EXPECT_EQ(goalMarkers, 1) << "the second map lesson's markers at the run's goal";
   EXPECT_TRUE(game->currentSave->tutorial->completed) << Situation();
   EXPECT_TRUE(game->options->tutorialDone) << "the menu offers a new game";
   EXPECT_FALSE(game->tutorialRestricted);
@@ -425,6 +425,43 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
                                     EventParticlePlayer::kSecondMarkedEncounter}) {
     EXPECT_TRUE(hinted.Contains(std::string(id))) << id << " among " << Join(hinted, " ");
   }
+}
+
+// The goal that the later map lesson shows first stands on a stop whose card a click on it may bring up. The lesson
+// then points at the card's Travel button, where a click travels, rather than at the stop while Travel stays deaf.
+TEST_F(TutorialRun, AStopWhoseCardIsUpAlreadyTravelsAtTheFirstClickOnTravel) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto marked = [game]() -> Ref<GameObject> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    const auto expected =
+        marker ? (marker->expectedElement ? marker->expectedElement : marker->expectedObject) : nullptr;
+    if (const auto object = expected.As<GameObject>()) return object;
+    if (const auto component = expected.As<Component>()) return component->GetGameObject();
+    return nullptr;
+  };
+  const auto atTheGoal = [&] { return marked() && marked()->GetComponent<RunMapTargetObject>(); };
+  for (int step = 0; step < kMostSteps && !atTheGoal(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(atTheGoal()) << Situation();
+  const auto view = FindObjectOfType<RunMapView>();
+  const Ref<RunMapNode> later = view->layers.At(5).First();
+  // The player clicks the goal that the arrow points at, which stands on a stop.
+  Click(marked());
+  RunSeconds(0.5f);
+  ASSERT_TRUE(view->infoPanel->OffersTravelTo(later)) << "the stop's card with its Travel button is up";
+  for (int step = 0; step < 200 && !(marked() && marked()->name == RunTutorial::kTravelName); ++step) {
+    if (marked() && marked()->GetComponent<RunMapNode>()) break;
+    ObeyTheTutorial();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(marked()) << Situation();
+  EXPECT_EQ(marked()->name, RunTutorial::kTravelName) << "the arrow asks for the stop whose card is up already";
+  Click(view->infoPanel->travelButton);
+  RunSeconds(1);
+  EXPECT_TRUE(RunManager::Instance()->currentNode == later) << "Travel did nothing";
 }
 
 TEST_F(TutorialRun, TheTagalongsSheetAtTheResultStaysWhileItIsReadThoughAnotherDieIsClicked) {

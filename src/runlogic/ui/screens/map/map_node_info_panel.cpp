@@ -84,6 +84,11 @@ void MapNodeInfoPanel::PressTravel() {
   if (shownNode) travelButton->Click();
 }
 
+bool MapNodeInfoPanel::OffersTravelTo(Ref<RunMapNode> node) const {
+  return node && shownNode == node && GetGameObject()->ActiveInHierarchy() &&
+         travelButton->GetGameObject()->ActiveInHierarchy();
+}
+
 void MapNodeInfoPanel::PlayClickSound() { PlayEffect(sounds::kClick); }
 
 void MapNodeInfoPanel::ShowClassOf(const PlaceDefinition& place) {

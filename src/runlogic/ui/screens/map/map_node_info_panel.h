@@ -40,6 +40,8 @@ class MapNodeInfoPanel final : public UiPanel {
   void ConfirmTravel();
   /// As if the travel button had been clicked.
   void PressTravel();
+  /// Whether the panel offers to travel to this node.
+  bool OffersTravelTo(Ref<RunMapNode> node) const;
   void PlayClickSound();
 
   Ref<TextLabel> title;
