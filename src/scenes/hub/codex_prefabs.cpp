@@ -148,14 +148,11 @@ Ref<CodexPanel> BuildPanel(ui::Parent view) {
   return panel;
 }
 
-Ref<TextListAdapter> BuildButton(ui::Parent canvas) {
-  // Beside the bar's own two buttons, clear of the fight's goals and of the counters.
-  constexpr float kBesideBarButtons = 190;
-  const auto row = ui::Row(canvas, "Book button")
-                       .Gap(theme::kSmallGap)
-                       .At(ui::Anchor::TopRight, {theme::kMargin + kBesideBarButtons, 28});
+Ref<TextListAdapter> BuildButton(ui::Parent buttonRow) {
+  const auto row = ui::Row(buttonRow, "Book button").Gap(theme::kSmallGap);
   const auto adapter = With<TextListAdapter>(row);
   const auto press = ui::IconButton(row, Glyph::Scroll);
+  ui::HoverWords(press, CodexLauncher::kCaptionKey, /*below=*/true);
   press->SetClickHandler({adapter.Get(), &TextListAdapter::Press});
   adapter->firstVisual = press->GetGameObject();
   adapter->prompt = ui::Prompt(press, InputActionId::ToggleCodex).At(ui::Anchor::BottomRight);
@@ -221,10 +218,10 @@ List<Ref<Asset>> DrawSectionPictures() {
 
 }  // namespace
 
-Ref<CodexLauncher> BuildCodex(ui::Parent canvas) {
+Ref<CodexLauncher> BuildCodex(ui::Parent canvas, ui::Parent buttonRow) {
   const auto layer = ui::Layer(canvas, "Codex");
   const auto launcher = With<CodexLauncher>(layer);
-  launcher->button = BuildButton(layer);
+  launcher->button = BuildButton(buttonRow);
 
   const auto codexView = ui::Layer(layer, "Codex view");
   ui::Backdrop(codexView);

@@ -99,7 +99,9 @@ void AddCornerButtons(const ui::Widget<>& layer, Ref<MainMenu> menu) {
   const auto corner = ui::Row(layer, "Corner").At(ui::Anchor::BottomRight, {theme::kMargin, theme::kMargin});
   if (!menu->linkAddressA.empty()) ui::IconButton(corner, Glyph::Speech)->AddClickHandler({menu, &MainMenu::OpenLinkA});
   menu->linkButton = ui::IconButton(corner, Glyph::Planet);
-  menu->overlayLinkButton = ui::IconButton(corner, Glyph::Shop);
+  const auto storePage = ui::IconButton(corner, Glyph::Shop);
+  menu->overlayLinkButton = storePage;
+  menu->overlayLinkCaption = ui::HoverWords(storePage, MainMenu::kOverlayLinkKey);
   if (Application::IsDeveloper()) {
     ui::PlainButton(corner, "Run set-up")->onClick.Add({menu, &MainMenu::GoSideScene});
   }

@@ -266,7 +266,9 @@ Ref<RunEventAnimator> BuildBar(ui::Parent canvas, Ref<DialogueManager> dialogue)
   bar->upgradePanel->animator = BuildUpgradePointsAnimator(points);
 
   const auto buttons = ui::Row(layer, "Buttons").At(ui::Anchor::TopRight, {theme::kMargin, 28});
-  bar->rightButton = ui::IconButton(buttons, Glyph::Book);
+  const auto book = ui::IconButton(buttons, Glyph::Book);
+  bar->rightButton = book;
+  ui::HoverWords(book, CodexLauncher::kCaptionKey, /*below=*/true);
   bar->leftButton = ui::IconButton(buttons, Glyph::Pause);
   BuildSpeakerPortrait(layer, bar, dialogue);
   return bar;
@@ -339,7 +341,10 @@ Ref<HudNavigator> BuildRunScene() {
   hud->runEventAnimator = BuildBar(canvas, dialogue);
   hud->navArrows = BuildNavArrows(canvas);
   hud->infoOverlay = BuildDieInfoOverlay(canvas);
-  hud->codexLauncher = BuildCodex(canvas);
+  // The book's button heads the bar's row, which closes up while the place's own book button is away.
+  const Ref<Transform> barButtons = hud->runEventAnimator->leftButton->GetTransform()->Parent();
+  hud->codexLauncher = BuildCodex(canvas, barButtons);
+  hud->codexLauncher->button->GetTransform()->SetAsFirstSibling();
   hud->boardScreen->codex = hud->codexLauncher;
   hud->inspectScreen = BuildInspectScreen(canvas);
   hud->listPanel = BuildRelicBar(canvas);

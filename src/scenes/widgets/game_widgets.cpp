@@ -90,6 +90,22 @@ Widget<UiButton> IconButton(Parent parent, Glyph glyph, Look look, float size) {
   return Pressable(RoundFace(parent, glyph, look, size));
 }
 
+Widget<HoverCaption> HoverWords(const Widget<UiButton>& button, std::string_view key, bool below) {
+  constexpr float kBesideTheButton = 10;
+  const Widget<HoverCaption> words(button.Add<HoverCaption>(), button.Frame());
+  words->key = std::string(key);
+  const auto bubble = Chip(button, theme::kNight)
+                          .Named("Caption")
+                          .At(below ? Anchor::BottomRight : Anchor::TopRight, {0, -kBesideTheButton});
+  bubble.Pivot({1, below ? 1.0f : 0.0f});
+  bubble->SetRaycastTarget(false);
+  const auto label = Label(bubble, key, theme::kStrong).OneLine();
+  words->label = label;
+  words->bubble = bubble->GetGameObject();
+  bubble.Hidden();
+  return words;
+}
+
 Widget<HoldButton> HoldToConfirm(Parent parent, std::string_view key, Look look) {
   const Widget<Image> face = ButtonFace(parent, look, NameFor(key));
   Hoverable(face);

@@ -4,6 +4,7 @@
 
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/small_panels.h"
@@ -27,6 +28,9 @@ Widget<UiButton> TextButton(Parent parent, std::string_view key = {}, Look look 
 Widget<UiButton> TextButton(Parent parent, Glyph glyph, std::string_view key, Look look = Look::Primary);
 Widget<UiButton> IconButton(Parent parent, Glyph glyph, Look look = Look::Secondary,
                             float size = theme::kControlHeight);
+/// Words over or under an icon button that say what it does, there while the pointer is on it. The bubble ends at the
+/// button's right edge, as the buttons in a screen's corners want.
+Widget<HoverCaption> HoverWords(const Widget<UiButton>& button, std::string_view key, bool below = false);
 /// A button that fills up while it is held. It has no instant target.
 Widget<HoldButton> HoldToConfirm(Parent parent, std::string_view key = {}, Look look = Look::Primary);
 Widget<UiToggle> GameSwitch(Parent parent);

@@ -198,6 +198,9 @@ TEST_F(Tutorial, AButtonOtherThanTheMarkedOnePulsesTheMarkerOnlyWhenThePlayerPre
 }
 
 TEST_F(Tutorial, AClickBesideTheMarkedButtonPulsesTheMarkerAndAClickOnItUsesIt) {
+  // The book of a place, which is there only at a place's stop.
+  RunManager::Instance()->placeSceneActive = true;
+  RunFrame();
   const auto button = hud->runEventAnimator->rightButton;
   ASSERT_TRUE(button->GetGameObject()->ActiveInHierarchy());
   const auto canvasRoot = GameObject::Find(RunTutorial::kCanvasRootName)->GetComponent<RectTransform>();

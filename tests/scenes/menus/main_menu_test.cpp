@@ -93,6 +93,30 @@ TEST_F(Menus, TheOverlayPageHasItsAddressWithoutAPreference) {
   EXPECT_TRUE(menu->overlayLinkButton->GetGameObject()->ActiveSelf());
 }
 
+/// Whether a text that reads so is on the screen.
+bool Shows(std::string_view words) {
+  return FindObjectsOfType<TextLabel>().Any([words](const Ref<TextLabel>& label) {
+    return label->GetGameObject()->ActiveInHierarchy() && label->GetText() == words;
+  });
+}
+
+// Without the platform's client the page cannot open, and the button says so rather than do nothing.
+TEST_F(Menus, TheStorePageButtonSaysWhatItOpensAndWhyNothingOpensWithoutTheClient) {
+  OpenMenuAsVeteran();
+  const Ref<MainMenu> menu = FindObjectOfType<MainMenu>();
+  EXPECT_FALSE(Shows("Store page"));
+  Hover(menu->overlayLinkButton);
+  RunFrames(2);
+  EXPECT_TRUE(Shows("Store page"));
+  Click(menu->overlayLinkButton);
+  RunFrames(2);
+  EXPECT_TRUE(Shows("The store page opens in the platform's client, which is not running"));
+  MoveMouse({960, 540});
+  RunFrames(2);
+  EXPECT_FALSE(Shows("Store page"));
+  EXPECT_FALSE(Shows("The store page opens in the platform's client, which is not running"));
+}
+
 TEST_F(Menus, AGuidedRunThatWasLeftIsContinuedRatherThanBegunAgain) {
   OpenMenu();
   ASSERT_TRUE(Captioned("Begin"));

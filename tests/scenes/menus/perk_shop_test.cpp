@@ -64,5 +64,21 @@ TEST_F(PerkShop, TooFewPointsBuyNothingUntilTheyAreConverted) {
   EXPECT_TRUE(Shop()->noSelectionHint->ActiveSelf());
 }
 
+TEST_F(PerkShop, ItsBackButtonLeadsToTheMenuAndKeepsWhatWasBoughtAndThePointsLeft) {
+  EnterWith(27);
+  const auto entry = Shop()->perkList->entries.First();
+  const auto perk = entry->Perk();
+  Click(entry);
+  HoldFor(Shop()->perkDetail->pointsBuyPanel, 1.2f);
+  ASSERT_TRUE(OwnsPerk(perk));
+  const auto back = Captioned("Main menu");
+  ASSERT_TRUE(back) << "the shop has no way back but the pause menu";
+  Click(back);
+  AwaitMenu();
+  const auto saved = SaveManager::LoadSlot();
+  EXPECT_TRUE(saved->unlockRecords->GetValue(perk));
+  EXPECT_EQ(saved->metaPoints, (27 - perk->cost) * PerkShopScreen::kCurrencyPerPoint);
+}
+
 }  // namespace
 }  // namespace pebblor

@@ -105,6 +105,13 @@ void RunEventAnimator::Init() {
   Follow(true);
 }
 
+void RunEventAnimator::Update() {
+  MovableObject::Update();
+  // The book of a place opens only while the run is at one of its stops; elsewhere the button would answer nothing,
+  // and the launcher's own button beside it opens the destination's book.
+  if (RunManager::HasInstance()) rightButton->SetActiveIfChanged(RunManager::Instance()->placeSceneActive);
+}
+
 void RunEventAnimator::SetHandlers(Callback<void()> left, Callback<void()> right) {
   onLeftButton = left;
   onRightButton = right;

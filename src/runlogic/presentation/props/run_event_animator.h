@@ -65,6 +65,7 @@ class RunEventAnimator final : public MovableObject {
   static constexpr std::string_view kSpeakerSideFlag = "SpeakerSide";
 
   void Init();
+  void Update() override;
   void SetHandlers(Callback<void()> left, Callback<void()> right);
   void SetSpeakerSide(bool left);
   /// Switches the counter between the run's coins and the profile's points; true when the coins are shown now.

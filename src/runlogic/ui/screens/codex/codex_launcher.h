@@ -54,6 +54,9 @@ class TextListAdapter : public CachedBehaviour, public IPointerClickHandler {
 /// must be chosen before anything else.
 class CodexLauncher : public CachedBehaviour, public IInputListener {
  public:
+  /// The words beside the buttons that open the book.
+  static constexpr std::string_view kCaptionKey = "HudBook";
+
   /// The run variable that tells which of the place's options the book has news of.
   static constexpr std::string_view kNoticeVariable = codex_keys::kChoiceVariable;
 

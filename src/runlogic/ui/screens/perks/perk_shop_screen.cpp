@@ -47,6 +47,11 @@ void PerkShopScreen::Init() {
   spareButton->ClearClickHandlers();
   continueButton->SetClickHandler({this, &PerkShopScreen::Continue});
   continueButton->AddClickHandler([] { PlayEffect(sounds::kClick); });
+  // Without it the way out was only the pause menu, which a newcomer does not look for.
+  if (backButton) {
+    backButton->SetClickHandler({this, &PerkShopScreen::BackToMenu});
+    backButton->AddClickHandler([] { PlayEffect(sounds::kClick); });
+  }
   noSelectionHint->SetActive(true);
   music->SetVolume(0);
   music->Stop();
@@ -105,14 +110,25 @@ void PerkShopScreen::OnPerkSelected(Ref<PerkDefinition> perk) {
 }
 
 void PerkShopScreen::Continue() {
-  ConvertPoints();
-  SaveManager::Save();
-  GameManager::Instance()->ApplyUnlocks(Profile()->unlockRecords);
+  KeepWhatWasBought();
   fader->Close({this, &PerkShopScreen::StartNextRun});
 }
 
 void PerkShopScreen::StartNextRun() {
   SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::AtPlace});
+}
+
+void PerkShopScreen::BackToMenu() {
+  KeepWhatWasBought();
+  fader->Close({this, &PerkShopScreen::GoToMenu});
+}
+
+void PerkShopScreen::GoToMenu() { SceneTransition::Go({.sceneName = std::string(scene_names::kMainMenu)}); }
+
+void PerkShopScreen::KeepWhatWasBought() {
+  ConvertPoints();
+  SaveManager::Save();
+  GameManager::Instance()->ApplyUnlocks(Profile()->unlockRecords);
 }
 
 void PerkShopScreen::DisableConverting() {

@@ -38,6 +38,9 @@ class PerkShopScreen final : public UiScreen {
   /// Converts what is left, saves, and fades out into the next run.
   void Continue();
   void StartNextRun();
+  /// Keeps what was bought, as leaving for the next run does, and goes back to the main menu.
+  void BackToMenu();
+  void GoToMenu();
 
   Ref<TextLabel> pointsLabel;
   Ref<TextLabel> currencyLabel;
@@ -50,6 +53,7 @@ class PerkShopScreen final : public UiScreen {
   Ref<GameObject> noSelectionHint;
   Ref<UiButton> spareButton;
   Ref<UiButton> continueButton;
+  Ref<UiButton> backButton;
   Ref<AudioSource> music;
   Ref<AnimatorTogglePanel> fader;
   Ref<GamepadPrompt> convertPrompt;
@@ -57,6 +61,7 @@ class PerkShopScreen final : public UiScreen {
 
  private:
   void Buy(Ref<PerkDefinition> perk, int price, int& purse);
+  void KeepWhatWasBought();
   void DisableConverting();
   void RefreshAll();
   void RefreshLabels();

@@ -19,6 +19,7 @@
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/sections/unlock_records.h"
 #include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
@@ -316,7 +317,12 @@ void MainMenu::OpenLinkA() { Application::OpenUrl(linkAddressA); }
 void MainMenu::OpenLinkB() { Application::OpenUrl(linkAddressB); }
 
 void MainMenu::OpenOverlayPage() {
-  if (SteamBootstrap::IsInitialized()) SteamClient::OpenOverlayPage(overlayPageAddress);
+  if (SteamBootstrap::IsInitialized()) {
+    SteamClient::OpenOverlayPage(overlayPageAddress);
+  } else if (overlayLinkCaption) {
+    // The page opens only in the client's overlay; without the client a click would otherwise do nothing at all.
+    overlayLinkCaption->Say(kOverlayMissingKey);
+  }
 }
 
 void MainMenu::Quit() { Application::Quit(); }

@@ -12,6 +12,7 @@ class AnimatorCallbackRelay;
 class AudioSource;
 class CompendiumMenu;
 class CutsceneOverlay;
+class HoverCaption;
 class MenuRowButton;
 class PauseMenu;
 class RectTransform;
@@ -41,6 +42,8 @@ class MainMenu final : public UiScreen {
   static constexpr std::string_view kExitTrigger = "Exit";
   /// The row that leads to the save slots.
   static constexpr std::string_view kSaveSlotsKey = "MenuSaveSlots";
+  static constexpr std::string_view kOverlayLinkKey = "MenuStorePage";
+  static constexpr std::string_view kOverlayMissingKey = "MenuStorePageNeedsClient";
 
   /// Wires the menu and restores the slot that was used last. Its navigator calls this once.
   void Init();
@@ -109,6 +112,8 @@ class MainMenu final : public UiScreen {
   Ref<UiPanel> startHiddenPanel;
   Ref<UiButton> linkButton;
   Ref<UiButton> overlayLinkButton;
+  /// Names the page that the overlay link opens, and says why it does not open without the platform's client.
+  Ref<HoverCaption> overlayLinkCaption;
   Ref<SaveSlotPanel> saveSlotPanel;
   Ref<PauseMenu> pauseMenu;
   Ref<CompendiumMenu> compendiumMenu;
