@@ -76,7 +76,10 @@ Ref<PauseMainPage> BuildMainPage(ui::Parent parent, Ref<PauseMenu> menu) {
   page->compendiumButton = MenuButton(panel, Glyph::Book);
   page->abandonRunButton = MenuButton(panel, Glyph::Flag, ui::Look::Danger);
   page->quitToMainMenuButton = MenuButton(panel, Glyph::Home);
+  page->keptNote = ui::Label(panel, {}, theme::kCaption).Centered();
   page->resumeButton = MenuButton(panel, Glyph::Back, ui::Look::Primary);
+  // On the page rather than in a corner of the screen, where it lay over the run's relics.
+  GameManager::Instance()->versionLabel = ui::Text(panel, theme::kCaption).Centered();
 
   const auto quit = ui::TextButton(parent, Glyph::Door, pause_texts::kQuitGame, ui::Look::Secondary)
                         .At(ui::Anchor::Bottom, {0, theme::kGap});
@@ -92,6 +95,8 @@ Ref<GameOptionsScreen> BuildGameOptions(ui::Parent parent, Ref<PauseMenu> menu) 
   for (int i = 0; i < GameOptionsScreen::kControlCount; ++i) {
     page->controlRows.Add(FillOptionRow(ui::Column(controls, "Control")));
   }
+  // The table holds eight rows; the two keys that open the side panels are named below it.
+  ui::Label(controls, pause_texts::kMoreControls, theme::kCaption).Centered();
   ShowWhile(panel, DangerButton(panel, "OptionEraseSaves", {menu, &PauseMenu::ResetAndQuit}), &InMainMenu);
   page->backButton = MenuButton(panel, Glyph::Back, ui::Look::Primary);
   return page;
@@ -135,8 +140,6 @@ Ref<PauseMenu> BuildPauseMenu() {
   menu->displayOptionsPage = BuildDisplayOptions(root);
   menu->audioOptionsPage = BuildAudioOptions(root);
   menu->compendium = BuildCompendiumMenu();
-  GameManager::Instance()->versionLabel =
-      ui::Text(root, theme::kCaption).At(ui::Anchor::BottomLeft, {theme::kMargin, theme::kMargin});
   return menu;
 }
 

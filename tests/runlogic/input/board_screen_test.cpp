@@ -6,6 +6,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/board/actor/die_actor.h"
@@ -34,6 +35,7 @@
 #include "runlogic/input/arc_preview.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/challenges/entry_view_list.h"
+#include "runlogic/map/relics/relic_view_list.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/presentation/props/counter_prop.h"
@@ -418,6 +420,25 @@ TEST_F(BoardScreen, TheScriptedPlayerPutsAwayTheBookOverAMetCardBeforeItClaimsIt
   ASSERT_TRUE(player.PlayOn([&] { return Coins() > coins || Time::UnscaledNow() - start > kSecondsToClaim; }));
   EXPECT_FALSE(hud->codexLauncher->IsOpen());
   EXPECT_EQ(Coins(), coins + 2);
+}
+
+// The game's version stood in the screen's corner once, over the first of the relics beside the board.
+TEST_F(BoardScreen, ThePauseMenuNamesItsVersionClearOfTheRelicsBesideTheBoard) {
+  Begin({{}, {}, {}});
+  PressKey(Key::Escape);
+  RunSeconds(0.5f);
+  const Ref<TextLabel> version = GameManager::Instance()->versionLabel;
+  ASSERT_TRUE(version->GetGameObject()->ActiveInHierarchy());
+  ASSERT_FALSE(version->GetText().empty());
+  const auto screenRect = [](const RectTransform& element) {
+    const Rect rect = element.GetRect();
+    return Rect::FromMinMax(glm::min(element.LocalToScreen(rect.Min()), element.LocalToScreen(rect.Max())),
+                            glm::max(element.LocalToScreen(rect.Min()), element.LocalToScreen(rect.Max())));
+  };
+  const Rect words = screenRect(*version->GetTransform().As<RectTransform>());
+  for (const Ref<RelicView>& relic : screen->relicRow->views) {
+    EXPECT_FALSE(words.Overlaps(screenRect(*relic->GetTransform().As<RectTransform>())));
+  }
 }
 
 TEST_F(BoardScreen, EscapePutsAnOpenDieSheetAwayAndPausesOnlyWhenNoSheetIsOpen) {

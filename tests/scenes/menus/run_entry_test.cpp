@@ -1,15 +1,25 @@
 #include "engine/core/time.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/progress/perk_table.h"
+#include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/map/view/run_map_view.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/sections/unlock_records.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/draft/die_choice_screen.h"
+#include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/hub/hub_screen.h"
 #include "runlogic/ui/screens/inspect/inspect_screen.h"
 #include "runlogic/ui/screens/inspect/scene_object_inspector.h"
+#include "runlogic/ui/screens/map/map_node_info_panel.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/perks/perk_keys.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/run_setup/run_setup_screen.h"
@@ -46,6 +56,68 @@ TEST_F(RunEntry, ARunCanBeLeftContinuedAndGivenUp) {
   RunSeconds(3);
   const auto hud = FindObjectOfType<HudNavigator>();
   EXPECT_EQ(hud->CurrentScreen(), hud->hubScreen);
+}
+
+/// Whether a line of the interface shows the text of this key.
+bool ShowsText(std::string_view key) {
+  const std::string text = UiTextTable::Get(key)->text;
+  for (const auto& label : FindObjectsOfType<TextLabel>()) {
+    if (label->GetGameObject()->ActiveInHierarchy() && label->GetText() == text) return true;
+  }
+  return false;
+}
+
+/// The run is written down only as it offers the next stops, so the pause menu tells what leaving a fight costs, and
+/// Continue brings back the choice before the fight.
+TEST_F(RunEntry, ThePauseMenuSaysThatAFightIsNotKeptAndContinueBringsBackTheChoiceBeforeIt) {
+  OpenMenuAsVeteran();
+  Click(Captioned("New run"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
+  const auto hud = FindObjectOfType<HudNavigator>();
+  const Ref<RunMapView> map = hud->runMapScreen->mapView;
+  ASSERT_TRUE(RunUntil([&] { return map->interactionEnabled && GameManager::Instance()->CanInteract(); }));
+  RunSeconds(1);
+  PressKey(Key::Escape);
+  EXPECT_TRUE(ShowsText("PauseKeptAll"));
+  PressKey(Key::Escape);
+
+  const Ref<RunMapNode> fight = map->PositionNode()->outgoing.Find(
+      [](Ref<RunMapNode> node) { return node->nodeType == CommandType::EncounterNode; });
+  ASSERT_TRUE(fight);
+  const std::string start = map->PositionNode()->place->id;
+  const std::string fightPlace = fight->place->id;
+  // No dealer steps in on the way.
+  CharacterOfferTable::rules.Clear();
+  Click(fight);
+  RunSeconds(0.5f);
+  Click(map->infoPanel->travelButton);
+  const Ref<DieDraftPanel> draft = hud->dieChoiceScreen.As<DieChoiceScreen>()->draftPanel;
+  ASSERT_TRUE(RunUntil([&] { return draft->drawButton->CanClick(); }));
+  RunSeconds(1);
+  // Past the map's choice, before the fight: only the choice is kept.
+  PressKey(Key::Escape);
+  EXPECT_TRUE(ShowsText("PauseKeptLastChoice"));
+  PressKey(Key::Escape);
+  Click(draft->drawButton);
+  ASSERT_TRUE(RunUntil([&] { return draft->confirmButton->CanClick(); }));
+  RunSeconds(1);
+  Click(draft->confirmButton);
+  ASSERT_TRUE(RunUntil([&] { return RunManager::Instance()->encounterState == EncounterState::Running; }));
+  RunSeconds(2);
+
+  PressKey(Key::Escape);
+  EXPECT_TRUE(ShowsText("PauseKeptBeforeFight"));
+  EXPECT_FALSE(ShowsText("PauseKeptAll"));
+  Click(Captioned("Main menu"));
+  AwaitMenu();
+  Click(Captioned("Continue"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  const auto again = FindObjectOfType<HudNavigator>()->runMapScreen->mapView;
+  ASSERT_TRUE(RunUntil([&] { return again->interactionEnabled && GameManager::Instance()->CanInteract(); }));
+  EXPECT_EQ(again->PositionNode()->place->id, start);
+  EXPECT_TRUE(again->PositionNode()->outgoing.Any([&](Ref<RunMapNode> node) { return node->place->id == fightPlace; }));
+  EXPECT_NE(RunManager::Instance()->encounterState, EncounterState::Running);
 }
 
 TEST_F(RunEntry, TheRunSetUpPassesItsModeOnAndTheStartPanelStartsTheRun) {

@@ -8,8 +8,10 @@
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/platform/display_settings.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/save/run_record.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
 #include "runlogic/ui/screens/pause/option_screens.h"
@@ -28,6 +30,17 @@ bool InMainMenu() { return Scenes::ActiveName() == scene_names::kMainMenu; }
 bool InRun() {
   const std::string_view scene = Scenes::ActiveName();
   return scene == scene_names::kRun || scene == scene_names::kSceneTutorial;
+}
+
+/// A run is written down only when it offers the next stops and as a map or a path track opens, never in the middle
+/// of a fight or a stop, so what Continue brings back is the run as it stood then.
+std::string_view KeptNoteKey() {
+  const auto run = RunManager::Instance();
+  if (run->encounterState == EncounterState::Running) return pause_texts::kKeptBeforeFight;
+  const Ref<RunRecord> saved = SaveManager::GetSavedRun();
+  if (!saved) return pause_texts::kKeptNothing;
+  const bool unchanged = saved->level == run->level && saved->scriptIndex == run->scriptIndex;
+  return unchanged ? pause_texts::kKeptAll : pause_texts::kKeptLastChoice;
 }
 
 }  // namespace
@@ -66,6 +79,8 @@ void PauseMainPage::OnShown() {
   offer(compendiumButton, inRun);
   offer(abandonRunButton, inRun);
   offer(quitToMainMenuButton, !InMainMenu());
+  keptNote->SetActiveIfChanged(inRun);
+  if (inRun) keptNote->SetKey(KeptNoteKey());
   items.Add(resumeButton);
   selection->SetItems(items);
   if (InputManager::Instance()->GamepadMode()) selection->Focus();

@@ -7,6 +7,7 @@ namespace pebblor {
 
 class AudioOptionsScreen;
 class CompendiumMenu;
+class LocalizedLabel;
 class DisplayOptionsScreen;
 class GameOptionsScreen;
 class SelectableButton;
@@ -38,6 +39,8 @@ class PauseMainPage final : public UiScreen {
   Ref<SelectableButton> abandonRunButton;
   Ref<SelectableButton> quitToMainMenuButton;
   Ref<SelectableButton> resumeButton;
+  /// In a run, says what of it a player who leaves now finds again at Continue.
+  Ref<LocalizedLabel> keptNote;
 
  private:
   Ref<SelectionGroup> selection;
