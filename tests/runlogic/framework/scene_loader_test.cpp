@@ -95,12 +95,14 @@ TEST_F(SceneChange, AFailedPreparationLoadsNothing) {
   EXPECT_EQ(AllowActivation(), scene_names::kLoading);
 }
 
-TEST_F(SceneChange, AFirstStartWritesTheSettingsAndAsksForANameBeforeAnyAssetIsLoaded) {
+TEST_F(SceneChange, AFirstStartWritesTheSettingsAndConfirmsItsStartUpCardWithoutAPressBeforeAnyAssetIsLoaded) {
   ui::Layer(Canvas::CreateOnScreen("Canvas"), std::string(SaveManager::kIdentityPromptAnchorName));
   const auto game = GameManager::Instance();
   RunFrames(2);
   EXPECT_FALSE(game->stateLoaded);
-  Click(FindObjectOfType<TextEntryPanel>()->confirmButton);
+  // The title after it is the one screen that waits for a press.
+  EXPECT_FALSE(FindObjectOfType<TextEntryPanel>()->confirmButton->GetGameObject()->ActiveInHierarchy());
+  RunSeconds(1.1f);
   EXPECT_TRUE(game->stateLoaded);
   SaveManager::FinishPendingWrites();
   EXPECT_TRUE(Files::Exists(SaveManager::FilePath(SaveManager::kSettingsFileName)));

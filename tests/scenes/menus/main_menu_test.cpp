@@ -12,6 +12,7 @@
 #include "runlogic/ui/screens/story/story_page.h"
 #include "runlogic/ui/screens/story/story_panel.h"
 #include "runlogic/ui/screens/story/story_screens.h"
+#include "runlogic/ui/screens/title/continue_card_screen.h"
 #include "runlogic/ui/screens/title/save_slot_panel.h"
 #include "runlogic/ui/screens/title/save_slot_widget.h"
 #include "scenes/art/glyphs.h"
@@ -30,7 +31,12 @@ bool SlotExists(int slot) {
 TEST_F(Menus, OneGamepadButtonLeadsFromAFirstStartThroughTheOpeningIntoARun) {
   LoadFirstScene();
   RunSeconds(3);
-  EXPECT_EQ(Scenes::ActiveName(), scene_names::kBoot);
+  // The start-up card goes by itself, and the title is the one screen that waits for a press.
+  ASSERT_EQ(Scenes::ActiveName(), scene_names::kMainMenu);
+  const auto title = FindObjectOfType<TitleNavigator>();
+  RunSeconds(3);
+  EXPECT_TRUE(title->titleScreen->GetGameObject()->ActiveInHierarchy());
+  EXPECT_NE(title->CurrentScreen(), Ref<UiScreen>(title->mainMenu));
 
   List<std::string> visited;
   bool offeredFirstPlay = false;
