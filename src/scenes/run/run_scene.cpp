@@ -90,6 +90,7 @@ constexpr Vec3 kPlanetBehind{0, -1.6f, -1};
 constexpr float kFlightSeconds = 1.3f;
 constexpr float kFrameSeconds = 0.3f;
 constexpr int kDealRows = 5;
+constexpr std::string_view kUpgradeCounterKey = "UpgradeCounter";
 
 Ref<Transform> Point(const char* name, Vec3 position, Ref<Transform> parent = nullptr) {
   const Ref<Transform> point = GameObject::Create(name, parent)->GetTransform();
@@ -259,6 +260,8 @@ Ref<RunEventAnimator> BuildBar(ui::Parent canvas, Ref<DialogueManager> dialogue)
   bar->upgradePanel = points.Add<UpgradePointsProp>();
   bar->upgradePanel->ratioLabel = points.Add<RatioLabel>();
   bar->upgradePanel->ratioLabel->label = points;
+  // The points held beside the price of one upgrade: as a fraction, more points than the price read as "3/2".
+  bar->upgradePanel->ratioLabel->formatKey = kUpgradeCounterKey;
   bar->upgradePanel->gainFeedback = points.Add<FeedbackPlayer>();
   bar->upgradePanel->gainFeedback->AddPunchScale(points, 0.3f);
   bar->upgradePanel->spendFeedback = points.Add<FeedbackPlayer>();

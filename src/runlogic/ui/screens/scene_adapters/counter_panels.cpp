@@ -5,6 +5,7 @@
 #include "engine/ui/text_label.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/stage_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/game_manager.h"
@@ -18,7 +19,10 @@ namespace pebblor {
 
 void CountLabelPanel::SetValue(int value) { label->SetText(std::to_string(value)); }
 
-void RatioLabel::SetValues(int value, int total) { label->SetText(fmt::format("{}/{}", value, total)); }
+void RatioLabel::SetValues(int value, int total) {
+  const Ref<UiText> format = formatKey.empty() ? nullptr : UiTextTable::Get(formatKey);
+  label->SetText(format ? fmt::format(fmt::runtime(format->text), value, total) : fmt::format("{}/{}", value, total));
+}
 
 void ProfileCounterLabel::Refresh() {
   const Ref<SaveData> save = GameManager::Instance()->currentSave;

@@ -21,12 +21,14 @@ class CountLabelPanel final : public UiPanel {
   Ref<TextLabel> label;
 };
 
-/// Shows one number against another, as "2/3".
+/// Shows one number against another, as "2/3", or in the words of a text with two places for them.
 class RatioLabel final : public UiPanel {
  public:
   void SetValues(int value, int total);
 
   Ref<TextLabel> label;
+  /// A text whose "{0}" and "{1}" take the two numbers; none shows them as a fraction.
+  std::string_view formatKey;
 };
 
 /// Shows the points that the profile has to spend on perks.
