@@ -120,16 +120,18 @@ Ref<DieDraftPanel> BuildDraftPanel(ui::Parent screen) {
   return panel;
 }
 
-/// The price, and the word that invites a click, at the footer's right end.
+/// The word that invites a click, then the price, in the middle of the footer: in the same order as on the cards of
+/// consumables below, so that the eye finds them where it found them on the first card.
 void AddOfferFooter(Ref<OfferSlot> slot, ui::Parent parent) {
   const auto footer = ui::Row(parent, "Footer").Gap(theme::kSmallGap);
   ui::Spacer(footer);
-  slot->priceTag = BuildPriceTag(footer);
   slot->buyObject = BuildTag(footer, "ShopBuy", theme::kGold);
+  slot->priceTag = BuildPriceTag(footer);
+  ui::Spacer(footer);
 }
 
-/// The same with the word to buy first, just past the point of the lessons' arrow, which comes from the left into
-/// the card's lower part: the arrow then points at the word to buy, not at the price.
+/// The word to buy, then the price, just past the point of the lessons' arrow, which comes from the left into the
+/// card's lower part: the arrow then points at the word to buy, not at the price.
 void AddOfferFooterAfterArrow(Ref<OfferSlot> slot, ui::Parent parent) {
   constexpr float kArrowLane = 44;
   const auto footer = ui::Row(parent, "Footer").Gap(theme::kSmallGap);

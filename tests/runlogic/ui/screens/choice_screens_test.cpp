@@ -74,8 +74,10 @@
 #include "runlogic/ui/screens/repair/gear_removal_panel.h"
 #include "runlogic/ui/screens/repair/repair_slots.h"
 #include "runlogic/ui/screens/repair/shop_flow_panel.h"
+#include "runlogic/ui/screens/repair/shop_panel.h"
 #include "runlogic/ui/screens/shop/offer_rows.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
+#include "runlogic/ui/screens/shop/price_tag.h"
 #include "runlogic/ui/screens/shop/stock_panel.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
@@ -429,6 +431,34 @@ TEST_F(Choices, TheGamepadBuysConsumablesOnlyWhileThereIsRoom) {
   EXPECT_EQ(ConsumableInventory::Instance()->Count(), 2);
   EXPECT_EQ(Run()->coins, kCoins - 8);
   EXPECT_EQ(advances, 1);
+}
+
+// The gear once showed its price before the word to buy, and the consumables below it the other way round.
+TEST_F(Choices, TheShopsCardsShowTheWordToBuyBeforeThePriceOnGearAndOnConsumablesAlike) {
+  Begin();
+  const auto shop = OpenShop();
+  const auto middle = [](Ref<Transform> element) {
+    const auto rect = element.As<RectTransform>();
+    return rect->LocalToScreen(rect->GetRect().Center()).x;
+  };
+  for (const Ref<OfferSlot>& slot :
+       {Ref<OfferSlot>(shop->gearRow->slots[0]), Ref<OfferSlot>(shop->consumableRow->slots[0])}) {
+    Hover(slot);
+    RunFrames(2);
+    ASSERT_TRUE(slot->buyObject->ActiveInHierarchy()) << slot->GetGameObject()->name;
+    EXPECT_LT(middle(slot->buyObject->GetTransform()), middle(slot->priceTag->GetTransform()))
+        << slot->GetGameObject()->name;
+  }
+}
+
+TEST_F(Choices, ARelicThatTheGuidedRunKeepsBackShowsNoPrice) {
+  Begin();
+  Run()->isTutorial = true;
+  Run()->hudScreen14Requested.Raise();
+  const auto relic = Await<ShopFlowPanel>()->shopPage->relicSlot;
+  ASSERT_TRUE(relic->GetGameObject()->ActiveInHierarchy());
+  EXPECT_TRUE(relic->IsSoldOut());
+  EXPECT_FALSE(relic->priceTag->GetGameObject()->ActiveInHierarchy());
 }
 
 TEST_F(Choices, EveryPurchaseAtTheMenderSoundsTheClickAndARefusalItsOwnSound) {

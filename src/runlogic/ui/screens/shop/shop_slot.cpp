@@ -32,6 +32,8 @@ void ShopSlot::SetSoldOut(bool sold) {
 void ShopSlot::MarkNotForSale() {
   SetSoldOut(true);
   if (soldOutLabel) soldOutLabel->SetKey(kNotForSaleKey);
+  // What cannot be bought has no price to show.
+  priceTag->SetActiveIfChanged(false);
 }
 
 void ShopSlot::ResetState() {
