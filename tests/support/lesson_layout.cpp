@@ -19,6 +19,7 @@
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
+#include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/map/view/run_map_node.h"
@@ -534,7 +535,58 @@ void CheckTooltips(List<std::string>& faults) {
   }
 }
 
+/// The dice whose bodies are drawn now, with the boxes that they take on the screen.
+List<std::pair<Ref<DieActor>, ScreenBox>> DrawnDice() {
+  List<std::pair<Ref<DieActor>, ScreenBox>> dice;
+  for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
+    if (!IsSeen(die->GetTransform())) continue;
+    if (const auto body = DieBodyOf(*die)) dice.Add({die, *body});
+  }
+  return dice;
+}
+
+/// The party's tray stands below the map: a die in it must leave every stop within reach in sight.
+void CheckMapUnderTray(List<std::string>& faults) {
+  const Ref<RunMapScreen> screen = FindObjectOfType<RunMapScreen>();
+  if (!screen || !screen->mapView || !screen->mapView->interactionEnabled) return;
+  const auto dice = DrawnDice();
+  for (const Ref<RunMapNode>& node : screen->mapView->nodes) {
+    if (!node->isReachable || !IsSeen(node->GetTransform())) continue;
+    const auto stop = AroundOnScreen(node->GetTransform());
+    if (!stop) continue;
+    for (const auto& [die, body] : dice) {
+      if (!body.Overlaps(*stop)) continue;
+      faults.Add(fmt::format("a die in the tray lies over the stop {} within reach", node->place->id));
+    }
+  }
+}
+
+/// A met card offers itself by its Claim badge, which must hide none of the dice on the board below the cards.
+void CheckClaimBadges(List<std::string>& faults) {
+  const auto dice = DrawnDice();
+  for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) {
+    if (!card->goalMet) continue;
+    for (const Ref<RectTransform>& part : card->GetComponentsInChildren<RectTransform>()) {
+      if (part->GetGameObject()->name != "Claim badge" || !IsSeen(part)) continue;
+      const ScreenBox badge = BoxOf(*part);
+      for (const auto& [die, body] : dice) {
+        if (die->cell && body.Overlaps(badge)) {
+          faults.Add(fmt::format("the Claim badge of card {} lies over the die on {}", card->index,
+                                 die->cell->GetGameObject()->name));
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
+
+List<std::string> ScreenLayoutFaults() {
+  List<std::string> faults;
+  CheckMapUnderTray(faults);
+  CheckClaimBadges(faults);
+  return faults;
+}
 
 bool IsInSight(Ref<RectTransform> element) {
   if (!element || !IsSeen(element)) return false;

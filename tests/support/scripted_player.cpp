@@ -849,6 +849,7 @@ bool ScriptedPlayer::ClaimGoal(const FightView& fight) {
   const Ref<EntryEventView> slot =
       claimable.Count() == 1 ? claimable.First() : claimable[hands.Range(0, claimable.Count())];
   if (Traces()) fmt::print(stderr, "  claim goal {} of {}\n", slot->index, claimable.Count());
+  LookAtScreen();
   // A stray click may have opened the book over the cards; a click on a card under it does nothing.
   if (!style.gamepad && !IsReachable(slot)) {
     DealWithCover(ScreenPointOf(slot));
@@ -1478,6 +1479,8 @@ void ScriptedPlayer::PlayMap() {
   if (style.resume && RunManager::Instance()->level != resumedAtLevel) return QuitAndContinue();
   const Ref<UiButton> travel = view->infoPanel->travelButton;
   if (travel->CanClick() && (style.gamepad || IsReachable(travel))) {
+    // The map has settled by the time a stop has been picked: what the player needed to see is looked at then.
+    LookAtScreen();
     if (style.gamepad) {
       PressAction(static_cast<int>(InputActionId::Confirm));
     } else {
@@ -1692,6 +1695,10 @@ void ScriptedPlayer::LookAtLesson(bool acting) {
   if (!window) return;
   const std::string name = fmt::format("{:03}-lesson-{:02}-{}.png", ++shots, report.lessons, FileNameOf(Where()));
   window->SaveScreenshot(Files::Combine(style.shotsFolder, name));
+}
+
+void ScriptedPlayer::LookAtScreen() const {
+  for (const std::string& fault : ScreenLayoutFaults()) Log::Error("At {}: {}", Where(), fault);
 }
 
 void ScriptedPlayer::LookAtSpeech() {

@@ -192,6 +192,8 @@ class ScriptedPlayer {
   void QuitAndContinue();
   /// Counts a marker or message of a tutorial that has just come up.
   void CountLesson();
+  /// Logs an error for each thing that the screen in play hides of what the player must see.
+  void LookAtScreen() const;
   /// Checks and pictures a page of the guide's speech, once, as the player reads it.
   void LookAtSpeech();
   /// Checks the layout of the lesson on show once it has settled, and takes its picture.

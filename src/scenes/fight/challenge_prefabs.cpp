@@ -140,12 +140,13 @@ List<Ref<Transform>> BuildMarks(ui::Parent body, Ref<EntryEventView> slot) {
 
 /// The card glows, and offers itself, while its goal is met. Its badge claims it as the card does.
 Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> slot) {
-  // Below the card's own tags, which hang from its lower edge, so that it covers none of them.
-  constexpr Vec2 kBelowTags{0, -82};
+  // On the card's last lines, above the tags that hang from its lower edge: below them it lay over the dice on the
+  // board's top row, and once the goal is met the card's words matter less than the dice.
+  constexpr Vec2 kOverDescription{0, 18};
   const auto glow = ui::Layer(body, "Claim");
   // The glowing frame lets the pointer through to the card's words and keywords.
   Frame(glow, theme::kGood, 10)->SetRaycastTarget(false);
-  const auto call = ui::Chip(glow, theme::kGood).Named("Claim badge").At(ui::Anchor::Bottom, kBelowTags);
+  const auto call = ui::Chip(glow, theme::kGood).Named("Claim badge").At(ui::Anchor::Bottom, kOverDescription);
   slot->prompt = ui::Prompt(call, InputActionId::Submit);
   ui::Label(call, "ChallengeClaim", theme::kHeading).OneLine();
 

@@ -21,9 +21,12 @@ constexpr float kSidePanelWidth = 400;
 constexpr Vec2 kSidePanelInset{theme::kMargin, 180};
 constexpr int kColumnCount = 4;
 constexpr int kMostDwellers = 2;
+/// Raises a generated map a little above the middle of its view, into the room that its title leaves, so that its
+/// lowest planets stand clear of the party's tray below it.
+constexpr Vec3 kMapLift{0, 0.025f, 0};
 /// Puts an authored map's start where a generated map has its own, low enough that its top planets stand clear of the
-/// map's title.
-constexpr Vec3 kAuthoredMapOffset{-0.4f, 0.22f, 0};
+/// map's title: its own height takes back the lift, which would raise them under the title at the smaller sizes.
+constexpr Vec3 kAuthoredMapOffset = Vec3{-0.4f, 0.22f, 0} - kMapLift;
 
 Ref<PlaceCardPanel> BuildPlaceCard(ui::Parent parent) {
   const auto panel = ui::Panel(parent, "Place card").Hidden();
@@ -91,6 +94,7 @@ Ref<PlaceUnlockPanel> BuildPlaceUnlockPanel(Ref<Transform> parent) {
 
 Ref<RunMapView> BuildRunMap(Ref<Transform> worldParent, Ref<Transform> canvasParent) {
   const auto view = GameObject::Create("Run map", worldParent)->AddComponent<RunMapView>();
+  view->GetTransform()->SetLocalPosition(kMapLift);
   const auto child = [&](const char* name) { return GameObject::Create(name, view->GetTransform())->GetTransform(); };
   view->root = child("Root");
   view->rootOffset = child("Root offset");

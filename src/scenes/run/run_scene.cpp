@@ -83,7 +83,7 @@ constexpr Vec3 kChoiceSet{-4, 3, 0};
 constexpr Vec3 kDealerSet{8, 3, 6};
 /// From the map to the camera. The map's panels take the right of the screen.
 constexpr Vec3 kMapView{0.16f, -0.02f, -1.75f};
-constexpr Vec3 kLineupUnderMap{0, -0.5f, 0.35f};
+constexpr Vec3 kLineupUnderMap{0, -0.54f, 0.35f};
 constexpr Vec3 kPlanetNear{0, -0.45f, 2.4f};
 constexpr Vec3 kPlanetFar{0, 0, 60};
 constexpr Vec3 kPlanetBehind{0, -1.6f, -1};

@@ -83,6 +83,7 @@
 #include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
 #include "runlogic/ui/screens/statuses/status_grid.h"
 #include "scenes/input_bindings.h"
+#include "support/lesson_layout.h"
 #include "support/run_fixture.h"
 #include "support/scripted_player.h"
 #include "support/user_input.h"
@@ -420,6 +421,16 @@ TEST_F(BoardScreen, TheScriptedPlayerPutsAwayTheBookOverAMetCardBeforeItClaimsIt
   ASSERT_TRUE(player.PlayOn([&] { return Coins() > coins || Time::UnscaledNow() - start > kSecondsToClaim; }));
   EXPECT_FALSE(hud->codexLauncher->IsOpen());
   EXPECT_EQ(Coins(), coins + 2);
+}
+
+// The badge hung below the cards once, over the dice on the board's top row that met the goal.
+TEST_F(BoardScreen, AMetCardsClaimBadgeLeavesTheDiceOnTheTopRowInSight) {
+  Begin({{Paying()}, {Paying()}, {Paying()}});
+  for (int die = 0; die < 2; ++die) ThrowWithMouse(die, die);
+  LayEmberAndDew(0);
+  ASSERT_TRUE(Slot(0)->goalMet);
+  RunSeconds(1);
+  EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "");
 }
 
 // The game's version stood in the screen's corner once, over the first of the relics beside the board.
