@@ -35,10 +35,13 @@
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
+#include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/report/report_parts.h"
+#include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
@@ -466,6 +469,25 @@ void CheckOwnWords(List<std::string>& faults, Ref<Transform> message, const Scre
 
 /// A lesson's message stands wholly on the screen, holds its own words, and hides none of the dice that wait in the
 /// lineup, which most lessons go on to use, whether or not an arrow shows with it, nor the words of an open die sheet.
+/// What a message or the guide's speech must leave in sight on any screen: the arrows at its sides to the screens
+/// beside it, and the lines of a run's result that the guide speaks of.
+List<std::pair<Ref<Transform>, std::string_view>> AlwaysInSight() {
+  List<std::pair<Ref<Transform>, std::string_view>> kept;
+  for (const Ref<NavArrows>& arrows : FindObjectsOfType<NavArrows>()) {
+    for (const NavDirection side : {NavDirection::Left, NavDirection::Right}) {
+      if (const Ref<UiButton>* arrow = arrows->arrows.Find(side); arrow && *arrow) {
+        kept.Add({(*arrow)->GetTransform(), "the arrow to the screen"});
+      }
+    }
+  }
+  for (const Ref<RunResultSummary>& summary : FindObjectsOfType<RunResultSummary>()) {
+    for (const Ref<LabelPairPanel>& line : {summary->outcomeLine, summary->counterLine, summary->coinsLine}) {
+      if (line) kept.Add({line->GetTransform(), "the result's line"});
+    }
+  }
+  return kept;
+}
+
 void CheckMessages(List<std::string>& faults) {
   // Boxes that only share an edge hide nothing, as for the guide's speech.
   constexpr float kSharedEdge = 8;
@@ -489,6 +511,13 @@ void CheckMessages(List<std::string>& faults) {
                         "{:.0f})-({:.0f}, {:.0f})",
                         NameOf(place), box.low.x, box.low.y, box.high.x, box.high.y, NameOf(die->GetTransform()),
                         around->low.x, around->low.y, around->high.x, around->high.y));
+      }
+    }
+    for (const auto& [element, what] : AlwaysInSight()) {
+      if (!IsSeen(element)) continue;
+      const ScreenBox kept = BoxOf(*element.As<RectTransform>());
+      if (box.Overlaps({kept.low + edge, kept.high - edge})) {
+        faults.Add(fmt::format("{} lies over {} {}", NameOf(place), what, NameOf(element)));
       }
     }
     CheckSheetWords(faults, place, box);
@@ -665,6 +694,7 @@ List<std::string> SpeechLayoutFaults() {
     if (die->die && !die->die->cell) check(die->GetTransform(), "the die");
   }
   for (const Ref<RunMapNode>& stop : FindObjectsOfType<RunMapNode>()) check(stop->GetTransform(), "the stop");
+  for (const auto& [element, what] : AlwaysInSight()) check(element, what);
   for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
     check(message->GetTransform(), "the message");
   }

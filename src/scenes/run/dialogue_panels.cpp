@@ -53,14 +53,16 @@ SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
   // Under the die sheet that stands at the right of the upgrade's choice, and clear of the choice's panel.
   constexpr Vec2 kNarrowSpeech{500, 270};
   const float pastTheRightEdge = -(theme::kMargin + portraitWidth);
-  // At the top left and short of the middle, clear of a centred title such as the run's result has.
+  // At the top left and short of the middle, clear of a centred title such as the run's result has; and as short
+  // at the top right, clear of the result's panel and its first lines, with the portrait past the screen's edge.
   constexpr Vec2 kShortSpeech{480, 0};
   return {
       .speech = {Place{{0, 0}, kPanelInset}, Place{{1, 0.5f}, {theme::kMargin, kSkyRightOfTheBoard}},
                  Place{{1, 1}, {theme::kMargin, kBelowTheBar}}, Place{{0, 1}, {kPanelInset.x, kBelowTheBar}},
                  Place{{0.5f, 1}, {kTopSpeechMiddle, kAtTheTop}}, Place{{1, 0}, Vec2(theme::kMargin)},
                  Place{{0, 0.5f}, {kPanelInset.x, kBesideTheBoard}}, Place{{1, 0}, Vec2(theme::kMargin), kNarrowSpeech},
-                 Place{{0, 1}, {kPanelInset.x, kBelowTheBar}, kShortSpeech}},
+                 Place{{0, 1}, {kPanelInset.x, kBelowTheBar}, kShortSpeech},
+                 Place{{1, 1}, {theme::kMargin, kBelowTheBar}, kShortSpeech}},
       .portrait = {Place{{0, 0}, usualPortrait}, Place{{1, 0.5f}, {leftOfTheRightSpeech, kSkyRightOfTheBoard}},
                    Place{{1, 1}, {leftOfTheRightSpeech, kBelowTheBar}},
                    Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}},
@@ -68,7 +70,7 @@ SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
                    Place{{1, 0}, {leftOfTheRightSpeech, theme::kMargin}},
                    Place{{0, 0.5f}, {usualPortrait.x, kBesideTheBoard + usualPortrait.y - kPanelInset.y}},
                    Place{{1, 0}, {pastTheRightEdge, theme::kMargin}},
-                   Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}}},
+                   Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}}, Place{{1, 1}, {pastTheRightEdge, kBelowTheBar}}},
   };
 }
 

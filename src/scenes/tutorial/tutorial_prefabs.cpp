@@ -51,19 +51,21 @@ void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   // for a fight whose dice stand on both rows and in the lineup while a held die's sheet takes the right.
   constexpr Vec2 kBelowTheFightsName{24, 300};
   // Clear of the board's left column of cells on a screen as wide as 16 to 9; its height follows its words.
-  constexpr Vec2 kNarrowBox{kBoxWidth - 80, 0};
+  // At the left edge, clear of the arrow there that leads to the screen on the left.
+  constexpr Vec2 kBesideTheLeftArrow{96, -40};
+  constexpr Vec2 kNarrowBox{kBoxWidth - 80 - (kBesideTheLeftArrow.x - 24), 0};
   const auto placement = card.Add<MessagePlacement>();
   placement->places = {Place{{0.5f, 0}, usual},
                        Place{{0.5f, 1}, kBelowTheCards},
                        Place{{1, 0.5f}, {24, 60}},
-                       Place{{0, 0.5f}, {24, -40}},
+                       Place{{0, 0.5f}, kBesideTheLeftArrow},
                        Place{{0, 0}, {24, 24}},
                        Place{{1, 0}, {24, 200}},
                        Place{{0.5f, 0}, {0, 24}},
                        Place{{0.5f, 0.5f}, {0, 0}},
                        Place{{1, 0}, {24, 24}},
                        Place{{0, 1}, kBelowTheFightsName},
-                       Place{{0, 0.5f}, {24, -40}, kNarrowBox}};
+                       Place{{0, 0.5f}, kBesideTheLeftArrow, kNarrowBox}};
 }
 
 /// The message swells when a press elsewhere waits for it, so that the player sees what holds the game. It keeps

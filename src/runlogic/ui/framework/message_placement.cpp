@@ -25,8 +25,12 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
+#include "runlogic/ui/framework/widgets/nav_arrows.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/report/report_parts.h"
+#include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
@@ -473,6 +477,20 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
   addCards(FindObjectsOfType<UpgradeDieSlot>());
   addCards(FindObjectsOfType<UpgradeOptionPanel>());
   addCards(FindObjectsOfType<RunResultDieRow>());
+  // The lines of a run's result, which the guide's words there go on to: what the run came to, first.
+  for (const Ref<RunResultSummary>& summary : FindObjectsOfType<RunResultSummary>()) {
+    addCards(List<Ref<LabelPairPanel>>{summary->outcomeLine, summary->counterLine, summary->coinsLine}.Where(
+        [](Ref<LabelPairPanel> line) { return static_cast<bool>(line); }));
+  }
+  // The arrows at the screen's sides, which lead to the screens beside it.
+  for (const Ref<NavArrows>& arrows : FindObjectsOfType<NavArrows>()) {
+    for (const NavDirection side : {NavDirection::Left, NavDirection::Right}) {
+      const Ref<UiButton>* arrow = arrows->arrows.Find(side);
+      if (const auto box = arrow && *arrow ? SeenBoxOf((*arrow)->GetTransform()) : std::nullopt) {
+        cost.used += kButtonWeight * covered(*box);
+      }
+    }
+  }
   // An open die's sheet is what the player reads while the die is in hand, and the lessons then speak of its lines:
   // it weighs as the lineup's dice do.
   for (const Ref<DieInfoOverlay>& sheet : FindObjectsOfType<DieInfoOverlay>()) {
