@@ -118,6 +118,7 @@ Color GameUtils::ParseHtmlColor(std::string_view text) { return Color::FromHtml(
 std::string GameUtils::ColorToHex(Color color) {
   std::string hex;
   for (const float channel : {color.r, color.g, color.b, color.a}) {
+    // Clamped so that a bright colour above 1 still gives two digits a channel, and the text stays a colour.
     hex += fmt::format("{:02X}", static_cast<int>(Clamp01(channel) * 255));
   }
   return hex;
