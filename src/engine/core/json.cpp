@@ -1,13 +1,24 @@
 #include "engine/core/json.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/error.h"
+#include "engine/core/ordered_map.h"
 #include "engine/core/text.h"
 
 namespace pebblor {
+namespace {
+
+/// Below this many members a search is as quick as the index, which the object then does without.
+constexpr std::size_t kLeastIndexedMembers = 16;
+
+std::size_t HashOf(std::string_view key) { return std::hash<std::string_view>()(key); }
+
+}  // namespace
 
 Json::Json() = default;
 Json::Json(Type type, std::int64_t integer) : type(type), integer(integer) {}
@@ -15,7 +26,14 @@ Json::Json(Type type, std::int64_t integer) : type(type), integer(integer) {}
 Json::Json(float value) : Json(TryParseDouble(ToText(value)).value_or(value)) {}
 Json::Json(double value) : type(Type::Float), number(value) {}
 Json::Json(std::string value) : type(Type::Text), text(std::move(value)) {}
-Json::Json(const Json& other) = default;
+Json::Json(const Json& other)
+    : type(other.type),
+      integer(other.integer),
+      number(other.number),
+      text(other.text),
+      items(other.items),
+      members(other.members),
+      memberIndex(other.memberIndex ? std::make_unique<detail::HashIndex>(*other.memberIndex) : nullptr) {}
 Json::Json(Json&& other) noexcept = default;
 Json::~Json() = default;
 
@@ -26,6 +44,7 @@ Json& Json::operator=(Json other) noexcept {
   text.swap(other.text);
   items.swap(other.items);
   members.swap(other.members);
+  memberIndex.swap(other.memberIndex);
   return *this;
 }
 
@@ -105,10 +124,8 @@ const Json& Json::operator[](std::string_view key) const {
 }
 
 const Json* Json::Find(std::string_view key) const {
-  for (const Member& member : members) {
-    if (member.key == key) return &member.value;
-  }
-  return nullptr;
+  const int position = PositionOf(key);
+  return position >= 0 ? &members[position].value : nullptr;
 }
 
 Json* Json::Find(std::string_view key) { return const_cast<Json*>(std::as_const(*this).Find(key)); }
@@ -124,16 +141,44 @@ void Json::Set(std::string_view key, Json value) {
   type = Type::Object;
   if (Json* present = Find(key)) {
     *present = std::move(value);
-  } else {
-    members.push_back({std::string(key), std::move(value)});
+    return;
+  }
+  members.push_back({std::string(key), std::move(value)});
+  if (memberIndex) {
+    memberIndex->Append(HashOf(key));
+  } else if (members.size() >= kLeastIndexedMembers) {
+    IndexMembers();
   }
 }
 
 bool Json::Remove(std::string_view key) {
-  return std::erase_if(members, [wanted = std::string(key)](const Member& member) { return member.key == wanted; }) > 0;
+  const int position = PositionOf(key);
+  if (position < 0) return false;
+  members.erase(members.begin() + position);
+  if (memberIndex) memberIndex->RemoveAt(position);
+  return true;
 }
 
-bool Json::operator==(const Json& other) const = default;
+// The index only mirrors the members, so it takes no part.
+bool Json::operator==(const Json& other) const {
+  return type == other.type && integer == other.integer && number == other.number && text == other.text &&
+         items == other.items && members == other.members;
+}
+
+int Json::PositionOf(std::string_view key) const {
+  if (!memberIndex) {
+    const auto found = std::ranges::find(members, key, &Member::key);
+    return found == members.end() ? -1 : static_cast<int>(found - members.begin());
+  }
+  int position = memberIndex->FirstCandidate(HashOf(key));
+  while (position >= 0 && members[position].key != key) position = memberIndex->NextCandidate(position);
+  return position;
+}
+
+void Json::IndexMembers() {
+  memberIndex = std::make_unique<detail::HashIndex>();
+  for (const Member& member : members) memberIndex->Append(HashOf(member.key));
+}
 
 void Json::Require(Type wanted) const {
   if (type != wanted && !IsNull()) ThrowNot("an " + ToLower(EnumName(wanted)));

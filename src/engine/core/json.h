@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,8 +12,13 @@
 
 namespace pebblor {
 
+namespace detail {
+class HashIndex;
+}
+
 /// A JSON value whose objects keep their keys in order. Copies are deep. Reading is forgiving where nothing is lost
-/// (a missing key is null, "3" is a number, 3 is a text) and throws where the value cannot be what is asked.
+/// (a missing key is null, "3" is a number, 3 is a text) and throws where the value cannot be what is asked. A key is
+/// found in the same time however many members an object has, so reading a file costs in proportion to its size.
 class Json {
  public:
   enum class Type { Null, Bool, Integer, Float, Text, Array, Object };
@@ -94,6 +100,8 @@ class Json {
 
  private:
   Json(Type type, std::int64_t integer);
+  int PositionOf(std::string_view key) const;
+  void IndexMembers();
   void Require(Type wanted) const;
   [[noreturn]] void ThrowNot(std::string_view wanted) const;
 
@@ -103,6 +111,8 @@ class Json {
   std::string text;
   std::vector<Json> items;
   std::vector<Member> members;
+  /// The members' positions by key, kept once an object has grown past a few members; null before.
+  std::unique_ptr<detail::HashIndex> memberIndex;
 };
 
 struct Json::Member {

@@ -74,5 +74,42 @@ TEST(Json, ConvertsWhatItCanAndRefusesTheRest) {
   }
 }
 
+TEST(Json, FindsEachOfManyMembersAndKeepsTheirOrderThroughEdits) {
+  constexpr int kMembers = 200'000;
+  std::string text = "{";
+  for (int i = 0; i < kMembers; ++i) text += fmt::format(R"("key{}":{},)", i, i);
+  // A key given twice keeps its first place and takes the later value.
+  text += R"("key7":-7})";
+  Json object = Json::Parse(text);
+  ASSERT_EQ(object.Count(), kMembers);
+  int misplaced = 0;
+  for (int i = 0; i < kMembers; ++i) {
+    const std::string key = fmt::format("key{}", i);
+    misplaced += object.Members()[i].key != key || object[key].AsInt() != (i == 7 ? -7 : i);
+  }
+  EXPECT_EQ(misplaced, 0);
+
+  const Json copy = object;
+  EXPECT_TRUE(object.Remove("key3"));
+  EXPECT_FALSE(object.Remove("key3"));
+  object.Set("added", 1);
+  EXPECT_EQ(object.Members()[3].key, "key4");
+  EXPECT_EQ(object["key199999"].AsInt(), 199'999);
+  EXPECT_EQ(object.Members().back().key, "added");
+  EXPECT_EQ(copy["key3"].AsInt(), 3);
+  EXPECT_FALSE(copy.Has("added"));
+  EXPECT_TRUE(Json::Parse(object.Dump()) == object);
+}
+
+TEST(Json, AnObjectThatShrinksBelowAFewMembersStillFindsThem) {
+  Json object = Json::Object();
+  for (int i = 0; i < 40; ++i) object.Set(ToText(i), i);
+  for (int i = 39; i >= 1; --i) ASSERT_TRUE(object.Remove(ToText(i))) << i;
+  EXPECT_EQ(object.Dump(), R"({"0":0})");
+  object.Set("0", "again");
+  object.Set("1", 1);
+  EXPECT_EQ(object.Dump(), R"({"0":"again","1":1})");
+}
+
 }  // namespace
 }  // namespace pebblor

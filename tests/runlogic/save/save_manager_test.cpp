@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "runlogic/actions/commands/command_kinds.h"
@@ -18,6 +19,7 @@
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
+#include "runlogic/save/sections/die_wins.h"
 #include "runlogic/save/sections/profile_values.h"
 #include "runlogic/save/settings_data.h"
 #include "scenes/audio/audio_setup.h"
@@ -144,6 +146,21 @@ TEST_F(Saves, TheErrorForADamagedSlotNamesTheWayToTheBadValue) {
     Files::Write(SaveManager::SlotPath(1), text);
     EXPECT_FALSE(SaveManager::LoadAllSlots().First()) << text;
   }
+}
+
+TEST_F(Saves, AHugeFileIsReadWhole) {
+  constexpr int kKeys = 200'000;
+  const auto save = New<SaveData>(1);
+  for (int i = 0; i < kKeys; ++i) save->dieWinCounts->counts.Set(fmt::format("Die{}", i), i);
+  SaveManager::SaveToSlot(save, 1);
+  const auto loaded = SaveManager::LoadAllSlots().First();
+  ASSERT_TRUE(loaded);
+  EXPECT_TRUE(Archive::ToJson(loaded->dieWinCounts) == Archive::ToJson(save->dieWinCounts));
+
+  std::string settings = R"({"MusicVolume": 0.25)";
+  for (int i = 0; i < kKeys; ++i) settings += fmt::format(R"(, "Unknown{}": {})", i, i);
+  Files::Write(SaveManager::FilePath(SaveManager::kSettingsFileName), settings + "}");
+  EXPECT_EQ(SaveManager::LoadSettings()->musicVolume, 0.25f);
 }
 
 TEST_F(Saves, ASnapshotNeverReplacesALaterSave) {
