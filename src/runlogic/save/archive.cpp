@@ -37,6 +37,11 @@ void Archive::RequireObject(const Json& json) {
   if (!json.IsObject()) throw Error("A stored record is not a JSON object");
 }
 
+void Archive::ThrowTooLarge(std::int64_t whole, std::size_t fieldBytes) {
+  constexpr std::size_t kBitsInAByte = 8;
+  throw Error(fmt::format("The number {} does not fit a {}-bit field", whole, fieldBytes * kBitsInAByte));
+}
+
 void Archive::ThrowAt(std::string_view step, const Error& error) {
   if (const auto* deeper = dynamic_cast<const StoredValueError*>(&error)) {
     const std::string_view separator = deeper->path.starts_with('[') ? "" : ".";

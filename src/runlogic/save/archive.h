@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/json.h"
@@ -61,6 +64,7 @@ class Archive {
   Json NewObject(const std::type_info& type) const;
   Json WrapItems(Json items, const std::type_info& type) const;
   static void RequireObject(const Json& json);
+  [[noreturn]] static void ThrowTooLarge(std::int64_t whole, std::size_t fieldBytes);
   /// Throws the error again with one more step in front of the way to the value that failed.
   [[noreturn]] static void ThrowAt(std::string_view step, const Error& error);
 
@@ -111,12 +115,21 @@ class Archive {
     } else if constexpr (std::is_floating_point_v<T>) {
       value = static_cast<T>(json.AsDouble());
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
-      value = static_cast<T>(json.AsInt64());
+      value = ReadWhole<T>(json);
     } else {
       RequireObject(json);
       Archive record(&json, Types::Plain);
       value.Serialize(record);
     }
+  }
+
+  /// A number too large for its field is damage: wrapped round, it would be another number.
+  template <class T>
+  static T ReadWhole(const Json& json) {
+    using Stored = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+    const std::int64_t whole = json.AsInt64();
+    if (!std::in_range<Stored>(whole)) ThrowTooLarge(whole, sizeof(Stored));
+    return static_cast<T>(whole);
   }
 
   template <class T>

@@ -148,6 +148,34 @@ TEST_F(Saves, TheErrorForADamagedSlotNamesTheWayToTheBadValue) {
   }
 }
 
+TEST_F(Saves, ANumberTooLargeForItsFieldSetsTheSlotAside) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {R"({"RunNumber": 2147483648})", "RunNumber: The number 2147483648 does not fit a 32-bit field"},
+      {R"({"Wins": 9223372036854775807})", "Wins: The number 9223372036854775807 does not fit"},
+      {R"({"MetaPoints": -2147483649})", "MetaPoints: The number -2147483649 does not fit"},
+      {R"({"WinsByLevel": {"0": "4294967296"}})", "WinsByLevel.0: The number 4294967296 does not fit"},
+      {R"({"SavedRun": {"Random": {"Streams": [{"Seed": 1e10}]}}})",
+       "SavedRun.Random.Streams[0].Seed: The number 10000000000 does not fit"},
+  };
+  const std::string path = SaveManager::SlotPath(1);
+  for (const auto& [text, error] : cases) {
+    ExpectError(error);
+    Files::Write(path, text);
+    EXPECT_FALSE(SaveManager::LoadAllSlots().First()) << text;
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_EQ(Files::Read(path + ".damaged"), text);
+    Files::Delete(path + ".damaged");
+  }
+  Files::Write(path, R"({"RunNumber": 2147483647, "Wins": -2147483648})");
+  const auto atTheEdges = SaveManager::LoadAllSlots().First();
+  ASSERT_TRUE(atTheEdges);
+  EXPECT_EQ(atTheEdges->runNumber, 2'147'483'647);
+  EXPECT_EQ(atTheEdges->wins, -2'147'483'647 - 1);
+}
+
 TEST_F(Saves, AHugeFileIsReadWhole) {
   constexpr int kKeys = 200'000;
   const auto save = New<SaveData>(1);
