@@ -5,7 +5,6 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/reset.h"
-#include "engine/core/system_language.h"
 #include "engine/core/text.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
@@ -219,9 +218,13 @@ void SaveManager::SaveSettings(Ref<SettingsData> settings) {
 }
 
 Ref<SettingsData> SaveManager::LoadSettings() {
-  if (const auto stored = New<SettingsData>(); TryReadInto(*stored, kSettingsFileName)) return stored;
+  if (const auto stored = New<SettingsData>(); TryReadInto(*stored, kSettingsFileName)) {
+    // Written back as mended, so that the warning comes once.
+    if (stored->KeepInRange(FilePath(kSettingsFileName))) SaveSettings(stored);
+    return stored;
+  }
   const auto fresh = New<SettingsData>();
-  fresh->languageIndex = static_cast<int>(SystemLanguage() == "ko" ? GameLanguage::Korean : GameLanguage::English);
+  fresh->languageIndex = SettingsData::SystemLanguageIndex();
   SaveSettings(fresh);
   return fresh;
 }

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -189,6 +190,54 @@ TEST_F(Saves, AHugeFileIsReadWhole) {
   for (int i = 0; i < kKeys; ++i) settings += fmt::format(R"(, "Unknown{}": {})", i, i);
   Files::Write(SaveManager::FilePath(SaveManager::kSettingsFileName), settings + "}");
   EXPECT_EQ(SaveManager::LoadSettings()->musicVolume, 0.25f);
+}
+
+std::vector<std::string> warnings;
+
+void HearWarning(LogLevel level, std::string_view message) {
+  if (level == LogLevel::Warning) warnings.emplace_back(message);
+}
+
+TEST_F(Saves, ASettingOutOfItsRangeGoesBackToItsDefaultWithOneWarning) {
+  const std::string path = SaveManager::FilePath(SaveManager::kSettingsFileName);
+  const auto defaults = New<SettingsData>();
+  defaults->languageIndex = SettingsData::SystemLanguageIndex();
+  const Json expected = Archive::ToJson(*defaults);
+  const struct {
+    const char* key;
+    const char* stored;
+  } cases[] = {
+      {"MasterVolume", R"("nan")"},   {"MusicVolume", R"("inf")"},
+      {"EffectsVolume", R"("-inf")"}, {"Channel3Volume", "5.0"},
+      {"MasterVolume", "-1.0"},       {"MusicVolume", "1e308"},
+      {"FieldOfView", R"("nan")"},    {"FieldOfView", "0"},
+      {"FieldOfView", "-1e30"},       {"FieldOfView", "false"},
+      {"LanguageIndex", "99"},        {"LanguageIndex", "-1"},
+      {"LanguageIndex", "6"},         {"LanguageIndex", "2147483647"},
+  };
+  const int listener = Log::AddListener(&HearWarning);
+  for (const auto& [key, stored] : cases) {
+    warnings.clear();
+    Files::Write(path, fmt::format(R"({{"{}": {}, "ResolutionWidth": 1600}})", key, stored));
+    const auto settings = SaveManager::LoadSettings();
+    EXPECT_EQ(Archive::ToJson(*settings)[key].Dump(), expected[key].Dump()) << key << " " << stored;
+    EXPECT_EQ(settings->resolutionWidth, 1600);
+    ASSERT_EQ(warnings.size(), 1) << key << " " << stored;
+    EXPECT_THAT(warnings.front(), testing::AllOf(testing::HasSubstr(key), testing::HasSubstr(path)));
+    SaveManager::FinishPendingWrites();
+    SaveManager::LoadSettings();
+    EXPECT_EQ(warnings.size(), 1) << "the mended settings were not written back";
+  }
+
+  warnings.clear();
+  Files::Write(path, R"({"MasterVolume": 0, "MusicVolume": 1, "FieldOfView": 90, "LanguageIndex": 4})");
+  const auto inRange = SaveManager::LoadSettings();
+  Log::RemoveListener(listener);
+  EXPECT_THAT(warnings, testing::IsEmpty());
+  EXPECT_EQ(inRange->masterVolume, 0);
+  EXPECT_EQ(inRange->musicVolume, 1);
+  EXPECT_EQ(inRange->fieldOfView, 90);
+  EXPECT_EQ(inRange->languageIndex, 4);
 }
 
 TEST_F(Saves, ASnapshotNeverReplacesALaterSave) {

@@ -7,11 +7,15 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/platform/display_settings.h"
+#include "runlogic/save/settings_data.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/small_panels.h"
 #include "runlogic/ui/screens/pause/pause_texts.h"
 
 namespace pebblor {
+
+static_assert(std::size(kLanguageNames) == SettingsData::kLanguageCount,
+              "the settings keep a language that is offered");
 
 void DropdownRow::Bind() {
   dropdown->onValueChanged.Add({this, [this](int index) { onChanged(index); }});
