@@ -1,5 +1,7 @@
 #include "robustness/damage.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "engine/core/json.h"
@@ -16,6 +18,29 @@ constexpr int kShallowestNesting = 8;
 constexpr int kDeepestNesting = 100'000;
 constexpr int kLongRun = 20'000;
 constexpr char kNestMarker[] = "\x01nest\x01";
+constexpr char kLiteralMarker[] = "\x01literal\x01";
+/// As many keys as stalled the start for minutes while a key was found by a search.
+constexpr int kHugeCount = 200'000;
+/// A member copied so many times must stay small, or the file would take gigabytes.
+constexpr size_t kLongestCopiedValue = 64;
+
+/// Numbers that a field can hold but that mean nothing there: a volume of 5, a field of view of 0, the sixth language.
+/// JSON has no infinities, and the game writes them as texts.
+constexpr std::string_view kOutOfRange[] = {R"("nan")", R"("inf")", R"("-inf")", "5.0", "-1.0",       "1e308", "-1e30",
+                                            "0",        "99",       "-1",        "6",   "2147483647", "false"};
+/// Whole numbers beyond 32 bits, and beyond 64.
+constexpr std::string_view kTooLarge[] = {
+    "2147483648",           "-2147483649",         "4294967296", "9223372036854775807",
+    "-9223372036854775808", "9223372036854775808", "1e19",       R"("2147483648")"};
+
+template <size_t N>
+std::string_view PickFrom(Damager& damager, const std::string_view (&choices)[N]) {
+  return choices[damager.Below(static_cast<int>(N))];
+}
+
+bool IsNumber(const Json& value) { return value.IsNumber(); }
+bool IsWhole(const Json& value) { return value.IsInteger(); }
+bool IsObject(const Json& value) { return value.IsObject(); }
 
 /// Values of every JSON type, and numbers at the edges of what a field can hold.
 Json OddValue(Damager& damager) {
@@ -55,30 +80,51 @@ std::string OddPiece(Damager& damager, std::string_view syntax) {
   }
 }
 
-int CountValues(const Json& value) {
-  int count = 1;
-  for (const Json& item : value.IsArray() ? value.Items() : std::vector<Json>{}) count += CountValues(item);
+/// The values that `fits` accepts, counted depth first.
+int CountValues(const Json& value, bool (*fits)(const Json&) = nullptr) {
+  int count = !fits || fits(value) ? 1 : 0;
+  for (const Json& item : value.IsArray() ? value.Items() : std::vector<Json>{}) count += CountValues(item, fits);
   if (value.IsObject()) {
-    for (const Json::Member& member : value.Members()) count += CountValues(member.value);
+    for (const Json::Member& member : value.Members()) count += CountValues(member.value, fits);
   }
   return count;
 }
 
-/// A copy of the value in which the value at `countdown`, counted depth first, is the replacement.
-Json ReplaceValue(const Json& value, int& countdown, const Json& replacement) {
-  if (countdown-- == 0) return replacement;
+/// A copy of the value in which the value at `countdown`, counted depth first among those that `fits` accepts, is
+/// what `replace` makes of it.
+template <class Replace>
+Json ReplaceValue(const Json& value, int& countdown, const Replace& replace, bool (*fits)(const Json&) = nullptr) {
+  if ((!fits || fits(value)) && countdown-- == 0) return replace(value);
   if (value.IsArray()) {
     Json copy = Json::Array();
-    for (const Json& item : value.Items()) copy.Add(ReplaceValue(item, countdown, replacement));
+    for (const Json& item : value.Items()) copy.Add(ReplaceValue(item, countdown, replace, fits));
     return copy;
   }
   if (value.IsObject()) {
     Json copy = Json::Object();
     for (const Json::Member& member : value.Members())
-      copy.Set(member.key, ReplaceValue(member.value, countdown, replacement));
+      copy.Set(member.key, ReplaceValue(member.value, countdown, replace, fits));
     return copy;
   }
   return value;
+}
+
+Json ReplaceValue(const Json& value, int& countdown, const Json& replacement) {
+  return ReplaceValue(value, countdown, [&](const Json&) { return replacement; });
+}
+
+/// The object with so many members more. Keys follow the pattern of its first, so that a map keyed by numbers keeps
+/// numbers; values copy a small one of its own, so that they are of the type that it holds.
+Json WithManyMembers(Json object, int seed) {
+  const std::vector<Json::Member>& members = object.Members();
+  const Json::Member* sample = members.empty() ? nullptr : &members[static_cast<size_t>(seed) % members.size()];
+  const Json value = sample && sample->value.Dump().size() <= kLongestCopiedValue ? sample->value : Json(seed);
+  const bool numbered = !members.empty() && TryParseInt(members.front().key);
+  const std::string stem = members.empty() ? "Key" : members.front().key;
+  for (int i = 0; i < kHugeCount; ++i) {
+    object.Set(numbered ? ToText(1'000'000 + i) : fmt::format("{}{:07}", stem, i), value);
+  }
+  return object;
 }
 
 std::string Repeated(std::string_view piece, int count) {
@@ -96,6 +142,9 @@ std::string_view DamageName(Damage damage) {
     case Damage::Mutated: return "mutated";
     case Damage::WronglyTyped: return "wrongly-typed";
     case Damage::DeeplyNested: return "deeply-nested";
+    case Damage::OutOfRange: return "out-of-range";
+    case Damage::TooLarge: return "too-large";
+    case Damage::HugeCount: return "huge-count";
   }
   return "";
 }
@@ -105,6 +154,9 @@ std::string Damager::DamageJson(std::string_view text, Damage damage) {
   if (damage == Damage::CutShort || damage == Damage::Mutated || !parsed) {
     return damage == Damage::CutShort ? CutShort(text) : Mutate(text, kJsonSyntax);
   }
+  if (damage == Damage::OutOfRange) return ReplaceLiteral(*parsed, IsNumber, PickFrom(*this, kOutOfRange));
+  if (damage == Damage::TooLarge) return ReplaceLiteral(*parsed, IsWhole, PickFrom(*this, kTooLarge));
+  if (damage == Damage::HugeCount) return Widen(*parsed);
   int countdown = Below(CountValues(*parsed));
   if (damage == Damage::WronglyTyped) return ReplaceValue(*parsed, countdown, OddValue(*this)).Dump();
 
@@ -125,8 +177,45 @@ std::string Damager::DamageText(std::string_view text, Damage damage, const Text
     case Damage::Mutated: return Mutate(text, form.syntax);
     case Damage::WronglyTyped: return MistypeText(text, form.syntax);
     case Damage::DeeplyNested: return NestText(text, form);
+    case Damage::OutOfRange: return InsertPiece(text, Trim(PickFrom(*this, kOutOfRange), "\""));
+    case Damage::TooLarge: return InsertPiece(text, Trim(PickFrom(*this, kTooLarge), "\""));
+    case Damage::HugeCount: {
+      // As many lines, or pieces, more: copies of one that the text has.
+      const size_t at = static_cast<size_t>(Below(static_cast<int>(text.size()) + 1));
+      const size_t lineEnd = text.find('\n', at);
+      const std::string piece(text.substr(at, lineEnd == std::string_view::npos ? kLongestSpan : lineEnd - at + 1));
+      return std::string(text) + Repeated(piece.empty() ? form.syntax : piece, kHugeCount);
+    }
   }
   return std::string(text);
+}
+
+std::string Damager::ReplaceLiteral(const Json& parsed, bool (*fits)(const Json&), std::string_view literal) {
+  const int candidates = CountValues(parsed, fits);
+  int countdown = Below(candidates > 0 ? candidates : CountValues(parsed));
+  const std::string marked =
+      ReplaceValue(
+          parsed, countdown, [](const Json&) { return Json(kLiteralMarker); }, candidates > 0 ? fits : nullptr)
+          .Dump();
+  const std::string markerText = Json(kLiteralMarker).Dump();
+  std::string damaged = marked;
+  return damaged.replace(marked.find(markerText), markerText.size(), literal);
+}
+
+std::string Damager::Widen(const Json& parsed) {
+  const int objects = CountValues(parsed, IsObject);
+  if (objects == 0) return Json::Object({{"Only", parsed}}).Dump();
+  int countdown = Below(objects);
+  const int seed = Below(kHugeCount);
+  return ReplaceValue(
+             parsed, countdown, [&](const Json& object) { return WithManyMembers(object, seed); }, IsObject)
+      .Dump();
+}
+
+std::string Damager::InsertPiece(std::string_view text, std::string_view piece) {
+  std::string damaged(text);
+  const size_t at = static_cast<size_t>(Below(static_cast<int>(damaged.size()) + 1));
+  return damaged.insert(at, piece);
 }
 
 std::string Damager::CutShort(std::string_view text) {

@@ -7,14 +7,15 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/json.h"
 #include "engine/core/list.h"
 
 namespace pebblor {
 
-class Json;
+/// The ways in which the damaged-input tool spoils a file.
+enum class Damage { CutShort, Mutated, WronglyTyped, DeeplyNested, OutOfRange, TooLarge, HugeCount };
 
-/// The four ways in which the damaged-input tool spoils a file.
-enum class Damage { CutShort, Mutated, WronglyTyped, DeeplyNested };
+inline constexpr int kDamageCount = 7;
 
 std::string_view DamageName(Damage damage);
 
@@ -46,6 +47,11 @@ class Damager {
   std::string Mutate(std::string_view text, std::string_view syntax);
   std::string MistypeText(std::string_view text, std::string_view syntax);
   std::string NestText(std::string_view text, const TextForm& form);
+  /// One value of the kind that `fits` accepts, if there is one, written as `literal` instead.
+  std::string ReplaceLiteral(const Json& parsed, bool (*fits)(const Json&), std::string_view literal);
+  /// One object given a great many members more, alike to those that it has.
+  std::string Widen(const Json& parsed);
+  std::string InsertPiece(std::string_view text, std::string_view piece);
   /// Deep, but mostly within what the JSON reader takes, so that the loaders see deep values too.
   int NestingDepth();
 

@@ -53,7 +53,6 @@ namespace {
 
 constexpr int kFault = 3;
 constexpr int kKindCount = 6;
-constexpr int kDamageCount = 4;
 constexpr std::uint64_t kSeedStride = 1'000'003;
 constexpr int kSettlingFrames = 3;
 /// Two seconds of the main menu, in which it reads every file and shows the slots.
