@@ -14,6 +14,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/error.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -33,6 +34,7 @@
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/platform/display_settings.h"
+#include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/archive.h"
@@ -62,6 +64,8 @@ constexpr int kResumeFrames = 300;
 constexpr Vec2 kTextBox{600, 300};
 constexpr char kVerdictFile[] = "verdict";
 constexpr char kInputFile[] = "input";
+/// A view this wide, or wider, cannot be drawn.
+constexpr float kStraightAngle = 180;
 
 constexpr const char* kUsage = R"(Usage: pebblor-damaged-inputs [options]
 Spoils the game's files in many ways and hands each to the loader that reads it, one case a child process.
@@ -343,12 +347,36 @@ Verdict CheckSave(const std::string& damaged, const Samples& samples, Damager& d
   return {false, ""};
 }
 
+/// What is wrong with the settings in use, once applied: a value that means nothing, or a volume that the mixer cannot
+/// play. Empty when nothing is.
+std::string SettingsInUseFault() {
+  const auto settings = DisplaySettings::Instance()->settings;
+  const auto mixer = AudioManager::Instance()->masterGroup->mixer;
+  for (const std::string_view level : {AudioManager::kMasterVolumeParam, AudioManager::kMusicVolumeParam,
+                                       AudioManager::kEffectsVolumeParam, AudioManager::kChannel3VolumeParam}) {
+    if (const float decibels = mixer->GetFloat(level); !(decibels <= 0)) {
+      return fmt::format("the mixer's {} is {} dB", level, decibels);
+    }
+  }
+  if (!(settings->fieldOfView > 0 && settings->fieldOfView < kStraightAngle)) {
+    return fmt::format("a field of view of {} degrees is in use", settings->fieldOfView);
+  }
+  if (settings->languageIndex < 0 || settings->languageIndex >= SettingsData::kLanguageCount) {
+    return fmt::format("the language {} is in use", settings->languageIndex);
+  }
+  return "";
+}
+
 /// A settings, options or identity file that is no JSON must be refused with a warning that names it. Only the
-/// settings are written afresh in its place, and must then read back without one; the others stay as they were.
+/// settings are written afresh in its place, and must then read back without one; the others stay as they were. The
+/// settings in use must make sense whatever the file held.
 Verdict CheckSettings(const std::string& damaged, std::string_view fileName, const std::function<void()>& load) {
   const std::string path = SaveManager::FilePath(fileName);
   Files::Write(path, damaged);
   load();
+  if (fileName == SaveManager::kSettingsFileName) {
+    if (const std::string fault = SettingsInUseFault(); !fault.empty()) return {false, fault};
+  }
   SaveManager::FinishPendingWrites();
   for (int frame = 0; frame < kSettlingFrames; ++frame) RunFrame();
   const List<std::string> warnings = TakeHeard(&Heard::warnings);
