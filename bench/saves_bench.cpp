@@ -23,8 +23,9 @@ namespace {
 
 constexpr int kManyKeys = 200'000;
 constexpr int kFewerKeys = 50'000;
-/// Four times the keys should cost four times as much; the square would cost sixteen.
-constexpr double kMostGrowth = 5;
+/// Four times the keys should cost four times as much, and the square sixteen. A quarter of the keys sits better in the
+/// processor's caches, which puts the ratio somewhat above four; this lies halfway between, as a product.
+constexpr double kMostGrowth = 8;
 
 template <class Work>
 double SecondsOf(Work work) {
@@ -67,7 +68,7 @@ double SecondsToRead(const std::string& slotText) {
 }
 
 /// The slots as the menu reads them, the first a valid one of 200,000 win counts (4.6 MB). The time is that of the
-/// large slot; beside it, how much longer it takes than one of a quarter of the keys.
+/// large slot; beside it, how much longer it takes than a slot of a quarter of the keys.
 void ReadLargeSlot(benchmark::State& state) {
   const SaveFolder folder;
   const std::string many = SlotWithCounts(kManyKeys);
@@ -82,6 +83,7 @@ void ReadLargeSlot(benchmark::State& state) {
   }
   const double growth = manySeconds / fewerSeconds;
   state.counters["200k/50k"] = growth;
+  state.counters["50k ms"] = 1000 * fewerSeconds / static_cast<double>(state.iterations());
   state.counters["MB"] = static_cast<double>(many.size()) / 1e6;
   if (growth > kMostGrowth) state.SkipWithError("Reading grows faster than the slot");
 }

@@ -170,9 +170,7 @@ int Json::PositionOf(std::string_view key) const {
     const auto found = std::ranges::find(members, key, &Member::key);
     return found == members.end() ? -1 : static_cast<int>(found - members.begin());
   }
-  int position = memberIndex->FirstCandidate(HashOf(key));
-  while (position >= 0 && members[position].key != key) position = memberIndex->NextCandidate(position);
-  return position;
+  return memberIndex->Find(HashOf(key), [&](int position) { return members[position].key == key; });
 }
 
 void Json::IndexMembers() {

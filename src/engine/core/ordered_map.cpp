@@ -12,37 +12,42 @@ void ThrowDuplicateKey(std::string_view key) { throw Error("The key '" + std::st
 
 void HashIndex::Append(size_t hash) {
   hashes.Add(hash);
-  older.Add(-1);
-  if (hashes.Count() > buckets.Count()) {
+  if (2 * hashes.Count() > slots.Count()) {
     Rebuild();
   } else {
-    Chain(hashes.Count() - 1);
+    Place(hashes.Count() - 1);
   }
 }
 
 void HashIndex::RemoveAt(int position) {
   hashes.RemoveAt(position);
-  older.RemoveAt(position);
   Rebuild();
 }
 
 void HashIndex::Clear() {
   hashes.Clear();
-  older.Clear();
-  buckets.Clear();
+  slots.Clear();
 }
 
-int HashIndex::Bucket(size_t hash) const {
+int HashIndex::Home(size_t hash) const {
   // Numbers and addresses come unmixed; multiplying by the golden ratio spreads them.
   constexpr uint64_t kSpread = 0x9E3779B97F4A7C15;
-  return static_cast<int>(static_cast<uint32_t>((hash * kSpread) >> 32) % static_cast<uint32_t>(buckets.Count()));
+  return static_cast<int>(static_cast<uint32_t>((hash * kSpread) >> 32) & static_cast<uint32_t>(slots.Count() - 1));
 }
 
-void HashIndex::Chain(int position) { older[position] = std::exchange(buckets[Bucket(hashes[position])], position); }
+void HashIndex::Place(int position) {
+  const size_t hash = hashes[position];
+  int at = Home(hash);
+  while (slots[at].position >= 0) at = (at + 1) & (slots.Count() - 1);
+  slots[at] = {Tag(hash), position};
+}
 
 void HashIndex::Rebuild() {
-  buckets = List<int>::Filled(2 * hashes.Count(), -1);
-  for (int position = 0; position < hashes.Count(); ++position) Chain(position);
+  constexpr int kFewestSlots = 8;
+  int count = kFewestSlots;
+  while (count < 4 * hashes.Count()) count *= 2;
+  slots = List<Slot>::Filled(count);
+  for (int position = 0; position < hashes.Count(); ++position) Place(position);
 }
 
 }  // namespace pebblor::detail

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -16,25 +17,42 @@ namespace detail {
 [[noreturn]] void ThrowMissingKey(std::string_view key);
 [[noreturn]] void ThrowDuplicateKey(std::string_view key);
 
-/// Finds the positions that were filed under a hash, newest first.
+/// Files positions under their keys' hashes, and finds one again in steps that stay near each other in memory: the
+/// slots are open addresses, at most half of them taken, each with its hash.
 class HashIndex {
  public:
   void Append(size_t hash);
+  /// Takes time in proportion to the number of positions.
   void RemoveAt(int position);
   void Clear();
 
-  /// Both give -1 when there is no further candidate.
-  int FirstCandidate(size_t hash) const { return buckets.IsEmpty() ? -1 : buckets[Bucket(hash)]; }
-  int NextCandidate(int position) const { return older[position]; }
+  /// The position filed under the hash whose key `matches` accepts; -1 when there is none.
+  template <class Matches>
+  int Find(size_t hash, const Matches& matches) const {
+    if (slots.IsEmpty()) return -1;
+    for (int at = Home(hash);; at = (at + 1) & (slots.Count() - 1)) {
+      const Slot& slot = slots[at];
+      if (slot.position < 0) return -1;
+      if (slot.tag == Tag(hash) && matches(slot.position)) return slot.position;
+    }
+  }
 
  private:
-  int Bucket(size_t hash) const;
-  void Chain(int position);
+  /// Part of the hash, enough to pass over nearly every other key, in half the room of a whole one.
+  struct Slot {
+    uint32_t tag = 0;
+    int position = -1;
+  };
+
+  static uint32_t Tag(size_t hash) { return static_cast<uint32_t>(hash); }
+  int Home(size_t hash) const;
+  void Place(int position);
   void Rebuild();
 
+  /// By position, to file them again as the slots grow.
   List<size_t> hashes;
-  List<int> older;
-  List<int> buckets;
+  /// A power of two of them.
+  List<Slot> slots;
 };
 
 }  // namespace detail
@@ -160,9 +178,7 @@ class OrderedMap {
   }
 
   int IndexOf(KeyView key) const {
-    int position = index.FirstCandidate(HashOf(key));
-    while (position >= 0 && !(entries[position].first == key)) position = index.NextCandidate(position);
-    return position;
+    return index.Find(HashOf(key), [&](int position) { return entries[position].first == key; });
   }
 
   Value& Append(KeyView key, Value value) {
