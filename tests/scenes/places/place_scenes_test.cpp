@@ -22,6 +22,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/props/countdown_prop.h"
 #include "runlogic/presentation/props/cycle_wheel_prop.h"
 #include "runlogic/presentation/props/selectable_scene_props.h"
@@ -306,6 +307,23 @@ TEST_F(QuotaScene, TheMultiplierDoublesWhatIsAddedUntilTheNextTurn) {
   EXPECT_EQ(Variable(scene_keys::kQuotaPointsVariable), 6);
   EncounterController::Instance()->turnStarted.Raise(2);
   EXPECT_EQ(SceneControllerA::Multiplier(), 1);
+}
+
+TEST_F(QuotaScene, AnEncounterSetsTheMusicLayersOnlyOnTheSoundServiceThatRuns) {
+  scene->Setup(nullptr);
+  const auto record = New<EncounterRecord>();
+  record->definition = New<EncounterDefinition>();
+  record->definition->id = scene_keys::kLayersOnEncounterNames[0];
+  // The quota scene alone hears this start, in a game whose sound service has gone.
+  const auto encounter = EncounterController::Instance();
+  scene->Unsubscribe();
+  encounter->encounterStarted.Clear();
+  scene->Subscribe();
+  if (const auto audio = FindObjectOfType<AudioManager>()) DestroyImmediate(audio->GetGameObject());
+
+  EXPECT_NO_THROW(encounter->encounterStarted.Raise(record));
+  EXPECT_EQ(record->runPhase, RunPhase::SceneAFinale);
+  EXPECT_FALSE(FindObjectOfType<AudioManager>());
 }
 
 TEST_F(QuotaScene, TokensRaiseTheTargets) {

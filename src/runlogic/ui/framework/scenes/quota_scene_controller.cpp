@@ -280,18 +280,23 @@ void SceneControllerA::OnEncounterStarted(Ref<EncounterRecord> record) {
   ResetMultiplier();
   rememberedCell = nullptr;
   const std::string_view name = record->definition->id;
-  const auto audio = AudioManager::Instance();
+  // Only the sound service that runs is set: asking for one where there is none would make one without a mixer.
+  const auto setLayers = [](float level) {
+    if (AudioManager::HasInstance() || FindObjectOfType<AudioManager>()) {
+      AudioManager::Instance()->SetMusicLayerLevels(level, level);
+    }
+  };
   if (IsAmong(scene_keys::kLayersOffEncounterNames, name)) {
     record->runPhase = RunPhase::SceneAFinale;
-    audio->SetMusicLayerLevels(AudioManager::kLayerOff, AudioManager::kLayerOff);
+    setLayers(AudioManager::kLayerOff);
   } else if (IsAmong(scene_keys::kLayersOnEncounterNames, name)) {
     record->runPhase = RunPhase::SceneAFinale;
-    audio->SetMusicLayerLevels(AudioManager::kLayerOn, AudioManager::kLayerOn);
+    setLayers(AudioManager::kLayerOn);
   } else if (IsAmong(scene_keys::kKindFiveEncounterNames, name)) {
     record->runPhase = RunPhase::SceneAClimax;
   } else if (name == scene_keys::kKindFiveLayersOnEncounterName) {
     record->runPhase = RunPhase::SceneAClimax;
-    audio->SetMusicLayerLevels(AudioManager::kLayerOn, AudioManager::kLayerOn);
+    setLayers(AudioManager::kLayerOn);
   }
   if (name != scene_keys::kDecayEncounterName) return;
   decayMode = true;
