@@ -243,6 +243,17 @@ TEST_F(DieTraits, LoadedDiceLandWhereTheyMust) {
   EXPECT_THAT(surveyor->lastRoll->allowedFaces, ElementsAre(faceOfCell));
 }
 
+TEST_F(DieTraits, ARerollAtTheRightEndLeavesTheRunOfFourFiveSixForAThrowThere) {
+  const Ref<Die> triplet = Stand(Kind("146"), cell(3));
+  triplet->QueueRoll(nullptr);
+  Settle();
+  EXPECT_EQ(triplet->lastRoll->allowedFaces, AllFaceNumbers());
+
+  EndTurn();
+  Throw(triplet, cell(7));
+  EXPECT_EQ(triplet->GetFaceNumber(), 6);
+}
+
 TEST_F(DieTraits, ALessonDieForcesOneRollAndWaitsForFreeRolls) {
   const Ref<Die> righty = Kind("143");
   const Ref<Die> eastward = Kind("152");

@@ -236,7 +236,8 @@ class DieKind130 final : public ReactingDie<DieCategory5> {
   bool OccupantQuery() override { return cell.Exists(); }
 };
 
-/// Every throw rolls twice more. The first time that it rolls at the right end of a row, it lands on 4, 5 and 6.
+/// Every throw rolls twice more. The first time that it is thrown to the right end of a row, it lands on 4, 5 and 6; a
+/// re-roll where it stands does not count.
 class DieKind146 final : public ReactingDie<> {
   static constexpr int kExtraRolls = 2;
 
@@ -244,8 +245,7 @@ class DieKind146 final : public ReactingDie<> {
   void BeforeThrow(Ref<RollGroupAction> group) override { group->extraRolls += kExtraRolls; }
 
   bool CanPreReactToRoll(Ref<RollAction> roll) override {
-    const Ref<Cell> landing = roll->targetCell ? roll->targetCell : cell;
-    return !used && roll->sourceDie == this && landing && !landing->rightCell;
+    return !used && roll->sourceDie == this && roll->targetCell && !roll->targetCell->rightCell;
   }
 
   void BeforeRoll(Ref<RollAction>) override {
