@@ -29,6 +29,7 @@ class TurnCostDiscountRelic final : public StandardRelic {
 
 /// A fight's first turn over the limit is free.
 class FirstTurnCostFreeRelic final : public StandardRelic {
+  // The preview shows nothing to pay for as long as the charge is still free, so that it agrees with the charge.
   int AdjustTurnCostPreview(int cost) override {
     if (used) return cost;
     if (cost != 0 && !previewShown) {

@@ -28,6 +28,7 @@ class FixedTurnRelic : public StandardRelic {
       Spend();
       Resume();
     } else if (record->savedTurn < kTurn) {
+      // Every fixed-turn relic shows its full state here, so that a fight resumed just before its turn glows.
       OnInventoryChanged();
     } else {
       ShowState(false, false);
