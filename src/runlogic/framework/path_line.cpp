@@ -21,6 +21,7 @@ Ref<Material> PathLine::GetMaterial() const { return line->GetMaterial(); }
 void PathLine::SetPoints(Vec3 from, Vec3 to) {
   start = from;
   end = to;
+  // A spacing of 0 would ask for endlessly many points, so such a line keeps its two ends.
   const int count =
       subdivide && spacing > 0 ? std::max(FloorToInt(Distance(from, to) / spacing), kFewestPoints) : kFewestPoints;
   line->SetPositionCount(count);

@@ -141,6 +141,7 @@ void CoroutineScheduler::OnDisable() {
 
 void CoroutineScheduler::OnDestroy() {
   if (shared->main == this) shared->main = nullptr;
+  // Nothing can step these coroutines any more, so their frames are let go at once rather than with the object.
   table->Clear();
 }
 
