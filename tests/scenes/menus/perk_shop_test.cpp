@@ -80,5 +80,23 @@ TEST_F(PerkShop, ItsBackButtonLeadsToTheMenuAndKeepsWhatWasBoughtAndThePointsLef
   EXPECT_EQ(saved->metaPoints, (27 - perk->cost) * PerkShopScreen::kCurrencyPerPoint);
 }
 
+TEST_F(PerkShop, LeavingThroughThePauseMenuKeepsWhatWasBoughtAndThePointsLeft) {
+  EnterWith(27);
+  const auto entry = Shop()->perkList->entries.First();
+  const auto perk = entry->Perk();
+  Click(entry);
+  HoldFor(Shop()->perkDetail->pointsBuyPanel, 1.2f);
+  ASSERT_TRUE(OwnsPerk(perk));
+  PressKey(Key::Escape);
+  RunSeconds(1);
+  const auto quit = Captioned("Main menu");
+  ASSERT_TRUE(quit);
+  Click(quit);
+  AwaitMenu();
+  const auto saved = SaveManager::LoadSlot();
+  EXPECT_TRUE(saved->unlockRecords->GetValue(perk));
+  EXPECT_EQ(saved->metaPoints, (27 - perk->cost) * PerkShopScreen::kCurrencyPerPoint);
+}
+
 }  // namespace
 }  // namespace pebblor

@@ -125,7 +125,12 @@ void PerkShopScreen::BackToMenu() {
 
 void PerkShopScreen::GoToMenu() { SceneTransition::Go({.sceneName = std::string(scene_names::kMainMenu)}); }
 
+void PerkShopScreen::OnDestroy() {
+  if (!kept) KeepWhatWasBought();
+}
+
 void PerkShopScreen::KeepWhatWasBought() {
+  kept = true;
   ConvertPoints();
   SaveManager::Save();
   GameManager::Instance()->ApplyUnlocks(Profile()->unlockRecords);

@@ -41,6 +41,8 @@ class PerkShopScreen final : public UiScreen {
   /// Keeps what was bought, as leaving for the next run does, and goes back to the main menu.
   void BackToMenu();
   void GoToMenu();
+  /// A shop left through the pause menu, or by quitting, keeps what was bought as its own buttons do.
+  void OnDestroy() override;
 
   Ref<TextLabel> pointsLabel;
   Ref<TextLabel> currencyLabel;
@@ -69,6 +71,7 @@ class PerkShopScreen final : public UiScreen {
   void RefreshDetail();
 
   int points = 0;
+  bool kept = false;
 };
 
 /// The navigator of the perk shop's scene.
