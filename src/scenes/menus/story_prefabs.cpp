@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/material.h"
+#include "runlogic/framework/debug_log_markers.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/ui/framework/widgets/small_widgets.h"
@@ -83,13 +84,17 @@ Ref<StoryPage> BuildPage(ui::Parent parent, const Illustration& picture, bool ch
   page->typewriter = BuildNarration(layer, {0, -290});
   layer.Fader()->SetAlpha(0);
 
+  // The markers put the page's moments in the log, for telling the narration's timing from the fades'.
+  const auto markers = layer.Add<DebugLogMarkers>();
   AnimationClip in = FadeIn(layer.Fader(), kFadeSeconds);
-  in.At(kFadeSeconds / 2, {page, &StoryPage::Play}).AtEnd({page, &StoryPage::OnShowAnimationDone});
+  in.At(0, {markers, &DebugLogMarkers::MarkStart});
+  in.At(kFadeSeconds / 2, {page, &StoryPage::Play}).At(kFadeSeconds / 2, {markers, &DebugLogMarkers::MarkMiddle});
+  in.AtEnd({page, &StoryPage::OnShowAnimationDone}).AtEnd({markers, &DebugLogMarkers::MarkEnd});
   if (changesTrack) in.AtEnd({page, &StoryPage::RequestNextTrack});
   page->pageAnimator = layer.Add<Animator>();
   page->pageAnimator->AddState("In", in);
-  page->pageAnimator->AddTriggeredState(
-      StoryPage::kOutTrigger, FadeOut(layer.Fader(), kFadeSeconds).AtEnd({page, &StoryPage::OnHideAnimationDone}));
+  AnimationClip out = FadeOut(layer.Fader(), kFadeSeconds).AtEnd({page, &StoryPage::OnHideAnimationDone});
+  page->pageAnimator->AddTriggeredState(StoryPage::kOutTrigger, out.AtEnd({markers, &DebugLogMarkers::MarkLeave}));
   return page;
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 bool IsActive(Ref<GameObject> object) { return object && object->ActiveInHierarchy(); }
 
+// The game starts no threads, so every step is the main thread's and the wrapper needs no test of which one it is.
 FloatCoroutine CancelWithRoutine(FloatCoroutine wrapped, List<Ref<GameObject>> objects) {
   while (objects.All(IsActive) && wrapped.Step()) co_yield wrapped.Current();
 }

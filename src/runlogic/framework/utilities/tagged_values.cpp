@@ -9,7 +9,8 @@
 namespace pebblor {
 namespace {
 
-/// Characters that may stand anywhere in a tagged text, and mean nothing.
+/// Characters that may stand anywhere in a tagged text, and mean nothing. Spaces are among them, as the rows space
+/// their parts freely and every value in them is a number, a truth value or an id, none of which holds a space.
 constexpr std::string_view kWrappers = "{} \r\n";
 constexpr std::string_view kListBrackets = "[]";
 
