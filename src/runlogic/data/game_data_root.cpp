@@ -76,6 +76,8 @@ constexpr void (*kLoaders[])() = {
     GoalTable::Load,
     StatusEffectTable::Load,
     CellEffectTable::LoadEffects,
+    // The stage rows sit beside the cell effects' in their own file, so they load here, where the effects' loader
+    // would take them.
     StageTable::Load,
     CellEffectTable::LoadDieLinks,
     ChallengeTable::Load,
@@ -126,7 +128,7 @@ constexpr void (*kLoaders[])() = {
 void GameDataRoot::Awake() { KeepAcrossScenes(GetGameObject()); }
 
 void GameDataRoot::LoadAll() {
-  Log::Debug("Loading the tables");
+  Log::Info("Loading the tables");
   loaded = false;
   try {
     for (const auto load : kLoaders) load();
