@@ -33,7 +33,8 @@ void ArcPreview::SetPoints(Vec3 from, Vec3 to) {
   Draw();
 }
 
-// The arc is laid out along the object's own forward axis, and then the object is aimed.
+// The arc is laid out along the object's own forward axis, and then the object is aimed. The straight chord is not
+// drawn as a guide: the game has no editor view in which such a line could be seen.
 void ArcPreview::Draw() {
   const float chord = Distance(start, end);
   const float radius = chord * chord / (8 * height) + height / 2;

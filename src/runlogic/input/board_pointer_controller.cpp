@@ -95,6 +95,7 @@ void BoardPointerController::Follow(bool follow) {
     SetFollowing(encounter->diePanelRequest, follow, {this, &Self::OnChallengeCompleted});
     SetFollowing(encounter->modeChanged, follow, {this, &Self::OnModeChanged});
     SetFollowing(encounter->selectionListMade, follow, {rewardPreview, &EncounterRewardAdapter::SetAllowedDice});
+    // The title names the stage that the fight is in, which the encounter announces to this screen.
     SetFollowing(encounter->stageCleared, follow, {titlePanel, &TitledTextAdapter::ShowStage});
   }
   if (RunManager::HasInstance()) {

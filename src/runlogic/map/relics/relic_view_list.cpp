@@ -58,6 +58,7 @@ void RelicView::OnPointerClick(PointerEvent& event) {
   if (event.IsLeft() && MayUse(this) && relic) onClick();
 }
 
+// A view needs no set-up of its own before it is first cleared: its parts are wired where it is built.
 void RelicViewList::Init() {
   Follow(true);
   ClearViews();

@@ -13,6 +13,7 @@ class GameAction;
 class ItemSweeper final : public UiTargetActionHandler {
  public:
   void Activate();
+  /// Named apart from the engine's Start message, which a Start of its own would hide.
   void Launch(Ref<Cell> start, Side side);
 
  private:

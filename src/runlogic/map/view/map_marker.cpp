@@ -49,6 +49,7 @@ void ClickableMapMarker::Click() {
   clickHandler(this, isReachable, selected);
 }
 
+// A release is no second press: otherwise a press and its release would open a marker's card and close it again.
 void ClickableMapMarker::Submit(bool pressed) {
   if (pressed) Click();
 }
