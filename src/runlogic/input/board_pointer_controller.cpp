@@ -354,7 +354,9 @@ void BoardPointerController::OnModeChanged(int mode, int turn) {
   endTurnProp->SetWarning(mode != 0 || (request && request->record->definition->endsOnNextTurn));
 }
 
-void BoardPointerController::OnChallengeCompleted(Ref<ChallengeDefinition>, bool automatic) {
+// Raised before the claim's effects run, so that the prize names the die that this card wins as it joins.
+void BoardPointerController::OnChallengeCompleted(Ref<ChallengeDefinition> completed, bool automatic) {
+  rewardPreview->ShowClaimedOffer(completed);
   if (!automatic) DropHeld();
 }
 

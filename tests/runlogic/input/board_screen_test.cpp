@@ -835,6 +835,30 @@ TEST_F(BoardScreen, AChoiceShownAmongTheRewardsOpensTheCodexAtThatChoice) {
   EXPECT_EQ(screen->codex->codexPanel->CurrentEntry()->Category(), CodexCategory::SecondChoice);
 }
 
+TEST_F(BoardScreen, ClaimingACardThatWinsAnOfferedDieShowsThatDieInThePrize) {
+  const Challenge second = Paying();
+  second->effects.Add(New<EffectEntry>());
+  second->effects.Last()->code = EffectCode::ChooseDieOffer;
+  second->effects.Last()->parameterText = "offerNumber:2";
+  second->effects.Last()->offerNumber = 2;
+  Begin({{second}, {}, {}});
+  const auto dice = DiceInventory::Instance();
+  const List<Ref<Die>> offered = {dice->CreateDie(DieCatalogue::GetByName("DieKind008")),
+                                  dice->CreateDie(DieCatalogue::GetByName("DieKind009"))};
+  const auto record = New<EncounterRecord>();
+  record->offers = offered;
+  EncounterController::Instance()->SetOffers(offered);
+  screen->rewardPreview->Show(record);
+  const Ref<SubjectCarousel> carousel = screen->rewardPreview->panel->carousel;
+  ASSERT_EQ(carousel->CurrentDie(), offered[0]);
+
+  LayEmberAndDew(0);
+  Click(Slot(0));
+  Settle();
+  EXPECT_EQ(carousel->CurrentDie(), offered[1]);
+  EXPECT_EQ(carousel->nameText->GetText(), offered[1]->definition->title);
+}
+
 // A group that is not met as a whole shows each member's part: which way to lean, or that it is not yet met.
 TEST_F(BoardScreen, AGroupNotMetAsAWholeCuesEachMember) {
   Begin({{}, {}, {}});

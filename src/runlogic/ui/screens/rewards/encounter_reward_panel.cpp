@@ -4,7 +4,10 @@
 #include "engine/core/enum_names.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "runlogic/actions/effect_code.h"
 #include "runlogic/board/die/die.h"
+#include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/encounters/effect_entry_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/run/command_type.h"
@@ -120,6 +123,13 @@ void EncounterRewardPanel::ShowCount(int coins) {
   countLabel->SetKeyFormat(kCountKey, coins);
   (coins > countThreshold ? aboveThresholdEffect : otherEffect)->Play();
   mode = CarouselMode::None;
+}
+
+void EncounterRewardPanel::ShowClaimedOffer(Ref<ChallengeDefinition> claimed) {
+  if (!claimed || mode != CarouselMode::Dice || !IsCarouselShown()) return;
+  if (const Ref<EffectEntry> choice = claimed->GetEntryByCode(EffectCode::ChooseDieOffer)) {
+    carousel->ShowAt(choice->offerNumber - 1);
+  }
 }
 
 void EncounterRewardPanel::SetPromptsVisible(bool visible) {

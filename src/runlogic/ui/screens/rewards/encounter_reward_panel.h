@@ -9,6 +9,7 @@
 
 namespace pebblor {
 
+class ChallengeDefinition;
 class CodexEntry;
 class Die;
 class EncounterRecord;
@@ -33,6 +34,8 @@ class EncounterRewardPanel : public UiPanel, public ISelectableItem {
   void ShowEmpty();
   void ShowRewardIcon(Ref<GearDefinition> gear);
   void ShowCount(int coins);
+  /// Where the card just claimed wins one of the offered dice, shows that die: it is the one that comes along.
+  void ShowClaimedOffer(Ref<ChallengeDefinition> claimed);
 
   void SetCarouselCallback(CarouselCallback callback) { carousel->SetCallback(callback); }
   void SetAllowedDice(const List<Ref<Die>>& dice) { carousel->SetAllowedDice(dice); }

@@ -82,6 +82,12 @@ void SubjectCarousel::Step(int by) {
   if (mode == CarouselMode::Dice) callback(this, true);
 }
 
+void SubjectCarousel::ShowAt(int number) {
+  if (number < 0 || number >= SubjectCount()) return;
+  index = number;
+  ShowCurrent();
+}
+
 void SubjectCarousel::Confirm() {
   if (!GameManager::Instance()->IsTutorialTarget(this)) return;
   callback(this, false);

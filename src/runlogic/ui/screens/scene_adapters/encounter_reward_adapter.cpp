@@ -40,6 +40,10 @@ void EncounterRewardAdapter::ShowCount(int coins) {
   if (panel) panel->ShowCount(coins);
 }
 
+void EncounterRewardAdapter::ShowClaimedOffer(Ref<ChallengeDefinition> claimed) {
+  if (panel) panel->ShowClaimedOffer(claimed);
+}
+
 void EncounterRewardAdapter::SetCarouselCallback(CarouselCallback callback) {
   if (panel) panel->SetCarouselCallback(callback);
 }

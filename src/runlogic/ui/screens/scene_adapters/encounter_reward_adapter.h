@@ -7,6 +7,7 @@
 
 namespace pebblor {
 
+class ChallengeDefinition;
 class Die;
 class EncounterRecord;
 class EncounterRewardPanel;
@@ -20,6 +21,7 @@ class EncounterRewardAdapter final : public CachedBehaviour {
   void ShowPlaceholder();
   void SetAllowedDice(const List<Ref<Die>>& dice);
   void ShowCount(int coins);
+  void ShowClaimedOffer(Ref<ChallengeDefinition> claimed);
   void SetCarouselCallback(CarouselCallback callback);
   void SetNavigateOutHandler(NavigateOutHandler handler) { group->SetHandlers(handler, nullptr); }
   bool IsPanelActive() const;
