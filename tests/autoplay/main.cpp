@@ -59,6 +59,9 @@ Plays whole runs through the mouse or the gamepad, one for each seed, each in a 
   --shots DIR     play in a window, and save a picture of each new screen and of each lesson of the tutorials
                   into DIR
   --shot-size WxH the window's size for the pictures (default 1920x1080)
+  --keep DIR      play the one seed in DIR, which must be empty or not there yet, and leave it there at the end, so
+                  that `pebblor --data-dir DIR` starts where the run left the player; with --fresh that is past the
+                  guided run
   --help          show this
 
 Prints one line for each run, with the place it headed for (destination) and the memory the process holds at its
@@ -72,7 +75,19 @@ struct Arguments {
   int lastSeed = 1;
   PlayStyle style;
   bool showHelp = false;
+  /// Where not empty, the data folder to play in and to leave behind.
+  std::string keptFolder;
 };
+
+/// A kept folder is the player's to look into afterwards: one run goes into it, and nothing in it is played over or
+/// deleted.
+void CheckKeptFolder(const Arguments& arguments) {
+  if (arguments.firstSeed != arguments.lastSeed) throw std::runtime_error("--keep plays one seed only");
+  std::error_code error;
+  const std::filesystem::path folder(arguments.keptFolder);
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_empty(folder, error))
+    throw std::runtime_error("--keep needs an empty folder or a new one, and " + arguments.keptFolder + " is neither");
+}
 
 Arguments Parse(int argc, char** argv) {
   Arguments arguments;
@@ -118,12 +133,15 @@ Arguments Parse(int argc, char** argv) {
       if (!width || !height || *width < 1 || *height < 1) throw std::runtime_error("--shot-size needs WIDTHxHEIGHT");
       arguments.style.shotWidth = *width;
       arguments.style.shotHeight = *height;
+    } else if (option == "--keep") {
+      arguments.keptFolder = value();
     } else if (option == "--help") {
       arguments.showHelp = true;
     } else {
       throw std::runtime_error("unknown option " + option);
     }
   }
+  if (!arguments.keptFolder.empty()) CheckKeptFolder(arguments);
   return arguments;
 }
 
@@ -240,18 +258,20 @@ RunReport PlayOnAfterLeaving(const PlayStyle& style, const std::string& folder, 
   return report;
 }
 
-/// Plays one seed in a fresh data folder.
-RunReport PlaySeed(const PlayStyle& style, int seed, FrameTimeCounts& frameTimes) {
-  const std::string folder = Files::Combine(std::filesystem::temp_directory_path().string(),
-                                            fmt::format("pebblor-autoplay-{}-{}", getpid(), seed));
-  std::filesystem::remove_all(folder);
+/// Plays one seed in a fresh data folder: a folder of its own, deleted afterwards, or the kept one.
+RunReport PlaySeed(const PlayStyle& style, int seed, const std::string& keptFolder, FrameTimeCounts& frameTimes) {
+  const bool kept = !keptFolder.empty();
+  const std::string folder = kept ? keptFolder
+                                  : Files::Combine(std::filesystem::temp_directory_path().string(),
+                                                   fmt::format("pebblor-autoplay-{}-{}", getpid(), seed));
+  if (!kept) std::filesystem::remove_all(folder);
   Files::SetDataFolder(folder);
   Files::CreateFolder(folder);
   Random::InitState(seed);
   RunReport report = PlayOnce(style, seed, frameTimes);
   if (style.leaveAtLesson > 0) report = PlayOnAfterLeaving(style, folder, seed, report, frameTimes);
   std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
+  if (!kept) std::filesystem::remove_all(folder, ignored);
   return report;
 }
 
@@ -268,7 +288,7 @@ int Main(int argc, char** argv) {
   long frames = 0;
   auto frameTimes = std::make_unique<FrameTimeCounts>();
   for (int seed = arguments.firstSeed; seed <= arguments.lastSeed; ++seed) {
-    const RunReport report = PlaySeed(arguments.style, seed, *frameTimes);
+    const RunReport report = PlaySeed(arguments.style, seed, arguments.keptFolder, *frameTimes);
     List<std::string> runErrors;
     {
       const std::scoped_lock lock(errorsMutex);
