@@ -1,13 +1,17 @@
 #include <imgui.h>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/meshes.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/rect_transform.h"
 #include "runlogic/data/game_data_root.h"
+#include "runlogic/input/arc_preview.h"
 #include "runlogic/platform/diagnostic_components.h"
 #include "runlogic/ui/framework/widgets/world_anchored_label.h"
 #include "scenes/devtools/developer_scenes.h"
@@ -22,6 +26,11 @@ constexpr Vec3 kOrbitCentre{0, 0, 100};
 constexpr float kOrbitRadius = 4;
 constexpr int kSequenceSeed = 7;
 constexpr Vec3 kNoteOffset{0, 120, 0};
+/// Where the arc that follows the pointer starts, below the blocks, and how far from the camera it aims.
+constexpr Vec3 kArcStart = kOrbitCentre + Vec3(-3, -3, 0);
+constexpr float kArcAimDepth = 13;
+constexpr float kArcDotSize = 0.1f;
+constexpr float kArcMarkerSize = 0.3f;
 
 /// A reference block that circles the centre, and a few blocks that its plane gathers. It gives the reference.
 Ref<Transform> BuildPlaneSnap() {
@@ -44,6 +53,24 @@ void BuildNote(Ref<Transform> block) {
   note->Setup(block, RectTransform::Of(screen), kNoteOffset, "The blocks snap onto this one's plane");
 }
 
+Ref<Prefab> Ball(float size) {
+  return MakePrefab("Arc ball", [size](Ref<Transform> parent) {
+    const auto ball = MeshRenderer::Create("Arc ball", parent, meshes::Sphere(), Material::Unlit(Color::kWhite));
+    ball->GetTransform()->SetLocalScale(Vec3(size));
+    return ball;
+  });
+}
+
+/// An aiming arc of the usual shape, from a fixed point to wherever the pointer is.
+void BuildPointerArc() {
+  const auto arc = showcase::Part<ArcPreview>("Arc");
+  arc->dotPrefab = Ball(kArcDotSize);
+  arc->markerPrefab = Ball(kArcMarkerSize);
+  const auto driver = showcase::Part<ArcMouseDriver>("Arc driver", nullptr, kArcStart);
+  driver->depth = kArcAimDepth;
+  driver->SetArc(arc);
+}
+
 }  // namespace
 
 void BuildDiagnosticsScene() {
@@ -57,6 +84,7 @@ void BuildDiagnosticsScene() {
   Part<CoroutineTestHarness>("Coroutine test");
   Part<FrameTimeSmoother>("Frame time");
   BuildNote(BuildPlaneSnap());
+  BuildPointerArc();
   Part<SequenceTestButton>("Sequence")->seed = kSequenceSeed;
   const auto language = Part<LanguageReloadButton>("Language");
   // The language button does nothing of itself; this control is the binding that switches the language.

@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/immediate_gui.h"
 #include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/input/arc_preview.h"
 #include "runlogic/platform/diagnostic_components.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/widgets/world_anchored_label.h"
@@ -56,6 +59,22 @@ TEST(DiagnosticsScene, ItsButtonsLogASequenceAndSwitchToEnglishAndOnceTheNoteIsC
   for (const auto& object : snapper->objects) {
     const Vec3 offset = object->GetTransform()->Position() - Vec3(0, 0, 100);
     EXPECT_NEAR(Dot(offset, reference->Forward()), 0, 0.05f) << object->name;
+  }
+}
+
+TEST(DiagnosticsScene, AnArcRunsFromItsDriverToWhereThePointerIs) {
+  RegisterScenes();
+  LoadFirstScene("diagnostics");
+  const auto driver = FindObjectOfType<ArcMouseDriver>();
+  ASSERT_TRUE(driver && driver->arc);
+  for (const Vec2& pointer : {Vec2(300, 500), Vec2(900, 200)}) {
+    MoveMouse(pointer);
+    RunFrames(2);
+    const Vec3 aim = Camera::Main()->ScreenToWorldPoint({pointer.x, pointer.y, driver->depth});
+    EXPECT_TRUE(driver->arc->GetGameObject()->ActiveInHierarchy());
+    EXPECT_NEAR(Distance(driver->arc->start, driver->GetTransform()->Position()), 0, 1e-4f);
+    EXPECT_NEAR(Distance(driver->arc->end, aim), 0, 1e-3f);
+    EXPECT_NEAR(Distance(driver->arc->marker->GetTransform()->Position(), aim), 0, 1e-3f);
   }
 }
 
