@@ -37,6 +37,7 @@ void CoroutineTestHarness::Start() {
   StartCoroutine(RunItems());
 }
 
+// Neither routine can be asked to start over: a routine here runs once, so there is no reset for it to refuse.
 Routine CoroutineTestHarness::RunItems() {
   Log::Info("The coroutine test starts");
   for (int i = 0; i < items.Count() - 1; ++i) {
