@@ -46,7 +46,9 @@ class GameAction : public Object {
 
   bool done = false;
   WeakRef<GameAction> parent;
-  /// Seconds to wait before and after the action's work, for the kinds whose reactor honours them.
+  /// Seconds to wait before and after the action's work, for the kinds whose reactor honours them. These are the
+  /// action's two general arguments: every kind that sets them, relics, statuses, gear and item changes, gives them
+  /// as pauses, so they are kept in seconds rather than as bare whole numbers.
   float preDelay = 0.0f;
   float postDelay = 0.0f;
   /// In running order. Add to them through `EnqueueChild` only.

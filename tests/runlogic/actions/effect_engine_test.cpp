@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
+#include "runlogic/actions/action_queue.h"
 #include "runlogic/actions/die_actions.h"
 #include "runlogic/actions/roll_actions.h"
 #include "runlogic/content/dice/party/linked_dice.h"
@@ -240,6 +242,27 @@ TEST_F(EffectEngineTest, TheSceneSequenceSwapsThePartyForStandInsThatGiveTheirPl
   Throw(standIn, cell(1));
   EXPECT_EQ(PlaceOf(first), 1);
   EXPECT_TRUE(inventory->Contains(first) && !inventory->Contains(standIn));
+}
+
+// The pointers and panels wait for the queue to say that it is idle. An effect that ends by running the queue says so
+// also when it found nothing to queue; one that acts only on a die it finds stays silent without one.
+TEST_F(EffectEngineTest, AnEffectThatEndsByRunningTheQueueLetsItDrainAlsoWithNothingQueued) {
+  const struct {
+    EffectCode code;
+    int drains;
+  } cases[] = {
+      {ValueActionOnBoardDice, 1},     {ValueActionOnDiceOfClass, 1}, {ValueActionOnSealedDice, 1},
+      {QueueCharacterActions, 1},      {RerollSealedDice, 1},         {ValueActionOnRandomBoardDice, 0},
+      {ValueActionOnLastRolledDie, 0}, {ValueActionOnFixedDie, 0},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(static_cast<int>(each.code));
+    Restart();
+    const auto drains = std::make_shared<int>(0);
+    ActionQueue::Instance()->SubscribeDrained(Unowned([drains] { ++*drains; }));
+    RunEffect(each.code);
+    EXPECT_EQ(*drains, each.drains);
+  }
 }
 
 // A queued action that nothing carries out would lock the player out for good. Every code runs here but those that

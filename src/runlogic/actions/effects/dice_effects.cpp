@@ -53,10 +53,15 @@ void Reroll(const Dice& dice) {
   RunQueue();
 }
 
+/// Runs the queue also when no die is sent back.
 void SendBack(const Dice& dice) {
-  if (dice.IsEmpty()) return;
   for (const Ref<Die> die : dice) die->QueueDieValue(nullptr);
   RunQueue();
+}
+
+/// Does nothing at all when there is no die to send back.
+void SendBackAny(const Dice& dice) {
+  if (!dice.IsEmpty()) SendBack(dice);
 }
 
 void SendBackLastRolled(Call) {
@@ -130,8 +135,8 @@ constexpr EffectRow kRows[] = {
     {ValueActionOnDiceOfClass, [](Call call) { SendBack(DiceOfClass(call)); }},
     {ValueActionOnLastRolledDie, SendBackLastRolled},
     {ValueActionOnRandomBoardDice,
-     [](Call call) { SendBack(GameUtils::PickDistinct(ActiveDice(), call.AmountOrOne())); }},
-    {ValueActionOnFixedDie, [](Call) { SendBack(ActiveDice().Where(IsCompanion).Slice(0, 1)); }},
+     [](Call call) { SendBackAny(GameUtils::PickDistinct(ActiveDice(), call.AmountOrOne())); }},
+    {ValueActionOnFixedDie, [](Call) { SendBackAny(ActiveDice().Where(IsCompanion).Slice(0, 1)); }},
     {ValueActionOnSealedDice, [](Call) { SendBack(SealedDice()); }},
     {ValueActionOnDiceNamed, [](Call call) { call.QueueRoutine(&Board::DieValueToNamedDice); }},
     {ValueOrRollByNames, [](Call call) { call.QueueRoutine(&Board::DieValueToNamedDiceAndThrowOthers); }},

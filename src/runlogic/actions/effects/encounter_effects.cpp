@@ -161,7 +161,11 @@ constexpr EffectRow kRows[] = {
     {ClearChecklistSteps, [](Call) { BattleScene()->ClearActiveSteps(); }},
     {CompleteActiveChecklistSteps, [](Call) { BattleScene()->CompleteActiveSteps(); }},
     {ActBattleStrikeDice, [](Call) { BattleScene()->ActStrikeDice(true); }},
-    {QueueCharacterActions, [](Call) { EncounterBoard()->auxReference->Act(kCharacterRolls); }},
+    {QueueCharacterActions,
+     [](Call) {
+       EncounterBoard()->auxReference->Act(kCharacterRolls);
+       RunQueue();
+     }},
     {RunSceneSequence, QueuePartyTransformation},
     {SetSceneMode2, [](Call) { SceneControllerA::SetMultiplier(kDoubledPoints); }},
     {SetSceneFlag, [](Call) { SceneControllerA::Instance()->SetDecayHold(true); }},

@@ -104,6 +104,8 @@ void EquipParty(Call call) {
 void BreakGearOfCast(Call call) {
   const Ref<Gear> gear = CastMember(call, TextCast::kGearMarker, TextCast::GearOrder());
   if (!gear) return;
+  // What the gear has put on the board, such as the copy of its die, goes with it, as when its die leaves the board;
+  // a gear released outside that way would leave its copy standing.
   gear->RemoveVisuals();
   gear->Break();
   gear->TriggerFeedback();
@@ -153,6 +155,7 @@ void BuyPreparedGear(Call call) {
   if (const Ref<RunEvent> event = call.context.runEvent) {
     BuyGear(event->price, event->offeredGear);
   } else if (const Ref<StoryEvent> story = call.context.storyEvent; story && story->offeredGear) {
+    // A story that found no gear to sell takes no coins for it.
     BuyGear(story->cost, {story->offeredGear});
   }
 }
