@@ -112,9 +112,17 @@ TEST(TableFormat, AValueThatIsAbsentOrEmptyKeepsItsDefault) {
                                   {"id":"empty","cols":{"title":{},"description":{},"count":{"num":null}}},
                                   {"id":"zero","cols":{"title":{},"description":{},"count":{"num":0}}})");
   ReplaceRecords("dice", DieRecord("a", "A", R"(,"class":{},"item":{})"));
+  ReplaceRecords("challenges", R"({"id":"absent","cols":{"goalValue":{"calc":{}},"name":{"calc":null}}},
+                                  {"id":"empty","cols":{"goalValue":{"calc":{"num":null}},"name":{"calc":{}}}},
+                                  {"id":"two","cols":{"goalValue":{"calc":{"num":2}},"name":{"calc":{"str":"Two"}}}})");
   DieFaceTable::Load();
   EXPECT_NO_THROW(InfoCardTable::Load());
   EXPECT_NO_THROW(DieCatalogue::Load());
+  EXPECT_NO_THROW(ChallengeTable::Load());
+  EXPECT_THAT(ChallengeTable::challenges.Rows().Map([](const auto& challenge) { return challenge->goalValue; }),
+              ElementsAre(1, 1, 2));
+  EXPECT_THAT(ChallengeTable::challenges.Rows().Map([](const auto& challenge) { return challenge->displayTitle; }),
+              ElementsAre("", "", "Two"));
 
   EXPECT_THAT(InfoCardTable::cards.Rows().Map([](const Ref<InfoCard>& card) { return card->count; }),
               ElementsAre(1, 1, 0));

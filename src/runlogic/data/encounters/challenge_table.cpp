@@ -46,11 +46,11 @@ Ref<ChallengeDefinition> ReadChallenge(const Record& record) {
   const auto challenge = New<ChallengeDefinition>();
   challenge->id = record.Id();
   challenge->title = record.Title(Segments::Last);
-  challenge->displayTitle = record.LocalFormulaText(column::kName);
+  challenge->displayTitle = record.LocalFormulaText(column::kName, "");
   challenge->effects = record.Links(column::kEffects, EffectEntryTable::entries);
   challenge->description = FillDescription(record.LocalText(column::kDescription), challenge->effects);
   challenge->goalId = record.FirstId(column::kGoal);
-  if (record.HasFormula(column::kGoalValue)) challenge->goalValue = record.FormulaInt(column::kGoalValue);
+  challenge->goalValue = record.FormulaInt(column::kGoalValue, challenge->goalValue);
   challenge->extraText = record.OptionalLocalText(column::kExtraText);
   ReadFlags(record, *challenge);
   challenge->condition = record.LenientObject(column::kCondition, LogLevel::Warning);

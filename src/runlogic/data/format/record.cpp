@@ -128,6 +128,11 @@ std::string Record::LocalFormulaText(std::string_view column) const {
   return text.empty() ? FormulaText(column) : text;
 }
 
+std::string Record::LocalFormulaText(std::string_view column, std::string_view fallback) const {
+  const std::string text = Translation(column);
+  return text.empty() ? FormulaText(column, fallback) : text;
+}
+
 Json Record::EmbeddedValue(std::string_view column) const {
   const std::string text = Text(column);
   return text.empty() ? Json() : Json::Parse(text);
@@ -177,7 +182,17 @@ std::string Record::FormulaText(std::string_view column) const {
   return Formula(column, record_key::kFormulaString).AsText();
 }
 
+std::string Record::FormulaText(std::string_view column, std::string_view fallback) const {
+  const Json& formula = Column(column)[record_key::kFormula];
+  return formula.IsObject() ? formula[record_key::kFormulaString].AsText(fallback) : std::string(fallback);
+}
+
 int Record::FormulaInt(std::string_view column) const { return Formula(column, record_key::kNumber).AsInt(); }
+
+int Record::FormulaInt(std::string_view column, int fallback) const {
+  const Json& formula = Column(column)[record_key::kFormula];
+  return formula.IsObject() ? formula[record_key::kNumber].AsInt(fallback) : fallback;
+}
 
 bool Record::FormulaBool(std::string_view column) const {
   return Formula(column, record_key::kFormulaBoolean).AsBool();

@@ -48,6 +48,8 @@ class Record {
   std::string OptionalLocalText(std::string_view column) const;
   std::string LocalTitle(Segments segments) const;
   std::string LocalFormulaText(std::string_view column) const;
+  /// The same, where a formula that is absent or holds no text gives the fallback.
+  std::string LocalFormulaText(std::string_view column, std::string_view fallback) const;
   /// Only the translated text; empty when there is none.
   std::string Translation(std::string_view column) const;
   /// The record's translated row, if it has one.
@@ -72,7 +74,10 @@ class Record {
 
   bool HasFormula(std::string_view column) const;
   std::string FormulaText(std::string_view column) const;
+  std::string FormulaText(std::string_view column, std::string_view fallback) const;
   int FormulaInt(std::string_view column) const;
+  /// A formula that is absent, or that holds no number, gives the fallback.
+  int FormulaInt(std::string_view column, int fallback) const;
   bool FormulaBool(std::string_view column) const;
 
   /// The name or the id of the chosen option. Choosing none is an error, except for OptionOrEmpty, which gives the
