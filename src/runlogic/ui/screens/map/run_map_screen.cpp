@@ -38,6 +38,12 @@ bool IsBare() {
          RunTutorial::Instance()->Stage() <= kLastBareTutorialStep;
 }
 
+/// Whether the manager is there, known already or standing in the scene: asking for one that is not would make one.
+template <class Manager>
+bool IsThere() {
+  return Manager::HasInstance() || FindObjectOfType<Manager>();
+}
+
 }  // namespace
 
 void RunMapHeaderPanel::Hide() {
@@ -81,14 +87,14 @@ void RunMapScreen::Init() {
 }
 
 void RunMapScreen::Follow(bool follow) {
-  if (follow || RunManager::HasInstance()) {
+  if (IsThere<RunManager>()) {
     const Ref<RunManager> run = RunManager::Instance();
     SetFollowing(run->mapChanged, follow, {this, &RunMapScreen::OnMapChanged});
     SetFollowing(run->nodeEntered, follow, {this, &RunMapScreen::OnNodeEntered});
     SetFollowing(run->runWon, follow, {this, &RunMapScreen::OnRunEnded});
     SetFollowing(run->runLost, follow, {this, &RunMapScreen::OnRunEnded});
   }
-  if (follow || EncounterController::HasInstance()) {
+  if (IsThere<EncounterController>()) {
     const Ref<EncounterController> encounter = EncounterController::Instance();
     SetFollowing(encounter->encounterStarted, follow, {this, &RunMapScreen::OnEncounterStarted});
     SetFollowing(encounter->encounterFinished, follow, {this, &RunMapScreen::OnEncounterFinished});
