@@ -5,12 +5,15 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/encounter/battle_scene_controller.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
@@ -128,6 +131,23 @@ TEST_F(Codex, TheArrowsStopAtBothEnds) {
   for (int i = 0; i < 9; ++i) codex->codexPanel->ShowNext();
   EXPECT_EQ(codex->codexPanel->CurrentEntry()->Category(), Briefing);
   EXPECT_EQ(codex->codexPanel->CurrentEntry()->Index(), codex->codexPanel->LastIndex());
+}
+
+TEST_F(Codex, TheLinesTakeTheirPaletteColoursWholeAsTheChoiceMoves) {
+  Begin();
+  ShowBook("the-deep-well", AssetKind::SceneA, 0, false);
+  const Ref<CodexPanel> panel = codex->codexPanel;
+  const Ref<CodexEntryButton> first = panel->CurrentEntry();
+  for (const auto& entry : panel->entries) {
+    entry->frame->color = entry->frame->color.WithAlpha(0.5f);
+    entry->label->color = entry->label->color.WithAlpha(0.5f);
+  }
+  panel->ShowNext();
+  const Ref<ColorPalette> palette = GameUtils::GetColorPalette();
+  EXPECT_EQ(first->frame->color, palette->codexEntryFrameColor);
+  EXPECT_EQ(first->label->color, palette->codexEntryLabelColor);
+  EXPECT_EQ(panel->CurrentEntry()->frame->color, palette->codexEntryFrameSelectedColor);
+  EXPECT_EQ(panel->CurrentEntry()->label->color, palette->codexEntryLabelSelectedColor);
 }
 
 TEST_F(Codex, APendingSectionOpensOnceAndTheTakenOptionIsMarked) {

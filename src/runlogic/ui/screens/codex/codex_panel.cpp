@@ -18,7 +18,6 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/location_counters.h"
-#include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/scenes/gauge_scene_controller.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
@@ -56,11 +55,12 @@ void CodexEntryButton::Fill(Ref<PlaceDefinition> place, CodexCategory shown, int
   index = position;
 }
 
+// The book's lines take their palette colours whole, transparency and all, unlike the panels that only tint.
 void CodexEntryButton::SetHighlighted(bool on) {
   const Ref<ColorPalette> palette = GameUtils::GetColorPalette();
   highlight->SetEnabled(on);
-  TintKeepingAlpha(label, on ? palette->codexEntryLabelSelectedColor : palette->codexEntryLabelColor);
-  TintKeepingAlpha(frame, on ? palette->codexEntryFrameSelectedColor : palette->codexEntryFrameColor);
+  label->color = on ? palette->codexEntryLabelSelectedColor : palette->codexEntryLabelColor;
+  frame->color = on ? palette->codexEntryFrameSelectedColor : palette->codexEntryFrameColor;
 }
 
 void CodexEntryButton::Shrink() { GetTransform()->SetLocalScale(Vec3(kSmallScale)); }
@@ -140,8 +140,8 @@ void CodexPanel::ResetEntries() {
     entry->SetActiveIfChanged(false);
     entry->ResetScale();
     entry->highlight->SetEnabled(false);
-    TintKeepingAlpha(entry->label, palette->codexEntryLabelColor);
-    TintKeepingAlpha(entry->frame, palette->codexEntryFrameColor);
+    entry->label->color = palette->codexEntryLabelColor;
+    entry->frame->color = palette->codexEntryFrameColor;
   }
   currentEntry = nullptr;
 }
