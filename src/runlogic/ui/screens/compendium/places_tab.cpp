@@ -174,6 +174,7 @@ List<Ref<PlaceDefinition>> CompendiumPlacesTab::MainPlaces() {
 Ref<Sprite> CompendiumPlacesTab::PictureOf(Ref<PlaceDefinition> place) {
   const auto assets = AssetLibrary::Instance();
   const auto entry = CodexTable::Get(place, EnumName(CodexCategory::Place));
+  // A place that has no codex page yet shows its own picture, not an empty frame.
   return entry ? assets->GetSpriteO(entry->key) : assets->GetSprite36(place->key);
 }
 

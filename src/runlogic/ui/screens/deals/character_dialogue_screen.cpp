@@ -53,6 +53,8 @@ Entrance EntranceOf(std::string_view key) {
 }  // namespace
 
 void CharacterDialogueScreen::Init() {
+  // Followed from here to the scene's end rather than while enabled: the navigator never switches a screen's object
+  // off, it only changes what the screen shows.
   Follow(true);
   choicePanel->Init();
   choicePanel->SetActiveIfChanged(false);

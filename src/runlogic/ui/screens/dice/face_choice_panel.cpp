@@ -153,7 +153,8 @@ void FaceChoicePanel::LateUpdate() {
 bool FaceChoicePanel::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
   if (pressed && id == InputActionId::Left) selection->Navigate(NavDirection::Left);
   if (pressed && id == InputActionId::Right) selection->Navigate(NavDirection::Right);
-  if (pressed && id == InputActionId::Submit) selection->Submit(true);
+  // A release reaches the focused face too, which it only makes current: only a press confirms.
+  if (id == InputActionId::Submit) selection->Submit(pressed);
   return id != InputActionId::Back && id != InputActionId::Pause;
 }
 

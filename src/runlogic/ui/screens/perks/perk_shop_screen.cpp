@@ -154,6 +154,8 @@ void PerkShopScreen::RefreshLabels() {
   convertedLabel->SetText(CurrencyText(points * kCurrencyPerPoint));
 }
 
+// The list is not given the pad's focus here: its highlight marks the perk that is selected, and a move of the pad
+// selects, so a focus of its own would light a perk whose detail is not shown.
 void PerkShopScreen::RefreshPerkList() { perkList->Fill(PerkTable::ListRows(), points, Profile()->metaPoints); }
 
 void PerkShopScreen::RefreshDetail() { perkDetail->Refresh(points, Profile()->metaPoints); }

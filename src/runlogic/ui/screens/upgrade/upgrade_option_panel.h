@@ -39,7 +39,8 @@ class UpgradeOptionPanel : public UiPanel, public ISelectableItem {
   void SetHintShown(bool shown);
   void SetDimmed(bool dimmed);
 
-  /// Works on the focus among the option's trait and faces.
+  /// Works on the focus among the option's trait and faces. The option has no focus hooks of its own for that focus:
+  /// the upgrade panel moves between options by their selected state, and nothing hands an option the panel focus.
   bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
   void SetSelected(bool focused) override;
