@@ -58,7 +58,9 @@ void EventScreen::OnChoice(Ref<RunEvent> event) {
 }
 
 void EventScreen::Resolve(Ref<RunEvent> event) {
-  Settle();
+  // Only the panel goes: the screen's own close, with its travel music, follows when the next screen takes over.
+  questionOpen = false;
+  panel->SetActiveIfChanged(false);
   event->RunActions();
   for (const Ref<RunEventOutcome>& outcome : event->outcomes) {
     EffectEngine::Execute(outcome->code, outcome->params, {.runEvent = event});

@@ -174,7 +174,6 @@ void RunMapScreen::OnNodeEntered(Ref<RunMapNode> previous, Ref<RunMapNode> node,
   FocusTravelTarget();
   travel->Arrive({previous, node, content, continuation});
   mapView->HideInfo();
-  Hide();
 }
 
 void RunMapScreen::OnEncounterStarted(Ref<EncounterRecord> record) {
