@@ -145,6 +145,7 @@ void KeywordDetailPanel::ShowUpgradeFace(Ref<DieFace> face, int count, Ref<DieDe
   ShowRow(face, definition, face->description);
   const int before = definition->faces.CountIf([&](Ref<DieFace> other) { return other == face; });
   ShowCount(count == before ? kPlainCountFormat : count > before ? kMoreCountFormat : kFewerCountFormat, count, before);
+  // The comparison is the point of the entry, so its count shows even where the entry last showed a row without one.
   countLabel->GetGameObject()->SetActive(true);
   SetDimmed(count == before);
   newMarker->SetActive(before == 0 && count > 0);
