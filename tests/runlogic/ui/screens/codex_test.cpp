@@ -6,10 +6,13 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/config/color_palette.h"
+#include "runlogic/data/encounters/encounter_twist_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/encounter/battle_scene_controller.h"
+#include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
@@ -17,6 +20,7 @@
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/run/encounter_row_picker.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/location_counters.h"
@@ -24,6 +28,7 @@
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/codex/codex_pages.h"
 #include "runlogic/ui/screens/codex/codex_panel.h"
+#include "runlogic/ui/screens/codex/twist_icon_bar.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
 #include "support/engine_test.h"
 #include "support/run_fixture.h"
@@ -33,6 +38,7 @@ namespace pebblor {
 namespace {
 
 using Id = InputActionId;
+using testing::ElementsAre;
 using enum CodexCategory;
 
 class Codex : public testing::Test {
@@ -240,6 +246,35 @@ TEST_F(Codex, TheFoesPagesShowTheirPartsInTheirOwnOrder) {
   EXPECT_EQ(quad->firstLabel->GetText(), "Keep the store above the quota until the glimmer fades.");
   EXPECT_EQ(quad->secondLabel->GetText(), "Something at the bottom of the well glitters back at every light.");
   EXPECT_EQ(quad->fourthLabel->GetText(), "Your party's dice climb out changed: they return as the well's own kind.");
+}
+
+TEST_F(Codex, TheTwistsShowWhichAreOpenAndWhichAreInForceOnlyDuringAFight) {
+  Begin();
+  const List<Ref<EncounterTwist>> twists = EncounterTwistTable::ListForKind(AssetKind::SceneA);
+  ASSERT_GE(twists.Count(), 3);
+  const Ref<EncounterRowPicker> picker = EncounterRowPicker::Instance();
+  picker->placeRows = {twists[0], twists[1], twists[2]};
+  picker->unlockedRows = {twists[0], twists[1]};
+  picker->activeRows = {twists[1]};
+  const Ref<CodexTwistPage> page = codex->codexPanel->twistPage;
+  const auto colours = [&] {
+    return page->rows.Slice(0, 3).Map([](Ref<CodexTwistRow> row) { return row->icon->color; });
+  };
+  const Color dimmed = Color::kWhite.WithAlpha(CodexTwistRow::kDimmedAlpha);
+
+  page->Fill(nullptr, Twists, 0, 1);
+  EXPECT_THAT(colours(), ElementsAre(Color::kWhite, Color::kWhite, CodexTwistRow::kLockedColour));
+  EncounterController::Instance()->isActive = true;
+  page->Fill(nullptr, Twists, 0, 1);
+  EXPECT_THAT(colours(), ElementsAre(dimmed, Color::kWhite, CodexTwistRow::kLockedColour));
+
+  const Ref<TwistIconBar> bar = FindObjectOfType<TwistIconBar>();
+  bar->Refresh();
+  bar->RefreshActive();
+  const auto shown = bar->icons.Map([](Ref<TwistIcon> icon) { return icon->GetGameObject()->ActiveSelf(); });
+  EXPECT_EQ(shown.CountIf([](bool on) { return on; }), 2) << "one icon for each twist that is open";
+  EXPECT_TRUE(bar->icons[0]->inactiveMark->ActiveSelf());
+  EXPECT_FALSE(bar->icons[1]->inactiveMark->ActiveSelf()) << "the twist in force carries no mark";
 }
 
 }  // namespace
