@@ -276,6 +276,22 @@ INSTANTIATE_TEST_SUITE_P(BoardScreen, GoalOfKind,
                          testing::Values(GoalKind::Pattern, GoalKind::Counter, GoalKind::Condition),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
+TEST_F(BoardScreen, AConditionOnTheClassOfARolledDieHearsTheClassByItsName) {
+  StartFight({{}, {}, {}});
+  const Ref<Die> die = screen->lineup->allDice[0]->die;
+  const Challenge challenge =
+      Paying(std::string(goal_events::kRollOfClassPrefix) + EnumName(die->definition->dieClass));
+  goals.Last()->target = 1;
+  for (Ref<GoalDefinition> goal : std::exchange(goals, {})) GoalTable::goals.Add(goal->id, goal);
+  screen->entryList->ShowEntries({{challenge}, {}, {}});
+  screen->EnterChallengeSelect();
+  Settle();
+  ASSERT_FALSE(Slot(0)->goalMet);
+
+  EncounterController::Instance()->RaiseRollResolved(nullptr, die);
+  EXPECT_TRUE(Slot(0)->goalMet);
+}
+
 TEST_F(BoardScreen, TheTumbleweedsTaughtHopMeetsTheCardThatTheGuidedRunPointsAtNext) {
   // The guided run's last fight, with the tumbleweed that its lesson throws onto the marked cell with a hop face.
   constexpr int kMarkedCell = 6;

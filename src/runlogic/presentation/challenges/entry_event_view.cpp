@@ -176,7 +176,7 @@ void EntryEventView::SetSelectable(bool value, bool instant, bool keep) {
     animator->SetBool(kSelectableParameter, value);
     if (!value) relay->animator->SetBool(kHighlightParameter, false);
   }
-  if (instant && !(value && keep)) {
+  if (instant) {
     pendingStep = nullptr;
     ShowClaimable(false);
     return;

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/feedback_player.h"
 #include "engine/core/coroutine.h"
+#include "engine/core/enum_names.h"
 #include "engine/graphics/particle_system.h"
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/actions/effect_code.h"
@@ -10,6 +11,7 @@
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/goal_table.h"
 #include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/coroutines/coroutine_handle.h"
 #include "runlogic/framework/coroutines/coroutine_scheduler.h"
 #include "runlogic/framework/game_manager.h"
@@ -104,7 +106,7 @@ void EntryEventView::OnStatCounted(StatusKind kind, bool force) {
 void EntryEventView::OnRollResolved(Ref<GameAction>, Ref<Die> die) {
   using namespace goal_events;
   OnConditionEvent(std::string(kRoll));
-  OnConditionEvent(std::string(kRollOfClassPrefix) + std::to_string(static_cast<int>(die->definition->dieClass)));
+  OnConditionEvent(std::string(kRollOfClassPrefix) + EnumName(die->definition->dieClass));
   OnConditionEvent(std::string(kRollOfKindPrefix) + die->Key());
   OnConditionEvent(std::string(kRollCounted));
 }
@@ -249,7 +251,9 @@ void EntryEventView::ClaimIfReady(bool automatic) {
 
 void EntryEventView::PlayCompletionEffects() {
   particles->Play();
-  PlayEffect(sounds::kSuccess);
+  const Ref<AudioClip> clip = AssetLibrary::Instance()->GetRandomSound(sounds::kSuccess);
+  // The burst yields to the other sounds when voices run short.
+  AudioManager::Instance()->PlaySound(AudioChannel::Effects, clip, 1, 1, SoundPriority::Low);
 }
 
 }  // namespace pebblor
