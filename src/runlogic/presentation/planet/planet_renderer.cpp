@@ -108,6 +108,7 @@ void PlanetRenderer::ApplyProperties() {
   WriteLayers();
   WriteValues();
   WriteKeywords();
+  // The caps take the walls' queue too: with a queue of their own they were drawn apart from the walls they close.
   mainMaterial->renderQueue = secondMaterial->renderQueue = look.renderQueue;
 
   const Ref<MeshRenderer> renderer = GetGameObject()->GetComponent<MeshRenderer>();

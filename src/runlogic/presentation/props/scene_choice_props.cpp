@@ -186,9 +186,9 @@ void ChoiceProp::Confirm(Ref<Die> value) {
 
 void ChoiceProp::Take(Ref<Die> value) {
   CommandQueue::OfferDie(value);
-  // The dice left behind were made for this choice alone.
+  // The dice left behind hear that they were passed over; made for this choice alone, they do away with themselves.
   for (const Ref<Die>& die : dice) {
-    if (die && die != value) die->DestroyDie();
+    if (die && die != value) die->NotifyDeclined();
   }
   RunManager::Instance()->Advance();
 }

@@ -220,7 +220,7 @@ class ConsumableChoiceProp : public ChoicePropBase<ConsumableChoiceItem> {
   void Pick(Ref<ConsumableChoiceItem> item, Ref<ConsumablePoolEntry> value, bool confirm);
 };
 
-/// Consumables free for the taking.
+/// Consumables free for the taking. The shop's row of consumables already bears the name of a consumable offer row.
 class FreeConsumableRow : public CachedBehaviour {
  public:
   void Show(Ref<ScriptCommand> shown);

@@ -70,7 +70,7 @@ void PlacementAdapter::ReturnAll(const Rows& rows, Ref<SlotRow> receiver) {
   }
 }
 
-void PlacementAdapter::RemoveRows(const Rows& rows) {
+void PlacementAdapter::HideRows(const Rows& rows) {
   for (const Ref<MilestoneDefinition> row : rows) {
     const Ref<InspectableObject> object = Find(row);
     if (!object) return;
@@ -105,7 +105,7 @@ void MilestonePlacementPanel::ShowMilestones(const Rows& rows) {
 }
 
 void MilestonePlacementPanel::Arrange(const Rows& rows) {
-  placement->RemoveRows(MilestonesOfGroup(rows, 0));
+  placement->HideRows(MilestonesOfGroup(rows, 0));
   for (int i = 0; i < slotRows.Count(); ++i) placement->ReturnAll(MilestonesOfGroup(rows, i + 1), slotRows[i]);
 }
 

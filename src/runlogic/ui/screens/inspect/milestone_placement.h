@@ -28,7 +28,7 @@ class PlacementAdapter : public CachedBehaviour {
   Ref<InspectableObject> PlaceAt(Ref<MilestoneDefinition> row, Ref<Transform> target, Callback<void()> done = nullptr);
   void ReturnAll(const Rows& rows, Ref<SlotRow> receiver);
   /// Stops at the first row that it has no object for.
-  void RemoveRows(const Rows& rows);
+  void HideRows(const Rows& rows);
   Ref<InspectableObject> TakeFirst() { return held.IsEmpty() ? nullptr : held.RemoveAt(0); }
 
   /// Sends each row's object to the slots of its group or, without a group, to the next of the free spots.
