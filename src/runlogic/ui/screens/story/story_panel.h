@@ -20,6 +20,8 @@ class StoryPanel final : public UiPanel {
  public:
   static constexpr std::string_view kEndTrigger = "End";
 
+  // One watch from enable to disable, which also shows the hints of the scheme in use: a first-time watch beside it
+  // would hear every change twice, and a panel brought back would show the scheme it last saw.
   void OnEnable() override { WatchScheme(); }
   void OnDisable() override { UnwatchScheme(); }
   void ApplyControlScheme(ControlScheme scheme);

@@ -64,6 +64,7 @@ void MainMenu::Init() {
 }
 
 void MainMenu::BindLinks() {
+  // A link whose address the settings leave empty would open nothing, so its button stays hidden.
   linkButton->SetActiveIfChanged(!linkAddressB.empty());
   linkButton->AddClickHandler({this, &MainMenu::OpenLinkB});
   overlayLinkButton->SetActiveIfChanged(!overlayPageAddress.empty());
