@@ -31,6 +31,7 @@
 #include "runlogic/run/type_cycle.h"
 #include "runlogic/save/save_record.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/scenes/gauge_scene_controller.h"
 #include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 #include "runlogic/ui/framework/scenes/scene_keys.h"
 #include "runlogic/ui/framework/scenes/wheel_scene_controller.h"
@@ -588,6 +589,34 @@ TEST_F(PlaceScene, ThePointerOverALeverPreviewsItsPull) {
     MoveMouse({1, 1});
     EXPECT_TRUE(legend->introObject->ActiveSelf());
   }
+}
+
+TEST_F(PlaceScene, TheGaugeAddsUpItsChangesTheMarkerTakesTheValueSetAndOneDropBelowZeroRestartsTheEncounter) {
+  const auto scene = SceneControllerC::Instance();
+  scene->SetPathTrack(BuildTrack(AssetKind::SceneC));
+  scene->Setup();
+  const Ref<RunManager> run = RunManager::Instance();
+  run->AddToVariable(scene_keys::kHealthMaxVariable, 3);
+  run->AddToVariable(scene_keys::kHealthMaxVariable, 2);
+  run->AddToVariable(scene_keys::kHealthCurrentVariable, 1);
+  EXPECT_EQ(scene->maximum, 5);
+  EXPECT_EQ(scene->current, 1);
+  run->SetIntVariable(scene_keys::kMarkerColumnVariable, 4);
+  run->SetIntVariable(scene_keys::kMarkerRowVariable, 2);
+  EXPECT_EQ(std::pair(scene->column, scene->row), std::pair(4, 2));
+
+  const Ref<EncounterController> encounter = EncounterController::Instance();
+  GameManager::Instance()->ResetInteraction();
+  run->AddToVariable(scene_keys::kHealthCurrentVariable, -1);
+  RunSeconds(1);
+  EXPECT_FALSE(encounter->isRestarting) << "an empty gauge is not yet a spent one";
+
+  run->AddToVariable(scene_keys::kHealthCurrentVariable, -1);
+  // The line about the spent gauge holds the player back, and the encounter starts again as it is said.
+  RunSeconds(1);
+  EXPECT_TRUE(encounter->isRestarting);
+  EXPECT_FALSE(scene->depleting);
+  EXPECT_EQ(scene->current, -1);
 }
 
 }  // namespace

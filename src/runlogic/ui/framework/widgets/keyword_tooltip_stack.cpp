@@ -13,6 +13,7 @@ namespace pebblor {
 void KeywordTooltipBox::SetKeyword(Ref<KeywordDefinition> row) {
   SetActiveIfChanged(true);
   title->SetText(row->name);
+  // A keyword's text may hold the markup tokens of the rule texts, such as an item's icon, drawn here as there.
   description->SetText(GameUtils::ReplaceTextTokens(row->GetResolvedText()));
   RebuildLayout();
 }

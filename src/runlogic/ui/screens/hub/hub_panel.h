@@ -68,6 +68,8 @@ class HubPanel : public HubPage {
   void Finish();
   static void SpeakAboutDie(Ref<Die> die);
 
+  // Only the report's three handlers are passed on: nothing in the game asks the hub itself to show a die, close the
+  // die's overlay, ask for the upgrade screen or close the screen it came from, so it has no such entry points.
   void ForwardToggle(Ref<DieDefinition> die, bool firstTab) { onDieClicked(die, firstTab); }
   void ForwardPair(Ref<GearDefinition> gear, Ref<DieDefinition> wearer) { onGearClicked(gear, wearer); }
   void ForwardResult(Ref<RelicDefinition> relic, OutcomeEventCode code) { onRelicClicked(relic, code); }

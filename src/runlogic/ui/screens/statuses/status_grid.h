@@ -86,6 +86,9 @@ class StatusGrid final : public UiPanel {
 };
 
 /// The run's statuses, in the smallest grid that holds them, with the text of the chosen one.
+///
+/// It does not follow the run's statuses itself: the board's status panel adapter does, and refreshes it, so a change
+/// rebuilds the grid once.
 class StatusEffectListPanel final : public UiPanel {
  public:
   void Init();
