@@ -42,6 +42,7 @@ class SingleRelicOffer : public RelicOfferPanel {
   void Take() override { Gain(relic); }
   void Skip() override;
   bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+  // It gives up no held relic itself: a relic beyond the most that the party may hold goes through the relic swap.
 
   Ref<RelicOfferCard> card;
 

@@ -91,6 +91,7 @@ class TileRouteMapPanel : public UiPanel {
   /// None makes the first node the current one.
   void SelectNode(Ref<TileRouteNode> node);
   Ref<TileRouteNode> FindNodeById(std::string_view id) const;
+  /// The map keeps the follower; the item, a plain panel, has no place for it.
   void AddFollower(Ref<UiPanel> item, Ref<UiPanel> target);
   void InitInfoPanel();
   void HideInfo();
