@@ -29,9 +29,17 @@ Ref<SelectableButton> MenuButton(ui::Parent parent, Glyph glyph, ui::Look look =
   return item;
 }
 
+ui::Widget<Image> BarePage(ui::Parent parent, std::string_view name, float width) {
+  return ui::Panel(parent, std::string(name)).Width(width).At(ui::Anchor::Center).Hidden();
+}
+
+ui::Widget<LocalizedLabel> PageTitle(ui::Parent page, std::string_view key) {
+  return ui::Label(page, key, theme::kTitle).Centered();
+}
+
 ui::Widget<Image> Page(ui::Parent parent, std::string_view titleKey, float width) {
-  const auto page = ui::Panel(parent, std::string(titleKey)).Width(width).At(ui::Anchor::Center).Hidden();
-  ui::Label(page, titleKey, theme::kTitle).Centered();
+  const auto page = BarePage(parent, titleKey, width);
+  PageTitle(page, titleKey);
   return page;
 }
 
@@ -68,8 +76,9 @@ Ref<VolumeRow> BuildVolumeRow(ui::Parent parent, float labelWidth = kLabelWidth)
 }
 
 Ref<PauseMainPage> BuildMainPage(ui::Parent parent, Ref<PauseMenu> menu) {
-  const auto panel = Page(parent, "PauseTitle", kMainPageWidth);
+  const auto panel = BarePage(parent, pause_texts::kPauseTitle, kMainPageWidth);
   const auto page = panel.Add<PauseMainPage>();
+  page->title = PageTitle(panel, pause_texts::kPauseTitle);
   page->gameOptionsButton = MenuButton(panel, Glyph::Gamepad);
   page->displayOptionsButton = MenuButton(panel, Glyph::Screen);
   page->audioOptionsButton = MenuButton(panel, Glyph::Speaker);

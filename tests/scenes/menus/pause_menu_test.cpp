@@ -32,6 +32,7 @@ TEST_F(Menus, PausingARunStopsTimeAndAVolumeSetByGamepadIsStored) {
   PressGamepad(Start);
   ASSERT_TRUE(pause->root->ActiveSelf());
   EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(pause->mainPage->title->text->GetText(), "Take a breather");
 
   Press({DpadDown, DpadDown, South, DpadDown, DpadDown, DpadLeft, DpadLeft, East});
   EXPECT_EQ(pause->CurrentScreen(), pause->mainPage);
@@ -56,6 +57,8 @@ TEST_F(Menus, InTheMainMenuTheOptionsLeaveTimeRunningAndOfferNothingOfARun) {
   OpenMenu();
   PressKey(Key::Escape);
   EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(FindObjectOfType<PauseMenu>()->mainPage->title->text->GetText(), "Options")
+      << "the main menu's options bear the pause's title";
   for (const char* caption : {"Give up this run", "Main menu", "Compendium"}) EXPECT_FALSE(Captioned(caption));
 
   Click(Captioned("Game"));

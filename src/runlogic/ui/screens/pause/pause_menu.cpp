@@ -70,6 +70,8 @@ void PauseMainPage::SetHandlers(const Handlers& handlers) {
 
 void PauseMainPage::OnShown() {
   SetActiveIfChanged(true);
+  // Opened from the main menu the page is the options, named as the menu's row that opens it.
+  title->SetKey(InMainMenu() ? pause_texts::kOptionsTitle : pause_texts::kPauseTitle);
   SelectionGroup::Items items{gameOptionsButton, displayOptionsButton, audioOptionsButton};
   const auto offer = [&items](Ref<SelectableButton> button, bool offered) {
     button->SetActiveIfChanged(offered);

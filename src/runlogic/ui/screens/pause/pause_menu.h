@@ -39,6 +39,7 @@ class PauseMainPage final : public UiScreen {
   Ref<SelectableButton> abandonRunButton;
   Ref<SelectableButton> quitToMainMenuButton;
   Ref<SelectableButton> resumeButton;
+  Ref<LocalizedLabel> title;
   /// In a run, says what of it a player who leaves now finds again at Continue.
   Ref<LocalizedLabel> keptNote;
 

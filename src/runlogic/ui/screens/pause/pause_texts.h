@@ -5,6 +5,9 @@
 /// The keys of the pause menu's interface texts.
 namespace pebblor::pause_texts {
 
+/// The first page's title: a pause in a run, and the options where the main menu opens them.
+inline constexpr std::string_view kPauseTitle = "PauseTitle";
+inline constexpr std::string_view kOptionsTitle = "MenuOptions";
 inline constexpr std::string_view kGameOptions = "PauseGameOptions";
 inline constexpr std::string_view kDisplayOptions = "PauseDisplayOptions";
 inline constexpr std::string_view kAudioOptions = "PauseAudioOptions";

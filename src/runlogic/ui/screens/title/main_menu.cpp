@@ -111,6 +111,7 @@ List<MainMenu::Row> MainMenu::RowsOf(MainMenuLayout layout) {
   switch (layout) {
     case MainMenuLayout::SlotChoice: return {kSlots, kOptions, kCutscene, kQuit};
     case MainMenuLayout::FirstPlay: rows.Add({"MenuFirstPlay", &MainMenu::OnFirstPlayClicked}); break;
+    // No market row beside a saved run: the market's way on begins a new run, which would take the saved one's place.
     case MainMenuLayout::Continue: rows.Add({"MenuContinue", &MainMenu::OnContinueClicked}); break;
     case MainMenuLayout::NewGame:
       rows.Add({"MenuNewGame", &MainMenu::OnNewRunClicked});
