@@ -1,4 +1,6 @@
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/core/coroutine.h"
@@ -39,6 +41,35 @@ constexpr float kPointerDepth = 2;
 constexpr float kRayLength = 5;
 /// No arc is drawn to a pointer this close to what it starts from.
 constexpr float kLeastAimDistance = 0.1f;
+/// How long the pointer may pause on its way from a die to the die's sheet before the sheet goes.
+constexpr float kSheetApproachPause = 0.25f;
+/// How far, in the sheet's units, a way to the sheet may aim beside it: a hand's path is not straight.
+constexpr float kSheetApproachSlack = 60;
+/// A pointer that has moved less than this since it left the die has not yet shown where it goes.
+constexpr float kLeastSheetApproach = 4;
+
+/// Whether a way from `from` along `way`, straight on, passes through `area`.
+bool AimsAt(Vec2 from, Vec2 way, const Rect& area) {
+  float nearest = 0;
+  float farthest = std::numeric_limits<float>::max();
+  for (int axis = 0; axis < 2; ++axis) {
+    const float low = area.Min()[axis] - from[axis];
+    const float high = area.Max()[axis] - from[axis];
+    if (std::abs(way[axis]) < 1e-6f) {
+      if (low > 0 || high < 0) return false;
+      continue;
+    }
+    const float first = low / way[axis];
+    const float second = high / way[axis];
+    nearest = std::max(nearest, std::min(first, second));
+    farthest = std::min(farthest, std::max(first, second));
+  }
+  return nearest <= farthest;
+}
+
+float DistanceOutside(const Rect& area, Vec2 point) {
+  return glm::length(glm::max(glm::max(area.Min() - point, point - area.Max()), Vec2(0)));
+}
 
 Vec3 PointerPoint() {
   const Vec2 mouse = Input::MousePosition();
@@ -301,6 +332,7 @@ void BoardPointerController::OnLineupDieFocused(Ref<Die> die, Ref<DieActor> acto
     if (dieInfo->IsOpen() && !IsGuided() && !InputManager::Instance()->GamepadMode()) {
       sheetAwaitsPointer = true;
       pointerReachedSheet = IsPointerOnSheet();
+      lastApproachTime = Time::UnscaledNow();
       return;
     }
     // A sheet that the pointer brought up goes with it, also while a lesson refuses the player's own presses on the
@@ -328,7 +360,11 @@ void BoardPointerController::OnLineupDieFocused(Ref<Die> die, Ref<DieActor> acto
 }
 
 void BoardPointerController::FollowAwaitingSheet() {
-  if (!sheetAwaitsPointer) return;
+  if (!sheetAwaitsPointer) {
+    // Taken while the pointer is still on the die, so that the way it goes from there can be told.
+    if (dieInfo->IsOpen()) NoteWhereThePointerLeavesFrom();
+    return;
+  }
   if (!dieInfo->IsOpen()) {
     sheetAwaitsPointer = false;
     return;
@@ -345,9 +381,41 @@ void BoardPointerController::FollowAwaitingSheet() {
   }
   const bool pressedElsewhere =
       Input::GetMouseButtonDown(MouseButton::Left) || Input::GetMouseButtonDown(MouseButton::Right);
-  if (!pointerReachedSheet && !pressedElsewhere) return;
+  // The sheet of the die in hand stays while it is aimed, until the throw.
+  const bool aimingShownDie = IsAimingDie() && heldDie->die == dieInfo->CurrentDie();
+  if (!pointerReachedSheet && !pressedElsewhere && (aimingShownDie || IsHeadingForSheet())) return;
   sheetAwaitsPointer = false;
   dieInfo->Close();
+}
+
+void BoardPointerController::NoteWhereThePointerLeavesFrom() {
+  const std::optional<Vec2> pointer = PointerOnSheetPlane();
+  if (!pointer) return;
+  leftDieAt = *pointer;
+  nearestToSheet = DistanceOutside(RectTransform::Of(dieInfo)->GetRect(), *pointer);
+}
+
+bool BoardPointerController::IsHeadingForSheet() {
+  const std::optional<Vec2> pointer = PointerOnSheetPlane();
+  if (!pointer) return false;
+  const Rect sheet = RectTransform::Of(dieInfo)->GetRect();
+  const Vec2 slack(kSheetApproachSlack);
+  const Vec2 way = *pointer - leftDieAt;
+  if (glm::length(way) >= kLeastSheetApproach &&
+      !AimsAt(leftDieAt, way, Rect::FromMinMax(sheet.Min() - slack, sheet.Max() + slack))) {
+    return false;
+  }
+  const float now = Time::UnscaledNow();
+  const float distance = DistanceOutside(sheet, *pointer);
+  if (distance < nearestToSheet) {
+    nearestToSheet = distance;
+    lastApproachTime = now;
+  }
+  return now - lastApproachTime <= kSheetApproachPause;
+}
+
+std::optional<Vec2> BoardPointerController::PointerOnSheetPlane() const {
+  return RectTransform::Of(dieInfo)->ScreenToLocal(Input::MousePosition());
 }
 
 bool BoardPointerController::IsPointerOnSheet() const {

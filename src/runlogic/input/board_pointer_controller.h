@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/nav_direction.h"
 #include "runlogic/framework/ui_screen.h"
@@ -165,6 +167,12 @@ class BoardPointerController final : public HudScreen {
   void WakeRestingPointer();
   void FollowAwaitingSheet();
   bool IsPointerOnSheet() const;
+  void NoteWhereThePointerLeavesFrom();
+  /// Whether the pointer, off the die and off its sheet, is still on its way to the sheet: it moves towards the sheet
+  /// from where it left the die, and has come nearer a moment ago.
+  bool IsHeadingForSheet();
+  /// The pointer in the sheet's own units.
+  std::optional<Vec2> PointerOnSheetPlane() const;
   void OnBoardObjectSelected(Ref<ReactiveBoardObject> object);
   /// The notice of a free footprint tile under the object in hand: the object stands there and is let go.
   void OnBoardObjectReleased(Ref<Object> source);
@@ -214,9 +222,14 @@ class BoardPointerController final : public HudScreen {
   /// The open sheet came up as the pointer passed over a die, and goes when it passes on.
   bool sheetFollowsPointer = false;
   /// The pointer left the die whose sheet it brought up, and the sheet waits for it to come over: it goes once the
-  /// pointer has been on it and leaves it, or at a press anywhere else.
+  /// pointer has been on it and leaves it, at a press anywhere else, or as soon as the pointer turns away from it or
+  /// stops short of it.
   bool sheetAwaitsPointer = false;
   bool pointerReachedSheet = false;
+  /// Where the pointer left the die, its nearest approach to the awaiting sheet so far, and when it last came nearer.
+  Vec2 leftDieAt{0};
+  float nearestToSheet = 0;
+  float lastApproachTime = 0;
   /// Where the pointer stood as the screen came. Until it moves it rests where the last screen's button was, and a
   /// die that comes under it is only noted, so that no sheet opens over the board unasked.
   Vec2 restingPointer{0};

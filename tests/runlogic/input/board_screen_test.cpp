@@ -567,6 +567,36 @@ TEST_F(BoardScreen, ASheetThatThePointerBroughtUpWaitsForItSoThatItsButtonsAndIt
   EXPECT_FALSE(sheet->IsOpen()) << "a click on the board";
 }
 
+TEST_F(BoardScreen, ASheetGoesAsThePointerLeavesItsDieOtherwiseThanForTheSheet) {
+  StartFight({{}, {}, {}}, {"DieKind009", "DieKind010"});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const Ref<DieActor> thrown = screen->lineup->allDice[0];
+  ThrowWithMouse(0, 0);
+  ASSERT_EQ(thrown->cell, CellAt(0));
+  const auto pointAt = [&](Ref<Component> target) {
+    MoveMouse(ScreenPointOf(target) + Vec2(6, 0));
+    RunFrames(2);
+    MoveMouse(ScreenPointOf(target));
+    RunFrames(2);
+  };
+  // The die lands under the pointer, which then goes back down for the next die.
+  pointAt(thrown);
+  ASSERT_TRUE(sheet->IsOpen());
+  EXPECT_EQ(sheet->CurrentDie(), thrown->die);
+  MoveMouse(ScreenPointOf(CellAt(4)));
+  RunFrames(2);
+  EXPECT_FALSE(sheet->IsOpen()) << "the pointer turned away from the sheet";
+
+  // On its way the pointer may pause for a moment, but no longer.
+  pointAt(screen->lineup->allDice[1]);
+  ASSERT_TRUE(sheet->IsOpen());
+  MoveMouse(ScreenPointOf(CellAt(3)));
+  RunFrames(2);
+  ASSERT_TRUE(sheet->IsOpen());
+  RunSeconds(0.5f);
+  EXPECT_FALSE(sheet->IsOpen()) << "the pointer stopped short of the sheet";
+}
+
 TEST_F(BoardScreen, TurningTheTypeCycleRedrawsTheGoalsWithoutLosingWhatTheyCountedOrMet) {
   const Challenge twice = Paying("Roll");
   const Challenge once = Paying("Roll");
