@@ -25,6 +25,7 @@ namespace pebblor {
 namespace {
 
 using enum EffectCode;
+using testing::AnyOf;
 using testing::ElementsAre;
 using EffectEngineTest = Fight;
 
@@ -62,6 +63,12 @@ TEST_F(EffectEngineTest, ItemEffectsChangeTheBoard) {
     RunEffect(each.code, each.parameters);
     EXPECT_EQ(ItemMap(), each.items) << "code " << static_cast<int>(each.code);
   }
+}
+
+TEST_F(EffectEngineTest, AKindWrittenAsANumberIsNoKindAndDrawsACommonOne) {
+  RunEffect(EffectsOverCells, R"(kinds:["5"],counts:[1],cells:[6])");
+  RunEffect(EffectsOnCellsWithoutItem, R"(missingKind:"Ember",applyKind:"6",everyCell:true)");
+  EXPECT_THAT(Items(cell(6)), ElementsAre(AnyOf(Ember, Dew, Moss), AnyOf(Ember, Dew, Moss)));
 }
 
 TEST_F(EffectEngineTest, ItemsPerItemRoundsDownAndRefusesADivisorOfZero) {

@@ -17,19 +17,22 @@ std::string EffectCall::Text(std::string_view key) const {
   return GameUtils::GetTaggedValue<std::string>(parameters, key);
 }
 
-StatusKind EffectCall::Kind(std::string_view key) const { return ReadKind(Text(key)); }
+// Only a kind's name names it: a number, which the enumeration's own parser would take, gives no kind.
+StatusKind EffectCall::Kind(std::string_view key) const { return ParseStatusKind(Text(key)); }
 
 int EffectCall::AmountOrOne() const { return std::max(Amount(), 1); }
 
 List<int> EffectCall::Counts() const { return GameUtils::GetTaggedList<int>(parameters, EffectParam::kCounts); }
 
 List<StatusKind> EffectCall::Kinds() const {
-  return GameUtils::GetTaggedList<std::string>(parameters, EffectParam::kKinds).Map(ReadKind);
+  return GameUtils::GetTaggedList<std::string>(parameters, EffectParam::kKinds).Map([](const std::string& name) {
+    return ParseStatusKind(name);
+  });
 }
 
 List<StatusKind> EffectCall::KindsWithoutFiller() const {
   return GameUtils::GetTaggedList<std::string>(parameters, EffectParam::kKinds).Map([](const std::string& name) {
-    return ReadKind(EffectParam::WithoutKindFiller(name));
+    return ParseStatusKind(EffectParam::WithoutKindFiller(name));
   });
 }
 
