@@ -6,6 +6,7 @@
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/events/story_event_table.h"
+#include "runlogic/data/format/record.h"
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/run/inventories/dice_inventory.h"
@@ -43,7 +44,8 @@ void Gamble(Call call, int stake, std::string_view lossKey) {
 }
 
 void ChangePhase(Call call) {
-  Run()->RaiseRunPhaseChanged(TryParseEnum<RunPhase>(call.Text(EffectParam::kPhase)).value_or(RunPhase::Silence));
+  // Only a phase's name names it: a number gives the first phase, as an unknown name does.
+  Run()->RaiseRunPhaseChanged(EnumNamed<RunPhase>(call.Text(EffectParam::kPhase)));
 }
 
 void MarkPlace(Call call) {
