@@ -1,5 +1,6 @@
 #include "scenes/rules/rule_markers.h"
 
+#include "engine/animation/animator.h"
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/sprite.h"
 #include "engine/scene/transform.h"
@@ -7,6 +8,7 @@
 #include "runlogic/board/cell/special_cell.h"
 #include "runlogic/content/abilities/tinted_particle.h"
 #include "runlogic/content/items/gear/gear_keys.h"
+#include "runlogic/map/view/panel_adapter.h"
 #include "runlogic/rules/rule_prefabs.h"
 #include "runlogic/rules/tutorial/cell_link_evaluator.h"
 #include "scenes/art/glyphs.h"
@@ -70,11 +72,16 @@ Ref<ParticleSystem> Particles(Parent parent, const ParticleSettings& settings, G
   return particles;
 }
 
-/// Plays once, and then removes itself.
+/// Plays once; the end of its one clip, when the last particle has gone out, removes it.
 Ref<ParticleSystem> OneShot(Parent parent, const ParticleSettings& settings, Glyph glyph) {
   const Ref<ParticleSystem> particles = Particles(parent, settings, glyph, *NaturalColor(glyph));
   particles->settings.playOnAwake = true;
-  Destroy(particles->GetGameObject(), settings.duration + settings.lifetime.max);
+  const Ref<GameObject> object = particles->GetGameObject();
+  const auto destroyer = object->AddComponent<SelfDestroyer>();
+  const auto lifetime = object->AddComponent<Animator>();
+  lifetime->AddState(
+      "Playing",
+      AnimationClip(settings.duration + settings.lifetime.max).AtEnd({destroyer, &SelfDestroyer::DestroySelf}));
   return particles;
 }
 

@@ -264,6 +264,14 @@ TEST_F(BoardRules, AContraptionTakesItemsNewestFirstAndCannotOverfillACell) {
   EXPECT_TRUE(Actions<EffectAction>().Last()->Cancelled());
 }
 
+TEST_F(BoardRules, ABurstPlaysOutAndThenRemovesItself) {
+  const Ref<GameObject> burst = Instantiate(AssetLibrary::Instance()->GetPrefabD(rule_prefabs::kEmberBurst));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(burst) << "Its particles are still in the air";
+  RunSeconds(1);
+  EXPECT_FALSE(burst);
+}
+
 TEST_F(BoardRules, TheLessonPointsAtWhatIsMissingFromThePair) {
   const auto lesson = Instantiate<CellLinkEvaluator>(AssetLibrary::Instance()->GetPrefabD(rule_prefabs::kCellLinks));
   lesson->AlignToBoard();

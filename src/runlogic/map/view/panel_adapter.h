@@ -9,6 +9,8 @@ class DealPanel;
 class SelectionGroup;
 
 /// Puts a dealer's panel into a screen: the screen talks to the adapter, and the panel's closing hides the adapter.
+/// No screen of ours uses it yet: the one screen that shows a dealer's deals holds its panel itself, as that screen's
+/// own description gives it.
 class PanelAdapter : public CachedBehaviour {
  public:
   /// Once, when the screen is set up.
