@@ -81,7 +81,10 @@ void DieSlotPanel::Tint(Color graphicColor, Color textColor) {
   for (const auto& text : tintedTexts) TintKeepingAlpha(text, textColor);
 }
 
-void DieSlotPanel::SetExtraShown(bool shown) { ShowIfPresent(extraObject, shown); }
+void DieSlotPanel::SetExtraShown(bool shown) {
+  ShowIfPresent(extraObject, shown);
+  PlayEffect(sounds::kCard);
+}
 
 void DieSlotPanel::PlayDenyFeedback() { denyFeedback->Play(); }
 
