@@ -12,6 +12,7 @@
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/data/table_fixture.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/run/inventories/dice_inventory.h"
@@ -172,6 +173,26 @@ TEST(MilestoneTable, AMilestoneGrantsTheThirdConsumableSlot) {
   game->ApplyUnlocks(save->unlockRecords);
   EXPECT_EQ(game->slotCount, 3);
   EXPECT_TRUE(milestone->IsRequirementMet());
+}
+
+TEST(UiTextTable, AVariantAnswersOnlyForTheStateOfTheOptionThatItIsFor) {
+  ReplaceRecords("ui_text_variants", R"(
+      {"id":"offOnly","cols":{"option":{"text":[{"s":"Music"}]},"text":{"text":[{"s":"Quiet"}]},"whenOff":{"is":true}}},
+      {"id":"on","cols":{"option":{"text":[{"s":"Music"}]},"text":{"text":[{"s":"Loud"}]},"whenOn":{"is":true}}},
+      {"id":"never","cols":{"option":{"text":[{"s":"Hints"}]},"text":{"text":[{"s":"Never"}]}}},
+      {"id":"both","cols":{"option":{"text":[{"s":"Shake"}]},"text":{"text":[{"s":"Both"}]},
+                          "whenOn":{"is":true},"whenOff":{"is":true}}})");
+  UiTextTable::LoadVariants();
+  const auto textFor = [](std::string_view key, bool on) {
+    const Ref<UiTextVariant> variant = UiTextTable::GetVariant(key, on);
+    return variant ? variant->text : "none";
+  };
+  EXPECT_EQ(textFor("Music", true), "Loud");
+  EXPECT_EQ(textFor("Music", false), "Quiet");
+  EXPECT_EQ(textFor("Hints", true), "none");
+  EXPECT_EQ(textFor("Hints", false), "none");
+  EXPECT_EQ(textFor("Shake", true), "Both");
+  EXPECT_EQ(textFor("Shake", false), "Both");
 }
 
 TEST(PlaceTable, TheThirdRunTriesTheSecondDestination) {
