@@ -3,6 +3,7 @@
 #include "engine/scene/game_object.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/events/character_offer_table.h"
+#include "runlogic/data/events/character_table.h"
 #include "runlogic/data/events/run_event_table.h"
 #include "runlogic/data/events/story_event_table.h"
 #include "runlogic/data/events/tip_table.h"
@@ -15,10 +16,12 @@
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/map/view/run_map_node.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/inventories/gear_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_random.h"
+#include "runlogic/save/archive.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/discovered_entries.h"
@@ -173,6 +176,32 @@ TEST(MilestoneTable, AMilestoneGrantsTheThirdConsumableSlot) {
   game->ApplyUnlocks(save->unlockRecords);
   EXPECT_EQ(game->slotCount, 3);
   EXPECT_TRUE(milestone->IsRequirementMet());
+}
+
+TEST(CharacterTable, AVisitOnTheMapComesBackFromASaveWithItsTwoPlaces) {
+  StartProfile();
+  const auto nodeAt = [](int index) {
+    const Ref<RunMapNode> node = GameObject::Create("Node")->AddComponent<RunMapNode>();
+    node->place = PlaceTable::places.Rows()[index];
+    return node;
+  };
+  const auto visit = New<NodeOfferRecord>();
+  visit->offer = CharacterTable::offers.Rows().First();
+  visit->firstNode = nodeAt(0);
+  visit->secondNode = nodeAt(1);
+  visit->CaptureForSave();
+
+  const auto loaded = New<NodeOfferRecord>();
+  Archive::FromJson(Archive::ToJson(*visit), *loaded);
+  loaded->ResolveAfterLoad();
+  EXPECT_EQ(loaded->offer, visit->offer);
+  EXPECT_EQ(loaded->firstPlace, PlaceTable::places.Rows()[0]);
+  EXPECT_EQ(loaded->secondPlace, PlaceTable::places.Rows()[1]);
+
+  // An id that the tables no longer hold leaves what was resolved before.
+  loaded->offerId = "gone";
+  loaded->ResolveAfterLoad();
+  EXPECT_EQ(loaded->offer, visit->offer);
 }
 
 TEST(UiTextTable, AVariantAnswersOnlyForTheStateOfTheOptionThatItIsFor) {
