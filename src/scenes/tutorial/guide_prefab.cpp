@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/material.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "runlogic/presentation/effects/effect_helpers.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/presentation/props/animated_prop.h"
 #include "scenes/run/figure_parts.h"
@@ -22,6 +25,9 @@ constexpr Vec3 kStandPlace{0, 30, 0};
 /// guide stands clear of the speech box at the lower left.
 constexpr Vec3 kCameraPlace{-0.55f, 0.6f, -3.6f};
 constexpr float kSides[] = {-1, 1};
+/// The lantern's flame brightens by up to this share of its colour, and is plain for half of each swing.
+constexpr float kFlameFlare = 0.3f;
+constexpr float kFlameSpeed = 2.5f;
 constexpr Color kShell = Color::Hex(0xB7C3F2);
 constexpr Color kCloak = Color::Hex(0x5B5FB8);
 
@@ -53,7 +59,11 @@ GuideModel BuildModel(Part root) {
   }
   // The lantern hangs from the left hand.
   figure::Rod(model.leftArm, {0.1f * kSides[0], -0.12f, -0.04f}, 0.015f, 0.26f, kCream);
-  figure::Glow(model.leftArm, {0.1f * kSides[0], -0.28f, -0.04f}, Vec3(0.11f), kSpark);
+  const Part flame = figure::Glow(model.leftArm, {0.1f * kSides[0], -0.28f, -0.04f}, Vec3(0.11f), kSpark);
+  flame->GetComponent<MeshRenderer>()->GetMaterial()->SetColor(property::kEmission, kSpark * kFlameFlare);
+  const auto flicker = flame->GetGameObject()->AddComponent<GlowPulse>();
+  flicker->speed = kFlameSpeed;
+  flicker->intensity = 1;
   return model;
 }
 
