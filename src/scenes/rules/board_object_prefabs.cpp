@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/transform.h"
 #include "runlogic/encounter/board_objects/board_object_kinds.h"
+#include "runlogic/presentation/effects/effect_helpers.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
 #include "scenes/asset_catalog.h"
 #include "scenes/theme.h"
@@ -87,7 +88,8 @@ void DressConsumable(Ref<SpriteBoardObject> consumable, Color color, Glyph glyph
 
   const auto label = SpriteRenderer::Create("Label", root, GlyphSprite(glyph), {kRadius, kRadius});
   label->GetTransform()->SetLocalPosition({0, 0.052f, -kRadius});
-  label->GetTransform()->SetLocalEulerAngles({40, 0, 0});
+  // The picture on the flask is read from wherever the camera stands, and however the flask is tipped.
+  label->GetGameObject()->AddComponent<FaceCamera>();
   consumable->extraObject = label->GetGameObject();
   AddCollider(consumable->GetGameObject(), kFlaskHeight, kFlaskScale, kConsumableLift);
 }
