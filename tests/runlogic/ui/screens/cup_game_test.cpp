@@ -110,7 +110,15 @@ TEST_F(CupGame, TheGamepadAloneShufflesFindsThePrizeAndGoesOn) {
   ASSERT_TRUE(
       RunUntil([this] { return panel->board->cups.All([](Ref<OfferCup> cup) { return cup->Pickable(); }); }, 30));
   const Ref<SelectionGroup> focus = panel->board->selection;
-  for (int step = 0; step < 6 && focus->GetCurrent() != Ref<ISelectableItem>(prize); ++step) {
+  // Every cup that a click may pick is marked alike; by pad the focus is on one of them at once, and it alone is
+  // marked, as it moves.
+  const auto marked = [this] {
+    return panel->board->cups.Where([](Ref<OfferCup> cup) { return cup->marker->ActiveSelf(); });
+  };
+  for (int step = 0; step < 6; ++step) {
+    ASSERT_EQ(marked().Count(), 1) << "step " << step;
+    EXPECT_EQ(Ref<ISelectableItem>(marked().First()), focus->GetCurrent());
+    if (focus->GetCurrent() == Ref<ISelectableItem>(prize)) break;
     press(InputActionId::Right);
   }
   ASSERT_EQ(focus->GetCurrent(), Ref<ISelectableItem>(prize));

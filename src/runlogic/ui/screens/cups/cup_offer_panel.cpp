@@ -15,6 +15,7 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/coroutines/coroutine_scheduler.h"
 #include "runlogic/framework/game_utils.h"
+#include "runlogic/framework/input_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
@@ -225,6 +226,9 @@ void CupBoard::EnablePicking() {
   SetPickable(true);
   selection->Clear();
   for (const auto& cup : cups) selection->Add(cup);
+  // Every cup that may be picked is marked alike, so by pad none would look focused: the first takes the focus at
+  // once, and the others' marks go as it does.
+  if (InputManager::Instance()->GamepadMode()) selection->Select(0);
 }
 
 void CupBoard::ResetLayout() {
