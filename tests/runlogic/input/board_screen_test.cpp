@@ -5,6 +5,7 @@
 #include "engine/frame.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
@@ -439,6 +440,9 @@ TEST_F(BoardScreen, TheScriptedPlayerPutsAwayTheBookOverAMetCardBeforeItClaimsIt
   EXPECT_EQ(Coins(), coins + 2);
 }
 
+/// The two window sizes that the layout checks look at.
+constexpr Vec2 kScreenSizes[] = {{1920, 1080}, {1280, 720}};
+
 // The badge hung below the cards once, over the dice on the board's top row that met the goal.
 TEST_F(BoardScreen, AMetCardsClaimBadgeLeavesTheDiceOnTheTopRowInSight) {
   Begin({{Paying()}, {Paying()}, {Paying()}});
@@ -446,7 +450,11 @@ TEST_F(BoardScreen, AMetCardsClaimBadgeLeavesTheDiceOnTheTopRowInSight) {
   LayEmberAndDew(0);
   ASSERT_TRUE(Slot(0)->goalMet);
   RunSeconds(1);
-  EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "");
+  for (const Vec2& size : kScreenSizes) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
+  }
 }
 
 // The game's version stood in the screen's corner once, over the first of the relics beside the board.
@@ -462,9 +470,13 @@ TEST_F(BoardScreen, ThePauseMenuNamesItsVersionClearOfTheRelicsBesideTheBoard) {
     return Rect::FromMinMax(glm::min(element.LocalToScreen(rect.Min()), element.LocalToScreen(rect.Max())),
                             glm::max(element.LocalToScreen(rect.Min()), element.LocalToScreen(rect.Max())));
   };
-  const Rect words = screenRect(*version->GetTransform().As<RectTransform>());
-  for (const Ref<RelicView>& relic : screen->relicRow->views) {
-    EXPECT_FALSE(words.Overlaps(screenRect(*relic->GetTransform().As<RectTransform>())));
+  for (const Vec2& size : kScreenSizes) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    const Rect words = screenRect(*version->GetTransform().As<RectTransform>());
+    for (const Ref<RelicView>& relic : screen->relicRow->views) {
+      EXPECT_FALSE(words.Overlaps(screenRect(*relic->GetTransform().As<RectTransform>()))) << size.x << "x" << size.y;
+    }
   }
 }
 
