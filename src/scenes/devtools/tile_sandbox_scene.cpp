@@ -75,8 +75,8 @@ Ref<MapTile> BuildScatterTile(Ref<Transform> parent) {
   return tile;
 }
 
-/// A mover hovers over its tile by itself and carries no follower: a companion that followed the tile's position would
-/// circle in the mover's own space, away from the tile.
+/// A mover hovers over its tile by itself and carries no follower: a companion under the mover would circle in the
+/// mover's own space, away from the tile, and one beside it would stay behind when the mover's removal destroys it.
 template <class Mover>
 Ref<Mover> BuildMover(Ref<Transform> parent, Glyph glyph, Color color) {
   const auto icon = ui::Icon(parent, kMoverSize, glyph);
