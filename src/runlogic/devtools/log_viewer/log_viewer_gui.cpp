@@ -358,6 +358,8 @@ void LogViewer::DrawRow(int index, int drawn, int rows, bool topSpacer) {
   const float rowTop = ImGui::GetCursorPosY();
   const std::string countText = std::to_string(entry->count);
   const float countWidth = collapse ? gui::Measure(countText, backStyle).x + 3 : 0;
+  // The count stands at the row's own top, where the layout put it: the rows already follow the spacer above them, so
+  // no extra offset for that spacer is added, whether or not it was drawn.
   countRect = {width - countWidth, rowTop, countWidth, size.y};
   if (rows < shownEntries.Count()) countRect.x -= 2 * size.x;
   const LogSample& sample = samples[entry->sampleIndex];
