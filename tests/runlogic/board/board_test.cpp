@@ -249,7 +249,7 @@ TEST_F(Fight, ANewOverlayRemovesTheOneThatItCovers) {
   const Ref<CellOverlay> first = make();
   const Ref<CellOverlay> second = make();
   cell(0)->SetOverlay(first);
-  first->Reattach();
+  EXPECT_TRUE(first->Reattach());
   EXPECT_FALSE(first->IsRemoved());
   cell(0)->SetOverlay(second);
   EXPECT_TRUE(first->IsRemoved());

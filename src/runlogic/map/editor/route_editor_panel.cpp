@@ -96,6 +96,8 @@ void RouteEditorPanel::ShowMapsForPlace(Ref<PlaceDefinition> place, const List<R
 }
 
 void RouteEditorPanel::ShowUnlockNotifications() {
+  // The manager's step over its rules is what brings their waiting news forward: it drops the finished rules, lets
+  // each live rule show its step and moves the rules waiting to join into the live list.
   UnlockManager::Instance()->TickRules();
   RefreshViews();
 }

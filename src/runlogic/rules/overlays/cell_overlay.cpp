@@ -30,8 +30,10 @@ void CellOverlay::Attach(Ref<Cell> newCell) {
   OnAttached();
 }
 
-void CellOverlay::Reattach() {
-  if (cell) cell->SetOverlay(this);
+bool CellOverlay::Reattach() {
+  if (!cell) return true;
+  cell->SetOverlay(this);
+  return true;
 }
 
 void CellOverlay::Remove() {

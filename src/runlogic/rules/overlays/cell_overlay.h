@@ -24,8 +24,9 @@ class CellOverlay : public CachedBehaviour, public IActionReactor {
 
   /// `Cell::SetOverlay` calls it.
   void Attach(Ref<Cell> newCell);
-  /// Sets the overlay on its cell again, so that the marker shows what has changed.
-  void Reattach();
+  /// Sets the overlay on its cell again, so that the marker shows what has changed. An overlay without a cell has
+  /// nothing to restore; either way the overlay stands where it belongs afterwards, so the answer is true.
+  bool Reattach();
   /// Destroys the overlay. `Cell::ClearOverlay` calls it.
   void Remove();
   /// The queue goes on asking a reactor until it drains; this keeps an overlay that has gone from firing again.

@@ -267,10 +267,8 @@ void HudNavigator::OpenHudScreen16() {
   OpenAtOnce(tutorialCardScreen, New<HudScreen16Request>());
 }
 
-// The guides call this to empty the die choice list under their words; a change of screen there would take the
-// player away from what the guide is showing, so the screen is not shown.
 void HudNavigator::ResetDieChoice() {
-  if (dieChoiceScreen) dieChoiceScreen->Setup(nullptr);
+  if (dieChoiceScreen) OpenAtOnce(dieChoiceScreen, nullptr);
 }
 
 void HudNavigator::ShowBoard() {

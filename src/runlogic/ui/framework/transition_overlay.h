@@ -27,7 +27,9 @@ class TransitionOverlay : public Component {
   void PlayTransition();
   void PlayFeedback();
 
-  /// These hide the three elements and read every table again. The last also prepares for a guided scene.
+  /// These hide the three elements and read every table again. The last also prepares for a guided scene. No control
+  /// of ours is bound to them: the loading scene carries no menu, and a language chosen in the options takes hold at
+  /// the next start, as the options' restart notice says, so nothing in play asks the tables to be read again.
   void ReloadTablesA();
   void ReloadTablesB() { ReloadTablesA(); }
   void ReloadTablesC();
