@@ -20,6 +20,7 @@
 #include "runlogic/data/texts/codex_table.h"
 #include "runlogic/data/texts/info_card_table.h"
 #include "runlogic/data/texts/keyword_table.h"
+#include "runlogic/data/texts/title_tables.h"
 #include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_loader.h"
@@ -209,6 +210,19 @@ TEST(TableFormat, AKeywordsTranslatedRowDecidesAllItsTextsAndMustHoldThemAll) {
   ReplaceRecords("keywords", records);
   ReplaceAsset("texts/German/keywords", "id,name,description\na,Fels,Hart\n");
   EXPECT_THAT([] { KeywordTable::Load(); }, ThrowsMessage<Error>(HasSubstr("\"extraText\"")));
+}
+
+TEST(TableFormat, ATaggedTitleIsTranslatedUnderTheTextHeader) {
+  GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::German);
+  const auto record = [](std::string_view id, std::string_view title) {
+    return fmt::format(
+        R"({{"id":"{}","cols":{{"title":{{"title":[{{"s":"{}"}}]}},"tag":{{"opt":{{"name":"Coins"}}}}}}}})", id, title);
+  };
+  ReplaceRecords("tagged_titles", record("a", "Rich") + "," + record("b", "Poor"));
+  ReplaceAsset("texts/German/tagged_titles", "id,title,text\na,Falsch,Reich\nb,Falsch,\n");
+  TaggedTitleTable::Load();
+  EXPECT_EQ(TaggedTitleTable::Get("a")->title, "Reich");
+  EXPECT_EQ(TaggedTitleTable::Get("b")->title, "Poor");
 }
 
 TEST(TableFormat, AChallengeOutlivesItsMalformedCondition) {

@@ -63,6 +63,7 @@ Ref<DieDefinition> ReadDie(const Record& record) {
   die->extraDescription = ReadDescription(record, column::kExtraText);
   die->trait = record.StrictLink(column::kTrait, DieTraitTable::traits);
   die->dieClass = record.Parsed(record.OptionOrEmpty(column::kClass), DieCatalogue::ParseDieClass);
+  Log::Debug("Die: {}", die->title);
   die->faces = ReadFaces(record);
   die->upgrades = record.Links(column::kUpgrades, DieCatalogue::upgrades);
   die->isSpecial = record.Checked(column::kSpecial);
@@ -71,7 +72,6 @@ Ref<DieDefinition> ReadDie(const Record& record) {
   die->place = record.Link(column::kPlace, PlaceTable::placesInBounds);
   die->unlock = record.Link(column::kUnlock, UnlockTable::definitions);
   die->statusKind = record.Parsed(record.OptionOrEmpty(column::kItem), DieCatalogue::ParseSecondaryKind);
-  Log::Debug("Die: {}", die->title);
   return die;
 }
 

@@ -43,7 +43,7 @@ void DieFace::ResolveLink() {
 }
 
 void DieFaceTable::Load() {
-  TableFile::Localized("die_faces").Fill(faces, ReadFace);
+  TableFile::Localized("die_faces").FillQuietly(faces, ReadFace);
   ResolveLinks();
 }
 

@@ -91,7 +91,7 @@ void EncounterTwist::AddStatuses() const {
 void EncounterTwistTable::Load() {
   const TableFile file = TableFile::Localized("twists");
   twists.Clear();
-  file.Fill(twists, ReadTwist);
+  file.FillQuietly(twists, ReadTwist);
 }
 
 List<Ref<EncounterTwist>> EncounterTwistTable::ListForKind(AssetKind kind) {

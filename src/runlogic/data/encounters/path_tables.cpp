@@ -131,19 +131,19 @@ PathRows& PathTable<Number>::Rows() {
 
 template <int Number>
 void PathTable<Number>::LoadLevels() {
-  OpenFile(Number, "levels").Fill(Rows().levels, ReadLevel);
+  OpenFile(Number, "levels").FillQuietly(Rows().levels, ReadLevel);
 }
 
 template <int Number>
 void PathTable<Number>::LoadSteps() {
-  OpenFile(Number, "steps").Fill(Rows().steps, [](const Record& record) {
+  OpenFile(Number, "steps").FillQuietly(Rows().steps, [](const Record& record) {
     return ReadStep(record, kFormats[Number - 1], Rows());
   });
 }
 
 template <int Number>
 void PathTable<Number>::LoadLinks() {
-  OpenFile(Number, "links").Fill(Rows().links, [](const Record& record) {
+  OpenFile(Number, "links").FillQuietly(Rows().links, [](const Record& record) {
     return ReadLink(record, kFormats[Number - 1], Rows());
   });
 }

@@ -44,7 +44,7 @@ RowMap<CharacterOfferRule> CharacterOfferTable::rules;
 
 bool CharacterOfferRule::IsConditionMet() const { return HoldsInRun(condition); }
 
-void CharacterOfferTable::Load() { TableFile("character_offer_rules").Fill(rules, ReadRule); }
+void CharacterOfferTable::Load() { TableFile("character_offer_rules").FillQuietly(rules, ReadRule); }
 
 Ref<CharacterOfferRule> CharacterOfferTable::PickMatching(int level, int wins, int key, int contentLevel) {
   if (RunManager::Instance()->isTutorial) return nullptr;

@@ -105,7 +105,10 @@ Ref<RunEventOutcome> RunEvent::GetOutcome(EffectCode code) const {
   return outcomes.Find([&](const auto& outcome) { return outcome->code == code; });
 }
 
-void RunEvent::RunActions() const { ApplyRunActions(actions); }
+// Actions that are no object name none of the keys that would act on the run.
+void RunEvent::RunActions() const {
+  if (actions.IsObject()) ApplyRunActions(actions);
+}
 
 void RunEvent::PrepareOutcomes() {
   PrepareGear();

@@ -27,13 +27,18 @@ class TableFile {
   /// A table whose texts the current language may override, in a text table of the same name or of the given one.
   static TableFile Localized(std::string_view name, std::string_view textsName = {});
 
-  /// Adds what `read` makes of each record under the record's id; it gives null to skip one.
+  /// Adds what `read` makes of each record under the record's id; it gives null to skip one. Then logs the count.
   template <class Row, class Read>
   void Fill(RowMap<Row>& rows, Read read) const {
+    FillQuietly(rows, read);
+    LogCount(rows.Count());
+  }
+  /// The same, for the tables that keep no count of their rows in the log.
+  template <class Row, class Read>
+  void FillQuietly(RowMap<Row>& rows, Read read) const {
     ForEach([&](const Record& record) {
       if (const Ref<Row> row = read(record)) rows.Add(record.Id(), row);
     });
-    LogCount(rows.Count());
   }
 
   template <class Visit>

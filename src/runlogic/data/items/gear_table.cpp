@@ -52,7 +52,7 @@ std::string GearDefinition::GetDescription() {
                                               : description;
 }
 
-void GearTable::Load() { TableFile::Localized("gear").Fill(definitions, ReadGear); }
+void GearTable::Load() { TableFile::Localized("gear").FillQuietly(definitions, ReadGear); }
 
 Ref<GearDefinition> GearTable::Get(std::string_view key) { return definitions.FirstWith(&GearDefinition::key, key); }
 

@@ -48,7 +48,10 @@ Ref<ModifierDefinition> ModifierDefinition::CopyFrom(Ref<ModifierDefinition> sou
   return copy;
 }
 
-void ModifierDefinition::ApplyData() const { ApplyRunAndEncounterActions(data); }
+// Data that is no object names none of the keys that would act on the run, so it does nothing.
+void ModifierDefinition::ApplyData() const {
+  if (data.IsObject()) ApplyRunAndEncounterActions(data);
+}
 
 void ModifierTable::Load() { TableFile::Localized("modifiers").Fill(definitions, ReadModifier); }
 

@@ -32,7 +32,7 @@ Ref<StatusEffectDefinition> ReadStatus(const Record& record) {
 
 RowMap<StatusEffectDefinition> StatusEffectTable::definitions;
 
-void StatusEffectTable::Load() { TableFile::Localized("statuses").Fill(definitions, ReadStatus); }
+void StatusEffectTable::Load() { TableFile::Localized("statuses").FillQuietly(definitions, ReadStatus); }
 
 Ref<StatusEffectDefinition> StatusEffectTable::Get(std::string_view key) {
   return definitions.FirstWith(&StatusEffectDefinition::key, key);

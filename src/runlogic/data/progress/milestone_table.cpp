@@ -102,7 +102,7 @@ void MilestoneDefinition::ApplyToProfile(Ref<SaveData> save) const {
 }
 
 void MilestoneTable::Load() {
-  TableFile::Localized("milestones").Fill(milestones, [](const Record& record) {
+  TableFile::Localized("milestones").FillQuietly(milestones, [](const Record& record) {
     const auto milestone = ReadMilestone(record);
     if (milestone && record.Checked(column::kListed)) listed.Add(milestone->id, milestone);
     return milestone;

@@ -66,7 +66,7 @@ bool CommandTemplate::IsConditionMet() const {
 }
 
 void CommandTemplateTable::LoadKinds() {
-  TableFile::Localized("command_kinds", UiTextTable::kTextsName).Fill(kinds, [](const Record& record) {
+  TableFile::Localized("command_kinds", UiTextTable::kTextsName).FillQuietly(kinds, [](const Record& record) {
     const auto kind = New<CommandKindInfo>();
     kind->id = record.Id();
     kind->type = record.Parsed(kind->id, RunScriptTable::ParseCommandType);
@@ -76,7 +76,7 @@ void CommandTemplateTable::LoadKinds() {
 }
 
 void CommandTemplateTable::LoadTemplates() {
-  TableFile("command_templates").Fill(templates, [](const Record& record) {
+  TableFile("command_templates").FillQuietly(templates, [](const Record& record) {
     const auto content = New<CommandTemplate>();
     content->id = record.Id();
     content->kindId = record.FirstId(column::kKind);

@@ -13,7 +13,7 @@ RowMap<SpeechLine> SpeechTable::lines;
 void SpeechTable::Load() {
   const TableFile file = TableFile::Localized("speech");
   lines.Clear();
-  file.Fill(lines, [](const Record& record) {
+  file.FillQuietly(lines, [](const Record& record) {
     const auto line = New<SpeechLine>();
     line->id = record.Id();
     line->text = record.LocalFormulaText(column::kText);

@@ -19,7 +19,9 @@ Ref<TaggedTitle> ReadTaggedTitle(const Record& record) {
   if (!record.Checked(column::kReady)) return nullptr;
   const auto title = New<TaggedTitle>();
   title->id = record.Id();
-  title->title = GameUtils::ReplaceTextTokens(record.LocalTitle(Segments::First));
+  // The translation of a title is kept under the header that the statuses' texts have.
+  const std::string translated = record.Translation(column::kText);
+  title->title = GameUtils::ReplaceTextTokens(translated.empty() ? record.Title(Segments::First) : translated);
   title->tag = record.Parsed(record.Option(column::kTag), EnumNamed<TitleTag>);
   const std::string parameters = record.Text(column::kParams);
   const auto className = GameUtils::GetTaggedValue<std::string>(parameters, EffectParam::kDieClass);
@@ -45,7 +47,7 @@ void TitledKindTable::Load() {
   file.LogCount(kinds.Count());
 }
 
-void TaggedTitleTable::Load() { TableFile::Localized("tagged_titles").Fill(titles, ReadTaggedTitle); }
+void TaggedTitleTable::Load() { TableFile::Localized("tagged_titles").FillQuietly(titles, ReadTaggedTitle); }
 
 Ref<TaggedTitle> TaggedTitleTable::Get(std::string_view id) { return titles.Find(id); }
 
