@@ -316,6 +316,17 @@ TEST_F(SceneTutorialScene, TheNewDieIsShownOnTheHomeScreenAndTheHintLeadsBackToT
   EXPECT_FALSE(tutorial->hint->root->ActiveInHierarchy());
 }
 
+TEST_F(SceneTutorialScene, TheDieChoiceSequenceShowsTheDieChoiceItSetsUpAfresh) {
+  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
+  tutorial->Abort();
+  const Ref<HudNavigator> hud = FindObjectOfType<HudNavigator>();
+  ASSERT_FALSE(hud->CurrentScreen() == hud->dieChoiceScreen);
+  std::optional<bool> done;
+  tutorial->PlaySequence(std::string(keys::kDieChoiceSequence), Unowned([&done](bool ended) { done = ended; }));
+  ASSERT_TRUE(RunUntil([&] { return done.has_value(); }, 5));
+  EXPECT_TRUE(hud->CurrentScreen() == hud->dieChoiceScreen);
+}
+
 TEST_F(SceneTutorialScene, TheDieChoiceStepOnlyPointsAtTheTakeButtonOnceADieIsPicked) {
   ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
   tutorial->Abort();
