@@ -1,5 +1,6 @@
 #include "runlogic/presentation/camera/camera_rig.h"
 
+#include "engine/animation/feedback_player.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/particle_system.h"
@@ -8,6 +9,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/platform/display_settings.h"
 #include "runlogic/presentation/effects/effect_helpers.h"
+#include "runlogic/presentation/effects/feedback_loop.h"
 #include "runlogic/run/run_manager.h"
 #include "scenes/world/stage_set.h"
 #include "support/engine_test.h"
@@ -84,6 +86,30 @@ TEST(SmallVisuals, AGlowIsDarkForHalfOfItsSwing) {
     glow->Pulse();
     EXPECT_EQ(renderer->GetMaterial()->GetColor(property::kEmission), colour);
   }
+}
+
+TEST(SmallVisuals, AFlourishLoopsOnlyInItsModeAndPlaysOnceMoreAsItEnds) {
+  const auto object = GameObject::Create("Die body");
+  const auto loop = object->AddComponent<FeedbackLoop>();
+  loop->player = object->AddComponent<FeedbackPlayer>();
+  loop->player->AddPunchScale(object->GetTransform(), 0.2f, 0.3f);
+  int plays = 0;
+  loop->player->AddCall(Unowned([&plays] { ++plays; }));
+  loop->Begin(0);
+  RunSeconds(1);
+  EXPECT_EQ(plays, 0);
+  loop->Begin(FeedbackLoop::kLoopMode);
+  RunSeconds(1);
+  EXPECT_GE(plays, 3) << "it repeats while the mode is on";
+  loop->End(2);
+  const int beforeEnd = plays;
+  RunSeconds(1);
+  EXPECT_GT(plays, beforeEnd) << "another mode does not end it";
+  loop->End(FeedbackLoop::kLoopMode);
+  const int atEnd = plays;
+  RunSeconds(2);
+  EXPECT_EQ(plays, atEnd + 1) << "it plays once more, and rests";
+  EXPECT_FALSE(loop->player->IsPlaying());
 }
 
 TEST(SmallVisuals, AParticleHolderGoesWithItsLastParticle) {

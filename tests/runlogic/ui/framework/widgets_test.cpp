@@ -1,6 +1,7 @@
 #include "scenes/widgets/widgets.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/typewriter.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
@@ -8,6 +9,7 @@
 #include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
+#include "runlogic/ui/framework/widgets/small_panels.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "support/fight.h"
 #include "support/user_input.h"
@@ -59,6 +61,28 @@ TEST(RelicRow, ARowWithoutARunFollowsNoInventoryAndMakesNone) {
   Destroy(row->GetGameObject());
   RunFrame();
   EXPECT_FALSE(RelicInventory::HasInstance());
+}
+
+// A panel hands its typing a callback that gives the player the dice back; one left over from an earlier text would
+// give them back before the text that asks to wait for them has been read.
+TEST(TypedText, OnlyTheLastTextTypedReportsThatItIsShownAndOnlyOnce) {
+  const auto object = RectTransform::Create("Typed")->GetGameObject();
+  object->AddComponent<TextLabel>();
+  const auto typed = object->AddComponent<TypewriterText>();
+  typed->typewriter = object->AddComponent<Typewriter>();
+  int first = 0;
+  int second = 0;
+  typed->Type("A first text, which is long enough to be typed over", Unowned([&first] { ++first; }));
+  RunFrames(2);
+  typed->Type("A second text", Unowned([&second] { ++second; }));
+  EXPECT_EQ(typed->typewriter->GetLabel()->visibleCharacters, 0) << "a new text starts hidden";
+  RunSeconds(4);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  typed->Type("A third text");
+  RunSeconds(4);
+  EXPECT_EQ(second, 1);
+  EXPECT_FALSE(typed->typewriter->IsShowing());
 }
 
 TEST_F(Widgets, AButtonAnswersOnlyWhileInteractableAndOnlyToAPress) {
