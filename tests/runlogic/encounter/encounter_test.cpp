@@ -457,6 +457,26 @@ TEST_F(Encounter, ATwistWhoseStatusNoClassPlaysAddsNoneAndTheFightStarts) {
   EXPECT_TRUE(RunStatusList::Instance()->statuses.IsEmpty());
 }
 
+TEST_F(Encounter, ATwistAddsItsCountOfStatusesAtTheStartOrAtEveryTurnAndANegativeCountAddsNone) {
+  const auto tally = [] {
+    const auto status = RunStatusList::Instance()->FindByKey(StatusKey::kEncounterTally);
+    return status ? status->Stacks() : 0;
+  };
+  for (const auto& [everyTurn, parameters, atStart, atTurn] :
+       {std::tuple(false, "", 1, 1), {false, "amount:3", 3, 3}, {true, "amount:3", 0, 3}, {false, "amount:-1", 0, 0}}) {
+    SCOPED_TRACE(parameters);
+    RunStatusList::Instance()->statuses.Clear();
+    const auto twist = New<EncounterTwist>();
+    twist->status = StatusEffectTable::Get(StatusKey::kEncounterTally);
+    twist->parameters = parameters;
+    twist->everyTurn = everyTurn;
+    twist->ApplyAtEncounterStart();
+    EXPECT_EQ(tally(), atStart);
+    twist->ApplyStatuses();
+    EXPECT_EQ(tally(), atTurn);
+  }
+}
+
 TEST_F(Encounter, StatusesStackAndTheirNoticeWaitsForTheEndOfAThrow) {
   const auto statuses = RunStatusList::Instance();
   List<int> notices;
