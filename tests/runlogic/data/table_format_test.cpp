@@ -108,6 +108,43 @@ TEST(TableFormat, UnknownAndRepeatedIdsArePassedOverButAudited) {
                                           HasSubstr("\"clas\" is never read"), HasSubstr("the id is taken")));
 }
 
+TEST(DieCatalogue, TextsLoseTheirLeadingBreaksThenSpacesAndFacesNameWhatTheyLinkTo) {
+  const auto face = [](std::string_view id, std::string_view linked) {
+    return fmt::format(R"({{"id":"{}","cols":{{"title":{{"title":[{{"s":"{}"}}]}},"key":{{"text":[{{"s":"{}"}}]}},
+        "linked":{{"rel":[{}]}}}}}})",
+                       id, id, id, linked.empty() ? "" : fmt::format(R"({{"id":"{}"}})", linked));
+  };
+  ReplaceRecords("die_faces", face("x", "y") + "," + face("y", "z") + "," + face("z", ""));
+  DieFaceTable::Load();
+  std::string faces;
+  for (int number = 1; number <= DieCatalogue::kFaceCount; ++number)
+    faces += fmt::format(R"("face{}":{{"rel":[{{"id":"{}"}}]}},)", number, number <= 3 ? "x" : "z");
+  ReplaceRecords("die_upgrades",
+                 fmt::format(R"({{"id":"up","cols":{{"number":{{"num":1}},{}"include":{{"is":true}}}}}})", faces));
+  DieCatalogue::LoadUpgrades();
+  ReplaceRecords("dice", fmt::format(R"({{"id":"a","cols":{{"name":{{"text":[{{"s":"a"}}]}},"title":{{"text":[]}},{}
+      "description":{{"text":[{{"s":"\n\n  Heavy"}}]}},"extraText":{{"text":[{{"s":"  \nLight"}}]}},
+      "upgrades":{{"rel":[{{"id":"up"}}]}}}}}})",
+                                     faces));
+  DieCatalogue::Load();
+
+  const auto die = DieCatalogue::GetByName("a");
+  EXPECT_EQ(die->description, "Heavy");
+  EXPECT_EQ(die->extraDescription, "\nLight");
+  EXPECT_THAT(IdsOf(die->ListLinkedFaces()), ElementsAre("y", "z"));
+  EXPECT_THAT(IdsOf(die->GetUpgrade(1)->ListLinkedFaces()), ElementsAre("y"));
+}
+
+TEST(DieCatalogue, DrawsDistinctClassesAndCategories) {
+  EXPECT_THAT(DieCatalogue::PickRandomClasses(5),
+              testing::UnorderedElementsAre(DieClass::Flint, DieClass::Slate, DieClass::Quartz, DieClass::Amber,
+                                            DieClass::Geode));
+  EXPECT_TRUE(DieCatalogue::PickRandomClasses(0).IsEmpty());
+  using enum DieCategory;
+  EXPECT_THAT(DieCatalogue::PickRandomCategories(8),
+              testing::UnorderedElementsAre(Thrower, Mover, Gatherer, Sealer, Roller, Summoner, Trader, Helper));
+}
+
 TEST(TableFormat, AValueThatIsAbsentOrEmptyKeepsItsDefault) {
   ReplaceRecords("info_cards", R"({"id":"absent","cols":{"title":{},"description":{},"count":{}}},
                                   {"id":"empty","cols":{"title":{},"description":{},"count":{"num":null}}},
