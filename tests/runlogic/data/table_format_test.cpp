@@ -27,6 +27,7 @@
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/rules/status_kind.h"
+#include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/transition_overlay.h"
 #include "scenes/audio/audio_setup.h"
 
@@ -143,6 +144,29 @@ TEST(DieCatalogue, DrawsDistinctClassesAndCategories) {
   using enum DieCategory;
   EXPECT_THAT(DieCatalogue::PickRandomCategories(8),
               testing::UnorderedElementsAre(Thrower, Mover, Gatherer, Sealer, Roller, Summoner, Trader, Helper));
+}
+
+TEST(GearTable, KeepsOnlyFinishedGearAndPricesTheAllCoinsGearAtTheRunsCoins) {
+  const auto gear = [](std::string_view id, std::string_view more) {
+    return fmt::format(
+        R"({{"id":"{0}","cols":{{"title":{{"title":[{{"s":"{0}"}}]}},"key":{{"text":[{{"s":"{0}"}}]}}{1}}}}})", id,
+        more);
+  };
+  ReplaceRecords("gear", gear("plain", R"(,"price":{"num":4})") + "," +
+                             gear("all", R"(,"price":{"num":999},"notInPool":{"is":true})") + "," +
+                             gear(GearTable::kBoundGearId, R"(,"notInPool":{"is":true})") + "," +
+                             gear("unreleased", R"(,"released":{"is":false})"));
+  GearTable::Load();
+  RunManager::Instance()->coins = 37;
+
+  EXPECT_FALSE(GearTable::Get("unreleased"));
+  EXPECT_EQ(GearTable::Get("plain")->GetPrice(), 4);
+  EXPECT_EQ(GearTable::Get("plain")->category, GearCategory::None);
+  const auto all = GearTable::Get("all");
+  EXPECT_TRUE(all->priceIsAllCoins);
+  EXPECT_EQ(all->GetPrice(), 37);
+  EXPECT_EQ(all->category, GearCategory::Unique);
+  EXPECT_EQ(GearTable::Get(GearTable::kBoundGearId)->category, GearCategory::Bound);
 }
 
 TEST(TableFormat, AValueThatIsAbsentOrEmptyKeepsItsDefault) {
