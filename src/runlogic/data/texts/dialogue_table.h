@@ -65,6 +65,8 @@ class DialogueTable {
   static bool IsLineValid(Ref<TutorialText> line);
   static bool CanBeSpoken(const std::string& text);
   static Ref<DieRemark> PickRemark(RemarkSituation situation);
+  /// The remark of one kind of die. The party's own choice of a remark never names that situation, so no remark is
+  /// looked up this way in play; the lookup stays for rows written for one die.
   static Ref<DieRemark> GetRemarkForDie(std::string_view dieName);
   static Ref<DialogueDefinition> FindDialogue(std::string_view name, bool ignoreCondition);
 
