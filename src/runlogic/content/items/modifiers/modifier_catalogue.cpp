@@ -78,7 +78,7 @@ class GrowingEffectModifier final : public PersonalModifier {
     Rebuild();
   }
   std::string Parameters() const override {
-    return Parameter(EffectParam::kKinds, Json::Array({StatusKind::Dew})) + "," +
+    return Parameter(EffectParam::kKinds, Json::Array({std::string(StatusKindName(StatusKind::Dew))})) + "," +
            Parameter(EffectParam::kCounts, Json::Array({count}));
   }
 
