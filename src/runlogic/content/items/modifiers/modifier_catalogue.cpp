@@ -9,6 +9,7 @@
 #include "runlogic/data/items/modifier_table.h"
 #include "runlogic/rules/modifier.h"
 #include "runlogic/rules/modifier_factory.h"
+#include "runlogic/rules/status_kind.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/save/save_record.h"
 
