@@ -18,6 +18,7 @@
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/table_fixture.h"
 #include "runlogic/data/texts/codex_table.h"
+#include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/data/texts/info_card_table.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/data/texts/title_tables.h"
@@ -167,6 +168,22 @@ TEST(GearTable, KeepsOnlyFinishedGearAndPricesTheAllCoinsGearAtTheRunsCoins) {
   EXPECT_EQ(all->GetPrice(), 37);
   EXPECT_EQ(all->category, GearCategory::Unique);
   EXPECT_EQ(GearTable::Get(GearTable::kBoundGearId)->category, GearCategory::Bound);
+}
+
+TEST(DialogueTable, ADialogueIsFoundByNameAmongTheRowsWhoseConditionHolds) {
+  GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::German);
+  ReplaceRecords("dialogues", R"({"id":"a","cols":{"name":{"text":[{"s":"Guide"}]},
+      "title":{"title":[{"s":"Old "},{"s":"guide"}]},
+      "condition":{"text":[{"s":{"var":"met","op":"equals","value":"true"}}]}}},
+    {"id":"b","cols":{"name":{"text":[{"s":"Guide"}]},"title":{"title":[{"s":"Guide"}]}}})");
+  ReplaceAsset("texts/German/dialogues", "id,text\nb,Führer\n");
+  DialogueTable::LoadDialogues();
+
+  EXPECT_EQ(DialogueTable::FindDialogue("Guide", false)->title, "Führer");
+  EXPECT_EQ(DialogueTable::FindDialogue("Guide", true)->title, "Old guide");
+  RunManager::Instance()->SetVariable("met", "true");
+  EXPECT_EQ(DialogueTable::FindDialogue("Guide", false)->title, "Old guide");
+  EXPECT_FALSE(DialogueTable::FindDialogue("guide", true));
 }
 
 TEST(TableFormat, AValueThatIsAbsentOrEmptyKeepsItsDefault) {
