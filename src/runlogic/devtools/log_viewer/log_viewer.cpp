@@ -122,6 +122,7 @@ void LogViewer::Initialize() {
   initialized = true;
   if (isOpen) Show();
   const SystemInfo info = Application::GetSystemInfo();
+  // The game runs on desktops only, which report no model of their own: the system's name stands for the model.
   deviceModel = info.operatingSystem;
   deviceType = log_viewer_texts::kDeviceType;
   deviceName = info.deviceName;
@@ -244,6 +245,7 @@ void LogViewer::Clear() {
   collapsedLogCount = collapsedWarningCount = collapsedErrorCount = 0;
   entriesMemoryMb = 0;
   samplesMemoryMb = 0;
+  // Nothing is asked to collect the freed memory: the cleared entries and samples are given back as they go.
   samples.Clear();
 }
 

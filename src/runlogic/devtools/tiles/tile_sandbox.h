@@ -20,7 +20,8 @@ enum class TileEffectCategory;
 /// is enabled, every node that a run enters steps it too.
 class TileSandbox : public UiPanel {
  public:
-  /// Scatter tiles that cannot be spaced out after so many throws stay where the last throw left them.
+  /// Scatter tiles that cannot be spaced out after so many throws stay where the last throw left them, so that a
+  /// spacing too wide for the area does not hold the sandbox in its arranging for ever.
   static constexpr int kMostScatterThrows = 200;
   static constexpr int kMostNeighbourCandidates = 10;
   static constexpr int kMostNeighbours = 4;
