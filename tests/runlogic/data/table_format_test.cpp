@@ -16,6 +16,7 @@
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/progress/unlock_keys.h"
 #include "runlogic/data/progress/unlock_table.h"
+#include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/table_fixture.h"
 #include "runlogic/data/texts/codex_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
@@ -184,6 +185,31 @@ TEST(DialogueTable, ADialogueIsFoundByNameAmongTheRowsWhoseConditionHolds) {
   RunManager::Instance()->SetVariable("met", "true");
   EXPECT_EQ(DialogueTable::FindDialogue("Guide", false)->title, "Old guide");
   EXPECT_FALSE(DialogueTable::FindDialogue("guide", true));
+}
+
+TEST(CommandTemplateTable, TheSecondVariantOfADieChoiceIsItsOwnTypeAndATemplatesTextComparesCounts) {
+  const auto content = [](std::string_view id, std::string_view kind, std::string_view more) {
+    return fmt::format(R"({{"id":"{}","cols":{{"kind":{{"rel":[{{"id":"{}"}}]}}{}}}}})", id, kind, more);
+  };
+  const auto text = [](std::string_view column, std::string_view value) {
+    return fmt::format(R"(,"{}":{{"text":[{{"s":"{}"}}]}})", column, value);
+  };
+  ReplaceRecords("command_templates",
+                 content("second", "Kind17", text("params", R"(variant:\"second\",amount:2)")) + "," +
+                     content("first", "Kind17", text("params", R"(variant:\"first\")")) + "," +
+                     content("bare", "Kind17", "") + "," +
+                     content("few", "nothing", text("text", R"(subject:\"dice\",op:\"less\",number:3)")) + "," +
+                     content("odd", "nothing", text("text", R"(subject:\"dice\",op:\"about\",number:3)")));
+  CommandTemplateTable::LoadTemplates();
+
+  EXPECT_EQ(CommandTemplateTable::GetTemplate("second")->type, CommandType::Kind18);
+  EXPECT_EQ(CommandTemplateTable::GetTemplate("second")->amount, 2);
+  EXPECT_EQ(CommandTemplateTable::GetTemplate("first")->type, CommandType::Kind17);
+  EXPECT_EQ(CommandTemplateTable::GetTemplate("bare")->type, CommandType::Kind17);
+  EXPECT_TRUE(CommandTemplateTable::GetTemplate("bare")->IsConditionMet());
+  EXPECT_EQ(CommandTemplateTable::GetTemplate("few")->type, CommandType::None);
+  EXPECT_TRUE(CommandTemplateTable::GetTemplate("few")->IsConditionMet());
+  EXPECT_FALSE(CommandTemplateTable::GetTemplate("odd")->IsConditionMet());
 }
 
 TEST(TableFormat, AValueThatIsAbsentOrEmptyKeepsItsDefault) {

@@ -37,6 +37,8 @@ void TransitionOverlay::ReloadTablesA() {
 
 void TransitionOverlay::ReloadTablesC() {
   HideElements();
+  // Presentation mode starts from the reset interaction state: the flags back to normal, the tutorial's hold lifted
+  // and the presentation renderer chosen, as the guided scene after this one needs.
   GameManager::Instance()->EnterPresentationMode();
   ReloadTables();
   nextStepName = kPresentationStep;
