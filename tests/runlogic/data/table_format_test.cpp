@@ -212,6 +212,23 @@ TEST(CommandTemplateTable, TheSecondVariantOfADieChoiceIsItsOwnTypeAndATemplates
   EXPECT_FALSE(CommandTemplateTable::GetTemplate("odd")->IsConditionMet());
 }
 
+TEST(DialogueTable, ARemarkIsPickedAmongThoseOfItsSituation) {
+  const auto remark = [](std::string_view id, std::string_view situation) {
+    return fmt::format(
+        R"({{"id":"{}","cols":{{"text":{{"text":[{{"s":"{}"}}]}},"die":{{"text":[]}},"situation":{{"opt":{{"name":"{}"}}}}}}}})",
+        id, id, situation);
+  };
+  ReplaceRecords("die_remarks", remark("full", "PartyFull") + "," + remark("pair", "PartyOfTwo") + "," +
+                                    remark("other pair", "PartyOfTwo"));
+  DialogueTable::LoadDieRemarks();
+
+  for (int pick = 0; pick < 10; ++pick) {
+    EXPECT_EQ(DialogueTable::PickRemark(RemarkSituation::PartyFull)->text, "full");
+    EXPECT_EQ(DialogueTable::PickRemark(RemarkSituation::PartyOfTwo)->situation, RemarkSituation::PartyOfTwo);
+  }
+  EXPECT_FALSE(DialogueTable::PickRemark(RemarkSituation::LoneQuartz));
+}
+
 TEST(TableFormat, AValueThatIsAbsentOrEmptyKeepsItsDefault) {
   ReplaceRecords("info_cards", R"({"id":"absent","cols":{"title":{},"description":{},"count":{}}},
                                   {"id":"empty","cols":{"title":{},"description":{},"count":{"num":null}}},
