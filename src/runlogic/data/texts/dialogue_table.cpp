@@ -28,6 +28,8 @@ void DialogueTable::LoadDialogues() {
   TableFile::Localized("dialogues").Fill(dialogues, [](const Record& record) {
     const auto dialogue = New<DialogueDefinition>();
     dialogue->id = record.Id();
+    // The record's own title is read even where a translation stands in for it, so that the check of the shipped
+    // files sees the column read.
     const std::string title = record.Title(Segments::All);
     dialogue->title = record.Translation(column::kText);
     if (dialogue->title.empty()) dialogue->title = title;
