@@ -86,6 +86,8 @@ void SubjectCarousel::ShowAt(int number) {
   if (number < 0 || number >= SubjectCount()) return;
   index = number;
   ShowCurrent();
+  // As after a step, so that a die's sheet open for the die shown before follows.
+  if (mode == CarouselMode::Dice) callback(this, true);
 }
 
 void SubjectCarousel::Confirm() {

@@ -32,7 +32,8 @@ class SubjectCarousel : public UiPanel, public IPointerClickHandler {
   void ShowMarker() { marker->SetActive(true); }
   void HideMarker() { marker->SetActive(false); }
 
-  /// Shows the subject of this number, counted from 0, without the sound of a step; a number out of range does nothing.
+  /// Shows the subject of this number, counted from 0, as a step does but without its sound; a number out of range
+  /// does nothing.
   void ShowAt(int number);
   void Next() { Step(1); }
   void Previous() { Step(-1); }
