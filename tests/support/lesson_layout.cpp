@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/animation/feedback_player.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -21,7 +22,9 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
+#include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_node_look.h"
 #include "runlogic/map/view/run_map_view.h"
@@ -30,6 +33,7 @@
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
+#include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
@@ -467,25 +471,69 @@ void CheckOwnWords(List<std::string>& faults, Ref<Transform> message, const Scre
   }
 }
 
-/// A lesson's message stands wholly on the screen, holds its own words, and hides none of the dice that wait in the
-/// lineup, which most lessons go on to use, whether or not an arrow shows with it, nor the words of an open die sheet.
-/// What a message or the guide's speech must leave in sight on any screen: the arrows at its sides to the screens
-/// beside it, and the lines of a run's result that the guide speaks of.
-List<std::pair<Ref<Transform>, std::string_view>> AlwaysInSight() {
-  List<std::pair<Ref<Transform>, std::string_view>> kept;
+/// Something that a message or the guide's speech must leave in sight, and where it shows.
+struct KeptInSight {
+  Ref<Transform> element;
+  std::string_view what;
+  ScreenBox box;
+};
+
+/// Where the body of the party's tray lies on the screen, which the dice waiting to be thrown stand on.
+std::optional<ScreenBox> TrayBodyOf(const DiceLineup& lineup) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  if (!lineup.trayBody || !lineup.trayBody->IsActiveAndEnabled()) return std::nullopt;
+  return DrawnBoxOf(*lineup.trayBody, *camera);
+}
+
+/// What a message or the guide's speech must leave in sight on any screen, once it can be seen: the arrows at its
+/// sides and at its top and foot to the screens beside it, the lines of a run's result that the guide speaks of, and
+/// its cards, and on the fight's own screen the board's cells and the tray that the dice wait on.
+List<KeptInSight> AlwaysInSight() {
+  List<KeptInSight> kept;
+  const auto addElement = [&kept](Ref<Transform> element, std::string_view what) {
+    if (element && IsSeen(element)) kept.Add({element, what, BoxOf(*element.As<RectTransform>())});
+  };
   for (const Ref<NavArrows>& arrows : FindObjectsOfType<NavArrows>()) {
-    for (const NavDirection side : {NavDirection::Left, NavDirection::Right}) {
+    for (const NavDirection side : {NavDirection::Left, NavDirection::Right, NavDirection::Up, NavDirection::Down}) {
       if (const Ref<UiButton>* arrow = arrows->arrows.Find(side); arrow && *arrow) {
-        kept.Add({(*arrow)->GetTransform(), "the arrow to the screen"});
+        addElement((*arrow)->GetTransform(), "the arrow to the screen");
       }
     }
   }
   for (const Ref<RunResultSummary>& summary : FindObjectsOfType<RunResultSummary>()) {
     for (const Ref<LabelPairPanel>& line : {summary->outcomeLine, summary->counterLine, summary->coinsLine}) {
-      if (line) kept.Add({line->GetTransform(), "the result's line"});
+      if (line) addElement(line->GetTransform(), "the result's line");
     }
   }
+  for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>())
+    addElement(card->GetTransform(), "the card");
+  const Ref<HudNavigator> hud = FindObjectOfType<HudNavigator>();
+  if (!hud || !hud->boardScreen || hud->CurrentScreen() != Ref<UiScreen>(hud->boardScreen)) return kept;
+  for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
+    const std::optional<ScreenBox> around = AroundOnScreen(cell->GetTransform());
+    if (around && IsSeen(cell->GetTransform())) kept.Add({cell->GetTransform(), "the cell", *around});
+  }
+  for (const Ref<DiceLineup>& lineup : FindObjectsOfType<DiceLineup>()) {
+    const std::optional<ScreenBox> tray = TrayBodyOf(*lineup);
+    if (tray && IsSeen(lineup->GetTransform())) kept.Add({lineup->GetTransform(), "the tray", *tray});
+  }
   return kept;
+}
+
+/// A lesson's message stands wholly on the screen, holds its own words, and hides none of the dice that wait in the
+/// lineup, which most lessons go on to use, whether or not an arrow shows with it, nor the words of an open die sheet,
+/// nor what stays in sight on every screen.
+
+/// Where a message stands: for a moment after a press elsewhere it swells round the point that holds it, so that the
+/// player sees what holds the game back, and it is weighed at its own size meanwhile.
+ScreenBox UnswollenBoxOf(const TutorialMessagePanel& message) {
+  const auto frame = message.GetTransform().As<RectTransform>();
+  const ScreenBox box = BoxOf(*frame);
+  const float swell = frame->LocalScale().x;
+  if (!message.refusedFeedback || !message.refusedFeedback->IsPlaying() || swell <= 0) return box;
+  const Vec2 held = box.low + (box.high - box.low) * frame->Pivot();
+  return {held + (box.low - held) / swell, held + (box.high - held) / swell};
 }
 
 void CheckMessages(List<std::string>& faults) {
@@ -513,11 +561,13 @@ void CheckMessages(List<std::string>& faults) {
                         around->low.x, around->low.y, around->high.x, around->high.y));
       }
     }
-    for (const auto& [element, what] : AlwaysInSight()) {
-      if (!IsSeen(element)) continue;
-      const ScreenBox kept = BoxOf(*element.As<RectTransform>());
-      if (box.Overlaps({kept.low + edge, kept.high - edge})) {
-        faults.Add(fmt::format("{} lies over {} {}", NameOf(place), what, NameOf(element)));
+    const ScreenBox resting = UnswollenBoxOf(*message);
+    for (const KeptInSight& kept : AlwaysInSight()) {
+      if (resting.Overlaps({kept.box.low + edge, kept.box.high - edge})) {
+        faults.Add(
+            fmt::format("{} at ({:.0f}, {:.0f})-({:.0f}, {:.0f}) lies over {} {} at ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
+                        NameOf(place), resting.low.x, resting.low.y, resting.high.x, resting.high.y, kept.what,
+                        NameOf(kept.element), kept.box.low.x, kept.box.low.y, kept.box.high.x, kept.box.high.y));
       }
     }
     CheckSheetWords(faults, place, box);
@@ -680,8 +730,8 @@ List<std::string> SpeechLayoutFaults() {
     check(button->GetTransform(), "the button");
   // The fight's end-turn button, with the turn and the coins beside it.
   for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) check(button->GetTransform(), "the button");
-  // The cards that the player picks: the fight's goals, a shop's offers, the dice to upgrade and their upgrades.
-  for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) check(card->GetTransform(), "the card");
+  // The cards that the player picks: a shop's offers, the dice to upgrade and their upgrades; the fight's goals stay
+  // in sight on every screen.
   for (const Ref<OfferSlot>& card : FindObjectsOfType<OfferSlot>()) check(card->GetTransform(), "the offer");
   for (const Ref<UpgradeDieSlot>& card : FindObjectsOfType<UpgradeDieSlot>()) check(card->GetTransform(), "the die");
   for (const Ref<UpgradeOptionPanel>& card : FindObjectsOfType<UpgradeOptionPanel>()) {
@@ -694,7 +744,11 @@ List<std::string> SpeechLayoutFaults() {
     if (die->die && !die->die->cell) check(die->GetTransform(), "the die");
   }
   for (const Ref<RunMapNode>& stop : FindObjectsOfType<RunMapNode>()) check(stop->GetTransform(), "the stop");
-  for (const auto& [element, what] : AlwaysInSight()) check(element, what);
+  for (const KeptInSight& kept : AlwaysInSight()) {
+    if (!own(kept.element) && hides(kept.box)) {
+      faults.Add(fmt::format("the guide's speech lies over {} {}", kept.what, NameOf(kept.element)));
+    }
+  }
   for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
     check(message->GetTransform(), "the message");
   }

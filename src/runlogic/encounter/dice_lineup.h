@@ -18,6 +18,7 @@ class DieTargetAction;
 class EncounterRecord;
 class GameAction;
 class GamepadPrompt;
+class MeshRenderer;
 class RollAction;
 class RollGroupAction;
 
@@ -129,6 +130,8 @@ class DiceLineup : public MovableObject {
   Ref<Transform> diceParent;
   List<Ref<Transform>> slotTransforms;  ///< One for every die, also for those forced in beyond the capacity.
   Ref<Transform> dismissAnchor;
+  /// The tray that the party's dice stand on, which what is laid over the screen keeps clear of.
+  Ref<MeshRenderer> trayBody;
   Ref<GamepadPrompt> prompt;
   Ref<Board> board;
   Ref<SelectionGroup> selection;

@@ -112,7 +112,7 @@ Ref<DiceLineup> BuildLineup(Ref<Board> board, Ref<Transform> parent) {
   const Ref<Transform> root = AddPoint("Lineup", parent, {0, 0, kLineupRow});
   const Ref<DiceLineup> lineup = root->GetGameObject()->AddComponent<DiceLineup>();
   const float trayWidth = kPartySlots * kSlotPitch;
-  AddTray("Tray", root, {trayWidth + 0.04f, 0.16f}, kZero, theme::kTwilight);
+  lineup->trayBody = AddTray("Tray", root, {trayWidth + 0.04f, 0.16f}, kZero, theme::kTwilight);
   for (int i = 0; i < kSlotCount; ++i) {
     const Vec3 place{(static_cast<float>(i) + 0.5f) * kSlotPitch - trayWidth / 2, 0, 0};
     lineup->slotTransforms.Add(AddPoint("Slot", root, place));

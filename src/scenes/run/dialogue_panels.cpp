@@ -31,9 +31,9 @@ SpeechPanel BuildSpeechPanel(ui::Parent parent, ui::Anchor corner) {
 
 /// The places of the speech: the usual one at the lower left, then over the sky right of the board, at the top,
 /// at the lower right and at the left, and last a narrower one in the lower right corner, for screens that fill the
-/// rest, as the upgrade's choice beside a die's sheet does; and where the speaker's portrait stands at each: above
-/// the speech at the left of the screen, and on its left elsewhere. Beside the narrow one there is no room for it,
-/// and it waits past the screen's right edge: the speech names its speaker.
+/// rest, as the upgrade's choice beside a die's sheet does, and one at the left of a fight's board; and where the
+/// speaker's portrait stands at each: above the speech at the left of the screen, and on its left elsewhere. Beside
+/// the narrow ones there is no room for it, and it waits past the screen's edge: the speech names its speaker.
 struct SpeechPlaces {
   List<MessagePlacement::Place> speech;
   List<MessagePlacement::Place> portrait;
@@ -56,13 +56,19 @@ SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
   // At the top left and short of the middle, clear of a centred title such as the run's result has; and as short
   // at the top right, clear of the result's panel and its first lines, with the portrait past the screen's edge.
   constexpr Vec2 kShortSpeech{480, 0};
+  // In a fight whose die sheet takes the right, a narrow speech at the left below the fight's panel and its prize,
+  // between the arrow at the left edge and the board's cells, with the portrait past the screen's left edge.
+  constexpr Vec2 kBelowTheFightsPanel{84, 480};
+  constexpr Vec2 kLeftOfTheBoard{320, 330};
+  const float pastTheLeftEdge = -(theme::kMargin + portraitWidth);
   return {
       .speech = {Place{{0, 0}, kPanelInset}, Place{{1, 0.5f}, {theme::kMargin, kSkyRightOfTheBoard}},
                  Place{{1, 1}, {theme::kMargin, kBelowTheBar}}, Place{{0, 1}, {kPanelInset.x, kBelowTheBar}},
                  Place{{0.5f, 1}, {kTopSpeechMiddle, kAtTheTop}}, Place{{1, 0}, Vec2(theme::kMargin)},
                  Place{{0, 0.5f}, {kPanelInset.x, kBesideTheBoard}}, Place{{1, 0}, Vec2(theme::kMargin), kNarrowSpeech},
                  Place{{0, 1}, {kPanelInset.x, kBelowTheBar}, kShortSpeech},
-                 Place{{1, 1}, {theme::kMargin, kBelowTheBar}, kShortSpeech}},
+                 Place{{1, 1}, {theme::kMargin, kBelowTheBar}, kShortSpeech},
+                 Place{{0, 1}, kBelowTheFightsPanel, kLeftOfTheBoard}},
       .portrait = {Place{{0, 0}, usualPortrait}, Place{{1, 0.5f}, {leftOfTheRightSpeech, kSkyRightOfTheBoard}},
                    Place{{1, 1}, {leftOfTheRightSpeech, kBelowTheBar}},
                    Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}},
@@ -70,7 +76,8 @@ SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
                    Place{{1, 0}, {leftOfTheRightSpeech, theme::kMargin}},
                    Place{{0, 0.5f}, {usualPortrait.x, kBesideTheBoard + usualPortrait.y - kPanelInset.y}},
                    Place{{1, 0}, {pastTheRightEdge, theme::kMargin}},
-                   Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}}, Place{{1, 1}, {pastTheRightEdge, kBelowTheBar}}},
+                   Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}}, Place{{1, 1}, {pastTheRightEdge, kBelowTheBar}},
+                   Place{{0, 1}, {pastTheLeftEdge, kBelowTheFightsPanel.y}}},
   };
 }
 

@@ -22,8 +22,6 @@ namespace pebblor {
 namespace {
 
 constexpr float kBoxWidth = 640;
-/// A message line spans the card inside its padding, and wraps there.
-constexpr float kLineWidth = kBoxWidth - 2 * theme::kLargeGap;
 /// Above the lineup and the HUD's bottom bar, clear of the ears and hats of the dice that stand in the lineup.
 constexpr Vec2 kBoxPlace{0, 270};
 /// The first run's messages stand over the lineup's far end, clear of the board, the offers and the map above it,
@@ -42,7 +40,8 @@ constexpr std::string_view kGuideSpeaker = "Guide";
 /// below the cards, beside the board, at the lower left, at the foot of the screen below a shop's shelves, in the
 /// middle or in the lower right corner, beside the lineup's far end, in the upper left corner; and, where each of those
 /// hides something that the player uses, as a die's sheet open at the right of a small screen, narrower beside the
-/// board, as tall as its words then need.
+/// board, as tall as its words then need, and in a fight narrower still, at the lower right or at the left of the
+/// board.
 void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   using Place = MessagePlacement::Place;
   // Below the cards and the tags that hang from their lower edge, such as "Wins the encounter".
@@ -54,6 +53,14 @@ void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   // At the left edge, clear of the arrow there that leads to the screen on the left.
   constexpr Vec2 kBesideTheLeftArrow{96, -40};
   constexpr Vec2 kNarrowBox{kBoxWidth - 80 - (kBesideTheLeftArrow.x - 24), 0};
+  // In a fight, in the lower right corner above the turn's count and the end-turn button, below a die's sheet and
+  // right of the props beside the board, narrow enough to leave the cells and the tray in sight.
+  constexpr Vec2 kAboveTheTurn{24, 190};
+  constexpr Vec2 kBesideTheProps{420, 0};
+  // In a fight whose die sheet takes the right, at the left below the fight's panel and the cards, between the arrow
+  // at the left edge and the board's cells.
+  constexpr Vec2 kBelowTheFightsPanel{84, 300};
+  constexpr Vec2 kLeftOfTheBoard{320, 0};
   const auto placement = card.Add<MessagePlacement>();
   placement->places = {Place{{0.5f, 0}, usual},
                        Place{{0.5f, 1}, kBelowTheCards},
@@ -65,7 +72,9 @@ void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
                        Place{{0.5f, 0.5f}, {0, 0}},
                        Place{{1, 0}, {24, 24}},
                        Place{{0, 1}, kBelowTheFightsName},
-                       Place{{0, 0.5f}, kBesideTheLeftArrow, kNarrowBox}};
+                       Place{{0, 0.5f}, kBesideTheLeftArrow, kNarrowBox},
+                       Place{{1, 0}, kAboveTheTurn, kBesideTheProps},
+                       Place{{0, 1}, kBelowTheFightsPanel, kLeftOfTheBoard}};
 }
 
 /// The message swells when a press elsewhere waits for it, so that the player sees what holds the game. It keeps
@@ -114,8 +123,7 @@ Ref<Box> BuildLinedMessage(ui::Parent parent, int lines) {
   const auto box = card.Add<Box>();
   AddPlaces(card, kBoxPlace);
   Ref<LocalizedLabel> labels[3];
-  for (int i = 0; i < lines; ++i)
-    labels[i] = ui::Label(card, {}, i == 0 ? theme::kStrong : theme::kBody).Width(kLineWidth);
+  for (int i = 0; i < lines; ++i) labels[i] = ui::Label(card, {}, i == 0 ? theme::kStrong : theme::kBody);
   if constexpr (requires { box->line1; }) box->line1 = labels[0];
   if constexpr (requires { box->line2; }) box->line2 = labels[1];
   if constexpr (requires { box->line3; }) box->line3 = labels[2];

@@ -7,6 +7,8 @@
 
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -18,7 +20,9 @@
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
+#include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/props/counter_prop.h"
@@ -56,6 +60,9 @@ constexpr float kLookAgainSeconds = 0.25f;
 /// A message that stays where it came up still looks again this long: the screen under it may still be sliding in,
 /// with its dice and cards not yet where they will stand.
 constexpr float kSettleSeconds = 1.0f;
+/// A place with a size of its own is taken only where it hides less than this share of what the usual places hide
+/// at least of what the player uses.
+constexpr float kMuchLess = 0.25f;
 /// A standing message moves only to a place that hides less than this share of what it hides where it is.
 constexpr float kWorthMoving = 0.5f;
 /// Once it stands, a message looks again when what it hides of what the player uses has grown by more than a corner
@@ -109,6 +116,38 @@ ScreenBox AroundWorldPoint(Vec3 position) {
   const Vec2 point(place);
   const Vec2 half(kWorldHalfSize * static_cast<float>(Screen::Height()) / kWorldSizedFor);
   return {point - half, point + half};
+}
+
+/// Where a cell of the board lies on the screen, as far round its middle as its items lie.
+ScreenBox AroundCell(const Cell& cell) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return {};
+  const Vec3 place = camera->WorldToScreenPoint(cell.GetTransform()->Position());
+  if (place.z <= 0) return {};
+  const Vec2 half(kCellHalfSize * static_cast<float>(Screen::Height()) / kLaidOutHeight);
+  return {Vec2(place) - half, Vec2(place) + half};
+}
+
+/// Where the tray of the party's dice is drawn on the screen, or nothing while it is not drawn.
+std::optional<ScreenBox> TrayOnScreen(const DiceLineup& lineup) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !lineup.trayBody || !lineup.trayBody->IsActiveAndEnabled()) return std::nullopt;
+  const Geometry shape = lineup.trayBody->GetGeometry(*camera);
+  if (!shape.mesh) return std::nullopt;
+  std::optional<ScreenBox> drawn;
+  for (const MeshVertex& vertex : shape.mesh->Vertices()) {
+    const Vec3 place = camera->WorldToScreenPoint(Vec3(shape.toWorld * Vec4(vertex.position, 1)));
+    if (place.z <= 0) return std::nullopt;
+    const Vec2 point(place);
+    drawn = drawn ? ScreenBox{glm::min(drawn->low, point), glm::max(drawn->high, point)} : ScreenBox{point, point};
+  }
+  return drawn;
+}
+
+/// Whether the HUD shows the fight's own screen, rather than one that stands over the board.
+bool IsFightShown() {
+  const Ref<HudNavigator> navigator = FindObjectOfType<HudNavigator>();
+  return navigator && navigator->boardScreen && navigator->CurrentScreen() == Ref<UiScreen>(navigator->boardScreen);
 }
 
 bool IsSeen(Ref<Transform> element) {
@@ -406,12 +445,13 @@ int MessagePlacement::PlaceBest() {
     }
   }
   // A place with a size of its own is for screens where every other place hides something that the player uses:
-  // it is taken only where it hides none of that.
+  // it is taken only where it hides much less of that, the least of them first.
+  const float usualLeast = leastUsed;
   for (int index = 0; index < places.Count(); ++index) {
     if (!HasOwnSize(places[index])) continue;
     MoveTo(index);
     const Cost cost = CostHere();
-    if (best < 0 || (leastUsed > 0 && cost.used <= 0)) {
+    if (best < 0 || (usualLeast > 0 && cost.used < usualLeast * kMuchLess && cost.used < leastUsed)) {
       lowest = cost;
       best = index;
       leastUsed = cost.used;
@@ -482,9 +522,20 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
     addCards(List<Ref<LabelPairPanel>>{summary->outcomeLine, summary->counterLine, summary->coinsLine}.Where(
         [](Ref<LabelPairPanel> line) { return static_cast<bool>(line); }));
   }
-  // The arrows at the screen's sides, which lead to the screens beside it.
+  // In a fight, the board's cells, where the dice land and the items lie, and the tray that the dice wait on, which
+  // the lessons and the guide speak of there; elsewhere a screen stands over them.
+  if (IsFightShown()) {
+    for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
+      if (IsSeen(cell->GetTransform())) cost.used += kDieWeight * covered(AroundCell(*cell));
+    }
+    for (const Ref<DiceLineup>& lineup : FindObjectsOfType<DiceLineup>()) {
+      const auto tray = IsSeen(lineup->GetTransform()) ? TrayOnScreen(*lineup) : std::nullopt;
+      if (tray) cost.used += kButtonWeight * covered(*tray);
+    }
+  }
+  // The arrows at the screen's sides, top and foot, which lead to the screens and views beside it.
   for (const Ref<NavArrows>& arrows : FindObjectsOfType<NavArrows>()) {
-    for (const NavDirection side : {NavDirection::Left, NavDirection::Right}) {
+    for (const NavDirection side : {NavDirection::Left, NavDirection::Right, NavDirection::Up, NavDirection::Down}) {
       const Ref<UiButton>* arrow = arrows->arrows.Find(side);
       if (const auto box = arrow && *arrow ? SeenBoxOf((*arrow)->GetTransform()) : std::nullopt) {
         cost.used += kButtonWeight * covered(*box);

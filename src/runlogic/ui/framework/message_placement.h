@@ -18,9 +18,9 @@ class WorldMarker;
 
 /// Moves a tutorial message or the guide's speech, as it comes up and whenever the tutorial's arrow moves on, to the
 /// one of its places that covers least of what the player needs to see: the element the arrow points at and the one
-/// the lesson waits for first, then the dice, an open die's sheet and the map's stops, the cards, offers and buttons,
-/// the arrows at the screen's sides and the lines of a run's result, where it is asked to the screen's title, and the
-/// words of the screen.
+/// the lesson waits for first, then the dice, an open die's sheet and the map's stops, in a fight the board's cells and
+/// the dice's tray, the cards, offers and buttons, the arrows at the screen's edges and the lines of a run's result,
+/// where it is asked to the screen's title, and the words of the screen.
 class MessagePlacement final : public Component {
  public:
   /// A place: a point of the screen's edge or middle, and the inset from it, as the widgets place things.

@@ -72,9 +72,11 @@ TEST_F(SpeakerBar, ThePortraitGoesOutOfSightWhenTheSpeechEndsWhereverTheSpeechSt
     placement->PlaceAgain();
     dialogue->speakerPage.Raise(speech->pages[0]);
     RunSeconds(1);
-    // The narrow speech in the lower right corner has no room beside it, and names its speaker itself; the short one
-    // at the top left has its speaker beside it, as at the usual places.
-    const bool roomBeside = speechPlaces[at].size.x <= 0 || speechPlaces[at].anchor.x == 0;
+    // The narrow speeches, of a set height, in the lower right corner and at the left of a fight's board have no
+    // room beside them, and name their speaker themselves; the short one at the top left, as tall as its words, has
+    // its speaker beside it, as at the usual places.
+    const Vec2 size = speechPlaces[at].size;
+    const bool roomBeside = size.x <= 0 || (speechPlaces[at].anchor.x == 0 && size.y <= 0);
     EXPECT_EQ(IsInSight(portrait), roomBeside) << "place " << at << ": the speaker shows beside the speech";
     dialogue->speechEnded.Raise(speech);
     RunSeconds(1);
