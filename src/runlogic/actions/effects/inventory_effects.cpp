@@ -151,11 +151,11 @@ void BuyGear(int price, const List<Ref<GearDefinition>>& rows) {
   for (const Ref<GearDefinition> row : rows) OfferGear(row);
 }
 
+/// A story that found no gear to sell takes no coins for it.
 void BuyPreparedGear(Call call) {
   if (const Ref<RunEvent> event = call.context.runEvent) {
     BuyGear(event->price, event->offeredGear);
   } else if (const Ref<StoryEvent> story = call.context.storyEvent; story && story->offeredGear) {
-    // A story that found no gear to sell takes no coins for it.
     BuyGear(story->cost, {story->offeredGear});
   }
 }
