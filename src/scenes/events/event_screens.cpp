@@ -20,6 +20,7 @@
 #include "runlogic/ui/screens/shared/info_panels.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/hub/offer_cards.h"
+#include "scenes/shops/adapter_props.h"
 #include "scenes/shops/shop_parts.h"
 #include "scenes/theme.h"
 
@@ -195,8 +196,7 @@ ui::Widget<EventGroupPanel> BuildEventGroupPanel(ui::Parent parent) {
 
 Ref<EventScreen> BuildEventScreen(ui::Parent canvas) {
   const auto screen = With<EventScreen>(ui::Layer(canvas, "Event screen"));
-  screen->panel =
-      BuildEventPlacePanel(screen, BuildCornerTooltips(screen)).At(ui::Anchor::Top, {0, kPanelTop}).Hidden();
+  screen->panel = BuildOfferPanel(screen, BuildCornerTooltips(screen)).At(ui::Anchor::Top, {0, kPanelTop}).Hidden();
   return screen;
 }
 

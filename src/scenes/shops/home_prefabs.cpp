@@ -2,6 +2,7 @@
 #include "engine/ui/rect_transform.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
+#include "runlogic/presentation/props/panel_adapters.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/screens/home/consumable_use_panel.h"
@@ -85,7 +86,10 @@ Ref<HudHomeScreen> BuildHomeScreen(ui::Parent canvas) {
 
   const auto lower = ui::Row(body, "Belongings").Gap(theme::kLargeGap).AlignY(Align::Start);
   screen->relicPanel = BuildRelicRow(lower);
-  screen->itemPanel = BuildUsePanel(lower);
+  const auto items = BuildUsePanel(lower);
+  const auto adapter = With<ConsumableBarAdapter>(items);
+  adapter->panel = items;
+  screen->itemPanel = adapter;
   return screen;
 }
 

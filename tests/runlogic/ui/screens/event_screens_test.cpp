@@ -24,6 +24,7 @@
 #include "runlogic/framework/utilities/weighted_random_list.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/props/panel_adapters.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/run/generation_helper.h"
 #include "runlogic/run/inventories/dice_inventory.h"
@@ -167,7 +168,7 @@ TEST_F(EventNodes, ASpokenChoiceAndASpokenEventTakeEffectOnlyOnceTheirLineHasBee
   const int coins = Run()->coins;
   EnterNode(CommandType::EventNode, {}, "night-market");
   Settle();
-  const auto panel = hud->eventScreen.As<EventScreen>()->panel;
+  const auto panel = hud->eventScreen.As<EventScreen>()->panel->panel;
   Click(panel->slots[1]);
   ASSERT_EQ(panel->GetSelectedSlot()->GetEvent()->id, "market-bargain");
   Click(panel->slots[2]);
@@ -207,7 +208,7 @@ TEST_F(EventNodes, ThreePlacesSellMidRunGearThatNoOrdinaryStockHolds) {
     const int offered = CommandQueue::offeredGear.Count();
     EnterNode(CommandType::EventNode, {}, test.place);
     Settle();
-    const auto panel = hud->eventScreen.As<EventScreen>()->panel;
+    const auto panel = hud->eventScreen.As<EventScreen>()->panel->panel;
     Click(panel->slots[1]);
     ASSERT_EQ(panel->GetSelectedSlot()->GetEvent()->id, test.event);
     if (!test.gear) continue;
@@ -345,7 +346,7 @@ TEST_F(EventNodes, AnEventPlaceOffersOneEventACornerAndTakesTheChosenOne) {
   Settle();
   const auto screen = hud->eventScreen.As<EventScreen>();
   ASSERT_EQ(hud->CurrentScreen(), Ref<UiScreen>(screen));
-  const auto panel = screen->panel;
+  const auto panel = screen->panel->panel;
   ASSERT_EQ(panel->GetSelection()->Count(), 3);
   const auto rest = panel->slots[0];
   EXPECT_EQ(rest->GetEvent()->id, "rest");

@@ -17,6 +17,7 @@
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/presentation/audio/music_cross_fader.h"
+#include "runlogic/presentation/props/panel_adapters.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
@@ -24,6 +25,7 @@
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/hud_screen.h"
+#include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
@@ -203,8 +205,10 @@ TEST_F(Home, APickedDiesSheetIsPutAwayByItsCrossAndTheArrowBackWorksAgain) {
   EXPECT_EQ(hud->CurrentScreen(), side);
 }
 
-TEST_F(Home, TheGamepadWalksTheDiceGridAndTheRelicRow) {
+TEST_F(Home, TheGamepadWalksTheDiceGridTheRelicRowAndTheConsumables) {
   Begin(6, 6);
+  ConsumableInventory::Instance()->AddById("Nudge");
+  ConsumableInventory::Instance()->AddById("Nudge");
   GoHome();
   // The first press lands on the first die.
   Pad({Id::Right, Id::Right, Id::Right});
@@ -213,6 +217,13 @@ TEST_F(Home, TheGamepadWalksTheDiceGridAndTheRelicRow) {
   Pad({Id::Down});
   EXPECT_EQ(Focused(), 5);
   Pad({Id::Up, Id::Right, Id::Right, Id::Down});
+  EXPECT_TRUE(hud->homeScreen->relicPanel->highlight->ActiveSelf());
+  // The consumables below the relics take the pad through their adapter, and give it back going up.
+  const Ref<SelectionGroup> items = hud->homeScreen->itemPanel->Selection();
+  Pad({Id::Down, Id::Right});
+  EXPECT_EQ(items->GetCurrentIndex(), 1);
+  EXPECT_FALSE(hud->homeScreen->relicPanel->highlight->ActiveSelf());
+  Pad({Id::Up});
   EXPECT_TRUE(hud->homeScreen->relicPanel->highlight->ActiveSelf());
   Pad({Id::Up});
   EXPECT_EQ(Focused(), 3);
@@ -280,7 +291,7 @@ TEST_F(Home, AHeldPlaceThrowsItsPotionAwayAndOnceEmptiedThrowsNothing) {
   potions->AddById("Nudge");
   potions->AddById("Nudge");
   GoHome();
-  const Ref<ConsumableUseSlot> second = hud->homeScreen->itemPanel->slots[1];
+  const Ref<ConsumableUseSlot> second = hud->homeScreen->itemPanel->panel->slots[1];
   const auto hold = [&](float seconds) {
     Hover(second->holdButton);
     HoldMouse();

@@ -12,6 +12,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
+#include "runlogic/presentation/props/panel_adapters.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_phase.h"
 #include "runlogic/run/text_cast.h"
@@ -23,7 +24,7 @@ namespace pebblor {
 
 void EventScreen::Init() {
   ChoiceScreen::Init();
-  panel->Init();
+  panel->Rebuild();
   panel->SetActiveIfChanged(false);
 }
 
@@ -34,7 +35,7 @@ void EventScreen::Setup(Ref<ScreenRequest> given) {
   TextCast::Shuffle();
   request = event;
   questionOpen = true;
-  panel->Fill(request->eventSource, pools);
+  panel->Show(request->eventSource, pools);
   panel->SetChosenHandler({this, &EventScreen::OnChoice});
   panel->SetActiveIfChanged(true);
   RunManager::Instance()->RaiseRunPhaseChanged(RunPhase::Results);
@@ -82,7 +83,7 @@ void EventScreen::Resolve(Ref<RunEvent> event) {
 
 void EventScreen::FinishWithoutChoice() { CommandQueue::Advance(); }
 
-Ref<UiPanel> EventScreen::InputPanel() const { return panel; }
+Ref<UiPanel> EventScreen::InputPanel() const { return panel->panel; }
 
 void EventScreen::Resume() { panel->SetActiveIfChanged(true); }
 

@@ -7,7 +7,7 @@
 
 namespace pebblor {
 
-class OfferPanel;
+class OfferPanelAdapter;
 class PlaceDefinition;
 class RunEvent;
 
@@ -34,7 +34,8 @@ class EventScreen final : public ChoiceScreen {
   void Resolve(Ref<RunEvent> event);
   void FinishWithoutChoice();
 
-  Ref<OfferPanel> panel;
+  /// The place's offers, reached through the adapter that the scene puts on them.
+  Ref<OfferPanelAdapter> panel;
 
  protected:
   Ref<UiPanel> InputPanel() const override;

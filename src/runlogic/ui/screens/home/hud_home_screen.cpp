@@ -7,6 +7,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/screen_navigator.h"
 #include "runlogic/presentation/audio/music_cross_fader.h"
+#include "runlogic/presentation/props/panel_adapters.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/panel_input.h"
@@ -29,7 +30,7 @@ void HudHomeScreen::Init() {
   content->SetActive(false);
   initialised = true;
   OnEnable();
-  itemPanel->Init();
+  itemPanel->Build();
   if (musicFader) musicFader->Silence();
   dicePanel->Init();
   relicPanel->Init();
@@ -77,9 +78,9 @@ void HudHomeScreen::Hide() {
   ClearPick();
   content->SetActive(false);
   if (musicFader) musicFader->FadeOut();
-  if (focusedPanel == Ref<UiPanel>(dicePanel)) DropFocus(dicePanel->Selection());
-  if (focusedPanel == Ref<UiPanel>(relicPanel)) DropFocus(relicPanel->selection);
-  if (focusedPanel == Ref<UiPanel>(itemPanel)) DropFocus(itemPanel->Selection());
+  if (focusedPanel == Ref<CachedBehaviour>(dicePanel)) DropFocus(dicePanel->Selection());
+  if (focusedPanel == Ref<CachedBehaviour>(relicPanel)) DropFocus(relicPanel->selection);
+  if (focusedPanel == Ref<CachedBehaviour>(itemPanel)) DropFocus(itemPanel->Selection());
 }
 
 void HudHomeScreen::Deactivate() {

@@ -6,7 +6,8 @@
 
 namespace pebblor {
 
-class ConsumableUsePanel;
+class CachedBehaviour;
+class ConsumableBarAdapter;
 class Die;
 class DieInfoOverlay;
 class DieSummaryCard;
@@ -15,7 +16,6 @@ class MusicCrossFader;
 class PartyLineupPanel;
 class RelicRowPanel;
 class SelectionGroup;
-class UiPanel;
 
 /// Asks for the home screen, over the screen that was current.
 class HudHomeRequest : public ScreenRequest {
@@ -48,7 +48,8 @@ class HudHomeScreen : public HudScreen {
   Ref<PartyLineupPanel> dicePanel;
   Ref<RelicRowPanel> relicPanel;
   Ref<MusicCrossFader> musicFader;
-  Ref<ConsumableUsePanel> itemPanel;
+  /// The carried consumables, reached through the adapter that the scene puts on their panel.
+  Ref<ConsumableBarAdapter> itemPanel;
   /// What the screen shows; it is hidden while another screen is current.
   Ref<GameObject> content;
 
@@ -68,7 +69,7 @@ class HudHomeScreen : public HudScreen {
   Ref<UiScreen> previousScreen;
   Ref<DieSummaryCard> pickedCard;
   Ref<DieInfoOverlay> infoOverlay;
-  Ref<UiPanel> focusedPanel;
+  Ref<CachedBehaviour> focusedPanel;
   /// The party's changes are followed from Init on, while the screen is enabled.
   bool initialised = false;
 };
