@@ -11,6 +11,7 @@ class CharacterAction;
 class CharacterModel;
 
 /// A die body that shows a fixed set of faces, and on which the fight's die commands and character throws are played.
+/// No fight of ours puts such a body beside the board, so it stands only on the board showcase.
 class DiePreviewModel : public CachedBehaviour, public IActionReactor {
  public:
   /// The faces, in the order first, second three times, third twice.

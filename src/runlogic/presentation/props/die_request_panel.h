@@ -19,7 +19,8 @@ class DieRequestExtraPanel : public UiPanel {
 };
 
 /// Opens on the dice inventory's request to show a die, fills in on its second request and closes on the third. It
-/// stays on an object that is always active, so that it keeps listening while its body is hidden.
+/// stays on an object that is always active, so that it keeps listening while its body is hidden. Nothing in the game
+/// makes that first request, so the panel opens only from the gallery's button.
 class DieRequestPanel : public CachedBehaviour {
  public:
   void Start() override;

@@ -15,7 +15,8 @@ class GoalPropB;
 class ChallengeDefinition;
 class UiPanel;
 
-/// Drives a fight's goal prop from the encounter's events, and cheers with a companion prop when it is met.
+/// Drives a fight's goal prop from the encounter's events, and cheers with a companion prop when it is met. No fight
+/// of ours stands a goal prop with a companion beside the board, so it is met only on the scene props' page.
 class GameEventAnimator : public CachedBehaviour {
  public:
   static constexpr std::string_view kIdleTrigger = "Idle";

@@ -31,7 +31,8 @@ class ValueMeterPanel;
 // Go-betweens that let a screen or a scene drive a panel it does not know: each holds its panel and passes the calls
 // on, and owns no more than the callback it forwards.
 
-/// The header over an offer's list of events.
+/// The header over an offer's list of events. An event place lists its offers on its own panel and no screen opens
+/// one group of events alone, so only the gallery holds this header.
 class OfferHeaderAdapter : public CachedBehaviour {
  public:
   /// Hides the header and hands back its rows, wired to report a choice.
@@ -63,7 +64,8 @@ class OfferPanelAdapter : public CachedBehaviour {
   OfferChosenHandler onChosen;
 };
 
-/// A count in a box that closes, and who to tell when it does.
+/// A count in a box that closes, and who to tell when it does. No screen of the run shows such a box, so it stays on
+/// the gallery.
 class ClosablePanelAdapter : public CachedBehaviour {
  public:
   void Start() override;
@@ -82,7 +84,9 @@ class ClosablePanelAdapter : public CachedBehaviour {
   Callback<void()> onClosed;
 };
 
-/// The panel that tells what a gear does, and the animator that brings it into view.
+/// The panel that tells what a gear does, and the animator that brings it into view. The run tells of gear on the die
+/// sheet and on the offers' own panels, and no scene of it brings a gear panel in by an animator, so this adapter and
+/// its relay are met only on the gallery.
 class GearInfoAdapter : public CachedBehaviour {
  public:
   static constexpr std::string_view kInfoShownFlag = "InfoShown";
@@ -104,7 +108,9 @@ class GearInfoRelay : public CachedBehaviour {
   Ref<GearInfoAdapter> panel;
 };
 
-/// Hands the battle scene's character to the place where it stands.
+/// Hands the battle scene's character to the place where it stands. The battle scene controller gives its character
+/// to the board's slot itself, which also registers it with the action queue, so no scene holds this adapter, which
+/// would only store it.
 class CharacterSlotAdapter : public CachedBehaviour {
  public:
   Ref<CharacterSlot> Panel() const { return panel; }
@@ -131,7 +137,7 @@ class NumberPropAdapter : public CachedBehaviour {
   Ref<TextLabel> panel;
 };
 
-/// Lets the home screen's owner reach the consumables without knowing their panel.
+/// Lets the home screen reach the consumables without knowing their panel.
 class ConsumableBarAdapter : public CachedBehaviour {
  public:
   Ref<SelectionGroup> Selection() const;

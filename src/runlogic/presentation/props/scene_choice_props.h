@@ -28,6 +28,8 @@ class UiPanel;
 
 // A run's choices set out in the scene rather than on a pick screen: a row of items around an anchor, of which one at
 // a time is highlighted, and a confirming pick that writes the choice into the run.
+// No run of ours sets a choice out in the scene: every pick of dice, gear and consumables has a screen of its own, so
+// these are met only on the gallery's page of scene choices.
 
 /// Lays `count` items out in a row centred on the anchor, a spacing apart. Only x changes; every item is placed.
 template <class Item>

@@ -16,7 +16,8 @@ class Transform;
 enum class ToggleState { None = 0, First = 1, Second = 2, Third = 3, Fourth = 4, Fifth = 5, Sixth = 6 };
 using ToggleChangedHandler = Callback<void(ToggleState)>;
 
-/// A prop that flips between two states, each with its own picture.
+/// A prop that flips between two states, each with its own picture. No scene of the run holds one, so it stands on the
+/// spare panels' page.
 class TwoStateToggle : public CachedBehaviour, public IPointerClickHandler {
  public:
   void SetChangedHandler(ToggleChangedHandler handler) { onChanged = handler; }
@@ -35,7 +36,8 @@ class TwoStateToggle : public CachedBehaviour, public IPointerClickHandler {
   ToggleChangedHandler onChanged;
 };
 
-/// A dial whose needle eases towards a share of half a turn, beside the two numbers it shows.
+/// A dial whose needle eases towards a share of half a turn, beside the two numbers it shows. No scene of the run has
+/// a dial, so it stands on the spare panels' page.
 class DialProp : public CachedBehaviour {
  public:
   static constexpr float kHalfTurn = 180;

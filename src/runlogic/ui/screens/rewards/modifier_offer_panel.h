@@ -78,7 +78,8 @@ class ModifierChoiceList : public UiPanel {
   Ref<ModifierChoiceItem> selected;
 };
 
-/// Offers modifiers, singly or as a choice. It only says when the player is done; the owner reads what was taken.
+/// Offers modifiers, singly or as a choice. It only says when the player is done; the owner reads what was taken. No
+/// screen of the run offers modifiers to take or decline, so it is shown only among the gallery's offer cards.
 class ModifierOfferPanel : public UiPanel {
  public:
   void Init();

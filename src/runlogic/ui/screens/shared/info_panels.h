@@ -93,7 +93,8 @@ class PropInfoPanel : public UiPanel {
   Ref<Relic> shown;
 };
 
-/// A number that plays its feedback whenever it changes.
+/// A number that plays its feedback whenever it changes. The run's coins and points count on the HUD's fading counter,
+/// so this plainer one is met only on the spare panels' page.
 class CounterTextPanel : public UiPanel {
  public:
   void SetValue(int value);
@@ -102,7 +103,8 @@ class CounterTextPanel : public UiPanel {
   Ref<FeedbackPlayer> feedback;
 };
 
-/// The two texts of a row: a title and its text.
+/// The two texts of a row: a title and its text. Nothing in the run shows a row this way, so it waits on the spare
+/// panels' page.
 class TextPairPanel : public UiPanel {
  public:
   void Show(Ref<CodexEntry> row);
