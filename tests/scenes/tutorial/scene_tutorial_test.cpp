@@ -316,7 +316,7 @@ TEST_F(SceneTutorialScene, TheNewDieIsShownOnTheHomeScreenAndTheHintLeadsBackToT
   EXPECT_FALSE(tutorial->hint->root->ActiveInHierarchy());
 }
 
-TEST_F(SceneTutorialScene, TheDieChoiceSequenceShowsTheDieChoiceItSetsUpAfresh) {
+TEST_F(SceneTutorialScene, TheDieChoiceSequenceSetsTheDieChoiceUpAfreshAndLeavesThePlayerWhereTheyAre) {
   ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
   tutorial->Abort();
   const Ref<HudNavigator> hud = FindObjectOfType<HudNavigator>();
@@ -324,7 +324,7 @@ TEST_F(SceneTutorialScene, TheDieChoiceSequenceShowsTheDieChoiceItSetsUpAfresh) 
   std::optional<bool> done;
   tutorial->PlaySequence(std::string(keys::kDieChoiceSequence), Unowned([&done](bool ended) { done = ended; }));
   ASSERT_TRUE(RunUntil([&] { return done.has_value(); }, 5));
-  EXPECT_TRUE(hud->CurrentScreen() == hud->dieChoiceScreen);
+  EXPECT_FALSE(hud->CurrentScreen() == hud->dieChoiceScreen) << "The home screen that the guide asks for next is near";
 }
 
 TEST_F(SceneTutorialScene, TheDieChoiceStepOnlyPointsAtTheTakeButtonOnceADieIsPicked) {

@@ -267,8 +267,11 @@ void HudNavigator::OpenHudScreen16() {
   OpenAtOnce(tutorialCardScreen, New<HudScreen16Request>());
 }
 
+// The guides call this to empty the die choice list under their words; a change of screen there would take the
+// player away from what the guide is showing, and from the home screen that the guided scene then asks for, so the
+// screen is set up and not shown.
 void HudNavigator::ResetDieChoice() {
-  if (dieChoiceScreen) OpenAtOnce(dieChoiceScreen, nullptr);
+  if (dieChoiceScreen) dieChoiceScreen->Setup(nullptr);
 }
 
 void HudNavigator::ShowBoard() {
