@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <map>
+#include <regex>
+#include <set>
 
 #include "engine/core/enum_names.h"
 #include "engine/core/files.h"
@@ -52,6 +54,7 @@
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/feature_flags.h"
 #include "runlogic/framework/game_utils.h"
+#include "runlogic/framework/utilities/csv_reader.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/rules/ability_factory.h"
 #include "runlogic/rules/gear_factory.h"
@@ -164,6 +167,89 @@ TEST(ShippedFiles, EveryTranslatedRowStandsOnOneLine) {
         EXPECT_GE(Split(lines[i], ',').Count(), 2) << path << ":" << i + 1 << " holds no id and text";
       }
     }
+  }
+}
+
+/// The tables that read their translations from a file of their own name.
+const Keys kTablesTranslatedByName{
+    "cell_effects",    "challenges",    "character_offers", "characters", "codex",        "consumables",  "deals",
+    "dialogues",       "dice",          "die_faces",        "die_traits", "encounters",   "gear",         "goals",
+    "info_cards",      "keywords",      "milestones",       "modifiers",  "perks",        "places",       "relics",
+    "run_event_pools", "run_events",    "speech",           "stages",     "statuses",     "story_events", "story_pools",
+    "story_texts",     "tagged_titles", "twists",           "ui_texts",   "unlock_groups"};
+
+/// The tables that read them from another file, and the file's name.
+const std::map<std::string, std::string> kTablesTranslatedElsewhere{{"command_kinds", "ui_texts"},
+                                                                    {"die_remarks", "lines"},
+                                                                    {"script_new_run", "scripts"},
+                                                                    {"script_place_run", "scripts"},
+                                                                    {"script_scene_tutorial", "scripts"},
+                                                                    {"script_spare", "scripts"},
+                                                                    {"script_tutorial_fight", "scripts"},
+                                                                    {"script_tutorial_run", "scripts"},
+                                                                    {"tutorial_texts", "lines"},
+                                                                    {"ui_text_variants", "ui_texts"},
+                                                                    {"unlocks", "ui_texts"}};
+
+/// The English of a record's text column, whether it is written out, a title or a formula's string.
+std::string EnglishOf(const Json& record, const std::string& column) {
+  const Json& property = record[record_key::kProperties][column];
+  for (const auto kind : {record_key::kRichText, record_key::kTitle}) {
+    if (property[kind].IsArray()) return JoinSegments(property[kind]);
+  }
+  const Json& formula = property[record_key::kFormula];
+  return formula.IsObject() && formula[record_key::kFormulaString].IsText()
+             ? formula[record_key::kFormulaString].AsText()
+             : "";
+}
+
+/// The placeholders and markup that a text fills in or styles: "{0}", "{castdie:1}", "[coin]", "[good]", "[/]".
+std::set<std::string> TokensOf(const std::string& text) {
+  static const std::regex token(R"(\{[^{}]*\}|\[[^\[\]]*\])");
+  return {std::sregex_token_iterator(text.begin(), text.end(), token), std::sregex_token_iterator()};
+}
+
+/// What a language's translations lack of the English: each column that a file translates must be translated in
+/// every row whose English has it, and with the same placeholders and markup, which a translation may repeat.
+Keys TranslationGaps(const std::string& language) {
+  Keys gaps;
+  Keys unread = Files::ListFiles(language, ".csv").Map([](const std::string& path) { return Files::StemOf(path); });
+  std::map<std::string, std::string> textsOfTables = kTablesTranslatedElsewhere;
+  for (const std::string& table : kTablesTranslatedByName) textsOfTables.emplace(table, table);
+  for (const auto& [table, textsName] : textsOfTables) {
+    unread.Remove(textsName);
+    const std::string csv = Files::TryRead(Files::Combine(language, textsName + ".csv")).value_or("");
+    const CsvTable texts = CsvReader::Parse(csv);
+    // A table without translations is held to the columns that tables translate most.
+    Keys columns = Split(Split(Replace(csv, "\r", ""), '\n').First(), ',', EmptyPieces::Drop);
+    columns.Remove(std::string(kIdKey));
+    if (columns.IsEmpty()) columns = {"title", "text", "description", "before", "after"};
+    const Json records =
+        Json::Parse(Files::Read(Files::Combine(Files::AssetPath(TableFile::kFolder), table + ".json")));
+    for (const Json& record : records.Items()) {
+      const std::string id = NormalizeId(record[kIdKey].AsText());
+      const CsvRow* row = texts.Find(id);
+      for (const std::string& column : columns) {
+        const std::string english = EnglishOf(record, column);
+        if (Trim(english).empty()) continue;
+        const CsvCell* cell = row ? row->Find(column) : nullptr;
+        const std::string translated = cell ? cell->ToString() : "";
+        const std::string where = fmt::format("{} {} {}", textsName, id, column);
+        if (Trim(translated).empty()) {
+          gaps.Add(where + " is not translated: " + english);
+        } else if (TokensOf(english) != TokensOf(translated)) {
+          gaps.Add(where + " fills in or marks up other things than its English: " + translated);
+        }
+      }
+    }
+  }
+  for (const std::string& name : unread) gaps.Add(name + ".csv is read by no table");
+  return gaps;
+}
+
+TEST(ShippedFiles, EveryLanguageTranslatesEveryTextWithItsPlaceholders) {
+  for (const std::string& language : Files::ListFolders(Files::AssetPath("texts"))) {
+    EXPECT_THAT(TranslationGaps(language), IsEmpty()) << language;
   }
 }
 
