@@ -15,12 +15,18 @@ class GameOptions final : public Object {
   /// Sets what the slots show to be so, and returns whether anything changed. The slots are the truth of whether the
   /// first play is done: this file is written after the slot, and a kill between the two writes, or a damaged key,
   /// would otherwise hide the save slots from the menu for good.
+  /// A first start that finds a save only in another slot than the first would begin the first play in the first
+  /// slot, and hide the player's own until that play is done; the slots say that it is no first start.
   bool CatchUpWith(const List<Ref<SaveData>>& slots);
 
   bool firstStart = true;
   bool tutorialDone = false;
   /// The slot that was made current last; 0 for none.
   int lastSlot = 0;
+
+ private:
+  bool CatchUpWithTutorial(const List<Ref<SaveData>>& slots);
+  bool CatchUpWithFirstStart(const List<Ref<SaveData>>& slots);
 };
 
 }  // namespace pebblor

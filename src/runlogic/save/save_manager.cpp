@@ -67,6 +67,14 @@ FileText SlotFile(Ref<SaveData> data, int slot) {
   return {SaveManager::SlotPath(slot), Archive::ToJson(data).Dump()};
 }
 
+/// A save for any other number would lie where no menu finds it, and beside the player's slots as a blank one.
+bool IsSlot(int slot) {
+  if (slot >= 1 && slot <= SaveManager::kSlotCount) return true;
+  Log::Warning("Nothing is saved to slot {}, which is none of the slots 1 to {}: no slot is chosen", slot,
+               SaveManager::kSlotCount);
+  return false;
+}
+
 /// Whether the file is there, or was meant to be: a write that failed leaves its text with the queue.
 bool IsStored(const std::string& path) { return writes.UnwrittenText(path) || Files::Exists(path); }
 
@@ -142,7 +150,9 @@ void SaveManager::Save() {
   if (const auto save = GameManager::Instance()->currentSave) SaveToSlot(save, currentSlot);
 }
 
-void SaveManager::SaveToSlot(Ref<SaveData> data, int slot) { WriteFiles({SlotFile(data, slot)}); }
+void SaveManager::SaveToSlot(Ref<SaveData> data, int slot) {
+  if (IsSlot(slot)) WriteFiles({SlotFile(data, slot)});
+}
 
 void SaveManager::SaveRunSnapshot() {
   // The scene tutorial's run is not kept to be continued: it would go on without its tutorial and its script, which
@@ -154,7 +164,7 @@ void SaveManager::SaveRunSnapshot() {
   const FileText runFile{FilePath(kRunFileName), Archive::ToJson(record, Archive::Types::Tagged).Dump()};
   const auto save = GameManager::Instance()->currentSave;
   save->savedRun = record;
-  WriteFiles({runFile, SlotFile(save, currentSlot)});
+  if (IsSlot(currentSlot)) WriteFiles({runFile, SlotFile(save, currentSlot)});
 }
 
 Ref<SaveData> SaveManager::LoadSlot() {

@@ -29,7 +29,7 @@ class SaveManager {
   static constexpr std::string_view kIdentityPromptAnchorName = "Identity prompt anchor";
   static constexpr std::string_view kIdentityPromptPrefabName = "IdentityPrompt";
 
-  /// The slot that Save, LoadSlot and SaveRunSnapshot use; 0 until one is chosen.
+  /// The slot that Save, LoadSlot and SaveRunSnapshot use; 0 until one is chosen, and nothing is saved while it is.
   static inline int currentSlot = 0;
 
   static std::string FolderPath();

@@ -243,7 +243,8 @@ TEST_F(Saves, ASettingOutOfItsRangeGoesBackToItsDefaultWithOneWarning) {
 TEST_F(Saves, ASnapshotNeverReplacesALaterSave) {
   const auto game = GameManager::Instance();
   game->loadingOverlay = GameObject::Create("Overlay");
-  game->currentSave = New<SaveData>();
+  game->currentSave = New<SaveData>(1);
+  SaveManager::currentSlot = 1;
   SaveManager::SaveRunSnapshot();
   SaveManager::ClearSavedRun();
   SaveManager::Save();
@@ -307,6 +308,15 @@ TEST_F(Saves, ASaveThatCouldNotBeWrittenIsReadAsItWasMeantAndToldOnce) {
   std::filesystem::remove_all(blocked);
   Files::Write(SaveManager::SlotPath(1), Archive::ToJson(other).Dump());
   EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 7) << "what another copy of the game wrote since is newer";
+}
+
+TEST_F(Saves, NothingIsSavedOutsideTheThreeSlots) {
+  for (const int slot : {0, -1, SaveManager::kSlotCount + 1}) SaveWithWins(slot, 1);
+  SaveManager::currentSlot = 0;
+  GameManager::Instance()->currentSave = New<SaveData>(0);
+  SaveManager::Save();
+  SaveManager::FinishPendingWrites();
+  EXPECT_TRUE(Files::ListFiles(SaveManager::FolderPath()).IsEmpty());
 }
 
 TEST_F(Saves, ErasingWaitsForPendingWritesAndKeepsOnlyTheSettings) {

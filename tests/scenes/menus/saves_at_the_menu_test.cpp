@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/frame.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/save/run_record.h"
@@ -28,25 +31,52 @@ TEST_F(Menus, ASlotWhoseTutorialIsDoneOffersTheSlotsWhateverTheOptionsSay) {
   SaveManager::FinishPendingWrites();
   const std::string slot = Files::Read(SaveManager::SlotPath(1));
 
-  const std::pair<const char*, std::string> cases[] = {
+  const std::pair<const char*, std::optional<std::string>> cases[] = {
       {"killed before the options were written", killedBefore},
-      {"never written", ""},
+      {"never written", std::nullopt},
+      {"empty", ""},
+      {"cut short", R"({"FirstStart":false,"Tut)"},
       {"a flipped bit in the key", R"({"FirstStart":false,"TuvorialDone":true,"LastSlot":1})"},
       {"another flipped bit", R"({"FirstStart":false,"TutorialDon%":true,"LastSlot":1})"},
       {"plain false", "false"},
+      {"no slot chosen", R"({"FirstStart":true,"TutorialDone":true,"LastSlot":0})"},
   };
   for (const auto& [name, options] : cases) {
     ResetEngine();
     RegisterScenes();
     Scenes::Register(scene_names::kRun, [] {});
+    for (const std::string& path : Files::ListFiles(SaveManager::FolderPath())) Files::Delete(path);
     Files::Write(SaveManager::SlotPath(1), slot);
-    Files::Delete(OptionsPath());
-    if (!options.empty()) Files::Write(OptionsPath(), options);
+    if (options) Files::Write(OptionsPath(), *options);
     OpenMenu();
     EXPECT_TRUE(Captioned("Save slots")) << name;
     EXPECT_TRUE(Captioned("New run")) << name;
+    EXPECT_EQ(SaveManager::currentSlot, 1) << name;
     SaveManager::FinishPendingWrites();
     EXPECT_TRUE(SaveManager::LoadGameOptions()->tutorialDone) << name << ": the options are mended on the disk too";
+    EXPECT_EQ(SaveManager::LoadGameOptions()->lastSlot, 1) << name;
+    EXPECT_FALSE(Files::Exists(SaveManager::SlotPath(0))) << name << ": a blank slot that no menu lists";
+  }
+}
+
+TEST_F(Menus, AStartWhoseOptionsAreLostBesideAnotherSlotThanTheFirstOffersTheSlots) {
+  OpenMenuAsVeteran();
+  SaveManager::FinishPendingWrites();
+  const std::string slot = Files::Read(SaveManager::SlotPath(1));
+  for (const bool tutorialDone : {true, false}) {
+    ResetEngine();
+    RegisterScenes();
+    Scenes::Register(scene_names::kRun, [] {});
+    for (const std::string& path : Files::ListFiles(SaveManager::FolderPath())) Files::Delete(path);
+    Json played = Json::Parse(slot);
+    if (!tutorialDone) played.Find("Tutorial")->Set("Completed", false);
+    Files::Write(SaveManager::SlotPath(2), played.Dump());
+    OpenMenu();
+    EXPECT_TRUE(Captioned("Save slots")) << tutorialDone;
+    EXPECT_FALSE(SaveManager::HasCurrentSlot()) << tutorialDone << ": the player's slot is the player's to choose";
+    SaveManager::FinishPendingWrites();
+    EXPECT_FALSE(SaveManager::LoadGameOptions()->firstStart) << tutorialDone;
+    EXPECT_FALSE(Files::Exists(SaveManager::SlotPath(1))) << tutorialDone;
   }
 }
 

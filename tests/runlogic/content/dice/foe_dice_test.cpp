@@ -147,6 +147,7 @@ TEST_F(Foes, TheCutpurseHoldsOneStakeAndReturnsItAsItLeaves) {
 
 TEST_F(Foes, TheChrysalisKeepsChargesAndSealsAndHatchesAtEight) {
   const auto meet = [this] { return Spawn("DieKind022", cell(0)).As<DieKind022>(); };
+  SaveManager::currentSlot = 1;
   for (int stored : {0, 3, 6}) {
     const Ref<DieKind022> foe = meet();
     EXPECT_EQ(foe->storedCharges, stored);

@@ -79,9 +79,10 @@ void TitleNavigator::TakeFirstSlot() {
   const auto game = GameManager::Instance();
   if (save->tutorial->completed) game->options->tutorialDone = true;
   game->options->firstStart = false;
-  game->SaveGameOptions();
-  SaveManager::Save();
+  // Choosing the slot writes the options, and only then is there a slot to save into: before it, the save would go
+  // to a slot that no menu lists.
   ChooseFirstSlot(save);
+  SaveManager::Save();
 }
 
 // Choosing a slot shows the menu and sets it up, through SetupMainMenu. Behind the title it must stay hidden.
