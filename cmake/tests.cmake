@@ -162,7 +162,11 @@ add_test(NAME robustness.damaged_inputs COMMAND pebblor-damaged-inputs --cases 1
 # and played on to its next map choice and through its end.
 add_test(NAME robustness.damaged_saved_runs COMMAND pebblor-damaged-inputs --saved-runs --cases 0-49 --jobs 3
                                                   --time-limit 120)
+# The same for runs saved inside a fight's, a quota's and a wheel's scene, each field in its first two ways.
+add_test(NAME robustness.damaged_place_scenes COMMAND pebblor-damaged-inputs --place-scenes --cases 0-35 --jobs 3
+                                                    --time-limit 180)
 set_tests_properties(robustness.damaged_inputs robustness.damaged_saved_runs PROPERTIES TIMEOUT 600)
+set_tests_properties(robustness.damaged_place_scenes PROPERTIES TIMEOUT 900)
 
 add_executable(pebblor-save-kills tests/robustness/save_kills.cpp tests/support/user_input.cpp)
 pebblor_test_sources(pebblor-save-kills)

@@ -380,6 +380,46 @@ void AddPlaceAndRecordDamages(List<RunDamage>& damages) {
        }});
 }
 
+Json& SceneState(Json& run) { return *run.Find("SceneState"); }
+
+/// Every entry of the scene's own record.
+void SpoilSceneEntries(Json& run, const Json& value) {
+  Json& record = *SceneState(run).Find("Record");
+  Json entries = Json::Object();
+  for (const Json::Member& member : record.Find("Entries")->Members()) entries.Set(member.key, value);
+  record.Set("Entries", entries);
+}
+
+void AddTrackDamages(List<RunDamage>& damages) {
+  const auto stops = [](Json& run) -> Json& { return *SceneState(run).Find("Numbers"); };
+  damages.Add({"SceneState.Numbers", "empty", [=](Json& run) { stops(run) = Json::Array(); }});
+  for (const int stop : {kNodeTypesOutOfRange, -1}) {
+    damages.Add({"SceneState.Numbers", fmt::format("each {}", stop),
+                 [=](Json& run) { stops(run) = EachBecomes(stops(run), stop); }});
+    damages.Add({"SceneState.Numbers", fmt::format("{} added", stop),
+                 [=](Json& run) { stops(run) = WithAdded(stops(run), stop); }});
+  }
+  damages.Add({"SceneState.Numbers", "the first dropped", [=](Json& run) { stops(run) = WithoutFirst(stops(run)); }});
+  for (const char* counter : {"CounterA", "CounterB"}) {
+    for (const std::int64_t value : kOddNumbers) {
+      damages.Add({fmt::format("SceneState.{}", counter), ToText(value),
+                   [=](Json& run) { SceneState(run).Set(counter, Json(value)); }});
+    }
+  }
+}
+
+void AddSceneRecordDamages(List<RunDamage>& damages) {
+  for (const Json& value : {Json(99'999), Json(-1), Json(kUnknownName), Json::Array({99'999}), Json()}) {
+    damages.Add(
+        {"SceneState.Record.Entries", "each " + value.Dump(), [value](Json& run) { SpoilSceneEntries(run, value); }});
+  }
+  damages.Add({"SceneState.Record.Entries", "empty",
+               [](Json& run) { SceneState(run).Find("Record")->Set("Entries", Json::Object()); }});
+  damages.Add({"SceneState.Record", "null", [](Json& run) { SceneState(run).Set("Record", Json()); }});
+  damages.Add({"SceneState", "empty", [](Json& run) { run.Set("SceneState", Json::Object()); }});
+  damages.Add({"SceneState", "null", [](Json& run) { run.Set("SceneState", Json()); }});
+}
+
 /// Takes the first way of each field in turn, then the second of each, and so on, so that a short run of cases
 /// spoils every field.
 List<RunDamage> Interleaved(const List<RunDamage>& byField) {
@@ -404,6 +444,13 @@ List<RunDamage> SavedRunDamages() {
   AddNumberDamages(damages);
   AddListDamages(damages);
   AddPlaceAndRecordDamages(damages);
+  return Interleaved(damages);
+}
+
+List<RunDamage> PlaceSceneDamages() {
+  List<RunDamage> damages{{"SceneState", "as saved", [](Json&) {}}};
+  AddTrackDamages(damages);
+  AddSceneRecordDamages(damages);
   return Interleaved(damages);
 }
 

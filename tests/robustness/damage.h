@@ -69,4 +69,8 @@ struct RunDamage {
 /// Every field that a continued run reads, each spoilt in each way that suits its type, in a fixed order.
 List<RunDamage> SavedRunDamages();
 
+/// The same for what a run keeps of a place's scene that it stands in: the stops of its track that were taken, the
+/// one it stands at and the one before, and the scene's own tallies. The first leaves the run as it was saved.
+List<RunDamage> PlaceSceneDamages();
+
 }  // namespace pebblor

@@ -64,6 +64,9 @@ constexpr int kResumeFrames = 300;
 constexpr Vec2 kTextBox{600, 300};
 constexpr char kVerdictFile[] = "verdict";
 constexpr char kInputFile[] = "input";
+constexpr char kPlaceSceneSamplePrefix[] = "sample_slot_in_";
+/// A fight's, a quota's and a wheel's: inside the place scenes, each damage is given to each of them in turn.
+constexpr int kPlaceSceneSamples = 3;
 /// A view this wide, or wider, cannot be drawn.
 constexpr float kStraightAngle = 180;
 
@@ -77,6 +80,7 @@ Spoils the game's files in many ways and hands each to the loader that reads it,
   --no-fork         run the cases in this process, one after the other, for a debugger
   --verbose         print every case, with what the game said when it refused the input
   --saved-runs      spoil one field of a slot's run in progress a case, in turn, and play the continued run on
+  --place-scenes    the same for runs saved inside a place's scene: its track, and what the scene counts
   --help            show this
 
 Prints each failing case with its folder, which keeps the damaged input, and a summary last. Exits with 1 if a case
@@ -106,6 +110,7 @@ struct Arguments {
   bool fork = true;
   bool verbose = false;
   bool savedRuns = false;
+  bool placeScenes = false;
   bool showHelp = false;
 };
 
@@ -135,6 +140,9 @@ Arguments Parse(int argc, char** argv) {
       arguments.verbose = true;
     } else if (option == "--saved-runs") {
       arguments.savedRuns = true;
+    } else if (option == "--place-scenes") {
+      arguments.savedRuns = true;
+      arguments.placeScenes = true;
     } else if (option == "--no-fork") {
       arguments.fork = false;
     } else if (option == "--help") {
@@ -190,6 +198,8 @@ std::optional<std::string> Naming(const List<std::string>& messages, const std::
 /// The files to spoil, read once before the cases.
 struct Samples {
   List<std::string> saves;
+  /// Slots whose run was saved inside a place's scene, one for each kind of scene that keeps a state.
+  List<std::string> placeSceneSaves;
   std::string settings;
   std::string options;
   std::string identity;
@@ -228,6 +238,10 @@ List<std::string> SampleSaves() {
 Samples ReadSamples() {
   Samples samples;
   samples.saves = SampleSaves();
+  const std::string sampleFolder = std::filesystem::path(PEBBLOR_SAMPLE_SAVE).parent_path().string();
+  for (const std::string& path : Files::ListFiles(sampleFolder, ".json")) {
+    if (Files::NameOf(path).starts_with(kPlaceSceneSamplePrefix)) samples.placeSceneSaves.Add(Files::Read(path));
+  }
   samples.settings = Archive::ToJson(*New<SettingsData>()).Dump(2);
   samples.options = Archive::ToJson(*New<GameOptions>()).Dump();
   samples.identity = R"({"Id":"tester-7"})";
@@ -442,12 +456,17 @@ Verdict CheckRichText(const std::string& damaged) {
 
 // Saved runs ---------------------------------------------------------------------------------------------------------
 
-const List<RunDamage>& RunDamages() {
-  static const List<RunDamage> damages = SavedRunDamages();
-  return damages;
+const List<RunDamage>& RunDamages(bool placeScenes) {
+  static const List<RunDamage> onTheMap = SavedRunDamages();
+  static const List<RunDamage> inPlaceScenes = PlaceSceneDamages();
+  return placeScenes ? inPlaceScenes : onTheMap;
 }
 
-const RunDamage& RunDamageOf(int number) { return RunDamages()[number % RunDamages().Count()]; }
+const RunDamage& RunDamageOf(int number, const Arguments& arguments) {
+  const List<RunDamage>& damages = RunDamages(arguments.placeScenes);
+  if (arguments.placeScenes) number /= kPlaceSceneSamples;
+  return damages[number % damages.Count()];
+}
 
 bool IsPastTheRun() {
   const std::string_view scene = Scenes::ActiveName();
@@ -473,10 +492,15 @@ Verdict PlayContinuedRun(Verdict verdict, int seed) {
   return verdict;
 }
 
-/// One field of the shipped run in progress spoilt; the game is started on it, the run continued and played on.
-Verdict RunSavedRunCase(int number, Damager& damager, const Samples& samples, const std::string& folder) {
-  Json slot = Json::Parse(samples.saves.First());
-  RunDamageOf(number).spoil(*slot.Find("SavedRun"));
+/// One field of a shipped run in progress spoilt; the game is started on it, the run continued and played on.
+Verdict RunSavedRunCase(int number, const Arguments& arguments, Damager& damager, const Samples& samples,
+                        const std::string& folder) {
+  const List<std::string>& sources = arguments.placeScenes ? samples.placeSceneSaves : samples.saves;
+  if (arguments.placeScenes && sources.Count() != kPlaceSceneSamples) {
+    return {false, fmt::format("{} samples of runs in a place's scene, not {}", sources.Count(), kPlaceSceneSamples)};
+  }
+  Json slot = Json::Parse(arguments.placeScenes ? sources[number % sources.Count()] : sources.First());
+  RunDamageOf(number, arguments).spoil(*slot.Find("SavedRun"));
   const std::string damaged = slot.Dump();
   Files::Write(Files::Combine(folder, kInputFile), damaged);
   return PlayContinuedRun(ContinueSavedRun(StartGame(CheckSave(damaged, samples, damager))), number);
@@ -487,7 +511,7 @@ Verdict RunCase(int number, const Arguments& arguments, const Samples& samples, 
   const auto kind = static_cast<Kind>(number % kKindCount);
   const auto damage = static_cast<Damage>(number / kKindCount % kDamageCount);
   Files::SetDataFolder(folder);
-  if (arguments.savedRuns) return RunSavedRunCase(number, damager, samples, folder);
+  if (arguments.savedRuns) return RunSavedRunCase(number, arguments, damager, samples, folder);
   const auto keep = [&](const std::string& damaged) {
     Files::Write(Files::Combine(folder, kInputFile), damaged);
     return damaged;
@@ -525,7 +549,12 @@ Verdict RunCase(int number, const Arguments& arguments, const Samples& samples, 
 
 std::string CaseName(int number, const Arguments& arguments) {
   if (arguments.savedRuns) {
-    return fmt::format("case {} (saved run, {} {})", number, RunDamageOf(number).field, RunDamageOf(number).how);
+    const RunDamage& damage = RunDamageOf(number, arguments);
+    if (arguments.placeScenes) {
+      return fmt::format("case {} (run in a place's scene, sample {}, {} {})", number, number % kPlaceSceneSamples + 1,
+                         damage.field, damage.how);
+    }
+    return fmt::format("case {} (saved run, {} {})", number, damage.field, damage.how);
   }
   return fmt::format("case {} ({}, {})", number, KindName(static_cast<Kind>(number % kKindCount)),
                      DamageName(static_cast<Damage>(number / kKindCount % kDamageCount)));
@@ -570,7 +599,9 @@ void Judge(int number, int status, const std::string& folder, const Arguments& a
     problem = fmt::format("ended with {} before its verdict", WEXITSTATUS(status));
   } else {
     const auto lines = Split(*verdict, '\n');
-    const std::string kind(arguments.savedRuns ? "saved-run" : KindName(static_cast<Kind>(number % kKindCount)));
+    const std::string kind(arguments.placeScenes ? "place-scene"
+                           : arguments.savedRuns ? "saved-run"
+                                                 : KindName(static_cast<Kind>(number % kKindCount)));
     auto& [refused, taken] = tally.refusedAndTaken[kind];
     ++(lines.First() == "refused" ? refused : taken);
     if (lines.Count() > 1 && !lines[1].empty()) {

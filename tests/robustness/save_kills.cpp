@@ -55,6 +55,8 @@ constexpr int kSaveSizes = 5;
 constexpr int kPastRunsPerSize = 3;
 /// The kill comes after up to so many saves have begun, and then within this long.
 constexpr int kMostSavesBeforeKill = 6;
+/// One start in so many has options that name no slot.
+constexpr int kOptionsWithoutASlot = 3;
 constexpr std::chrono::microseconds kKillWindow{15'000};
 /// With --full-disk, a file may grow to at most this many bytes, drawn for each child.
 constexpr rlim_t kLargestFileAllowed = 120'000;
@@ -72,7 +74,8 @@ Saves over and over in a child process, kills it at a random moment, and loads e
   --help           show this
 
 Prints each slot that failed, and a summary last. Exits with 1 if a slot did not load or lost its last save, if the
-menu hid the save slots once a slot had its tutorial done, or if a draft was left after the game had started.
+menu hid the save slots once a slot had its tutorial done, or if a draft or a slot 0 was left after the game had
+started.
 )";
 
 struct Arguments {
@@ -212,6 +215,7 @@ struct Tally {
   int optionsBehind = 0;
   int slotsHidden = 0;
   int draftsAfterStart = 0;
+  int slotZeroWritten = 0;
 };
 
 /// Applies the child's messages: a generation is whole once a later "done" has come, and unsure if the writes around
@@ -338,19 +342,25 @@ void CheckMenu(bool played, Tally& tally, int kill) {
     fmt::print("kill {}: {} drafts are left after the game has started\n", kill, drafts);
     ++tally.draftsAfterStart;
   }
+  if (Files::Exists(SaveManager::SlotPath(0))) {
+    fmt::print("kill {}: the start wrote a slot 0, which no menu lists\n", kill);
+    ++tally.slotZeroWritten;
+    Files::Delete(SaveManager::SlotPath(0));
+  }
   // The next child saves in the game as it stands at its menu.
   (void)TakeHeard();
 }
 
 /// Before each child the slots have their first play still ahead, and the options say so, as during a first play.
-void StartFirstPlay(int slot) {
+/// Options that know no slot are those of a start that found none chosen, or lost its options.
+void StartFirstPlay(int slot, bool optionsKnowTheSlot) {
   for (const Ref<SaveData>& save : SaveManager::LoadAllSlots()) {
     if (!save || !save->tutorial->completed) continue;
     save->tutorial->completed = false;
     SaveManager::SaveToSlot(save, save->slotNumber);
   }
   const auto options = New<GameOptions>();
-  options->lastSlot = slot;
+  options->lastSlot = optionsKnowTheSlot ? slot : 0;
   SaveManager::SaveGameOptions(options);
   SaveManager::FinishPendingWrites();
 }
@@ -366,7 +376,7 @@ void KillOnce(const Arguments& arguments, const Json& sample, int kill, int& nex
   const bool atFirstPlay = random() % 2 == 0;
   const int savesBeforeKill = 1 + static_cast<int>(random() % kMostSavesBeforeKill);
   const auto killWindow = std::chrono::microseconds(random() % kKillWindow.count());
-  StartFirstPlay(firstPlay.slot);
+  StartFirstPlay(firstPlay.slot, random() % kOptionsWithoutASlot != 0);
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error(fmt::format("cannot fork: {}", std::strerror(errno)));
   if (child == 0) {
@@ -431,12 +441,13 @@ int Main(int argc, char** argv) {
   fmt::print(
       "kills={} saves={} slots_old={} slots_new={} unreadable={} lost={} kills_amid_a_write={} "
       "batches_with_failed_writes={} first_plays_ended={} options_behind_the_slot={} menus_without_slots={} "
-      "drafts_after_start={} seconds={:.1f}\n",
+      "drafts_after_start={} slot_0_written={} seconds={:.1f}\n",
       tally.kills, nextGeneration - 1, tally.old, tally.fresh, tally.unreadable, tally.lost, tally.draftsLeft,
       tally.failedBatches, tally.firstPlaysEnded, tally.optionsBehind, tally.slotsHidden, tally.draftsAfterStart,
-      seconds);
+      tally.slotZeroWritten, seconds);
   ResetEngine();
-  const bool failed = tally.unreadable + tally.lost + tally.slotsHidden + tally.draftsAfterStart > 0;
+  const bool failed =
+      tally.unreadable + tally.lost + tally.slotsHidden + tally.draftsAfterStart + tally.slotZeroWritten > 0;
   std::error_code ignored;
   if (ownFolder && !failed) std::filesystem::remove_all(folder, ignored);
   return failed ? EXIT_FAILURE : EXIT_SUCCESS;
