@@ -18,7 +18,25 @@ constexpr std::size_t kLeastIndexedMembers = 16;
 
 std::size_t HashOf(std::string_view key) { return std::hash<std::string_view>()(key); }
 
+const std::vector<Json> kNoItems;
+const std::vector<Json::Member> kNoMembers;
+
 }  // namespace
+
+struct Json::Containers {
+  Containers() = default;
+  Containers(const Containers& other)
+      : items(other.items),
+        members(other.members),
+        memberIndex(other.memberIndex ? std::make_unique<detail::HashIndex>(*other.memberIndex) : nullptr) {}
+  Containers& operator=(const Containers&) = delete;
+  ~Containers() = default;
+
+  std::vector<Json> items;
+  std::vector<Member> members;
+  /// The members' positions by key, kept once an object has grown past a few members; null before.
+  std::unique_ptr<detail::HashIndex> memberIndex;
+};
 
 Json::Json() = default;
 Json::Json(Type type, std::int64_t integer) : type(type), integer(integer) {}
@@ -31,9 +49,7 @@ Json::Json(const Json& other)
       integer(other.integer),
       number(other.number),
       text(other.text),
-      items(other.items),
-      members(other.members),
-      memberIndex(other.memberIndex ? std::make_unique<detail::HashIndex>(*other.memberIndex) : nullptr) {}
+      containers(other.containers ? std::make_unique<Containers>(*other.containers) : nullptr) {}
 Json::Json(Json&& other) noexcept = default;
 Json::~Json() = default;
 
@@ -42,9 +58,7 @@ Json& Json::operator=(Json other) noexcept {
   integer = other.integer;
   number = other.number;
   text.swap(other.text);
-  items.swap(other.items);
-  members.swap(other.members);
-  memberIndex.swap(other.memberIndex);
+  containers.swap(other.containers);
   return *this;
 }
 
@@ -57,6 +71,18 @@ Json Json::Object() { return {Type::Object, 0}; }
 Json Json::Object(std::initializer_list<Member> members) {
   Json object = Object();
   for (const auto& [key, value] : members) object.Set(key, value);
+  return object;
+}
+
+Json Json::ObjectOf(std::vector<Member> members) {
+  Json object = Object();
+  if (members.size() >= kLeastIndexedMembers) {
+    object.Held().members = std::move(members);
+    if (object.IndexDistinctMembers()) return object;
+    members = std::exchange(object.Held().members, {});
+  }
+  // A key that comes again sets the value in the first one's place, as Set does.
+  for (Member& member : members) object.Set(member.key, std::move(member.value));
   return object;
 }
 
@@ -99,21 +125,21 @@ std::string Json::AsText(std::string_view fallback) const {
   return type == Type::Float ? ToText(number) : Dump();
 }
 
-int Json::Count() const { return static_cast<int>(items.size() + members.size()); }
+int Json::Count() const { return static_cast<int>(HeldItems().size() + HeldMembers().size()); }
 
 const std::vector<Json>& Json::Items() const {
   Require(Type::Array);
-  return items;
+  return HeldItems();
 }
 
 const std::vector<Json::Member>& Json::Members() const {
   Require(Type::Object);
-  return members;
+  return HeldMembers();
 }
 
 const Json& Json::operator[](int index) const {
   if (index < 0 || index >= std::ssize(Items())) detail::ThrowBadIndex(index, Count());
-  return items[index];
+  return HeldItems()[index];
 }
 
 const Json& Json::operator[](std::string_view key) const {
@@ -125,7 +151,7 @@ const Json& Json::operator[](std::string_view key) const {
 
 const Json* Json::Find(std::string_view key) const {
   const int position = PositionOf(key);
-  return position >= 0 ? &members[position].value : nullptr;
+  return position >= 0 ? &HeldMembers()[position].value : nullptr;
 }
 
 Json* Json::Find(std::string_view key) { return const_cast<Json*>(std::as_const(*this).Find(key)); }
@@ -133,7 +159,7 @@ Json* Json::Find(std::string_view key) { return const_cast<Json*>(std::as_const(
 void Json::Add(Json item) {
   Require(Type::Array);
   type = Type::Array;
-  items.push_back(std::move(item));
+  Held().items.push_back(std::move(item));
 }
 
 void Json::Set(std::string_view key, Json value) {
@@ -143,10 +169,11 @@ void Json::Set(std::string_view key, Json value) {
     *present = std::move(value);
     return;
   }
-  members.push_back({std::string(key), std::move(value)});
-  if (memberIndex) {
-    memberIndex->Append(HashOf(key));
-  } else if (members.size() >= kLeastIndexedMembers) {
+  Containers& held = Held();
+  held.members.push_back({std::string(key), std::move(value)});
+  if (held.memberIndex) {
+    held.memberIndex->Append(HashOf(key));
+  } else if (held.members.size() >= kLeastIndexedMembers) {
     IndexMembers();
   }
 }
@@ -154,29 +181,52 @@ void Json::Set(std::string_view key, Json value) {
 bool Json::Remove(std::string_view key) {
   const int position = PositionOf(key);
   if (position < 0) return false;
-  members.erase(members.begin() + position);
-  if (memberIndex) memberIndex->RemoveAt(position);
+  Containers& held = Held();
+  held.members.erase(held.members.begin() + position);
+  if (held.memberIndex) held.memberIndex->RemoveAt(position);
   return true;
 }
 
 // The index only mirrors the members, so it takes no part.
 bool Json::operator==(const Json& other) const {
   return type == other.type && integer == other.integer && number == other.number && text == other.text &&
-         items == other.items && members == other.members;
+         HeldItems() == other.HeldItems() && HeldMembers() == other.HeldMembers();
 }
 
 int Json::PositionOf(std::string_view key) const {
-  if (!memberIndex) {
+  const std::vector<Member>& members = HeldMembers();
+  if (!containers || !containers->memberIndex) {
     const auto found = std::ranges::find(members, key, &Member::key);
     return found == members.end() ? -1 : static_cast<int>(found - members.begin());
   }
-  return memberIndex->Find(HashOf(key), [&](int position) { return members[position].key == key; });
+  return containers->memberIndex->Find(HashOf(key), [&](int position) { return members[position].key == key; });
 }
 
 void Json::IndexMembers() {
-  memberIndex = std::make_unique<detail::HashIndex>();
-  for (const Member& member : members) memberIndex->Append(HashOf(member.key));
+  Containers& held = Held();
+  held.memberIndex = std::make_unique<detail::HashIndex>();
+  for (const Member& member : held.members) held.memberIndex->Append(HashOf(member.key));
 }
+
+bool Json::IndexDistinctMembers() {
+  List<std::size_t> hashes;
+  const std::vector<Member>& members = Held().members;
+  hashes.Reserve(static_cast<int>(members.size()));
+  for (const Member& member : members) hashes.Add(HashOf(member.key));
+  auto index = std::make_unique<detail::HashIndex>();
+  if (!index->AppendDistinct(hashes, [&](int a, int b) { return members[a].key == members[b].key; })) return false;
+  containers->memberIndex = std::move(index);
+  return true;
+}
+
+Json::Containers& Json::Held() {
+  if (!containers) containers = std::make_unique<Containers>();
+  return *containers;
+}
+
+const std::vector<Json>& Json::HeldItems() const { return containers ? containers->items : kNoItems; }
+
+const std::vector<Json::Member>& Json::HeldMembers() const { return containers ? containers->members : kNoMembers; }
 
 void Json::Require(Type wanted) const {
   if (type != wanted && !IsNull()) ThrowNot("an " + ToLower(EnumName(wanted)));

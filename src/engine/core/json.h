@@ -12,10 +12,6 @@
 
 namespace pebblor {
 
-namespace detail {
-class HashIndex;
-}
-
 /// A JSON value whose objects keep their keys in order. Copies are deep. Reading is forgiving where nothing is lost
 /// (a missing key is null, "3" is a number, 3 is a text) and throws where the value cannot be what is asked. A key is
 /// found in the same time however many members an object has, so reading a file costs in proportion to its size.
@@ -54,6 +50,8 @@ class Json {
   static Json Object();
   /// `Json::Object({{"coins", 3}, {"name", name}})`
   static Json Object(std::initializer_list<Member> members);
+  /// An object of these members, in their order, as if each were set in turn; its index is made once for all of them.
+  static Json ObjectOf(std::vector<Member> members);
 
   /// Throws, saying where the text is wrong. Comments and a byte order mark are allowed.
   static Json Parse(std::string_view text);
@@ -99,9 +97,17 @@ class Json {
   bool operator==(const Json& other) const;
 
  private:
+  struct Containers;
+
   Json(Type type, std::int64_t integer);
+  /// What an array or an object holds, made when it first holds anything.
+  Containers& Held();
+  const std::vector<Json>& HeldItems() const;
+  const std::vector<Member>& HeldMembers() const;
   int PositionOf(std::string_view key) const;
   void IndexMembers();
+  /// False, and no index, when a key comes twice.
+  bool IndexDistinctMembers();
   void Require(Type wanted) const;
   [[noreturn]] void ThrowNot(std::string_view wanted) const;
 
@@ -109,10 +115,8 @@ class Json {
   std::int64_t integer = 0;
   double number = 0;
   std::string text;
-  std::vector<Json> items;
-  std::vector<Member> members;
-  /// The members' positions by key, kept once an object has grown past a few members; null before.
-  std::unique_ptr<detail::HashIndex> memberIndex;
+  /// Apart, so that a value that holds no array or object stays small: a large object is a long list of members.
+  std::unique_ptr<Containers> containers;
 };
 
 struct Json::Member {

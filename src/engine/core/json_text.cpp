@@ -48,17 +48,26 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
   }
 
  private:
+  /// A container that is still open. An object's members are gathered first, and indexed together as it closes.
+  struct OpenContainer {
+    Json container;
+    std::string key;
+    std::vector<Json::Member> members;
+  };
+
   bool Open(Json container) {
     if (open.size() == Json::kMaxDepth) {
       failure = "nested too deeply";
       return false;
     }
-    open.push_back({"", std::move(container)});
+    open.push_back({std::move(container), "", {}});
     return true;
   }
 
   bool Close() {
-    Json container = std::move(open.back().value);
+    OpenContainer& closing = open.back();
+    Json container =
+        closing.container.IsObject() ? Json::ObjectOf(std::move(closing.members)) : std::move(closing.container);
     open.pop_back();
     return Place(std::move(container));
   }
@@ -66,15 +75,15 @@ class Builder final : public nlohmann::json_sax<nlohmann::json> {
   bool Place(Json value) {
     if (open.empty()) {
       result = std::move(value);
-    } else if (auto& [nextKey, container] = open.back(); container.IsArray()) {
-      container.Add(std::move(value));
+    } else if (OpenContainer& innermost = open.back(); innermost.container.IsArray()) {
+      innermost.container.Add(std::move(value));
     } else {
-      container.Set(nextKey, std::move(value));
+      innermost.members.push_back({std::move(innermost.key), std::move(value)});
     }
     return true;
   }
 
-  std::vector<Json::Member> open;
+  std::vector<OpenContainer> open;
 };
 
 class Writer {

@@ -1,5 +1,7 @@
 #include "engine/core/ordered_map.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "engine/core/error.h"
@@ -13,15 +15,21 @@ void ThrowDuplicateKey(std::string_view key) { throw Error("The key '" + std::st
 void HashIndex::Append(size_t hash) {
   hashes.Add(hash);
   if (2 * hashes.Count() > slots.Count()) {
-    Rebuild();
+    // Twice the room that the positions need, so that it lasts while as many again are filed.
+    Rebuild(4 * hashes.Count());
   } else {
     Place(hashes.Count() - 1);
   }
 }
 
+void HashIndex::Reserve(int count) {
+  hashes.Reserve(count);
+  if (2 * count > slots.Count()) Rebuild(2 * count);
+}
+
 void HashIndex::RemoveAt(int position) {
   hashes.RemoveAt(position);
-  Rebuild();
+  Rebuild(4 * hashes.Count());
 }
 
 void HashIndex::Clear() {
@@ -42,12 +50,30 @@ void HashIndex::Place(int position) {
   slots[at] = {Tag(hash), position};
 }
 
-void HashIndex::Rebuild() {
+void HashIndex::Rebuild(int fewestSlots) {
   constexpr int kFewestSlots = 8;
   int count = kFewestSlots;
-  while (count < 4 * hashes.Count()) count *= 2;
+  while (count < fewestSlots) count *= 2;
   slots = List<Slot>::Filled(count);
   for (int position = 0; position < hashes.Count(); ++position) Place(position);
+}
+
+List<HashIndex::Pending> HashIndex::InOrderOfHomes(int first) const {
+  // A counting sort by the leading bits of the home, which keeps the order of the positions within each share: of two
+  // equal keys, the first is filed first. A share is a few slots side by side.
+  constexpr int kMostShareBits = 16;
+  const int slotBits = std::countr_zero(static_cast<unsigned>(slots.Count()));
+  const int shift = slotBits - std::min(slotBits, kMostShareBits);
+  List<int> starts = List<int>::Filled((slots.Count() >> shift) + 1, 0);
+  for (int position = first; position < hashes.Count(); ++position) ++starts[(Home(hashes[position]) >> shift) + 1];
+  for (int share = 1; share < starts.Count(); ++share) starts[share] += starts[share - 1];
+  List<Pending> ordered = List<Pending>::Filled(hashes.Count() - first, {});
+  for (int position = first; position < hashes.Count(); ++position) {
+    const size_t hash = hashes[position];
+    const int home = Home(hash);
+    ordered[starts[home >> shift]++] = {home, {Tag(hash), position}};
+  }
+  return ordered;
 }
 
 }  // namespace pebblor::detail

@@ -22,6 +22,24 @@ namespace detail {
 class HashIndex {
  public:
   void Append(size_t hash);
+  /// Files positions for these hashes at once, after those filed so far, unless two of their keys are one, as `same`
+  /// tells of two positions: then it returns false, and the index is to be thrown away. They go into the slots in the
+  /// order of where they belong, so that the slots are written from one end to the other: filed one by one, each
+  /// would land anywhere, which costs many times more once the index outgrows the processor's caches.
+  template <class Same>
+  bool AppendDistinct(const List<size_t>& more, const Same& same) {
+    const int first = hashes.Count();
+    Reserve(first + more.Count());
+    hashes.AddRange(more);
+    for (const Pending& pending : InOrderOfHomes(first)) {
+      int at = pending.home;
+      for (; slots[at].position >= 0; at = (at + 1) & (slots.Count() - 1)) {
+        if (slots[at].tag == pending.slot.tag && same(slots[at].position, pending.slot.position)) return false;
+      }
+      slots[at] = pending.slot;
+    }
+    return true;
+  }
   /// Takes time in proportion to the number of positions.
   void RemoveAt(int position);
   void Clear();
@@ -44,10 +62,20 @@ class HashIndex {
     int position = -1;
   };
 
+  /// A slot to be filled, and the first place where it may go.
+  struct Pending {
+    int home;
+    Slot slot;
+  };
+
   static uint32_t Tag(size_t hash) { return static_cast<uint32_t>(hash); }
+  /// Makes room for so many positions in all, so that filing them moves none of them again.
+  void Reserve(int count);
   int Home(size_t hash) const;
   void Place(int position);
-  void Rebuild();
+  void Rebuild(int fewestSlots);
+  /// The positions from `first` on, ordered by where they belong.
+  List<Pending> InOrderOfHomes(int first) const;
 
   /// By position, to file them again as the slots grow.
   List<size_t> hashes;
@@ -137,6 +165,19 @@ class OrderedMap {
   void Clear() {
     index.Clear();
     entries.Clear();
+  }
+
+  /// Makes these entries the map's, in their order, and tells whether it could: not when a key comes twice, which
+  /// leaves the map empty. Many entries are indexed far quicker so than one by one.
+  bool TryFill(List<Entry> filled) {
+    Clear();
+    const List<size_t> hashes = filled.Map([](const Entry& entry) { return HashOf(entry.first); });
+    if (!index.AppendDistinct(hashes, [&](int a, int b) { return filled[a].first == filled[b].first; })) {
+      index.Clear();
+      return false;
+    }
+    entries = std::move(filled);
+    return true;
   }
 
   List<Key> Keys() const {

@@ -165,13 +165,26 @@ class Archive {
 
   template <class Key, class T>
   static void Read(const Json& json, OrderedMap<Key, T>& map) {
-    map.Clear();
+    // Read aside and indexed together, which a map of many entries needs; two keys may still read as one number.
+    List<std::pair<Key, T>> read;
+    read.Reserve(json.Count());
+    ForEachEntry<Key>(json, [&](Key key, const Json& value) {
+      read.Add({std::move(key), T()});
+      Read(value, read.Last().second);
+    });
+    if (map.TryFill(std::move(read))) return;
+    ForEachEntry<Key>(json, [&](Key key, const Json& value) { Read(value, map[key]); });
+  }
+
+  /// Each member with its key, as the map's key type; an error names the member.
+  template <class Key, class Visit>
+  static void ForEachEntry(const Json& json, const Visit& visit) {
     for (const Json::Member& member : json.Members()) {
       try {
         if constexpr (std::is_same_v<Key, std::string>) {
-          Read(member.value, map[member.key]);
+          visit(member.key, member.value);
         } else {
-          Read(member.value, map[static_cast<Key>(ParseInt(member.key))]);
+          visit(static_cast<Key>(ParseInt(member.key)), member.value);
         }
       } catch (const Error& error) {
         ThrowAt(member.key, error);

@@ -1,5 +1,6 @@
 #include "engine/core/list.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/text.h"
 #include "support/engine_test.h"
 
 namespace pebblor {
@@ -44,6 +45,24 @@ TEST(OrderedMap, KeepsInsertionOrderThroughGrowthReplacementAndRemoval) {
   EXPECT_THAT(map.Values(), ElementsAre(7, 0, 0, 8));
   EXPECT_THROW(map.At(2), Error);
   EXPECT_THROW(map.Add(1, 0), Error);
+}
+
+TEST(OrderedMap, TakesManyEntriesAtOnceUnlessAKeyComesTwice) {
+  List<std::pair<std::string, int>> entries;
+  for (int i = 0; i < 1000; ++i) entries.Add({ToText(i), i});
+  OrderedMap<std::string, int> map;
+  ASSERT_TRUE(map.TryFill(entries));
+  EXPECT_EQ(map.Keys(), entries.Map([](const auto& entry) { return entry.first; }));
+  EXPECT_EQ(map.Get("617"), 617);
+  map.Set("1000", 1000);
+  EXPECT_TRUE(map.Remove("3"));
+  EXPECT_EQ(map.Get("999"), 999);
+  EXPECT_EQ(map.Get("1000"), 1000);
+  EXPECT_FALSE(map.Contains("3"));
+
+  entries.Add({"617", -1});
+  EXPECT_FALSE(map.TryFill(entries));
+  EXPECT_TRUE(map.IsEmpty());
 }
 
 }  // namespace

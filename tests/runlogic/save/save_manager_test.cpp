@@ -67,6 +67,13 @@ TEST_F(Saves, WhatAFileLacksKeepsItsDefault) {
   EXPECT_TRUE(save->hints);
 }
 
+TEST_F(Saves, OfTwoKeysThatReadAsOneNumberTheLaterHolds) {
+  Files::Write(SaveManager::SlotPath(1), R"({"WinsByLevel": {"2": 3, "1": 1, "02": 5}})");
+  const auto save = SaveManager::LoadAllSlots()[0];
+  EXPECT_EQ(save->winsByLevel.Get(2), 5);
+  EXPECT_EQ(save->winsByLevel.Get(1), 1);
+}
+
 TEST(SettingsRecords, StartAtTheirDefaultsAndATextThatLacksAFieldKeepsIt) {
   const auto settings = New<SettingsData>();
   Archive::FromJson(Json::Parse(R"({"MasterVolume": 0.5, "VSyncOn": false, "VSyncOption": 1})"), *settings);
