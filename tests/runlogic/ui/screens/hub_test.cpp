@@ -7,12 +7,14 @@
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/inspect/inspection_panel.h"
+#include "runlogic/ui/screens/shared/badges.h"
 
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/commands/command.h"
 #include "runlogic/actions/commands/command_kinds.h"
@@ -35,6 +37,7 @@
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/encounter_record.h"
+#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/input_action_id.h"
@@ -245,6 +248,12 @@ TEST_F(Hub, WithEnoughPointsTheHubOffersAnUpgradeThatAFullSecondsHoldBuys) {
   const Ref<DieUpgradePanel> upgrade = FindObjectOfType<DieUpgradePanel>();
   Await(upgrade->optionA->holdButton);
   const Ref<Die> die = DiceInventory::Instance()->party[0];
+  const auto badge = [](Ref<UpgradeOptionPanel> option) { return option->normalBadge->badge->sprite; };
+  const auto numbered = [](Ref<DieUpgradeDefinition> row) {
+    return AssetLibrary::Instance()->GetSpriteForNumber(row->number);
+  };
+  EXPECT_EQ(badge(upgrade->optionA), numbered(die->definition->upgrades[0]));
+  EXPECT_EQ(badge(upgrade->optionB), numbered(die->definition->upgrades[1]));
   const auto hold = [](Ref<UpgradeOptionPanel> option, float seconds) {
     Hover(option->holdButton);
     HoldMouse();

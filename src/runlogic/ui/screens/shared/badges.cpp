@@ -18,6 +18,10 @@ void NumberBadgePanel::ShowNumber(int number, Ref<Die> die) { ShowFor(number, di
 
 void NumberBadgePanel::ShowNumber(int number, Ref<DieDefinition> definition) { ShowFor(number, definition->dieClass); }
 
+void NumberBadgePanel::ShowNumber(Ref<DieUpgradeDefinition> upgrade, Ref<DieDefinition> definition) {
+  ShowNumber(upgrade->number, definition);
+}
+
 void NumberBadgePanel::ShowFor(int number, DieClass dieClass) {
   ShowIfPresent(emptyObject, false);
   numberObject->SetActive(true);

@@ -9,6 +9,7 @@ namespace pebblor {
 class Component;
 class Die;
 class DieDefinition;
+class DieUpgradeDefinition;
 class GameObject;
 class Gear;
 class Image;
@@ -19,6 +20,8 @@ class NumberBadgePanel : public UiPanel {
  public:
   void ShowNumber(int number, Ref<Die> die);
   void ShowNumber(int number, Ref<DieDefinition> definition);
+  /// The number of the upgrade row. Nothing shows a die's badge by a row, so there is no form of this for a die.
+  void ShowNumber(Ref<DieUpgradeDefinition> upgrade, Ref<DieDefinition> definition);
   void Hide();
 
   Ref<Image> badge;

@@ -52,7 +52,7 @@ void UpgradeOptionPanel::Show(Ref<DieDefinition> shown, Ref<DieUpgradeDefinition
   for (const auto& object : normalObjects) object->SetActive(!geode);
   normalBadge->SetActiveIfChanged(!geode);
   specialBadge->SetActiveIfChanged(geode);
-  (geode ? specialBadge : normalBadge)->ShowNumber(row->number, definition);
+  (geode ? specialBadge : normalBadge)->ShowNumber(row, definition);
 }
 
 void UpgradeOptionPanel::Reset() {
