@@ -156,6 +156,8 @@ Ref<KitOverviewScreen> BuildKitOverviewScreen(ui::Parent canvas) {
   panel->prompt = ui::Prompt(button, InputActionId::Confirm);
   panel->shopPage = BuildOffersPage(body);
   panel->removalPage = BuildRemovalPage(body);
+  panel->first = panel->shopPage;
+  panel->second = panel->removalPage;
   return screen;
 }
 

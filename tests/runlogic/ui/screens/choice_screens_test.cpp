@@ -1,5 +1,6 @@
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -509,6 +510,24 @@ TEST_F(Choices, TheMenderUnsealsAndChargesForARemovalOnlyWhenItIsDone) {
   Pad({Id::Right, Id::Down, Id::Submit, Id::Confirm, Id::Confirm});
   EXPECT_EQ(ConsumableInventory::Instance()->Count(), 1);
   EXPECT_EQ(advances, 1);
+}
+
+TEST_F(Choices, LookingAwayFromTheMenderSwitchesOffBothPagesAndBringsBackTheOneThatWasOpen) {
+  Begin();
+  GearInventory::Instance()->AddGearToDie(kStuckGear, Dice()->party[1]);
+  Run()->hudScreen14Requested.Raise();
+  const auto stop = Await<ShopFlowPanel>();
+  Click(stop->shopPage->serviceSlot->button);
+  const auto shown = [stop] {
+    return std::pair(stop->shopPage->GetGameObject()->ActiveSelf(), stop->removalPage->GetGameObject()->ActiveSelf());
+  };
+  EXPECT_EQ(shown(), std::pair(false, true));
+  Click(hud->navArrows->arrows.At(NavDirection::Left));
+  Settle();
+  EXPECT_EQ(shown(), std::pair(false, false));
+  Click(hud->navArrows->arrows.At(NavDirection::Right));
+  Settle();
+  EXPECT_EQ(shown(), std::pair(false, true));
 }
 
 TEST_F(Choices, ANewcomerReplacesAMemberOrIsSentAway) {

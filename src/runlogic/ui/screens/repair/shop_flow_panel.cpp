@@ -35,11 +35,6 @@ void ShopFlowPanel::Show(Ref<KitOverviewRequest> offer) {
   animator->SetBool(kShownParameter, true);
 }
 
-void ShopFlowPanel::HidePages() {
-  shopPage->SetActiveIfChanged(false);
-  removalPage->SetActiveIfChanged(false);
-}
-
 void ShopFlowPanel::RestorePage() {
   currentPage->SetActiveIfChanged(true);
   consumableBar->Refresh();

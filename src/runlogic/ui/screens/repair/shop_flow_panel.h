@@ -5,8 +5,8 @@
 #include "engine/core/callback.h"
 #include "engine/core/coroutine.h"
 #include "runlogic/framework/input_action_id.h"
-#include "runlogic/ui/framework/ui_panel.h"
 #include "runlogic/ui/screens/repair/shop_panel.h"
+#include "runlogic/ui/screens/shared/display_panels.h"
 
 namespace pebblor {
 
@@ -18,7 +18,8 @@ class KitOverviewRequest;
 class UiButton;
 
 /// The two pages of the repair stop, and the one button that leads back from the second and out of the first.
-class ShopFlowPanel : public UiPanel {
+/// As a pair it holds the shop page first and the removal page second.
+class ShopFlowPanel : public PanelPair {
  public:
   static constexpr std::string_view kLeaveKey = "ShopLeave";
   static constexpr std::string_view kBackKey = "ShopBack";
@@ -26,7 +27,6 @@ class ShopFlowPanel : public UiPanel {
   void Init();
   void SetLeaveHandler(Callback<void()> handler) { onLeave = handler; }
   void Show(Ref<KitOverviewRequest> offer);
-  void HidePages();
   /// Brings back the page that `HidePages` hid, as it was.
   void RestorePage();
   void ShowShopPage();

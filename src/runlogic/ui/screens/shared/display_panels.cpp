@@ -79,7 +79,7 @@ void EnumIcon::SetValue(std::string_view enumeratorName) {
   icon->sprite = AssetLibrary::Instance()->GetBadgeSprite(enumeratorName);
 }
 
-void PanelPair::HideBoth() {
+void PanelPair::HidePages() {
   first->SetActiveIfChanged(false);
   second->SetActiveIfChanged(false);
 }

@@ -103,6 +103,7 @@ class MarkerItem : public UiPanel {
 };
 
 /// A marker item that loses its marker whenever it is switched on or off.
+/// No screen of ours has a marker that must go out with its panel, so none holds one yet.
 class MarkerPanel : public MarkerItem {
  public:
   void SetActiveIfChanged(bool active) override;
@@ -130,6 +131,7 @@ using MarkerItemList = ItemHolder<MarkerItem>;
 using RowHolder = ItemHolder<UiPanel>;
 
 /// Keeps a place in a layout for something, and cannot be shown or hidden.
+/// None of our screens keeps an empty place that way: their layouts close up or hide what they lack.
 class PlaceholderPanel : public UiPanel {
  public:
   void SetShown(bool) override {}
@@ -137,10 +139,10 @@ class PlaceholderPanel : public UiPanel {
   Ref<Object> content;
 };
 
-/// Two panels that are switched off together.
+/// Two panels that are switched off together, as the repair stop's pages are when its screen closes.
 class PanelPair : public UiPanel {
  public:
-  void HideBoth();
+  void HidePages();
 
   Ref<UiPanel> first;
   Ref<UiPanel> second;
