@@ -65,6 +65,22 @@ TEST_F(EffectEngineTest, ItemEffectsChangeTheBoard) {
   }
 }
 
+// What an effect sends over the board waits for its own turn in the queue, and finds the board it crosses.
+TEST_F(EffectEngineTest, AHazardHitsTheFirstDieInItsRowAndAWavePushesItemsToTheFarEnd) {
+  const Ref<Die> hit = Stand(Join("DieKind005"), cell(2));
+  const int reactors = ActionQueue::Instance()->Reactors().Count();
+  RunEffect(SpawnCellPropsInDirection, R"(amount:2,direction:"Right")");
+  const auto commands = Actions<DieCommandAction>();
+  ASSERT_EQ(commands.Count(), 1) << "The second row is empty, and its hazard flies off the board";
+  EXPECT_EQ(commands[0]->targetDie, hit);
+
+  Give(cell(0), {Ember});
+  Give(cell(1), {Dew});
+  RunEffect(SpawnCellPropsAlongDirection, R"(direction:"Right")");
+  EXPECT_EQ(ItemMap(), ". . . DE / . . . .");
+  EXPECT_EQ(ActionQueue::Instance()->Reactors().Count(), reactors) << "Each has left the queue";
+}
+
 TEST_F(EffectEngineTest, AKindWrittenAsANumberIsNoKindAndDrawsACommonOne) {
   RunEffect(EffectsOverCells, R"(kinds:["5"],counts:[1],cells:[6])");
   RunEffect(EffectsOnCellsWithoutItem, R"(missingKind:"Ember",applyKind:"6",everyCell:true)");

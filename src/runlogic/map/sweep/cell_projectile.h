@@ -16,7 +16,7 @@ class CellProjectile final : public UiTargetActionHandler {
   /// How far before its first cell it starts.
   static constexpr float kStartOffset = 0.2f;
 
-  void Activate();
+  void Activate() override;
   void Launch(Ref<Cell> start, Side side);
   /// The first occupied cell on the way, which may be the one it starts from.
   Ref<Cell> FindTarget() const;

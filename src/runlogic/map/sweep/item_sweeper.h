@@ -12,7 +12,7 @@ class GameAction;
 /// Pushes the items of a row or column towards its far end, one by one, as far as full cells allow.
 class ItemSweeper final : public UiTargetActionHandler {
  public:
-  void Activate();
+  void Activate() override;
   /// Named apart from the engine's Start message, which a Start of its own would hide.
   void Launch(Ref<Cell> start, Side side);
 

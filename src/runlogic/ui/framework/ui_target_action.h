@@ -16,6 +16,10 @@ class UiTargetActionHandler : public CachedBehaviour, public IActionReactor {
   /// Only an action aimed at this very handler.
   bool Accepts(Ref<GameAction> action) override;
 
+  /// Called by whoever creates the object, once it is in the scene and before it is started.
+  /// Of the base's empty hooks only this one has a caller: nothing in the game asks for the other two.
+  virtual void Activate() {}
+
   /// Leaves the queue's reactors and destroys the object.
   void Dismiss();
 
