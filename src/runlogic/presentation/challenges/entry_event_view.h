@@ -106,8 +106,10 @@ class EntryEventView final : public CachedBehaviour, public ISelectableItem, pub
   void SetGroupBadge(int count, int position, bool alone);
   List<Ref<EntryEventView>> Members() const;
 
+  /// Also tells the card. Nothing tells the card alone: the list only ever shows it together with the highlight.
   void SetVisible(bool value);
   void SetSelected(bool selected) override { SetVisible(selected); }
+  /// Submits when pressed; this is how the focus group and the scene's submit reach the slot.
   void Submit(bool pressed) override;
   void OnPointerClick(PointerEvent& event) override;
 

@@ -38,6 +38,7 @@ class GlowPulse : public Component {
 };
 
 /// Moves its object under another parent when it is called with its key, as by an animation event.
+/// No clip or scene of ours moves an object to a new parent by a key, so nothing carries one.
 class ParentByKey : public Component {
  public:
   /// The object keeps its place in the world.
@@ -48,6 +49,7 @@ class ParentByKey : public Component {
 };
 
 /// Destroys its object once a particle system has stopped playing.
+/// Our one-shot bursts end with their one clip instead, and every other particle system of ours is played again.
 class ParticleAutoDestroy : public Component {
  public:
   void Update() override { Check(); }

@@ -8,6 +8,7 @@ namespace pebblor {
 class Material;
 
 /// Tells a material the size of its panel, for shaders that draw in the panel's own units.
+/// None of our shaders draws in a panel's units, so no panel carries one.
 class RectSizeToMaterial : public UiPanel {
  public:
   static constexpr char kWidthProperty[] = "panelWidth";

@@ -81,6 +81,7 @@ class ButtonRelay : public UiPanel {
 };
 
 /// A toggle that its owner wires with `Init`, like the other small panels.
+/// No screen of a run has a switch of its own; the settings' switches are plain toggles.
 class ToggleField : public UiToggle {
  public:
   void Init() { Bind(); }
