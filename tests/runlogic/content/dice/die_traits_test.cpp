@@ -1,6 +1,7 @@
 #include "runlogic/actions/commands/command.h"
 #include "runlogic/actions/commands/command_outcome.h"
 #include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/content/dice/die_keys.h"
 #include "runlogic/content/dice/foes/partner_die.h"
 #include "runlogic/content/dice/items/carrying_dice.h"
 #include "runlogic/content/dice/items/marking_dice.h"
@@ -13,6 +14,7 @@
 #include "runlogic/content/dice/rolls/recalling_dice.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/encounter/roll_record.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
@@ -328,6 +330,46 @@ TEST_F(DieTraits, AHopperLeapsFromAThrowBesideItToRollAgainAndOnlyThere) {
   EXPECT_EQ(RollsOf(hopper), 2);
 }
 
+TEST_F(DieTraits, TheCricketRollsForTheLeftmostWaitingDieAndHopsForTheRightmost) {
+  // Three dice wait in the lineup, and the one thrown lands away from the cricket.
+  struct Case {
+    int thrown;
+    int level;
+    int rolls;
+    bool hops;
+  };
+  for (const auto& [thrown, level, rolls, hops] :
+       {Case{0, 0, 1, false}, {1, 0, 0, false}, {2, 0, 0, true}, {2, 1, 1, true}}) {
+    Restart();
+    const Ref<Die> cricket = Stand(Kind("119", level), cell(1));
+    const List<Ref<Die>> waiting = {MossDie(), MossDie(), MossDie()};
+    Throw(waiting[thrown], cell(7));
+    EXPECT_EQ(RollsOf(cricket), rolls) << "die " << thrown << " at level " << level;
+    EXPECT_EQ(PlaceOf(cricket) != 1, hops) << "die " << thrown << " at level " << level;
+  }
+}
+
+TEST_F(DieTraits, ThePincerShowsAndAimsWithWhatItSnatchedUntilTheFightEnds) {
+  const auto pincer = Join("DieKind123").As<DieKind123>();
+  pincer->SetAllFaces(Face("CollectFacingFaceSwap"));
+  EXPECT_THAT(pincer->GetAimCells(cell(2)), IsEmpty());
+  Give(cell(5), {Dew, Moss});
+  Throw(pincer, cell(1));
+  const Ref<DieFace> loot = Face(die_faces::kThrowSnatched);
+  EXPECT_EQ(pincer->GetFaceInfoText(loot), GameUtils::GetTypeTag(Dew) + GameUtils::GetTypeTag(Moss));
+  EXPECT_EQ(pincer->GetFaceInfoText(Face("PlainMoss")), "");
+
+  Give(cell(6), {Ember});
+  EXPECT_THAT(pincer->GetAimCells(cell(3)), ElementsAre(cell(7)));
+  EXPECT_THAT(pincer->GetAimCellsAlt(cell(3)), IsEmpty());
+  EXPECT_THAT(pincer->GetAimCells(cell(2)), IsEmpty());
+  EXPECT_THAT(pincer->GetAimCellsAlt(cell(2)), ElementsAre(cell(6)));
+
+  FinishEncounter();
+  EXPECT_EQ(pincer->GetFaceInfoText(loot), "");
+  EXPECT_THAT(pincer->GetAimCells(cell(2)), IsEmpty());
+}
+
 TEST_F(DieTraits, AWatcherTellsAHemmedInCellAndAimsAtItsNeighbours) {
   EXPECT_THAT(Kind("088").As<DieKind088>()->GetAimCells(cell(0)), testing::UnorderedElementsAre(cell(1), cell(4)));
   Stand(MossDie(), cell(0));
@@ -454,6 +496,18 @@ TEST_F(DieTraits, SealsAreTakenOverDodgedAndHealed) {
   Throw(patient, cell(6), 2);
   EXPECT_FALSE(patient->HasSealedFaces());
   EXPECT_THAT(Items(cell(6)), ElementsAre(Moss));
+}
+
+TEST_F(DieTraits, TheTyrantSealsOnlyTheHiddenDiceBesideItsThrow) {
+  const Ref<Die> besideHidden = Spawn("DieKind145", cell(0));
+  const Ref<Die> facingHidden = Spawn("DieKind145", cell(5));
+  const Ref<Die> farHidden = Spawn("DieKind145", cell(3));
+  const Ref<Die> besidePlain = Stand(MossDie(), cell(2));
+  Throw(Kind("132"), cell(1));
+  EXPECT_TRUE(besideHidden->HasSealedFaces());
+  EXPECT_TRUE(facingHidden->HasSealedFaces());
+  EXPECT_FALSE(farHidden->HasSealedFaces());
+  EXPECT_FALSE(besidePlain->HasSealedFaces());
 }
 
 TEST_F(DieTraits, TheMedicHelpsANeighbourThatLandsSealed) {

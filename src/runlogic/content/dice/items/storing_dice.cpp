@@ -106,6 +106,7 @@ std::string DieKind123::GetFaceInfoText(Ref<DieFace> face) {
   return Join(faceKinds.Where(HasTextIcon).Map(GameUtils::GetTypeTag), "");
 }
 
+// Before its faces have taken anything it marks no cell; the pointer reads an empty list as no marks at all.
 Cells DieKind123::FacingCellIf(Ref<Cell> target, bool hasItems) const {
   if (!target || !hoverArmed || target->facingCell->HasItems() != hasItems) return {};
   return {target->facingCell};

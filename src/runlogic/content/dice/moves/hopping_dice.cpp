@@ -99,7 +99,9 @@ class DieKind119 final : public ReactingDie<DieCategory4> {
     signal->delayBefore = kPauseBeforeFlash;
   }
 
-  void OnActionSignal(Ref<GameAction> action) override { actor->QueueAnimatedSignal(ActorMotion::Shake, action); }
+  void OnActionSignal(Ref<GameAction> action) override {
+    if (actor) actor->QueueAnimatedSignal(ActorMotion::Shake, action);
+  }
 
   void Flash() {
     if (!actor) return;

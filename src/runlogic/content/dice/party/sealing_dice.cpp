@@ -69,9 +69,10 @@ void DieKind132::Init() {
   decoration = SpawnEffect(die_effects::kRegalia, CachedTransform());
 }
 
-void DieKind132::StrikeToward(Ref<Cell> target, Ref<GameAction> parent) {
-  if (!cell) return;
+bool DieKind132::StrikeToward(Ref<Cell> target, Ref<GameAction> parent) {
+  if (!cell) return false;
   actor->QueueAnimatedSignal(ActorMotion::Strike, parent, {.side = cell->GetSideOf(target), .targetCell = target});
+  return true;
 }
 
 void DieKind132::AnswerRoll(Ref<GameAction> step, Ref<RollAction>) {

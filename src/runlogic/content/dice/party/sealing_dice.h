@@ -10,7 +10,8 @@ class DieKind132 final : public ReactingDie<DieCategory1> {
  public:
   static constexpr int kShares = 3;
 
-  void StrikeToward(Ref<Cell> target, Ref<GameAction> parent);
+  /// Lunges at the cell, and says whether it could: only a die that stands on a cell can.
+  bool StrikeToward(Ref<Cell> target, Ref<GameAction> parent);
 
   void Init() override;
   bool CanPostReactToRoll(Ref<RollAction> roll) override { return cell && IsOwnThrow(roll); }
