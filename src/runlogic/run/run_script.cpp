@@ -187,6 +187,8 @@ void RunManager::OfferDice(Ref<ScriptCommand> command) {
 void RunManager::RunMapStep(Ref<ScriptCommand> command, bool skipUnlockStep) {
   if (!skipUnlockStep && command->tag != script_keys::kQuietStepTag) UnlockManager::Instance()->TickRules();
   ShowNextChoices();
+  // The run is written when the next stops are offered and when the next map opens, and not in between, so a fight
+  // under way is not kept for a player who leaves; the pause menu tells them so.
   if (!isAborted && !GameManager::Instance()->noSave) SaveManager::SaveRunSnapshot();
 }
 
