@@ -49,7 +49,7 @@ class ParentByKey : public Component {
 };
 
 /// Destroys its object once a particle system has stopped playing.
-/// Our one-shot bursts end with their one clip instead, and every other particle system of ours is played again.
+/// The one-shot bursts of a run end with their one clip instead, and every other particle system in a run plays again.
 class ParticleAutoDestroy : public Component {
  public:
   void Update() override { Check(); }
