@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/render_pipeline.h"
@@ -13,6 +14,7 @@
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/data/config/ui_configs.h"
 #include "runlogic/data/progress/perk_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/devtools/log_viewer/log_viewer.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/platform/display_settings.h"
@@ -31,7 +33,9 @@ namespace {
 
 constexpr float kStartUpLogDelay = 2;
 constexpr float kSilentDecibels = -80;
-constexpr char kVersionPrefix[] = "Version ";
+constexpr char kVersionKey[] = "PauseVersion";
+/// The version's words until the texts are read, as in a scene that starts before them.
+constexpr char kVersionBeforeTexts[] = "Version {0}";
 constexpr int kStandardRenderer = 0;
 constexpr int kPresentationRenderer = 1;
 constexpr int kLowQuality = 0;
@@ -218,7 +222,10 @@ void GameManager::SaveGameOptions() { SaveManager::SaveGameOptions(options); }
 
 void GameManager::ReloadLanguageLabel() {
   DisplaySettings::Instance()->Apply();
-  if (versionLabel) versionLabel->SetText(kVersionPrefix + ConfigAsset::Load<LabelTextConfig>()->text);
+  if (!versionLabel) return;
+  const Ref<UiText> words = UiTextTable::Get(kVersionKey);
+  versionLabel->SetText(
+      FormatText(words ? words->text : kVersionBeforeTexts, ConfigAsset::Load<LabelTextConfig>()->text));
 }
 
 void GameManager::ResetFeatureFlags() {

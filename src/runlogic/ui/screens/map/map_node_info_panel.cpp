@@ -6,6 +6,7 @@
 #include "engine/ui/text_label.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/place_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
@@ -56,7 +57,7 @@ void MapNodeInfoPanel::ShowEncounter(Ref<EncounterRecord> encounter) {
     title->SetText(node->place->title);
     ShowClassOf(*node->place);
   } else {
-    title->SetText(std::string(kNowhereTitle));
+    title->SetText(UiTextTable::Get(kNowhereKey)->text);
     dieClassIcon->SetEnabled(false);
   }
 }

@@ -26,7 +26,7 @@ class CommandKindLabel final : public UiPanel {
 class MapNodeInfoPanel final : public UiPanel {
  public:
   /// The title of an encounter that is at no place.
-  static constexpr std::string_view kNowhereTitle = "On the way";
+  static constexpr std::string_view kNowhereKey = "MapNowhere";
 
   void Init();
   void SetTravelHandler(MapNodeTravelHandler handler) { travelHandler = handler; }
