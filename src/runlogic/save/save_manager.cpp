@@ -131,6 +131,15 @@ Ref<SaveData> ReadSlot(int slot) {
   }
 }
 
+/// Settings that cannot be read are kept beside, for the player to mend by hand, before the defaults take their place.
+void KeepUnreadableSettings() {
+  const std::string path = SaveManager::FilePath(SaveManager::kSettingsFileName);
+  if (writes.UnwrittenText(path) || !Files::Exists(path)) return;
+  const std::string aside = AsidePath(path);
+  Log::Warning("The settings in {} start again from their defaults, and what it held is kept as {}", path, aside);
+  Guarded("keeping unreadable settings", [&] { Files::Move(path, aside); });
+}
+
 void DeleteSaveFile(const std::string& path) {
   writes.Forget(path);
   Guarded("deleting a save", [&] { Files::Delete(path); });
@@ -233,6 +242,7 @@ Ref<SettingsData> SaveManager::LoadSettings() {
     if (stored->KeepInRange(FilePath(kSettingsFileName))) SaveSettings(stored);
     return stored;
   }
+  KeepUnreadableSettings();
   const auto fresh = New<SettingsData>();
   fresh->languageIndex = SettingsData::SystemLanguageIndex();
   SaveSettings(fresh);

@@ -247,6 +247,24 @@ TEST_F(Saves, ASettingOutOfItsRangeGoesBackToItsDefaultWithOneWarning) {
   EXPECT_EQ(inRange->languageIndex, 4);
 }
 
+TEST_F(Saves, SettingsThatCannotBeReadAreKeptBesideTheDefaults) {
+  const std::string path = SaveManager::FilePath(SaveManager::kSettingsFileName);
+  SaveManager::LoadSettings();
+  SaveManager::FinishPendingWrites();
+  EXPECT_FALSE(Files::Exists(path + ".damaged")) << "absent settings are nothing to keep";
+
+  const std::string cut = R"({"MasterVolume": 0.25, "FieldOf)";
+  const std::string flipped = R"({"MasterVolume": 0.25{)";
+  for (const std::string& damaged : {cut, flipped}) {
+    Files::Write(path, damaged);
+    EXPECT_EQ(SaveManager::LoadSettings()->masterVolume, SettingsData::kFullVolume);
+    SaveManager::FinishPendingWrites();
+  }
+  EXPECT_EQ(Files::Read(path + ".damaged"), cut);
+  EXPECT_EQ(Files::Read(path + ".damaged2"), flipped);
+  EXPECT_TRUE(Json::TryParse(Files::Read(path)));
+}
+
 TEST_F(Saves, ASnapshotNeverReplacesALaterSave) {
   const auto game = GameManager::Instance();
   game->loadingOverlay = GameObject::Create("Overlay");
