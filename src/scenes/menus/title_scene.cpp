@@ -105,8 +105,10 @@ void AddCornerButtons(const ui::Widget<>& layer, Ref<MainMenu> menu) {
   if (Application::IsDeveloper()) {
     ui::PlainButton(corner, "Run set-up")->onClick.Add({menu, &MainMenu::GoSideScene});
   }
-  ShowWhile(corner, DangerButton(corner, "MenuAbandonRun", {menu, &MainMenu::AbandonSavedRun}),
-            &SaveManager::HasSavedRun);
+  const auto abandon = DangerButton(corner, "MenuAbandonRun", {menu, &MainMenu::AbandonSavedRun});
+  menu->abandonButton = abandon;
+  ui::Prompt(abandon, InputActionId::Alternate);
+  ShowWhile(corner, abandon, &SaveManager::HasSavedRun);
 }
 
 Ref<MainMenu> BuildMainMenu(ui::Parent canvas) {

@@ -1,11 +1,14 @@
 #include "runlogic/ui/screens/title/main_menu.h"
 #include "engine/core/files.h"
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/typewriter.h"
 #include "runlogic/data/texts/ui_text_table.h"
+#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/sections/profile_values.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/small_panels.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/story/cutscene_overlay.h"
@@ -90,6 +93,30 @@ TEST_F(Menus, TheTopRowStartsANewRunOrContinuesTheSavedOne) {
   EXPECT_TRUE(Captioned("New run"));
   EXPECT_EQ(SaveManager::LoadSlot()->runHistory.Count(), 1);
   EXPECT_FALSE(SaveManager::LoadSlot()->savedRun);
+}
+
+TEST_F(Menus, ThePadHoldsTheSavedRunsGiveUpButtonByTheButtonThatItsPromptShows) {
+  OpenMenuAsVeteran();
+  Save()->savedRun = New<RunRecord>();
+  SaveManager::Save();
+  ReturnToMenu();
+  const auto giveUp = Captioned<HoldButton>("Hold to give up the saved run");
+  ASSERT_TRUE(giveUp);
+  PressGamepad(West);
+  const Ref<GamepadPrompt> prompt = giveUp->GetComponentInChildren<GamepadPrompt>();
+  ASSERT_TRUE(prompt);
+  EXPECT_TRUE(prompt->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(prompt->icon->sprite, AssetLibrary::Instance()->GetPromptSprite("PadAlternate"));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(SaveManager::LoadSlot()->savedRun) << "a tap gives nothing up";
+
+  Input::FeedGamepadButton(West, true);
+  RunSeconds(2.2f);
+  Input::FeedGamepadButton(West, false);
+  RunFrames(2);
+  EXPECT_TRUE(Captioned("New run"));
+  EXPECT_FALSE(SaveManager::LoadSlot()->savedRun);
+  EXPECT_EQ(SaveManager::LoadSlot()->runHistory.Count(), 1);
 }
 
 TEST_F(Menus, TheOverlayPageHasItsAddressWithoutAPreference) {

@@ -19,6 +19,7 @@
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/sections/unlock_records.h"
 #include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
@@ -72,6 +73,15 @@ void MainMenu::BindLinks() {
   overlayLinkButton->AddClickHandler({this, &MainMenu::PlayClickSound});
 }
 
+void MainMenu::HoldAbandon(bool pressed) {
+  if (!abandonButton || !abandonButton->GetGameObject()->ActiveInHierarchy()) return;
+  if (pressed) {
+    abandonButton->Press();
+  } else {
+    abandonButton->Release();
+  }
+}
+
 void MainMenu::RestoreLastSlot() {
   const auto game = GameManager::Instance();
   if (game->options) game->ReloadOptions();
@@ -89,6 +99,12 @@ void MainMenu::Setup(Ref<ScreenRequest> request) {
 }
 
 bool MainMenu::OnInput(InputActionId id, Vec2, bool pressed, float) {
+  // The saved run's give-up button stands apart from the rows, where the focus never goes: the pad holds it by a
+  // button of its own, whose release ends the hold as the pointer's does.
+  if (id == InputActionId::Alternate) {
+    HoldAbandon(pressed);
+    return true;
+  }
   if (!pressed) return true;
   switch (id) {
     case InputActionId::Back:

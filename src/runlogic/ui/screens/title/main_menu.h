@@ -12,6 +12,7 @@ class AnimatorCallbackRelay;
 class AudioSource;
 class CompendiumMenu;
 class CutsceneOverlay;
+class HoldButton;
 class HoverCaption;
 class MenuRowButton;
 class PauseMenu;
@@ -112,6 +113,8 @@ class MainMenu final : public UiScreen {
   Ref<UiPanel> startHiddenPanel;
   Ref<UiButton> linkButton;
   Ref<UiButton> overlayLinkButton;
+  /// Gives up the saved run once held; the pad's alternate button holds it as the pointer does.
+  Ref<HoldButton> abandonButton;
   /// Names the page that the overlay link opens, and says why it does not open without the platform's client.
   Ref<HoverCaption> overlayLinkCaption;
   Ref<SaveSlotPanel> saveSlotPanel;
@@ -131,6 +134,7 @@ class MainMenu final : public UiScreen {
 
   static List<Row> RowsOf(MainMenuLayout layout);
   void BindLinks();
+  void HoldAbandon(bool pressed);
   void RestoreLastSlot();
   void ExitThen(Step step);
   void Go(std::string_view scene, RunMode mode = RunMode::None, bool tutorialNext = false);
