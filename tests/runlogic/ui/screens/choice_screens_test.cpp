@@ -39,6 +39,7 @@
 #include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/input_manager.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/framework/ui_screen.h"
 #include "runlogic/input/board_pointer_controller.h"
@@ -432,6 +433,28 @@ TEST_F(Choices, TheGamepadBuysConsumablesOnlyWhileThereIsRoom) {
   EXPECT_EQ(ConsumableInventory::Instance()->Count(), 2);
   EXPECT_EQ(Run()->coins, kCoins - 8);
   EXPECT_EQ(advances, 1);
+}
+
+TEST_F(Choices, ByPadTheShopAndTheUpgradePickerOpenWithTheirFirstChoiceAloneFocusedForThePress) {
+  Begin();
+  Pad({Id::Up});
+  ASSERT_TRUE(InputManager::Instance()->GamepadMode());
+  const auto shop = OpenShop();
+  EXPECT_EQ(shop->gearRow->selection->GetCurrent(), Ref<ISelectableItem>(shop->gearRow->slots[0]));
+  EXPECT_FALSE(shop->consumableRow->selection->GetCurrent());
+  const auto offered = shop->gearRow->slots[0]->gear;
+  Pad({Id::Submit});
+  ASSERT_EQ(CommandQueue::offeredGear.Count(), 1);
+  EXPECT_EQ(CommandQueue::offeredGear[0]->definition, offered);
+
+  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
+  Run()->RequestDieUpgrade();
+  const auto picker = Await<UpgradeDiePicker>();
+  const auto marked = picker->slots.Where([](Ref<UpgradeDieSlot> slot) { return slot->selectedMarker->ActiveSelf(); });
+  ASSERT_EQ(marked.Count(), 1);
+  EXPECT_EQ(marked[0], picker->slots[0]);
+  Pad({Id::Submit});
+  EXPECT_TRUE(Await<DieUpgradePanel>()->GetGameObject()->ActiveInHierarchy());
 }
 
 // The gear once showed its price before the word to buy, and the consumables below it the other way round.

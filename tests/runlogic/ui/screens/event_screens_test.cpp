@@ -20,6 +20,7 @@
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/input_manager.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/framework/utilities/weighted_random_list.h"
 #include "runlogic/map/view/run_map_node.h"
@@ -149,6 +150,22 @@ TEST_F(EventNodes, AStoryWaitsForItsTextThenPaysAndHandsOnOnlyWhenClosed) {
   Pad({Id::Down, Id::Submit});
   EXPECT_EQ(advances, 1);
   EXPECT_TRUE(GenerationHelper::Instance()->GetUsed().Contains(StoryEventTable::pools.At("snail-post")));
+}
+
+TEST_F(EventNodes, ByPadAStoryOpensWithItsFirstChoiceAloneMarkedAndAPressTakesIt) {
+  Begin();
+  Pad({Id::Up});
+  ASSERT_TRUE(InputManager::Instance()->GamepadMode());
+  EnterNode(CommandType::StoryNode, "snail-post");
+  const auto list = hud->offerScreen.As<OfferScreen>()->panel->controller;
+  ASSERT_TRUE(RunUntil([&] { return list->rows[0]->GetGameObject()->ActiveInHierarchy(); }));
+  EXPECT_EQ(list->GetSelection()->GetCurrent(), Ref<ISelectableItem>(list->rows[0]));
+  EXPECT_TRUE(list->rows[0]->overlay->IsEnabled());
+  for (const int other : {1, 2}) EXPECT_FALSE(list->rows[other]->overlay->IsEnabled()) << "row " << other;
+
+  RunSeconds(10);
+  Pad({Id::Submit});
+  EXPECT_EQ(Run()->coins, kCoins + 5);
 }
 
 TEST_F(EventNodes, ASpokenChoiceAndASpokenEventTakeEffectOnlyOnceTheirLineHasBeenHeard) {

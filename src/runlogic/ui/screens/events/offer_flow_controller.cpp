@@ -4,6 +4,7 @@
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/data/events/story_event_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_manager.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/ui/framework/panel_input.h"
@@ -51,6 +52,9 @@ void OfferFlowController::ShowEvent(Ref<StoryEventPool> pool) {
   }
   CommandQueue::ReportStoryEventChoices(pool, offered);
   selection->SetItems(items);
+  // The pointer needs no mark until it moves, but by pad no choice would look focused and a press would take none:
+  // the first choice takes the focus at once.
+  if (InputManager::Instance()->GamepadMode()) selection->Focus();
   RebuildLayout();
 }
 

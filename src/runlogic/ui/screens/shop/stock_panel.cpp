@@ -5,6 +5,7 @@
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/run/hud_screen_id.h"
@@ -65,6 +66,12 @@ void StockPanel::Show(Ref<DieChoiceRequest> shown, bool afterReroll) {
   RefreshPrices();
   UpdateConsumableAvailability();
   showAnimator->SetBool(kShownParameter, true);
+  // By pad no offer would look focused until a move, and a press would buy none: the first offer takes the focus.
+  if (InputManager::Instance()->GamepadMode()) FocusFirstOffer();
+}
+
+void StockPanel::FocusFirstOffer() {
+  FocusGroup(gearRow->selection->Count() > 0 ? gearRow->selection : consumableRow->selection);
 }
 
 void StockPanel::RaiseVisited() { RunManager::Instance()->RaiseHudPanelVisited(HudScreenId::DieChoicePanel); }

@@ -71,6 +71,7 @@ class StockPanel : public FocusSharingPanel {
  private:
   void SetRerollOpen(bool open);
   void FocusGroup(Ref<SelectionGroup> group);
+  void FocusFirstOffer();
   void OnGearRowLeft(Ref<SelectionGroup> group, NavDirection direction);
   void OnConsumableRowLeft(Ref<SelectionGroup> group, NavDirection direction);
 

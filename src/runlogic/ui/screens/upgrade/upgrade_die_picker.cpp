@@ -6,6 +6,7 @@
 #include "engine/ui/text_label.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/framework/input_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/run/hud_screen_id.h"
@@ -92,6 +93,8 @@ void UpgradeDiePicker::Refresh() {
   for (const auto& label : {costLabelA, costLabelB}) label->SetText(ToText(run->GetUpgradeCost()));
   DropFocus(selection);
   selection->SetItems(filled);
+  // By pad no die would look focused until a move, and a press would choose none: the first die takes the focus.
+  if (InputManager::Instance()->GamepadMode()) selection->Focus();
   // The guided run's upgrade lesson waits for this news before it points at a die.
   run->RaiseHudPanelVisited(HudScreenId::DieUpgrade);
 }
