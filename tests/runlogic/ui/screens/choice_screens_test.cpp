@@ -457,6 +457,20 @@ TEST_F(Choices, ByPadTheShopAndTheUpgradePickerOpenWithTheirFirstChoiceAloneFocu
   EXPECT_TRUE(Await<DieUpgradePanel>()->GetGameObject()->ActiveInHierarchy());
 }
 
+TEST_F(Choices, ByPadTheGearToWearOpensWithTheFirstDieAloneFocusedForThePress) {
+  Begin();
+  Pad({Id::Up});
+  ASSERT_TRUE(InputManager::Instance()->GamepadMode());
+  const auto inventory = GearInventory::Instance();
+  const Ref<Gear> gear = inventory->AddGear(inventory->PickAnyPoolRow());
+  const auto panel = OfferGear(gear);
+  const auto focused = panel->cards.Where([](Ref<DieEntryCard> card) { return card->focusHighlight->ActiveSelf(); });
+  ASSERT_EQ(focused.Count(), 1);
+  EXPECT_EQ(focused[0], panel->cards[0]);
+  Pad({Id::Submit, Id::Confirm});
+  EXPECT_EQ(Dice()->party[0]->gear, gear);
+}
+
 // The gear once showed its price before the word to buy, and the consumables below it the other way round.
 TEST_F(Choices, TheShopsCardsShowTheWordToBuyBeforeThePriceOnGearAndOnConsumablesAlike) {
   Begin();

@@ -153,6 +153,8 @@ void GearAssignPanel::Show(Ref<Gear> offered) {
   UpdateConfirm(nullptr);
   animator->SetBool(kShownParameter, true);
   selection->SetItems(filled);
+  // By pad no die would look focused until a move, and a press would pick none: the first die takes the focus.
+  if (InputManager::Instance()->GamepadMode()) selection->Focus();
   tooltips->SetPinned(InputManager::Instance()->GamepadMode());
 }
 
