@@ -94,6 +94,7 @@ Ref<CounterPanel> BuildCounter(ui::Parent parent) {
 void AddHeader(ui::Parent parent, Ref<PerkShopScreen> screen) {
   const auto header = ui::Row(parent, "Header").At(ui::Anchor::Top, {0, 50}).FillWidth(kShelfInset.x);
   screen->backButton = ui::TextButton(header, Glyph::Back, "PerkBackToMenu", ui::Look::Secondary);
+  screen->backPrompt = ui::Prompt(screen->backButton, InputActionId::Cancel);
   MascotPortrait(header, 2, 96);
   ui::Label(header, "MenuPerkShop", theme::kTitle).Grow();
   screen->pointsLabel = ui::Text(ui::Chip(header), theme::kNumber);

@@ -1,6 +1,10 @@
 #include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "runlogic/data/progress/perk_table.h"
+#include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/input_manager.h"
 #include "runlogic/save/sections/unlock_records.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/screens/perks/counter_panel.h"
 #include "runlogic/ui/screens/perks/perk_entry.h"
 #include "runlogic/ui/screens/perks/perk_keys.h"
@@ -45,6 +49,28 @@ TEST_F(PerkShop, AGamepadBuysAPerkAndWhatIsLeftIsSavedAsCurrency) {
   EXPECT_EQ(GameManager::Instance()->slotCount, GameManager::kExtendedSlotCount);
   EXPECT_TRUE(SaveManager::LoadSlot()->unlockRecords->GetValue(perk));
   EXPECT_EQ(SaveManager::LoadSlot()->metaPoints, (27 - perk->cost) * 10);
+}
+
+TEST_F(PerkShop, ByPadItOpensOnTheFirstPerkAndItsWayBackIsTheButtonThatTheBackButtonsPromptShows) {
+  OpenMenuAsVeteran();
+  PressGamepad(GamepadButton::DpadUp);
+  ASSERT_TRUE(InputManager::Instance()->GamepadMode());
+  Save()->unlockRecords->Unlock(PerkTable::Get(perk_keys::kPerkShop));
+  SceneTransition::Go({.sceneName = std::string(scene_names::kPerkShop), .value2 = 27});
+  ASSERT_TRUE(Reaches(scene_names::kPerkShop));
+  RunSeconds(1);
+  const auto perk = Shop()->perkList->entries.First()->Perk();
+  EXPECT_FALSE(Shop()->noSelectionHint->ActiveSelf());
+  HoldGamepad(GamepadButton::South, 1.2f);
+  EXPECT_TRUE(OwnsPerk(perk));
+
+  const Ref<GamepadPrompt> prompt = Shop()->backButton->GetComponentInChildren<GamepadPrompt>();
+  ASSERT_TRUE(prompt);
+  EXPECT_TRUE(prompt->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(prompt->icon->sprite, AssetLibrary::Instance()->GetPromptSprite("PadCancel"));
+  PressGamepad(GamepadButton::East);
+  AwaitMenu();
+  EXPECT_TRUE(SaveManager::LoadSlot()->unlockRecords->GetValue(perk));
 }
 
 TEST_F(PerkShop, TooFewPointsBuyNothingUntilTheyAreConverted) {

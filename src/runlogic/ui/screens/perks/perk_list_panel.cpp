@@ -57,10 +57,19 @@ void PerkListPanel::SetAvailableMarks(bool shown) {
 bool PerkListPanel::HandleInput(InputActionId id, Vec2, bool pressed, float) {
   if (!pressed || DirectionOf(id) == NavDirection::None) return true;
   selection->Navigate(DirectionOf(id));
+  SelectFocused();
+  return true;
+}
+
+void PerkListPanel::FocusFirst() {
+  selection->Select(0);
+  SelectFocused();
+}
+
+void PerkListPanel::SelectFocused() {
   // The gamepad's buttons are taken by buying, so the focus itself selects.
   const auto focused = selection->GetCurrent().As<PerkEntry>();
   if (focused && focused != selectedEntry) focused->Activate();
-  return true;
 }
 
 }  // namespace pebblor

@@ -23,10 +23,14 @@ class PerkListPanel final : public UiPanel {
   void ClearSelection();
   void SetAvailableMarks(bool shown);
   bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+  /// Puts the focus on the first perk, which it selects as a move of the focus does.
+  void FocusFirst();
 
   List<Ref<PerkEntry>> entries;
 
  private:
+  void SelectFocused();
+
   Ref<PerkEntry> selectedEntry;
   Callback<void(Ref<PerkDefinition>)> selectionHandler;
   Ref<SelectionGroup> selection;

@@ -57,6 +57,7 @@ void PerkShopScreen::Init() {
   music->Stop();
   convertPrompt->SetAction(InputActionId::Alternate);
   continuePrompt->SetAction(InputActionId::Confirm);
+  if (backPrompt) backPrompt->SetAction(InputActionId::Cancel);
 }
 
 void PerkShopScreen::Setup(Ref<ScreenRequest> request) {
@@ -65,6 +66,8 @@ void PerkShopScreen::Setup(Ref<ScreenRequest> request) {
   RefreshLabels();
   RefreshPerkList();
   if (!OwnsPerk(PerkTable::Get(perk_keys::kPerkShop))) perkList->SetActiveIfChanged(false);
+  // By pad no perk would look focused until a move: the first one takes the focus, and so shows what it does.
+  if (InputManager::Instance()->GamepadMode() && perkList->GetGameObject()->ActiveSelf()) perkList->FocusFirst();
   PlayEffect(sounds::kOpen);
   music->Play();
   Tweens::Volume(music, kMusicFadeTarget, kMusicFadeSeconds);
@@ -77,6 +80,9 @@ bool PerkShopScreen::OnInput(InputActionId id, Vec2 value, bool pressed, float a
     convertButton->Click();
   } else if (pressed && id == InputActionId::Confirm) {
     continueButton->Click();
+  } else if (pressed && id == InputActionId::Cancel && backButton) {
+    // The pad's way back is the button back to the menu, as its prompt shows; Escape keeps the pause menu.
+    backButton->Click();
   } else if (perkList->GetGameObject()->ActiveSelf()) {
     perkList->HandleInput(id, value, pressed, amount);
   }

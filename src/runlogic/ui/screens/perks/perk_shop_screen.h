@@ -60,6 +60,7 @@ class PerkShopScreen final : public UiScreen {
   Ref<AnimatorTogglePanel> fader;
   Ref<GamepadPrompt> convertPrompt;
   Ref<GamepadPrompt> continuePrompt;
+  Ref<GamepadPrompt> backPrompt;
 
  private:
   void Buy(Ref<PerkDefinition> perk, int price, int& purse);
