@@ -383,6 +383,22 @@ TEST_F(EventNodes, AnEventPlaceOffersOneEventACornerAndTakesTheChosenOne) {
   EXPECT_EQ(advances, 1);
 }
 
+TEST_F(EventNodes, ByPadAnEventPlaceOpensWithItsFirstCornerAloneFocusedForThePress) {
+  Begin();
+  Pad({Id::Up});
+  ASSERT_TRUE(InputManager::Instance()->GamepadMode());
+  EnterNode(CommandType::EventNode, {}, "night-market");
+  Settle();
+  const auto panel = hud->eventScreen.As<EventScreen>()->panel->panel;
+  const auto framed =
+      panel->slots.Where([](Ref<EventSlotRow> slot) { return slot->selectionFrame->ActiveInHierarchy(); });
+  ASSERT_EQ(framed.Count(), 1);
+  EXPECT_EQ(framed[0], panel->slots[0]);
+  Pad({Id::Submit, Id::Confirm});
+  EXPECT_EQ(Run()->coins, kCoins + 4);
+  EXPECT_EQ(advances, 1);
+}
+
 TEST_F(EventNodes, AGroupListTakesTheSecondClickOnARowOnceAndRecordsBoth) {
   Begin();
   CommandQueue::CreateCommand(CommandType::EventNode, 0, {});

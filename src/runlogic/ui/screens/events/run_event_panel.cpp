@@ -13,6 +13,7 @@
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/run/text_cast.h"
@@ -146,6 +147,8 @@ void OfferPanel::Fill(Ref<PlaceDefinition> shownPlace, List<Ref<RunEventPool>> p
   filled.SortBy([](const Ref<EventSlotRow>& slot) { return NumberOf(slot->GetPool()); });
   selection->SetItems(filled.Map([](const Ref<EventSlotRow>& slot) { return Ref<ISelectableItem>(slot); }));
   selectedSlot = nullptr;
+  // By pad no corner would look focused until a move, and a press would pick none: the first takes the focus.
+  if (InputManager::Instance()->GamepadMode()) selection->Focus();
 }
 
 void OfferPanel::ResetSlots() {
