@@ -82,6 +82,7 @@
 #include "runlogic/ui/screens/perks/perk_keys.h"
 #include "runlogic/ui/screens/relics/relic_bar_panel.h"
 #include "runlogic/ui/screens/relics/relic_card.h"
+#include "runlogic/ui/screens/relics/relic_icon.h"
 #include "runlogic/ui/screens/relics/relic_reward_screen.h"
 #include "runlogic/ui/screens/relics/relic_swap_panel.h"
 #include "runlogic/ui/screens/report/command_report_panel.h"
@@ -102,6 +103,7 @@
 #include "scenes/fight/reward_preview.h"
 #include "scenes/hub/keepsake_room.h"
 #include "scenes/hub/offer_cards.h"
+#include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
 #include "support/scripted_player.h"
@@ -333,6 +335,25 @@ TEST_F(Hub, AFourthRelicTakesThePlaceOfAnotherByGamepad) {
   for (const InputActionId id : {Confirm, Right, Right, Down, Submit, Confirm}) Send(id);
   EXPECT_THAT(HeldRelicRows(), ElementsAre(RelicRow(0), RelicRow(2), RelicRow(4)));
   Await(Steps()->report);
+}
+
+TEST_F(Hub, ByPadTheRelicToGoWithoutIsChosenFromTheFoundOneFocusedAsTheChoiceOpens) {
+  for (int i = 0; i < 3; ++i) RelicInventory::Instance()->Add(RelicRow(i)->key);
+  CommandQueue::relicOffers.drawn = {RelicRow(3), RelicRow(4), RelicRow(5)};
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->relicStep->relicChoice);
+  using enum InputActionId;
+  for (const InputActionId id : {Confirm, Right, Right, Submit, Confirm}) PressGamepad(*GamepadButtonOf(id));
+
+  const auto panel = hud->relicRewardScreen.As<RelicRewardScreen>()->panel;
+  Await(panel);
+  List<Ref<RelicOfferCard>> cards{panel->offeredSlot};
+  cards.AddRange(panel->ownedSlots);
+  const auto focused = cards.Where([](Ref<RelicOfferCard> card) { return card->icon->markerB->ActiveInHierarchy(); });
+  ASSERT_EQ(focused.Count(), 1);
+  EXPECT_EQ(focused[0], panel->offeredSlot);
+  for (const InputActionId id : {Submit, Confirm}) PressGamepad(*GamepadButtonOf(id));
+  EXPECT_THAT(HeldRelicRows(), ElementsAre(RelicRow(0), RelicRow(1), RelicRow(2)));
 }
 
 TEST_F(Hub, ALookAtAnotherScreenLeavesTheOfferAsItWas) {

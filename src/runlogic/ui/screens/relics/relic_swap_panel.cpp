@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "runlogic/data/items/relic_table.h"
+#include "runlogic/framework/input_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/ui/framework/panel_input.h"
@@ -48,6 +49,8 @@ void RelicSwapPanel::Open(Ref<RelicDefinition> offered) {
   offeredGroup->SetItems(ShowRelicsOn({offeredSlot}, {offered}));
   SetChoice(nullptr);
   animator->SetBool(kShownParameter, true);
+  // By pad no relic would look focused until a move: the found one takes the focus, as a first move would give it.
+  if (InputManager::Instance()->GamepadMode()) MoveFocusTo(offeredGroup);
 }
 
 void RelicSwapPanel::OnSlotSelected(Ref<RelicOfferCard> slot) {
