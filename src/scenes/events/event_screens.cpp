@@ -130,7 +130,7 @@ void BuildFollowUp(ui::Parent parent, Ref<OfferFlowPanel> panel) {
   panel->followUpArea = area.Frame();
   panel->followUpTypewriter = ui::TypedText(area, theme::kBody);
   panel->continueButton = ui::TextButton(area, "StoryContinue").MinWidth(260).Self(Align::End);
-  ui::Prompt(panel->continueButton, InputActionId::Submit);
+  panel->continuePrompt = ui::Prompt(panel->continueButton, InputActionId::Down);
 }
 
 Ref<EventChoiceRow> BuildEventChoiceRow(ui::Parent list) {

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/scene/game_object.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/typewriter.h"
 #include "runlogic/actions/commands/command_kinds.h"
@@ -18,6 +19,7 @@
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_manager.h"
@@ -37,6 +39,7 @@
 #include "runlogic/save/sections/item_records.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/events/choice_row.h"
 #include "runlogic/ui/screens/events/event_choice_list.h"
@@ -145,9 +148,17 @@ TEST_F(EventNodes, AStoryWaitsForItsTextThenPaysAndHandsOnOnlyWhenClosed) {
   EXPECT_FALSE(list->rows[1]->GetGameObject()->ActiveSelf());
   EXPECT_EQ(advances, 0);
 
+  // The button's prompt shows what the pad must press next: down selects it, and only then submit goes on.
+  const auto prompted = [&](std::string_view action) {
+    return screen->panel->continueButton->GetComponentInChildren<GamepadPrompt>(true)->icon->sprite ==
+           AssetLibrary::Instance()->GetPromptSprite(std::string(GamepadPrompt::kSpritePrefix) + std::string(action));
+  };
+  EXPECT_TRUE(prompted("Down"));
   Pad({Id::Submit});
   EXPECT_EQ(advances, 0);
-  Pad({Id::Down, Id::Submit});
+  Pad({Id::Down});
+  EXPECT_TRUE(prompted("Submit"));
+  Pad({Id::Submit});
   EXPECT_EQ(advances, 1);
   EXPECT_TRUE(GenerationHelper::Instance()->GetUsed().Contains(StoryEventTable::pools.At("snail-post")));
 }

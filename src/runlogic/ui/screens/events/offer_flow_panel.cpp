@@ -14,6 +14,7 @@
 #include "runlogic/run/text_cast.h"
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/scrolling_list.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
@@ -80,7 +81,7 @@ void OfferFlowPanel::ShowFollowUp(Ref<StoryEventText> entry, Ref<StoryEvent> cho
   followUpArea->GetGameObject()->SetActive(true);
   controller->KeepChosenRow();
   continueButton->SetSelected(false);
-  continueSelected = false;
+  SetContinueSelected(false);
   if (entry) {
     followUpTypewriter->SetHiddenText(Replace(entry->text, kCounterMarker, ToText(chosen->rolledValue)));
     followUpTypewriter->StartShowing();
@@ -99,11 +100,16 @@ void OfferFlowPanel::Close() {
   tooltipStack->Refresh();
   followUpMode = false;
   continueButton->SetSelected(false);
-  continueSelected = false;
+  SetContinueSelected(false);
   const Ref<SelectionGroup> selection = controller->GetSelection();
   selection->ClearSelection();
   selection->ForgetSelection();
   onDone();
+}
+
+void OfferFlowPanel::SetContinueSelected(bool selected) {
+  continueSelected = selected;
+  if (continuePrompt) continuePrompt->SetAction(selected ? InputActionId::Submit : InputActionId::Down);
 }
 
 void OfferFlowPanel::RefreshAvailability() { controller->RefreshAvailability(); }
@@ -138,7 +144,7 @@ bool OfferFlowPanel::HandleInput(InputActionId id, Vec2 value, bool pressed, flo
     if (id == Down) {
       ScrollTo(continueButton->GetRectTransform());
       continueButton->SetSelected(true);
-      continueSelected = true;
+      SetContinueSelected(true);
       return true;
     }
     if (id == Submit && continueSelected) continueButton->Click();

@@ -10,6 +10,7 @@ namespace pebblor {
 
 class Animator;
 class Component;
+class GamepadPrompt;
 class Image;
 class KeywordTooltipStack;
 class OfferFlowController;
@@ -63,8 +64,13 @@ class OfferFlowPanel final : public UiPanel {
   Ref<KeywordTooltipStack> tooltipStack;
   Ref<Animator> animator;
   Ref<ScrollingList> scrollingList;
+  /// Shows the pad's down button until a press of it has selected the continue button, and then the submit button,
+  /// which alone does nothing before.
+  Ref<GamepadPrompt> continuePrompt;
 
  private:
+  void SetContinueSelected(bool selected);
+
   bool followUpMode = false;
   bool continueSelected = false;
   ChoiceHandler onChoice;
