@@ -222,6 +222,10 @@ void GameManager::SaveGameOptions() { SaveManager::SaveGameOptions(options); }
 
 void GameManager::ReloadLanguageLabel() {
   DisplaySettings::Instance()->Apply();
+  WordVersionLabel();
+}
+
+void GameManager::WordVersionLabel() {
   if (!versionLabel) return;
   const Ref<UiText> words = UiTextTable::Get(kVersionKey);
   versionLabel->SetText(

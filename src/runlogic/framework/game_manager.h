@@ -72,6 +72,8 @@ class GameManager final : public Singleton<GameManager> {
   void SaveGameOptions();
   /// Applies the stored settings again, which includes the language, and refreshes the version label.
   void ReloadLanguageLabel();
+  /// Words the pause menu's version line in the language of the texts read last.
+  void WordVersionLabel();
   GameLanguage Language() const { return static_cast<GameLanguage>(languageIndex); }
 
   void ResetFeatureFlags();

@@ -111,6 +111,8 @@ FloatCoroutine SceneLoader::PrepareRoutine() {
   while ((needs.tables && !tables->IsLoaded()) || (needs.assets && !assets->IsLoaded())) {
     co_yield CoroutineScheduler::kWaitForOneFrame;
   }
+  // A version line worded before the tables were read is worded again in their language.
+  if (needs.tables) GameManager::Instance()->WordVersionLabel();
 
   if (needs.mode == SceneMode::Menu) {
     GameManager::Instance()->ReloadCurrentSave();
