@@ -94,7 +94,7 @@ Ref<PlacementAdapter> BuildTable(Ref<Transform> table) {
 void AddMovers(Ref<SceneObjectInspector> inspector) {
   inspector->firstMover = BuildMover(inspector, "Sign", {0, 200});
   ui::Label(inspector->firstMover.object, "InspectHeading", theme::kTitle).OneLine().At(ui::Anchor::Center, {0, 470});
-  // The new keepsakes come face down, and nothing else says that they are to be turned over.
+  // The keepsakes not yet earned wait face down on the table, and answer no click: nothing else says what they are.
   ui::Label(inspector->firstMover.object, "InspectHelp", theme::kCaption).OneLine().At(ui::Anchor::Center, {0, 415});
 
   inspector->secondMover = BuildMover(inspector, "Table", {kOffScreen, 0});
