@@ -640,7 +640,22 @@ void CheckMapUnderTray(List<std::string>& faults) {
   }
 }
 
-/// A met card offers itself by its Claim badge, which must hide none of the dice on the board below the cards.
+/// The words of a card that its own Claim badge lies over.
+void CheckWordsUnderBadge(List<std::string>& faults, const EntryEventView& card, Ref<RectTransform> badge) {
+  const ScreenBox box = BoxOf(*badge);
+  for (const Ref<TextLabel>& label : card.GetComponentsInChildren<TextLabel>()) {
+    const Ref<Transform> place = label->GetTransform();
+    const auto element = place.As<RectTransform>();
+    if (!element || label->GetText().empty() || IsWithin(place, badge) || !IsSeen(place)) continue;
+    const List<ScreenBox> ink = InkOf(*label, *element);
+    if (std::any_of(ink.begin(), ink.end(), [&box](const ScreenBox& line) { return line.Overlaps(box); })) {
+      faults.Add(fmt::format("the Claim badge of card {} lies over its words \"{}\"", card.index, label->GetText()));
+    }
+  }
+}
+
+/// A met card offers itself by its Claim badge, which must hide none of the dice on the board below the cards, nor
+/// the card's own words.
 void CheckClaimBadges(List<std::string>& faults) {
   const auto dice = DrawnDice();
   for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) {
@@ -654,6 +669,7 @@ void CheckClaimBadges(List<std::string>& faults) {
                                  die->cell->GetGameObject()->name));
         }
       }
+      CheckWordsUnderBadge(faults, *card, part);
     }
   }
 }

@@ -24,7 +24,8 @@ List<std::string> LessonLayoutFaults();
 List<std::string> SpeechLayoutFaults();
 
 /// What the screen in play hides of what the player must see to go on: a stop of the map within reach under a die of
-/// the party's tray, or a die on the board under a met card's Claim badge. Empty when nothing is hidden.
+/// the party's tray, or a die on the board or the card's own words under a met card's Claim badge. Empty when nothing
+/// is hidden.
 List<std::string> ScreenLayoutFaults();
 
 }  // namespace pebblor

@@ -443,9 +443,12 @@ TEST_F(BoardScreen, TheScriptedPlayerPutsAwayTheBookOverAMetCardBeforeItClaimsIt
 /// The two window sizes that the layout checks look at.
 constexpr Vec2 kScreenSizes[] = {{1920, 1080}, {1280, 720}};
 
-// The badge hung below the cards once, over the dice on the board's top row that met the goal.
-TEST_F(BoardScreen, AMetCardsClaimBadgeLeavesTheDiceOnTheTopRowInSight) {
-  Begin({{Paying()}, {Paying()}, {Paying()}});
+// The badge hung below the cards once, over the dice on the board's top row that met the goal, and then over the
+// card's last line, which tells what the card gives.
+TEST_F(BoardScreen, AMetCardsClaimBadgeLeavesTheDiceOnTheTopRowAndTheCardsWordsInSight) {
+  const Challenge card = Paying();
+  card->description = "Then you may invite it along.";
+  Begin({{card}, {Paying()}, {Paying()}});
   for (int die = 0; die < 2; ++die) ThrowWithMouse(die, die);
   LayEmberAndDew(0);
   ASSERT_TRUE(Slot(0)->goalMet);
