@@ -177,6 +177,22 @@ class Hub : public testing::Test {
     return SceneTransition::Pending().sceneName;
   }
 
+  /// As the hub's camera frames them, the lineup's dice reach up to this share of the screen from its foot.
+  static constexpr float kLineupTop = 0.22f;
+
+  /// Once the button's page is up, at both window sizes: the button's foot stands above the lineup's dice.
+  static void ExpectTrayInSightBeside(Ref<UiButton> button) {
+    Await(button);
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1920, 1080)}) {
+      Screen::ReportSize(size.x, size.y);
+      RunFrames(2);
+      const auto element = button->GetTransform().As<RectTransform>();
+      const Rect rect = element->GetRect();
+      const float foot = std::min(element->LocalToScreen(rect.Min()).y, element->LocalToScreen(rect.Max()).y);
+      EXPECT_GT(foot, kLineupTop * size.y) << button->GetGameObject()->name << " lies over the dice at " << size.x;
+    }
+  }
+
   Ref<HudNavigator> hud;
 };
 
@@ -764,6 +780,22 @@ TEST_F(Hub, AShortReportStandsAboveTheLineupWithItsButtonAndANothingSpentFades) 
   // As the hub's camera frames them, the lineup's dice reach up to this share of the screen from its foot.
   constexpr float kLineupTop = 0.22f;
   EXPECT_GT(buttonFoot, kLineupTop * static_cast<float>(Screen::Height())) << "Continue lies over the dice";
+}
+
+// The pages stood so low once that their buttons lay over the tops of the dice in the tray.
+TEST_F(Hub, TheButtonsOfANewDieAndOfAFoundRelicLeaveTheTraysDiceInSight) {
+  CommandQueue::offeredDie = DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName("DieKind065"));
+  CommandQueue::relicOffers.relics = {RelicRow(0)};
+  RunManager::Instance()->RequestHub();
+  ExpectTrayInSightBeside(Steps()->dieRecruit->continueButton);
+  Click(Steps()->dieRecruit->continueButton);
+  ExpectTrayInSightBeside(Steps()->relicStep->singleOffer->takeButton);
+}
+
+TEST_F(Hub, TheButtonsOfAChoiceOfRelicsLeaveTheTraysDiceInSight) {
+  CommandQueue::relicOffers.drawn = {RelicRow(3), RelicRow(4), RelicRow(5)};
+  RunManager::Instance()->RequestHub();
+  ExpectTrayInSightBeside(Steps()->relicStep->relicChoice->skipButton);
 }
 
 TEST_F(Hub, TheReportsCoinRowCountsTheCoinsAloneWhenUpgradePointsComeAndGo) {
