@@ -1,5 +1,9 @@
 #include "scenes/board/die_panels.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
 #include "engine/graphics/camera.h"
@@ -26,13 +30,15 @@ Ref<Canvas> Sign(std::string name, Ref<Transform> parent, Vec2 size) {
 
 /// Pops up, stays for as long as its text takes to read, and fades. A newer bubble of the same die replaces it. It
 /// hangs at the die's speech anchor but is drawn on a layer of the screen of its own, over the interface: in the
-/// world, the challenge cards over the board's far row would hide it.
+/// world, the challenge cards over the board's far row would hide it. Where the bubbles of dice side by side would
+/// meet, as when a new party joins at once, the newer one stands on top of the older.
 class PoppingBubble final : public SpeechBubble {
  public:
   void LateUpdate() override { Follow(); }
   void OnEnable() override { ShowLayer(true); }
   void OnDisable() override { ShowLayer(false); }
   void OnDestroy() override {
+    std::erase(shown, this);
     if (layer) Destroy(layer->GetGameObject());
   }
 
@@ -44,6 +50,8 @@ class PoppingBubble final : public SpeechBubble {
       if (other != this) other->Dismiss();
     }
     label->SetText(GameUtils::ReplaceTextTokens(text));
+    std::erase(shown, this);
+    shown.push_back(this);
     plate->SetLocalScale(kOne * 0.3f);
     Tweens::Scale(plate, 1, kPopSeconds)->SetEase(Ease::OutBack);
     Invoke({this, &SpeechBubble::OnRead}, kShortestSeconds + kSecondsPerLetter * static_cast<float>(text.size()));
@@ -62,7 +70,24 @@ class PoppingBubble final : public SpeechBubble {
     const Vec3 point = camera->WorldToScreenPoint(GetTransform()->Position());
     const std::optional<Vec2> local = room->ScreenToLocal(Vec2(point));
     plate->GetGameObject()->SetActive(point.z > 0 && local.has_value());
-    if (local) plate.As<RectTransform>()->SetAnchoredPosition(*local - room->GetRect().Center());
+    if (local) plate.As<RectTransform>()->SetAnchoredPosition(AboveOlderBubbles(*local - room->GetRect().Center()));
+  }
+
+  /// Where the plate's foot goes, from where its anchor shows: raised over each older bubble that it would meet.
+  Vec2 AboveOlderBubbles(Vec2 foot) const {
+    constexpr float kGap = 6;
+    const Vec2 size = plate.As<RectTransform>()->Size();
+    for (const PoppingBubble* older : shown) {
+      if (older == this) break;
+      if (!older->plate || !older->plate->GetGameObject()->ActiveInHierarchy()) continue;
+      const auto other = older->plate.As<RectTransform>();
+      const Vec2 otherFoot = other->AnchoredPosition();
+      const Vec2 otherSize = other->Size();
+      const bool besides = std::abs(foot.x - otherFoot.x) >= (size.x + otherSize.x) / 2;
+      const bool apart = foot.y >= otherFoot.y + otherSize.y || otherFoot.y >= foot.y + size.y;
+      if (!besides && !apart) foot.y = otherFoot.y + otherSize.y + kGap;
+    }
+    return foot;
   }
 
   void ShowLayer(bool shown) {
@@ -71,6 +96,10 @@ class PoppingBubble final : public SpeechBubble {
 
   Ref<Canvas> layer;
   Ref<Transform> plate;
+
+ private:
+  /// The bubbles on show, the oldest first.
+  static inline std::vector<const PoppingBubble*> shown;
 };
 
 Ref<SpeechBubble> BuildBubble(Ref<Transform> parent, Color color) {

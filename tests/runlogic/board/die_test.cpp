@@ -1,6 +1,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/actor/battle_character.h"
 #include "runlogic/board/actor/renderer_group.h"
@@ -184,6 +185,26 @@ TEST_F(Fight, ADieThatJoinsInPlaySaysSoFromTheTrayButARestoredOneDoesNot) {
   RunSeconds(3);
   ASSERT_TRUE(DiceInventory::Instance()->AddDieByName("DieKind052", {.restored = true}));
   EXPECT_THAT(bubbles(), testing::IsEmpty());
+}
+
+// The bubbles of a party that joined at once lay on top of each other, over the board.
+TEST_F(Fight, TheBubblesOfDiceThatJoinTogetherStandApart) {
+  RunSeconds(3);
+  for (const std::string_view name : {"DieKind034", "DieKind052", "DieKind065"}) {
+    ASSERT_TRUE(DiceInventory::Instance()->AddDieByName(name));
+  }
+  RunSeconds(0.5f);
+  const List<Rect> plates = FindObjectsOfType<SpeechBubble>().Map([](Ref<SpeechBubble> bubble) {
+    const auto plate = bubble->label->GetTransform()->Parent().As<RectTransform>();
+    const Rect rect = plate->GetRect();
+    const Vec2 corner = plate->LocalToScreen(rect.Min());
+    const Vec2 opposite = plate->LocalToScreen(rect.Max());
+    return Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite));
+  });
+  ASSERT_EQ(plates.Count(), 3);
+  for (int i = 0; i < plates.Count(); ++i) {
+    for (int j = i + 1; j < plates.Count(); ++j) EXPECT_FALSE(plates[i].Overlaps(plates[j])) << i << " and " << j;
+  }
 }
 
 TEST_F(Fight, ABubbleIsDrawnOverTheInterfaceAboveItsDie) {
