@@ -342,6 +342,8 @@ void BoardPointerController::OnRewardEntryChosen(Ref<SubjectCarousel> carousel, 
 void BoardPointerController::OnEncounterFinished(Ref<ChallengeDefinition>) {
   SetShownState(false);
   ClearFocus();
+  // The screen stays current past its fight, and a sheet left open in the fight would stand over the pages after it.
+  CloseDieInfoNow();
 }
 
 void BoardPointerController::OnTurnStarted(int turn) {

@@ -537,6 +537,23 @@ TEST_F(BoardScreen, ASheetThatThePointerBroughtUpGoesWithTheFightsScreenAlsoWhil
   GameManager::Instance()->tutorialRestricted = false;
 }
 
+// A sheet left open as the fight ended stood over the pages that followed it, such as a new die's.
+TEST_F(BoardScreen, ASheetLeftOpenAsTheFightEndsGoesWithTheFight) {
+  StartFight({{}, {}, {}}, {"DieKind009", "DieKind010"});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const Ref<DieActor> die = screen->lineup->allDice[0];
+  MoveMouse(ScreenPointOf(die) + Vec2(6, 0));
+  RunFrames(2);
+  MoveMouse(ScreenPointOf(die));
+  RunFrames(2);
+  Hover(sheet->closeButton);
+  RunFrames(2);
+  ASSERT_TRUE(sheet->IsOpen());
+  EncounterController::Instance()->FinishEncounter(nullptr);
+  RunSeconds(1);
+  EXPECT_FALSE(sheet->IsOpen()) << "the sheet outlived its fight";
+}
+
 TEST_F(BoardScreen, ASheetThatThePointerBroughtUpWaitsForItSoThatItsButtonsAndItsClassIconCanBeUsed) {
   StartFight({{}, {}, {}}, {"DieKind009", "DieKind010"});
   const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
