@@ -91,10 +91,14 @@ void OnStart(Ref<GameObject> object, Callback<void()> action, int order) {
 
 ui::Widget<HoldButton> DangerButton(ui::Parent parent, std::string_view key, Callback<void()> action) {
   const auto button = ui::HoldToConfirm(parent, key, ui::Look::Danger);
-  button->SetObeyInputLocks(false);
-  button->SetHoldDuration(kDangerHoldSeconds);
+  AskForDangerHold(button);
   button->SetCompletedCallback(action);
   return button;
+}
+
+void AskForDangerHold(Ref<HoldButton> button) {
+  button->SetObeyInputLocks(false);
+  button->SetHoldDuration(kDangerHoldSeconds);
 }
 
 }  // namespace pebblor

@@ -40,5 +40,7 @@ void ShowWhile(const ui::Element& holder, Ref<GameObject> target, Callback<bool(
 void OnStart(Ref<GameObject> object, Callback<void()> action, int order = 0);
 /// A hold button for something that cannot be undone.
 ui::Widget<HoldButton> DangerButton(ui::Parent parent, std::string_view key, Callback<void()> action);
+/// Gives a hold button the long hold of the buttons that cannot be undone, which no lesson or speech holds back.
+void AskForDangerHold(Ref<HoldButton> button);
 
 }  // namespace pebblor

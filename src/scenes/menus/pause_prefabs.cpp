@@ -1,8 +1,12 @@
 #include "scenes/menus/pause_prefabs.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
 #include "runlogic/ui/screens/pause/option_screens.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
@@ -26,6 +30,23 @@ Ref<SelectableButton> MenuButton(ui::Parent parent, Glyph glyph, ui::Look look =
   const auto button = ui::TextButton(parent, glyph, {}, look);
   const auto item = button.Add<SelectableButton>();
   item->button = button;
+  return item;
+}
+
+/// Acts only once it has been held down, by the pointer or by the pad's submit, as the main menu's give-up does: a
+/// single stray click would end the run.
+Ref<SelectableButton> HeldMenuButton(ui::Parent parent, Glyph glyph, ui::Look look) {
+  const Ref<SelectableButton> item = MenuButton(parent, glyph, look);
+  const Ref<HoldButton> hold = item->hold = item->GetGameObject()->AddComponent<HoldButton>();
+  const float radius = item->GetGameObject()->GetComponent<Image>()->shape->radius;
+  const auto fill = ui::Box(item, Color::kWhite.WithAlpha(0.5f), radius).Named("Fill").Fill();
+  // Under the button's glyph and words.
+  fill->GetTransform()->SetAsFirstSibling();
+  fill->SetFillAmount(0);
+  hold->fill = fill;
+  // The hourglass that the main menu's held buttons show: without it a click that does nothing looks broken.
+  hold->hint = Ref<GameObject>(ui::Icon(item, ui::kButtonGlyphSize, Glyph::Hourglass));
+  AskForDangerHold(hold);
   return item;
 }
 
@@ -83,7 +104,7 @@ Ref<PauseMainPage> BuildMainPage(ui::Parent parent, Ref<PauseMenu> menu) {
   page->displayOptionsButton = MenuButton(panel, Glyph::Screen);
   page->audioOptionsButton = MenuButton(panel, Glyph::Speaker);
   page->compendiumButton = MenuButton(panel, Glyph::Book);
-  page->abandonRunButton = MenuButton(panel, Glyph::Flag, ui::Look::Danger);
+  page->abandonRunButton = HeldMenuButton(panel, Glyph::Flag, ui::Look::Danger);
   page->quitToMainMenuButton = MenuButton(panel, Glyph::Home);
   page->keptNote = ui::Label(panel, {}, theme::kCaption).Centered();
   page->resumeButton = MenuButton(panel, Glyph::Back, ui::Look::Primary);

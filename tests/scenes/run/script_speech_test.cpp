@@ -96,7 +96,10 @@ TEST_F(RunSpeech, AbandoningTheRunWhileSomeoneSpeaksLeavesTheResultToTheKeyboard
   RunSeconds(0.5f);
   const Ref<PauseMainPage> pause = FindObjectOfType<PauseMenu>()->mainPage;
   ASSERT_TRUE(IsOn(pause->abandonRunButton));
-  Click(pause->abandonRunButton);
+  Hover(pause->abandonRunButton);
+  HoldMouse();
+  RunSeconds(2.5f);
+  ReleaseMouse();
   const Ref<RunResultAdapter> result = hud->hubScreen.As<HubScreen>()->rewardPanel;
   ASSERT_TRUE(RunUntil([&] { return IsOn(result->continueButton); }, 30));
   RunSeconds(1);

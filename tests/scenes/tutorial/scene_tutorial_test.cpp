@@ -246,7 +246,14 @@ TEST_P(SceneTutorialLeft, InTheMiddleOfAStepLeavesNoMarkerPanelOrRestriction) {
     RunSeconds(0.5f);
     const auto abandon = FindObjectOfType<PauseMainPage>()->abandonRunButton;
     ASSERT_TRUE(abandon->GetGameObject()->ActiveInHierarchy()) << "The pause menu offers to abandon the run";
+    // A click alone, which may have been meant for another button, ends nothing: the run is given up by a hold.
     Click(abandon);
+    RunFrames(2);
+    EXPECT_FALSE(lost) << "one click gave the run up";
+    Hover(abandon);
+    HoldMouse();
+    RunSeconds(2.5f);
+    ReleaseMouse();
   } else {
     RunManager::Instance()->EndSceneTutorialRun();
   }

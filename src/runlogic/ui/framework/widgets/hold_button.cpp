@@ -9,7 +9,8 @@ namespace pebblor {
 
 void HoldButton::Update() {
   if (!requireHold || !holding) return;
-  elapsed += Time::DeltaTime();
+  // Held by the player's hand, it counts real time: the pause menu's buttons are held while the game stands still.
+  elapsed += Time::UnscaledDeltaTime();
   fill->SetFillAmount(holdDuration > 0 ? elapsed / holdDuration : 1);
   PlaceFillEdge(fill->GetRectTransform()->SizeDelta().y * fill->FillAmount());
   if (elapsed < holdDuration) return;

@@ -8,6 +8,7 @@
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/pause/pause_texts.h"
 
@@ -158,12 +159,26 @@ void VolumeRow::SetValue(float volume) {
 
 void SelectableButton::SetSelected(bool selected) { button->SetSelected(selected); }
 
-void SelectableButton::Submit(bool pressed) { button->Submit(pressed); }
+void SelectableButton::Submit(bool pressed) {
+  if (!hold) return button->Submit(pressed);
+  if (pressed) {
+    hold->Press();
+  } else {
+    hold->Release();
+  }
+}
 
 void SelectableButton::SetScale(float factor) { CachedTransform()->SetLocalScale(Vec3(factor)); }
 
 void SelectableButton::PlaySelectSound() { PlayEffect(sounds::kSelect); }
 
-void SelectableButton::SetAction(Callback<void()> action, float clickVolume) { BindClick(button, action, clickVolume); }
+void SelectableButton::SetAction(Callback<void()> action, float clickVolume) {
+  if (!hold) return BindClick(button, action, clickVolume);
+  button->ClearClickHandlers();
+  hold->SetCompletedCallback(Unowned([action, clickVolume] {
+    PlayEffect(sounds::kClick, clickVolume);
+    action();
+  }));
+}
 
 }  // namespace pebblor

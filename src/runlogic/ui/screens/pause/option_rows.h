@@ -11,6 +11,7 @@
 namespace pebblor {
 
 class GamepadPrompt;
+class HoldButton;
 class LocalizedLabel;
 class Slider;
 class UiButton;
@@ -107,6 +108,8 @@ class SelectableButton final : public UiPanel, public ISelectableItem {
   void SetAction(Callback<void()> action, float clickVolume);
 
   Ref<UiButton> button;
+  /// When set, a click does nothing, and the action waits until the button has been held down long enough.
+  Ref<HoldButton> hold;
 };
 
 }  // namespace pebblor

@@ -89,13 +89,16 @@ void PauseMainPage::OnShown() {
 }
 
 bool PauseMainPage::OnInput(InputActionId id, Vec2, bool pressed, float) {
+  // The release too, which ends the hold of a button that must be held.
+  if (id == InputActionId::Submit) {
+    selection->Submit(pressed);
+    return true;
+  }
   if (!pressed) return true;
   if (IsBackInput(id)) {
     onResume();
   } else if (id == InputActionId::Up || id == InputActionId::Down) {
     selection->Navigate(DirectionOf(id));
-  } else if (id == InputActionId::Submit) {
-    selection->Submit(true);
   }
   return true;
 }
