@@ -158,13 +158,16 @@ Ref<DieBadgePanel> BuildDieBadge(Ref<Transform> parent) {
 }
 
 Ref<FaceChoicePanel> BuildFaceChoicePanel(Ref<Transform> parent) {
-  const Ref<Canvas> sign = Sign("Sign", parent, {760, 140});
+  const Ref<Canvas> sign = Sign("Sign", parent, {760, 190});
   const Ref<FaceChoicePanel> panel = sign->GetGameObject()->AddComponent<FaceChoicePanel>();
   // Otherwise a press on the panel would reach the die that it hangs under, as a tap.
   sign->GetGameObject()->AddComponent<PressTrigger>();
 
-  const auto row =
-      ui::Row(ui::DarkPanel(sign).Pad({theme::kGap, theme::kGap}).At(ui::Anchor::Center)).Gap(theme::kSmallGap);
+  const auto plate = ui::DarkPanel(sign).Pad({theme::kGap, theme::kSmallGap}).Gap(theme::kSmallGap);
+  plate.At(ui::Anchor::Center);
+  // The faces alone do not say that the pick is the face that the die lands on.
+  ui::Label(plate, "FaceChoiceHint", theme::kStrong).Centered().OneLine();
+  const auto row = ui::Row(plate).Gap(theme::kSmallGap);
   panel->leftPrompt = ui::Prompt(row, InputActionId::Left);
   for (int i = 0; i < kFaceCount; ++i) panel->buttons.Add(BuildFaceButton(row));
   panel->rightPrompt = ui::Prompt(row, InputActionId::Right);

@@ -91,6 +91,7 @@ Ref<RelicBarPanel> BuildRelicBar(ui::Parent canvas) {
   const auto panel = ui::DarkPanel(bar).MinWidth(600).Pad(theme::kLargeGap).At(ui::Anchor::Center);
   ui::Label(panel, "RelicBarTitle", theme::kTitle).Centered().OneLine();
   ui::Label(panel, "RelicBarHint", theme::kCaption).Centered().OneLine();
+  bar->emptyNote = Ref<GameObject>(ui::Label(panel, "RelicBarEmpty").Centered().OneLine().Hidden());
   const auto cards = ui::Row(panel, "Cards").Centered();
   for (int i = 0; i < RelicInventory::kCapacity; ++i) bar->cards.Add(BuildRelicOfferCard(cards));
   const PromptedButton close = BuildPromptedButton(BuildButtonRow(panel), "RelicBarClose", InputActionId::Cancel);

@@ -1,5 +1,6 @@
 #include "runlogic/ui/screens/relics/relic_bar_panel.h"
 
+#include "engine/scene/game_object.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/framework/nav_direction.h"
 #include "runlogic/presentation/audio/audio_manager.h"
@@ -40,7 +41,9 @@ void RelicBarPanel::Open() {
   SetActiveIfChanged(true);
   tooltipStack->Refresh();
   selection->ClearSelection();
-  selection->SetItems(ShowRelicsOn(cards, HeldRelicRows()));
+  const List<Ref<RelicDefinition>> held = HeldRelicRows();
+  selection->SetItems(ShowRelicsOn(cards, held));
+  if (emptyNote) emptyNote->SetActive(held.IsEmpty());
   InputManager::Instance()->AddListener(this);
 }
 

@@ -7,6 +7,7 @@
 
 namespace pebblor {
 
+class GameObject;
 class GamepadPrompt;
 class KeywordTooltipStack;
 class RelicOfferCard;
@@ -30,6 +31,8 @@ class RelicBarPanel : public UiPanel, public IInputListener {
   Ref<UiButton> closeButton;
   Ref<KeywordTooltipStack> tooltipStack;
   Ref<GamepadPrompt> prompt;
+  /// Says, while the run holds no relic, why no card is on show.
+  Ref<GameObject> emptyNote;
 
  private:
   void OnButton();
