@@ -141,12 +141,13 @@ List<Ref<Transform>> BuildMarks(ui::Parent body, Ref<EntryEventView> slot) {
 /// The card glows, and offers itself, while its goal is met. Its badge claims it as the card does.
 Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> slot) {
   // Astride the card's upper edge, above the goal's figures: below the card it lay over the dice on the board's top
-  // row, and on the card's last line it hid the words of what the card gives.
-  constexpr Vec2 kOnUpperEdge{0, -16};
+  // row, and on the card's last line it hid the words of what the card gives. It keeps to the right, since the
+  // lessons' arrow comes into the card's upper left corner.
+  constexpr Vec2 kOnUpperEdge{12, -16};
   const auto glow = ui::Layer(body, "Claim");
   // The glowing frame lets the pointer through to the card's words and keywords.
   Frame(glow, theme::kGood, 10)->SetRaycastTarget(false);
-  const auto call = ui::Chip(glow, theme::kGood).Named("Claim badge").At(ui::Anchor::Top, kOnUpperEdge);
+  const auto call = ui::Chip(glow, theme::kGood).Named("Claim badge").At(ui::Anchor::TopRight, kOnUpperEdge);
   slot->prompt = ui::Prompt(call, InputActionId::Submit);
   ui::Label(call, "ChallengeClaim", theme::kHeading).OneLine();
 
