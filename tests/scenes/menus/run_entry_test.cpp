@@ -52,7 +52,11 @@ TEST_F(RunEntry, ARunCanBeLeftContinuedAndGivenUp) {
   ASSERT_TRUE(Reaches(scene_names::kRun));
   RunSeconds(2);
   PressKey(Key::Escape);
-  Click(Captioned("Give up this run"));
+  // Giving up is held down, as on the main menu.
+  Hover(Captioned("Give up this run"));
+  HoldMouse();
+  RunSeconds(2.5f);
+  ReleaseMouse();
   RunSeconds(3);
   const auto hud = FindObjectOfType<HudNavigator>();
   EXPECT_EQ(hud->CurrentScreen(), hud->hubScreen);
