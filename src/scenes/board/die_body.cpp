@@ -41,6 +41,22 @@ Ref<FeedbackPlayer> AddPunch(std::string name, Ref<DieActor> actor, float amount
   return player;
 }
 
+/// The mark of the die under the pointer or the pad's focus: a gold frame wider than the die on the ground, which the
+/// die cannot hide from the camera as it hid a patch under itself, and a gold chevron above it, as the focus ring
+/// stands round a focused button.
+Ref<GameObject> AddFocusMark(Ref<Transform> model) {
+  constexpr float kFrameSize = kDieSize * 1.75f;
+  constexpr float kGlowSize = kDieSize * 1.5f;
+  constexpr float kChevronSize = kDieSize * 0.7f;
+  constexpr Vec3 kChevronPlace{0, kDieSize * 2.1f, 0};
+  const Ref<Transform> mark = AddPoint("Focus", model);
+  AddFlatSprite("Glow", mark, DecalSprite(Decal::Patch), Vec2(kGlowSize), theme::kGold.WithAlpha(0.45f),
+                {0, 0.0024f, 0});
+  AddFlatSprite("Frame", mark, DecalSprite(Decal::Frame), Vec2(kFrameSize), theme::kGold, {0, 0.0026f, 0});
+  AddStandingSprite("Chevron", mark, GlyphSprite(Glyph::ChevronDown), kChevronSize, theme::kGold, kChevronPlace);
+  return Hidden(mark);
+}
+
 void AddMarkers(Ref<DieActor> actor) {
   const Ref<Transform> root = actor->GetTransform();
   const Ref<Transform> model = actor->modelRoot->GetTransform();
@@ -54,8 +70,7 @@ void AddMarkers(Ref<DieActor> actor) {
   const Ref<Transform> shadow = actor->spareReference->GetTransform();
   actor->levelTint = SpriteRenderer::Create("Level", shadow, GlyphSprite(Glyph::Upgrade), Vec2(kLevelSignSize));
   actor->levelTint->GetTransform()->SetLocalPosition(kLevelSignPlace);
-  actor->toggleObject = Hidden(AddFlatSprite("Hover", model, DecalSprite(Decal::Patch), Vec2(kDieSize * 1.4f),
-                                             theme::kGold.WithAlpha(0.7f), {0, 0.0025f, 0}));
+  actor->toggleObject = AddFocusMark(model);
   actor->alertMarker = Hidden(AddStandingSprite("Alert", root, GlyphSprite(Glyph::Exclaim), 0.07f, theme::kBad,
                                                 {0, kDieSize * 1.6f, kDieSize * 0.4f}));
 }
