@@ -1,13 +1,26 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/data/run/place_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/map/view/run_map_view.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/pause/option_rows.h"
+#include "runlogic/ui/screens/pause/pause_menu.h"
+#include "runlogic/ui/screens/pause/pause_texts.h"
 #include "scenes/board/board_art.h"
 #include "scenes/input_bindings.h"
+#include "scenes/menus/menu_fixture.h"
 #include "support/run_fixture.h"
+#include "support/scripted_player.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -51,6 +64,57 @@ TEST_F(PadFight, TheFocusedDieIsTheMarkedOneAndTheMarkMovesWithTheFocus) {
     Send(InputActionId::Right);
     EXPECT_NE(lineup->selection->GetCurrent().As<DieActor>(), focused) << "after " << move + 1 << " moves";
   }
+}
+
+/// With the real run scene, which the pointer enters and the pad alone plays on from there.
+class PadQuit : public Menus {
+ protected:
+  void SetUp() override { RegisterScenes(); }
+
+  static bool InFightWithADieThrown() {
+    if (Scenes::ActiveName() != scene_names::kRun || !RunManager::HasInstance()) return false;
+    if (RunManager::Instance()->encounterState != EncounterState::Running) return false;
+    const auto board = FindObjectOfType<BoardPointerController>();
+    return board && board->board->cells.Any([](Ref<Cell> cell) { return !cell->IsEmpty(); }) &&
+           GameManager::Instance()->CanInteract();
+  }
+};
+
+TEST_F(PadQuit, AFightIsLeftByThePauseMenuAndContinuedAndPlayedOnByPad) {
+  OpenMenuAsVeteran();
+  Click(Captioned("New run"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
+  {
+    ScriptedPlayer player({.gamepad = true}, 1);
+    ASSERT_TRUE(player.PlayOn(InFightWithADieThrown));
+  }
+  // The map still stands where the fight's stop was chosen.
+  const auto hud = FindObjectOfType<HudNavigator>();
+  const std::string start = hud->runMapScreen->mapView->PositionNode()->place->id;
+
+  Send(InputActionId::Pause);
+  const auto pause = FindObjectOfType<PauseMenu>();
+  ASSERT_TRUE(pause->root->ActiveSelf());
+  EXPECT_EQ(pause->mainPage->keptNote->key, pause_texts::kKeptBeforeFight);
+  const Ref<UiButton> quit = pause->mainPage->quitToMainMenuButton->button;
+  const auto onQuit = [&] { return quit->selectedMarker->ActiveSelf(); };
+  for (int move = 0; move < 10 && !onQuit(); ++move) Send(InputActionId::Down);
+  ASSERT_TRUE(onQuit()) << "the pad reaches the button that leads to the main menu";
+  Send(InputActionId::Submit);
+  AwaitMenu();
+
+  // The menu comes back with Continue focused, and Continue brings the map back before the fight.
+  const auto continued = [] { return Scenes::ActiveName() != scene_names::kMainMenu; };
+  for (int press = 0; press < 3 && !continued(); ++press) Send(InputActionId::Submit);
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  const auto again = FindObjectOfType<HudNavigator>()->runMapScreen->mapView;
+  ASSERT_TRUE(RunUntil([&] { return again->interactionEnabled && GameManager::Instance()->CanInteract(); }));
+  EXPECT_EQ(again->PositionNode()->place->id, start);
+  EXPECT_NE(RunManager::Instance()->encounterState, EncounterState::Running);
+
+  ScriptedPlayer player({.gamepad = true}, 2);
+  EXPECT_TRUE(player.PlayOn(InFightWithADieThrown)) << "the run goes on into a fight, and a die is thrown there";
 }
 
 }  // namespace
