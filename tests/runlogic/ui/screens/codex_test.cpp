@@ -20,11 +20,13 @@
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/encounter_row_picker.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/location_counters.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/codex/codex_pages.h"
 #include "runlogic/ui/screens/codex/codex_panel.h"
@@ -114,6 +116,30 @@ TEST_F(Codex, ListsTheSectionsThatTheRunHasOpened) {
   EXPECT_FLOAT_EQ(ScaleOf(FirstChoice), CodexEntryButton::kSmallScale);
   EXPECT_FLOAT_EQ(ScaleOf(Goal), 1);
   EXPECT_EQ(codex->codexPanel->CurrentEntry()->Category(), Place);
+}
+
+// The open book beside the pause button answers only at a place's stops; elsewhere it would be a button that does
+// nothing, and the scroll beside the twists opens the book.
+TEST_F(Codex, EachBookButtonThatShowsOpensTheBookAtAClick) {
+  Begin();
+  const Ref<UiButton> placeBook = FindObjectOfType<HudNavigator>()->runEventAnimator->rightButton;
+  const Ref<GameObject> scroll = codex->button->firstVisual;
+  for (const bool atAPlace : {false, true}) {
+    RunManager::Instance()->placeSceneActive = atAPlace;
+    RunFrames(2);
+    EXPECT_EQ(placeBook->GetGameObject()->ActiveInHierarchy(), atAPlace)
+        << (atAPlace ? "at" : "away from") << " a place";
+    ASSERT_TRUE(scroll->ActiveInHierarchy());
+    for (const Ref<GameObject>& button : {scroll, placeBook->GetGameObject()}) {
+      if (!button->ActiveInHierarchy()) continue;
+      Click(button);
+      RunFrames(3);
+      EXPECT_TRUE(codex->IsOpen()) << button->name << (atAPlace ? " at" : " away from") << " a place";
+      codex->Close();
+      RunSeconds(1);
+      ASSERT_FALSE(codex->IsOpen());
+    }
+  }
 }
 
 TEST_F(Codex, AnUnlockedTwistOpensTheListAndIsChosenFirst) {
