@@ -1,5 +1,6 @@
 #include "runlogic/save/save_data.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "engine/core/text.h"
@@ -25,7 +26,9 @@
 namespace pebblor {
 namespace {
 
-constexpr char kNameFormat[] = "Slot {}";
+/// A fresh save's name is this and its slot number. It is stored in these words: the slot list words it in the
+/// player's language as it shows it.
+constexpr std::string_view kGivenNamePrefix = "Slot ";
 constexpr char kLastSavedFormat[] = "%Y-%m-%d %H:%M";
 constexpr int kDifficultyLevelCount = 4;
 
@@ -45,10 +48,17 @@ void Section(Archive& archive, std::string_view key, Ref<T>& section) {
 
 }  // namespace
 
+std::optional<int> SaveData::NumberInGivenName(std::string_view name) {
+  if (!name.starts_with(kGivenNamePrefix)) return std::nullopt;
+  const std::string_view number = name.substr(kGivenNamePrefix.size());
+  if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+  return TryParseInt(number);
+}
+
 void TutorialRecord::Serialize(Archive& archive) { archive.Field("Completed", completed); }
 
 SaveData::SaveData(int slot)
-    : name(fmt::format(kNameFormat, slot)),
+    : name(fmt::format("{}{}", kGivenNamePrefix, slot)),
       tutorial(New<TutorialRecord>()),
       progress(New<ProgressRecords>()),
       discovered(New<DiscoveredEntries>()),

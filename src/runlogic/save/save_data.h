@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,10 @@ class SaveData final : public Object {
 
   /// A fresh save. The number only goes into its name.
   explicit SaveData(int slot = 0);
+
+  /// The slot number in a name that a fresh save was given and the player has not changed; none for a name that the
+  /// player typed.
+  static std::optional<int> NumberInGivenName(std::string_view name);
 
   /// Right after reading: strips the history's records and rebuilds the live forms.
   void TrimHistory();

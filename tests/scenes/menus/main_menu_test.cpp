@@ -2,6 +2,8 @@
 #include "engine/core/files.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text_label.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/typewriter.h"
 #include "runlogic/data/texts/ui_text_table.h"
@@ -10,6 +12,7 @@
 #include "runlogic/save/sections/profile_values.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/small_panels.h"
+#include "runlogic/ui/framework/widgets/text_entry_panel.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/story/cutscene_overlay.h"
 #include "runlogic/ui/screens/story/story_page.h"
@@ -54,6 +57,31 @@ TEST_F(Menus, OneGamepadButtonLeadsFromAFirstStartThroughTheOpeningIntoARun) {
   EXPECT_TRUE(offeredFirstPlay);
   EXPECT_EQ(SceneTransition::Pending().runMode, RunMode::Tutorial);
   EXPECT_EQ(SaveManager::currentSlot, 1);
+}
+
+// The start-up card stands before the tables are read, and a fresh slot's name is stored in the same words in
+// every language.
+TEST_F(Menus, AKoreanPlayerReadsTheStartUpCardAndTheGivenSlotNamesInKoreanAndATypedNameAsTyped) {
+  Files::Write(SaveManager::FilePath(SaveManager::kSettingsFileName), R"({"LanguageIndex": 0})");
+  LoadFirstScene();
+  RunFrames(2);
+  const auto card = FindObjectOfType<TextEntryPanel>();
+  ASSERT_TRUE(card);
+  List<std::string> captions;
+  for (const auto& label : card->GetGameObject()->GetComponentsInChildren<TextLabel>()) {
+    if (label->GetGameObject()->ActiveInHierarchy()) captions.Add(label->GetText());
+  }
+  EXPECT_THAT(captions, testing::Contains("조약돌을 깨우는 중"));
+
+  OpenMenuAsVeteran();
+  Click(Captioned(UiTextTable::Get("MenuSaveSlots")->text));
+  RunSeconds(0.5f);
+  const auto slots = FindObjectOfType<SaveSlotPanel>()->widgets;
+  EXPECT_EQ(slots[0]->nameText->GetText(), "슬롯 1");
+  EXPECT_EQ(slots[0]->Save()->name, "Slot 1");
+  slots[0]->nameInput->SetText("Slot 1 of Moss");
+  slots[0]->WriteSave();
+  EXPECT_EQ(slots[0]->nameText->GetText(), "Slot 1 of Moss");
 }
 
 TEST_F(Menus, WithoutTipsTheNextSceneComesInAsSoonAsItIsReadyAndWithThemAfterTheirAnimation) {

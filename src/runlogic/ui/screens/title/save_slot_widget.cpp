@@ -4,6 +4,7 @@
 #include "engine/ui/text_label.h"
 #include "engine/ui/toggle.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
@@ -19,6 +20,7 @@ namespace pebblor {
 namespace {
 
 constexpr char kEmptyText[] = "- - -";
+constexpr std::string_view kGivenNameKey = "SlotGivenName";
 constexpr std::string_view kChosenColor = "#CF7408";
 constexpr std::string_view kPlainColor = "#2B2650";
 
@@ -43,6 +45,14 @@ std::string DescribeRun(const RunRecord& run) {
     text += (die ? die->title : name) + "  ";
   }
   return text;
+}
+
+/// A name that the player typed stands as it is; the name that a fresh save was given is worded in the player's
+/// language, as the rest of the slot list is.
+std::string ShownName(const SaveData& save) {
+  const std::optional<int> number = SaveData::NumberInGivenName(save.name);
+  const Ref<UiText> words = number ? UiTextTable::Get(kGivenNameKey) : nullptr;
+  return words ? FormatText(words->text, *number) : save.name;
 }
 
 }  // namespace
@@ -82,7 +92,7 @@ void SaveSlotWidget::ReplaceSave(Ref<SaveData> newSave) {
 
 void SaveSlotWidget::Refresh() {
   if (!save) return ShowEmpty();
-  nameText->SetText(save->name);
+  nameText->SetText(ShownName(*save));
   winsText->SetText(fmt::format("<icon=trophy> {}", save->wins));
   timeText->SetText(save->lastSaved);
   contentObject->SetActive(true);
