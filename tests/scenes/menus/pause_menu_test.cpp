@@ -59,7 +59,7 @@ TEST_F(Menus, InTheMainMenuTheOptionsLeaveTimeRunningAndOfferNothingOfARun) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(FindObjectOfType<PauseMenu>()->mainPage->title->text->GetText(), "Options")
       << "the main menu's options bear the pause's title";
-  for (const char* caption : {"Give up this run", "Main menu", "Compendium"}) EXPECT_FALSE(Captioned(caption));
+  for (const char* caption : {"Hold to give up this run", "Main menu", "Compendium"}) EXPECT_FALSE(Captioned(caption));
 
   Click(Captioned("Game"));
   const auto language = FindObjectOfType<GameOptionsScreen>()->languageRow;

@@ -1,4 +1,6 @@
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/progress/perk_table.h"
@@ -12,6 +14,7 @@
 #include "runlogic/save/sections/unlock_records.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/hud_screen.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
@@ -20,6 +23,8 @@
 #include "runlogic/ui/screens/inspect/scene_object_inspector.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/pause/option_rows.h"
+#include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/perks/perk_keys.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/run_setup/run_setup_screen.h"
@@ -53,13 +58,50 @@ TEST_F(RunEntry, ARunCanBeLeftContinuedAndGivenUp) {
   RunSeconds(2);
   PressKey(Key::Escape);
   // Giving up is held down, as on the main menu.
-  Hover(Captioned("Give up this run"));
+  Hover(Captioned("Hold to give up this run"));
   HoldMouse();
   RunSeconds(2.5f);
   ReleaseMouse();
   RunSeconds(3);
   const auto hud = FindObjectOfType<HudNavigator>();
   EXPECT_EQ(hud->CurrentScreen(), hud->hubScreen);
+}
+
+// By pad, submit is held on the give-up; the focus moving away while it is held is no hold of the give-up either.
+TEST_F(RunEntry, ByPadThePausesGiveUpEndsTheRunOnlyAfterAWholeHoldOnIt) {
+  OpenMenuAsVeteran();
+  Click(Captioned("New run"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
+  bool ended = false;
+  RunManager::Instance()->runEnded.Add(Unowned([&ended](bool, bool) { ended = true; }));
+  const auto holdSouth = [](float seconds) {
+    Input::FeedGamepadButton(GamepadButton::South, true);
+    RunSeconds(seconds);
+  };
+  const auto releaseSouth = [] {
+    Input::FeedGamepadButton(GamepadButton::South, false);
+    RunSeconds(3);
+  };
+  Press({GamepadButton::Start, GamepadButton::DpadDown, GamepadButton::DpadDown, GamepadButton::DpadDown,
+         GamepadButton::DpadDown});
+  const Ref<HoldButton> giveUp = FindObjectOfType<PauseMenu>()->mainPage->abandonRunButton->hold;
+
+  holdSouth(1);
+  EXPECT_GT(giveUp->fill->FillAmount(), 0.3f) << "the fill shows the hold under way";
+  releaseSouth();
+  EXPECT_FALSE(ended) << "a hold cut short";
+  EXPECT_EQ(giveUp->fill->FillAmount(), 0);
+
+  holdSouth(0.5f);
+  PressGamepad(GamepadButton::DpadDown);
+  releaseSouth();
+  EXPECT_FALSE(ended) << "a hold whose focus moved on to the next button";
+
+  PressGamepad(GamepadButton::DpadUp);
+  holdSouth(2.5f);
+  releaseSouth();
+  EXPECT_TRUE(ended);
 }
 
 /// Whether a line of the interface shows the text of this key.

@@ -157,7 +157,11 @@ void VolumeRow::SetValue(float volume) {
   if (slider->Value() == before) onChanged(before);
 }
 
-void SelectableButton::SetSelected(bool selected) { button->SetSelected(selected); }
+void SelectableButton::SetSelected(bool selected) {
+  button->SetSelected(selected);
+  // The release of submit goes to the button that has the focus then: a hold left behind would end by itself.
+  if (!selected && hold) hold->Release();
+}
 
 void SelectableButton::Submit(bool pressed) {
   if (!hold) return button->Submit(pressed);
