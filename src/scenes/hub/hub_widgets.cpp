@@ -17,9 +17,9 @@ namespace pebblor {
 namespace {
 
 constexpr float kEntranceSeconds = 0.3f;
-/// Pages stand a little above the middle, so that their buttons stay clear of the tops of the dice in the party's
-/// tray below them, and their headings clear of the bar at the top.
-constexpr Vec2 kPageOffset{0, 85};
+/// Pages stand above the middle, so that their buttons stay clear of the dice in the party's tray below them and of
+/// what the dice wear on their heads; the headings still stand below the screen's top, between the bar's corners.
+constexpr Vec2 kPageOffset{0, 125};
 constexpr Vec2 kTooltipInset{theme::kGap, 160};
 
 }  // namespace

@@ -177,19 +177,32 @@ class Hub : public testing::Test {
     return SceneTransition::Pending().sceneName;
   }
 
-  /// As the hub's camera frames them, the lineup's dice reach up to this share of the screen from its foot.
-  static constexpr float kLineupTop = 0.22f;
+  /// As the hub's camera frames them, the lineup's dice reach up to this share of the screen from its foot, with the
+  /// crowns and sprouts that some of them wear.
+  static constexpr float kLineupTop = 0.26f;
 
-  /// Once the button's page is up, at both window sizes: the button's foot stands above the lineup's dice.
+  /// The lowest and the highest point of the element on the screen, from the screen's foot.
+  static std::pair<float, float> ScreenSpan(Ref<Component> component) {
+    const auto element = component->GetTransform().As<RectTransform>();
+    const Rect rect = element->GetRect();
+    const float one = element->LocalToScreen(rect.Min()).y;
+    const float other = element->LocalToScreen(rect.Max()).y;
+    return {std::min(one, other), std::max(one, other)};
+  }
+
+  /// Once the button's page is up, at both window sizes: the button's foot stands above the lineup's dice, and no line
+  /// of words runs off the top of the screen.
   static void ExpectTrayInSightBeside(Ref<UiButton> button) {
     Await(button);
     for (const Vec2& size : {Vec2(1280, 720), Vec2(1920, 1080)}) {
       Screen::ReportSize(size.x, size.y);
       RunFrames(2);
-      const auto element = button->GetTransform().As<RectTransform>();
-      const Rect rect = element->GetRect();
-      const float foot = std::min(element->LocalToScreen(rect.Min()).y, element->LocalToScreen(rect.Max()).y);
-      EXPECT_GT(foot, kLineupTop * size.y) << button->GetGameObject()->name << " lies over the dice at " << size.x;
+      EXPECT_GT(ScreenSpan(button).first, kLineupTop * size.y)
+          << button->GetGameObject()->name << " lies over the dice at " << size.x;
+      for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+        if (!label->GetGameObject()->ActiveInHierarchy() || label->GetText().empty()) continue;
+        EXPECT_LE(ScreenSpan(label).second, size.y) << label->GetText() << " runs off the top at " << size.x;
+      }
     }
   }
 
@@ -774,28 +787,46 @@ TEST_F(Hub, AShortReportStandsAboveTheLineupWithItsButtonAndANothingSpentFades) 
 
   const Ref<CommandReportHeader> header = Steps()->report->header;
   EXPECT_LT(header->coinPair->secondCount->text->color.a, 1) << "a loss of nothing reads as a loss";
-  const auto button = Steps()->report->continueButton->GetTransform().As<RectTransform>();
-  const Rect rect = button->GetRect();
-  const float buttonFoot = std::min(button->LocalToScreen(rect.Min()).y, button->LocalToScreen(rect.Max()).y);
-  // As the hub's camera frames them, the lineup's dice reach up to this share of the screen from its foot.
-  constexpr float kLineupTop = 0.22f;
-  EXPECT_GT(buttonFoot, kLineupTop * static_cast<float>(Screen::Height())) << "Continue lies over the dice";
+  ExpectTrayInSightBeside(Steps()->report->continueButton);
 }
 
 // The pages stood so low once that their buttons lay over the tops of the dice in the tray.
-TEST_F(Hub, TheButtonsOfANewDieAndOfAFoundRelicLeaveTheTraysDiceInSight) {
+TEST_F(Hub, TheButtonsOfANewDieNewGearAndAFoundRelicLeaveTheTraysDiceInSight) {
   CommandQueue::offeredDie = DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName("DieKind065"));
+  CommandQueue::offeredGear = {GearInventory::Instance()->AddGearById("MirrorDie")};
   CommandQueue::relicOffers.relics = {RelicRow(0)};
   RunManager::Instance()->RequestHub();
   ExpectTrayInSightBeside(Steps()->dieRecruit->continueButton);
   Click(Steps()->dieRecruit->continueButton);
+  ExpectTrayInSightBeside(Steps()->gearReveal->continueButton);
+  Click(Steps()->gearReveal->continueButton);
+  const auto assign = hud->gearAssignScreen.As<GearAssignScreen>()->panel;
+  Press(assign->cards[0]);
+  Press(assign->confirmButton);
   ExpectTrayInSightBeside(Steps()->relicStep->singleOffer->takeButton);
 }
 
-TEST_F(Hub, TheButtonsOfAChoiceOfRelicsLeaveTheTraysDiceInSight) {
+TEST_F(Hub, TheButtonOfTheSeededChoiceLeavesTheTraysDiceInSight) {
+  hud->Show(Screen());
+  const auto request = New<HubCommandRequest>(CommandQueue::current, nullptr);
+  request->details->choiceFirst = true;
+  Screen()->Setup(request);
+  Press(Steps()->seededChoice->cards[0]);
+  ExpectTrayInSightBeside(Steps()->seededChoice->confirmButton);
+}
+
+TEST_F(Hub, TheButtonsOfAChoiceOfRelicsAndOfTheRelicToGoWithoutLeaveTheTraysDiceInSight) {
+  for (int i = 0; i < 3; ++i) RelicInventory::Instance()->Add(RelicRow(i)->key);
   CommandQueue::relicOffers.drawn = {RelicRow(3), RelicRow(4), RelicRow(5)};
   RunManager::Instance()->RequestHub();
-  ExpectTrayInSightBeside(Steps()->relicStep->relicChoice->skipButton);
+  const auto choice = Steps()->relicStep->relicChoice;
+  ExpectTrayInSightBeside(choice->skipButton);
+  Click(choice->cards[0]);
+  Press(choice->takeButton);
+  // The tallest of the pages, with the found relic beside the three held ones.
+  const auto swap = hud->relicRewardScreen.As<RelicRewardScreen>()->panel;
+  Press(swap->ownedSlots[1]);
+  ExpectTrayInSightBeside(swap->confirmButton);
 }
 
 TEST_F(Hub, TheReportsCoinRowCountsTheCoinsAloneWhenUpgradePointsComeAndGo) {
