@@ -1,7 +1,11 @@
 #include "scenes/menus/save_slot_prefabs.h"
 
 #include "engine/application.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text_label.h"
 #include "runlogic/save/save_manager.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/title/save_slot_panel.h"
 #include "runlogic/ui/screens/title/save_slot_widget.h"
 #include "scenes/menus/menu_parts.h"
@@ -33,6 +37,13 @@ void AddMaintenance(const ui::Element& parent, Ref<SaveSlotWidget> slot) {
   ShowWhile(parent, tools, &Application::IsDeveloper);
 }
 
+/// The hint that an empty field shows, worded from the interface texts, as the rest of the slot list is.
+void WordHint(Ref<InputField> input, std::string_view key) {
+  const Ref<LocalizedLabel> words = input->placeholder->GetGameObject()->AddComponent<LocalizedLabel>();
+  words->text = input->placeholder.As<TextLabel>();
+  words->key = std::string(key);
+}
+
 Ref<SaveSlotWidget> BuildSlot(ui::Parent parent) {
   const auto card = ui::RowCard(parent, "Save slot").MinHeight(kSlotHeight).Gap(theme::kLargeGap);
   const auto slot = card.Add<SaveSlotWidget>();
@@ -50,7 +61,8 @@ Ref<SaveSlotWidget> BuildSlot(ui::Parent parent) {
   const auto actions = ui::Column(card, "Actions");
   const auto content = ui::Row(actions, "Content");
   slot->contentObject = content;
-  slot->nameInput = ui::TextInput(content, "New name");
+  slot->nameInput = ui::TextInput(content);
+  WordHint(slot->nameInput, "SlotNewName");
   slot->writeButton = ui::IconButton(content, Glyph::Check);
   const auto erase = DangerButton(content, "SlotDelete", nullptr);
   slot->deleteButton = erase;

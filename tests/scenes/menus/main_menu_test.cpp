@@ -61,7 +61,7 @@ TEST_F(Menus, OneGamepadButtonLeadsFromAFirstStartThroughTheOpeningIntoARun) {
 
 // The start-up card stands before the tables are read, and a fresh slot's name is stored in the same words in
 // every language.
-TEST_F(Menus, AKoreanPlayerReadsTheStartUpCardAndTheGivenSlotNamesInKoreanAndATypedNameAsTyped) {
+TEST_F(Menus, AKoreanPlayerReadsTheStartUpCardAndTheSlotListInKoreanAndATypedNameAsTyped) {
   Files::Write(SaveManager::FilePath(SaveManager::kSettingsFileName), R"({"LanguageIndex": 0})");
   LoadFirstScene();
   RunFrames(2);
@@ -79,6 +79,7 @@ TEST_F(Menus, AKoreanPlayerReadsTheStartUpCardAndTheGivenSlotNamesInKoreanAndATy
   const auto slots = FindObjectOfType<SaveSlotPanel>()->widgets;
   EXPECT_EQ(slots[0]->nameText->GetText(), "슬롯 1");
   EXPECT_EQ(slots[0]->Save()->name, "Slot 1");
+  EXPECT_EQ(slots[0]->nameInput->placeholder.As<TextLabel>()->GetText(), "새 이름");
   slots[0]->nameInput->SetText("Slot 1 of Moss");
   slots[0]->WriteSave();
   EXPECT_EQ(slots[0]->nameText->GetText(), "Slot 1 of Moss");
