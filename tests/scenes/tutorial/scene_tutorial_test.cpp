@@ -38,6 +38,7 @@
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/draft/die_card.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
+#include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/hub/hub_requests.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
 #include "runlogic/ui/screens/pause/option_rows.h"
@@ -46,6 +47,7 @@
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
+#include "support/scripted_player.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -323,15 +325,35 @@ TEST_F(SceneTutorialScene, TheNewDieIsShownOnTheHomeScreenAndTheHintLeadsBackToT
   EXPECT_FALSE(tutorial->hint->root->ActiveInHierarchy());
 }
 
-TEST_F(SceneTutorialScene, TheDieChoiceSequenceSetsTheDieChoiceUpAfreshAndLeavesThePlayerWhereTheyAre) {
-  ASSERT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(3)->IsListening(); }, 10));
-  tutorial->Abort();
+// After the draft the guide shows the party's lineup alone, and its hints then lead home and on to the hub: by the
+// arrows at the screen's edges, as a newcomer with a mouse follows them.
+TEST_F(SceneTutorialStart, TheEmptyDieChoiceAfterTheDraftLeadsHomeAndOnToTheHubByTheArrowsTheHintsName) {
   const Ref<HudNavigator> hud = FindObjectOfType<HudNavigator>();
-  ASSERT_FALSE(hud->CurrentScreen() == hud->dieChoiceScreen);
-  std::optional<bool> done;
-  tutorial->PlaySequence(std::string(keys::kDieChoiceSequence), Unowned([&done](bool ended) { done = ended; }));
-  ASSERT_TRUE(RunUntil([&] { return done.has_value(); }, 5));
-  EXPECT_FALSE(hud->CurrentScreen() == hud->dieChoiceScreen) << "The home screen that the guide asks for next is near";
+  const auto arrow = [&hud](NavDirection direction) { return hud->navArrows->arrows.At(direction); };
+  const auto isCurrent = [&hud](auto screen) {
+    return [&hud, screen] { return hud->CurrentScreen() == Ref<UiScreen>(screen); };
+  };
+  ScriptedPlayer player({}, 1);
+  ASSERT_TRUE(player.PlayOn([this] { return tutorial->awaitHomeScreen; }));
+  ASSERT_TRUE(hud->CurrentScreen() == hud->dieChoiceScreen) << "The guide shows the die choice it set up afresh";
+  EXPECT_FALSE(FindObjectOfType<DieDraftPanel>()) << "with nothing left to choose";
+
+  ASSERT_TRUE(RunUntil([&] { return IsReachable(arrow(NavDirection::Left)); }, 2));
+  Click(arrow(NavDirection::Left));
+  ASSERT_TRUE(RunUntil(isCurrent(hud->homeScreen), 2));
+  ASSERT_TRUE(player.PlayOn([this] { return tutorial->awaitHubScreen; })) << "The home screen's lesson";
+
+  // Home goes back to the screen it came from, and the empty choice on to the one it was shown over.
+  ASSERT_TRUE(RunUntil([&] { return IsReachable(arrow(NavDirection::Right)); }, 2));
+  Click(arrow(NavDirection::Right));
+  ASSERT_TRUE(RunUntil(isCurrent(hud->dieChoiceScreen), 2));
+  ASSERT_TRUE(RunUntil([&] { return IsReachable(arrow(NavDirection::Right)); }, 2)) << "The hint's arrow is there";
+  bool hub = false;
+  RunManager::Instance()->screenChanged.Add(Unowned([&hub](HudScreenId id) { hub = hub || id == HudScreenId::Hub; }));
+  Click(arrow(NavDirection::Right));
+  EXPECT_TRUE(hub);
+  EXPECT_FALSE(tutorial->awaitHubScreen);
+  EXPECT_TRUE(player.PlayOn([] { return RunManager::Instance()->level > 1; })) << "The run goes on to the next stop";
 }
 
 TEST_F(SceneTutorialScene, TheDieChoiceStepOnlyPointsAtTheTakeButtonOnceADieIsPicked) {

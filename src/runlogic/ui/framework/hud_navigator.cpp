@@ -141,7 +141,7 @@ void HudNavigator::OnScreenChanged(Ref<UiScreen> screen) {
     sidePanel->SetFirstFlag(look.side >= ScreenLook::OpenAtOnce);
     if (look.side != ScreenLook::Folded) sidePanel->SetSecondFlag(look.side == ScreenLook::Extended);
     cameraRig->PlayPostEffect(look.blur);
-    SetAllowedDirections({look.arrow});
+    SetAllowedDirections(ArrowsOf(look));
     if (look.returnsLineup) boardScreen->ReparentLineup();
     // Those who hear of the screen find it dressed. Its request is handed over only after that, since the panel may
     // deliver it at once and the screen then open the next one: dressing or announcing this one after it would
@@ -149,6 +149,11 @@ void HudNavigator::OnScreenChanged(Ref<UiScreen> screen) {
     RunManager::Instance()->RaiseScreenChanged(look.id);
     if (awaitsSidePanel) sidePanel->SetAnimationEndCallback({this, &HudNavigator::DeliverPendingRequest});
   }
+}
+
+List<NavDirection> HudNavigator::ArrowsOf(const ScreenLook& look) {
+  if (look.screen->LeadsBack()) return {look.arrow, NavDirection::Right};
+  return {look.arrow};
 }
 
 void HudNavigator::CloseCurrent() {
@@ -267,11 +272,8 @@ void HudNavigator::OpenHudScreen16() {
   OpenAtOnce(tutorialCardScreen, New<HudScreen16Request>());
 }
 
-// The guides call this to empty the die choice list under their words; a change of screen there would take the
-// player away from what the guide is showing, and from the home screen that the guided scene then asks for, so the
-// screen is set up and not shown.
 void HudNavigator::ResetDieChoice() {
-  if (dieChoiceScreen) dieChoiceScreen->Setup(nullptr);
+  if (dieChoiceScreen) OpenAtOnce(dieChoiceScreen, nullptr);
 }
 
 void HudNavigator::ShowBoard() {

@@ -84,7 +84,8 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void SetCameraFlag(bool closeUp);
   /// Leaves the current screen for the quiet screen of the first run.
   void OpenHudScreen16();
-  /// Sets the die choice screen up afresh, without showing it.
+  /// Shows the die choice with nothing to choose: the party's lineup alone, over the current screen, to which it can
+  /// return.
   void ResetDieChoice();
   // Direct ways to a screen. The first three do nothing when their screen is already current.
   void ShowBoard();
@@ -139,6 +140,8 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   using Contents = List<Ref<CommandTemplate>>;
 
   List<ScreenLook> Looks() const;
+  /// The screen's own arrow, and the one at the right edge where the screen leads back.
+  static List<NavDirection> ArrowsOf(const ScreenLook& look);
   void FindMenus();
   void Follow(bool follow);
   void FollowShopRequests(bool follow);

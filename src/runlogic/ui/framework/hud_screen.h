@@ -17,6 +17,8 @@ class HudScreen : public UiScreen {
   virtual void MarkReturning() {}
   /// The left arrow leads to the home screen.
   void OnArrow(NavDirection direction) override;
+  /// Whether the arrow at the right edge leads back to a screen that this one stands over.
+  virtual bool LeadsBack() const { return false; }
 
  protected:
   /// Null where another navigator shows the screen.

@@ -295,6 +295,27 @@ TEST_F(Choices, TheMapFoldsTheSidePanelAndLeavesItsWidth) {
   EXPECT_FALSE(panel->GetBool(PointerFollowerPair::kExtendedParameter));
 }
 
+// Set up with nothing to choose, the die choice shows the lineup alone and goes on, by the arrow at the right edge or
+// its key, to the screen it was opened over; an open choice is settled on its panel, and keeps the player there.
+TEST_F(Choices, AnEmptyDieChoiceGoesOnToTheScreenItWasOpenedOver) {
+  Begin();
+  const Ref<UiButton> right = hud->navArrows->arrows.At(NavDirection::Right);
+  for (const bool byKey : {false, true}) {
+    hud->ResetDieChoice();
+    Settle();
+    ASSERT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->dieChoiceScreen));
+    ASSERT_TRUE(IsReachable(right));
+    byKey ? PressKey(Key::D) : Click(right);
+    Settle();
+    EXPECT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->hubScreen)) << (byKey ? "by key" : "by the arrow");
+  }
+  OpenDraft(/*pick=*/true);
+  EXPECT_FALSE(right->GetGameObject()->ActiveInHierarchy());
+  PressKey(Key::D);
+  Settle();
+  EXPECT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->dieChoiceScreen));
+}
+
 TEST_F(Choices, TheGamepadGoesFromTheCardsToTheLineupAndBack) {
   Begin();
   const auto draft = OpenDraft(/*pick=*/true);

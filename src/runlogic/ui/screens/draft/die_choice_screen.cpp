@@ -8,11 +8,13 @@
 #include "runlogic/framework/ui_screen.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_phase.h"
+#include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/panel_input.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/draft/die_choice_request.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/draft/focus_sharing_panel.h"
+#include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/shop/consumable_bar.h"
 #include "runlogic/ui/screens/shop/stock_panel.h"
 
@@ -40,12 +42,44 @@ void DieChoiceScreen::Init() {
 void DieChoiceScreen::Setup(Ref<ScreenRequest> given) {
   BorrowLineup();
   const auto choice = given.As<DieChoiceRequest>();
+  RememberShownOver(!choice);
   if (!choice) return;
   request = choice;
   questionOpen = true;
   activePanel = nullptr;
   if (OpensDraft(request->mode)) ShowDraft();
   if (request->mode == CommandType::SupplyNode) ShowShop();
+}
+
+// The home screen leads back to an empty choice, which would be a dead end without a way on to the screen beneath it.
+void DieChoiceScreen::RememberShownOver(bool emptyChoice) {
+  const Ref<UiScreen> current = Navigator()->CurrentScreen();
+  if (!emptyChoice) {
+    shownOver = nullptr;
+  } else if (current != Ref<UiScreen>(this)) {
+    const auto hud = Hud();
+    shownOver = hud && hud->homeScreen && hud->homeScreen->IsReturnTarget(current) ? current : nullptr;
+  }
+}
+
+// A choice shown while its request waits behind the side panel is not empty.
+bool DieChoiceScreen::LeadsBack() const {
+  const auto hud = Hud();
+  return !questionOpen && shownOver && !(hud && hud->HasPendingRequest());
+}
+
+bool DieChoiceScreen::GoBack() {
+  if (!LeadsBack() || !GameManager::Instance()->CanInteract()) return false;
+  Navigator()->Show(shownOver);
+  return true;
+}
+
+void DieChoiceScreen::OnArrow(NavDirection direction) {
+  if (direction == NavDirection::Right && AllowsArrow(direction)) {
+    GoBack();
+  } else {
+    ChoiceScreen::OnArrow(direction);
+  }
 }
 
 void DieChoiceScreen::BorrowLineup() {
@@ -189,6 +223,8 @@ void DieChoiceScreen::LookAtFocusedDie() {
 
 bool DieChoiceScreen::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
   using enum InputActionId;
+  const bool onward = pressed ? id == ScreenRight || id == StickRight : id == SwipeLeft;
+  if (onward && GoBack()) return true;
   if (GoHomeOnBack(id, pressed) || !pressed) return false;
   const bool steers = DirectionOf(id) != NavDirection::None || id == Submit;
   // Down stays with the lineup too while it has the focus: handed to the panel, it would light a card there as well.

@@ -26,6 +26,10 @@ class DieChoiceScreen : public ChoiceScreen {
   void Hide() override;
   void Deactivate() override;
   bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+  /// Set up with nothing to choose, the screen shows the lineup alone, and leads back to the screen it was opened
+  /// over.
+  bool LeadsBack() const override;
+  void OnArrow(NavDirection direction) override;
 
   /// The player's consumables have changed.
   void RefreshStockPanels();
@@ -63,10 +67,14 @@ class DieChoiceScreen : public ChoiceScreen {
   void OnPanelNavigateOut(Ref<SelectionGroup> group, NavDirection direction);
   void SteerLineup(InputActionId id);
   void LookAtFocusedDie();
+  void RememberShownOver(bool emptyChoice);
+  bool GoBack();
 
   Ref<DieChoiceRequest> request;
   Ref<FocusSharingPanel> activePanel;
   bool lineupFocused = false;
+  /// Where an empty choice goes back to.
+  Ref<UiScreen> shownOver;
 };
 
 }  // namespace pebblor

@@ -43,6 +43,8 @@ class HudHomeScreen : public HudScreen {
   void SetRelicPanelAction(Callback<void()> action);
   /// False when the previous screen is not one that home goes back to.
   bool ReturnToPrevious();
+  /// Whether the screen is one that can be shown again as it was left.
+  bool IsReturnTarget(Ref<UiScreen> screen) const;
   void RefreshDice();
 
   Ref<PartyLineupPanel> dicePanel;
@@ -64,7 +66,6 @@ class HudHomeScreen : public HudScreen {
   void OnItemsNavigateOut(Ref<SelectionGroup> group, NavDirection direction);
   void FocusRelics();
   void FocusDice(int index);
-  bool IsReturnTarget(Ref<UiScreen> screen) const;
 
   Ref<UiScreen> previousScreen;
   Ref<DieSummaryCard> pickedCard;
