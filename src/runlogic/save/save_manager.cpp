@@ -1,5 +1,7 @@
 #include "runlogic/save/save_manager.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "engine/core/files.h"
@@ -140,6 +142,28 @@ void KeepUnreadableSettings() {
   Guarded("keeping unreadable settings", [&] { Files::Move(path, aside); });
 }
 
+/// Whether the text is already kept beside the file, so that options that stay damaged are copied only once.
+bool IsKeptBeside(const std::string& path, const std::string& text) {
+  std::string aside = path + kDamagedEnding;
+  for (int number = 2; Files::Exists(aside); ++number) {
+    if (Files::TryRead(aside) == text) return true;
+    aside = path + kDamagedEnding + ToText(number);
+  }
+  return false;
+}
+
+/// Options that cannot be read are copied beside, byte for byte, for the player to mend by hand. The file itself is
+/// left as it is: the menu mends the options from the slots, and its next write of them takes the file's place.
+void KeepUnreadableOptions() {
+  const std::string path = SaveManager::FilePath(SaveManager::kOptionsFileName);
+  if (writes.UnwrittenText(path)) return;
+  const std::optional<std::string> text = Files::TryRead(path);
+  if (!text || IsKeptBeside(path, *text)) return;
+  const std::string aside = AsidePath(path);
+  Log::Warning("The options in {} start again from their defaults, and what it held is kept as {}", path, aside);
+  Guarded("keeping unreadable options", [&] { Files::Write(aside, *text); });
+}
+
 void DeleteSaveFile(const std::string& path) {
   writes.Forget(path);
   Guarded("deleting a save", [&] { Files::Delete(path); });
@@ -254,8 +278,9 @@ void SaveManager::SaveGameOptions(Ref<GameOptions> options) {
 }
 
 Ref<GameOptions> SaveManager::LoadGameOptions() {
-  const auto stored = New<GameOptions>();
-  return TryReadInto(*stored, kOptionsFileName) ? stored : New<GameOptions>();
+  if (const auto stored = New<GameOptions>(); TryReadInto(*stored, kOptionsFileName)) return stored;
+  KeepUnreadableOptions();
+  return New<GameOptions>();
 }
 
 void SaveManager::FinishPendingWrites() { writes.Finish(); }

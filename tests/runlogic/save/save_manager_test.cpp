@@ -265,6 +265,25 @@ TEST_F(Saves, SettingsThatCannotBeReadAreKeptBesideTheDefaults) {
   EXPECT_TRUE(Json::TryParse(Files::Read(path)));
 }
 
+TEST_F(Saves, OptionsThatCannotBeReadAreKeptBesideOnceAndLeftAsTheyWere) {
+  const std::string path = SaveManager::FilePath(SaveManager::kOptionsFileName);
+  EXPECT_TRUE(SaveManager::LoadGameOptions()->firstStart);
+  EXPECT_FALSE(Files::Exists(path + ".damaged")) << "absent options are nothing to keep";
+
+  const std::string cut = R"({"FirstStart":false,"Tut)";
+  const std::string flipped = R"({"FirstStart":false,"TutorialDone":tr{e})";
+  for (const std::string& damaged : {cut, cut, flipped}) {
+    Files::Write(path, damaged);
+    const auto options = SaveManager::LoadGameOptions();
+    EXPECT_TRUE(options->firstStart && !options->tutorialDone && options->lastSlot == 0);
+    SaveManager::FinishPendingWrites();
+    EXPECT_EQ(Files::Read(path), damaged) << "nothing writes the options as they are read";
+  }
+  EXPECT_EQ(Files::Read(path + ".damaged"), cut);
+  EXPECT_EQ(Files::Read(path + ".damaged2"), flipped) << "the same damage read again is kept once";
+  EXPECT_FALSE(Files::Exists(path + ".damaged3"));
+}
+
 TEST_F(Saves, ASnapshotNeverReplacesALaterSave) {
   const auto game = GameManager::Instance();
   game->loadingOverlay = GameObject::Create("Overlay");
