@@ -19,6 +19,8 @@ class GameOptions final : public Object {
   /// slot, and hide the player's own until that play is done; the slots say that it is no first start.
   bool CatchUpWith(const List<Ref<SaveData>>& slots);
 
+  /// Cleared only by a start from the menu that finds the first slot stored, not as the first play ends: the flag says
+  /// that the menu has not yet met a stored first slot, and the menu remembers the slot by `lastSlot` meanwhile.
   bool firstStart = true;
   bool tutorialDone = false;
   /// The slot that was made current last; 0 for none.
