@@ -22,6 +22,23 @@ class StoredValueError final : public Error {
 
 }  // namespace
 
+void Archive::Trail::Note(const Json& stored, const Json& readAs) {
+  if (!conversions) return;
+  ++conversions->count;
+  if (conversions->first.Count() >= Conversions::kMostKept) return;
+  std::string field;
+  for (const Step& step : steps) {
+    if (step.index >= 0) {
+      field += fmt::format("[{}]", step.index);
+    } else {
+      if (!field.empty()) field += '.';
+      field += step.key;
+    }
+  }
+  constexpr std::size_t kLongestQuote = 40;
+  conversions->first.Add({std::move(field), stored.Dump().substr(0, kLongestQuote), readAs.Dump()});
+}
+
 Json Archive::NewObject(const std::type_info& type) const {
   return types == Types::Tagged ? Json::Object({{"$type", TypeName(type)}}) : Json::Object();
 }

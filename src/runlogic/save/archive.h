@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/json.h"
@@ -30,16 +32,34 @@ class Archive {
   /// With Tagged, every record and collection is written with the name of its type. That form is never read back.
   enum class Types { Plain, Tagged };
 
+  /// A stored value of another type than its field's, such as `true` for a number or null for a text, which the read
+  /// took as what it could be read as rather than refusing the whole record.
+  struct ConvertedField {
+    /// The way to the field from the record that was read: "Tutorial.Completed".
+    std::string field;
+    std::string stored;
+    std::string readAs;
+  };
+
+  /// The converted fields of one read: the first few of them, and how many there were.
+  struct Conversions {
+    static constexpr int kMostKept = 20;
+    List<ConvertedField> first;
+    int count = 0;
+  };
+
   template <class T>
   static Json ToJson(const T& value, Types types = Types::Plain) {
     // Writing changes nothing; Serialize is not const only because it also reads.
     return Archive(nullptr, types).Write(const_cast<T&>(value));
   }
 
-  /// Throws when the JSON has the wrong shape, naming the way to the value: "SavedRun.Streams[2].Seed".
+  /// Throws when the JSON has the wrong shape, naming the way to the value: "SavedRun.Streams[2].Seed". A value that
+  /// can be read as its field's type though it is stored as another is read so, and noted in `conversions` if given.
   template <class T>
-  static void FromJson(const Json& json, T& value) {
-    Read(json, value);
+  static void FromJson(const Json& json, T& value, Conversions* conversions = nullptr) {
+    Trail trail{conversions};
+    Read(json, value, trail);
   }
 
   bool IsReading() const { return source != nullptr; }
@@ -50,7 +70,9 @@ class Archive {
       target.Set(key, Write(value));
     } else if (const Json* stored = source->Find(key)) {
       try {
-        Read(*stored, value);
+        trail->steps.push_back({.key = key});
+        Read(*stored, value, *trail);
+        trail->steps.pop_back();
       } catch (const Error& error) {
         ThrowAt(key, error);
       }
@@ -59,7 +81,21 @@ class Archive {
   }
 
  private:
-  Archive(const Json* source, Types types) : source(source), types(types) {}
+  /// Where a read has got to, so that a converted value can be named by the way to it.
+  struct Trail {
+    struct Step {
+      std::string_view key;
+      /// Of a list's item, in place of a key.
+      int index = -1;
+    };
+
+    void Note(const Json& stored, const Json& readAs);
+
+    Conversions* conversions = nullptr;
+    std::vector<Step> steps;
+  };
+
+  Archive(const Json* source, Types types, Trail* trail = nullptr) : source(source), types(types), trail(trail) {}
 
   Json NewObject(const std::type_info& type) const;
   Json WrapItems(Json items, const std::type_info& type) const;
@@ -105,20 +141,25 @@ class Archive {
   }
 
   template <class T>
-  static void Read(const Json& json, T& value) {
+  static void Read(const Json& json, T& value, Trail& trail) {
     if constexpr (std::is_same_v<T, Json>) {
       value = json;
     } else if constexpr (std::is_same_v<T, std::string>) {
       value = json.AsText();
+      if (!json.IsText()) trail.Note(json, Json(value));
     } else if constexpr (std::is_same_v<T, bool>) {
       value = json.AsBool();
+      if (!json.IsBool()) trail.Note(json, Json(value));
     } else if constexpr (std::is_floating_point_v<T>) {
       value = static_cast<T>(json.AsDouble());
+      // A number that JSON cannot hold, such as an infinity, is stored as a text.
+      if (!json.IsNumber() && !(json.IsText() && !std::isfinite(value))) trail.Note(json, Json(value));
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
       value = ReadWhole<T>(json);
+      if (!json.IsInteger()) trail.Note(json, Json(value));
     } else {
       RequireObject(json);
-      Archive record(&json, Types::Plain);
+      Archive record(&json, Types::Plain, &trail);
       value.Serialize(record);
     }
   }
@@ -133,7 +174,7 @@ class Archive {
   }
 
   template <class T>
-  static void Read(const Json& json, Ref<T>& ref) {
+  static void Read(const Json& json, Ref<T>& ref, Trail& trail) {
     ref = nullptr;
     if (json.IsNull()) return;
     if constexpr (requires { T::CreateForLoad(json); }) {
@@ -141,22 +182,26 @@ class Archive {
     } else {
       ref = New<T>();
     }
-    Read(json, *ref);
+    Read(json, *ref, trail);
   }
 
   template <class T>
-  static void Read(const Json& json, std::optional<T>& value) {
+  static void Read(const Json& json, std::optional<T>& value, Trail& trail) {
     value.reset();
-    if (!json.IsNull()) Read(json, value.emplace());
+    if (!json.IsNull()) Read(json, value.emplace(), trail);
   }
 
   template <class T>
-  static void Read(const Json& json, List<T>& list) {
+  static void Read(const Json& json, List<T>& list, Trail& trail) {
+    // Null is read as no items; a list is always stored as an array.
+    if (json.IsNull()) trail.Note(json, Json::Array());
     list.Clear();
     for (const Json& item : json.Items()) {
       list.Add(T());
       try {
-        Read(item, list.Last());
+        trail.steps.push_back({.index = list.Count() - 1});
+        Read(item, list.Last(), trail);
+        trail.steps.pop_back();
       } catch (const Error& error) {
         ThrowAt(fmt::format("[{}]", list.Count() - 1), error);
       }
@@ -164,28 +209,33 @@ class Archive {
   }
 
   template <class Key, class T>
-  static void Read(const Json& json, OrderedMap<Key, T>& map) {
+  static void Read(const Json& json, OrderedMap<Key, T>& map, Trail& trail) {
+    if (json.IsNull()) trail.Note(json, Json::Object());
     // Read aside and indexed together, which a map of many entries needs; two keys may still read as one number.
+    // Only the first pass notes what it converts: the second reads the same values again.
     List<std::pair<Key, T>> read;
     read.Reserve(json.Count());
-    ForEachEntry<Key>(json, [&](Key key, const Json& value) {
+    ForEachEntry<Key>(json, trail, [&](Key key, const Json& value) {
       read.Add({std::move(key), T()});
-      Read(value, read.Last().second);
+      Read(value, read.Last().second, trail);
     });
     if (map.TryFill(std::move(read))) return;
-    ForEachEntry<Key>(json, [&](Key key, const Json& value) { Read(value, map[key]); });
+    Trail quiet;
+    ForEachEntry<Key>(json, quiet, [&](Key key, const Json& value) { Read(value, map[key], quiet); });
   }
 
   /// Each member with its key, as the map's key type; an error names the member.
   template <class Key, class Visit>
-  static void ForEachEntry(const Json& json, const Visit& visit) {
+  static void ForEachEntry(const Json& json, Trail& trail, const Visit& visit) {
     for (const Json::Member& member : json.Members()) {
       try {
+        trail.steps.push_back({.key = member.key});
         if constexpr (std::is_same_v<Key, std::string>) {
           visit(member.key, member.value);
         } else {
           visit(static_cast<Key>(ParseInt(member.key)), member.value);
         }
+        trail.steps.pop_back();
       } catch (const Error& error) {
         ThrowAt(member.key, error);
       }
@@ -194,6 +244,8 @@ class Archive {
 
   const Json* source;
   Types types;
+  /// While reading: where the read has got to.
+  Trail* trail = nullptr;
   Json target;
 };
 

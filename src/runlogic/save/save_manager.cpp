@@ -80,26 +80,50 @@ bool IsSlot(int slot) {
 /// Whether the file is there, or was meant to be: a write that failed leaves its text with the queue.
 bool IsStored(const std::string& path) { return writes.UnwrittenText(path) || Files::Exists(path); }
 
-/// A file whose last write failed is read as it was meant to be, so that the game goes on from its last save rather
-/// than from the older one that the disk kept, and does not play the same stretch again at every return to the menu.
-template <class Record>
-void ReadInto(Record& record, const std::string& path) {
-  const std::string* unwritten = writes.UnwrittenText(path);
-  Archive::FromJson(Json::Parse(unwritten ? *unwritten : Files::Read(path)), record);
+/// One line for each field that was read from a value of another type, so that what the file held is not changed
+/// without a word.
+void LogConversions(const Archive::Conversions& conversions, const std::string& path) {
+  for (const Archive::ConvertedField& converted : conversions.first) {
+    Log::Warning("{} in {} holds {}, which is not of its type, so it is read as {}", converted.field, path,
+                 converted.stored, converted.readAs);
+  }
+  if (const int unnamed = conversions.count - conversions.first.Count(); unnamed > 0) {
+    Log::Warning("{} more fields in {} hold values of another type than theirs, and are read as they can be", unnamed,
+                 path);
+  }
 }
 
-/// False when there is no such file, and when it cannot be read.
+/// A file whose last write failed is read as it was meant to be, so that the game goes on from its last save rather
+/// than from the older one that the disk kept, and does not play the same stretch again at every return to the menu.
+/// Gives the number of fields that were read from a value of another type.
 template <class Record>
-bool TryReadInto(Record& record, std::string_view fileName) {
+int ReadInto(Record& record, const std::string& path) {
+  const std::string* unwritten = writes.UnwrittenText(path);
+  Archive::Conversions conversions;
+  Archive::FromJson(Json::Parse(unwritten ? *unwritten : Files::Read(path)), record, &conversions);
+  LogConversions(conversions, path);
+  return conversions.count;
+}
+
+/// What reading a record from its file came to.
+struct ReadOutcome {
+  bool read = false;
+  /// Fields that held a value of another type than theirs, each named in the log.
+  int converted = 0;
+  explicit operator bool() const { return read; }
+};
+
+/// Not read when there is no such file, and when it cannot be read.
+template <class Record>
+ReadOutcome TryReadInto(Record& record, std::string_view fileName) {
   writes.Finish();
   const std::string path = SaveManager::FilePath(fileName);
-  if (!IsStored(path)) return false;
+  if (!IsStored(path)) return {};
   try {
-    ReadInto(record, path);
-    return true;
+    return {.read = true, .converted = ReadInto(record, path)};
   } catch (const std::exception& failure) {
     Log::Warning("Could not read {}: {}", path, failure.what());
-    return false;
+    return {};
   }
 }
 
@@ -261,9 +285,10 @@ void SaveManager::SaveSettings(Ref<SettingsData> settings) {
 }
 
 Ref<SettingsData> SaveManager::LoadSettings() {
-  if (const auto stored = New<SettingsData>(); TryReadInto(*stored, kSettingsFileName)) {
-    // Written back as mended, so that the warning comes once.
-    if (stored->KeepInRange(FilePath(kSettingsFileName))) SaveSettings(stored);
+  if (const auto stored = New<SettingsData>(); const ReadOutcome read = TryReadInto(*stored, kSettingsFileName)) {
+    // Written back as mended, so that the warnings come once.
+    const bool mended = stored->KeepInRange(FilePath(kSettingsFileName));
+    if (mended || read.converted > 0) SaveSettings(stored);
     return stored;
   }
   KeepUnreadableSettings();

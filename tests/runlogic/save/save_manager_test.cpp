@@ -229,11 +229,15 @@ TEST_F(Saves, ASettingOutOfItsRangeGoesBackToItsDefaultWithOneWarning) {
     const auto settings = SaveManager::LoadSettings();
     EXPECT_EQ(Archive::ToJson(*settings)[key].Dump(), expected[key].Dump()) << key << " " << stored;
     EXPECT_EQ(settings->resolutionWidth, 1600);
-    ASSERT_EQ(warnings.size(), 1) << key << " " << stored;
-    EXPECT_THAT(warnings.front(), testing::AllOf(testing::HasSubstr(key), testing::HasSubstr(path)));
+    // A false where a number belongs is also said to be of another type.
+    const std::size_t expectedWarnings = std::string_view(stored) == "false" ? 2 : 1;
+    ASSERT_EQ(warnings.size(), expectedWarnings) << key << " " << stored;
+    for (const std::string& warning : warnings) {
+      EXPECT_THAT(warning, testing::AllOf(testing::HasSubstr(key), testing::HasSubstr(path)));
+    }
     SaveManager::FinishPendingWrites();
     SaveManager::LoadSettings();
-    EXPECT_EQ(warnings.size(), 1) << "the mended settings were not written back";
+    EXPECT_EQ(warnings.size(), expectedWarnings) << "the mended settings were not written back";
   }
 
   warnings.clear();
@@ -245,6 +249,62 @@ TEST_F(Saves, ASettingOutOfItsRangeGoesBackToItsDefaultWithOneWarning) {
   EXPECT_EQ(inRange->musicVolume, 1);
   EXPECT_EQ(inRange->fieldOfView, 90);
   EXPECT_EQ(inRange->languageIndex, 4);
+}
+
+TEST_F(Saves, AFieldStoredAsAnotherTypeIsReadAsItCanBeWithOneWarningThatNamesIt) {
+  const std::string path = SaveManager::SlotPath(1);
+  const struct {
+    const char* stored;
+    const char* field;
+  } cases[] = {
+      {R"({"Wins": true})", "Wins"},
+      {R"({"Name": 42})", "Name"},
+      {R"({"Name": null})", "Name"},
+      {R"({"RunNumber": "7"})", "RunNumber"},
+      {R"({"MetaPoints": 2.5})", "MetaPoints"},
+      {R"({"Tutorial": {"Completed": 1}})", "Tutorial.Completed"},
+      {R"({"RunHistory": [{}, {"Won": "true"}]})", "RunHistory[1].Won"},
+      {R"({"WinsByLevel": {"2": false}})", "WinsByLevel.2"},
+      {R"({"RunHistory": null})", "RunHistory"},
+  };
+  const int listener = Log::AddListener(&HearWarning);
+  for (const auto& [stored, field] : cases) {
+    warnings.clear();
+    Files::Write(path, stored);
+    const auto save = SaveManager::LoadAllSlots()[0];
+    ASSERT_TRUE(save) << stored;
+    ASSERT_EQ(warnings.size(), 1) << stored;
+    EXPECT_THAT(warnings.front(), testing::StartsWith(fmt::format("{} in {} holds ", field, path)));
+  }
+  EXPECT_EQ(SaveManager::LoadAllSlots()[0]->runHistory.Count(), 0);
+  Files::Write(path, R"({"Wins": true, "Name": 42, "Tutorial": {"Completed": 1}})");
+  const auto save = SaveManager::LoadAllSlots()[0];
+  EXPECT_EQ(save->wins, 1);
+  EXPECT_EQ(save->name, "42");
+  EXPECT_TRUE(save->tutorial->completed);
+
+  std::string manyWrong = R"({"Name": "Many", "WinsByLevel": {)";
+  for (int level = 0; level < 500; ++level) manyWrong += fmt::format(R"({}"{}": "1")", level ? "," : "", level);
+  Files::Write(path, manyWrong + "}}");
+  warnings.clear();
+  EXPECT_EQ(SaveManager::LoadAllSlots()[0]->winsByLevel.Get(499), 1);
+  EXPECT_EQ(warnings.size(), Archive::Conversions::kMostKept + 1) << "many of them are counted in one more line";
+  EXPECT_THAT(warnings.back(),
+              testing::HasSubstr(fmt::format("{} more fields in {}", 500 - Archive::Conversions::kMostKept, path)));
+
+  warnings.clear();
+  const auto played = New<SaveData>(1);
+  played->name = "As written";
+  played->runHistory.Add(New<RunRecord>());
+  played->savedRun = New<RunRecord>();
+  SaveManager::SaveToSlot(played, 1);
+  SaveManager::SaveSettings(New<SettingsData>());
+  SaveManager::SaveGameOptions(New<GameOptions>());
+  EXPECT_EQ(SaveManager::LoadAllSlots()[0]->name, "As written");
+  SaveManager::LoadSettings();
+  SaveManager::LoadGameOptions();
+  Log::RemoveListener(listener);
+  EXPECT_THAT(warnings, testing::IsEmpty()) << "what the game writes is read without a word";
 }
 
 TEST_F(Saves, SettingsThatCannotBeReadAreKeptBesideTheDefaults) {
