@@ -6,6 +6,9 @@
 #include "engine/core/files.h"
 #include "engine/core/reset.h"
 #include "engine/core/text.h"
+#include "engine/graphics/particle_system.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "scenes/theme.h"
 
 namespace pebblor {
@@ -147,6 +150,14 @@ Ref<Sprite> GlyphSprite(Glyph glyph) {
   Ref<Sprite>& sprite = cache->white.at(static_cast<int>(glyph));
   if (!sprite) sprite = ToSprite(GlyphName(glyph), ShapesOf(glyph));
   return sprite;
+}
+
+Ref<ParticleSystem> GlyphParticles(Ref<Transform> parent, const ParticleSettings& settings, Glyph glyph, Color color) {
+  const auto particles = GameObject::Create(GlyphName(glyph), parent)->AddComponent<ParticleSystem>();
+  particles->settings = settings;
+  particles->texture = GlyphSprite(glyph)->texture;
+  particles->SetStartColor(color);
+  return particles;
 }
 
 Ref<Sprite> ColoredGlyphSprite(Glyph glyph) {

@@ -10,6 +10,10 @@
 
 namespace pebblor {
 
+class ParticleSystem;
+class Transform;
+struct ParticleSettings;
+
 // clang-format off
 /// The white pictograms of assets/art/glyphs, where each is named in snake case. The gallery shows them all.
 enum class Glyph {
@@ -51,6 +55,9 @@ Ref<Sprite> GlyphSprite(Glyph glyph);
 Ref<Sprite> ColoredGlyphSprite(Glyph glyph);
 /// The colour of an item or the coin.
 std::optional<Color> NaturalColor(Glyph glyph);
+
+/// An emitter, named for the glyph, of the glyph in that colour.
+Ref<ParticleSystem> GlyphParticles(Ref<Transform> parent, const ParticleSettings& settings, Glyph glyph, Color color);
 
 /// The snake-case name, as files and <icon=name> tags spell it.
 std::string GlyphName(Glyph glyph);

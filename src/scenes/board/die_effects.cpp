@@ -55,25 +55,17 @@ constexpr float kCellSignSize = 0.09f;
 constexpr float kItemSignSize = 0.045f;
 constexpr float kSignHeight = 0.06f;
 
-Ref<ParticleSystem> Particles(Parent parent, const ParticleSettings& settings, Glyph glyph, Color color) {
-  const auto particles = GameObject::Create(GlyphName(glyph), parent)->AddComponent<ParticleSystem>();
-  particles->settings = settings;
-  particles->texture = GlyphSprite(glyph)->texture;
-  particles->SetStartColor(color);
-  return particles;
-}
-
 /// The sign at one place of a row of `count`, above a cell.
 Ref<ParticleSystem> ItemSign(Parent parent, int index, int count, Glyph glyph, Color color) {
-  const Ref<ParticleSystem> sign = Particles(parent, Steady(kItemSignSize), glyph, color);
+  const Ref<ParticleSystem> sign = GlyphParticles(parent, Steady(kItemSignSize), glyph, color);
   sign->GetTransform()->SetLocalPosition({(index - (count - 1) / 2.0f) * kItemSignSize, kSignHeight, 0});
   return sign;
 }
 
 /// The kind's system stays at the cell's origin, so the sign that is seen is its raised child.
 Ref<ParticleSystem> BuildCellSign(Parent parent, Glyph glyph, Color color) {
-  const Ref<ParticleSystem> root = Particles(parent, {.loop = true}, glyph, color);
-  Particles(root->GetTransform(), Steady(kCellSignSize), glyph, color)
+  const Ref<ParticleSystem> root = GlyphParticles(parent, {.loop = true}, glyph, color);
+  GlyphParticles(root->GetTransform(), Steady(kCellSignSize), glyph, color)
       ->GetTransform()
       ->SetLocalPosition(kUp * kSignHeight);
   return root;
@@ -101,10 +93,11 @@ Ref<KindParticleSet> BuildMemoryMarker(Parent parent) {
 }
 
 Ref<ParticleSystem> BuildAbsorb(Parent parent) {
-  const Ref<ParticleSystem> flash = Particles(parent, kFlash, Glyph::Sparkle, theme::kCream);
-  Particles(flash->GetTransform(), kSwirl, Glyph::Dot, theme::kCream);
-  Particles(flash->GetTransform(), {.duration = 0.1f, .burst = 1, .lifetime = 0.3f, .size = 0.25f, .endSize = 0.2f},
-            Glyph::Dot, theme::kCream);
+  const Ref<ParticleSystem> flash = GlyphParticles(parent, kFlash, Glyph::Sparkle, theme::kCream);
+  GlyphParticles(flash->GetTransform(), kSwirl, Glyph::Dot, theme::kCream);
+  GlyphParticles(flash->GetTransform(),
+                 {.duration = 0.1f, .burst = 1, .lifetime = 0.3f, .size = 0.25f, .endSize = 0.2f}, Glyph::Dot,
+                 theme::kCream);
   return flash;
 }
 
@@ -124,12 +117,13 @@ class OverheadSign final : public Component {
 Ref<OverheadSign> BuildRegalia(Parent parent) {
   const auto regalia = GameObject::Create("Regalia", parent)->AddComponent<OverheadSign>();
   regalia->sign =
-      Particles(regalia->GetTransform(), Steady(kItemSignSize), Glyph::Crown, theme::kGold)->GetGameObject();
+      GlyphParticles(regalia->GetTransform(), Steady(kItemSignSize), Glyph::Crown, theme::kGold)->GetGameObject();
   return regalia;
 }
 
 void RegisterParticles(std::string_view name, const ParticleSettings& settings, Glyph glyph, Color color) {
-  RegisterPrefab(asset_keys::kEffect, name, [=](Parent parent) { return Particles(parent, settings, glyph, color); });
+  RegisterPrefab(asset_keys::kEffect, name,
+                 [=](Parent parent) { return GlyphParticles(parent, settings, glyph, color); });
 }
 
 void RegisterCellSign(std::string_view name, Glyph glyph, Color color) {

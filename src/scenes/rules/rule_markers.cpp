@@ -64,17 +64,9 @@ const ParticleSettings kShower{.duration = 1.2f,
                                .spin = {-180, 180},
                                .gravity = 0.4f};
 
-Ref<ParticleSystem> Particles(Parent parent, const ParticleSettings& settings, Glyph glyph, Color color) {
-  const auto particles = GameObject::Create(GlyphName(glyph), parent)->AddComponent<ParticleSystem>();
-  particles->settings = settings;
-  particles->texture = GlyphSprite(glyph)->texture;
-  particles->SetStartColor(color);
-  return particles;
-}
-
 /// Plays once; the end of its one clip, when the last particle has gone out, removes it.
 Ref<ParticleSystem> OneShot(Parent parent, const ParticleSettings& settings, Glyph glyph) {
-  const Ref<ParticleSystem> particles = Particles(parent, settings, glyph, *NaturalColor(glyph));
+  const Ref<ParticleSystem> particles = GlyphParticles(parent, settings, glyph, *NaturalColor(glyph));
   particles->settings.playOnAwake = true;
   const Ref<GameObject> object = particles->GetGameObject();
   const auto destroyer = object->AddComponent<SelfDestroyer>();
@@ -86,7 +78,7 @@ Ref<ParticleSystem> OneShot(Parent parent, const ParticleSettings& settings, Gly
 }
 
 Ref<TintedParticle> BuildTargetMarker(Parent parent) {
-  const Ref<ParticleSystem> particles = Particles(parent, kCellMark, Glyph::ArrowDown, Color::kWhite);
+  const Ref<ParticleSystem> particles = GlyphParticles(parent, kCellMark, Glyph::ArrowDown, Color::kWhite);
   const auto marker = particles->GetGameObject()->AddComponent<TintedParticle>();
   marker->particle = particles;
   marker->gradient.stops = {{0.0f, theme::kEmber}, {0.5f, theme::kDew}, {1.0f, theme::kMoss}};
@@ -98,9 +90,9 @@ Ref<CellLinkEvaluator> BuildCellLinks(Parent parent) {
   const auto evaluator = GameObject::Create("Cell links", parent)->AddComponent<CellLinkEvaluator>();
   for (int i = 0; i < Board::kCellCount; ++i) {
     const auto emitter = GameObject::Create("Emitter", evaluator->GetTransform())->AddComponent<CellParticleEmitter>();
-    emitter->kind1System = Particles(emitter->GetTransform(), kPuff, Glyph::Ember, theme::kEmber);
-    emitter->kind2System = Particles(emitter->GetTransform(), kPuff, Glyph::Dew, theme::kDew);
-    emitter->kind3System = Particles(emitter->GetTransform(), kPuff, Glyph::Moss, theme::kMoss);
+    emitter->kind1System = GlyphParticles(emitter->GetTransform(), kPuff, Glyph::Ember, theme::kEmber);
+    emitter->kind2System = GlyphParticles(emitter->GetTransform(), kPuff, Glyph::Dew, theme::kDew);
+    emitter->kind3System = GlyphParticles(emitter->GetTransform(), kPuff, Glyph::Moss, theme::kMoss);
     evaluator->emitters.Add(emitter);
   }
   return evaluator;
@@ -108,7 +100,7 @@ Ref<CellLinkEvaluator> BuildCellLinks(Parent parent) {
 
 void RegisterLoop(const AssetFamily& family, std::string_view name, const ParticleSettings& settings, Glyph glyph,
                   Color color) {
-  RegisterPrefab(family, name, [=](Parent parent) { return Particles(parent, settings, glyph, color); });
+  RegisterPrefab(family, name, [=](Parent parent) { return GlyphParticles(parent, settings, glyph, color); });
 }
 
 void RegisterOneShot(const AssetFamily& family, std::string_view name, const ParticleSettings& settings, Glyph glyph) {
