@@ -18,6 +18,7 @@
 #include "runlogic/rules/tutorial/cell_link_evaluator.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/tutorial/guided_step.h"
+#include "runlogic/tutorial/lesson_queries.h"
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/hud_navigator.h"
@@ -30,6 +31,7 @@ namespace {
 
 using guided_step::Await;
 using Id = InputActionId;
+using lesson_queries::GamepadActive;
 constexpr float kFrame = CoroutineScheduler::kWaitForOneFrame;
 
 /// The cells that the lessons point at, counted from the top left.
@@ -56,8 +58,6 @@ Ref<DieActor> ReadyActor(Ref<Die> die) {
   die->actor->SetAnimatorFlag(true);
   return die->actor;
 }
-
-bool GamepadActive() { return InputManager::HasInstance() && InputManager::Instance()->GamepadMode(); }
 
 }  // namespace
 

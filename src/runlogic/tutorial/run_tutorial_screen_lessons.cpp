@@ -6,6 +6,7 @@
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/tutorial/guided_step.h"
+#include "runlogic/tutorial/lesson_queries.h"
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/world_marker.h"
@@ -21,15 +22,12 @@ namespace {
 
 using guided_step::Await;
 using Id = InputActionId;
+using lesson_queries::FindDie;
+using lesson_queries::GamepadActive;
+using lesson_queries::InfoOverlayOpen;
+using lesson_queries::kInfoGraceSeconds;
 constexpr float kFrame = CoroutineScheduler::kWaitForOneFrame;
-constexpr float kInfoGraceSeconds = 3.0f;
 constexpr float kCardViewGraceSeconds = 5.0f;
-
-Ref<Die> FindDie(std::string_view kind) { return DiceInventory::Instance()->FindByDefinitionName(kind); }
-
-bool InfoOverlayOpen(Ref<DieInfoOverlay> overlay) { return overlay && overlay->IsOpen(); }
-
-bool GamepadActive() { return InputManager::HasInstance() && InputManager::Instance()->GamepadMode(); }
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/tutorial/guided_step.h"
+#include "runlogic/tutorial/lesson_queries.h"
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/tutorial/tutorial_scene_parts.h"
 #include "runlogic/ui/framework/direction_hint.h"
@@ -37,10 +38,11 @@ namespace {
 
 using guided_step::Await;
 using Id = InputActionId;
+using lesson_queries::FindDie;
+using lesson_queries::InfoOverlayOpen;
+using lesson_queries::kInfoGraceSeconds;
 constexpr float kFrame = CoroutineScheduler::kWaitForOneFrame;
 
-/// How long a lesson waits for the player to close a die's sheet by themselves.
-constexpr float kInfoGraceSeconds = 3.0f;
 /// How long the second map lesson waits for the map to lay out its goal.
 constexpr float kMapLayoutSeconds = 3.0f;
 constexpr int kFirstMapLayer = 1;
@@ -49,13 +51,9 @@ constexpr int kLaterMapLayer = 5;
 constexpr std::string_view kShopGear = "ThrowKindThree";
 constexpr std::string_view kShopConsumable = "EmberFlask";
 
-Ref<Die> FindDie(std::string_view kind) { return DiceInventory::Instance()->FindByDefinitionName(kind); }
-
 void SayLine(std::string_view key) {
   if (const auto line = DialogueTable::GetTutorialText(key)) DialogueManager::Instance()->SayLine(line);
 }
-
-bool InfoOverlayOpen(Ref<DieInfoOverlay> overlay) { return overlay && overlay->IsOpen(); }
 
 Ref<RunMapNode> FirstNodeOfLayer(int layer) {
   const auto view = FindObjectOfType<RunMapView>();
