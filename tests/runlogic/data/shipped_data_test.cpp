@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
@@ -439,6 +440,18 @@ TEST_F(ShippedData, SpeechParses) {
   for (const auto& encounter : EncounterTable::definitions) ExpectSoundSpeech(encounter->closingSpeech);
   for (const auto& event : RunEventTable::events) ExpectSoundSpeech(event->resultText);
   for (const auto& event : StoryEventTable::events) ExpectSoundSpeech(event->choiceSpeech);
+}
+
+// The points that a run hands on to the next are stardust on every screen that counts them, so a text that gives them
+// says stardust too, where a relic's card once promised "meta points" that the player found nowhere.
+TEST(ShippedFiles, TheTextsNameThePointsThatOutlastARunAsStardust) {
+  for (const char* column : {"description", "text"}) {
+    ForEachText(column, [](const std::string& text) {
+      std::string lower = text;
+      std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+      EXPECT_EQ(lower.find("meta point"), std::string::npos) << text;
+    });
+  }
 }
 
 TEST_F(ShippedData, EveryStoryCanBeLeftForFreeAndNamesOneThingALine) {
