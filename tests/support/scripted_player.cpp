@@ -448,7 +448,11 @@ RunReport ScriptedPlayer::Play() {
     const bool pastTheRun = scene == scene_names::kMainMenu || scene == scene_names::kPerkShop;
     if (report.left && (style.leaveByClosing || scene == scene_names::kMainMenu)) return report;
     // The first play goes on from the menu that follows the tutorial, into the first ordinary run.
-    if (runOver && pastTheRun && (!style.fresh || ordinaryRunOver)) break;
+    if (runOver && pastTheRun && (!style.fresh || ordinaryRunOver)) {
+      if (scene != scene_names::kPerkShop || std::exchange(shopped, true)) break;
+      ShopForPerks();
+      continue;
+    }
     if (IsStuck()) {
       report.result = RunReport::Result::Stuck;
       report.where = Where();

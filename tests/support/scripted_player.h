@@ -149,6 +149,11 @@ class ScriptedPlayer {
   void MaybeWatchCredits();
   /// Now and then, too, the player looks into the options, the book or the save slots there, and comes back.
   void MaybeLookAround();
+  /// Now and then, at the shop between runs where a run ends, the player buys a perk by holding its buy button, and
+  /// goes back to the main menu by the shop's own button.
+  void ShopForPerks();
+  /// By pad, moves the focus over the shop's grid of perks to the entry of this index. Whether it got there.
+  bool SteerToPerk(int index);
   void VisitOptions();
   void VisitBook();
   void VisitSlots();
@@ -265,6 +270,7 @@ class ScriptedPlayer {
   struct FirstSight;
   std::unique_ptr<FirstSight> firstSight;
   bool runOver = false;
+  bool shopped = false;
   /// A run of the run scene that was not the tutorial run has ended.
   bool ordinaryRunOver = false;
   bool won = false;
