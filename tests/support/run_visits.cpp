@@ -1,5 +1,5 @@
 // What the scripted player looks at in the middle of a run, between two moves of a fight: the book by way of the
-// pause menu, and the counter's other view.
+// pause menu, and the counter's other view; or it gives the run up there.
 
 #include <functional>
 
@@ -34,11 +34,17 @@ namespace {
 /// Drawn from the seed, as the title's visits are, and on seeds that they leave alone: the hands' draws stay as they
 /// were, and a run that looked aside once does not do it again.
 constexpr int kAsideOdds = 8;
-enum class Aside { Book = 4, Counter = 5 };
+enum class Aside { Book = 4, Counter = 5, GiveUp = 6 };
 /// The level whose first fight the player looks aside in: by then the book has dice of the run to show.
 constexpr int kAsideLevel = 2;
 
 constexpr float kSettleSeconds = 1;
+/// The level whose first fight a player gives up in, late, so that most of the run is played before.
+constexpr int kGiveUpLevel = 16;
+/// The give-up button takes a hold of two seconds; the player holds a little longer.
+constexpr float kGiveUpHoldSeconds = 2.5f;
+/// A run given up ends at once, as the pause menu closes.
+constexpr float kMostSecondsToEnd = 4;
 
 bool InOrdinaryRun(Ref<RunManager> run) {
   return Scenes::ActiveName() == scene_names::kRun && run && !run->isTutorial &&
@@ -56,10 +62,13 @@ bool ScriptedPlayer::LookAsideInFight() {
   // The monkey's stray presses leave sheets open and the focus where they fell, which these checks would take for the
   // game's faults, so a fumbling player does not look aside.
   if (style.monkey || lookedAside || !InOrdinaryRun(run) || run->level < kAsideLevel) return false;
+  const Aside aside = static_cast<Aside>(seed % kAsideOdds);
+  if (aside == Aside::GiveUp && run->level < kGiveUpLevel) return false;
   lookedAside = true;
-  switch (static_cast<Aside>(seed % kAsideOdds)) {
+  switch (aside) {
     case Aside::Book: style.gamepad ? VisitBookFromPauseByPad() : VisitBookFromPause(); return true;
     case Aside::Counter: ToggleCounterView(); return true;
+    case Aside::GiveUp: GiveUpByPauseMenu(); return true;
   }
   return false;
 }
@@ -138,6 +147,35 @@ void ScriptedPlayer::VisitBookFromPauseByPad() {
   PressAction(static_cast<int>(InputActionId::Cancel));
   Wait(kSettleSeconds);
   if (pause->root->ActiveSelf() || Time::Scale() != 1) Log::Error("The pad's back button did not resume the fight");
+}
+
+void ScriptedPlayer::GiveUpByPauseMenu() {
+  const auto pause = FindObjectOfType<PauseMenu>();
+  const Ref<SelectableButton> giveUp = pause->mainPage->abandonRunButton;
+  if (style.gamepad) {
+    PressAction(static_cast<int>(InputActionId::Pause));
+  } else {
+    PressKey(Key::Escape);
+  }
+  Wait(kSettleSeconds);
+  if (!PauseShows(pause, pause->mainPage) || !giveUp->GetGameObject()->ActiveInHierarchy()) {
+    Log::Error("The pause menu of a fight offered no way to give the run up");
+    return;
+  }
+  // The pad's submit holds the focused button, as the pointer holds the one under it.
+  if (style.gamepad) {
+    if (!SteerFocusTo(giveUp->GetTransform())) {
+      Log::Error("The pad's focus did not reach the pause menu's give-up button");
+      return;
+    }
+    HoldAction(static_cast<int>(InputActionId::Submit), kGiveUpHoldSeconds);
+  } else {
+    HoldAt(ScreenPointOf(giveUp), kGiveUpHoldSeconds);
+  }
+  const float start = Time::UnscaledNow();
+  while (!runOver && Time::UnscaledNow() - start < kMostSecondsToEnd) Step();
+  if (!runOver || won) Log::Error("Holding the pause menu's give-up button did not end the run lost");
+  if (pause->root->ActiveSelf()) Log::Error("The pause menu stayed open over a run given up");
 }
 
 void ScriptedPlayer::ToggleCounterView() {

@@ -158,12 +158,14 @@ class ScriptedPlayer {
   void VisitBook();
   void VisitSlots();
   void VisitSlotsByPad();
-  /// Once a run, at its second level and on some seeds, the player looks aside between two moves of a fight. Whether
-  /// it did.
+  /// Once a run, at its second level and on some seeds, the player looks aside between two moves of a fight; on others
+  /// it gives the run up there late in the run. Whether it did.
   bool LookAsideInFight();
   /// Pauses, opens the book from the pause menu, follows one of its links and comes back to the fight.
   void VisitBookFromPause();
   void VisitBookFromPauseByPad();
+  /// Pauses and holds the pause menu's button that gives the run up, by pointer or pad; the run ends lost.
+  void GiveUpByPauseMenu();
   /// Switches the counter to the profile's points and back.
   void ToggleCounterView();
   /// Clicks the target and waits a while for the click to be done. Whether it was; a log error where it was not.
