@@ -39,6 +39,7 @@
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/progress/milestone_table.h"
+#include "runlogic/data/progress/perk_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/encounter/dice_lineup.h"
@@ -72,6 +73,7 @@
 #include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/save/sections/die_records.h"
 #include "runlogic/save/sections/location_counters.h"
+#include "runlogic/save/sections/unlock_records.h"
 #include "runlogic/tutorial/encounter_tutorial.h"
 #include "runlogic/tutorial/placement_navigator.h"
 #include "runlogic/ui/framework/hud_navigator.h"
@@ -289,6 +291,17 @@ void ReachMilestones(Ref<SaveData> save, const ContentUnlocks::Milestones& miles
 }
 
 void UnlockEverything(Ref<SaveData> save) { ReachMilestones(save, save->contentUnlocks->ListAll()); }
+
+/// Such a player has also bought about half of the perks on sale, another half on each seed: the runs then meet what
+/// the perks add, and the shop between runs still has some to sell.
+void BuySomePerks(Ref<SaveData> save, int seed) {
+  // A draw of its own, so that the hands' draws in the run stay as they were.
+  constexpr std::int64_t kPerkDrawSalt = 7919;
+  RandomGenerator draws(seed * kPerkDrawSalt);
+  for (const Ref<PerkDefinition>& perk : PerkTable::ListRows()) {
+    if (draws.Range(0, 2) == 0) save->unlockRecords->Unlock(perk);
+  }
+}
 
 /// Reaches the milestones up to a level between the first dweller's and the last one's, so that every stage of the
 /// map's story is met across a batch of seeds.
@@ -513,6 +526,7 @@ void ScriptedPlayer::Prepare() {
   save->tutorial->completed = true;
   if (style.unlocked) UnlockEverything(save);
   if (style.partway && !style.unlocked) UnlockPartway(save, seed);
+  if (style.unlocked || style.partway) BuySomePerks(save, seed);
   SaveManager::Save();
   GameManager::Instance()->options->tutorialDone = true;
   GameManager::Instance()->SaveGameOptions();

@@ -40,10 +40,11 @@ class Transform;
 /// How the scripted player plays.
 struct PlayStyle {
   bool gamepad = false;
-  /// Every milestone reached before the run starts.
+  /// Every milestone reached before the run starts, and about half of the perks bought.
   bool unlocked = false;
   /// The milestones up to a level drawn from the seed reached before the run starts, as a player part of the way
-  /// through has them: the dwellers of the map then come and go in the middle of their story.
+  /// through has them, with perks bought as above: the dwellers of the map then come and go in the middle of their
+  /// story.
   bool partway = false;
   /// Quits to the menu at every map choice and at every stop of a place's track, and continues the saved run there.
   bool resume = false;
