@@ -1559,7 +1559,9 @@ void ScriptedPlayer::QuitByPauseMenu() {
 
 void ScriptedPlayer::QuitAndContinue() {
   resumedAtLevel = RunManager::Instance()->level;
+  const bool givesUp = MeansToGiveUpSavedRun(resumedAtLevel);
   QuitToMenu();
+  if (givesUp) GiveUpSavedRun();
 }
 
 bool ScriptedPlayer::LeaveIsDue() const {

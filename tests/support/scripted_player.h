@@ -159,6 +159,12 @@ class ScriptedPlayer {
   void VisitBook();
   void VisitSlots();
   void VisitSlotsByPad();
+  /// Whether the player, who quits its run to the menu at this level, means to give the saved run up there rather
+  /// than continue it: once, late in the run, on some seeds.
+  bool MeansToGiveUpSavedRun(int level);
+  /// Holds the main menu's give-up button of the saved run, by pointer or pad, and sees the menu offer a new game in
+  /// place of the run; the player then starts one.
+  void GiveUpSavedRun();
   /// Once a run, at its second level and on some seeds, the player looks aside between two moves of a fight; on others
   /// it gives the run up there late in the run. Whether it did.
   bool LookAsideInFight();
@@ -274,6 +280,7 @@ class ScriptedPlayer {
   std::unique_ptr<FirstSight> firstSight;
   bool runOver = false;
   bool shopped = false;
+  bool gaveUpSavedRun = false;
   /// A run of the run scene that was not the tutorial run has ended.
   bool ordinaryRunOver = false;
   bool won = false;

@@ -1,4 +1,5 @@
-// What the scripted player looks at on the title menu before its run: the options, the book and the save slots.
+// What the scripted player looks at on the title menu before its run: the options, the book and the save slots; and
+// how it gives a saved run up there.
 
 #include <functional>
 
@@ -12,6 +13,7 @@
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/settings_data.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/small_panels.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
@@ -34,6 +36,13 @@ namespace {
 /// Each visit comes up for one seed in this many, the credits' share of seeds left out.
 constexpr int kVisitOdds = 8;
 enum class Visit { Options = 1, Book = 2, Slots = 3 };
+
+/// A player who quits to the menu gives the saved run up there on seeds of this remainder, which the visits and the
+/// looks aside in a fight leave alone, once it has reached this level.
+constexpr int kGiveUpRemainder = 7;
+constexpr int kGiveUpLevel = 16;
+/// The give-up button takes a hold of two seconds; the player holds a little longer.
+constexpr float kGiveUpHoldSeconds = 2.5f;
 
 /// How long the menus take to come up or go.
 constexpr float kSettleSeconds = 1;
@@ -76,6 +85,29 @@ void ScriptedPlayer::MaybeLookAround() {
     case Visit::Book: return VisitBook();
     case Visit::Slots: return VisitSlots();
   }
+}
+
+bool ScriptedPlayer::MeansToGiveUpSavedRun(int level) {
+  return !gaveUpSavedRun && !style.monkey && seed % kVisitOdds == kGiveUpRemainder && level >= kGiveUpLevel;
+}
+
+void ScriptedPlayer::GiveUpSavedRun() {
+  gaveUpSavedRun = true;
+  AwaitMenu();
+  const auto menu = FindObjectOfType<MainMenu>();
+  if (!MenuRowLabelled("MenuContinue") || !IsReachable(menu->abandonButton)) {
+    Log::Error("The menu offered no saved run to give up, after a quit in the middle of one");
+    return;
+  }
+  // The pad holds the give-up button by its alternate button, which the button's prompt shows.
+  if (style.gamepad) {
+    HoldAction(static_cast<int>(InputActionId::Alternate), kGiveUpHoldSeconds);
+  } else {
+    HoldAt(ScreenPointOf(menu->abandonButton), kGiveUpHoldSeconds);
+  }
+  Wait(kSettleSeconds);
+  if (MenuRowLabelled("MenuContinue") || !MenuRowLabelled("MenuNewGame") || SaveManager::GetSavedRun())
+    Log::Error("Holding the give-up button left the saved run on the menu");
 }
 
 bool ScriptedPlayer::ClickUntil(Ref<Component> target, const std::function<bool()>& done, std::string_view what) {
