@@ -44,9 +44,10 @@ Plays whole runs through the mouse or the gamepad, one for each seed, each in a 
   --seeds A-B     the seeds to play (default 1-1); a single number plays one
   --gamepad       play with the gamepad rather than the mouse
   --unlocked      start each run with every milestone reached, every die won that they open, a few runs played
-                  before, so that the destination is drawn, and about half of the perks bought
-  --partway       the same with the milestones only up to a level drawn from the seed (2 to 21), so that the
-                  map's dwellers are met in the middle of their story
+                  before, so that the destination is drawn, and on two seeds in three about half of the perks
+                  bought
+  --partway       the same without perks, and with the milestones only up to a level drawn from the seed (2 to
+                  21), so that the map's dwellers are met in the middle of their story
   --resume        quit to the menu at every map choice and at every stop of a place's track, and continue the
                   saved run
   --monkey        mix random presses and clicks into the play

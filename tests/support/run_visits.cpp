@@ -39,6 +39,9 @@ enum class Aside { Book = 4, Counter = 5, GiveUp = 6 };
 constexpr int kAsideLevel = 2;
 
 constexpr float kSettleSeconds = 1;
+/// Only half of the seeds of that remainder give up, the others keeping the runs that they played before.
+constexpr int kGiveUpOdds = 2 * kAsideOdds;
+constexpr int kGiveUpRemainder = static_cast<int>(Aside::GiveUp) + kAsideOdds;
 /// The level whose first fight a player gives up in, late, so that most of the run is played before.
 constexpr int kGiveUpLevel = 16;
 /// The give-up button takes a hold of two seconds; the player holds a little longer.
@@ -63,7 +66,7 @@ bool ScriptedPlayer::LookAsideInFight() {
   // game's faults, so a fumbling player does not look aside.
   if (style.monkey || lookedAside || !InOrdinaryRun(run) || run->level < kAsideLevel) return false;
   const Aside aside = static_cast<Aside>(seed % kAsideOdds);
-  if (aside == Aside::GiveUp && run->level < kGiveUpLevel) return false;
+  if (aside == Aside::GiveUp && (run->level < kGiveUpLevel || seed % kGiveUpOdds != kGiveUpRemainder)) return false;
   lookedAside = true;
   switch (aside) {
     case Aside::Book: style.gamepad ? VisitBookFromPauseByPad() : VisitBookFromPause(); return true;

@@ -293,8 +293,11 @@ void ReachMilestones(Ref<SaveData> save, const ContentUnlocks::Milestones& miles
 void UnlockEverything(Ref<SaveData> save) { ReachMilestones(save, save->contentUnlocks->ListAll()); }
 
 /// Such a player has also bought about half of the perks on sale, another half on each seed: the runs then meet what
-/// the perks add, and the shop between runs still has some to sell.
+/// the perks add, and the shop between runs still has some to sell. One seed in three buys none, and so plays the run
+/// that it played before perks were bought.
 void BuySomePerks(Ref<SaveData> save, int seed) {
+  constexpr int kNoPerksOdds = 3;
+  if (seed % kNoPerksOdds == 0) return;
   // A draw of its own, so that the hands' draws in the run stay as they were.
   constexpr std::int64_t kPerkDrawSalt = 7919;
   RandomGenerator draws(seed * kPerkDrawSalt);
@@ -526,7 +529,7 @@ void ScriptedPlayer::Prepare() {
   save->tutorial->completed = true;
   if (style.unlocked) UnlockEverything(save);
   if (style.partway && !style.unlocked) UnlockPartway(save, seed);
-  if (style.unlocked || style.partway) BuySomePerks(save, seed);
+  if (style.unlocked) BuySomePerks(save, seed);
   SaveManager::Save();
   GameManager::Instance()->options->tutorialDone = true;
   GameManager::Instance()->SaveGameOptions();

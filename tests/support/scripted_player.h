@@ -40,11 +40,10 @@ class Transform;
 /// How the scripted player plays.
 struct PlayStyle {
   bool gamepad = false;
-  /// Every milestone reached before the run starts, and about half of the perks bought.
+  /// Every milestone reached before the run starts, and on most seeds about half of the perks bought.
   bool unlocked = false;
   /// The milestones up to a level drawn from the seed reached before the run starts, as a player part of the way
-  /// through has them, with perks bought as above: the dwellers of the map then come and go in the middle of their
-  /// story.
+  /// through has them: the dwellers of the map then come and go in the middle of their story.
   bool partway = false;
   /// Quits to the menu at every map choice and at every stop of a place's track, and continues the saved run there.
   bool resume = false;
@@ -166,7 +165,7 @@ class ScriptedPlayer {
   /// place of the run; the player then starts one.
   void GiveUpSavedRun();
   /// Once a run, at its second level and on some seeds, the player looks aside between two moves of a fight; on others
-  /// it gives the run up there late in the run. Whether it did.
+  /// it gives the run up there, late in the run. Whether it did.
   bool LookAsideInFight();
   /// Pauses, opens the book from the pause menu, follows one of its links and comes back to the fight.
   void VisitBookFromPause();
