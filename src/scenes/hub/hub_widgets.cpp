@@ -21,11 +21,14 @@ constexpr float kEntranceSeconds = 0.3f;
 /// what the dice wear on their heads; the headings still stand below the screen's top, between the bar's corners.
 constexpr Vec2 kPageOffset{0, 125};
 constexpr Vec2 kTooltipInset{theme::kGap, 160};
+/// Between a page's heading, its body and its buttons: the tallest page, a new die's with six long faces, fills the
+/// height between the bar at the top and the tray.
+constexpr float kPageGap = 16;
 
 }  // namespace
 
 ui::Widget<> BuildHubPage(ui::Parent screen, std::string_view headingKey) {
-  const auto page = ui::Column(screen, std::string(headingKey)).Gap(24).AlignX(Align::Center);
+  const auto page = ui::Column(screen, std::string(headingKey)).Gap(kPageGap).AlignX(Align::Center);
   page.At(ui::Anchor::Center, kPageOffset).Hidden();
   if (!headingKey.empty()) ui::Label(page, headingKey, theme::kTitle).Centered().OneLine().Outlined();
   return page;

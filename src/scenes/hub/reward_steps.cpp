@@ -19,6 +19,9 @@ namespace {
 
 constexpr float kCardIcon = 140;
 constexpr float kCardRuleSize = 25;
+/// Wide enough that a face's rule of two clauses stays on one line: with six such faces on two lines each, the new
+/// die's page ran off the top of the screen and over the tray's dice.
+constexpr float kRecruitWidth = 1280;
 constexpr std::string_view kChooseHintKey = "HubChooseHint";
 
 Ref<KeywordLabelPanel> BuildGearFace(ui::Parent card) {
@@ -115,11 +118,14 @@ Ref<SeededChoicePanel> BuildSeededChoice(ui::Parent screen) {
 }
 
 Ref<DieRecruitPanel> BuildDieRecruit(ui::Parent screen) {
-  const auto panel = With<DieRecruitPanel>(BuildHubPage(screen, "HubNewDie"));
-  const auto body = ui::Panel(panel, "Die").Width(kHubPageWidth + 100);
+  const auto panel = With<DieRecruitPanel>(BuildHubPage(screen, {}).Named("HubNewDie"));
+  const auto body = ui::Panel(panel, "Die").Width(kRecruitWidth);
   panel->body = body;
   const auto sides = ui::Row(body).Gap(theme::kLargeGap).AlignY(Align::Start);
   const auto who = ui::Column(sides, "Who").Width(380).Gap(theme::kSmallGap);
+  // The heading stands over the portrait, beside the faces, where it takes no height of its own: the card of a die
+  // with many long faces fills the height between the bar and the tray by itself.
+  ui::Label(who, "HubNewDie", theme::kHeading).Centered().OneLine();
   AddPortrait(panel, who);
   panel->title = ui::Text(who, theme::kTitle).Centered().OneLine();
   panel->subtitle = ui::Text(who, theme::kAccent).Centered();

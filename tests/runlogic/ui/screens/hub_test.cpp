@@ -24,6 +24,7 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/dice/die_class.h"
 #include "runlogic/data/encounters/encounter_twist_table.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/items/consumable_tables.h"
@@ -804,6 +805,20 @@ TEST_F(Hub, TheButtonsOfANewDieNewGearAndAFoundRelicLeaveTheTraysDiceInSight) {
   Press(assign->cards[0]);
   Press(assign->confirmButton);
   ExpectTrayInSightBeside(Steps()->relicStep->singleOffer->takeButton);
+}
+
+// A die whose six faces each took two lines of words, as the Glutton's, made the page so tall that it ran off the top.
+TEST_F(Hub, EveryShippedDiesPageAsANewFriendStandsOnTheScreenAboveTheTraysDice) {
+  CommandQueue::offeredDie = DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName("DieKind090"));
+  RunManager::Instance()->RequestHub();
+  const Ref<DieRecruitPanel> page = Steps()->dieRecruit;
+  ExpectTrayInSightBeside(page->continueButton);
+  for (const Ref<DieDefinition>& definition : DieCatalogue::definitions.Rows()) {
+    if (definition->isSpecial || definition->dieClass == DieClass::None) continue;
+    SCOPED_TRACE(definition->title);
+    page->Show(DiceInventory::Instance()->CreateDie(definition));
+    ExpectTrayInSightBeside(page->continueButton);
+  }
 }
 
 TEST_F(Hub, TheButtonOfTheSeededChoiceLeavesTheTraysDiceInSight) {
