@@ -75,7 +75,13 @@ add_test(NAME autoplay.run_visits_by_pad COMMAND pebblor-autoplay --seeds 4-5 --
 # By pad the third seed visits the save slots, touches the delete of the slot in use too briefly to delete it, and
 # loads it again.
 add_test(NAME autoplay.title_slots_by_pad COMMAND pebblor-autoplay --seeds 3-3 --gamepad)
+# The unlocked first seed also buys a perk at the shop where its run ends, by holding its buy button.
 set_tests_properties(autoplay.unlocked PROPERTIES TIMEOUT 2400)
+# Late in its run, by pad, the fourteenth seed gives the run up by holding the pause menu's give-up button, and the
+# fifteenth, quitting to the menu as it resumes, holds the menu's give-up of the saved run and plays a new one.
+add_test(NAME autoplay.given_up_by_pad COMMAND pebblor-autoplay --seeds 14-14 --gamepad)
+add_test(NAME autoplay.saved_run_given_up_by_pad COMMAND pebblor-autoplay --seeds 15-15 --resume --gamepad)
+set_tests_properties(autoplay.given_up_by_pad autoplay.saved_run_given_up_by_pad PROPERTIES TIMEOUT 2400)
 # The first play by gamepad alone, through the story and the tutorial run, which points the way with its hints and
 # markers, and on through an ordinary run: the focus must reach every marked thing, so that no run needs a click on one
 # (marker_clicks).
