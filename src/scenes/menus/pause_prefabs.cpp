@@ -23,11 +23,13 @@ constexpr float kLabelWidth = 360;
 constexpr float kValueWidth = 260;
 constexpr float kArrowSize = 52;
 constexpr float kMasterLabelOverhang = 20;
+constexpr float kEraseClickVolume = 0.7f;
 
 bool InMainMenu() { return Scenes::ActiveName() == scene_names::kMainMenu; }
 
-Ref<SelectableButton> MenuButton(ui::Parent parent, Glyph glyph, ui::Look look = ui::Look::Secondary) {
-  const auto button = ui::TextButton(parent, glyph, {}, look);
+Ref<SelectableButton> MenuButton(ui::Parent parent, Glyph glyph, ui::Look look = ui::Look::Secondary,
+                                 std::string_view key = {}) {
+  const auto button = ui::TextButton(parent, glyph, key, look);
   const auto item = button.Add<SelectableButton>();
   item->button = button;
   return item;
@@ -35,8 +37,8 @@ Ref<SelectableButton> MenuButton(ui::Parent parent, Glyph glyph, ui::Look look =
 
 /// Acts only once it has been held down, by the pointer or by the pad's submit, as the main menu's give-up does: a
 /// single stray click would end the run.
-Ref<SelectableButton> HeldMenuButton(ui::Parent parent, Glyph glyph, ui::Look look) {
-  const Ref<SelectableButton> item = MenuButton(parent, glyph, look);
+Ref<SelectableButton> HeldMenuButton(ui::Parent parent, Glyph glyph, ui::Look look, std::string_view key = {}) {
+  const Ref<SelectableButton> item = MenuButton(parent, glyph, look, key);
   const Ref<HoldButton> hold = item->hold = item->GetGameObject()->AddComponent<HoldButton>();
   const float radius = item->GetGameObject()->GetComponent<Image>()->shape->radius;
   const auto fill = ui::Box(item, Color::kWhite.WithAlpha(0.5f), radius).Named("Fill").Fill();
@@ -114,6 +116,8 @@ Ref<PauseMainPage> BuildMainPage(ui::Parent parent, Ref<PauseMenu> menu) {
   const auto quit = ui::TextButton(parent, Glyph::Door, pause_texts::kQuitGame, ui::Look::Secondary)
                         .At(ui::Anchor::Bottom, {0, theme::kGap});
   quit->AddClickHandler({menu, &PauseMenu::QuitGame});
+  page->quitGameButton = quit.Add<SelectableButton>();
+  page->quitGameButton->button = quit;
   return page;
 }
 
@@ -127,7 +131,9 @@ Ref<GameOptionsScreen> BuildGameOptions(ui::Parent parent, Ref<PauseMenu> menu) 
   }
   // The table holds eight rows; the two keys that open the side panels are named below it.
   ui::Label(controls, pause_texts::kMoreControls, theme::kCaption).Centered();
-  ShowWhile(panel, DangerButton(panel, "OptionEraseSaves", {menu, &PauseMenu::ResetAndQuit}), &InMainMenu);
+  page->eraseSavesButton = HeldMenuButton(panel, Glyph::Cross, ui::Look::Danger, "OptionEraseSaves");
+  page->eraseSavesButton->SetAction({menu, &PauseMenu::ResetAndQuit}, kEraseClickVolume);
+  ShowWhile(panel, page->eraseSavesButton->GetGameObject(), &InMainMenu);
   page->backButton = MenuButton(panel, Glyph::Back, ui::Look::Primary);
   return page;
 }

@@ -243,7 +243,7 @@ TEST_F(Menus, ErasingAllSavesLeadsToAVisibleFirstPlayMenu) {
   OpenMenuAsVeteran();
   Click(Captioned("Options"));
   Click(Captioned("Game"));
-  HoldFor(Captioned<HoldButton>("Hold to erase all saves"), 2.2f);
+  HoldFor(Captioned("Hold to erase all saves"), 2.2f);
   AwaitMenu();
   EXPECT_FALSE(SlotExists(1));
   EXPECT_TRUE(IsReachable(Captioned("Begin")));

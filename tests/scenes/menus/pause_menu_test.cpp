@@ -1,8 +1,11 @@
 #include "runlogic/ui/screens/pause/pause_menu.h"
 
+#include "engine/application.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/files.h"
 #include "engine/core/time.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/presentation/audio/audio_manager.h"
@@ -51,6 +54,65 @@ TEST_F(Menus, PausingARunStopsTimeAndAVolumeSetByGamepadIsStored) {
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_NEAR(SaveManager::LoadSettings()->musicVolume, 0.9f, 1e-4f);
   EXPECT_EQ(SaveManager::LoadSettings()->masterVolume, 1);
+}
+
+/// The captions, of those given, whose buttons look focused.
+List<std::string_view> LookFocused(const List<std::string_view>& captions) {
+  return captions.Where([](std::string_view caption) {
+    return FindObjectsOfType<UiButton>().Any([caption](Ref<UiButton> button) {
+      return button->label && button->label->text->GetText() == caption && button->selectedMarker->ActiveInHierarchy();
+    });
+  });
+}
+
+TEST_F(Menus, ByPadThePauseMenuReachesEachOfItsButtonsDownToTheOneThatQuitsTheGame) {
+  OpenMenuAsVeteran();
+  Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });
+  SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::AtPlace});
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  const auto pause = FindObjectOfType<PauseMenu>();
+  RunSeconds(2);
+  PressGamepad(Start);
+  ASSERT_TRUE(pause->root->ActiveSelf());
+  const List<std::string_view> order{"Game",      "Display", "Sound",        "Compendium", "Hold to give up this run",
+                                     "Main menu", "Back",    "Quit the game"};
+  for (const std::string_view caption : order) {
+    EXPECT_THAT(LookFocused(order), testing::ElementsAre(caption));
+    PressGamepad(DpadDown);
+  }
+  EXPECT_THAT(LookFocused(order), testing::ElementsAre("Quit the game")) << "the focus stops at the last";
+
+  // The quit button stays in sight beside the options, without the look of the focus.
+  Click(Captioned("Game"));
+  EXPECT_THAT(LookFocused({"Quit the game"}), testing::IsEmpty());
+  PressGamepad(East);
+  EXPECT_THAT(LookFocused(order), testing::ElementsAre("Quit the game"));
+  EXPECT_FALSE(Application::IsQuitRequested());
+  PressGamepad(South);
+  EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(Menus, ByPadTheMainMenusOptionsReachTheQuitButtonAndTheGamePageErasesTheSavesOnceHeld) {
+  OpenMenuAsVeteran();
+  PressGamepad(Start);
+  const auto pause = FindObjectOfType<PauseMenu>();
+  ASSERT_TRUE(pause->root->ActiveSelf());
+  const List<std::string_view> order{"Game", "Display", "Sound", "Back", "Quit the game"};
+  Press({DpadDown, DpadDown, DpadDown, DpadDown});
+  EXPECT_THAT(LookFocused(order), testing::ElementsAre("Quit the game"));
+
+  Press({DpadUp, DpadUp, DpadUp, DpadUp, South});
+  const auto game = pause->gameOptionsPage;
+  ASSERT_EQ(pause->CurrentScreen(), game);
+  Press({DpadDown, DpadDown});
+  EXPECT_FALSE(game->languageRow->focusMarker->ActiveSelf());
+  EXPECT_THAT(LookFocused({"Hold to erase all saves"}), testing::ElementsAre("Hold to erase all saves"));
+  Input::FeedGamepadButton(South, true);
+  RunSeconds(2.2f);
+  Input::FeedGamepadButton(South, false);
+  AwaitMenu();
+  SaveManager::FinishPendingWrites();
+  EXPECT_FALSE(Files::Exists(SaveManager::SlotPath(1)));
 }
 
 TEST_F(Menus, InTheMainMenuTheOptionsLeaveTimeRunningAndOfferNothingOfARun) {

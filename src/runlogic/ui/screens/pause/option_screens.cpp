@@ -71,6 +71,11 @@ void OptionsScreen::Hide() {
 }
 
 bool OptionsScreen::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
+  // The rows take no submit; a button among them does, and its release ends the hold of one that must be held.
+  if (id == InputActionId::Submit) {
+    selection->Submit(pressed);
+    return true;
+  }
   if (!pressed) return true;
   switch (id) {
     case InputActionId::Back: backHandler(); break;
@@ -117,6 +122,15 @@ void GameOptionsScreen::Build() {
   }
   BuildFrame();
   selection->Add(languageRow);
+}
+
+void GameOptionsScreen::OnShown() {
+  OptionsScreen::OnShown();
+  SelectionGroup::Items items{languageRow};
+  // The language row alone takes the focus on this page, and a pad could not reach the erasing of the saves below
+  // the controls: it follows the row, where it stands on the page.
+  if (eraseSavesButton && eraseSavesButton->GetGameObject()->ActiveInHierarchy()) items.Add(eraseSavesButton);
+  selection->SetItems(items);
 }
 
 void GameOptionsScreen::OnLanguageChosen(const OptionEntry& entry) {

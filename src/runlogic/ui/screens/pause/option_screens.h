@@ -37,10 +37,13 @@ class GameOptionsScreen final : public OptionsScreen {
   static constexpr int kControlCount = 8;
 
   void Build();
+  void OnShown() override;
   void OnLanguageChosen(const OptionEntry& entry);
 
   Ref<OptionRow> languageRow;
   List<Ref<OptionRow>> controlRows;
+  /// Erases the saves once held. The scene shows it, below the controls, only where the main menu opens the page.
+  Ref<SelectableButton> eraseSavesButton;
 };
 
 /// The window and the picture.

@@ -84,8 +84,18 @@ void PauseMainPage::OnShown() {
   keptNote->SetActiveIfChanged(inRun);
   if (inRun) keptNote->SetKey(KeptNoteKey());
   items.Add(resumeButton);
+  // The quit button stands below the page, and a pad could not reach it among the seven: it comes after them, where
+  // a move down from the last one looks for it.
+  if (quitGameButton) items.Add(quitGameButton);
   selection->SetItems(items);
   if (InputManager::Instance()->GamepadMode()) selection->Focus();
+}
+
+void PauseMainPage::Hide() {
+  SetActiveIfChanged(false);
+  // The quit button stays in sight beside the other pages, and should not look focused there; the focus still
+  // remembers it for the page's return.
+  if (quitGameButton) quitGameButton->SetSelected(false);
 }
 
 bool PauseMainPage::OnInput(InputActionId id, Vec2, bool pressed, float) {

@@ -29,7 +29,7 @@ class PauseMainPage final : public UiScreen {
   void Build();
   void SetHandlers(const Handlers& handlers);
   void OnShown() override;
-  void Hide() override { SetActiveIfChanged(false); }
+  void Hide() override;
   bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
   Ref<SelectableButton> gameOptionsButton;
@@ -39,6 +39,8 @@ class PauseMainPage final : public UiScreen {
   Ref<SelectableButton> abandonRunButton;
   Ref<SelectableButton> quitToMainMenuButton;
   Ref<SelectableButton> resumeButton;
+  /// Quits the game; the scene sets it below the page and gives it its action.
+  Ref<SelectableButton> quitGameButton;
   Ref<LocalizedLabel> title;
   /// In a run, says what of it a player who leaves now finds again at Continue.
   Ref<LocalizedLabel> keptNote;
