@@ -386,6 +386,22 @@ TEST_F(Hub, ByPadTheRelicToGoWithoutIsChosenFromTheFoundOneFocusedAsTheChoiceOpe
   EXPECT_THAT(HeldRelicRows(), ElementsAre(RelicRow(0), RelicRow(1), RelicRow(2)));
 }
 
+TEST_F(Hub, ByPadTheChoiceOfRelicsOpensWithItsFirstCardAloneFocusedAndAPressChoosesIt) {
+  PressGamepad(GamepadButton::DpadUp);
+  ASSERT_TRUE(InputManager::Instance()->GamepadMode());
+  CommandQueue::relicOffers.drawn = {RelicRow(3), RelicRow(4), RelicRow(5)};
+  RunManager::Instance()->RequestHub();
+  const auto choice = Steps()->relicStep->relicChoice;
+  Await(choice);
+  const auto focused = choice->cards.Where([](Ref<RelicOfferCard> card) { return card->icon->markerB->ActiveSelf(); });
+  ASSERT_THAT(focused, ElementsAre(choice->cards[0]));
+  EXPECT_FALSE(choice->takeButton->CanClick()) << "the focus marks a relic without choosing it";
+
+  using enum InputActionId;
+  for (const InputActionId id : {Submit, Confirm}) PressGamepad(*GamepadButtonOf(id));
+  EXPECT_THAT(HeldRelicRows(), ElementsAre(RelicRow(3)));
+}
+
 TEST_F(Hub, ALookAtAnotherScreenLeavesTheOfferAsItWas) {
   CommandQueue::relicOffers.relics = {RelicRow(0), RelicRow(1)};
   RunManager::Instance()->RequestHub();

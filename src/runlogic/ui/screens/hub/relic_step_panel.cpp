@@ -86,6 +86,9 @@ void RelicChoicePanel::Show(const List<Ref<RelicDefinition>>& group) {
   SetChoice(nullptr);
   animator->SetTrigger(kShownParameter);
   selection->SetItems(shown);
+  // By pad no relic would look focused until a move, and a press would choose none: the first one takes the focus,
+  // which marks it without choosing it.
+  if (InputManager::Instance()->GamepadMode()) selection->Focus();
 }
 
 void RelicChoicePanel::Select(Ref<RelicOfferCard> card) {
