@@ -85,7 +85,9 @@ Ref<GameObject> LockVeil(ui::Parent parent, float size) {
 template <class Cell>
 ui::Widget<Cell> CellFrame(ui::Parent parent, std::string name, float size) {
   const auto frame = With<Cell>(ui::Card(parent, std::move(name)).Size(size, size).Pad(6));
-  frame->selectedMarker = ui::Box(frame, theme::kGold, theme::kCardRadius).Fill(-6).Named("Chosen").Hidden();
+  const auto marker = ui::Box(frame, theme::kGold, theme::kCardRadius).Fill(-6).Named("Chosen").Hidden();
+  frame->selectedMarker = marker;
+  frame->markerFader = marker.Fader();
   frame->selectedMarker->GetTransform()->SetSiblingIndex(0);
   return frame;
 }

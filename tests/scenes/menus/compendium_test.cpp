@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_label.h"
@@ -184,6 +185,44 @@ TEST_F(Compendium, TheGamepadCrossesSectionsAndLeavesTheSectionListBeforeTheTab)
   EXPECT_EQ(book->CurrentScreen(), tab);
   PressGamepad(East);
   EXPECT_EQ(book->CurrentScreen(), book->indexTab);
+}
+
+// The chosen cell once kept its full mark while the section list held the focus, so two things looked focused.
+TEST_F(Compendium, ByPadOnlyTheFocusLooksMarkedAndTheShownRowKeepsAQuieterMarkWhileTheSectionsHaveIt) {
+  const auto alpha = [](Ref<CatalogueCell> cell) {
+    const auto fader = cell->selectedMarker->GetComponent<CanvasGroup>();
+    return fader ? fader->GetAlpha() : 1;
+  };
+  const auto marked = [&](Ref<CatalogueCell> cell) { return cell->selectedMarker->ActiveSelf() && alpha(cell) == 1; };
+  const auto quiet = [&](Ref<CatalogueCell> cell) { return cell->selectedMarker->ActiveSelf() && alpha(cell) < 1; };
+  PressGamepad(DpadDown);
+  Open();
+  for (const Ref<CatalogueTab> tab : List<Ref<CatalogueTab>>{book->diceTab, book->gearTab, book->relicTab}) {
+    book->Show(tab);
+    RunFrames(2);
+    const auto jump = tab->sectionList->entries.First()->button->selectedMarker;
+    ASSERT_TRUE(marked(tab->CurrentCell())) << tab->GetGameObject()->name;
+    PressGamepad(RightShoulder);
+    EXPECT_TRUE(jump->ActiveSelf());
+    EXPECT_TRUE(quiet(tab->CurrentCell())) << tab->GetGameObject()->name;
+    PressGamepad(RightShoulder);
+    EXPECT_FALSE(jump->ActiveSelf());
+    EXPECT_TRUE(marked(tab->CurrentCell())) << tab->GetGameObject()->name;
+  }
+
+  // The gear's section still takes a move down while the section list has the focus; the next gear shows, quietly.
+  const auto gear = book->gearTab;
+  book->Show(gear);
+  RunFrames(2);
+  const auto first = gear->CurrentCell();
+  PressGamepad(RightShoulder);
+  PressGamepad(DpadDown);
+  ASSERT_NE(gear->CurrentCell(), first);
+  EXPECT_FALSE(first->selectedMarker->ActiveSelf());
+  EXPECT_TRUE(quiet(gear->CurrentCell()));
+  PressGamepad(South);
+  EXPECT_TRUE(marked(gear->CurrentCell()));
+  EXPECT_EQ(gear->CurrentCell(), gear->sections.First()->cells.First()) << "the first section's jump chooses its first";
 }
 
 TEST_F(Compendium, TheStickScrollsTheSectionsAndIsLeftToOthers) {

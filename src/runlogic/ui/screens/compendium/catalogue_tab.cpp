@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "runlogic/ui/framework/panel_input.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
@@ -13,6 +14,8 @@ namespace {
 
 /// Below this squared length the stick counts as at rest.
 constexpr float kStickRest = 9.999999e-11f;
+/// How much of the chosen cell's mark shows while the focus is elsewhere.
+constexpr float kQuietMarkerAlpha = 0.35f;
 
 }  // namespace
 
@@ -24,6 +27,10 @@ void CatalogueCell::Reset() {
 void CatalogueCell::SetLockedActive(bool locked) { lockedOverlay->SetActive(locked); }
 
 void CatalogueCell::SetMarkerActive(bool on) { selectedMarker->SetActive(on); }
+
+void CatalogueCell::SetMarkerQuiet(bool quiet) {
+  if (markerFader) markerFader->SetAlpha(quiet ? kQuietMarkerAlpha : 1);
+}
 
 void CatalogueCell::OnPointerClick(PointerEvent& event) {
   if (event.IsLeft()) Click();
@@ -181,12 +188,14 @@ void CatalogueTab::ToggleSectionFocus() {
   } else {
     sectionFocus = true;
     sectionList->GetGroup()->Focus();
+    if (currentCell) currentCell->SetMarkerQuiet(true);
   }
 }
 
 void CatalogueTab::LeaveSectionFocus() {
   sectionFocus = false;
   sectionList->GetGroup()->ClearSelection();
+  if (currentCell) currentCell->SetMarkerQuiet(false);
 }
 
 void CatalogueTab::OnCellSelected(Ref<CatalogueCell> cell, Ref<CatalogueGrid> grid) {
@@ -196,6 +205,8 @@ void CatalogueTab::OnCellSelected(Ref<CatalogueCell> cell, Ref<CatalogueGrid> gr
   currentGrid = grid;
   sectionList->ScrollTo(cell->GetRectTransform());
   cell->SetMarkerActive(true);
+  // The section list may hold the focus while a section still takes up and down.
+  cell->SetMarkerQuiet(sectionFocus);
   ShowRow(cell);
 }
 

@@ -8,6 +8,7 @@
 
 namespace pebblor {
 
+class CanvasGroup;
 class CatalogueGrid;
 class GamepadPrompt;
 class Image;
@@ -23,6 +24,8 @@ class CatalogueCell : public UiPanel, public ISelectableItem, public IPointerCli
   virtual void Reset();
   void SetLockedActive(bool locked);
   virtual void SetMarkerActive(bool on);
+  /// A quiet mark says which row is shown while the focus is on something else, so that only the focus looks marked.
+  void SetMarkerQuiet(bool quiet);
   void SetClickAction(ClickAction action) { clickAction = action; }
 
   void OnPointerClick(PointerEvent& event) override;
@@ -34,6 +37,8 @@ class CatalogueCell : public UiPanel, public ISelectableItem, public IPointerCli
 
   Ref<GameObject> lockedOverlay;
   Ref<GameObject> selectedMarker;
+  /// Optional: fades the selected marker for its quiet look.
+  Ref<CanvasGroup> markerFader;
   bool known = false;
 
  protected:
