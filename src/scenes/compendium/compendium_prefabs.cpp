@@ -332,7 +332,9 @@ Ref<CompendiumPlacesTab> BuildPlacesTab(ui::Parent book) {
   const auto list = ui::Column(body, "Places").Width(kListWidth).Gap(theme::kGap);
   for (int i = 0; i < 3; ++i) {
     const auto entry = With<CatalogueEntryCell>(ui::RowCard(list, "Place").Gap(theme::kGap).Pad(12));
-    entry->selectedMarker = ui::FocusRing(entry);
+    const auto marker = ui::FocusRing(entry);
+    entry->selectedMarker = marker;
+    entry->markerFader = marker.Fader();
     entry->icon = ui::Icon(entry, theme::kIcon);
     entry->nameLabel = ui::Text(entry, theme::kHeading).OneLine();
     entry->lockedOverlay = LockVeil(entry, theme::kSmallIcon);
@@ -375,7 +377,9 @@ Ref<CompendiumUnlockTab> BuildUnlockTab(ui::Parent book) {
   const auto grid = ui::Grid(body, 2, {220, 220}).Named("Unlocks");
   for (int i = 0; i < kUnlockEntries; ++i) {
     const auto entry = With<UnlockEntryCell>(ui::Card(grid, "Unlock").Size(200, 200).Centered().Gap(4));
-    entry->marker = ui::FocusRing(entry);
+    const auto marker = ui::FocusRing(entry);
+    entry->marker = marker;
+    entry->markerFader = marker.Fader();
     entry->icon = ui::Icon(entry, theme::kLargeIcon);
     entry->title = ui::Text(entry, theme::kStrong).OneLine();
     entry->lockOverlay = LockVeil(entry, theme::kIcon);

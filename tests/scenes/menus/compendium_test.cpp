@@ -386,6 +386,29 @@ TEST_F(Compendium, ThePlacesListTakesUpAndDownAndLeavesCancelToTheMenu) {
   EXPECT_EQ(book->CurrentScreen(), book->indexTab);
 }
 
+TEST_F(Compendium, ByPadAPlaceKeepsAQuieterMarkWhileOneOfItsDiceHasTheFocus) {
+  PressGamepad(DpadDown);
+  Open();
+  book->ShowTab(5);
+  const auto tab = book->placesTab;
+  const auto entry = tab->CurrentEntry();
+  const auto alpha = [&] {
+    const auto fader = entry->selectedMarker->GetComponent<CanvasGroup>();
+    return fader ? fader->GetAlpha() : 1;
+  };
+  ASSERT_TRUE(entry->selectedMarker->ActiveSelf());
+  EXPECT_EQ(alpha(), 1);
+  PressGamepad(South);
+  ASSERT_TRUE(tab->DiceHaveFocus());
+  const auto die = tab->detail->DieGroup()->GetCurrent().As<CatalogueIconCell>();
+  ASSERT_TRUE(die && die->focusHighlight->ActiveSelf());
+  EXPECT_TRUE(entry->selectedMarker->ActiveSelf()) << "the place shown stays marked";
+  EXPECT_LT(alpha(), 1);
+  PressGamepad(East);
+  EXPECT_FALSE(die->focusHighlight->ActiveSelf());
+  EXPECT_EQ(alpha(), 1);
+}
+
 TEST_F(Compendium, ALockedPlaceKeepsItsNameAndTextsToItself) {
   const auto places = Save()->locationUnlocks;
   Open();

@@ -3,7 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/prefab.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "runlogic/ui/framework/panel_input.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
@@ -14,8 +13,6 @@ namespace {
 
 /// Below this squared length the stick counts as at rest.
 constexpr float kStickRest = 9.999999e-11f;
-/// How much of the chosen cell's mark shows while the focus is elsewhere.
-constexpr float kQuietMarkerAlpha = 0.35f;
 
 }  // namespace
 
@@ -28,9 +25,7 @@ void CatalogueCell::SetLockedActive(bool locked) { lockedOverlay->SetActive(lock
 
 void CatalogueCell::SetMarkerActive(bool on) { selectedMarker->SetActive(on); }
 
-void CatalogueCell::SetMarkerQuiet(bool quiet) {
-  if (markerFader) markerFader->SetAlpha(quiet ? kQuietMarkerAlpha : 1);
-}
+void CatalogueCell::SetMarkerQuiet(bool quiet) { QuietenMark(markerFader, quiet); }
 
 void CatalogueCell::OnPointerClick(PointerEvent& event) {
   if (event.IsLeft()) Click();

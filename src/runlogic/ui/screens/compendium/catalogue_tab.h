@@ -8,7 +8,6 @@
 
 namespace pebblor {
 
-class CanvasGroup;
 class CatalogueGrid;
 class GamepadPrompt;
 class Image;
@@ -24,7 +23,7 @@ class CatalogueCell : public UiPanel, public ISelectableItem, public IPointerCli
   virtual void Reset();
   void SetLockedActive(bool locked);
   virtual void SetMarkerActive(bool on);
-  /// A quiet mark says which row is shown while the focus is on something else, so that only the focus looks marked.
+  /// Quiet while the focus is on something else.
   void SetMarkerQuiet(bool quiet);
   void SetClickAction(ClickAction action) { clickAction = action; }
 

@@ -1,5 +1,6 @@
 #include "runlogic/ui/screens/compendium/compendium_tab.h"
 
+#include "engine/ui/canvas_group.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
@@ -7,6 +8,12 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 
 namespace pebblor {
+namespace {
+
+/// How much of a quiet mark shows.
+constexpr float kQuietMarkAlpha = 0.35f;
+
+}  // namespace
 
 void PlayCompendiumClick(float volume) { PlayEffect(sounds::kClick, volume); }
 
@@ -20,6 +27,10 @@ Ref<SaveData> CompendiumSave() { return GameManager::Instance()->currentSave; }
 std::string CompendiumText(std::string_view key) {
   const auto row = UiTextTable::Get(key);
   return row ? row->text : std::string();
+}
+
+void QuietenMark(Ref<CanvasGroup> fader, bool quiet) {
+  if (fader) fader->SetAlpha(quiet ? kQuietMarkAlpha : 1);
 }
 
 void CompendiumTab::SetBackHandler(Callback<void()> action) {

@@ -6,6 +6,7 @@
 
 namespace pebblor {
 
+class CanvasGroup;
 class CatalogueIconCell;
 class KeywordTooltipStack;
 class SaveData;
@@ -26,6 +27,9 @@ void BindCompendiumButton(Ref<UiButton> button, Callback<void()> action, float c
 Ref<SaveData> CompendiumSave();
 /// The text of an interface key, or nothing when there is none.
 std::string CompendiumText(std::string_view key);
+/// Fades the mark of the row that a tab shows while the focus is on something else, so that only the focus looks
+/// marked and the shown row still stands out. Without a fader the mark stays as it is.
+void QuietenMark(Ref<CanvasGroup> fader, bool quiet);
 
 /// One page of the compendium. The menu builds it once, gives it its back action and, where it has use for them, the
 /// tooltips and the jump to a die in the dice tab.

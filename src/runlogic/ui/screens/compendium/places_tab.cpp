@@ -221,12 +221,15 @@ void CompendiumPlacesTab::OnEntrySelected(Ref<CatalogueEntryCell> entry) {
   activeGroup = entryGroup;
   currentEntry = entry;
   entry->SetMarkerActive(true);
+  entry->SetMarkerQuiet(false);
   detail->ShowPlace(entry->place);
 }
 
 void CompendiumPlacesTab::OnEntrySubmitted(Ref<CatalogueEntryCell>, bool) {
   activeGroup = detail->DieGroup();
   activeGroup->Focus();
+  // The place stays marked as the one shown, but quietly while one of its dice has the focus.
+  if (currentEntry) currentEntry->SetMarkerQuiet(static_cast<bool>(activeGroup->GetCurrent()));
 }
 
 bool CompendiumPlacesTab::OnInput(InputActionId id, Vec2, bool pressed, float) {
@@ -248,6 +251,7 @@ bool CompendiumPlacesTab::OnInput(InputActionId id, Vec2, bool pressed, float) {
       if (!onDice) return false;
       activeGroup->ClearSelection();
       activeGroup = entryGroup;
+      currentEntry->SetMarkerQuiet(false);
       return true;
     default: return false;
   }

@@ -58,6 +58,8 @@ class CatalogueEntryCell final : public UiPanel, public ISelectableItem, public 
   void SetLocked(bool locked);
   Ref<PlaceDefinition> Row() const { return place; }
   void SetMarkerActive(bool on);
+  /// Quiet while the place's dice hold the focus.
+  void SetMarkerQuiet(bool quiet) { QuietenMark(markerFader, quiet); }
   void SetHandlers(Callback<void(Ref<CatalogueEntryCell>)> click, Callback<void(Ref<CatalogueEntryCell>, bool)> submit);
 
   void OnPointerClick(PointerEvent& event) override;
@@ -69,6 +71,8 @@ class CatalogueEntryCell final : public UiPanel, public ISelectableItem, public 
   Ref<TextLabel> nameLabel;
   Ref<GameObject> lockedOverlay;
   Ref<GameObject> selectedMarker;
+  /// Optional: fades the selected marker for its quiet look.
+  Ref<CanvasGroup> markerFader;
   Ref<PlaceDefinition> place;
   bool unlocked = false;
 

@@ -172,6 +172,7 @@ void CompendiumUnlockTab::OnEntrySelected(Ref<UnlockEntryCell> entry) {
   if (currentEntry) currentEntry->SetMarker(false);
   currentEntry = entry;
   entry->SetMarker(true);
+  entry->SetMarkerQuiet(false);
   detail->Show(entry->Definition());
 }
 
@@ -179,6 +180,8 @@ void CompendiumUnlockTab::OnEntrySubmitted(Ref<UnlockEntryCell>) {
   if (!detail->HasDice()) return;
   activeGroup = detail->DiceGroup();
   activeGroup->Focus();
+  // The unlock stays marked as the one shown, but quietly while one of its dice has the focus.
+  if (currentEntry) currentEntry->SetMarkerQuiet(true);
 }
 
 bool CompendiumUnlockTab::OnInput(InputActionId id, Vec2, bool pressed, float) {
@@ -197,6 +200,7 @@ bool CompendiumUnlockTab::OnInput(InputActionId id, Vec2, bool pressed, float) {
       if (!onDice) return false;
       activeGroup->ClearSelection();
       activeGroup = entryGroup;
+      currentEntry->SetMarkerQuiet(false);
       return true;
     default: return false;
   }

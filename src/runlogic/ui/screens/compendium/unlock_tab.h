@@ -71,6 +71,8 @@ class UnlockEntryCell final : public UiPanel, public ISelectableItem, public IPo
   void Bind(Ref<UnlockDefinition> row);
   void Refresh();
   void SetMarker(bool on) { marker->SetActive(on); }
+  /// Quiet while the unlock's dice hold the focus.
+  void SetMarkerQuiet(bool quiet) { QuietenMark(markerFader, quiet); }
   void SetLocked(bool lock);
   bool IsLocked() const { return locked; }
 
@@ -83,6 +85,8 @@ class UnlockEntryCell final : public UiPanel, public ISelectableItem, public IPo
   Ref<TextLabel> title;
   Ref<GameObject> lockOverlay;
   Ref<GameObject> marker;
+  /// Optional: fades the marker for its quiet look.
+  Ref<CanvasGroup> markerFader;
 
  private:
   Ref<UnlockDefinition> definition;
