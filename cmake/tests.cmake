@@ -93,7 +93,8 @@ add_test(NAME autoplay.left_at_a_lesson COMMAND pebblor-autoplay --fresh --leave
 add_test(NAME autoplay.closed_at_a_lesson COMMAND pebblor-autoplay --fresh --close-at 22 --seeds 1-1 --gamepad)
 add_test(NAME autoplay.tutorial_fight_closed COMMAND pebblor-autoplay --scene tutorial-fight --close-at 12 --seeds 1-1
                                                   --gamepad)
-# By mouse an odd seed closes the game by the pause menu's button.
+# An odd seed closes the game by the pause menu's button: by the pad in the run above, by the mouse in the guided
+# fight here.
 add_test(NAME autoplay.tutorial_fight_quit COMMAND pebblor-autoplay --scene tutorial-fight --close-at 12 --seeds 1-1)
 add_test(NAME autoplay.scene_tutorial_left COMMAND pebblor-autoplay --scene scene-tutorial --leave-at 14 --seeds 1-1)
 # The run that the run set-up's scene tutorial starts, with the guide's steps.

@@ -1548,14 +1548,24 @@ void ScriptedPlayer::LookAtMap() {
 
 void ScriptedPlayer::QuitByPauseMenu() {
   if (const auto pause = FindObjectOfType<PauseMenu>(); !pause || !pause->root->ActiveSelf()) {
-    PressKey(Key::Escape);
+    if (style.gamepad) {
+      PressAction(static_cast<int>(InputActionId::Pause));
+    } else {
+      PressKey(Key::Escape);
+    }
     Wait(kAfterPress);
   }
   const auto quit = FindObjectsOfType<UiButton>().Find([](Ref<UiButton> button) {
     return button->CanClick() && Caption(button) == pause_texts::kQuitGame && IsReachable(button);
   });
   if (!quit) return Log::Error("The pause menu offered no button that quits the game");
-  ClickAt(ScreenPointOf(quit->GetTransform()));
+  if (!style.gamepad) {
+    ClickAt(ScreenPointOf(quit->GetTransform()));
+  } else if (SteerFocusTo(quit->GetTransform())) {
+    PressAction(static_cast<int>(InputActionId::Submit));
+  } else {
+    return Log::Error("The pad's focus did not reach the pause menu's quit button");
+  }
   Step();
   if (!Application::IsQuitRequested()) Log::Error("The pause menu's quit button did not quit the game");
 }
@@ -1581,9 +1591,11 @@ bool ScriptedPlayer::Leave() {
   if (!report.left && Traces()) fmt::print(stderr, "  leaving at lesson {}\n", report.lessons);
   report.left = true;
   if (style.leaveByClosing) {
-    // On half the seeds by the pause menu's button that quits the game; on the others as the window's close button
-    // does, where the game is told that it quits. No further frame runs.
-    if (!style.gamepad && seed % 2 == 1) QuitByPauseMenu();
+    // On half the seeds by the pause menu's button that quits the game, by the pointer or the pad; on the others as
+    // the window's close button does, where the game is told that it quits. No further frame runs. The guided
+    // fight's scene opens the pause menu by the keyboard's Escape alone, which no pad button sends.
+    const bool padPauses = !FindObjectOfType<PlacementNavigator>();
+    if (seed % 2 == 1 && (!style.gamepad || padPauses)) QuitByPauseMenu();
     if (!Application::IsQuitRequested()) Application::Quit();
     Application::Run();
   } else {
