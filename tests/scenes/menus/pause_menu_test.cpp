@@ -37,7 +37,8 @@ TEST_F(Menus, PausingARunStopsTimeAndAVolumeSetByGamepadIsStored) {
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_EQ(pause->mainPage->title->text->GetText(), "Take a breather");
 
-  Press({DpadDown, DpadDown, South, DpadDown, DpadDown, DpadLeft, DpadLeft, East});
+  // The sound page opens on its first row, so one move down reaches the music.
+  Press({DpadDown, DpadDown, South, DpadDown, DpadLeft, DpadLeft, East});
   EXPECT_EQ(pause->CurrentScreen(), pause->mainPage);
 
   // Back on the main page the focus is where it was, on the sound page's row, just above the compendium.
@@ -104,7 +105,8 @@ TEST_F(Menus, ByPadTheMainMenusOptionsReachTheQuitButtonAndTheGamePageErasesTheS
   Press({DpadUp, DpadUp, DpadUp, DpadUp, South});
   const auto game = pause->gameOptionsPage;
   ASSERT_EQ(pause->CurrentScreen(), game);
-  Press({DpadDown, DpadDown});
+  EXPECT_TRUE(game->languageRow->focusMarker->ActiveSelf()) << "the page opens on its first row";
+  PressGamepad(DpadDown);
   EXPECT_FALSE(game->languageRow->focusMarker->ActiveSelf());
   EXPECT_THAT(LookFocused({"Hold to erase all saves"}), testing::ElementsAre("Hold to erase all saves"));
   Input::FeedGamepadButton(South, true);

@@ -3,6 +3,7 @@
 #include "engine/graphics/screen.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_manager.h"
 #include "runlogic/platform/display_settings.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
@@ -94,6 +95,12 @@ void OptionsScreen::BuildFrame() {
   selection->Configure({.wrap = false, .columns = 1});
 }
 
+void OptionsScreen::FocusFirstByPad() {
+  // The pointer needs no mark until it moves, but by pad no row would look focused until a press of up or down:
+  // the first row takes the focus as the page opens.
+  if (InputManager::Instance()->GamepadMode()) selection->Focus();
+}
+
 void OptionsScreen::SendToFocusedRow(InputActionId id, Vec2 value, bool pressed, float amount) {
   if (const auto row = selection->GetCurrent().As<SettingRow>()) row->HandleInput(id, value, pressed, amount);
 }
@@ -131,6 +138,7 @@ void GameOptionsScreen::OnShown() {
   // the controls: it follows the row, where it stands on the page.
   if (eraseSavesButton && eraseSavesButton->GetGameObject()->ActiveInHierarchy()) items.Add(eraseSavesButton);
   selection->SetItems(items);
+  FocusFirstByPad();
 }
 
 void GameOptionsScreen::OnLanguageChosen(const OptionEntry& entry) {
@@ -170,6 +178,7 @@ void DisplayOptionsScreen::OnShown() {
   resolutionRow->SetEntries(sizes);
   resolutionRow->SetIndex(display->GetResolutionIndex());
   selection->SetItems({resolutionRow, windowModeRow, verticalSyncRow, rendererFeatureRow, screenShakeRow});
+  FocusFirstByPad();
 }
 
 void AudioOptionsScreen::Build() {
@@ -188,6 +197,7 @@ void AudioOptionsScreen::OnShown() {
   musicRow->SetValue(settings->musicVolume);
   effectsRow->SetValue(settings->effectsVolume);
   voicesRow->SetValue(settings->channel3Volume);
+  FocusFirstByPad();
 }
 
 bool AudioOptionsScreen::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {

@@ -21,6 +21,8 @@ class OptionsScreen : public UiScreen {
   virtual float BackClickVolume() const { return 0.7f; }
   /// Labels the back button and makes the focus group.
   void BuildFrame();
+  /// By pad, once the page's items are in the group, the first one takes the focus.
+  void FocusFirstByPad();
   void SendToFocusedRow(InputActionId id, Vec2 value, bool pressed, float amount);
 
   Ref<SelectionGroup> selection;
