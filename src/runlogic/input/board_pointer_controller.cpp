@@ -93,6 +93,7 @@ void BoardPointerController::Follow(bool follow) {
     SetFollowing(encounter->pendingCoinsChanged, follow, {rewardPreview, &EncounterRewardAdapter::ShowCount});
     SetFollowing(encounter->rewardsPending, follow, {this, &Self::OnRewardsPending});
     SetFollowing(encounter->diePanelRequest, follow, {this, &Self::OnChallengeCompleted});
+    SetFollowing(encounter->selectionMade, follow, {this, &Self::OnCardShown});
     SetFollowing(encounter->modeChanged, follow, {this, &Self::OnModeChanged});
     SetFollowing(encounter->selectionListMade, follow, {rewardPreview, &EncounterRewardAdapter::SetAllowedDice});
     // The title names the stage that the fight is in, which the encounter announces to this screen.
@@ -125,6 +126,7 @@ void BoardPointerController::CreateExtraProp() {
 void BoardPointerController::Setup(Ref<ScreenRequest> newRequest) {
   arc->SetActiveIfChanged(false);
   definitionEffectsApplied = false;
+  cardClaimed = false;
   entryList->Show();
   statusPanel->SetActiveIfChanged(true);
   statusPanel->Clear();
@@ -358,8 +360,16 @@ void BoardPointerController::OnModeChanged(int mode, int turn) {
 
 // Raised before the claim's effects run, so that the prize names the die that this card wins as it joins.
 void BoardPointerController::OnChallengeCompleted(Ref<ChallengeDefinition> completed, bool automatic) {
+  cardClaimed = true;
   rewardPreview->ShowClaimedOffer(completed);
   if (!automatic) DropHeld();
+}
+
+// A card that a claim brings up in its place, such as the invitation that follows a met "Impress" card, wins the die
+// that it names, so the prize shows that die at once rather than at the last claim. The cards that open a fight leave
+// the prize on the first offer.
+void BoardPointerController::OnCardShown(Ref<ChallengeDefinition> shown) {
+  if (cardClaimed) rewardPreview->ShowClaimedOffer(shown);
 }
 
 void BoardPointerController::OnRunEnded() {

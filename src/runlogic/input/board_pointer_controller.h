@@ -139,6 +139,7 @@ class BoardPointerController final : public HudScreen {
   void OnRoundChanged(int round);
   void OnModeChanged(int mode, int turn);
   void OnChallengeCompleted(Ref<ChallengeDefinition> challenge, bool automatic);
+  void OnCardShown(Ref<ChallengeDefinition> shown);
   void OnRunEnded();
   void OnQueueIdle();
   void OnRewardEntryChosen(Ref<SubjectCarousel> carousel, bool stepped);
@@ -240,6 +241,7 @@ class BoardPointerController final : public HudScreen {
   Ref<SpriteCycleProp> extraProp;
   Callback<void()> relicSubmitHandler;
   bool definitionEffectsApplied = true;  ///< There are none to apply until an encounter is set up.
+  bool cardClaimed = false;              ///< A card of this fight has been claimed.
   bool pointerEnabled = false;
   bool boardViewActive = false;
 };

@@ -913,13 +913,17 @@ TEST_F(BoardScreen, AChoiceShownAmongTheRewardsOpensTheCodexAtThatChoice) {
   EXPECT_EQ(screen->codex->codexPanel->CurrentEntry()->Category(), CodexCategory::SecondChoice);
 }
 
-TEST_F(BoardScreen, ClaimingACardThatWinsAnOfferedDieShowsThatDieInThePrize) {
-  const Challenge second = Paying();
-  second->effects.Add(New<EffectEntry>());
-  second->effects.Last()->code = EffectCode::ChooseDieOffer;
-  second->effects.Last()->parameterText = "offerNumber:2";
-  second->effects.Last()->offerNumber = 2;
-  Begin({{second}, {}, {}});
+/// A card that wins the second of the offered dice when claimed.
+Challenge WinningTheSecondOffer(Challenge card) {
+  card->effects.Add(New<EffectEntry>());
+  card->effects.Last()->code = EffectCode::ChooseDieOffer;
+  card->effects.Last()->parameterText = "offerNumber:2";
+  card->effects.Last()->offerNumber = 2;
+  return card;
+}
+
+/// Two dice offered as the fight's prize, shown on the first of them, as a fight for a new die opens.
+List<Ref<Die>> OfferTwoDice(Ref<BoardPointerController> screen) {
   const auto dice = DiceInventory::Instance();
   const List<Ref<Die>> offered = {dice->CreateDie(DieCatalogue::GetByName("DieKind008")),
                                   dice->CreateDie(DieCatalogue::GetByName("DieKind009"))};
@@ -927,6 +931,12 @@ TEST_F(BoardScreen, ClaimingACardThatWinsAnOfferedDieShowsThatDieInThePrize) {
   record->offers = offered;
   EncounterController::Instance()->SetOffers(offered);
   screen->rewardPreview->Show(record);
+  return offered;
+}
+
+TEST_F(BoardScreen, ClaimingACardThatWinsAnOfferedDieShowsThatDieInThePrize) {
+  Begin({{WinningTheSecondOffer(Paying())}, {}, {}});
+  const List<Ref<Die>> offered = OfferTwoDice(screen);
   const Ref<SubjectCarousel> carousel = screen->rewardPreview->panel->carousel;
   ASSERT_EQ(carousel->CurrentDie(), offered[0]);
 
@@ -935,6 +945,20 @@ TEST_F(BoardScreen, ClaimingACardThatWinsAnOfferedDieShowsThatDieInThePrize) {
   Settle();
   EXPECT_EQ(carousel->CurrentDie(), offered[1]);
   EXPECT_EQ(carousel->nameText->GetText(), offered[1]->definition->title);
+}
+
+// Met, a card that impresses a die gives way to the card that invites it, and the prize names that die from then on.
+TEST_F(BoardScreen, TheCardThatAClaimBringsUpShowsTheDieThatItWinsInThePrize) {
+  const Challenge invitation = WinningTheSecondOffer(Paying("Roll"));
+  Begin({{Paying(), invitation}, {}, {}});
+  const List<Ref<Die>> offered = OfferTwoDice(screen);
+  const Ref<SubjectCarousel> carousel = screen->rewardPreview->panel->carousel;
+
+  LayEmberAndDew(0);
+  Click(Slot(0));
+  Settle();
+  ASSERT_EQ(Slot(0)->Current(), invitation);
+  EXPECT_EQ(carousel->CurrentDie(), offered[1]);
 }
 
 // A group that is not met as a whole shows each member's part: which way to lean, or that it is not yet met.
