@@ -91,6 +91,7 @@
 #include "runlogic/ui/screens/deals/deal_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/die_info/die_keywords.h"
+#include "runlogic/ui/screens/draft/die_card.h"
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
@@ -1104,7 +1105,30 @@ List<Ref<Component>> ScriptedPlayer::Clickables(bool withBars) const {
   return found;
 }
 
+bool ScriptedPlayer::TakeBackDearMark() {
+  const auto hud = FindObjectOfType<HudNavigator>();
+  if (!hud || !hud->dieChoiceScreen || hud->CurrentScreen() != Ref<UiScreen>(hud->dieChoiceScreen)) return false;
+  const auto screen = hud->dieChoiceScreen.As<DieChoiceScreen>();
+  const Ref<DieDraftPanel> draft = screen ? screen->draftPanel : nullptr;
+  if (!draft || !draft->drawButton->GetGameObject()->ActiveInHierarchy()) return false;
+  const List<Ref<DieCard>> marked = draft->cards.Where(
+      [](Ref<DieCard> card) { return card->IsHighlighted() && card->button->GetGameObject()->ActiveInHierarchy(); });
+  if (marked.Count() * DieDraftPanel::kMarkPrice <= RunManager::Instance()->coins) return false;
+  const Ref<DieCard> card = marked[hands.Range(0, marked.Count())];
+  if (Traces()) fmt::print(stderr, "  takes back the mark of {}\n", PathOf(card->GetTransform()));
+  // By pad the submit on a blank card presses its mark, as a click on the mark does.
+  if (style.gamepad) {
+    if (!SteerFocusTo(card->GetTransform())) return false;
+    PressAction(static_cast<int>(InputActionId::Submit));
+  } else {
+    Click(card->button->GetTransform());
+  }
+  Wait(kAfterPress);
+  return true;
+}
+
 void ScriptedPlayer::ChooseOnScreen() {
+  if (TakeBackDearMark()) return;
   if (Traces()) {
     fmt::print(stderr, "  choose on {}\n", Where());
     if (ActionQueue::HasInstance() && ActionQueue::Instance()->Current()) {

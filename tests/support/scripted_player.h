@@ -220,6 +220,9 @@ class ScriptedPlayer {
   bool LeaveIsDue() const;
   /// Breaks off what the hands are doing once the lesson to leave at is out.
   void StopIfLeaving() const;
+  /// At a draft whose marked cards cost more than the run's coins, the player takes a mark back, so that the cards
+  /// can be turned; without that, turning them does nothing and marking again may keep the cost up. Whether it did.
+  bool TakeBackDearMark();
   void ChooseOnScreen();
   /// On the upgrade screen, picks the die to upgrade and then one of its upgrades, as a curious player does. False
   /// where that screen asks for something else, such as passing up an upgrade that is too dear.
