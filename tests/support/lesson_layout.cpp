@@ -14,6 +14,8 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text_label.h"
@@ -37,6 +39,7 @@
 #include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
@@ -674,12 +677,105 @@ void CheckClaimBadges(List<std::string>& faults) {
   }
 }
 
+/// The outermost canvas that an element is drawn on: of two canvases, one is drawn over the other as a whole.
+Ref<Transform> CanvasOf(Ref<Transform> element) {
+  Ref<Transform> canvas;
+  for (Ref<Transform> each = element; each; each = each->Parent()) {
+    if (each->GetComponent<Canvas>()) canvas = each;
+  }
+  return canvas;
+}
+
+/// The places of an element and its parents among their siblings, from the outermost down. Of two elements on one
+/// canvas, the one whose places come later is drawn over the other.
+List<int> DrawingPlace(Ref<Transform> element) {
+  List<int> places;
+  for (Ref<Transform> each = element; each->Parent(); each = each->Parent()) places.Insert(0, each->SiblingIndex());
+  return places;
+}
+
+/// The order of the nearest canvas inside the outermost one that lifts an element above the rest, or 0.
+int LiftOf(Ref<Transform> element) {
+  for (Ref<Transform> each = element; each && each->Parent(); each = each->Parent()) {
+    const auto canvas = each->GetComponent<Canvas>();
+    if (canvas && canvas != Canvas::RootOf(each) && canvas->SortingOrder() > 0) return canvas->SortingOrder();
+  }
+  return 0;
+}
+
+bool IsDrawnOver(Ref<Transform> top, Ref<Transform> bottom) {
+  if (LiftOf(top) != LiftOf(bottom)) return LiftOf(top) > LiftOf(bottom);
+  const List<int> above = DrawingPlace(top), below = DrawingPlace(bottom);
+  return std::lexicographical_compare(below.begin(), below.end(), above.begin(), above.end());
+}
+
+/// Whether the prompt lies over an element where the two meet: drawn after it, and the pointer there reaches nothing
+/// that holds the element without the prompt, such as a panel drawn over the prompt's button.
+bool LiesOver(Ref<Transform> prompt, Ref<Transform> element, const ScreenBox& meeting) {
+  if (!IsDrawnOver(prompt, element)) return false;
+  const Ref<GameObject> hit = EventSystem::Pick((meeting.low + meeting.high) / 2.0f);
+  return !hit || !IsWithin(element, hit->GetTransform()) || IsWithin(prompt, hit->GetTransform());
+}
+
+ScreenBox Meeting(const ScreenBox& a, const ScreenBox& b) { return {glm::max(a.low, b.low), glm::min(a.high, b.high)}; }
+
+/// The pad's prompts on show, each with where it lies.
+List<std::pair<Ref<GamepadPrompt>, ScreenBox>> ShownPrompts() {
+  List<std::pair<Ref<GamepadPrompt>, ScreenBox>> shown;
+  for (const Ref<GamepadPrompt>& prompt : FindObjectsOfType<GamepadPrompt>()) {
+    const auto element = prompt->GetTransform().As<RectTransform>();
+    if (!element || !prompt->icon || !prompt->icon->sprite || !prompt->icon->IsEnabled() || !IsInSight(element))
+      continue;
+    // Only the part on the screen can hide anything: a screen that slides away takes its prompts below the edge,
+    // where a long die sheet reaches too.
+    const ScreenBox box = BoxOf(*element);
+    shown.Add({prompt, {glm::max(box.low, Vec2(0)), glm::min(box.high, Vec2(Screen::Width(), Screen::Height()))}});
+  }
+  return shown;
+}
+
+/// A pad's prompt stands beside the caption or the glyph of what it presses, and hides neither of them, nor any
+/// other words or glyph drawn on its canvas.
+void CheckPadPrompts(List<std::string>& faults) {
+  for (const auto& [prompt, box] : ShownPrompts()) {
+    const Ref<Transform> place = prompt->GetTransform();
+    const Ref<Transform> canvas = CanvasOf(place);
+    for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+      const Ref<Transform> words = label->GetTransform();
+      const auto element = words.As<RectTransform>();
+      if (!element || label->GetText().empty() || IsWithin(words, place) || CanvasOf(words) != canvas || !IsSeen(words))
+        continue;
+      const List<ScreenBox> ink = InkOf(*label, *element);
+      if (std::any_of(ink.begin(), ink.end(), [&](const ScreenBox& line) {
+            return line.Overlaps(box) && LiesOver(place, words, Meeting(line, box));
+          })) {
+        faults.Add(fmt::format("the pad's prompt in {} lies over the words \"{}\"", NameOf(place->Parent()),
+                               label->GetText()));
+      }
+    }
+    for (const Ref<Image>& glyph : FindObjectsOfType<Image>()) {
+      const Ref<Transform> other = glyph->GetTransform();
+      const auto element = other.As<RectTransform>();
+      // A glyph is a picture without a shape of its own; the grounds that the prompt stands on have shapes.
+      if (!element || !glyph->sprite || glyph->shape || glyph->GetComponent<GamepadPrompt>() ||
+          CanvasOf(other) != canvas || !IsSeen(other) || IsWithin(other, place) || IsWithin(place, other))
+        continue;
+      const ScreenBox picture = BoxOf(*element);
+      if (picture.Overlaps(box) && LiesOver(place, other, Meeting(picture, box))) {
+        faults.Add(fmt::format("the pad's prompt in {} lies over the glyph {} of {}", NameOf(place->Parent()),
+                               NameOf(other), NameOf(other->Parent())));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 List<std::string> ScreenLayoutFaults() {
   List<std::string> faults;
   CheckMapUnderTray(faults);
   CheckClaimBadges(faults);
+  CheckPadPrompts(faults);
   return faults;
 }
 

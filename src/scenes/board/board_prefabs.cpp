@@ -37,9 +37,12 @@ Ref<MeshRenderer> AddTray(std::string name, Ref<Transform> parent, Vec2 size, Ve
 }
 
 Ref<GamepadPrompt> AddPrompt(Ref<Transform> parent, Vec3 place, InputActionId action) {
-  const Ref<Canvas> sign = Canvas::CreateInWorld("Prompt", AddPoint("Prompt", parent, place), {48, 48}, 0.045f);
+  // So wide on the board, a sign looks as large from the camera as the prompts on the screen's buttons.
+  constexpr float kSignWidth = 0.065f;
+  const Ref<Canvas> sign =
+      Canvas::CreateInWorld("Prompt", AddPoint("Prompt", parent, place), Vec2(ui::kPromptSize), kSignWidth);
   sign->faceCamera = true;
-  return ui::Prompt(sign, action, 48).At(ui::Anchor::Center);
+  return ui::Prompt(sign, action).At(ui::Anchor::Center);
 }
 
 void AddSidePlaces(Ref<Board> board) {

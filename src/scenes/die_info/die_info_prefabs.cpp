@@ -210,14 +210,14 @@ void AddOverlayButtons(Ref<DieInfoOverlay> overlay, ui::Parent parent) {
                        .Named(std::string(RunTutorial::kInfoTabName))
                        .Pivot(PivotForArrow(kTabArrow, kSize));
   overlay->tabButton = tab;
-  overlay->tabPrompt = ui::Prompt(tab, InputActionId::PadSwitchTab).At(ui::Anchor::TopLeft, {-16, -16});
+  overlay->tabPrompt = ui::PromptBeside(tab, InputActionId::PadSwitchTab, ui::Anchor::Left);
   // The arrow that points at the tab stands up and to its right: the close button keeps out of its way.
   ui::Empty(row, "Beside the tab").Size(kArrowRoom, kSize);
   const auto close = ui::IconButton(row, Glyph::Cross, ui::Look::Secondary, kSize)
                          .Named(std::string(RunTutorial::kInfoCloseName))
                          .Pivot(PivotForArrow(kCloseArrow, kSize));
   overlay->closeButton = close;
-  overlay->closePrompt = ui::Prompt(close, InputActionId::Cancel).At(ui::Anchor::TopRight, {-16, -16});
+  overlay->closePrompt = ui::PromptBeside(close, InputActionId::Cancel, ui::Anchor::Right);
   // And the one at the close button, up and to its right, stays on the screen.
   ui::Empty(row, "Beside the close button").Size(kArrowRoom / 2, kSize);
 }

@@ -143,13 +143,18 @@ Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> s
   // Astride the card's upper edge, above the goal's figures: below the card it lay over the dice on the board's top
   // row, and on the card's last line it hid the words of what the card gives. It keeps to the right, since the
   // lessons' arrow comes into the card's upper left corner.
-  constexpr Vec2 kOnUpperEdge{12, -16};
+  constexpr Vec2 kOnUpperEdge{12, -20};
   const auto glow = ui::Layer(body, "Claim");
   // The glowing frame lets the pointer through to the card's words and keywords.
   Frame(glow, theme::kGood, 10)->SetRaycastTarget(false);
-  const auto call = ui::Chip(glow, theme::kGood).Named("Claim badge").At(ui::Anchor::TopRight, kOnUpperEdge);
+  // The badge's margin above and below is the words' own, so that the pad's prompt, taller than the words, fits in
+  // and the badge reaches no lower over the goal's figures than the words alone have it.
+  constexpr float kAboveAndBelow = 6;
+  const auto call =
+      ui::Chip(glow, theme::kGood).Named("Claim badge").Pad({theme::kGap, 0}).At(ui::Anchor::TopRight, kOnUpperEdge);
   slot->prompt = ui::Prompt(call, InputActionId::Submit);
-  ui::Label(call, "ChallengeClaim", theme::kHeading).OneLine();
+  const auto words = ui::Column(call, "Words").Pad({0, kAboveAndBelow});
+  ui::Label(words, "ChallengeClaim", theme::kHeading).OneLine();
 
   const auto relay = glow.Add<AnimatorCallbackRelay>();
   const Ref<Animator> animator = relay->animator = glow.Add<Animator>();

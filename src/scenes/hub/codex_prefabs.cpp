@@ -39,8 +39,9 @@ void AddArrows(Ref<CodexPage> page, ui::Parent parent, bool prompts) {
   const auto next = ui::IconButton(row, Glyph::ChevronRight);
   page->nextArrow = next;
   if (!prompts) return;
-  page->previousPrompt = ui::Prompt(previous, InputActionId::Left).At(ui::Anchor::BottomLeft);
-  page->nextPrompt = ui::Prompt(next, InputActionId::Right).At(ui::Anchor::BottomRight);
+  // Inside the arrows, where the row is empty: outside them they would reach over the page's edge.
+  page->previousPrompt = ui::PromptBeside(previous, InputActionId::Left, ui::Anchor::Right);
+  page->nextPrompt = ui::PromptBeside(next, InputActionId::Right, ui::Anchor::Left);
 }
 
 /// A page that fills the book's right side.
@@ -134,7 +135,7 @@ Ref<CodexPanel> BuildPanel(ui::Parent view) {
   panel->introLabel = ui::Text(words, theme::kCaption);
   const auto close = ui::IconButton(heading, Glyph::Cross);
   panel->closeButton = close;
-  panel->closePrompt = ui::Prompt(close, InputActionId::Cancel).At(ui::Anchor::BottomRight);
+  panel->closePrompt = ui::PromptBeside(close, InputActionId::Cancel, ui::Anchor::Left);
 
   const auto sides = ui::Row(body, "Sides").Gap(theme::kGap).AlignY(Align::Start);
   const auto list = ui::Column(sides, "Contents").Gap(theme::kSmallGap);
@@ -155,7 +156,7 @@ Ref<TextListAdapter> BuildButton(ui::Parent buttonRow) {
   ui::HoverWords(press, CodexLauncher::kCaptionKey, /*below=*/true);
   press->SetClickHandler({adapter.Get(), &TextListAdapter::Press});
   adapter->firstVisual = press->GetGameObject();
-  adapter->prompt = ui::Prompt(press, InputActionId::ToggleCodex).At(ui::Anchor::BottomRight);
+  adapter->prompt = ui::PromptBeside(press, InputActionId::ToggleCodex, ui::Anchor::Left);
   const auto twists = With<TwistIconBar>(ui::Row(row, "Twists").Gap(4));
   for (int i = 0; i < kTwistIcons; ++i) {
     const auto picture = ui::Icon(twists, theme::kSmallIcon).Hidden();

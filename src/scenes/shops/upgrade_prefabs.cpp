@@ -139,7 +139,7 @@ Ref<UpgradeOptionPanel> BuildOption(ui::Parent parent) {
   option->holdButton = hold;
   option->dimObject = ui::Veil(card);
   const auto focus = ui::FocusRing(card);
-  ui::Prompt(focus, InputActionId::Submit, 48).At(ui::Anchor::BottomRight, {44, 36});
+  ui::Prompt(focus, InputActionId::Submit).At(ui::Anchor::BottomRight, {44, 36});
   option->tooltipObject = focus;
   return option;
 }

@@ -130,6 +130,11 @@ Widget<GamepadPrompt> Prompt(Parent parent, InputActionId action, float size) {
   });
 }
 
+Widget<GamepadPrompt> PromptBeside(Parent button, InputActionId action, Anchor side) {
+  // An inset leads inwards from the edge, so a negative one of the prompt's width and a gap leads out of the button.
+  return Prompt(button, action).At(side, {-(kPromptSize + theme::kSmallGap), 0});
+}
+
 void Animate(Ref<UiPanel> panel, UiPanelAnimation kind) {
   panel->animationKind = kind;
   panel->canvasGroup = Widget<UiPanel>(panel).Fader();

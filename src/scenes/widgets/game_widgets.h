@@ -35,8 +35,14 @@ Widget<HoverCaption> HoverWords(const Widget<UiButton>& button, std::string_view
 Widget<HoldButton> HoldToConfirm(Parent parent, std::string_view key = {}, Look look = Look::Primary);
 Widget<UiToggle> GameSwitch(Parent parent);
 
+/// Every prompt has this size, whatever it stands by, so that a player learns one look of the pad's buttons. It is
+/// laid out at 1920x1080; smaller, as at 1280x720, the drawing of which button is meant gets too fine to read.
+inline constexpr float kPromptSize = 48;
+
 /// The gamepad button of an action, shown only to a player who uses one. Under a button, it sits beside the caption.
-Widget<GamepadPrompt> Prompt(Parent parent, InputActionId action, float size = theme::kSmallIcon);
+Widget<GamepadPrompt> Prompt(Parent parent, InputActionId action, float size = kPromptSize);
+/// The same outside a small button, by its left or right edge: on its corner it would hide the button's glyph.
+Widget<GamepadPrompt> PromptBeside(Parent button, InputActionId action, Anchor side);
 
 /// Gives a panel component its way of showing and hiding, and the canvas group that this needs.
 void Animate(Ref<UiPanel> panel, UiPanelAnimation kind = UiPanelAnimation::FadeAndScale);

@@ -1,4 +1,6 @@
+#include "engine/core/text.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
@@ -12,6 +14,7 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/pause/option_rows.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
@@ -19,6 +22,7 @@
 #include "scenes/board/board_art.h"
 #include "scenes/input_bindings.h"
 #include "scenes/menus/menu_fixture.h"
+#include "support/lesson_layout.h"
 #include "support/run_fixture.h"
 #include "support/scripted_player.h"
 #include "support/user_input.h"
@@ -63,6 +67,20 @@ TEST_F(PadFight, TheFocusedDieIsTheMarkedOneAndTheMarkMovesWithTheFocus) {
     EXPECT_TRUE(MarkStandsClearOfTheDie(focused)) << "after " << move << " moves";
     Send(InputActionId::Right);
     EXPECT_NE(lineup->selection->GetCurrent().As<DieActor>(), focused) << "after " << move + 1 << " moves";
+  }
+}
+
+// The prompts on the corners of the die sheet's book and close buttons hid their glyphs, and the larger prompts would
+// have hidden them whole.
+TEST_F(PadFight, ThePadsPromptsHideNoWordsAndNoGlyphOfTheFightOrOfTheFocusedDiesSheet) {
+  StartFight({{}, {}, {}}, {"DieKind005", "DieKind006"});
+  Send(InputActionId::FocusLineup);
+  RunSeconds(1);
+  ASSERT_TRUE(FindObjectOfType<DieInfoOverlay>()->IsOpen()) << "the focused die shows its sheet";
+  for (const Vec2& size : {Vec2{1920, 1080}, Vec2{1280, 720}}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
   }
 }
 
