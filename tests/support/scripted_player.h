@@ -119,6 +119,8 @@ class ScriptedPlayer {
 
   /// Wall-clock milliseconds of every frame played, in order.
   const List<float>& FrameTimes() const { return frameTimes; }
+  /// What the play so far has come to, as `Play` would report it; for `PlayOn`, the keys and clicks counted.
+  const RunReport& Report() const { return report; }
 
  private:
   // Frames and hands. Each of these runs the frames it needs.

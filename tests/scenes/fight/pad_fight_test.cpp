@@ -106,6 +106,7 @@ TEST_F(PadQuit, AFightIsLeftByThePauseMenuAndContinuedAndPlayedOnByPad) {
   {
     ScriptedPlayer player({.gamepad = true}, 1);
     ASSERT_TRUE(player.PlayOn(InFightWithADieThrown));
+    EXPECT_EQ(player.Report().otherDeviceInputs, 0) << "keys and clicks on the way into the fight";
   }
   // The map still stands where the fight's stop was chosen.
   const auto hud = FindObjectOfType<HudNavigator>();
@@ -133,6 +134,7 @@ TEST_F(PadQuit, AFightIsLeftByThePauseMenuAndContinuedAndPlayedOnByPad) {
 
   ScriptedPlayer player({.gamepad = true}, 2);
   EXPECT_TRUE(player.PlayOn(InFightWithADieThrown)) << "the run goes on into a fight, and a die is thrown there";
+  EXPECT_EQ(player.Report().otherDeviceInputs, 0) << "keys and clicks after Continue";
 }
 
 }  // namespace
