@@ -26,7 +26,8 @@ void Board::Init(Callback<void()> onBoardChanged, Callback<void(StatusKind, bool
                             .signal = {this, &Board::OnCellSignal},
                             .overlayHighlight = {this, &Board::OnCellOverlayHighlight},
                             .itemSelected = {this, &Board::OnCellItemSelected},
-                            .selected = {this, &Board::OnCellHighlight}});
+                            .selected = {this, &Board::OnCellHighlight},
+                            .refused = {this, &Board::OnCellRefused}});
     cells[i]->board = this;
   }
   for (const Ref<BoardFootprintTile> tile : footprintTiles) tile->onClicked = {this, &Board::OnFootprintTileClicked};

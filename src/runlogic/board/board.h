@@ -42,6 +42,7 @@ struct BoardPointerCallbacks {
   CellSwitchCallback cellOverlayHighlight;
   CellItemSelectedCallback cellItemSelected;
   CellSwitchCallback cellHighlight;
+  CellCallback cellRefused;
   NavigateOutHandler cellNavigateOut;
   NavigateOutHandler objectNavigateOut;
   SelectionChangedHandler selectionChanged;
@@ -264,6 +265,7 @@ class Board : public CachedBehaviour, public IActionReactor, public IInputListen
   void OnCellItemsChanged(Ref<Cell> cell);
   void OnCellItemAdded(StatusKind kind, bool countFlag);
   void OnCellClicked(Ref<Cell> cell);
+  void OnCellRefused(Ref<Cell> cell) { pointer.cellRefused(cell); }
   void OnCellSignal(Ref<Object> value);
   /// The cell under the tile tells the pointer, which stands the object in hand on it.
   void OnFootprintTileClicked(Ref<BoardFootprintTile> tile);

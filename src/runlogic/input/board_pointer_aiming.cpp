@@ -25,6 +25,8 @@
 #include "runlogic/framework/screen_navigator.h"
 #include "runlogic/input/arc_preview.h"
 #include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/rules/objects/board_footprint_tile.h"
 #include "runlogic/rules/objects/reactive_board_object.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
@@ -91,12 +93,18 @@ Vec3 PositionOf(Ref<Component> thing) { return thing->GetTransform()->Position()
 /// Whether a guided run or a lesson holds the player.
 bool IsGuided() { return RunManager::Instance()->isTutorial || GameManager::Instance()->tutorialRestricted; }
 
+/// While the fight still works out what came before, such as the knocks and extra throws that follow a throw, a click
+/// on a cell goes unheard: nothing can be thrown onto the board yet.
+bool IsInputHeldBack() { return !GameManager::Instance()->CanInteract(); }
+
 }  // namespace
 
 void BoardPointerController::Update() {
   WakeRestingPointer();
   FollowAwaitingSheet();
-  if (!pointerEnabled || Time::Scale() < 1 || InputManager::Instance()->GamepadMode()) return;
+  if (!pointerEnabled) return;
+  ShowCellsWaiting(IsAimingAtCells() && IsInputHeldBack());
+  if (Time::Scale() < 1 || InputManager::Instance()->GamepadMode()) return;
   if (IsAimingDie()) {
     if (IsPointerAwayFrom(heldDie)) AimHeldDieAtPointer();
   } else if (selectedConsumable && !selectedConsumable->used) {
@@ -107,6 +115,23 @@ void BoardPointerController::Update() {
 }
 
 bool BoardPointerController::IsAimingDie() const { return heldDie && !heldDie->cell; }
+
+bool BoardPointerController::IsAimingAtCells() const {
+  return IsAimingDie() || (selectedConsumable && !selectedConsumable->used && !selectedConsumable->TargetsDice());
+}
+
+void BoardPointerController::ShowCellsWaiting(bool waiting) {
+  if (waiting == cellsWaiting) return;
+  cellsWaiting = waiting;
+  for (Ref<Cell> cell : board->cells) cell->SetWaiting(waiting);
+  // The pad's aim stands still on its cell, and takes the change only from here.
+  if (hoveredCell && InputManager::Instance()->GamepadMode()) HighlightCell(hoveredCell, true);
+}
+
+void BoardPointerController::OnCellRefused(Ref<Cell> cell) {
+  // A click that would have done something is answered, so that the player knows to try again once the cells light up.
+  if (heldDie || HasSelectedObject() || !cell->IsEmpty()) PlayEffect(sounds::kRefusal);
+}
 
 bool BoardPointerController::IsPointerAwayFrom(Ref<Component> target) {
   const Vec3 offset = PositionOf(target) - PointerPoint();
@@ -134,7 +159,8 @@ void BoardPointerController::AimHeldDieAt(Ref<Cell> cell) {
     board->ShowMarks(heldDie->die->GetAimCells(cell));
     board->ShowAltMarks(heldDie->die->GetAimCellsAlt(cell));
   }
-  AimArc(heldDie, PositionOf(cell), CanPlaceHeldDie(cell));
+  // Red only where a click throws now: a click while the fight holds input back is dropped, not kept for later.
+  AimArc(heldDie, PositionOf(cell), CanPlaceHeldDie(cell) && !IsInputHeldBack());
 }
 
 void BoardPointerController::AimConsumableAtPointer() {
@@ -147,7 +173,7 @@ void BoardPointerController::AimConsumableAtPointer() {
     }
   } else if (const Ref<Cell> cell = CellUnderPointer()) {
     hoveredCell = cell;
-    AimArc(selectedConsumable, PositionOf(cell), TakesConsumables(cell));
+    AimArc(selectedConsumable, PositionOf(cell), TakesConsumables(cell) && !IsInputHeldBack());
     return;
   }
   ForgetHoveredCell();
@@ -171,7 +197,7 @@ void BoardPointerController::HighlightCell(Ref<Cell> cell, bool focused) {
     AimHeldDieAt(cell);
   } else if (focused && selectedConsumable) {
     const bool lacksDie = selectedConsumable->TargetsDice() && cell->IsEmpty();
-    AimArc(selectedConsumable, PositionOf(cell), !lacksDie && TakesConsumables(cell));
+    AimArc(selectedConsumable, PositionOf(cell), !lacksDie && TakesConsumables(cell) && !IsInputHeldBack());
   } else {
     ClearHover();
   }

@@ -162,6 +162,7 @@ void BoardPointerController::InstallHandlers() {
       .cellOverlayHighlight = {statusPanel, &StatusPanelAdapter::ShowCell},
       .cellItemSelected = {statusPanel, &StatusPanelAdapter::ShowCellItem},
       .cellHighlight = {this, &Self::HighlightCell},
+      .cellRefused = {this, &Self::OnCellRefused},
       .cellNavigateOut = {this, &Self::OnCellsNavigateOut},
       .objectNavigateOut = {this, &Self::OnConsumablesNavigateOut},
       .selectionChanged = selectionChanged,
@@ -243,6 +244,7 @@ void BoardPointerController::Deactivate() {
   lineup->Relayout(false, true);
   lineup->ClearAnimatorFlags();
   pointerEnabled = false;
+  ShowCellsWaiting(false);
   entryList->Hide();
   lightColours->Reset();
   CloseDieInfoNow();

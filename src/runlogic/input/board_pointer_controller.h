@@ -151,6 +151,11 @@ class BoardPointerController final : public HudScreen {
   void AimHeldDieAt(Ref<Cell> cell);
   void AimArc(Ref<Component> from, Vec3 to, bool valid);
   bool IsAimingDie() const;
+  /// A die in hand or a potion for cells: what a click on a cell would throw or use.
+  bool IsAimingAtCells() const;
+  /// Dims the cells while a click on them would go unheard, and lights them again.
+  void ShowCellsWaiting(bool waiting);
+  void OnCellRefused(Ref<Cell> cell);
   bool CanPlaceHeldDie(Ref<Cell> cell) const;
   void ForgetHoveredCell();
   void HighlightCell(Ref<Cell> cell, bool focused);
@@ -243,6 +248,7 @@ class BoardPointerController final : public HudScreen {
   bool definitionEffectsApplied = true;  ///< There are none to apply until an encounter is set up.
   bool cardClaimed = false;              ///< A card of this fight has been claimed.
   bool pointerEnabled = false;
+  bool cellsWaiting = false;
   bool boardViewActive = false;
 };
 

@@ -95,8 +95,8 @@ void AddPointerTarget(Ref<Cell> cell) {
 
 void FitCell(Ref<Cell> cell) {
   const Ref<Transform> root = cell->GetTransform();
-  MeshRenderer::Create("Tile", root, meshes::RoundedSlab(kTileSize, 0.036f, 0.006f), Material::Lit(theme::kCream),
-                       {0, -kTileSize.y / 2, 0});
+  cell->tile = MeshRenderer::Create("Tile", root, meshes::RoundedSlab(kTileSize, 0.036f, 0.006f),
+                                    Material::Lit(theme::kCream), {0, -kTileSize.y / 2, 0});
   for (int i = 0; i < Cell::kCapacity; ++i) {
     const Vec3 place{(static_cast<float>(i) - 1.5f) * kItemPitch, 0, kItemRow};
     cell->itemAnchors.Add(AddPoint("Item place", root, place));

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
@@ -9,7 +10,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/actions/action_queue.h"
 #include "runlogic/actions/effect_code.h"
+#include "runlogic/actions/flow_actions.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
@@ -31,12 +34,14 @@
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/coroutines/coroutine_scheduler.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/input/arc_preview.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/challenges/entry_view_list.h"
 #include "runlogic/map/relics/relic_view_list.h"
+#include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/presentation/props/counter_prop.h"
@@ -161,6 +166,85 @@ TEST_F(BoardScreen, TheArcIsValidOverAFreeCellOnlyAndAClickThrows) {
   Click(CellAt(2));
   Settle();
   EXPECT_FALSE(CellAt(2)->IsEmpty());
+}
+
+/// Stands for the long aftermath of a throw, such as a knock or a relic's extra throw, during which the fight holds
+/// the player's input back.
+FloatCoroutine LongAftermath(Ref<CoroutineAction>) { co_yield CoroutineScheduler::WaitForSeconds(5); }
+
+int Heard(std::string_view sound) {
+  return FindObjectsOfType<AudioSource>()
+      .Where([sound](Ref<AudioSource> source) { return source->clip && source->clip->name.ends_with(sound); })
+      .Count();
+}
+
+TEST_F(BoardScreen, AThrowAimedWhileTheLastOneStillWorksOutIsRefusedInSightAndTheNextClickThrows) {
+  Begin({{}, {}, {}});
+  const Color lit = CellAt(2)->tile->GetMaterial()->MainColor();
+  const auto tileIsLit = [this, lit] { return CellAt(2)->tile->GetMaterial()->MainColor() == lit; };
+  Click(screen->lineup->allDice[0]);
+  Settle();
+  Click(CellAt(1));
+  const auto aftermath = New<CoroutineAction>();
+  aftermath->routine = &LongAftermath;
+  QueueUnder(nullptr, aftermath);
+  RunSeconds(1.5f);
+  ASSERT_FALSE(CellAt(1)->IsEmpty());
+  ASSERT_FALSE(GameManager::Instance()->CanInteract());
+
+  // The next die may be taken up meanwhile, but the cells are dark and the arc grey, and a click on one is answered
+  // with the refusal and leaves the die in hand.
+  const Ref<DieActor> next = screen->lineup->allDice[1];
+  Click(next);
+  RunSeconds(0.2f);
+  ASSERT_EQ(screen->heldDie, next);
+  Hover(CellAt(2));
+  RunFrame();
+  EXPECT_FALSE(screen->arc->valid);
+  EXPECT_FALSE(tileIsLit());
+  Click(CellAt(2));
+  EXPECT_EQ(Heard(sounds::kRefusal), 1);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(CellAt(2)->IsEmpty());
+  EXPECT_EQ(screen->heldDie, next);
+
+  // The moment the fight is done the cells light up and the arc turns red, and one click throws the die in hand.
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
+  RunFrame();
+  EXPECT_TRUE(tileIsLit());
+  EXPECT_TRUE(screen->arc->valid);
+  Click(CellAt(2));
+  EXPECT_EQ(Heard(sounds::kRefusal), 0);
+  Settle();
+  EXPECT_FALSE(CellAt(2)->IsEmpty());
+  EXPECT_FALSE(screen->heldDie);
+}
+
+TEST_F(BoardScreen, APadsThrowWhileTheLastOneStillWorksOutIsRefusedInSightAndTheNextPressThrows) {
+  Begin({{}, {}, {}});
+  ThrowWithMouse(0, 1);
+  const auto aftermath = New<CoroutineAction>();
+  aftermath->routine = &LongAftermath;
+  QueueUnder(nullptr, aftermath);
+  RunSeconds(0.5f);
+  ASSERT_FALSE(GameManager::Instance()->CanInteract());
+  for (InputActionId id : {InputActionId::FocusLineup, InputActionId::FocusLineup, InputActionId::Submit}) {
+    PressGamepad(*GamepadButtonOf(id));
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(screen->heldDie);
+  EXPECT_FALSE(screen->arc->valid);
+  PressGamepad(*GamepadButtonOf(InputActionId::Submit));
+  EXPECT_EQ(Heard(sounds::kRefusal), 1);
+  RunSeconds(0.2f);
+  EXPECT_TRUE(CellAt(5)->IsEmpty());
+
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
+  RunFrame();
+  EXPECT_TRUE(screen->arc->valid) << "the aim turns red where it stands";
+  PressGamepad(*GamepadButtonOf(InputActionId::Submit));
+  Settle();
+  EXPECT_FALSE(CellAt(5)->IsEmpty());
 }
 
 TEST_F(BoardScreen, TheRoundRowCountsTheRoundsThatTheCardsSpeakOfPastTheLastDie) {

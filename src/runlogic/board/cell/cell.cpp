@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "engine/animation/animator.h"
+#include "engine/graphics/material.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/renderer.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell_marker.h"
@@ -48,6 +50,7 @@ void Cell::SetCallbacks(const CellCallbacks& callbacks) {
   ReplaceIfGiven(onOverlayHighlight, callbacks.overlayHighlight);
   ReplaceIfGiven(onItemSelected, callbacks.itemSelected);
   ReplaceIfGiven(onSelected, callbacks.selected);
+  ReplaceIfGiven(onRefused, callbacks.refused);
 }
 
 void Cell::SetSideNeighbours(Ref<Cell> left, Ref<Cell> right) {
@@ -182,17 +185,43 @@ bool Cell::TakesInput() const {
          GameManager::Instance()->CanInteract();
 }
 
+bool Cell::IsHeldBack() const {
+  return RunManager::Instance()->encounterState == EncounterState::Running && clickable &&
+         !GameManager::Instance()->CanInteract();
+}
+
 void Cell::Click() {
   if (GameManager::Instance()->IsTutorialTarget(CachedGameObject())) onClicked(this);
 }
 
 void Cell::Submit(bool pressed) {
-  if (pressed && TakesInput()) Click();
+  if (!pressed) return;
+  if (TakesInput()) {
+    Click();
+  } else if (IsHeldBack()) {
+    onRefused(this);
+  }
 }
 
 void Cell::OnPointerDown(PointerEvent& event) {
   // The right button cancels: it must not lift the die that stands here as it puts the held one down.
-  if (event.IsLeft() && TakesInput() && !event.used) Click();
+  if (!event.IsLeft() || event.used) return;
+  if (TakesInput()) {
+    Click();
+  } else if (IsHeldBack()) {
+    // The click is not kept for later: the board tells the player instead that it went unheard.
+    onRefused(this);
+  }
+}
+
+void Cell::SetWaiting(bool on) {
+  // How much of its light a tile keeps while it waits.
+  constexpr float kWaitingBrightness = 0.55f;
+  if (!tile) return;
+  const Ref<Material> material = tile->GetMaterial();
+  if (!tileColour) tileColour = material->MainColor();
+  const Color shade = *tileColour * kWaitingBrightness;
+  material->SetMainColor(on ? Color{shade.r, shade.g, shade.b, tileColour->a} : *tileColour);
 }
 
 void Cell::RaiseItemSelected(Ref<CellItem> item, bool on) { onItemSelected(item, on); }

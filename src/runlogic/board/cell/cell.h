@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/callback.h"
+#include "engine/core/color.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/list.h"
 #include "engine/core/math.h"
@@ -27,6 +28,7 @@ class Die;
 class DieActor;
 class GameAction;
 class ParticleSystem;
+class Renderer;
 
 using CellCallback = Callback<void(Ref<Cell>)>;
 using CellSwitchCallback = Callback<void(Ref<Cell>, bool on)>;
@@ -40,6 +42,8 @@ struct CellCallbacks {
   CellSwitchCallback overlayHighlight;
   CellItemSelectedCallback itemSelected;
   CellSwitchCallback selected;
+  /// A click or a press on the cell came while the fight held the player's input back.
+  CellCallback refused;
 };
 
 /// How `Cell::AddItem` brings an item in.
@@ -171,6 +175,8 @@ class Cell : public CachedBehaviour, public ISelectableItem, public IPointerDown
   void SetPointerParticles(bool on);
   void SetMarkParticles(bool on);
   void SetAltMarkParticles(bool on);
+  /// Darkens the tile while it cannot be thrown onto yet, and lights it again.
+  void SetWaiting(bool on);
   /// Opens the ground for a die that comes up or goes down.
   void SetAnimatorFlag(bool emerge);
   void ClearAnimatorFlag();
@@ -197,6 +203,7 @@ class Cell : public CachedBehaviour, public ISelectableItem, public IPointerDown
   Ref<Animator> animatorHost;
   Ref<CellMarker> marker;
   Ref<GameObject> selectionMarker;
+  Ref<Renderer> tile;
 
   List<Ref<CellItem>> items;  ///< Oldest first; item i stands on anchor i.
   int index = 0;
@@ -221,6 +228,8 @@ class Cell : public CachedBehaviour, public ISelectableItem, public IPointerDown
   void RemoveAndExpireItems(const List<Ref<CellItem>>& doomed);
   void DiscardItems();
   bool TakesInput() const;
+  /// Whether the fight, rather than the cell itself, holds back a click on it.
+  bool IsHeldBack() const;
   void Click();
 
   CellCallback onItemsChanged;
@@ -230,6 +239,9 @@ class Cell : public CachedBehaviour, public ISelectableItem, public IPointerDown
   CellSwitchCallback onSelected;
   CellItemSelectedCallback onItemSelected;
   Callback<void(Ref<Object>)> onSignal;
+  CellCallback onRefused;
+  /// The tile's own colour, taken as it is first darkened.
+  std::optional<Color> tileColour;
 };
 
 }  // namespace pebblor
