@@ -215,8 +215,8 @@ void Cell::OnPointerDown(PointerEvent& event) {
 }
 
 void Cell::SetWaiting(bool on) {
-  // How much of its light a tile keeps while it waits.
-  constexpr float kWaitingBrightness = 0.55f;
+  // How much of its light a tile keeps while it waits: dark enough that the grey arc of an aim stands out on it.
+  constexpr float kWaitingBrightness = 0.35f;
   if (!tile) return;
   const Ref<Material> material = tile->GetMaterial();
   if (!tileColour) tileColour = material->MainColor();
