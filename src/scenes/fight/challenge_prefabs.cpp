@@ -37,6 +37,10 @@ constexpr Vec2 kCardSize{336, 264};
 /// The row stands left of the middle, clear of the die overlay.
 constexpr Vec2 kRowInset{-100, 24};
 constexpr float kCellSize = 46;
+/// How far the Claim badge stands out above a card's upper edge: the row of cards leaves a little more above it.
+constexpr float kAboveTheCard = 20;
+/// The room that the goal leaves at the top of its well, below the card's own margin, for the badge's lower part.
+constexpr float kUnderTheBadge = 12;
 constexpr int kPatternCells = 8;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kCueSeconds = 0.3f;
@@ -103,8 +107,9 @@ Ref<Image> Frame(ui::Parent card, Color color, float width) {
 Ref<ChallengeCard> BuildCard(const ui::Widget<Image>& face) {
   const auto card = face.Add<ChallengeCard>();
   // The title stands under the goal, with what the card gives: the lessons' arrow comes from the left into the card's
-  // upper corner, where it would hide a title's first letters.
-  BuildSections(ui::Well(face, "Goal").Pad(6).Gap(0).Grow().AlignY(Align::Center), card);
+  // upper corner, where it would hide a title's first letters. The goal keeps clear of the band at the top that the
+  // Claim badge reaches into, for a goal that fills its well, under a title and a long text, starts at its top.
+  BuildSections(ui::Well(face, "Goal").Pad({6, kUnderTheBadge, 6, 6}).Gap(0).Grow().AlignY(Align::Center), card);
   card->titleLabel = ui::Text(face, theme::kStrong).Centered().OneLine();
   const auto description = ui::RuleText(face).FontSize(22).Centered().MinHeight(54);
   card->descriptionLabel = description;
@@ -142,8 +147,9 @@ List<Ref<Transform>> BuildMarks(ui::Parent body, Ref<EntryEventView> slot) {
 Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> slot) {
   // Astride the card's upper edge, above the goal's figures: below the card it lay over the dice on the board's top
   // row, and on the card's last line it hid the words of what the card gives. It keeps to the right, since the
-  // lessons' arrow comes into the card's upper left corner.
-  constexpr Vec2 kOnUpperEdge{12, -20};
+  // lessons' arrow comes into the card's upper left corner. Its words are a size below a heading and it stands as
+  // high as the screen's edge lets it, so that even as it swells it stays above the goal's first line.
+  constexpr Vec2 kOnUpperEdge{12, -kAboveTheCard};
   const auto glow = ui::Layer(body, "Claim");
   // The glowing frame lets the pointer through to the card's words and keywords.
   Frame(glow, theme::kGood, 10)->SetRaycastTarget(false);
@@ -154,7 +160,7 @@ Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> s
       ui::Chip(glow, theme::kGood).Named("Claim badge").Pad({theme::kGap, 0}).At(ui::Anchor::TopRight, kOnUpperEdge);
   slot->prompt = ui::Prompt(call, InputActionId::Submit);
   const auto words = ui::Column(call, "Words").Pad({0, kAboveAndBelow});
-  ui::Label(words, "ChallengeClaim", theme::kHeading).OneLine();
+  ui::Label(words, "ChallengeClaim", theme::kStrong).OneLine();
 
   const auto relay = glow.Add<AnimatorCallbackRelay>();
   const Ref<Animator> animator = relay->animator = glow.Add<Animator>();
