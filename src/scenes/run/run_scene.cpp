@@ -91,6 +91,8 @@ constexpr float kFlightSeconds = 1.3f;
 constexpr float kFrameSeconds = 0.3f;
 constexpr int kDealRows = 5;
 constexpr std::string_view kUpgradeCounterKey = "UpgradeCounter";
+/// What the counter counts, and what its price means.
+constexpr std::string_view kUpgradeCounterCaptionKey = "UpgradeCounterCaption";
 
 Ref<Transform> Point(const char* name, Vec3 position, Ref<Transform> parent = nullptr) {
   const Ref<Transform> point = GameObject::Create(name, parent)->GetTransform();
@@ -267,6 +269,7 @@ Ref<RunEventAnimator> BuildBar(ui::Parent canvas, Ref<DialogueManager> dialogue)
   bar->upgradePanel->spendFeedback = points.Add<FeedbackPlayer>();
   bar->upgradePanel->spendFeedback->AddPunchRotation(points, 8);
   bar->upgradePanel->animator = BuildUpgradePointsAnimator(points);
+  ui::HoverNote(points, kUpgradeCounterCaptionKey);
 
   const auto buttons = ui::Row(layer, "Buttons").At(ui::Anchor::TopRight, {theme::kMargin, 28});
   const auto book = ui::IconButton(buttons, Glyph::Book);

@@ -29,6 +29,29 @@ Widget<C> AddTextPanel(Parent parent, theme::Type type, bool typed) {
 
 std::string NameFor(std::string_view key) { return key.empty() ? "Button" : std::string(key); }
 
+/// The bubble hangs from this corner of the control, above it at an upper corner and below it at a lower one, and
+/// runs along the control's edge towards its other side. With a width, its words wrap at it; else they keep to a line.
+Widget<HoverCaption> AddHoverWords(const Element& control, std::string_view key, Anchor corner, float width = 0) {
+  constexpr float kBesideTheControl = 10;
+  const bool below = corner == Anchor::BottomLeft || corner == Anchor::BottomRight;
+  const bool fromTheRight = corner == Anchor::TopRight || corner == Anchor::BottomRight;
+  const Widget<HoverCaption> words(control.Frame()->GetGameObject()->AddComponent<HoverCaption>(), control.Frame());
+  words->key = std::string(key);
+  const auto bubble = Chip(control, theme::kNight).Named("Caption").At(corner, {0, -kBesideTheControl});
+  bubble.Pivot({fromTheRight ? 1.0f : 0.0f, below ? 1.0f : 0.0f});
+  bubble->SetRaycastTarget(false);
+  const auto label = Label(bubble, key, theme::kStrong);
+  if (width > 0) {
+    label.Width(width);
+  } else {
+    label.OneLine();
+  }
+  words->label = label;
+  words->bubble = bubble->GetGameObject();
+  bubble.Hidden();
+  return words;
+}
+
 Widget<UiButton> Captioned(Widget<Image> face, std::string_view key) {
   const Widget<LocalizedLabel> label = Label(face, key, theme::kStrong).OneLine();
   const Widget<UiButton> button = Pressable(face);
@@ -91,19 +114,13 @@ Widget<UiButton> IconButton(Parent parent, Glyph glyph, Look look, float size) {
 }
 
 Widget<HoverCaption> HoverWords(const Widget<UiButton>& button, std::string_view key, bool below) {
-  constexpr float kBesideTheButton = 10;
-  const Widget<HoverCaption> words(button.Add<HoverCaption>(), button.Frame());
-  words->key = std::string(key);
-  const auto bubble = Chip(button, theme::kNight)
-                          .Named("Caption")
-                          .At(below ? Anchor::BottomRight : Anchor::TopRight, {0, -kBesideTheButton});
-  bubble.Pivot({1, below ? 1.0f : 0.0f});
-  bubble->SetRaycastTarget(false);
-  const auto label = Label(bubble, key, theme::kStrong).OneLine();
-  words->label = label;
-  words->bubble = bubble->GetGameObject();
-  bubble.Hidden();
-  return words;
+  return AddHoverWords(button, key, below ? Anchor::BottomRight : Anchor::TopRight);
+}
+
+Widget<HoverCaption> HoverNote(const Element& display, std::string_view key) {
+  // Room for a sentence or two on a few lines, rather than one line across the top of the screen.
+  constexpr float kNoteWidth = 460;
+  return AddHoverWords(display, key, Anchor::BottomLeft, kNoteWidth);
 }
 
 Widget<HoldButton> HoldToConfirm(Parent parent, std::string_view key, Look look) {

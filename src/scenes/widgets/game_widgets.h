@@ -31,6 +31,9 @@ Widget<UiButton> IconButton(Parent parent, Glyph glyph, Look look = Look::Second
 /// Words over or under an icon button that say what it does, there while the pointer is on it. The bubble ends at the
 /// button's right edge, as the buttons in a screen's corners want.
 Widget<HoverCaption> HoverWords(const Widget<UiButton>& button, std::string_view key, bool below = false);
+/// Words under a display, such as a counter, that say what it shows, there while the pointer is on it. The bubble
+/// starts at the display's left edge, as the counters in a screen's upper left corner want, and its words wrap.
+Widget<HoverCaption> HoverNote(const Element& display, std::string_view key);
 /// A button that fills up while it is held. It has no instant target.
 Widget<HoldButton> HoldToConfirm(Parent parent, std::string_view key = {}, Look look = Look::Primary);
 Widget<UiToggle> GameSwitch(Parent parent);

@@ -1,0 +1,40 @@
+#include "engine/scene/game_object.h"
+#include "engine/ui/text_label.h"
+#include "runlogic/data/texts/ui_text_table.h"
+#include "runlogic/presentation/props/run_event_animator.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
+#include "support/engine_test.h"
+#include "support/run_fixture.h"
+#include "support/user_input.h"
+
+namespace pebblor {
+namespace {
+
+using TopBar = RunScene;
+
+// The counter shows two bare numbers; its words say what they are, from the player's language, while the pointer is
+// on it, and only then.
+TEST_F(TopBar, TheUpgradeCounterSaysWhatItCountsWhilePointedAt) {
+  Start(RunMode::AtPlace);
+  Settle();
+  const Ref<GameObject> counter = hud->runEventAnimator->upgradePanel->GetGameObject();
+  const Ref<HoverCaption> words = counter->GetComponent<HoverCaption>();
+  ASSERT_TRUE(words);
+  ASSERT_FALSE(words->IsShowing());
+
+  Hover(counter);
+  RunFrames(2);
+  ASSERT_TRUE(words->IsShowing());
+  const auto row = UiTextTable::Get(words->key);
+  ASSERT_TRUE(row) << words->key;
+  EXPECT_EQ(words->label->GetComponent<TextLabel>()->GetText(), row->text);
+
+  MoveMouse({1, 1});
+  RunFrames(2);
+  EXPECT_FALSE(words->IsShowing());
+}
+
+}  // namespace
+}  // namespace pebblor
