@@ -57,7 +57,9 @@ ui::Widget<ConsumableUseSlot> BuildUseSlot(ui::Parent row) {
   const auto lock = ui::Box(hold, theme::kNight.WithAlpha(0.6f)).Fill().Named("Locked");
   ui::Icon(lock, theme::kIcon, Glyph::Lock).Colored(theme::kMist).At(ui::Anchor::Center);
   slot->lockMarker = lock.Hidden();
-  slot->prompt = ui::Prompt(hold, InputActionId::Submit).At(ui::Anchor::BottomRight);
+  // Out on the slot's lower right corner, clear of the potion: the slot's margin round it is narrower than a prompt.
+  constexpr float kOutOfTheCorner = -(ui::kPromptSize - (kItemSlotSize - theme::kIcon) / 2);
+  slot->prompt = ui::Prompt(hold, InputActionId::Submit).At(ui::Anchor::BottomRight, Vec2(kOutOfTheCorner));
   return slot;
 }
 

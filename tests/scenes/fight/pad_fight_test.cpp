@@ -11,6 +11,7 @@
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/selection_group.h"
@@ -77,6 +78,21 @@ TEST_F(PadFight, ThePadsPromptsHideNoWordsAndNoGlyphOfTheFightOrOfTheFocusedDies
   Send(InputActionId::FocusLineup);
   RunSeconds(1);
   ASSERT_TRUE(FindObjectOfType<DieInfoOverlay>()->IsOpen()) << "the focused die shows its sheet";
+  for (const Vec2& size : {Vec2{1920, 1080}, Vec2{1280, 720}}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
+  }
+}
+
+// A consumable's prompt lay over the consumable at the slot's lower right corner.
+TEST_F(PadFight, TheHomeScreensPromptsHideNoConsumableAndNoLock) {
+  StartFight({{}, {}, {}}, {"DieKind005", "DieKind006"});
+  ASSERT_TRUE(ConsumableInventory::Instance()->AddRandom());
+  // A press of the pad shows the prompts.
+  Send(InputActionId::FocusLineup);
+  FindObjectOfType<HudNavigator>()->OpenHome();
+  RunSeconds(1);
   for (const Vec2& size : {Vec2{1920, 1080}, Vec2{1280, 720}}) {
     Screen::ReportSize(size.x, size.y);
     RunFrames(2);
