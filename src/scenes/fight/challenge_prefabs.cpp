@@ -153,14 +153,15 @@ Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> s
   const auto glow = ui::Layer(body, "Claim");
   // The glowing frame lets the pointer through to the card's words and keywords.
   Frame(glow, theme::kGood, 10)->SetRaycastTarget(false);
-  // The badge's margin above and below is the words' own, so that the pad's prompt, taller than the words, fits in
-  // and the badge reaches no lower over the goal's figures than the words alone have it.
+  // The badge's margin above and below is the words' own, so that with the pad's prompt, which is taller than the
+  // words, the badge is no taller than the prompt and reaches hardly lower over the goal.
   constexpr float kAboveAndBelow = 6;
   const auto call =
       ui::Chip(glow, theme::kGood).Named("Claim badge").Pad({theme::kGap, 0}).At(ui::Anchor::TopRight, kOnUpperEdge);
-  slot->prompt = ui::Prompt(call, InputActionId::Submit);
   const auto words = ui::Column(call, "Words").Pad({0, kAboveAndBelow});
   ui::Label(words, "ChallengeClaim", theme::kStrong).OneLine();
+  // After the words, at the card's right edge: at the badge's left end it came over the middle of the goal's figures.
+  slot->prompt = ui::Prompt(call, InputActionId::Submit);
 
   const auto relay = glow.Add<AnimatorCallbackRelay>();
   const Ref<Animator> animator = relay->animator = glow.Add<Animator>();
