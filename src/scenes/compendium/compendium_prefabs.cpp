@@ -71,6 +71,8 @@ std::pair<ui::Widget<Tab>, ui::Widget<>> Page(ui::Parent book, std::string_view 
   ui::Label(head, titleKey, theme::kTitle).OneLine();
   ui::Spacer(head);
   page->backButton = ui::TextButton(head, Glyph::Back, {}, ui::Look::Secondary);
+  // The pad's cancel leads back as the button does, and its prompt says so.
+  ui::Prompt(page->backButton, InputActionId::Cancel);
   const auto body = ui::Row(page, "Body").Grow().Gap(theme::kLargeGap).AlignY(Align::Start);
   return {page, body};
 }
@@ -550,6 +552,7 @@ Ref<CompendiumIndexTab> BuildIndexTab(ui::Parent book) {
   page->milestoneButton = button(Glyph::Trophy);
   page->keywordButton = button(Glyph::Book);
   page->closeButton = ui::TextButton(page, Glyph::Back, {}, ui::Look::Primary);
+  ui::Prompt(page->closeButton, InputActionId::Cancel);
   return page;
 }
 

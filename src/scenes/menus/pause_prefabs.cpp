@@ -52,6 +52,13 @@ Ref<SelectableButton> HeldMenuButton(ui::Parent parent, Glyph glyph, ui::Look lo
   return item;
 }
 
+/// A page's way back, which the pad's cancel presses too: the prompt tells a pad player so.
+Ref<SelectableButton> BackButton(ui::Parent parent) {
+  const Ref<SelectableButton> back = MenuButton(parent, Glyph::Back, ui::Look::Primary);
+  ui::Prompt(back, InputActionId::Cancel);
+  return back;
+}
+
 ui::Widget<Image> BarePage(ui::Parent parent, std::string_view name, float width) {
   return ui::Panel(parent, std::string(name)).Width(width).At(ui::Anchor::Center).Hidden();
 }
@@ -109,7 +116,7 @@ Ref<PauseMainPage> BuildMainPage(ui::Parent parent, Ref<PauseMenu> menu) {
   page->abandonRunButton = HeldMenuButton(panel, Glyph::Flag, ui::Look::Danger);
   page->quitToMainMenuButton = MenuButton(panel, Glyph::Home);
   page->keptNote = ui::Label(panel, {}, theme::kCaption).Centered();
-  page->resumeButton = MenuButton(panel, Glyph::Back, ui::Look::Primary);
+  page->resumeButton = BackButton(panel);
   // On the page rather than in a corner of the screen, where it lay over the run's relics.
   GameManager::Instance()->versionLabel = ui::Text(panel, theme::kCaption).Centered();
 
@@ -134,7 +141,7 @@ Ref<GameOptionsScreen> BuildGameOptions(ui::Parent parent, Ref<PauseMenu> menu) 
   page->eraseSavesButton = HeldMenuButton(panel, Glyph::Cross, ui::Look::Danger, "OptionEraseSaves");
   page->eraseSavesButton->SetAction({menu, &PauseMenu::ResetAndQuit}, kEraseClickVolume);
   ShowWhile(panel, page->eraseSavesButton->GetGameObject(), &InMainMenu);
-  page->backButton = MenuButton(panel, Glyph::Back, ui::Look::Primary);
+  page->backButton = BackButton(panel);
   return page;
 }
 
@@ -146,7 +153,7 @@ Ref<DisplayOptionsScreen> BuildDisplayOptions(ui::Parent parent) {
   page->verticalSyncRow = BuildOptionRow(panel);
   page->rendererFeatureRow = BuildOptionRow(panel);
   page->screenShakeRow = BuildOptionRow(panel);
-  page->backButton = MenuButton(panel, Glyph::Back, ui::Look::Primary);
+  page->backButton = BackButton(panel);
   return page;
 }
 
@@ -158,7 +165,7 @@ Ref<AudioOptionsScreen> BuildAudioOptions(ui::Parent parent) {
   page->musicRow = BuildVolumeRow(panel);
   page->effectsRow = BuildVolumeRow(panel);
   page->voicesRow = BuildVolumeRow(panel);
-  page->backButton = MenuButton(panel, Glyph::Back, ui::Look::Primary);
+  page->backButton = BackButton(panel);
   return page;
 }
 

@@ -103,6 +103,27 @@ TEST_F(Compendium, EveryTabOpensByGamepadAlone) {
   EXPECT_FALSE(book->root->ActiveSelf());
 }
 
+TEST_F(Compendium, ByPadEveryBackButtonShowsTheCancelThatPressesIt) {
+  PressGamepad(DpadDown);
+  Open();
+  const List<Ref<CompendiumTab>> tabs{book->diceTab,  book->gearTab,   book->relicTab,     book->placesTab,
+                                      book->eventTab, book->unlockTab, book->milestoneTab, book->keywordTab};
+  for (int i = 0; i < tabs.Count(); ++i) {
+    book->ShowTab(i + 2);
+    RunFrames(2);
+    EXPECT_TRUE(ShowsPrompt(tabs[i]->backButton, InputActionId::Cancel)) << "tab " << i;
+    PressGamepad(East);
+    EXPECT_EQ(book->CurrentScreen(), book->indexTab) << "tab " << i;
+  }
+  EXPECT_TRUE(ShowsPrompt(book->indexTab->closeButton, InputActionId::Cancel));
+  // By mouse no pad's button is shown.
+  Click(book->indexTab->diceButton);
+  EXPECT_FALSE(ShowsPrompt(book->diceTab->backButton, InputActionId::Cancel));
+  Click(book->diceTab->backButton);
+  Click(book->indexTab->closeButton);
+  EXPECT_FALSE(book->root->ActiveSelf());
+}
+
 TEST_F(Compendium, UpFromTheFirstIndexButtonWrapsToClose) {
   PressGamepad(DpadDown);
   Open();

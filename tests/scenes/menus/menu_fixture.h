@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/enum_names.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/title/title_navigator.h"
@@ -16,6 +20,14 @@
 #include "support/user_input.h"
 
 namespace pebblor {
+
+/// Whether the object shows, in sight, the prompt of the pad's button for the action.
+inline bool ShowsPrompt(Ref<Component> owner, InputActionId action) {
+  const Ref<GamepadPrompt> prompt = owner->GetComponentInChildren<GamepadPrompt>();
+  const auto sprite =
+      AssetLibrary::Instance()->GetPromptSprite(std::string(GamepadPrompt::kSpritePrefix) + EnumName(action));
+  return prompt && prompt->GetGameObject()->ActiveInHierarchy() && prompt->icon->sprite == sprite;
+}
 
 /// The real game from its boot scene on, but with an empty scene in the place of the run.
 class Menus : public testing::Test {

@@ -117,6 +117,31 @@ TEST_F(Menus, ByPadTheMainMenusOptionsReachTheQuitButtonAndTheGamePageErasesTheS
   EXPECT_FALSE(Files::Exists(SaveManager::SlotPath(1)));
 }
 
+TEST_F(Menus, ByPadTheBackButtonOfEveryOptionsPageShowsTheCancelThatPressesIt) {
+  OpenMenuAsVeteran();
+  PressGamepad(Start);
+  const auto pause = FindObjectOfType<PauseMenu>();
+  ASSERT_TRUE(pause->root->ActiveSelf());
+  RunFrames(2);
+  EXPECT_TRUE(ShowsPrompt(pause->mainPage->resumeButton, InputActionId::Cancel));
+  const List<Ref<OptionsScreen>> pages{pause->gameOptionsPage, pause->displayOptionsPage, pause->audioOptionsPage};
+  for (int i = 0; i < pages.Count(); ++i) {
+    PressGamepad(South);
+    ASSERT_EQ(pause->CurrentScreen(), pages[i]) << "page " << i;
+    RunFrames(2);
+    EXPECT_TRUE(ShowsPrompt(pages[i]->backButton, InputActionId::Cancel)) << "page " << i;
+    PressGamepad(East);
+    EXPECT_EQ(pause->CurrentScreen(), pause->mainPage) << "page " << i;
+    PressGamepad(DpadDown);
+  }
+  // By mouse the prompt goes.
+  Click(pause->mainPage->audioOptionsButton);
+  EXPECT_FALSE(ShowsPrompt(pause->audioOptionsPage->backButton, InputActionId::Cancel));
+  Click(pause->audioOptionsPage->backButton);
+  Click(pause->mainPage->resumeButton);
+  EXPECT_FALSE(pause->root->ActiveSelf());
+}
+
 TEST_F(Menus, InTheMainMenuTheOptionsLeaveTimeRunningAndOfferNothingOfARun) {
   OpenMenu();
   PressKey(Key::Escape);
