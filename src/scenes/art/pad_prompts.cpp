@@ -40,6 +40,9 @@ List<Ref<Asset>> MakePrompts() {
       prompts.Add(ComposeIcon(std::string(GamepadPrompt::kSpritePrefix) + EnumName(action), PictureOf(*button)));
     }
   }
+  // The left stick is tilted rather than pressed: its arrows tell the tilt from the press, which has a prompt too.
+  const IconRecipe tilt{Plate::Circle, theme::kTwilight, {Glyph::PadLeftStick, Glyph::ArrowSides}};
+  prompts.Add(ComposeIcon(std::string(GamepadPrompt::kSpritePrefix) + EnumName(InputActionId::PrimaryStick), tilt));
   return prompts;
 }
 

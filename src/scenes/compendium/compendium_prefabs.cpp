@@ -446,6 +446,8 @@ ui::Widget<ScrollView> Strip(ui::Parent parent, Ref<GameObject>& left, Ref<GameO
       icon.At(middle);
     }
     ui::Clickable(icon)->onClick.Add(Unowned([scroll, forward] { scroll->TurnPage(forward); }));
+    // The pad cannot focus the arrows; its stick moves the strip, and the prompt on the strip's side says so.
+    ui::PromptBeside(icon, InputActionId::PrimaryStick, forward ? ui::Anchor::Left : ui::Anchor::Right);
     return icon;
   };
   left = arrow(Glyph::ChevronLeft, ui::Anchor::Left, ui::Anchor::BottomLeft, false).Hidden();

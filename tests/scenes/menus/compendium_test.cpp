@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -122,6 +123,40 @@ TEST_F(Compendium, ByPadEveryBackButtonShowsTheCancelThatPressesIt) {
   Click(book->diceTab->backButton);
   Click(book->indexTab->closeButton);
   EXPECT_FALSE(book->root->ActiveSelf());
+}
+
+/// Whether the arrow is in sight with the stick that moves its strip beside it.
+bool ShowsStickPrompt(Ref<GameObject> arrow) {
+  return arrow->ActiveInHierarchy() && ShowsPrompt(arrow->GetTransform(), InputActionId::PrimaryStick);
+}
+
+TEST_F(Compendium, ByPadTheStripsArrowsShowTheStickThatMovesThem) {
+  PressGamepad(DpadDown);
+  Open();
+  struct Strip {
+    int tab;
+    Ref<GameObject> left, right;
+    Ref<ScrollView> view;
+  };
+  const Strip strips[] = {
+      {8, book->milestoneTab->track->leftArrow, book->milestoneTab->track->rightArrow,
+       book->milestoneTab->track->scrollView},
+      {9, book->keywordTab->keywordList->leftArrow, book->keywordTab->keywordList->rightArrow,
+       book->keywordTab->keywordList->scrollView},
+  };
+  for (const Strip& strip : strips) {
+    book->ShowTab(strip.tab);
+    RunFrames(2);
+    EXPECT_TRUE(ShowsStickPrompt(strip.right)) << "tab " << strip.tab;
+    EXPECT_FALSE(strip.left->ActiveInHierarchy()) << "tab " << strip.tab;
+    Input::FeedGamepadAxis(GamepadAxis::LeftX, 1);
+    RunSeconds(0.5f);
+    Input::FeedGamepadAxis(GamepadAxis::LeftX, 0);
+    RunFrames(2);
+    EXPECT_GT(strip.view->NormalizedPosition().x, 0) << "tab " << strip.tab;
+    EXPECT_TRUE(ShowsStickPrompt(strip.left)) << "tab " << strip.tab;
+    PressGamepad(East);
+  }
 }
 
 TEST_F(Compendium, UpFromTheFirstIndexButtonWrapsToClose) {
