@@ -36,6 +36,30 @@ TEST(Text, FillsPatterns) {
   for (const char* bad : {"{1}", "{0", "}", "{x}"}) EXPECT_THROW(FormatText(bad, 1), Error) << bad;
 }
 
+TEST(Text, FillsTheKoreanParticleThatFitsTheLastSyllable) {
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"까치", "이가", "까치가"},
+      {"꿀벌", "이가", "꿀벌이"},
+      {"돌멩이", "을를", "돌멩이를"},
+      {"불씨", "은는", "불씨는"},
+      {"달", "은는", "달은"},
+      {"구름", "과와", "구름과"},
+      {"바다", "과와", "바다와"},
+      {"꿀벌", "으로로", "꿀벌로"},
+      {"구름", "으로로", "구름으로"},
+      {"바다", "으로로", "바다로"},
+      {"Cobble", "이가", "Cobble이(가)"},
+      {"Cobble", "으로로", "Cobble(으)로"},
+      {"[b]까치[/b]", "이가", "[b]까치[/b]가"},
+      {"<i>달</i>", "을를", "<i>달</i>을"},
+  };
+  for (const auto& [name, pair, expected] : cases) {
+    EXPECT_EQ(FormatText(fmt::format("{{0:{}}}", pair), name), expected) << name << " " << pair;
+  }
+  // A number is read aloud: 3 (삼), 2 (이), 7 (칠) and 10 (십).
+  EXPECT_EQ(FormatText("{0:을를} {1:을를} {2:으로로} {3:이가}", 3, 2, 7, 10), "3을 2를 7로 10이");
+}
+
 TEST(Text, ReadsUtf8AndStepsOverBrokenBytes) {
   EXPECT_EQ(EncodeUtf8(DecodeUtf8("aé한🎲")), "aé한🎲");
   EXPECT_EQ(Utf8Length("aé한🎲"), 4);

@@ -204,10 +204,17 @@ std::string EnglishOf(const Json& record, const std::string& column) {
              : "";
 }
 
-/// The placeholders and markup that a text fills in or styles: "{0}", "{castdie:1}", "[coin]", "[good]", "[/]".
+/// The placeholders and markup that a text fills in or styles: "{0}", "{castdie:1}", "[coin]", "[good]", "[/]". A
+/// Korean particle after a placeholder, as in "{0:이가}", fills in the same thing as "{0}".
 std::set<std::string> TokensOf(const std::string& text) {
   static const std::regex token(R"(\{[^{}]*\}|\[[^\[\]]*\])");
-  return {std::sregex_token_iterator(text.begin(), text.end(), token), std::sregex_token_iterator()};
+  static const std::regex particle("\\{([^{}:]*):(이가|은는|을를|과와|으로로)\\}");
+  std::set<std::string> tokens;
+  for (auto at = std::sregex_token_iterator(text.begin(), text.end(), token); at != std::sregex_token_iterator();
+       ++at) {
+    tokens.insert(std::regex_replace(at->str(), particle, "{$1}"));
+  }
+  return tokens;
 }
 
 /// What a language's translations lack of the English: each column that a file translates must be translated in
