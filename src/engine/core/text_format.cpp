@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/error.h"
+#include "engine/core/korean_particles.h"
 #include "engine/core/text.h"
 
 namespace pebblor {
@@ -59,62 +60,6 @@ std::string Print(double value, const NumberStyle& style) {
                      style.suffix);
 }
 
-/// A Korean particle that changes with the sound before it: its form after a final consonant, its form after none,
-/// and the form that shows both where the sound is not known.
-struct ParticlePair {
-  std::string_view pair;
-  std::string_view afterConsonant;
-  std::string_view afterVowel;
-  std::string_view unknown;
-};
-
-constexpr ParticlePair kParticles[] = {
-    {"이가", "이", "가", "이(가)"}, {"은는", "은", "는", "은(는)"},     {"을를", "을", "를", "을(를)"},
-    {"과와", "과", "와", "과(와)"}, {"으로로", "으로", "로", "(으)로"},
-};
-
-const ParticlePair* FindParticle(std::string_view pair) {
-  const auto found = std::ranges::find(kParticles, pair, &ParticlePair::pair);
-  return found == std::end(kParticles) ? nullptr : found;
-}
-
-constexpr char32_t kFirstSyllable = 0xAC00;
-constexpr char32_t kLastSyllable = 0xD7A3;
-constexpr int kFinalsPerSyllable = 28;
-constexpr int kNoFinal = 0;
-constexpr int kFinalRieul = 8;
-
-/// The final consonant of a Hangul syllable, as its code point counts it, or of how a digit is read
-/// ("일", "이", "삼"...; a last 0 is read as "십", "백", "천" or "영"): 0 for none, -1 where it cannot be told.
-int FinalOf(char32_t c) {
-  if (c >= kFirstSyllable && c <= kLastSyllable) return static_cast<int>(c - kFirstSyllable) % kFinalsPerSyllable;
-  constexpr int kDigitFinals[] = {21, 8, 0, 16, 0, 0, 1, 8, 8, 0};
-  if (c >= U'0' && c <= U'9') return kDigitFinals[c - U'0'];
-  return -1;
-}
-
-/// The last character that is read aloud, past the markup tags at the end of the word.
-char32_t LastSpoken(std::string_view word) {
-  std::u32string text = DecodeUtf8(word);
-  while (!text.empty()) {
-    const char32_t last = text.back();
-    const char32_t opener = last == U']' ? U'[' : last == U'>' ? U'<' : 0;
-    const std::size_t open = opener ? text.rfind(opener) : std::u32string::npos;
-    if (open == std::u32string::npos) return last;
-    text.resize(open);
-  }
-  return 0;
-}
-
-/// The form of the particle that fits after the word; a word that ends in no Hangul syllable nor digit keeps both.
-std::string KoreanParticle(std::string_view word, const ParticlePair* particle) {
-  const int final = FinalOf(LastSpoken(word));
-  if (final < 0) return std::string(particle->unknown);
-  // Only the instrumental particle tells a final ㄹ from the other consonants: it reads as a vowel there.
-  const bool rieulAsVowel = particle->pair == "으로로" && final == kFinalRieul;
-  return std::string(final == kNoFinal || rieulAsVowel ? particle->afterVowel : particle->afterConsonant);
-}
-
 /// Fills what stands between a pair of braces.
 std::string FillField(std::string_view field, const List<TextArgument>& arguments) {
   const std::size_t colon = field.find(':');
@@ -122,8 +67,8 @@ std::string FillField(std::string_view field, const List<TextArgument>& argument
   const TextArgument& argument = arguments[ParseInt(place[0])];
   const std::string_view form = colon != kNowhere ? field.substr(colon + 1) : std::string_view();
   std::string text = argument.text;
-  if (const ParticlePair* particle = FindParticle(form)) {
-    text += KoreanParticle(argument.text, particle);
+  if (const std::optional<std::string> particle = KoreanParticle(argument.text, form)) {
+    text += *particle;
   } else if (colon != kNowhere && argument.number) {
     text = FormatNumber(*argument.number, form);
   }

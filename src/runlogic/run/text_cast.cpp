@@ -1,6 +1,9 @@
 #include "runlogic/run/text_cast.h"
 
+#include <algorithm>
+
 #include "engine/core/enum_names.h"
+#include "engine/core/korean_particles.h"
 #include "engine/core/reset.h"
 #include "engine/core/text.h"
 #include "runlogic/actions/effect_param.h"
@@ -49,9 +52,16 @@ void ReplaceToken(std::string& word, std::string_view marker, Name name) {
   const size_t close = word.find('}', markerStart);
   if (open == std::string::npos || close == std::string::npos) return;
 
-  const size_t numberStart = markerStart + marker.size() + 1;
-  const int position = numberStart < close ? TryParseInt(word.substr(numberStart, close - numberStart)).value_or(0) : 0;
-  word.replace(open, close - open + 1, name(position - 1));
+  // After the marker: a position, a Korean particle's pair, or both, as in "{castdie:1:이가}".
+  const size_t numberStart = std::min(markerStart + marker.size() + 1, close);
+  const std::string inside = word.substr(numberStart, close - numberStart);
+  const size_t colon = inside.find(':');
+  const bool pairOnly = colon == std::string::npos && KoreanParticle({}, inside);
+  const std::string pair = colon != std::string::npos ? inside.substr(colon + 1) : pairOnly ? inside : std::string();
+  const int position = pairOnly ? 0 : TryParseInt(inside.substr(0, colon)).value_or(0);
+  std::string filled = name(position - 1);
+  filled += KoreanParticle(filled, pair).value_or("");
+  word.replace(open, close - open + 1, filled);
 }
 
 std::string TitleOf(Ref<DieDefinition> definition) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/json.h"
+#include "engine/core/korean_particles.h"
 #include "support/engine_test.h"
 
 namespace pebblor {
@@ -58,6 +59,18 @@ TEST(Text, FillsTheKoreanParticleThatFitsTheLastSyllable) {
   }
   // A number is read aloud: 3 (삼), 2 (이), 7 (칠) and 10 (십).
   EXPECT_EQ(FormatText("{0:을를} {1:을를} {2:으로로} {3:이가}", 3, 2, 7, 10), "3을 2를 7로 10이");
+}
+
+TEST(Text, FillsANamedTokenWithOrWithoutAParticle) {
+  const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+      {"{offer1} 초대하기", "{offer1}", "나그네", "나그네 초대하기"},
+      {"{offer1:이가} 함께해요. {offer1:을를}", "{offer1}", "석탄", "석탄이 함께해요. 석탄을"},
+      {"별가루 {value:을를} 걸고", "{value}", "10", "별가루 10을 걸고"},
+      {"{offer1:x} {offer10} {offer1", "{offer1}", "김", "{offer1:x} {offer10} {offer1"},
+  };
+  for (const auto& [text, token, value, expected] : cases) EXPECT_EQ(FillToken(text, token, value), expected) << text;
+  EXPECT_TRUE(HasToken("{offer1:이가} 함께해요.", "{offer1}"));
+  EXPECT_FALSE(HasToken("{offer10} 함께해요.", "{offer1}"));
 }
 
 TEST(Text, ReadsUtf8AndStepsOverBrokenBytes) {

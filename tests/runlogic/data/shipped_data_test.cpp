@@ -205,10 +205,10 @@ std::string EnglishOf(const Json& record, const std::string& column) {
 }
 
 /// The placeholders and markup that a text fills in or styles: "{0}", "{castdie:1}", "[coin]", "[good]", "[/]". A
-/// Korean particle after a placeholder, as in "{0:이가}", fills in the same thing as "{0}".
+/// Korean particle at a placeholder's end, as in "{0:이가}" or "{castdie:1:이가}", fills in what the placeholder does.
 std::set<std::string> TokensOf(const std::string& text) {
   static const std::regex token(R"(\{[^{}]*\}|\[[^\[\]]*\])");
-  static const std::regex particle("\\{([^{}:]*):(이가|은는|을를|과와|으로로)\\}");
+  static const std::regex particle("\\{([^{}]*):(이가|은는|을를|과와|으로로)\\}");
   std::set<std::string> tokens;
   for (auto at = std::sregex_token_iterator(text.begin(), text.end(), token); at != std::sregex_token_iterator();
        ++at) {

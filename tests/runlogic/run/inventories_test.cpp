@@ -218,6 +218,10 @@ TEST_F(Inventories, ATextNamesTheDiceThatTheCastHolds) {
   EXPECT_EQ(TextCast::FillPlaceholders("({castdie:2})  meets {castdie:3}'s twin"),
             fmt::format("({}) meets {}'s twin", TextCast::DiceOrder()[1]->definition->title,
                         UiTextTable::Get(TextCast::kFallbackTextKey)->text));
+  // The test dice's names end in a number, read aloud; the fallback's word is not Korean.
+  EXPECT_EQ(TextCast::FillPlaceholders("{castdie:2:이가} {castdie:3:으로로}"),
+            fmt::format("{}이 {}(으)로", TextCast::DiceOrder()[1]->definition->title,
+                        UiTextTable::Get(TextCast::kFallbackTextKey)->text));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <utility>
 
+#include "engine/core/korean_particles.h"
 #include "engine/core/text.h"
 #include "runlogic/data/progress/unlock_keys.h"
 #include "runlogic/data/progress/unlock_table.h"
@@ -116,7 +117,7 @@ std::string GameUtils::GetTypeTag(StatusKind type) {
 }
 
 std::string GameUtils::ReplaceValueToken(std::string_view text, int value) {
-  return Replace(text, kValuePlaceholder, ToText(value));
+  return FillToken(text, kValuePlaceholder, ToText(value));
 }
 
 std::string GameUtils::ResolveProgressPlaceholders(std::string_view text) {

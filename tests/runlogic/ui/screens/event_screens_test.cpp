@@ -453,6 +453,9 @@ TEST_F(EventNodes, PlaceholdersNameTheCastOrFallBackAndKeepTheRestOfTheLine) {
       {"You hold {runcoins} coins.\nNo more.", "You hold 20 coins.\nNo more.\n"},
       {"Take {castgear:1} along.", "Take " + nobody + " along.\n"},
       {"It costs {castamount}.", "It costs 0.\n"},
+      // A Korean particle's pair after the position, or alone, still finds the member and fits what it is called.
+      {"{castdie:3:이가} waves.", nobody + "이(가) waves.\n"},
+      {"It costs {castamount:을를}.", "It costs 0을.\n"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(ChoiceRow::BuildText(text, nullptr), expected) << text;
   EXPECT_EQ(OfferFlowPanel::BuildIntroText("{castdie:1} and {runcoins}"), first + " and 20\n");

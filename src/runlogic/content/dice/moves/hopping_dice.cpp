@@ -1,6 +1,7 @@
 #include "runlogic/content/dice/moves/hopping_dice.h"
 
 #include "engine/animation/tweens.h"
+#include "engine/core/korean_particles.h"
 #include "engine/core/text.h"
 #include "runlogic/content/dice/die_families.h"
 #include "runlogic/content/dice/die_keys.h"
@@ -39,7 +40,7 @@ class DieKind082 final : public WanderingDie<Die> {
   std::string FormatDescription(const std::string& text) override {
     const List<Ref<Die>> veterans = DiceInventory::Instance()->DiceOfLastWinAtPlaceKind(AssetKind::SceneA);
     const std::string plain = Replace(Replace(text, "<i>", ""), "</i>", "");
-    return Replace(plain, kNameToken, veterans.IsEmpty() ? UiTextOf(kNobodyText) : JoinTitles(veterans));
+    return FillToken(plain, kNameToken, veterans.IsEmpty() ? UiTextOf(kNobodyText) : JoinTitles(veterans));
   }
 };
 

@@ -1,5 +1,8 @@
 #include "runlogic/ui/screens/events/choice_row.h"
 
+#include <utility>
+
+#include "engine/core/korean_particles.h"
 #include "engine/core/text.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/graphic.h"
@@ -43,6 +46,23 @@ Ref<T> NthOf(const List<Ref<T>>& order, int n) {
   return n >= 1 && n <= order.Count() ? order[n - 1] : nullptr;
 }
 
+/// A brace pair's inside, without a Korean particle's pair at its end ("castdie:1:이가"), and that pair.
+std::pair<std::string, std::string> SplitParticle(const std::string& braces) {
+  const size_t colon = braces.rfind(':');
+  if (colon == std::string::npos) return {braces, {}};
+  const std::string pair = braces.substr(colon + 1);
+  if (!KoreanParticle({}, pair)) return {braces, {}};
+  return {braces.substr(0, colon), pair};
+}
+
+/// The value for a brace pair's inside, with the particle that its pair asks for after it.
+template <class Value>
+std::string Fill(const std::string& braces, std::string_view marker, Value value) {
+  const auto [inside, pair] = SplitParticle(braces);
+  std::string filled = value(NumberIn(inside, marker));
+  return filled + KoreanParticle(filled, pair).value_or("");
+}
+
 std::string DieName(Ref<Die> die) { return die && die->definition ? die->definition->title : Fallback(); }
 
 /// Replaces the brace pair around the marker by the value. The value may depend on the number in that pair.
@@ -55,7 +75,7 @@ void ExactCut(std::string& line, std::string_view marker, Value value) {
   const size_t close = line.find(ChoiceRow::kClosingPiece, start);
   if (close == std::string::npos) return;
   const std::string braces = line.substr(start + 1, close - start - 1);
-  line = line.substr(0, start) + value(NumberIn(braces, marker)) + line.substr(close + 1);
+  line = line.substr(0, start) + Fill(braces, marker, value) + line.substr(close + 1);
 }
 
 /// Replaces the line's first brace pair by the value, whichever placeholder it holds, so that a line with several
@@ -67,7 +87,7 @@ void FirstPieceCut(std::string& line, std::string_view marker, Value value) {
   const size_t close = open == std::string::npos ? std::string::npos : line.find(ChoiceRow::kClosingPiece, open);
   if (close == std::string::npos) return;
   const std::string braces = line.substr(open + 1, close - open - 1);
-  line = line.substr(0, open) + value(NumberIn(braces, marker)) + line.substr(close + 1);
+  line = line.substr(0, open) + Fill(braces, marker, value) + line.substr(close + 1);
 }
 
 std::string FillLine(std::string line, Ref<StoryEvent> choice) {

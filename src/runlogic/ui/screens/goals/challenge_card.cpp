@@ -1,6 +1,7 @@
 #include "runlogic/ui/screens/goals/challenge_card.h"
 
 #include "engine/core/coroutine.h"
+#include "engine/core/korean_particles.h"
 #include "engine/core/text.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_label.h"
@@ -25,9 +26,9 @@ namespace {
 std::string NameOfferedDie(const std::string& text) {
   int index = 0;
   for (std::string_view marker : ChallengeCard::kOfferMarkers) {
-    if (Contains(text, marker)) {
+    if (HasToken(text, marker)) {
       const Ref<Die> die = EncounterController::Instance()->GetOffer(index);
-      return die ? Replace(text, marker, die->definition->title) : text;
+      return die ? FillToken(text, marker, die->definition->title) : text;
     }
     ++index;
   }
