@@ -75,6 +75,13 @@ add_test(NAME autoplay.run_visits_by_pad COMMAND pebblor-autoplay --seeds 4-5 --
 # By pad the third seed visits the save slots, touches the delete of the slot in use too briefly to delete it, and
 # loads it again.
 add_test(NAME autoplay.title_slots_by_pad COMMAND pebblor-autoplay --seeds 3-3 --gamepad)
+# By pad the eighth seed walks the home screen from the party's dice to the relics and back, the ninth steps the title's
+# screen shake option there and back, and the eleventh, by pad and by mouse, deletes a second profile's save slot by
+# holding its delete button; the sixteenth, by pad, steps through a fight's prize of several dice with a die's sheet
+# open.
+add_test(NAME autoplay.pad_walks COMMAND pebblor-autoplay --seeds 8-11 --gamepad)
+add_test(NAME autoplay.spare_slot_deleted COMMAND pebblor-autoplay --seeds 11-11)
+add_test(NAME autoplay.prize_by_pad COMMAND pebblor-autoplay --seeds 16-16 --gamepad)
 # The unlocked first seed also buys a perk at the shop where its run ends, by holding its buy button.
 set_tests_properties(autoplay.unlocked PROPERTIES TIMEOUT 2400)
 # Late in its run, by pad, the fourteenth seed gives the run up by holding the pause menu's give-up button, and the

@@ -1,6 +1,7 @@
 // What the scripted player looks at in the middle of a run, between two moves of a fight: the book by way of the
 // pause menu, and the counter's other view; or it gives the run up there.
 
+#include <cstdlib>
 #include <functional>
 
 #include "engine/core/log.h"
@@ -9,12 +10,15 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
+#include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/scrolling_list.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/compendium/catalogue_tab.h"
@@ -22,8 +26,14 @@
 #include "runlogic/ui/screens/compendium/dice_tab.h"
 #include "runlogic/ui/screens/compendium/index_tab.h"
 #include "runlogic/ui/screens/compendium/places_tab.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/home/hud_home_screen.h"
+#include "runlogic/ui/screens/home/party_lineup_panel.h"
 #include "runlogic/ui/screens/pause/option_rows.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
+#include "runlogic/ui/screens/relics/relic_row_panel.h"
+#include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
+#include "runlogic/ui/screens/rewards/subject_carousel.h"
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "support/scripted_player.h"
 #include "support/user_input.h"
@@ -49,6 +59,21 @@ constexpr float kGiveUpHoldSeconds = 2.5f;
 /// A run given up ends at once, as the pause menu closes.
 constexpr float kMostSecondsToEnd = 4;
 
+/// By pad, on seeds of these remainders, which the CI's runs leave alone, the player walks the home screen once a run,
+/// and steps through a fight's prize of several dice.
+constexpr int kPadVisitOdds = 2 * kAsideOdds;
+constexpr int kHomeWalkRemainder = kAsideOdds;
+constexpr int kPrizeStepRemainder = 0;
+/// Presses that the focus takes at most to leave a row of the home screen, beyond the row's own items.
+constexpr int kSpareMoves = 2;
+/// The turn of a fight from which the player steps through its prize.
+constexpr int kPrizeStepTurn = 2;
+/// Presses that the focus takes at most from the goals to the prize beside them.
+constexpr int kMostMovesToPrize = 4;
+
+/// As the rest of the player, these visits say what they do on the error stream with PEBBLOR_AUTOPLAY_TRACE set.
+bool Traces() { return std::getenv("PEBBLOR_AUTOPLAY_TRACE") != nullptr; }
+
 bool InOrdinaryRun(Ref<RunManager> run) {
   return Scenes::ActiveName() == scene_names::kRun && run && !run->isTutorial &&
          !GameManager::Instance()->tutorialRestricted;
@@ -64,7 +89,9 @@ bool ScriptedPlayer::LookAsideInFight() {
   const Ref<RunManager> run = RunManager::Instance();
   // The monkey's stray presses leave sheets open and the focus where they fell, which these checks would take for the
   // game's faults, so a fumbling player does not look aside.
-  if (style.monkey || lookedAside || !InOrdinaryRun(run) || run->level < kAsideLevel) return false;
+  if (style.monkey || !InOrdinaryRun(run) || run->level < kAsideLevel) return false;
+  if (MaybeStepPrizeByPad()) return true;
+  if (lookedAside) return false;
   const Aside aside = static_cast<Aside>(seed % kAsideOdds);
   if (aside == Aside::GiveUp && (run->level < kGiveUpLevel || seed % kGiveUpOdds != kGiveUpRemainder)) return false;
   lookedAside = true;
@@ -74,6 +101,96 @@ bool ScriptedPlayer::LookAsideInFight() {
     case Aside::GiveUp: GiveUpByPauseMenu(); return true;
   }
   return false;
+}
+
+bool ScriptedPlayer::MaybeWalkHomeByPad() {
+  const Ref<RunManager> run = RunManager::Instance();
+  if (!style.gamepad || style.monkey || walkedHome || seed % kPadVisitOdds != kHomeWalkRemainder ||
+      !InOrdinaryRun(run) || run->level < kAsideLevel)
+    return false;
+  walkedHome = true;
+  if (Traces()) fmt::print(stderr, "  walk the home screen\n");
+  const auto hud = FindObjectOfType<HudNavigator>();
+  // The stick pushed left leads from the map to the home screen, and pushed right back.
+  PullStick({-1, 0});
+  Wait(kSettleSeconds);
+  if (hud->CurrentScreen() != Ref<UiScreen>(hud->homeScreen)) {
+    Log::Error("The stick pushed left on the map did not open the home screen");
+    return true;
+  }
+  WalkHomeByPad(*hud);
+  return true;
+}
+
+void ScriptedPlayer::WalkHomeByPad(const HudNavigator& hud) {
+  const Ref<HudHomeScreen> home = hud.homeScreen;
+  const Ref<SelectionGroup> dice = home->dicePanel->Selection();
+  const Ref<RelicRowPanel> relics = home->relicPanel;
+  const auto onRelics = [relics] { return static_cast<bool>(relics->selection->GetCurrent()); };
+  // Right along the party's row leads past its last die onto the relics' row, which the focus takes as a whole.
+  for (int move = 0; move < dice->Count() + kSpareMoves && !onRelics(); ++move)
+    PressAction(static_cast<int>(InputActionId::Right));
+  Wait(kSettleSeconds);
+  if (!onRelics() || dice->GetCurrent() || !relics->highlight->ActiveSelf()) {
+    Log::Error("Right along the home screen's dice did not lead onto the relics, marked");
+    return;
+  }
+  // Left from the relics comes back to the last die.
+  PressAction(static_cast<int>(InputActionId::Left));
+  Wait(kSettleSeconds);
+  if (onRelics() || relics->highlight->ActiveSelf() || dice->GetCurrentIndex() != dice->Count() - 1)
+    Log::Error("Left from the home screen's relics did not lead back to the last die");
+}
+
+bool ScriptedPlayer::MaybeStepPrizeByPad() {
+  using enum InputActionId;
+  if (!style.gamepad || steppedPrize || seed % kPadVisitOdds != kPrizeStepRemainder) return false;
+  // A fight's lessons come up as it opens, and take the pad's presses while they show; by its second turn they have
+  // had their say.
+  if (EncounterController::Instance()->turn < kPrizeStepTurn || TutorialMarker() || ListeningMessage()) return false;
+  const auto board = FindObjectOfType<BoardPointerController>();
+  const auto hud = FindObjectOfType<HudNavigator>();
+  const Ref<EncounterRewardAdapter> prize = board ? board->rewardPreview : nullptr;
+  if (!prize || !prize->IsPanelActive() || !hud || !hud->infoOverlay) return false;
+  const Ref<EncounterRewardPanel> panel = prize->panel;
+  const Ref<SubjectCarousel> carousel = panel->carousel;
+  if (!carousel->GetGameObject()->ActiveInHierarchy() || carousel->Mode() != CarouselMode::Dice ||
+      !carousel->nextButton->GetGameObject()->ActiveSelf())
+    return false;
+  steppedPrize = true;
+  if (Traces()) fmt::print(stderr, "  step through the prize\n");
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const auto press = [this](InputActionId id) {
+    PressAction(static_cast<int>(id));
+    Wait(kSettleSeconds);
+  };
+  // Without a place's scene the scene's button focuses the prize; with one, the prize lies left of the goals.
+  const auto focused = [panel] { return panel->promptGroup->ActiveSelf(); };
+  if (RunManager::Instance()->placeSceneActive) {
+    press(FocusSection);
+    for (int move = 0; move < kMostMovesToPrize && !focused(); ++move) press(Left);
+  } else {
+    press(FocusScene);
+  }
+  if (!focused()) {
+    Log::Error("The pad's focus did not reach the fight's prize, with its prompts shown");
+    return true;
+  }
+  // The carousel shows its arrows while it offers several dice. Down and up step through them; submit opens the sheet
+  // of the one shown, which then follows the steps.
+  const int before = carousel->CurrentIndex();
+  press(Down);
+  if (carousel->CurrentIndex() == before)
+    Log::Error("Down on the fight's focused prize did not step to the next die on offer");
+  press(Submit);
+  if (!sheet->IsOpen() || sheet->CurrentDie() != carousel->CurrentDie())
+    Log::Error("Submit on the fight's focused prize did not open the sheet of the die that it shows");
+  press(Up);
+  if (carousel->CurrentIndex() != before || sheet->CurrentDie() != carousel->CurrentDie())
+    Log::Error("Up on the fight's focused prize did not step back, with its open sheet following");
+  press(Cancel);
+  if (sheet->IsOpen()) Log::Error("The pad's back button left the sheet of the prize's die open");
+  return true;
 }
 
 void ScriptedPlayer::VisitBookFromPause() {

@@ -1522,6 +1522,7 @@ void ScriptedPlayer::PlayMap() {
   }
   mapWaits = 0;
   if (style.resume && RunManager::Instance()->level != resumedAtLevel) return QuitAndContinue();
+  if (MaybeWalkHomeByPad()) return;
   const Ref<UiButton> travel = view->infoPanel->travelButton;
   if (travel->CanClick() && (style.gamepad || IsReachable(travel))) {
     // The map has settled by the time a stop has been picked: what the player needed to see is looked at then.

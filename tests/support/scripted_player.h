@@ -30,6 +30,7 @@ class ISelectableItem;
 class Object;
 class PathTrack;
 class RunManager;
+class SaveSlotWidget;
 class SelectionGroup;
 class TutorialMessagePanel;
 class UpgradeDiePicker;
@@ -158,8 +159,14 @@ class ScriptedPlayer {
   bool SteerToPerk(int index);
   void VisitOptions();
   void VisitBook();
+  void VisitOptionsByPad();
   void VisitSlots();
   void VisitSlotsByPad();
+  /// On some seeds of the slots' visit a second profile lies in a spare slot, which the player deletes by holding its
+  /// delete button: the number of that slot, or none.
+  std::optional<int> PrepareSpareSlot();
+  /// Whether the spare slot is gone, from the list and from the disk, and the slot in use kept.
+  bool SpareSlotDeleted(Ref<SaveSlotWidget> spare, int slotInUse);
   /// Whether the player, who quits its run to the menu at this level, means to give the saved run up there rather
   /// than continue it: once, late in the run, on some seeds.
   bool MeansToGiveUpSavedRun(int level);
@@ -176,6 +183,13 @@ class ScriptedPlayer {
   void GiveUpByPauseMenu();
   /// Switches the counter to the profile's points and back.
   void ToggleCounterView();
+  /// Once a run, by pad and on some seeds, the player opens the home screen from the map and walks its focus from the
+  /// party's dice to the relics and back, and then goes on. Whether it did.
+  bool MaybeWalkHomeByPad();
+  void WalkHomeByPad(const HudNavigator& hud);
+  /// Once a run, by pad and on some seeds, in a fight whose prize is a choice of dice, the player focuses the prize,
+  /// steps to the next die and opens its sheet. Whether it did.
+  bool MaybeStepPrizeByPad();
   /// Clicks the target and waits a while for the click to be done. Whether it was; a log error where it was not.
   bool ClickUntil(Ref<Component> target, const std::function<bool()>& done, std::string_view what);
   void Act();
@@ -302,6 +316,8 @@ class ScriptedPlayer {
   int mapLooks = 0;
   int leverPulledAtLevel = -1;
   bool lookedAside = false;
+  bool walkedHome = false;
+  bool steppedPrize = false;
   int movesInTurn = 0;
   /// Tries by pad at the current marker that left it standing.
   int markerTries = 0;

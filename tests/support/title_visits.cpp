@@ -1,6 +1,7 @@
 // What the scripted player looks at on the title menu before its run: the options, the book and the save slots; and
 // how it gives a saved run up there.
 
+#include <cstdlib>
 #include <functional>
 
 #include "engine/core/log.h"
@@ -36,6 +37,12 @@ namespace {
 /// Each visit comes up for one seed in this many, the credits' share of seeds left out.
 constexpr int kVisitOdds = 8;
 enum class Visit { Options = 1, Book = 2, Slots = 3 };
+/// On one seed in two of the options' and the slots' visits, those of these remainders, the pad player too steps
+/// through an option, and either player deletes a second profile; the seeds of the other remainder keep the visits
+/// that they made before.
+constexpr int kDeeperVisitOdds = 2 * kVisitOdds;
+constexpr int kPadOptionsRemainder = static_cast<int>(Visit::Options) + kVisitOdds;
+constexpr int kSpareSlotRemainder = static_cast<int>(Visit::Slots) + kVisitOdds;
 
 /// A player who quits to the menu gives the saved run up there on seeds of this remainder, which the visits and the
 /// looks aside in a fight leave alone, once it has reached this level.
@@ -43,10 +50,14 @@ constexpr int kGiveUpRemainder = 7;
 constexpr int kGiveUpLevel = 16;
 /// The give-up button takes a hold of two seconds; the player holds a little longer.
 constexpr float kGiveUpHoldSeconds = 2.5f;
+/// So does a save slot's delete button.
+constexpr float kDeleteHoldSeconds = SaveSlotWidget::kDeleteHoldSeconds + 0.5f;
 
 /// How long the menus take to come up or go.
 constexpr float kSettleSeconds = 1;
 constexpr float kMostSecondsToSettle = 4;
+/// More than an options page has rows.
+constexpr int kMostRowMoves = 12;
 
 std::string KeyOfLabel(Ref<UiButton> button) {
   const auto label = button->GetComponentInChildren<LocalizedLabel>();
@@ -66,6 +77,9 @@ Ref<MenuRowButton> MenuRowLabelled(std::string_view key) {
   });
 }
 
+/// As the rest of the player, these visits say what they do on the error stream with PEBBLOR_AUTOPLAY_TRACE set.
+bool Traces() { return std::getenv("PEBBLOR_AUTOPLAY_TRACE") != nullptr; }
+
 bool MenuIsBack() {
   const auto menu = FindObjectOfType<MainMenu>();
   return menu && menu->GetGameObject()->ActiveInHierarchy();
@@ -78,6 +92,7 @@ void ScriptedPlayer::MaybeLookAround() {
   // save slots are visited.
   if (style.gamepad) {
     if (static_cast<Visit>(seed % kVisitOdds) == Visit::Slots) VisitSlotsByPad();
+    if (seed % kDeeperVisitOdds == kPadOptionsRemainder) VisitOptionsByPad();
     return;
   }
   switch (static_cast<Visit>(seed % kVisitOdds)) {
@@ -158,6 +173,79 @@ void ScriptedPlayer::VisitOptions() {
   AwaitMenu();
 }
 
+void ScriptedPlayer::VisitOptionsByPad() {
+  const auto pause = FindObjectOfType<PauseMenu>();
+  const auto showing = [pause](Ref<UiScreen> page) {
+    return pause->root->ActiveSelf() && pause->CurrentScreen() == page;
+  };
+  const auto pressAndSettle = [this](InputActionId id) {
+    PressAction(static_cast<int>(id));
+    Wait(kSettleSeconds);
+  };
+  const auto row = MenuRowLabelled("MenuOptions");
+  if (!row || !SteerFocusTo(row->GetTransform())) {
+    Log::Error("The pad's focus did not reach the title's options row");
+    return;
+  }
+  pressAndSettle(InputActionId::Submit);
+  const auto displayButton = ButtonLabelled("PauseDisplayOptions");
+  if (!showing(pause->mainPage) || !displayButton || !SteerFocusTo(displayButton->GetTransform())) {
+    Log::Error("The pad did not open the options on a page whose focus reaches the display options");
+    return;
+  }
+  pressAndSettle(InputActionId::Submit);
+  const Ref<DisplayOptionsScreen> display = pause->displayOptionsPage;
+  // The page opens with its first row focused, and the focus goes down the rows to the screen shake; a row shows the
+  // focus by its marker, and a press across would change it, so the rows are walked down alone.
+  const Ref<OptionRow> shakeRow = display->screenShakeRow;
+  for (int move = 0; move < kMostRowMoves && showing(display) && !shakeRow->focusMarker->ActiveSelf(); ++move)
+    PressAction(static_cast<int>(InputActionId::Down));
+  if (!showing(display) || !shakeRow->focusMarker->ActiveSelf()) {
+    Log::Error("The pad did not open the display options with a focus that reaches the screen shake row");
+    return;
+  }
+  // Right and left on the focused row step its setting on and back, as its arrows do.
+  const auto shake = [] { return DisplaySettings::Instance()->settings->screenShakeOption; };
+  const int before = shake();
+  pressAndSettle(InputActionId::Right);
+  if (shake() == before) Log::Error("Right on the focused screen shake row did not change the setting");
+  pressAndSettle(InputActionId::Left);
+  if (shake() != before) Log::Error("Left on the focused screen shake row did not set the setting back");
+  // The back button leads a page up, and from the first page back to the title.
+  pressAndSettle(InputActionId::Cancel);
+  if (!showing(pause->mainPage)) Log::Error("The pad's back button did not lead from the display options home");
+  pressAndSettle(InputActionId::Cancel);
+  if (pause->root->ActiveSelf() || !MenuIsBack()) Log::Error("The pad's back button did not close the options");
+  AwaitMenu();
+}
+
+std::optional<int> ScriptedPlayer::PrepareSpareSlot() {
+  if (seed % kDeeperVisitOdds != kSpareSlotRemainder) return std::nullopt;
+  const List<Ref<SaveData>> saves = SaveManager::LoadAllSlots();
+  for (int slot = 1; slot <= saves.Count(); ++slot) {
+    if (slot == SaveManager::currentSlot || saves[slot - 1]) continue;
+    // The slot list keeps its copy and paste from players, so the second profile is written as a fresh one.
+    SaveManager::SaveToSlot(New<SaveData>(slot), slot);
+    SaveManager::FinishPendingWrites();
+    if (Traces()) fmt::print(stderr, "  spare save slot {}\n", slot);
+    return slot;
+  }
+  return std::nullopt;
+}
+
+bool ScriptedPlayer::SpareSlotDeleted(Ref<SaveSlotWidget> spare, int slotInUse) {
+  const List<Ref<SaveData>> saves = SaveManager::LoadAllSlots();
+  if (spare->Save() || saves[spare->SlotNumber() - 1]) {
+    Log::Error("Holding the delete button of a save slot left its save there");
+    return false;
+  }
+  if (!saves[slotInUse - 1]) {
+    Log::Error("Deleting another save slot deleted the slot in use");
+    return false;
+  }
+  return true;
+}
+
 void ScriptedPlayer::VisitBook() {
   const auto book = FindObjectOfType<CompendiumMenu>();
   const auto row = MenuRowLabelled("MenuCompendium");
@@ -184,6 +272,7 @@ void ScriptedPlayer::VisitSlots() {
   const auto menu = FindObjectOfType<MainMenu>();
   const Ref<SaveSlotPanel> slots = menu->saveSlotPanel;
   const int slot = SaveManager::currentSlot;
+  const std::optional<int> spare = PrepareSpareSlot();
   const auto row = MenuRowLabelled("MenuSaveSlots");
   if (!row || !ClickUntil(row, [slots] { return slots->GetGameObject()->ActiveInHierarchy(); }, "save slots row"))
     return;
@@ -192,6 +281,12 @@ void ScriptedPlayer::VisitSlots() {
   if (!current) {
     Log::Error("The save slots did not mark the slot in use");
     return;
+  }
+  if (spare) {
+    const Ref<SaveSlotWidget> widget = slots->widgets[*spare - 1];
+    HoldAt(ScreenPointOf(widget->deleteButton), kDeleteHoldSeconds);
+    Wait(kSettleSeconds);
+    SpareSlotDeleted(widget, slot);
   }
   // The slot in use is chosen already; its toggle chooses it again, and the load button takes it.
   Click(current->selectToggle->GetTransform());
@@ -211,6 +306,7 @@ void ScriptedPlayer::VisitSlotsByPad() {
   const Ref<SaveSlotPanel> slots = menu->saveSlotPanel;
   const auto shown = [slots] { return slots->GetGameObject()->ActiveInHierarchy(); };
   const int slot = SaveManager::currentSlot;
+  const std::optional<int> spare = PrepareSpareSlot();
   const auto row = MenuRowLabelled("MenuSaveSlots");
   if (!row || !SteerFocusTo(row->GetTransform())) {
     Log::Error("The pad's focus did not reach the title's save slots row");
@@ -223,10 +319,23 @@ void ScriptedPlayer::VisitSlotsByPad() {
     Log::Error("The save slots did not come up at the pad's press, with the slot in use marked");
     return;
   }
-  // The focused slot offers its delete; the focus moves down the slots to the one in use.
-  for (int move = 0; move < kMostMoves && !current->deletePrompt->ActiveSelf(); ++move)
-    PressAction(static_cast<int>(InputActionId::Down));
-  if (!current->deletePrompt->ActiveSelf()) {
+  // The focused slot offers its delete; the focus moves along the slots to the one it is after.
+  const auto focusSlot = [this](Ref<SaveSlotWidget> widget, InputActionId way) {
+    for (int move = 0; move < kMostMoves && !widget->deletePrompt->ActiveSelf(); ++move)
+      PressAction(static_cast<int>(way));
+    return widget->deletePrompt->ActiveSelf();
+  };
+  if (spare) {
+    const Ref<SaveSlotWidget> widget = slots->widgets[*spare - 1];
+    if (!focusSlot(widget, InputActionId::Down)) {
+      Log::Error("The pad's focus did not reach the spare save slot");
+      return;
+    }
+    HoldAction(static_cast<int>(InputActionId::Alternate), kDeleteHoldSeconds);
+    Wait(kSettleSeconds);
+    if (!SpareSlotDeleted(widget, slot)) return;
+  }
+  if (!focusSlot(current, InputActionId::Down) && !focusSlot(current, InputActionId::Up)) {
     Log::Error("The pad's focus did not reach the save slot in use");
     return;
   }
