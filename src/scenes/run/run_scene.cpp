@@ -202,30 +202,52 @@ Ref<Animator> BuildUpgradePointsAnimator(const ui::Element& counter) {
   return animator;
 }
 
-/// How the run ended, in the speaker's place while the room of keepsakes is open.
-Ref<InspectionPanel> BuildInspectionPanel(ui::Parent body) {
-  const auto card = ui::Card(body, "Inspection").Width(380).Gap(theme::kSmallGap).At(ui::Anchor::BottomLeft);
-  const auto panel = With<InspectionPanel>(card);
-  const auto heading = ui::Row(card).Gap(theme::kGap);
-  ui::Icon(heading, theme::kIcon, Glyph::Trophy);
-  panel->titleLabel = ui::Label(heading, {}, theme::kHeading).Grow();
-  panel->pointsLabel = ui::Label(card, {}, theme::kBody);
-  card->GetGameObject()->SetActive(false);
-  return panel;
+// The portrait stands above the left speech panel, and slides in from the left, as the run's outcome does.
+constexpr Vec2 kSpeakerAway{-400, 0};
+constexpr Vec2 kSpeakerSize{180, 220};
+// Low enough to stay clear of the way left at the middle of the screen's edge.
+constexpr Vec2 kAboveTheSpeech{60, 266};
+
+/// What slides into the speaker's place and out of it: a body and the fader that shows it.
+struct SlidingBody {
+  Ref<RectTransform> body;
+  Ref<CanvasGroup> fader;
+};
+
+/// A place at the lower left, holding a body that waits out of sight to slide in.
+SlidingBody BuildSpeakerPlace(ui::Parent layer, const char* name, Vec2 inset) {
+  const auto place = ui::Empty(layer, name).Size(kSpeakerSize).At(ui::Anchor::BottomLeft, inset).ClickThrough();
+  const auto body = ui::Empty(place).Size(kSpeakerSize).At(ui::Anchor::Center);
+  body->SetAnchoredPosition(kSpeakerAway);
+  const Ref<CanvasGroup> fader = body.Fader();
+  fader->SetAlpha(0);
+  return {body, fader};
+}
+
+/// The bar's two states: each body slides out to the left and fades, or slides back in.
+void AddSpeakerSlides(Ref<Animator> animator, std::initializer_list<SlidingBody> bodies) {
+  constexpr float kAwaySeconds = 0.1f;
+  constexpr float kThereSeconds = 0.25f;
+  AnimationClip away(kAwaySeconds);
+  AnimationClip there(kThereSeconds);
+  for (const SlidingBody& each : bodies) {
+    away.AnchoredPosition(each.body, {{0, kSpeakerAway}}).Alpha(each.fader, {{0, 1}, {kAwaySeconds, 0}});
+    there.AnchoredPosition(each.body, {{0, kSpeakerAway}, {kThereSeconds, {0, 0}, Ease::OutBack}})
+        .Alpha(each.fader, {{0, 0}, {kThereSeconds, 1}});
+  }
+  animator->AddState("Away", std::move(away));
+  animator->AddState("There", std::move(there));
+  animator->AddTransition("Away", "There", When::Bool(RunEventAnimator::kSpeakerSideFlag, true));
+  animator->AddTransition("There", "Away", When::Bool(RunEventAnimator::kSpeakerSideFlag, false));
 }
 
 /// The portrait slides in above the left speech panel, or beside it where the speech has moved.
-void BuildSpeakerPortrait(ui::Parent layer, Ref<RunEventAnimator> bar, Ref<DialogueManager> dialogue) {
-  constexpr Vec2 kAway{-400, 0};
-  constexpr float kPortraitAwaySeconds = 0.1f;
-  constexpr float kPortraitThereSeconds = 0.25f;
-  // Low enough to stay clear of the way left at the middle of the screen's edge.
-  constexpr Vec2 kAboveTheSpeech{60, 266};
-  const auto place =
-      ui::Empty(layer, "Speaker").Size(180, 220).At(ui::Anchor::BottomLeft, kAboveTheSpeech).ClickThrough();
-  SeatPortraitBySpeech(dialogue, place.Frame(), kAboveTheSpeech);
-  const auto body = ui::Empty(place).Size(180, 220).At(ui::Anchor::Center);
-  const auto portrait = ui::Empty(body, "Portrait").Fill();
+SlidingBody BuildSpeakerPortrait(ui::Parent layer, Ref<RunEventAnimator> bar, Ref<DialogueManager> dialogue) {
+  const SlidingBody speaker = BuildSpeakerPlace(layer, "Speaker", kAboveTheSpeech);
+  // The portrait's place follows the speech, to the right of the screen too, where a slide to the left alone would
+  // leave it in sight: away, it fades out as well.
+  SeatPortraitBySpeech(dialogue, speaker.body->Parent().As<RectTransform>(), kAboveTheSpeech);
+  const auto portrait = ui::Empty(speaker.body, "Portrait").Fill();
   bar->speakerPanel = portrait.Add<SpeakerPortraitPanel>();
   bar->speakerPanel->defaultFrame =
       ui::Icon(portrait, theme::kLargeIcon, Glyph::Speech).At(ui::Anchor::Top, {0, 40}).Get();
@@ -233,26 +255,28 @@ void BuildSpeakerPortrait(ui::Parent layer, Ref<RunEventAnimator> bar, Ref<Dialo
       ui::Icon(portrait, theme::kLargeIcon, Glyph::Question).At(ui::Anchor::Top, {0, 40}).Get();
   bar->speakerPanel->portrait = ui::Icon(portrait, 180).At(ui::Anchor::Top);
   bar->speakerPanel->nameLabel = ui::Text(portrait, theme::kCaption).Outlined().At(ui::Anchor::Bottom);
-  bar->inspectionPanel = BuildInspectionPanel(body);
-  body->SetAnchoredPosition(kAway);
-  // The portrait's place follows the speech, to the right of the screen too, where a slide to the left alone would
-  // leave it in sight: away, it fades out as well.
-  const Ref<CanvasGroup> fader = body.Fader();
-  fader->SetAlpha(0);
-
-  bar->animator = place.Add<Animator>();
-  bar->animator->AddState("Away", AnimationClip(kPortraitAwaySeconds)
-                                      .AnchoredPosition(body, {{0, kAway}})
-                                      .Alpha(fader, {{0, 1}, {kPortraitAwaySeconds, 0}}));
-  bar->animator->AddState("There",
-                          AnimationClip(kPortraitThereSeconds)
-                              .AnchoredPosition(body, {{0, kAway}, {kPortraitThereSeconds, {0, 0}, Ease::OutBack}})
-                              .Alpha(fader, {{0, 0}, {kPortraitThereSeconds, 1}}));
-  bar->animator->AddTransition("Away", "There", When::Bool(RunEventAnimator::kSpeakerSideFlag, true));
-  bar->animator->AddTransition("There", "Away", When::Bool(RunEventAnimator::kSpeakerSideFlag, false));
+  bar->animator = speaker.body->Parent()->GetGameObject()->AddComponent<Animator>();
+  return speaker;
 }
 
-Ref<RunEventAnimator> BuildBar(ui::Parent canvas, Ref<DialogueManager> dialogue) {
+/// How the run ended, in the speaker's stead while the room of keepsakes is open. It slides in with the portrait but
+/// has a place of its own, drawn over the room: the portrait's place follows the speech, which at a run's result may
+/// stand past the screen's edge, and lies under the room, and at the portrait's height the card would hide the table.
+void BuildOutcomeCard(ui::Parent canvas, Ref<RunEventAnimator> bar, const SlidingBody& speaker) {
+  // In the room's lower left corner, below the table of the keepsakes still to be earned.
+  constexpr Vec2 kBelowTheTable{theme::kMargin, 20};
+  const SlidingBody outcome = BuildSpeakerPlace(ui::Layer(canvas, "Outcome"), "Outcome", kBelowTheTable);
+  const auto card = ui::Card(outcome.body, "Inspection").Width(440).Gap(theme::kSmallGap).At(ui::Anchor::BottomLeft);
+  bar->inspectionPanel = With<InspectionPanel>(card);
+  const auto heading = ui::Row(card).Gap(theme::kGap);
+  ui::Icon(heading, theme::kIcon, Glyph::Trophy);
+  bar->inspectionPanel->titleLabel = ui::Label(heading, {}, theme::kHeading).Grow();
+  bar->inspectionPanel->pointsLabel = ui::Label(card, {}, theme::kBody);
+  card->GetGameObject()->SetActive(false);
+  AddSpeakerSlides(bar->animator, {speaker, outcome});
+}
+
+Ref<RunEventAnimator> BuildBar(ui::Parent canvas) {
   const auto layer = ui::Layer(canvas, "Bar");
   const auto bar = layer.Add<RunEventAnimator>();
   const auto counters = ui::Row(layer, "Counters").At(ui::Anchor::TopLeft, {24, 28});
@@ -276,7 +300,6 @@ Ref<RunEventAnimator> BuildBar(ui::Parent canvas, Ref<DialogueManager> dialogue)
   bar->rightButton = book;
   ui::HoverWords(book, CodexLauncher::kCaptionKey, /*below=*/true);
   bar->leftButton = ui::IconButton(buttons, Glyph::Pause);
-  BuildSpeakerPortrait(layer, bar, dialogue);
   return bar;
 }
 
@@ -344,7 +367,8 @@ Ref<HudNavigator> BuildRunScene() {
   hud->sidePanel = BuildSideFigure(hud->cameraRig->camera);
   hud->frameRelay = BuildFrame(canvas);
   BuildScreens(canvas, hud);
-  hud->runEventAnimator = BuildBar(canvas, dialogue);
+  hud->runEventAnimator = BuildBar(canvas);
+  const SlidingBody speaker = BuildSpeakerPortrait(ui::Layer(canvas, "Speaker"), hud->runEventAnimator, dialogue);
   hud->navArrows = BuildNavArrows(canvas);
   hud->infoOverlay = BuildDieInfoOverlay(canvas);
   // The book's button heads the bar's row, which closes up while the place's own book button is away.
@@ -353,6 +377,7 @@ Ref<HudNavigator> BuildRunScene() {
   hud->codexLauncher->button->GetTransform()->SetAsFirstSibling();
   hud->boardScreen->codex = hud->codexLauncher;
   hud->inspectScreen = BuildInspectScreen(canvas);
+  BuildOutcomeCard(canvas, hud->runEventAnimator, speaker);
   hud->listPanel = BuildRelicBar(canvas);
 
   hud->transitionScreen = BuildTransitionScreen(canvas);

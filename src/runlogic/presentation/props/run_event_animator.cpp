@@ -153,11 +153,13 @@ void RunEventAnimator::PlayButtonSound() { PlayEffect(sounds::kClick); }
 void RunEventAnimator::ShowInspection(Ref<InspectionRequest> request) {
   if (!request) return;
   if (request->show) {
+    shownInspection = request;
     SetSpeakerSide(true);
     speakerPanel->SetActiveIfChanged(false);
     inspectionPanel->Show(request);
     return;
   }
+  shownInspection = nullptr;
   SetSpeakerSide(false);
   request->onCompleted();
 }
@@ -175,6 +177,9 @@ void RunEventAnimator::OnSpeakerPage(Ref<SpeechPage> page) {
 void RunEventAnimator::OnSpeechEnded(Ref<SpeechRequest>) {
   speakerPanel->Clear();
   SetSpeakerSide(false);
+  // A speech made while the run's outcome was on show has put it away for the speaker; once it ends the outcome
+  // comes back, since nothing else would show it again while the room of keepsakes stays open.
+  if (shownInspection) ShowInspection(shownInspection);
 }
 
 void RunEventAnimator::OnLeftButton() {

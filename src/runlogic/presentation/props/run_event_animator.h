@@ -98,6 +98,8 @@ class RunEventAnimator final : public MovableObject {
 
   Callback<void()> onLeftButton;
   Callback<void()> onRightButton;
+  /// What the inspection panel tells of while it is to stay in the speaker's place, until it is taken away.
+  Ref<InspectionRequest> shownInspection;
 };
 
 }  // namespace pebblor

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <ostream>
+#include <utility>
+#include <vector>
 #include "engine/animation/animator.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
@@ -14,7 +16,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/commands/command.h"
 #include "runlogic/actions/commands/command_kinds.h"
@@ -46,6 +50,8 @@
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/presentation/planet/planet_showcase.h"
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/run/current_save.h"
@@ -58,6 +64,7 @@
 #include "runlogic/save/sections/die_records.h"
 #include "runlogic/save/sections/unlock_records.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/small_widgets.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
@@ -107,6 +114,7 @@
 #include "scenes/input_bindings.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
+#include "support/lesson_layout.h"
 #include "support/scripted_player.h"
 #include "support/user_input.h"
 
@@ -614,6 +622,55 @@ TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {
   EXPECT_TRUE(bar->animator->GetBool(RunEventAnimator::kSpeakerSideFlag));
   EXPECT_EQ(LeaveTheRoom(), scene_names::kPerkShop);
   EXPECT_EQ(SceneTransition::Pending().value2, 17);
+}
+
+/// Where an element comes as its canvas draws: those lifted by an inner canvas after the rest, by their lift, and
+/// otherwise in the order of the hierarchy.
+std::pair<int, std::vector<int>> DrawingRank(Ref<Transform> element) {
+  int lift = 0;
+  std::vector<int> path;
+  for (Ref<Transform> each = element; each && each->Parent(); each = each->Parent()) {
+    const auto inner = each->GetComponent<Canvas>();
+    if (inner && lift == 0) lift = inner->SortingOrder();
+    path.insert(path.begin(), each->SiblingIndex());
+  }
+  return {lift, path};
+}
+
+TEST_F(Hub, TheRunsOutcomeStandsInSightOverTheRoomWhereverTheSpeechStoodAndAfterASpeechInIt) {
+  const auto run = RunManager::Instance();
+  const Ref<InspectionPanel> card = hud->runEventAnimator->inspectionPanel;
+  const auto cardFrame = card->GetTransform().As<RectTransform>();
+  // The last speech before the room may have taken the portrait's place past the screen's edge.
+  const auto speech = DialogueManager::Instance()->left.group->GetComponent<MessagePlacement>();
+  ASSERT_TRUE(speech && speech->companion);
+  speech->companion->SetAnchoredPosition({-5000, 0});
+  run->destination = PlaceTable::Get("Battle");
+  run->EndRun(false);
+  for (int i = 0; i < 20 && !IsOn(Screen()->rewardPanel); ++i) {
+    ClickAt(ScreenPointOf(Screen()));
+    RunSeconds(1);
+  }
+  ASSERT_TRUE(IsOn(Screen()->rewardPanel));
+  Send(InputActionId::Confirm);
+  SitThroughTheRoom();
+  const auto seen = [&] {
+    return IsInSight(cardFrame) && DrawingRank(card->GetTransform()) > DrawingRank(Room()->GetTransform());
+  };
+  EXPECT_TRUE(seen());
+  EXPECT_EQ(card->titleLabel->key, InspectionPanel::kLostKey);
+
+  // A speaker takes the outcome's place while speaking, and gives it back at the end.
+  const auto words = New<SpeechRequest>("A(DieKind005)|A: Hi");
+  words->Prepare();
+  DialogueManager::Instance()->speakerPage.Raise(words->pages[0]);
+  RunSeconds(1);
+  EXPECT_FALSE(IsOn(card));
+  DialogueManager::Instance()->speechEnded.Raise(words);
+  RunSeconds(1);
+  EXPECT_TRUE(seen());
+  LeaveTheRoom();
+  EXPECT_FALSE(IsInSight(cardFrame));
 }
 
 TEST_F(Hub, TheWinsCoinsArePromisedToThePerkShopOnlyWhenAWayOutLeadsThere) {
