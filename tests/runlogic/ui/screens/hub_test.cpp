@@ -673,6 +673,24 @@ TEST_F(Hub, TheRunsOutcomeStandsInSightOverTheRoomWhereverTheSpeechStoodAndAfter
   EXPECT_FALSE(IsInSight(cardFrame));
 }
 
+TEST_F(Hub, TheKeepsakesStillToBeEarnedStandCentredOnTheTableAsEachTurnsOver) {
+  const Ref<PlacementAdapter> table = Room()->placement;
+  const auto middleOfTheRow = [&] {
+    float sum = 0;
+    for (const Ref<InspectableObject>& each : table->held) sum += each->GetTransform()->LocalPosition().x;
+    return sum / static_cast<float>(table->held.Count());
+  };
+  const float middle = (table->anchors.First()->LocalPosition().x + table->anchors.Last()->LocalPosition().x) / 2;
+  table->Collect(Room()->objects.Slice(0, 5));
+  EXPECT_NEAR(middleOfTheRow(), middle, 1);
+  for (const int left : {4, 3}) {
+    ASSERT_TRUE(table->TakeFirst());
+    RunSeconds(1);
+    ASSERT_EQ(table->held.Count(), left);
+    EXPECT_NEAR(middleOfTheRow(), middle, 1) << left << " left";
+  }
+}
+
 TEST_F(Hub, TheWinsCoinsArePromisedToThePerkShopOnlyWhenAWayOutLeadsThere) {
   CurrentSave()->unlockRecords->Unlock(PerkTable::Get(perk_keys::kPerkShop));
   const Ref<InspectionPanel> panel = hud->runEventAnimator->inspectionPanel;

@@ -30,7 +30,24 @@ void PlacementAdapter::Collect(const List<Ref<InspectableObject>>& objects) {
     held[i]->ResetLid();
     held[i]->GetTransform()->SetParent(GetTransform());
     held[i]->SetParent(anchors[i], false);
+    held[i]->GetTransform()->SetLocalPosition(CentredPlace(i));
   }
+}
+
+Ref<InspectableObject> PlacementAdapter::TakeFirst() {
+  if (held.IsEmpty()) return nullptr;
+  const Ref<InspectableObject> first = held.RemoveAt(0);
+  for (int i = 0; i < held.Count(); ++i) {
+    held[i]->MoveTo(GetTransform()->TransformPoint(CentredPlace(i)), kPlacingSeconds, Ease::OutQuad);
+  }
+  return first;
+}
+
+Vec3 PlacementAdapter::CentredPlace(int index) const {
+  if (anchors.Count() < 2) return anchors.IsEmpty() ? kZero : anchors[0]->LocalPosition();
+  const Vec3 pitch = anchors[1]->LocalPosition() - anchors[0]->LocalPosition();
+  const Vec3 middle = (anchors.First()->LocalPosition() + anchors.Last()->LocalPosition()) / 2.0f;
+  return middle + pitch * (static_cast<float>(index) - static_cast<float>(held.Count() - 1) / 2);
 }
 
 int PlacementAdapter::ShowRows(const Rows& rows) {

@@ -29,13 +29,18 @@ class PlacementAdapter : public CachedBehaviour {
   void ReturnAll(const Rows& rows, Ref<SlotRow> receiver);
   /// Stops at the first row that it has no object for.
   void HideRows(const Rows& rows);
-  Ref<InspectableObject> TakeFirst() { return held.IsEmpty() ? nullptr : held.RemoveAt(0); }
+  /// The rest close up, still centred on the anchors' row.
+  Ref<InspectableObject> TakeFirst();
 
   /// Sends each row's object to the slots of its group or, without a group, to the next of the free spots.
   void PlaceByGroup(const Rows& rows, const List<Ref<SlotRow>>& slotRows, const List<Ref<Transform>>& freeSpots);
 
   List<Ref<Transform>> anchors;
   List<Ref<InspectableObject>> held;
+
+ private:
+  /// Where the held object of that index stands, on the table, with the held row centred on the anchors' row.
+  Vec3 CentredPlace(int index) const;
 };
 
 /// Puts new milestones in their places at the press of a button, without the inspector's ceremony.
