@@ -72,7 +72,7 @@ std::pair<ui::Widget<Tab>, ui::Widget<>> Page(ui::Parent book, std::string_view 
   ui::Spacer(head);
   page->backButton = ui::TextButton(head, Glyph::Back, {}, ui::Look::Secondary);
   // The pad's cancel leads back as the button does, and its prompt says so.
-  ui::Prompt(page->backButton, InputActionId::Cancel);
+  page->backPrompt = ui::Prompt(page->backButton, InputActionId::Cancel);
   const auto body = ui::Row(page, "Body").Grow().Gap(theme::kLargeGap).AlignY(Align::Start);
   return {page, body};
 }

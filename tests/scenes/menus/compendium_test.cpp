@@ -117,6 +117,18 @@ TEST_F(Compendium, ByPadEveryBackButtonShowsTheCancelThatPressesIt) {
     EXPECT_EQ(book->CurrentScreen(), book->indexTab) << "tab " << i;
   }
   EXPECT_TRUE(ShowsPrompt(book->indexTab->closeButton, InputActionId::Cancel));
+  // While the section buttons hold the focus, the pad's cancel leaves them first, and the prompt waits for that.
+  const std::pair<int, Ref<CompendiumTab>> sectioned[] = {{2, book->diceTab}, {9, book->keywordTab}};
+  for (const auto& [number, tab] : sectioned) {
+    book->ShowTab(number);
+    RunFrames(2);
+    PressGamepad(RightShoulder);
+    EXPECT_FALSE(ShowsPrompt(tab->backButton, InputActionId::Cancel));
+    PressGamepad(East);
+    EXPECT_EQ(book->CurrentScreen(), tab);
+    EXPECT_TRUE(ShowsPrompt(tab->backButton, InputActionId::Cancel));
+    PressGamepad(East);
+  }
   // By mouse no pad's button is shown.
   Click(book->indexTab->diceButton);
   EXPECT_FALSE(ShowsPrompt(book->diceTab->backButton, InputActionId::Cancel));

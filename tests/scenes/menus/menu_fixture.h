@@ -26,7 +26,8 @@ inline bool ShowsPrompt(Ref<Component> owner, InputActionId action) {
   const Ref<GamepadPrompt> prompt = owner->GetComponentInChildren<GamepadPrompt>();
   const auto sprite =
       AssetLibrary::Instance()->GetPromptSprite(std::string(GamepadPrompt::kSpritePrefix) + EnumName(action));
-  return prompt && prompt->GetGameObject()->ActiveInHierarchy() && prompt->icon->sprite == sprite;
+  return prompt && prompt->GetGameObject()->ActiveInHierarchy() && prompt->icon->IsEnabled() &&
+         prompt->icon->sprite == sprite;
 }
 
 /// The real game from its boot scene on, but with an empty scene in the place of the run.

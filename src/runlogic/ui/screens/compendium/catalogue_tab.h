@@ -100,6 +100,7 @@ class CatalogueTab : public CompendiumTab {
   void OnNavigateOut(Ref<SelectionGroup> group, NavDirection direction);
   void OnSectionChosen(Ref<RectTransform> entry);
   bool SectionFocus() const { return sectionFocus; }
+  bool CancelStaysInTab() const override { return sectionFocus; }
   Ref<CatalogueCell> CurrentCell() const { return currentCell; }
   Ref<CatalogueGrid> CurrentGrid() const { return currentGrid; }
 

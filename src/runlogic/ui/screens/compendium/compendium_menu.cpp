@@ -96,12 +96,18 @@ void CompendiumMenu::OnScreenChanged(Ref<UiScreen> screen) {
 
 void CompendiumMenu::ShowTab(int number) {
   if (number < 1 || number > kTabCount) return;
-  Show(Tabs()[number - 1]);
+  const Ref<CompendiumTab> tab = Tabs()[number - 1];
+  Show(tab);
+  tab->RefreshBackPrompt();
 }
 
 bool CompendiumMenu::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
   if (!currentScreen) return true;
-  if (currentScreen->OnInput(id, value, pressed, amount)) return true;
+  if (currentScreen->OnInput(id, value, pressed, amount)) {
+    // The input may have moved the focus into a part of the tab, or out of it, which the pad's cancel leaves first.
+    if (const auto tab = currentScreen.As<CompendiumTab>()) tab->RefreshBackPrompt();
+    return true;
+  }
   if (!pressed || !IsBackInput(id)) return true;
   if (currentScreen == indexTab) {
     Close();

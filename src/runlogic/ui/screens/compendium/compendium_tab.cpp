@@ -5,6 +5,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 
 namespace pebblor {
@@ -35,6 +36,10 @@ void QuietenMark(Ref<CanvasGroup> fader, bool quiet) {
 
 void CompendiumTab::SetBackHandler(Callback<void()> action) {
   BindCompendiumButton(backButton, action, kBackClickVolume);
+}
+
+void CompendiumTab::RefreshBackPrompt() {
+  if (backPrompt) backPrompt->SetIconEnabled(!CancelStaysInTab());
 }
 
 void CompendiumTab::LabelBackButton() { backButton->SetLabelKey(compendium_texts::kBack); }

@@ -7,6 +7,7 @@
 namespace pebblor {
 
 class CanvasGroup;
+class GamepadPrompt;
 class CatalogueIconCell;
 class KeywordTooltipStack;
 class SaveData;
@@ -47,7 +48,13 @@ class CompendiumTab : public UiScreen {
   void Hide() override { SetActiveIfChanged(false); }
   bool BlocksInput() const override { return true; }
 
+  /// Whether the pad's cancel steps out of a part of the tab, such as its section list, rather than leaving it.
+  virtual bool CancelStaysInTab() const { return false; }
+  /// Shows the back button's prompt only while the pad's cancel presses the button.
+  void RefreshBackPrompt();
+
   Ref<UiButton> backButton;
+  Ref<GamepadPrompt> backPrompt;
 
  protected:
   void LabelBackButton();

@@ -49,6 +49,7 @@ class CompendiumKeywordTab final : public CompendiumTab {
   void OnShown() override;
   bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
   bool SectionFocus() const { return sectionFocus; }
+  bool CancelStaysInTab() const override { return sectionFocus; }
 
   Ref<KeywordCatalogueList> keywordList;
   Ref<GamepadPrompt> sectionPrompt;

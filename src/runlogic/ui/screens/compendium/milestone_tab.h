@@ -126,6 +126,7 @@ class CompendiumMilestoneTab final : public CompendiumTab {
   void Hide() override;
   bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
   bool SectionFocus() const { return sectionFocus; }
+  bool CancelStaysInTab() const override { return sectionFocus; }
 
   Ref<MilestoneProgressPanel> progressPanel;
   Ref<MilestoneTrack> track;

@@ -121,6 +121,7 @@ class CompendiumPlacesTab final : public CompendiumTab {
   void OnEntrySubmitted(Ref<CatalogueEntryCell> entry, bool pressed);
   Ref<CatalogueEntryCell> CurrentEntry() const { return currentEntry; }
   bool DiceHaveFocus() const;
+  bool CancelStaysInTab() const override { return DiceHaveFocus(); }
 
   List<Ref<CatalogueEntryCell>> entries;
   Ref<PlaceDetailPanel> detail;

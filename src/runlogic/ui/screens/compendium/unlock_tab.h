@@ -110,6 +110,7 @@ class CompendiumUnlockTab final : public CompendiumTab {
   void OnEntrySubmitted(Ref<UnlockEntryCell> entry);
   Ref<UnlockEntryCell> CurrentEntry() const { return currentEntry; }
   bool DiceHaveFocus() const;
+  bool CancelStaysInTab() const override { return DiceHaveFocus(); }
 
   List<Ref<UnlockEntryCell>> entries;
   Ref<UnlockDetailPanel> detail;
