@@ -265,8 +265,11 @@ SlidingBody BuildSpeakerPortrait(ui::Parent layer, Ref<RunEventAnimator> bar, Re
 void BuildOutcomeCard(ui::Parent canvas, Ref<RunEventAnimator> bar, const SlidingBody& speaker) {
   // In the room's lower left corner, below the table of the keepsakes still to be earned.
   constexpr Vec2 kBelowTheTable{theme::kMargin, 20};
+  // Wide enough for the coins' line in one, and short of the meter of new dice at the middle of the room's foot.
+  constexpr float kCardWidth = 500;
   const SlidingBody outcome = BuildSpeakerPlace(ui::Layer(canvas, "Outcome"), "Outcome", kBelowTheTable);
-  const auto card = ui::Card(outcome.body, "Inspection").Width(440).Gap(theme::kSmallGap).At(ui::Anchor::BottomLeft);
+  const auto card =
+      ui::Card(outcome.body, "Inspection").Width(kCardWidth).Gap(theme::kSmallGap).At(ui::Anchor::BottomLeft);
   bar->inspectionPanel = With<InspectionPanel>(card);
   const auto heading = ui::Row(card).Gap(theme::kGap);
   ui::Icon(heading, theme::kIcon, Glyph::Trophy);
