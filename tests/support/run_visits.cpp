@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
@@ -19,6 +20,7 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/scrolling_list.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/compendium/catalogue_tab.h"
@@ -73,6 +75,27 @@ constexpr int kMostMovesToPrize = 4;
 
 /// As the rest of the player, these visits say what they do on the error stream with PEBBLOR_AUTOPLAY_TRACE set.
 bool Traces() { return std::getenv("PEBBLOR_AUTOPLAY_TRACE") != nullptr; }
+
+/// Whether two elements meet on the screen.
+bool Meet(Ref<Component> one, Ref<Component> other) {
+  const auto box = [](Ref<Component> element) {
+    const auto rect = element->GetTransform().As<RectTransform>();
+    const Vec2 corner = rect->LocalToScreen(rect->GetRect().Min()),
+               opposite = rect->LocalToScreen(rect->GetRect().Max());
+    return std::pair{glm::min(corner, opposite), glm::max(corner, opposite)};
+  };
+  const auto [low, high] = box(one);
+  const auto [otherLow, otherHigh] = box(other);
+  return low.x < otherHigh.x && otherLow.x < high.x && low.y < otherHigh.y && otherLow.y < high.y;
+}
+
+/// The prize's prompts say how the pad steps through the dice on offer, beside the arrows that the pointer takes.
+bool PromptsCoverArrows(const EncounterRewardPanel& panel) {
+  const List<Ref<Component>> prompts = {panel.previousPrompt, panel.nextPrompt, panel.confirmPrompt};
+  const List<Ref<Component>> arrows = {panel.carousel->previousButton, panel.carousel->nextButton};
+  return prompts.Any(
+      [&](Ref<Component> prompt) { return arrows.Any([&](Ref<Component> arrow) { return Meet(prompt, arrow); }); });
+}
 
 bool InOrdinaryRun(Ref<RunManager> run) {
   return Scenes::ActiveName() == scene_names::kRun && run && !run->isTutorial &&
@@ -135,6 +158,7 @@ void ScriptedPlayer::WalkHomeByPad(const HudNavigator& hud) {
     Log::Error("Right along the home screen's dice did not lead onto the relics, marked");
     return;
   }
+  ShootVisit("home-relics-focused");
   // Left from the relics comes back to the last die.
   PressAction(static_cast<int>(InputActionId::Left));
   Wait(kSettleSeconds);
@@ -185,6 +209,8 @@ bool ScriptedPlayer::MaybeStepPrizeByPad() {
   press(Submit);
   if (!sheet->IsOpen() || sheet->CurrentDie() != carousel->CurrentDie())
     Log::Error("Submit on the fight's focused prize did not open the sheet of the die that it shows");
+  ShootVisit("prize-sheet-by-pad");
+  if (PromptsCoverArrows(*panel)) Log::Error("A pad's prompt on the fight's focused prize lies over its arrows");
   press(Up);
   if (carousel->CurrentIndex() != before || sheet->CurrentDie() != carousel->CurrentDie())
     Log::Error("Up on the fight's focused prize did not step back, with its open sheet following");

@@ -1761,6 +1761,11 @@ void ScriptedPlayer::LookAtScreen() const {
   for (const std::string& fault : ScreenLayoutFaults()) Log::Error("At {}: {}", Where(), fault);
 }
 
+void ScriptedPlayer::ShootVisit(std::string_view what) {
+  if (!window) return;
+  window->SaveScreenshot(Files::Combine(style.shotsFolder, fmt::format("{:03}-visit-{}.png", ++shots, what)));
+}
+
 void ScriptedPlayer::LookAtSpeech() {
   const Ref<Typewriter> words = DialogueManager::Instance()->left.typewriter;
   const std::string page = words ? words->GetLabel()->GetText() : std::string();

@@ -223,6 +223,8 @@ class ScriptedPlayer {
   void CountLesson();
   /// Logs an error for each thing that the screen in play hides of what the player must see.
   void LookAtScreen() const;
+  /// With a window, a picture of what a visit off the run's usual way has just done, named after it.
+  void ShootVisit(std::string_view what);
   /// Checks and pictures a page of the guide's speech, once, as the player reads it.
   void LookAtSpeech();
   /// Checks the layout of the lesson on show once it has settled, and takes its picture.

@@ -209,6 +209,7 @@ void ScriptedPlayer::VisitOptionsByPad() {
   const int before = shake();
   pressAndSettle(InputActionId::Right);
   if (shake() == before) Log::Error("Right on the focused screen shake row did not change the setting");
+  ShootVisit("option-stepped-by-pad");
   pressAndSettle(InputActionId::Left);
   if (shake() != before) Log::Error("Left on the focused screen shake row did not set the setting back");
   // The back button leads a page up, and from the first page back to the title.
@@ -284,6 +285,7 @@ void ScriptedPlayer::VisitSlots() {
   }
   if (spare) {
     const Ref<SaveSlotWidget> widget = slots->widgets[*spare - 1];
+    ShootVisit("spare-slot");
     HoldAt(ScreenPointOf(widget->deleteButton), kDeleteHoldSeconds);
     Wait(kSettleSeconds);
     SpareSlotDeleted(widget, slot);
@@ -331,6 +333,7 @@ void ScriptedPlayer::VisitSlotsByPad() {
       Log::Error("The pad's focus did not reach the spare save slot");
       return;
     }
+    ShootVisit("spare-slot-focused");
     HoldAction(static_cast<int>(InputActionId::Alternate), kDeleteHoldSeconds);
     Wait(kSettleSeconds);
     if (!SpareSlotDeleted(widget, slot)) return;

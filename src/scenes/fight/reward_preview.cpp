@@ -16,6 +16,11 @@ namespace {
 constexpr float kPicture = 96;
 constexpr float kStageHeight = 132;
 constexpr float kArrowSize = 48;
+/// The arrows stand this much below the stage's middle, beside the portrait.
+constexpr float kArrowDrop = 16;
+/// The pad's submit prompt rises this much from the stage's corner, into the heading's row, so that it leaves the
+/// arrow below it clear.
+constexpr float kConfirmPromptRise = 24;
 /// A prize of more coins than this is cheered rather than shrugged at.
 constexpr int kSmallPrize = 3;
 
@@ -28,10 +33,10 @@ Ref<SubjectCarousel> BuildCarousel(ui::Parent stage) {
   carousel->marker = ui::FocusRing(carousel);
   carousel->kindBadge = BuildMark(carousel, Glyph::Gem, theme::kKeyword).At(ui::Anchor::Top, {-48, 0});
   carousel->notEligibleMarker = BuildMark(carousel, Glyph::Ban, theme::kBad).At(ui::Anchor::Top, {48, 0});
-  carousel->previousButton =
-      ui::IconButton(carousel, Glyph::ChevronLeft, ui::Look::Secondary, kArrowSize).At(ui::Anchor::Left, {0, 16});
-  carousel->nextButton =
-      ui::IconButton(carousel, Glyph::ChevronRight, ui::Look::Secondary, kArrowSize).At(ui::Anchor::Right, {0, 16});
+  carousel->previousButton = ui::IconButton(carousel, Glyph::ChevronLeft, ui::Look::Secondary, kArrowSize)
+                                 .At(ui::Anchor::Left, {0, kArrowDrop});
+  carousel->nextButton = ui::IconButton(carousel, Glyph::ChevronRight, ui::Look::Secondary, kArrowSize)
+                             .At(ui::Anchor::Right, {0, kArrowDrop});
   return carousel;
 }
 
@@ -53,7 +58,7 @@ void AddPrompts(Ref<EncounterRewardPanel> panel, ui::Parent stage) {
   ui::FocusRing(prompts)->GetGameObject()->SetActive(true);
   panel->previousPrompt = ui::Prompt(prompts, InputActionId::Up).At(ui::Anchor::BottomLeft);
   panel->nextPrompt = ui::Prompt(prompts, InputActionId::Down).At(ui::Anchor::BottomRight);
-  panel->confirmPrompt = ui::Prompt(prompts, InputActionId::Submit).At(ui::Anchor::TopRight);
+  panel->confirmPrompt = ui::Prompt(prompts, InputActionId::Submit).At(ui::Anchor::TopRight, {0, -kConfirmPromptRise});
 }
 
 }  // namespace
