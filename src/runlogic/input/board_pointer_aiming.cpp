@@ -372,6 +372,8 @@ void BoardPointerController::OnLineupDieFocused(Ref<Die> die, Ref<DieActor> acto
     return;
   }
   sheetAwaitsPointer = false;
+  // The screen stays current under the fight's result, where its dice are still in view but its sheet has closed.
+  if (!shownState) return;
   if (IsSheetPinned() && dieInfo->CurrentDie() == die) return;
   if (pointerResting && !InputManager::Instance()->GamepadMode()) {
     dieUnderRestingPointer = actor;

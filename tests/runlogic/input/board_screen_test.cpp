@@ -636,6 +636,14 @@ TEST_F(BoardScreen, ASheetLeftOpenAsTheFightEndsGoesWithTheFight) {
   EncounterController::Instance()->FinishEncounter(nullptr);
   RunSeconds(1);
   EXPECT_FALSE(sheet->IsOpen()) << "the sheet outlived its fight";
+
+  // The dice stay in view under the fight's result, and the pointer that passes over one there, as it leaves a claim,
+  // must not bring a sheet back.
+  MoveMouse(ScreenPointOf(screen->lineup->allDice[1]) + Vec2(6, 0));
+  RunFrames(2);
+  MoveMouse(ScreenPointOf(screen->lineup->allDice[1]));
+  RunSeconds(1);
+  EXPECT_FALSE(sheet->IsOpen()) << "a die passed over after the fight opened its sheet";
 }
 
 TEST_F(BoardScreen, ASheetThatThePointerBroughtUpWaitsForItSoThatItsButtonsAndItsClassIconCanBeUsed) {
