@@ -61,6 +61,7 @@ void DialogueManager::TryShowNext() {
 FloatCoroutine DialogueManager::Show(Ref<SpeechRequest> request) {
   ClearTypewriters();
   SetBusy(true);
+  fadingOut = false;
   nextRequested = false;
   InputManager::Instance()->AddListener(this);
   Log::Debug("Speech: {}", request->text);
@@ -95,12 +96,16 @@ FloatCoroutine DialogueManager::Show(Ref<SpeechRequest> request) {
   }
   speechEnded.Raise(request);
 
+  // The fade only finishes the look: a click meant for a button under it is not spent on the line that has gone.
+  fadingOut = true;
+  GameManager::Instance()->dialogueShowing = false;
   for (const auto panel = PanelOf(request->pages.Last()).group;;) {
     const bool visible = panel->GetAlpha() > 0;
     co_yield CoroutineScheduler::WaitForSeconds(kFadeTick);
     if (!visible) break;
     panel->SetAlpha(Clamp01(panel->GetAlpha() - kFadeStep));
   }
+  fadingOut = false;
   request->FireCallbacks();
   Release();
   TryShowNext();
@@ -170,6 +175,7 @@ void DialogueManager::Close() {
 void DialogueManager::Stop() {
   CoroutineScheduler::Kill(sequence);
   holding = false;
+  fadingOut = false;
   ClearPanels();
   GameManager::Instance()->dialogueShowing = false;
   // A stopped sequence never releases the inputs nor shows anything again, so the manager also stops being busy, and
@@ -194,6 +200,7 @@ void DialogueManager::ClearTypewriters() {
 void DialogueManager::SetNote(std::string text) {
   note = std::move(text);
   CoroutineScheduler::Kill(sequence);
+  fadingOut = false;
 }
 
 void DialogueManager::PlayVoice(std::string_view key, int variant, int voiceIndex) {
@@ -215,10 +222,10 @@ void DialogueManager::ApplyTypewriterSpeed() {
 
 bool DialogueManager::OnInput(InputActionId id, Vec2, bool pressed, float) {
   using enum InputActionId;
-  if (id == Click && pressed) pressedOnPage = busy;
+  if (id == Click && pressed) pressedOnPage = busy && !fadingOut;
   const bool ownClick = id == Click && !pressed && std::exchange(pressedOnPage, false);
   const bool advances = pressed ? id == Continue || id == Submit : ownClick || id == ContactStart;
-  if (!busy || !advances) return false;
+  if (!busy || fadingOut || !advances) return false;
   advanceRequested = true;
   return true;
 }

@@ -54,7 +54,7 @@ class DialogueManager final : public Singleton<DialogueManager>, public IInputLi
   void PlayCloseSound();
   void ApplyTypewriterSpeed();
 
-  bool IsBlocking() const override { return busy; }
+  bool IsBlocking() const override { return busy && !fadingOut; }
   bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
   SpeechPanel left;
@@ -87,6 +87,8 @@ class DialogueManager final : public Singleton<DialogueManager>, public IInputLi
   /// use brought the speech, must not take the page away as the button comes up.
   bool pressedOnPage = false;
   bool nextRequested = false;
+  /// The line has been put away and its panel is fading: the sequence still runs, but the screen is the player's.
+  bool fadingOut = false;
   /// A held request's panel is still on screen.
   bool holding = false;
 };

@@ -238,6 +238,23 @@ TEST_F(Hub, TheMapsCardAndTheReportNameAMendersStopAsItsOwnScreenDoesInEveryLang
   UiTextTable::LoadTexts();
 }
 
+// A line put away with Enter fades out for a moment: a click on a button then does the button's work.
+TEST_F(Hub, AClickOnAButtonWhileAPutAwayLineFadesIsTaken) {
+  const auto dice = DiceInventory::Instance();
+  const Ref<Die> recruit = CommandQueue::offeredDie = dice->CreateDie(DieCatalogue::GetByName("DieKind065"));
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->dieRecruit->continueButton);
+  const auto dialogue = DialogueManager::Instance();
+  dialogue->Enqueue(New<SpeechRequest>("A(DieKind005)|A: Welcome."));
+  RunSeconds(3);
+  ASSERT_TRUE(dialogue->IsBusy());
+  PressKey(Key::Enter);
+  RunFrames(2);
+  Click(Steps()->dieRecruit->continueButton);
+  EXPECT_TRUE(dice->Contains(recruit)) << "the click was lost while the line faded";
+  ASSERT_TRUE(RunUntil([&] { return !dialogue->IsBusy(); }));
+}
+
 TEST_F(Hub, TheGearRevealNamesTheCategoryAsARunningTextReadsIt) {
   CommandQueue::offeredGear = {GearInventory::Instance()->AddGearById("CoinGift")};
   RunManager::Instance()->RequestHub();
