@@ -179,6 +179,21 @@ TEST_F(Menus, TheDisplayPageSaysThatAWindowSizeGivenAtTheStartKeepsTheWindow) {
   EXPECT_EQ(windowMode->noticeLabel->text->GetText(), "Kept");
 }
 
+// The rows that switch a setting on and off speak the chosen language, as the rest of the page does.
+TEST_F(Menus, TheDisplayPageSaysOnAndOffInTheChosenLanguage) {
+  Files::Write(SaveManager::FilePath(SaveManager::kSettingsFileName), R"({"LanguageIndex": 0})");
+  OpenMenu();
+  PressKey(Key::Escape);
+  Click(Captioned(UiTextTable::Get("PauseDisplayOptions")->text));
+  const auto display = FindObjectOfType<DisplayOptionsScreen>();
+  for (const Ref<OptionRow>& row : {display->verticalSyncRow, display->rendererFeatureRow, display->screenShakeRow}) {
+    const std::string shown = row->valueLabel->text->GetText();
+    EXPECT_TRUE(shown == "켜짐" || shown == "꺼짐") << shown;
+  }
+  Click(display->screenShakeRow->leftButton);
+  EXPECT_EQ(display->screenShakeRow->valueLabel->text->GetText(), "꺼짐");
+}
+
 TEST_F(Menus, TheOptionPagesShowTheirTextsAndTheSoundPageAppliesTheStoredVolumesEachTime) {
   OpenMenu();
   UiTextTable::Get("ControlKeysPutDown")->text = "Both buttons";

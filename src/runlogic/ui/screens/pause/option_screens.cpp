@@ -50,7 +50,8 @@ void BindRow(Ref<VolumeRow> row, VolumeChannel channel, void (DisplaySettings::*
 }
 
 void OfferOnAndOff(Ref<OptionRow> row, int option) {
-  row->SetEntries({{"On", SettingsData::kOptionOn, true}, {"Off", SettingsData::kOptionOff, true}});
+  row->SetEntries({{std::string(pause_texts::kOn), SettingsData::kOptionOn},
+                   {std::string(pause_texts::kOff), SettingsData::kOptionOff}});
   row->SetIndex(option);
 }
 

@@ -32,6 +32,8 @@ inline constexpr std::string_view kWindowed = "OptionWindowed";
 inline constexpr std::string_view kVSync = "OptionVSync";
 inline constexpr std::string_view kScreenEffect = "OptionScreenEffect";
 inline constexpr std::string_view kScreenShake = "OptionScreenShake";
+inline constexpr std::string_view kOn = "OptionOn";
+inline constexpr std::string_view kOff = "OptionOff";
 inline constexpr std::string_view kRestartNotice = "OptionRestartNotice";
 inline constexpr std::string_view kWindowKeptNotice = "OptionWindowKeptNotice";
 /// Followed by the name of a VolumeChannel.
