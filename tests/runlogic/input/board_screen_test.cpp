@@ -16,6 +16,7 @@
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
+#include "runlogic/board/cell/cell_item_view.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/content/dice/items/carrying_dice.h"
 #include "runlogic/data/dice/die_catalogue.h"
@@ -1092,6 +1093,24 @@ TEST_F(BoardScreen, AGroupNotMetAsAWholeCuesEachMember) {
     EXPECT_EQ(Join(shown, " "), each.cues)
         << testing::PrintToString(std::vector<bool>(each.met.begin(), each.met.end()));
   }
+}
+
+// The star of a Spark looks like no colour that a die drops, and pointing at it is the only way to learn what it is;
+// the common items are taught by the guided run.
+TEST_F(BoardScreen, PointingAtAStarOnTheBoardTellsWhatASparkIs) {
+  Begin({{}, {}, {}});
+  const Ref<CellItem> star = CellAt(2)->AddItem(StatusKind::Spark);
+  const Ref<CellItem> ember = CellAt(3)->AddItem(StatusKind::Ember);
+  RunSeconds(1);
+  const Ref<AttachedRulePanel> panel = screen->statusPanel->itemPanel;
+  Hover(star->view);
+  RunFrame();
+  ASSERT_TRUE(panel->GetGameObject()->ActiveInHierarchy()) << "the star explains itself";
+  EXPECT_EQ(panel->title->GetText(), KeywordTable::Get("Spark")->name);
+  EXPECT_FALSE(panel->description->text->GetText().empty());
+  Hover(ember->view);
+  RunFrame();
+  EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(BoardScreen, PointingAtACellWithAnOverlayTellsWhatItIs) {

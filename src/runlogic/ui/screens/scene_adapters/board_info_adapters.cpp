@@ -44,6 +44,17 @@ std::string_view KeywordOf(const CellItem& item) {
   return {};
 }
 
+/// The keyword of the item's own kind for the rarer kinds, which nothing else on the board explains: a star of Spark
+/// looks like no colour that a die drops. The common kinds are taught by the guided run and have none here.
+std::string_view KindKeywordOf(const CellItem& item) {
+  switch (item.kind) {
+    case StatusKind::Spark:
+    case StatusKind::Tar:
+    case StatusKind::Ash: return StatusKindName(item.kind);
+    default: return {};
+  }
+}
+
 }  // namespace
 
 void AttachedRulePanel::Fill(Ref<Sprite> sprite, std::string name, std::string_view text) {
@@ -57,7 +68,9 @@ void AttachedRulePanel::Show(Ref<ConsumableDefinition> consumable) {
 }
 
 void AttachedRulePanel::Show(Ref<CellItem> item) {
-  const std::string_view key = KeywordOf(*item);
+  // A mark on the item tells more of what it does now than its kind, and is shown first.
+  const std::string_view marked = KeywordOf(*item);
+  const std::string_view key = marked.empty() ? KindKeywordOf(*item) : marked;
   const Ref<KeywordDefinition> row = key.empty() ? nullptr : KeywordTable::Get(key);
   if (!row) return;
   SetShown(true);
@@ -113,7 +126,8 @@ void StatusPanelAdapter::Show(Ref<SpriteBoardObject> object) {
 }
 
 void StatusPanelAdapter::ShowCellItem(Ref<CellItem> item, bool entering) {
-  if (entering && item && (item->timed || item->persistent || item->IsBlocked())) {
+  // A plain item of a rarer kind shows its kind's words as well, where a plain common one leaves the panel as it was.
+  if (entering && item && (item->timed || item->persistent || item->IsBlocked() || !KindKeywordOf(*item).empty())) {
     itemPanel->Show(item);
     ShowOnly(itemPanel);
   } else {

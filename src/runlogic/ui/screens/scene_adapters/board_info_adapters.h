@@ -29,7 +29,8 @@ class UnlockGroupEntry;
 class AttachedRulePanel final : public UiPanel {
  public:
   void Show(Ref<ConsumableDefinition> consumable);
-  /// Explains why the item outlasts the turn or cannot be taken. It leaves the panel alone for an ordinary one.
+  /// Explains why the item outlasts the turn or cannot be taken, or else what an item of a rarer kind is. It leaves
+  /// the panel alone for an ordinary item of a common kind.
   void Show(Ref<CellItem> item);
 
   Ref<Image> icon;
