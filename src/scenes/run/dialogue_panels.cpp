@@ -60,6 +60,10 @@ SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
   // between the arrow at the left edge and the board's cells, with the portrait past the screen's left edge.
   constexpr Vec2 kBelowTheFightsPanel{84, 480};
   constexpr Vec2 kLeftOfTheBoard{320, 330};
+  // The same at the screen's edge and narrower, for a fight with no arrow at the left edge, whose board's front row
+  // begins too near the left for the speech above to leave its first cell whole in sight.
+  constexpr Vec2 kBelowTheFightsPanelAtTheEdge{24, kBelowTheFightsPanel.y};
+  constexpr Vec2 kFarLeftOfTheBoard{290, kLeftOfTheBoard.y};
   const float pastTheLeftEdge = -(theme::kMargin + portraitWidth);
   return {
       .speech = {Place{{0, 0}, kPanelInset}, Place{{1, 0.5f}, {theme::kMargin, kSkyRightOfTheBoard}},
@@ -68,7 +72,8 @@ SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
                  Place{{0, 0.5f}, {kPanelInset.x, kBesideTheBoard}}, Place{{1, 0}, Vec2(theme::kMargin), kNarrowSpeech},
                  Place{{0, 1}, {kPanelInset.x, kBelowTheBar}, kShortSpeech},
                  Place{{1, 1}, {theme::kMargin, kBelowTheBar}, kShortSpeech},
-                 Place{{0, 1}, kBelowTheFightsPanel, kLeftOfTheBoard}},
+                 Place{{0, 1}, kBelowTheFightsPanel, kLeftOfTheBoard},
+                 Place{{0, 1}, kBelowTheFightsPanelAtTheEdge, kFarLeftOfTheBoard}},
       .portrait = {Place{{0, 0}, usualPortrait}, Place{{1, 0.5f}, {leftOfTheRightSpeech, kSkyRightOfTheBoard}},
                    Place{{1, 1}, {leftOfTheRightSpeech, kBelowTheBar}},
                    Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}},
@@ -77,7 +82,8 @@ SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
                    Place{{0, 0.5f}, {usualPortrait.x, kBesideTheBoard + usualPortrait.y - kPanelInset.y}},
                    Place{{1, 0}, {pastTheRightEdge, theme::kMargin}},
                    Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}}, Place{{1, 1}, {pastTheRightEdge, kBelowTheBar}},
-                   Place{{0, 1}, {pastTheLeftEdge, kBelowTheFightsPanel.y}}},
+                   Place{{0, 1}, {pastTheLeftEdge, kBelowTheFightsPanel.y}},
+                   Place{{0, 1}, {pastTheLeftEdge, kBelowTheFightsPanelAtTheEdge.y}}},
   };
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -118,14 +119,31 @@ ScreenBox AroundWorldPoint(Vec3 position) {
   return {point - half, point + half};
 }
 
-/// Where a cell of the board lies on the screen, as far round its middle as its items lie.
+/// Where the upper face of a cell's tile lies on the screen, which its die lands on and its items lie on, or round
+/// its middle as far as its items lie while the tile is not drawn.
 ScreenBox AroundCell(const Cell& cell) {
+  // How far below the tile's highest point a point of its mesh may lie and still belong to the upper face.
+  constexpr float kFaceDepth = 0.001f;
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return {};
-  const Vec3 place = camera->WorldToScreenPoint(cell.GetTransform()->Position());
-  if (place.z <= 0) return {};
-  const Vec2 half(kCellHalfSize * static_cast<float>(Screen::Height()) / kLaidOutHeight);
-  return {Vec2(place) - half, Vec2(place) + half};
+  const Geometry shape = cell.tile && cell.tile->IsActiveAndEnabled() ? cell.tile->GetGeometry(*camera) : Geometry{};
+  if (!shape.mesh) {
+    const Vec3 place = camera->WorldToScreenPoint(cell.GetTransform()->Position());
+    if (place.z <= 0) return {};
+    const Vec2 half(kCellHalfSize * static_cast<float>(Screen::Height()) / kLaidOutHeight);
+    return {Vec2(place) - half, Vec2(place) + half};
+  }
+  float top = -std::numeric_limits<float>::infinity();
+  for (const MeshVertex& vertex : shape.mesh->Vertices()) top = std::max(top, vertex.position.y);
+  std::optional<ScreenBox> face;
+  for (const MeshVertex& vertex : shape.mesh->Vertices()) {
+    if (vertex.position.y < top - kFaceDepth) continue;
+    const Vec3 place = camera->WorldToScreenPoint(Vec3(shape.toWorld * Vec4(vertex.position, 1)));
+    if (place.z <= 0) return {};
+    const Vec2 point(place);
+    face = face ? ScreenBox{glm::min(face->low, point), glm::max(face->high, point)} : ScreenBox{point, point};
+  }
+  return face.value_or(ScreenBox{});
 }
 
 /// Where the tray of the party's dice is drawn on the screen, or nothing while it is not drawn.
