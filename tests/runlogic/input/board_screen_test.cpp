@@ -257,10 +257,11 @@ TEST_F(BoardScreen, TheRoundRowCountsTheRoundsThatTheCardsSpeakOfPastTheLastDie)
     }
     return words;
   };
-  // Beside the turn's counter in the corner it says whose count it is, so that the two are not read as one.
-  EXPECT_EQ(row(), "Round of this turn 1");
+  // Beside the turn's counter in the corner it says whose count it is and that each throw moves it on, so that the
+  // two are not read as one.
+  EXPECT_EQ(row(), "Round of this turn (one per throw) 1");
   for (int die = 0; die < screen->lineup->allDice.Count(); ++die) ThrowWithMouse(die, die + 1);
-  EXPECT_EQ(row(), fmt::format("Round of this turn {}", screen->lineup->allDice.Count() + 1));
+  EXPECT_EQ(row(), fmt::format("Round of this turn (one per throw) {}", screen->lineup->allDice.Count() + 1));
 }
 
 TEST_F(BoardScreen, AGamepadLiftsPlacesAndEndsTheTurn) {
