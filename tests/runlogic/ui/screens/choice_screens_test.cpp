@@ -16,6 +16,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_label.h"
@@ -260,6 +261,26 @@ TEST_F(Choices, ADraftsBlankCardsStandVeiledUntilTheyAreTurned) {
   Click(draft->drawButton);
   Settle();
   EXPECT_THAT(veiled(), Each(false));
+}
+
+// The class icon in a card's corner says what the class is, as the die sheet's does, on the picked card and on
+// those veiled beside it.
+TEST_F(Choices, ADraftCardsClassIconSaysWhatItsClassIs) {
+  Begin();
+  const auto draft = OpenDraft(/*pick=*/true);
+  Click(draft->cards[0]);
+  Settle();
+  for (const Ref<DieCard>& card : {draft->cards[0], draft->cards[1]}) {
+    MoveMouse(Vec2(0));
+    RunFrames(2);
+    Hover(card->classIcon);
+    RunFrames(2);
+    const List<Ref<KeywordTooltipBox>> shown = draft->tooltips->boxes.Where(
+        [](Ref<KeywordTooltipBox> box) { return box->GetGameObject()->ActiveInHierarchy(); });
+    ASSERT_EQ(shown.Count(), 1) << "card " << draft->cards.IndexOf(card);
+    EXPECT_EQ(shown[0]->title->GetText(),
+              KeywordTable::Get(die_keywords::OfClass(card->die->definition->dieClass))->name);
+  }
 }
 
 TEST_F(Choices, APickSurvivesALookAwayAndSparesThePreviewedDieThatJoined) {
