@@ -94,6 +94,9 @@
 #include "runlogic/ui/screens/draft/die_card.h"
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
+#include "runlogic/ui/screens/events/offer_flow_controller.h"
+#include "runlogic/ui/screens/events/offer_flow_panel.h"
+#include "runlogic/ui/screens/events/offer_screen.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/home/party_lineup_panel.h"
 #include "runlogic/ui/screens/inspect/inspectable_object.h"
@@ -1345,6 +1348,16 @@ Ref<Transform> ScriptedPlayer::FocusedItem() const {
       const Ref<Component> current = group ? group->GetCurrent().As<Component>() : nullptr;
       if (current) return current->GetTransform();
     }
+  }
+  // A story's choices show the focus only on a choice that can be taken, yet the focus also stops on those that
+  // cannot. Unseen there, it was never steered, and the screen's buttons, tried in turn with one move down before
+  // each, met the focus in step: with four choices the submit always fell on the same one that could not be taken.
+  if (const auto hud = FindObjectOfType<HudNavigator>();
+      hud && hud->offerScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->offerScreen)) {
+    const Ref<OfferFlowPanel> panel = hud->offerScreen.As<OfferScreen>()->panel;
+    const Ref<Component> current =
+        panel->IsInFollowUp() ? nullptr : panel->controller->GetSelection()->GetCurrent().As<Component>();
+    if (current) return current->GetTransform();
   }
   // A dealer's rows stand in a panel beside the screen, and show the focus by a marker rather than a highlight.
   if (const auto hud = FindObjectOfType<HudNavigator>();
