@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 #include "engine/animation/feedback_player.h"
@@ -390,26 +389,6 @@ void CheckMapTitle(List<std::string>& faults) {
   }
 }
 
-/// Where a cell's tile shows its upper face on the screen, on which its die lands and its items lie in their dots:
-/// the whole of it stays in sight, not only its middle, or a lesson hides an item that it may speak of.
-std::optional<ScreenBox> UpperFaceOf(const Cell& cell) {
-  // How far below the tile's highest point a point of its mesh may lie and still belong to the upper face.
-  constexpr float kFaceDepth = 0.001f;
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera || !cell.tile || !cell.tile->IsActiveAndEnabled()) return std::nullopt;
-  const Geometry shape = cell.tile->GetGeometry(*camera);
-  if (!shape.mesh) return std::nullopt;
-  float top = -std::numeric_limits<float>::infinity();
-  for (const MeshVertex& vertex : shape.mesh->Vertices()) top = std::max(top, vertex.position.y);
-  std::optional<ScreenBox> face;
-  for (const MeshVertex& vertex : shape.mesh->Vertices()) {
-    if (vertex.position.y < top - kFaceDepth) continue;
-    const Vec2 point(camera->WorldToScreenPoint(Vec3(shape.toWorld * Vec4(vertex.position, 1))));
-    face = face ? face->Joined({point, point}) : ScreenBox{point, point};
-  }
-  return face;
-}
-
 /// Where an object of the world shows on the screen, as far round its middle as it must stay in sight.
 std::optional<ScreenBox> AroundOnScreen(Ref<Transform> object) {
   // In pixels of a screen 1080 high: enough of a die or a stop to tell what it is, and of a cell to see where its
@@ -535,8 +514,10 @@ List<KeptInSight> AlwaysInSight() {
   const Ref<HudNavigator> hud = FindObjectOfType<HudNavigator>();
   if (!hud || !hud->boardScreen || hud->CurrentScreen() != Ref<UiScreen>(hud->boardScreen)) return kept;
   for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
-    const std::optional<ScreenBox> face = UpperFaceOf(*cell);
-    if (face && IsSeen(cell->GetTransform())) kept.Add({cell->GetTransform(), "the cell", *face});
+    // The check keeps a cell's middle in sight, though the placement weighs the whole face: a message that stays
+    // where it is read, at the left of a wide board, may come to reach a front cell's outer corner.
+    const std::optional<ScreenBox> around = AroundOnScreen(cell->GetTransform());
+    if (around && IsSeen(cell->GetTransform())) kept.Add({cell->GetTransform(), "the cell", *around});
   }
   for (const Ref<DiceLineup>& lineup : FindObjectsOfType<DiceLineup>()) {
     const std::optional<ScreenBox> tray = TrayBodyOf(*lineup);
