@@ -140,6 +140,10 @@ add_test(NAME autoplay.partway_keepsakes COMMAND pebblor-autoplay --seeds 274031
 # A first play by mouse with random clicks that once stuck in the guided run: a stray click had turned to the home
 # screen just before a map lesson pointed at a stop, and the lesson held every way back to the map.
 add_test(NAME autoplay.fresh_monkey_map_lesson COMMAND pebblor-autoplay --seeds 276485-276485 --fresh --monkey)
+# A first play by pad closed by the pause menu's quit button, which the focus once could not reach: a lesson's message
+# that came up behind the open menu took the pad's presses.
+add_test(NAME autoplay.closed_under_a_message_by_pad COMMAND pebblor-autoplay --seeds 692041-692041 --fresh --close-at 35
+                                                         --gamepad)
 # The developer scenes, each driven through the mouse and the keys: every control once, and what it did. The
 # destinations' finales, opened alone, are played as a run's fight is.
 foreach(scene gallery screen-test tile-sandbox log-viewer route-editor showcase-turret showcase-launcher
@@ -161,7 +165,7 @@ set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad
                      autoplay.gamepad_monkey_report autoplay.gamepad_monkey_keepsakes autoplay.gamepad_upgrade_passed
                      autoplay.gamepad_gear_given autoplay.gamepad_dealer_left autoplay.gamepad_guardian_lost
                      autoplay.gamepad_monkey_geode autoplay.gamepad_monkey_gear autoplay.partway_keepsakes
-                     autoplay.fresh_monkey_map_lesson
+                     autoplay.fresh_monkey_map_lesson autoplay.closed_under_a_message_by_pad
                      PROPERTIES TIMEOUT 2400)
 
 # Damaged inputs for the loaders, and kills while saving; each checks the game's own reading and writing.

@@ -85,11 +85,31 @@ void InputManager::DispatchStick(InputActionId id, Ref<InputAction> stick) {
   if (stick && !IsAtRest(stick->ReadVector())) Dispatch(id, stick->ReadVector(), false, 0);
 }
 
-void InputManager::AddListener(Ref<IInputListener> listener) { listeners.AddUnique(listener); }
+void InputManager::AddListener(Ref<IInputListener> listener) {
+  if (listeners.Contains(listener)) return;
+  const int top = topListener ? listeners.IndexOf(topListener) : -1;
+  if (top >= 0) {
+    listeners.Insert(top, listener);
+  } else {
+    listeners.Add(listener);
+  }
+}
 
-bool InputManager::RemoveListener(Ref<IInputListener> listener) { return listeners.Remove(listener); }
+void InputManager::AddListenerOnTop(Ref<IInputListener> listener) {
+  listeners.Remove(listener);
+  listeners.Add(listener);
+  topListener = listener;
+}
 
-void InputManager::ClearListeners() { listeners.Clear(); }
+bool InputManager::RemoveListener(Ref<IInputListener> listener) {
+  if (listener == topListener) topListener = nullptr;
+  return listeners.Remove(listener);
+}
+
+void InputManager::ClearListeners() {
+  listeners.Clear();
+  topListener = nullptr;
+}
 
 void InputManager::Dispatch(InputActionId id, Vec2 value, bool pressed, float amount) {
   RefreshControlScheme();

@@ -26,6 +26,10 @@ class InputManager final : public Singleton<InputManager> {
   void OnDestroy() override;
 
   void AddListener(Ref<IInputListener> listener);
+  /// Adds a listener that is drawn over every other while it listens, as the pause menu is. It hears each input
+  /// first until it is removed: those that start listening meanwhile, such as a lesson's message that comes up
+  /// behind it, come beneath it.
+  void AddListenerOnTop(Ref<IInputListener> listener);
   bool RemoveListener(Ref<IInputListener> listener);
   void ClearListeners();
   void Dispatch(InputActionId id, Vec2 value, bool pressed, float amount);
@@ -61,6 +65,8 @@ class InputManager final : public Singleton<InputManager> {
   void EvaluateSwipe(float duration, Vec2 movement);
 
   List<Ref<IInputListener>> listeners;
+  /// The one added by `AddListenerOnTop`, while it listens.
+  Ref<IInputListener> topListener;
   Ref<InputAction> contactAction;
   Ref<InputAction> pointerPositionAction;
   Ref<InputAction> moveAction;

@@ -50,6 +50,23 @@ TEST(InputManager, AKeyStopsOnlyAtABlockingListenerThatHandlesIt) {
   EXPECT_THAT(oldest->presses, IsEmpty());
 }
 
+TEST(InputManager, AListenerOnTopHearsFirstUntilItIsRemovedThoughOthersComeAfterIt) {
+  BuildInputManager();
+  const auto menu = New<Listener>();
+  menu->handles = menu->blocks = true;
+  InputManager::Instance()->AddListenerOnTop(menu);
+  const auto message = Listener::Add(true, true);
+  PressKey(Key::Escape);
+  EXPECT_THAT(menu->presses, ElementsAre(Id::Back));
+  EXPECT_THAT(message->presses, IsEmpty()) << "what comes up beneath the menu waits for it";
+
+  InputManager::Instance()->RemoveListener(menu);
+  const auto later = Listener::Add(true, true);
+  PressKey(Key::Escape);
+  EXPECT_THAT(later->presses, ElementsAre(Id::Back)) << "once it has gone, the newest hears first again";
+  EXPECT_THAT(message->presses, IsEmpty());
+}
+
 TEST(InputManager, AListenerMayClearTheListDuringADispatch) {
   BuildInputManager();
   const auto older = Listener::Add();

@@ -144,7 +144,9 @@ void PauseMenu::Open() {
   rootRectangle->SetLocalPosition(kZero);
   rootRectangle->SetSizeDelta({0, 0});
   Init();
-  InputManager::Instance()->AddListener(this);
+  // The menu lies over every screen, so a lesson's message or a sheet that comes up behind it while it is open must
+  // not take the pad from it.
+  InputManager::Instance()->AddListenerOnTop(this);
   overlay->SetActive(!InMainMenu());
   Time::SetScale(InMainMenu() ? 1 : 0);
 }
