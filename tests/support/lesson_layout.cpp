@@ -46,6 +46,7 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/report/report_parts.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
@@ -509,8 +510,9 @@ List<KeptInSight> AlwaysInSight() {
       if (line) addElement(line->GetTransform(), "the result's line");
     }
   }
-  for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>())
-    addElement(card->GetTransform(), "the card");
+  // A card is kept in sight where it is drawn, which is off the screen while its slot waits for the next.
+  for (const Ref<EntryEventView>& slot : FindObjectsOfType<EntryEventView>())
+    addElement(slot->card ? slot->card->GetTransform() : slot->GetTransform(), "the card");
   const Ref<HudNavigator> hud = FindObjectOfType<HudNavigator>();
   if (!hud || !hud->boardScreen || hud->CurrentScreen() != Ref<UiScreen>(hud->boardScreen)) return kept;
   for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {

@@ -34,6 +34,7 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/report/report_parts.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
@@ -216,6 +217,17 @@ float Overlap(const ScreenBox& here, const List<ScreenBox>& boxes) {
   return area;
 }
 
+/// Where the fight's challenge cards are drawn: a slot keeps its place in the row while its card has slid away above
+/// the screen, and hides nothing then.
+List<ScreenBox> DrawnChallengeCards() {
+  List<ScreenBox> cards;
+  for (const Ref<EntryEventView>& slot : FindObjectsOfType<EntryEventView>()) {
+    const Ref<Transform> card = slot->card ? slot->card->GetTransform() : slot->GetTransform();
+    if (const auto box = SeenBoxOf(card)) cards.Add(*box);
+  }
+  return cards;
+}
+
 /// What lies around a tooltip, as the screen shows it now.
 struct TooltipSurroundings {
   /// What the arrow points at and what its lesson waits for.
@@ -265,9 +277,7 @@ TooltipSurroundings SurroundingsNow(const List<Vec2>& lessonWords) {
   for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
     if (camera) addAround(die->GetTransform(), dieReach);
   }
-  for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) {
-    if (const auto box = SeenBoxOf(card->GetTransform())) around.used.Add(*box);
-  }
+  around.used.AddRange(DrawnChallengeCards());
   for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) {
     if (const auto box = SeenBoxOf(button->GetTransform())) around.used.Add(*box);
   }
@@ -530,7 +540,7 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
       if (const auto box = SeenBoxOf(card->GetTransform())) cost.used += kButtonWeight * covered(*box);
     }
   };
-  addCards(FindObjectsOfType<EntryEventView>());
+  for (const ScreenBox& card : DrawnChallengeCards()) cost.used += kButtonWeight * covered(card);
   addCards(FindObjectsOfType<OfferSlot>());
   addCards(FindObjectsOfType<UpgradeDieSlot>());
   addCards(FindObjectsOfType<UpgradeOptionPanel>());
