@@ -52,7 +52,7 @@ target_link_libraries(pebblor-bench PRIVATE Fixtures benchmark::benchmark_main)
 # Each benchmark briefly, only to see that it runs: the figures come from the release build.
 add_test(NAME bench.runs COMMAND pebblor-bench --benchmark_min_time=0.01)
 
-add_dependencies(player_tests pebblor)
+add_dependencies(player_tests pebblor pebblor-autoplay)
 
 # The scripted player, which plays whole runs through the devices.
 add_executable(pebblor-autoplay tests/autoplay/main.cpp tests/support/user_input.cpp)
@@ -198,4 +198,7 @@ target_compile_definitions(pebblor-save-kills PRIVATE
                            PEBBLOR_SAMPLE_SAVE="${PROJECT_SOURCE_DIR}/tests/robustness/sample_slot.json")
 add_test(NAME robustness.save_kills COMMAND pebblor-save-kills --kills 24)
 add_test(NAME robustness.save_kills_full_disk COMMAND pebblor-save-kills --kills 12 --full-disk --seed 2)
-set_tests_properties(robustness.save_kills robustness.save_kills_full_disk PROPERTIES TIMEOUT 600)
+# Two copies started on one folder, as from two shortcuts: one saves, the other says why it does not.
+add_test(NAME robustness.save_kills_two_copies COMMAND pebblor-save-kills --kills 16 --copies 2 --seed 3)
+set_tests_properties(robustness.save_kills robustness.save_kills_full_disk robustness.save_kills_two_copies
+                     PROPERTIES TIMEOUT 600)

@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "engine/backend/desktop/desktop_backend.h"
 #include "engine/core/files.h"
+#include "engine/core/folder_lock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/frame.h"
@@ -18,6 +19,7 @@ namespace pebblor {
 namespace {
 
 constexpr int kBadArgument = 2;
+constexpr int kFolderInUse = 3;
 /// The window's title, and the name of the data folder in the system's place for it.
 constexpr char kGameName[] = "Pebblor";
 
@@ -26,11 +28,31 @@ int Complain(std::string_view reason, int exitCode) {
   return exitCode;
 }
 
-void OpenDataFolder(const Options& options) {
+/// A window is for a player who is there to read it, not for a scripted start.
+bool IsWatched(const Options& options) {
+  return !options.headless && options.screenshot.empty() && options.frames <= 0;
+}
+
+/// Takes the folder for this copy before anything in it is read or written, the log included. Returns false, with the
+/// folder left as it was, when another copy has it.
+bool OpenDataFolder(const Options& options, FolderLock& lock) {
   Files::SetDataFolder(options.dataFolder.empty() ? Files::UserDataFolder(kGameName) : options.dataFolder);
-  Files::CreateFolder(Files::DataFolder());
+  lock = FolderLock::Take(Files::DataFolder());
+  if (lock.GetState() == FolderLock::State::InUse) return false;
   Log::OpenFile(Files::Combine(Files::DataFolder(), "pebblor.log"));
   if (!options.developer) Log::SetTerminalLevel(LogLevel::Warning);
+  if (lock.GetState() == FolderLock::State::Failed) {
+    Log::Warning("Cannot lock {}, so a second copy of the game started on it would not be kept out: {}",
+                 Files::DataFolder(), lock.Failure());
+  }
+  return true;
+}
+
+int RefuseTheFolder(const Options& options) {
+  const std::string reason = FolderLock::InUseText(kGameName, Files::DataFolder());
+  Complain(reason, kFolderInUse);
+  if (IsWatched(options)) DesktopBackend::ShowError(fmt::format("{} is already running", kGameName), reason);
+  return kFolderInUse;
 }
 
 void Play(const Options& options) {
@@ -49,7 +71,7 @@ void Play(const Options& options) {
   if (!options.screenshot.empty()) desktop->SaveScreenshot(options.screenshot);
 }
 
-int Start(const Options& options) {
+int Start(const Options& options, FolderLock& lock) {
   Fonts::Use(theme::kFonts);
   RegisterScenes();
   if (options.listScenes) {
@@ -59,14 +81,13 @@ int Start(const Options& options) {
   if (!options.scene.empty() && !Scenes::Has(options.scene)) {
     return Complain(fmt::format("there is no scene \"{}\"; --scene alone lists them", options.scene), kBadArgument);
   }
-  OpenDataFolder(options);
+  if (!OpenDataFolder(options, lock)) return RefuseTheFolder(options);
   Play(options);
 
   const std::string& failure = Application::FailureReason();
   if (failure.empty()) return EXIT_SUCCESS;
   Complain(failure, EXIT_FAILURE);
-  const bool isWatched = !options.headless && options.screenshot.empty() && options.frames <= 0;
-  if (isWatched) DesktopBackend::ShowError("Pebblor cannot go on", failure);
+  if (IsWatched(options)) DesktopBackend::ShowError("Pebblor cannot go on", failure);
   return EXIT_FAILURE;
 }
 
@@ -84,8 +105,10 @@ int Main(const List<std::string>& arguments) {
 
   Application::SetArguments(arguments);
   int exitCode = EXIT_SUCCESS;
+  // Held until the engine's reset below has written its last.
+  FolderLock folderLock;
   try {
-    exitCode = Start(options);
+    exitCode = Start(options, folderLock);
   } catch (const std::exception& error) {
     exitCode = Complain(error.what(), EXIT_FAILURE);
   }

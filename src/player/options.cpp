@@ -92,7 +92,8 @@ const char* Options::Usage() {
 
 Usage: pebblor [options]
 
-  --data-dir DIR     keep saves, settings and the log in this folder
+  --data-dir DIR     keep saves, settings and the log in this folder; one copy of the game at a time
+                     uses a folder, and another started on it says so and leaves it alone
   --seed N           seed the game's luck; the same seed and input give the same run
   --scene [NAME]     start in this scene; without a name, list the scenes
   --developer        offer the developer's buttons and tools

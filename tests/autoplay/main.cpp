@@ -15,6 +15,7 @@
 #include <mutex>
 
 #include "engine/core/files.h"
+#include "engine/core/folder_lock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -35,6 +36,8 @@ constexpr double kP99 = 0.99;
 constexpr long kKilobytesInMegabyte = 1024;
 constexpr long kBytesInMegabyte = 1024 * 1024;
 constexpr double kMicrosecondsInMillisecond = 1000.0;
+/// The exit code when another copy of the game plays in the kept folder.
+constexpr int kFolderInUse = 3;
 /// Frame times are counted in steps of a microsecond up to this many; longer frames share the last step.
 constexpr size_t kFrameTimeSteps = 100'000;
 
@@ -62,13 +65,14 @@ Plays whole runs through the mouse or the gamepad, one for each seed, each in a 
   --shot-size WxH the window's size for the pictures (default 1920x1080)
   --keep DIR      play the one seed in DIR, which must be empty or not there yet, and leave it there at the end, so
                   that `pebblor --data-dir DIR` starts where the run left the player; with --fresh that is past the
-                  guided run
+                  guided run. Like the game, it holds DIR while it plays: a copy of either started on DIR meanwhile
+                  says so and leaves it alone
   --help          show this
 
 Prints one line for each run, with the place it headed for (destination) and the memory the process holds at its
 end (rss_mb), and a summary last.
 Exits with 1 if a run was stuck or logged an error, or a gamepad run needed a key or a click (keys_and_clicks), also
-on what a tutorial points at (marker_clicks).
+on what a tutorial points at (marker_clicks); with 3, having touched nothing, if the kept folder is in use.
 )";
 
 struct Arguments {
@@ -84,10 +88,26 @@ struct Arguments {
 /// deleted.
 void CheckKeptFolder(const Arguments& arguments) {
   if (arguments.firstSeed != arguments.lastSeed) throw std::runtime_error("--keep plays one seed only");
+}
+
+/// Takes the folder to play in as the game does, so that another copy of the game or of this program started on it
+/// leaves it alone, and this one leaves alone a folder that another has.
+FolderLock HoldFolder(const std::string& folder) {
+  FolderLock lock = FolderLock::Take(folder);
+  if (lock.GetState() == FolderLock::State::InUse) {
+    throw std::runtime_error(FolderLock::InUseText("Pebblor", std::filesystem::absolute(folder).string()));
+  }
+  return lock;
+}
+
+/// Whether a kept folder holds anything but its lock; asked once the lock is held, since a copy that had the folder
+/// before would be saving into it.
+bool HoldsAnything(const std::string& folder) {
   std::error_code error;
-  const std::filesystem::path folder(arguments.keptFolder);
-  if (std::filesystem::exists(folder, error) && !std::filesystem::is_empty(folder, error))
-    throw std::runtime_error("--keep needs an empty folder or a new one, and " + arguments.keptFolder + " is neither");
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().filename() != FolderLock::kFileName) return true;
+  }
+  return false;
 }
 
 Arguments Parse(int argc, char** argv) {
@@ -266,12 +286,14 @@ RunReport PlaySeed(const PlayStyle& style, int seed, const std::string& keptFold
                                   : Files::Combine(std::filesystem::temp_directory_path().string(),
                                                    fmt::format("pebblor-autoplay-{}-{}", getpid(), seed));
   if (!kept) std::filesystem::remove_all(folder);
+  // The kept folder is held for the whole program.
+  FolderLock lock = kept ? FolderLock() : HoldFolder(folder);
   Files::SetDataFolder(folder);
-  Files::CreateFolder(folder);
   Random::InitState(seed);
   RunReport report = PlayOnce(style, seed, frameTimes);
   if (style.leaveAtLesson > 0) report = PlayOnAfterLeaving(style, folder, seed, report, frameTimes);
   std::error_code ignored;
+  lock.Release();
   if (!kept) std::filesystem::remove_all(folder, ignored);
   return report;
 }
@@ -280,6 +302,20 @@ int Main(int argc, char** argv) {
   Arguments arguments;
   if (const auto exitCode = ReadCommandLine("pebblor-autoplay", kUsage, &Parse, argc, argv, arguments))
     return *exitCode;
+  FolderLock keptLock;
+  if (!arguments.keptFolder.empty()) {
+    try {
+      keptLock = HoldFolder(arguments.keptFolder);
+    } catch (const std::exception& inUse) {
+      fmt::print(stderr, "pebblor-autoplay: {}\n", inUse.what());
+      return kFolderInUse;
+    }
+    if (HoldsAnything(arguments.keptFolder)) {
+      fmt::print(stderr, "pebblor-autoplay: --keep needs an empty folder or a new one, and {} is neither; see --help\n",
+                 arguments.keptFolder);
+      return kBadArgument;
+    }
+  }
   startScene = arguments.style.scene;
   Log::SetTerminalLevel(LogLevel::Off);
   Log::AddListener(&RecordError);

@@ -1,12 +1,88 @@
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <map>
+#include <thread>
 
 #include "engine/core/files.h"
+#include "engine/core/folder_lock.h"
 #include "support/engine_test.h"
 
 namespace pebblor {
 namespace {
+
+/// What the game's player main answers for a folder in use.
+constexpr int kFolderInUse = 3;
+/// A game started in the background has opened its folder within this long.
+constexpr auto kMostStartTime = std::chrono::seconds(20);
+
+struct Outcome {
+  int exitCode = -1;
+  std::string output;
+};
+
+/// Runs one of the built programs from the root folder, with no display, and takes what it prints.
+Outcome RunProgram(std::string_view program, std::string_view arguments) {
+  const std::string command =
+      fmt::format("cd / && env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/nowhere '{}/{}' {} 2>&1",
+                  Files::ProgramFolder(), program, arguments);
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return {};
+  Outcome outcome;
+  for (int character; (character = std::fgetc(pipe)) != EOF;) outcome.output += static_cast<char>(character);
+  const int status = pclose(pipe);
+  outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+std::string InDataFolder(std::string_view arguments) {
+  return fmt::format("--data-dir '{}' {}", Files::DataFolder(), arguments);
+}
+
+/// Every file under the folder with its bytes.
+std::map<std::string, std::string> Contents(const std::string& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) contents[entry.path().string()] = Files::Read(entry.path().string());
+  }
+  return contents;
+}
+
+/// Another process that holds the data folder, as a running copy of the game does, until it is killed.
+class FolderHolder {
+ public:
+  FolderHolder() {
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    process = fork();
+    if (process == 0) {
+      const FolderLock lock = FolderLock::Take(Files::DataFolder());
+      const char held = lock.GetState() == FolderLock::State::Held ? 'y' : 'n';
+      if (write(ends[1], &held, 1) != 1) _exit(EXIT_FAILURE);
+      for (;;) pause();
+    }
+    close(ends[1]);
+    char held = 'n';
+    isHolding = process > 0 && read(ends[0], &held, 1) == 1 && held == 'y';
+    close(ends[0]);
+  }
+  ~FolderHolder() {
+    if (process <= 0) return;
+    kill(process, SIGKILL);
+    waitpid(process, nullptr, 0);
+  }
+  FolderHolder(const FolderHolder&) = delete;
+  FolderHolder& operator=(const FolderHolder&) = delete;
+
+  bool isHolding = false;
+
+ private:
+  pid_t process = -1;
+};
 
 TEST(Player, AnswersItsCommandLineFromAnyFolderWithoutADisplay) {
   const struct {
@@ -28,19 +104,59 @@ TEST(Player, AnswersItsCommandLineFromAnyFolderWithoutADisplay) {
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.arguments);
-    const std::string command = fmt::format(
-        "cd / && env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=/nowhere '{}/pebblor' --data-dir '{}' {} 2>&1",
-        Files::ProgramFolder(), Files::DataFolder(), each.arguments);
-    std::FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    for (int character; (character = std::fgetc(pipe)) != EOF;) output += static_cast<char>(character);
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), each.exitCode);
-    EXPECT_THAT(output, testing::HasSubstr(each.says));
-    if (each.exitCode != 0) EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    const Outcome outcome = RunProgram("pebblor", InDataFolder(each.arguments));
+    EXPECT_EQ(outcome.exitCode, each.exitCode);
+    EXPECT_THAT(outcome.output, testing::HasSubstr(each.says));
+    if (each.exitCode != 0)
+      EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'), 1) << outcome.output;
   }
+}
+
+TEST(Player, ACopyStartedOnAFolderInUseSaysWhyAndLeavesEveryFileAsItWas) {
+  ASSERT_EQ(RunProgram("pebblor", InDataFolder("--headless --frames 5")).exitCode, 0)
+      << "a folder that has been played in";
+  const auto before = Contents(Files::DataFolder());
+  const FolderHolder runningCopy;
+  ASSERT_TRUE(runningCopy.isHolding);
+  const std::pair<const char*, std::string> cases[] = {
+      {"pebblor", InDataFolder("--headless --frames 5")},
+      // It would open a window, and shows the reason in one where there is a display.
+      {"pebblor", InDataFolder("")},
+      {"pebblor-autoplay", fmt::format("--seeds 7 --keep '{}'", Files::DataFolder())},
+  };
+  for (const auto& [program, arguments] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", program, arguments));
+    const Outcome outcome = RunProgram(program, arguments);
+    EXPECT_EQ(outcome.exitCode, kFolderInUse);
+    EXPECT_THAT(outcome.output, testing::HasSubstr(fmt::format("Pebblor is already running with the data folder {};",
+                                                               Files::DataFolder())));
+    EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'), 1) << outcome.output;
+    EXPECT_TRUE(Contents(Files::DataFolder()) == before) << "a file changed, or came or went";
+  }
+}
+
+TEST(Player, AFolderWhoseGameWasKilledOpensAgainAtOnce) {
+  const std::string logPath = Files::Combine(Files::DataFolder(), "pebblor.log");
+  const std::string program = Files::Combine(Files::ProgramFolder(), "pebblor");
+  const std::string folder = Files::DataFolder();
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    execl(program.c_str(), program.c_str(), "--headless", "--data-dir", folder.c_str(), nullptr);
+    _exit(EXIT_FAILURE);
+  }
+  // The game holds its folder before it opens its log.
+  for (const auto end = std::chrono::steady_clock::now() + kMostStartTime;
+       !Files::Exists(logPath) && std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(RunProgram("pebblor", InDataFolder("--headless --frames 5")).exitCode, kFolderInUse)
+      << "while the game runs";
+  kill(game, SIGKILL);
+  waitpid(game, nullptr, 0);
+  const Outcome again = RunProgram("pebblor", InDataFolder("--headless --frames 5"));
+  EXPECT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_EQ(again.output, "");
 }
 
 }  // namespace

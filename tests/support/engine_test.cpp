@@ -1,6 +1,9 @@
 #include "support/engine_test.h"
 
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -82,6 +85,24 @@ void RunFrames(int count) {
 }
 
 void RunSeconds(float seconds) { RunFrames(static_cast<int>(std::lround(seconds / Time::kNominalFrame))); }
+
+FileSizeLimit::FileSizeLimit(std::size_t bytes) {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  before = limit.rlim_cur;
+  // The write is to fail as it does on a full disk, rather than end the process.
+  signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = before;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, signalBefore);
+}
 
 void GuardEveryTest() {
   Log::SetTerminalLevel(LogLevel::Off);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/callback.h"
@@ -27,6 +29,20 @@ template <class Condition>
   }
   return true;
 }
+
+/// While one lives, no file may grow past so many bytes, as on a nearly full disk: a longer write fails, and a
+/// shorter one goes well.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(std::size_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  std::uint64_t before = 0;
+  void (*signalBefore)(int) = nullptr;
+};
 
 /// Sets up the checks above. `main` calls it.
 void GuardEveryTest();

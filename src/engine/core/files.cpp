@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 
@@ -18,6 +19,8 @@ using os::ToUtf8;
 constexpr std::string_view kAssetsFolderName = "assets";
 
 std::string chosenDataFolder;
+/// Counts the writes of this process, for their drafts' names; never reset, so that no name comes twice.
+std::atomic<unsigned long> writesBegun = 0;
 
 void Check(std::error_code failure, std::string_view verb, std::string_view path) {
   if (failure) throw Error(fmt::format("Cannot {} {}: {}", verb, path, failure.message()));
@@ -121,7 +124,7 @@ std::optional<std::string> Files::TryRead(const std::string& path) {
 
 void Files::Write(const std::string& path, std::string_view bytes) {
   const fs::path target = fs::absolute(ToPath(path));
-  const fs::path draft = ToPath(path + std::string(kDraftEnding));
+  const fs::path draft = ToPath(fmt::format("{}.{}-{}{}", path, os::ProcessId(), ++writesBegun, kDraftEnding));
   CreateFolder(ToUtf8(target.parent_path()));
   std::error_code failure = WriteDurably(draft, bytes);
   if (!failure) fs::rename(draft, target, failure);

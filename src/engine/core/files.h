@@ -43,10 +43,12 @@ class Files {
   static std::string Read(const std::string& path);
   static std::optional<std::string> TryRead(const std::string& path);
   /// Makes missing folders. Even after a power cut the file holds all of the old bytes or all of the new: the bytes go
-  /// to a draft beside the file first, which is renamed over it once whole.
+  /// to a draft beside the file first, which is renamed over it once whole. Each write has a draft of its own, named
+  /// for its process and its turn, so that no other write, in this process or another, ever adds to it or moves it.
   static void Write(const std::string& path, std::string_view bytes);
   static constexpr std::string_view kDraftEnding = ".tmp";
-  /// A draft that is still there was cut short, by a kill or a power cut. It is never the file itself.
+  /// A draft that is still there was cut short, by a kill or a power cut, unless its writer is still at work. It is
+  /// never the file itself.
   static bool IsDraft(std::string_view path) { return path.ends_with(kDraftEnding); }
 
   static void CreateFolder(const std::string& path);

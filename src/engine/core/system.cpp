@@ -1,13 +1,17 @@
 #include "engine/core/system.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <system_error>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -45,6 +49,32 @@ bool FlushToDisk(const fs::path& path) {
   return CloseHandle(file) && flushed;
 }
 
+unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+LockOutcome TakeLock(const fs::path& path, std::intptr_t& handle, std::string& error) {
+  // Shared for reading, writing and deleting, so that only the lock below keeps another process out; the handle is
+  // not inherited by the programs that this one starts.
+  HANDLE file =
+      CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    error = std::system_category().message(static_cast<int>(GetLastError()));
+    return LockOutcome::Failed;
+  }
+  OVERLAPPED fromTheStart{};
+  if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &fromTheStart)) {
+    const DWORD reason = GetLastError();
+    CloseHandle(file);
+    if (reason == ERROR_LOCK_VIOLATION) return LockOutcome::HeldByAnother;
+    error = std::system_category().message(static_cast<int>(reason));
+    return LockOutcome::Failed;
+  }
+  handle = reinterpret_cast<std::intptr_t>(file);
+  return LockOutcome::Held;
+}
+
+void ReleaseLock(std::intptr_t handle) { CloseHandle(reinterpret_cast<HANDLE>(handle)); }
+
 std::string LibraryFileName(std::string_view name) { return std::string(name) + ".dll"; }
 
 void* OpenLibrary(const fs::path& path, std::string& error) {
@@ -73,6 +103,29 @@ bool FlushToDisk(const fs::path& path) {
   const bool flushed = fsync(file) == 0;
   return close(file) == 0 && flushed;
 }
+
+unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
+
+LockOutcome TakeLock(const fs::path& path, std::intptr_t& handle, std::string& error) {
+  // A lock of the open file rather than of the process, so that a second hold in this process is refused as well,
+  // and one that a started program cannot inherit.
+  const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+  if (file < 0) {
+    error = std::strerror(errno);
+    return LockOutcome::Failed;
+  }
+  if (flock(file, LOCK_EX | LOCK_NB) != 0) {
+    const int reason = errno;
+    close(file);
+    if (reason == EWOULDBLOCK) return LockOutcome::HeldByAnother;
+    error = std::strerror(reason);
+    return LockOutcome::Failed;
+  }
+  handle = file;
+  return LockOutcome::Held;
+}
+
+void ReleaseLock(std::intptr_t handle) { close(static_cast<int>(handle)); }
 
 std::string LibraryFileName(std::string_view name) { return "lib" + std::string(name) + ".so"; }
 

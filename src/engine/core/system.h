@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,6 +17,16 @@ std::filesystem::path ProgramPath();
 std::filesystem::path UserDataRoot();
 /// Waits until a file's contents, or a folder's names, are on the disk.
 bool FlushToDisk(const std::filesystem::path& path);
+
+/// Unique to this process among those that run at the same time.
+unsigned long ProcessId();
+
+enum class LockOutcome { Held, HeldByAnother, Failed };
+/// Holds the file, which is made when missing and otherwise left as it is, against every other process until
+/// ReleaseLock; the system lets it go when the process ends in any way, a kill included. Gives the `handle` for that,
+/// or on failure the system's `error`.
+LockOutcome TakeLock(const std::filesystem::path& path, std::intptr_t& handle, std::string& error);
+void ReleaseLock(std::intptr_t handle);
 
 std::string LibraryFileName(std::string_view name);
 /// Null on failure, with the reason in `error`.

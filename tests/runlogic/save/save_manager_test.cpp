@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -362,7 +363,8 @@ TEST_F(Saves, ASnapshotNeverReplacesALaterSave) {
 TEST_F(Saves, DraftsThatAKillLeftAreNeverReadAndGoAtTheStart) {
   SaveWithWins(1, 3);
   SaveManager::FinishPendingWrites();
-  const auto draftOf = [](const std::string& path) { return path + std::string(Files::kDraftEnding); };
+  // Named as a write of another process names its draft.
+  const auto draftOf = [](const std::string& path) { return path + ".4242-7" + std::string(Files::kDraftEnding); };
   // A whole draft of a later save, an empty one of a slot never written, and a partial one.
   Files::Write(draftOf(SaveManager::SlotPath(1)), R"({"Wins": 9})");
   Files::Write(draftOf(SaveManager::SlotPath(2)), "");
@@ -384,9 +386,9 @@ TEST_F(Saves, ASaveThatCouldNotBeWrittenIsReadAsItWasMeantAndToldOnce) {
   SaveWithWins(1, 1);
   SaveManager::FinishPendingWrites();
   const std::string stored = Files::Read(SaveManager::SlotPath(1));
-  // Its draft cannot be made, as on a full disk: a folder with a file in it takes the draft's place.
-  const std::string blocked = SaveManager::SlotPath(1) + std::string(Files::kDraftEnding);
-  const auto block = [&] { Files::Write(Files::Combine(blocked, "a file"), ""); };
+  // Its draft cannot be written whole, as on a full disk.
+  std::optional<FileSizeLimit> diskFull;
+  const auto block = [&] { diskFull.emplace(stored.size() / 2); };
   block();
   SaveWithWins(1, 2);
   SaveWithWins(1, 3);
@@ -395,7 +397,7 @@ TEST_F(Saves, ASaveThatCouldNotBeWrittenIsReadAsItWasMeantAndToldOnce) {
   EXPECT_TRUE(SaveManager::TakeFailedSave());
   EXPECT_FALSE(SaveManager::TakeFailedSave()) << "the player is told once, not at every save";
 
-  std::filesystem::remove_all(blocked);
+  diskFull.reset();
   SaveWithWins(1, 4);
   EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 4);
   block();
@@ -409,7 +411,7 @@ TEST_F(Saves, ASaveThatCouldNotBeWrittenIsReadAsItWasMeantAndToldOnce) {
   EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 6);
   const auto other = New<SaveData>(1);
   other->wins = 7;
-  std::filesystem::remove_all(blocked);
+  diskFull.reset();
   Files::Write(SaveManager::SlotPath(1), Archive::ToJson(other).Dump());
   EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 7) << "what another copy of the game wrote since is newer";
 }

@@ -14,12 +14,6 @@ namespace {
 
 std::string OptionsPath() { return SaveManager::FilePath(SaveManager::kOptionsFileName); }
 
-/// The next writes of this file fail, as on a full disk, and the file keeps what it holds: a folder with a file in it
-/// takes the place of its draft.
-void BlockWrites(const std::string& path) {
-  Files::Write(Files::Combine(path + std::string(Files::kDraftEnding), "a file"), "");
-}
-
 TEST_F(Menus, ASlotWhoseTutorialIsDoneOffersTheSlotsWhateverTheOptionsSay) {
   OpenMenu();
   ASSERT_TRUE(Captioned("Begin"));
@@ -87,7 +81,8 @@ TEST_F(Menus, AFailedSaveIsToldOnceAndTheMenuGoesOnFromWhatItMeantToSave) {
   ASSERT_TRUE(notice);
   EXPECT_FALSE(notice->IsShowing());
 
-  BlockWrites(SaveManager::SlotPath(1));
+  // From here the slot's writes fail, as on a full disk, and the file keeps what it holds.
+  const FileSizeLimit diskFull(Files::Read(SaveManager::SlotPath(1)).size() / 2);
   Save()->savedRun = New<RunRecord>();
   Save()->savedRun->level = 4;
   SaveManager::Save();
