@@ -5,6 +5,10 @@
 // On its way each child also ends a first play as the game does: it writes a slot whose tutorial is done, and then the
 // options that say so. Half of the kills fall right between the two. After each kill the game starts to its menu,
 // which must offer the save slots once a slot has its tutorial behind it, and must leave no draft of a write behind.
+//
+// Each child first takes the data folder as the game does. With --copies 2 two children start on the one folder at
+// nearly the same moment, as from two shortcuts: one must save, and the other must say why it does not and leave the
+// folder alone. Both are killed, and the folder must open again at once.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -24,6 +28,7 @@
 #include <thread>
 
 #include "engine/core/files.h"
+#include "engine/core/folder_lock.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -63,11 +68,22 @@ constexpr rlim_t kLargestFileAllowed = 120'000;
 /// The game shows its menu within so many frames of its start.
 constexpr int kMostMenuFrames = 1200;
 constexpr std::string_view kFirstPlayEnded = "played";
+constexpr std::string_view kRefused = "refused";
+/// The second child starts within this long of the first.
+constexpr std::chrono::microseconds kSecondCopyWindow{20'000};
+/// With two children, the kill waits for the one that has no folder to say so, but no longer than so many saves past
+/// the kill's own count.
+constexpr int kSavesAwaitingARefusal = 20;
+/// Each child numbers its saves from a range of its own.
+constexpr int kGenerationsPerCopy = 1'000'000;
+/// The game's exit code for a folder in use.
+constexpr int kFolderInUse = 3;
 
 constexpr const char* kUsage = R"(Usage: pebblor-save-kills [options]
 Saves over and over in a child process, kills it at a random moment, and loads every slot afterwards.
 
   --kills N        how many times to kill the child (default 20)
+  --copies N       start so many children at once on the one folder, 1 or 2 (default 1)
   --seed N         the seed of the moments and of what is saved (default 1)
   --full-disk      let the child's files grow only to a random size, so that some writes fail
   --folder DIR     save there rather than in a new temporary folder, such as on a small file system
@@ -75,11 +91,13 @@ Saves over and over in a child process, kills it at a random moment, and loads e
 
 Prints each slot that failed, and a summary last. Exits with 1 if a slot did not load or lost its last save, if the
 menu hid the save slots once a slot had its tutorial done, or if a draft or a slot 0 was left after the game had
-started.
+started; with two children, also if both saved, if the one that did not save failed to say why, or if the folder
+stayed locked after the kill.
 )";
 
 struct Arguments {
   int kills = 20;
+  int copies = 1;
   std::uint64_t seed = 1;
   bool fullDisk = false;
   std::string folder;
@@ -99,6 +117,10 @@ Arguments Parse(int argc, char** argv) {
       if (!number || *number < 0) throw std::runtime_error(option + " needs a number");
       if (option == "--kills") arguments.kills = *number;
       if (option == "--seed") arguments.seed = static_cast<std::uint64_t>(*number);
+    } else if (option == "--copies") {
+      const auto number = TryParseInt(value());
+      if (!number || *number < 1 || *number > 2) throw std::runtime_error("--copies needs 1 or 2");
+      arguments.copies = *number;
     } else if (option == "--full-disk") {
       arguments.fullDisk = true;
     } else if (option == "--folder") {
@@ -144,9 +166,10 @@ Ref<SaveData> Stamped(Ref<SaveData> save, int slot, int generation) {
   return save;
 }
 
-/// What the child tells the parent, one line a message: a save begun, and a save ended, well or not.
-void Tell(int pipe, std::string_view line) {
-  const std::string text = fmt::format("{}\n", line);
+/// What a child tells the parent, one line a message after the child's number: a save begun, and a save ended, well
+/// or not; or that it has no folder.
+void Tell(int pipe, int copy, std::string_view line) {
+  const std::string text = fmt::format("{} {}\n", copy, line);
   if (write(pipe, text.data(), text.size()) != static_cast<ssize_t>(text.size())) _exit(EXIT_FAILURE);
 }
 
@@ -157,16 +180,16 @@ struct FirstPlay {
 };
 
 /// As the game ends its first play: the slot with its tutorial done is written whole, and only then the options.
-void EndFirstPlay(int pipe, Ref<GameOptions> options) {
+void EndFirstPlay(int pipe, int copy, Ref<GameOptions> options) {
   SaveManager::FinishPendingWrites();
-  Tell(pipe, kFirstPlayEnded);
+  Tell(pipe, copy, kFirstPlayEnded);
   options->tutorialDone = true;
   SaveManager::SaveGameOptions(options);
 }
 
 /// The child's loop, which never ends by itself. Saves follow each other within a frame or two, so that writes of one
 /// file overlap as they do in the game.
-[[noreturn]] void SaveForever(int pipe, const Json& sample, int firstGeneration, std::uint64_t seed,
+[[noreturn]] void SaveForever(int pipe, int copy, const Json& sample, int firstGeneration, std::uint64_t seed,
                               FirstPlay firstPlay) {
   std::mt19937_64 random(seed);
   List<Ref<SaveData>> sizes;
@@ -178,9 +201,9 @@ void EndFirstPlay(int pipe, Ref<GameOptions> options) {
     const int slot = endsFirstPlay ? firstPlay.slot : 1 + static_cast<int>(random() % SaveManager::kSlotCount);
     const auto save = Stamped(sizes[static_cast<int>(random() % kSaveSizes)], slot, generation);
     save->tutorial->completed = count >= firstPlay.atSave && slot == firstPlay.slot;
-    Tell(pipe, fmt::format("start {} {}", slot, generation));
+    Tell(pipe, copy, fmt::format("start {} {}", slot, generation));
     SaveManager::SaveToSlot(save, slot);
-    if (endsFirstPlay) EndFirstPlay(pipe, options);
+    if (endsFirstPlay) EndFirstPlay(pipe, copy, options);
     if (random() % 4 == 0) {
       const auto settings = New<SettingsData>();
       settings->masterVolume = static_cast<float>(generation % 100) / 100;
@@ -193,8 +216,20 @@ void EndFirstPlay(int pipe, Ref<GameOptions> options) {
     SaveManager::FinishPendingWrites();
     const bool failed = TakeHeard().Any([](const std::string& message) { return Contains(message, "Could not save"); });
     // The parent needs not know which file failed: it only stops counting these saves as written whole.
-    Tell(pipe, fmt::format("{} {}", failed ? "unsure" : "done", generation));
+    Tell(pipe, copy, fmt::format("{} {}", failed ? "unsure" : "done", generation));
   }
+}
+
+/// A child starts as the game does: it takes the data folder before anything else, or says why it leaves it alone and
+/// ends.
+[[noreturn]] void StartAsTheGame(int pipe, int copy, const Json& sample, int firstGeneration, std::uint64_t seed,
+                                 FirstPlay firstPlay) {
+  const FolderLock lock = FolderLock::Take(Files::DataFolder());
+  if (lock.GetState() == FolderLock::State::InUse) {
+    Tell(pipe, copy, fmt::format("{} {}", kRefused, FolderLock::InUseText("Pebblor", Files::DataFolder())));
+    _exit(kFolderInUse);
+  }
+  SaveForever(pipe, copy, sample, firstGeneration, seed, firstPlay);
 }
 
 /// What the parent knows of each slot from the child's messages.
@@ -205,6 +240,7 @@ struct SlotHistory {
 
 struct Tally {
   int kills = 0;
+  int savesBegun = 0;
   int unreadable = 0;
   int lost = 0;
   int old = 0;
@@ -216,24 +252,32 @@ struct Tally {
   int slotsHidden = 0;
   int draftsAfterStart = 0;
   int slotZeroWritten = 0;
+  int secondCopies = 0;
+  int refusedInWords = 0;
+  /// Pairs in which both children saved, or the one that did not refused in other words or with another code.
+  int notRefused = 0;
+  int lockedAfterKill = 0;
 };
 
 /// Applies the child's messages: a generation is whole once a later "done" has come, and unsure if the writes around
 /// it failed.
 void Learn(const std::string& messages, std::map<int, SlotHistory>& slots, std::map<int, int>& slotOf, Tally& tally) {
-  List<int> pending;
+  std::map<int, List<int>> pendingOf;
   for (const std::string& line : Split(messages, '\n', EmptyPieces::Drop)) {
     const List<std::string> words = Split(line, ' ');
-    if (words.First() == kFirstPlayEnded) continue;
-    if (words.First() == "start") {
-      const int slot = ParseInt(words[1]);
-      const int generation = ParseInt(words[2]);
+    List<int>& pending = pendingOf[ParseInt(words.First())];
+    const std::string& kind = words[1];
+    if (kind == "start") {
+      const int slot = ParseInt(words[2]);
+      const int generation = ParseInt(words[3]);
       slotOf[generation] = slot;
       slots[slot].begun.insert(generation);
       pending.Add(generation);
+      ++tally.savesBegun;
       continue;
     }
-    const bool whole = words.First() == "done";
+    if (kind != "done" && kind != "unsure") continue;
+    const bool whole = kind == "done";
     tally.failedBatches += !whole;
     for (const int generation : pending) {
       SlotHistory& slot = slots[slotOf[generation]];
@@ -243,6 +287,16 @@ void Learn(const std::string& messages, std::map<int, SlotHistory>& slots, std::
   }
 }
 
+/// The words after each child's number on the lines of this kind.
+List<std::string> LinesOf(const std::string& messages, std::string_view kind) {
+  List<std::string> found;
+  for (const std::string& line : Split(messages, '\n', EmptyPieces::Drop)) {
+    const size_t afterCopy = line.find(' ') + 1;
+    if (std::string_view(line).substr(afterCopy).starts_with(kind)) found.Add(line.substr(afterCopy + kind.size()));
+  }
+  return found;
+}
+
 std::string ReadAll(int pipe) {
   std::string text;
   char buffer[4096];
@@ -250,20 +304,27 @@ std::string ReadAll(int pipe) {
   return text;
 }
 
-/// Waits for so many of the child's messages that begin a save, so that the kill falls while it saves and not while
-/// it starts; or, aimed at the first play, for the message that its slot has been written.
-std::string ReadSaveStarts(int pipe, int count, bool untilFirstPlayEnds) {
+/// Waits for so many of the children's messages that begin a save, so that the kill falls while one saves and not
+/// while it starts; or, aimed at the first play, for the message that its slot has been written. With two children it
+/// also waits for the one that has no folder to say so, for a while.
+std::string ReadSaveStarts(int pipe, int count, bool untilFirstPlayEnds, int copies) {
   std::string text;
   size_t lineStart = 0;
-  for (char character = 0; count > 0 && read(pipe, &character, 1) == 1;) {
+  int starts = 0;
+  bool firstPlayEnded = false;
+  bool refused = copies == 1;
+  const auto enough = [&] {
+    const bool saving = untilFirstPlayEnds ? firstPlayEnded : starts >= count;
+    return saving && (refused || starts >= count + kSavesAwaitingARefusal);
+  };
+  for (char character = 0; !enough() && read(pipe, &character, 1) == 1;) {
     text += character;
     if (character != '\n') continue;
-    const std::string_view line = std::string_view(text).substr(lineStart);
-    if (untilFirstPlayEnds) {
-      count -= line.starts_with(kFirstPlayEnded);
-    } else {
-      count -= line.starts_with("start");
-    }
+    std::string_view line = std::string_view(text).substr(lineStart);
+    line.remove_prefix(line.find(' ') + 1);
+    firstPlayEnded = firstPlayEnded || line.starts_with(kFirstPlayEnded);
+    starts += line.starts_with("start");
+    refused = refused || line.starts_with(kRefused);
     lineStart = text.size();
   }
   return text;
@@ -304,6 +365,30 @@ bool CheckSlots(std::map<int, SlotHistory>& slots, Tally& tally, int kill) {
     std::erase_if(slots[slot].begun, [&](int begun) { return begun <= generation; });
   }
   return played;
+}
+
+/// One child is to refuse the folder in the game's words, with the game's exit code, and to save nothing.
+void CheckRefusal(const std::string& messages, const List<int>& statuses, Tally& tally, int kill) {
+  const List<std::string> refusals = LinesOf(messages, kRefused);
+  const int refusedWithTheCode =
+      statuses.Where([](int status) { return WIFEXITED(status) && WEXITSTATUS(status) == kFolderInUse; }).Count();
+  const std::string words = fmt::format("already running with the data folder {};", Files::DataFolder());
+  ++tally.secondCopies;
+  if (refusals.Count() == 1 && refusedWithTheCode == 1 && Contains(refusals.First(), words)) {
+    ++tally.refusedInWords;
+    return;
+  }
+  fmt::print("kill {}: {} children refused the folder, {} with the game's code, in the words{}\n", kill,
+             refusals.Count(), refusedWithTheCode, refusals.IsEmpty() ? std::string(" (none)") : refusals.First());
+  ++tally.notRefused;
+}
+
+/// A folder whose owners were killed is free at once: the system has let go of their lock.
+void TakeTheFolderBack(FolderLock& lock, Tally& tally, int kill) {
+  lock = FolderLock::Take(Files::DataFolder());
+  if (lock.GetState() == FolderLock::State::Held) return;
+  fmt::print("kill {}: the folder is still locked after its owner was killed\n", kill);
+  ++tally.lockedAfterKill;
 }
 
 int CountDrafts() { return Files::ListFiles(SaveManager::FolderPath()).Where(Files::IsDraft).Count(); }
@@ -365,8 +450,24 @@ void StartFirstPlay(int slot, bool optionsKnowTheSlot) {
   SaveManager::FinishPendingWrites();
 }
 
+/// Starts a child that saves over and over in the game's folder, as copy number `copy`.
+pid_t StartChild(const Arguments& arguments, const Json& sample, int copy, int firstGeneration, std::uint64_t seed,
+                 FirstPlay firstPlay, rlim_t fileLimit, const int ends[2]) {
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error(fmt::format("cannot fork: {}", std::strerror(errno)));
+  if (child != 0) return child;
+  close(ends[0]);
+  if (arguments.fullDisk) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{fileLimit, fileLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  StartAsTheGame(ends[1], copy, sample, firstGeneration, seed, firstPlay);
+}
+
+/// The parent holds the folder while it checks what a kill left, and lets go of it for the children.
 void KillOnce(const Arguments& arguments, const Json& sample, int kill, int& nextGeneration,
-              std::map<int, SlotHistory>& slots, Tally& tally, std::mt19937_64& random) {
+              std::map<int, SlotHistory>& slots, Tally& tally, std::mt19937_64& random, FolderLock& lock) {
   int ends[2];
   if (pipe(ends) != 0) throw std::runtime_error(fmt::format("cannot make a pipe: {}", std::strerror(errno)));
   const std::uint64_t childSeed = random();
@@ -376,26 +477,30 @@ void KillOnce(const Arguments& arguments, const Json& sample, int kill, int& nex
   const bool atFirstPlay = random() % 2 == 0;
   const int savesBeforeKill = 1 + static_cast<int>(random() % kMostSavesBeforeKill);
   const auto killWindow = std::chrono::microseconds(random() % kKillWindow.count());
+  const auto secondCopyDelay = std::chrono::microseconds(random() % kSecondCopyWindow.count());
   StartFirstPlay(firstPlay.slot, random() % kOptionsWithoutASlot != 0);
-  const pid_t child = fork();
-  if (child < 0) throw std::runtime_error(fmt::format("cannot fork: {}", std::strerror(errno)));
-  if (child == 0) {
-    close(ends[0]);
-    if (arguments.fullDisk) {
-      std::signal(SIGXFSZ, SIG_IGN);
-      const rlimit limit{fileLimit, fileLimit};
-      setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    SaveForever(ends[1], sample, nextGeneration, childSeed, firstPlay);
+  lock.Release();
+  List<pid_t> children;
+  for (int copy = 0; copy < arguments.copies; ++copy) {
+    if (copy > 0) std::this_thread::sleep_for(secondCopyDelay);
+    children.Add(StartChild(arguments, sample, copy, nextGeneration + copy * kGenerationsPerCopy, childSeed + copy,
+                            firstPlay, fileLimit, ends));
   }
   close(ends[1]);
-  std::string messages = ReadSaveStarts(ends[0], atFirstPlay ? 1 : savesBeforeKill, atFirstPlay);
+  std::string messages = ReadSaveStarts(ends[0], atFirstPlay ? 1 : savesBeforeKill, atFirstPlay, arguments.copies);
   if (!atFirstPlay) std::this_thread::sleep_for(killWindow);
-  ::kill(child, SIGKILL);
+  for (const pid_t child : children) ::kill(child, SIGKILL);
   messages += ReadAll(ends[0]);
   close(ends[0]);
-  waitpid(child, nullptr, 0);
+  List<int> statuses;
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    statuses.Add(status);
+  }
   ++tally.kills;
+  TakeTheFolderBack(lock, tally, kill);
+  if (arguments.copies > 1) CheckRefusal(messages, statuses, tally, kill);
 
   std::map<int, int> slotOf;
   Learn(messages, slots, slotOf, tally);
@@ -418,6 +523,7 @@ int Main(int argc, char** argv) {
                                                         fmt::format("pebblor-kills-{}", getpid()))
                                        : arguments.folder;
   Files::SetDataFolder(folder);
+  FolderLock lock = FolderLock::Take(folder);
   GameDataRoot::Instance()->LoadAll();
   const Json sample = Json::Parse(Files::Read(PEBBLOR_SAMPLE_SAVE));
 
@@ -435,19 +541,22 @@ int Main(int argc, char** argv) {
   Tally tally;
   int nextGeneration = 1;
   for (int kill = 1; kill <= arguments.kills; ++kill)
-    KillOnce(arguments, sample, kill, nextGeneration, slots, tally, random);
+    KillOnce(arguments, sample, kill, nextGeneration, slots, tally, random, lock);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   fmt::print(
       "kills={} saves={} slots_old={} slots_new={} unreadable={} lost={} kills_amid_a_write={} "
       "batches_with_failed_writes={} first_plays_ended={} options_behind_the_slot={} menus_without_slots={} "
-      "drafts_after_start={} slot_0_written={} seconds={:.1f}\n",
-      tally.kills, nextGeneration - 1, tally.old, tally.fresh, tally.unreadable, tally.lost, tally.draftsLeft,
+      "drafts_after_start={} slot_0_written={} second_copies={} refused_in_words={} not_refused={} "
+      "locked_after_kill={} seconds={:.1f}\n",
+      tally.kills, tally.savesBegun, tally.old, tally.fresh, tally.unreadable, tally.lost, tally.draftsLeft,
       tally.failedBatches, tally.firstPlaysEnded, tally.optionsBehind, tally.slotsHidden, tally.draftsAfterStart,
-      tally.slotZeroWritten, seconds);
+      tally.slotZeroWritten, tally.secondCopies, tally.refusedInWords, tally.notRefused, tally.lockedAfterKill,
+      seconds);
   ResetEngine();
-  const bool failed =
-      tally.unreadable + tally.lost + tally.slotsHidden + tally.draftsAfterStart + tally.slotZeroWritten > 0;
+  const bool failed = tally.unreadable + tally.lost + tally.slotsHidden + tally.draftsAfterStart +
+                          tally.slotZeroWritten + tally.notRefused + tally.lockedAfterKill >
+                      0;
   std::error_code ignored;
   if (ownFolder && !failed) std::filesystem::remove_all(folder, ignored);
   return failed ? EXIT_FAILURE : EXIT_SUCCESS;
