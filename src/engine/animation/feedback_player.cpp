@@ -53,10 +53,18 @@ void FeedbackPlayer::OnDisable() { Stop(); }
 void FeedbackPlayer::PlayOnce() {
   const Ref<Sequence> round = Tweens::NewSequence();
   round->SetTarget(this)->SetUnscaled(unscaledTime);
-  for (const Step& step : steps) round->Insert(step.delay, step.make())->InsertCallback(step.delay, step.call);
+  for (const Step& step : steps) {
+    round->Insert(step.delay, step.make());
+    if (step.delay > 0) round->InsertCallback(step.delay, step.call);
+  }
   // A callback, unlike a completion handler, is skipped by Stop.
   round->AppendCallback({this, &FeedbackPlayer::OnPlayedOnce});
   sequence = round;
+  // A call without delay is made as the player plays, and not at the tweens' step, which may come later in the frame
+  // than what waits for the call.
+  for (const Step& step : steps) {
+    if (step.delay <= 0) step.call();
+  }
 }
 
 void FeedbackPlayer::OnPlayedOnce() {

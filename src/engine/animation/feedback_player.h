@@ -16,7 +16,8 @@ class FeedbackPlayer : public Component {
   /// Raised when it has played to its end, but not when it is stopped.
   Event<void()> completed;
 
-  /// Each step starts so many seconds after Play. The tween is made afresh for each play.
+  /// Each step starts so many seconds after Play. The tween is made afresh for each play. A call without delay is made
+  /// within Play.
   void AddTween(Callback<Ref<Tween>()> make, float delay = 0);
   void AddCall(Callback<void()> call, float delay = 0);
   void AddPunchScale(Ref<Transform> target, float amount, float duration = 0.3f, float delay = 0);

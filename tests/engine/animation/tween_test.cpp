@@ -158,5 +158,15 @@ TEST_F(Tweening, AFeedbackRepeatsAndAStopPutsItAtRest) {
   EXPECT_EQ(said, "xx!");
 }
 
+TEST_F(Tweening, AFeedbacksCallWithoutDelayIsMadeAsItPlays) {
+  const auto player = body->GetGameObject()->AddComponent<FeedbackPlayer>();
+  player->AddCall(Say("now"));
+  player->AddCall(Say(" later"), 0.1f);
+  player->Play();
+  EXPECT_EQ(said, "now") << "what waits for the call hears it in the same step";
+  RunSeconds(1);
+  EXPECT_EQ(said, "now later");
+}
+
 }  // namespace
 }  // namespace pebblor

@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/feedback_player.h"
 #include "engine/core/files.h"
+#include "engine/core/time.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
@@ -31,13 +32,28 @@ class CountingListener : public Object, public IInputListener {
 };
 
 /// Answers the loader by hand, so that the test decides when the overlay is through.
-void BuildLoadingScene() {
+Ref<SceneLoader> BuildLoader() {
   const auto object = GameObject::Create("Loader");
   const auto overlay = object->AddComponent<TransitionOverlay>();
   overlay->SetEnabled(false);
   overlay->animator = object->AddComponent<Animator>();
   overlay->feedbackPlayer = object->AddComponent<FeedbackPlayer>();
-  object->AddComponent<SceneLoader>()->loadingOverlay = overlay;
+  const auto loader = object->AddComponent<SceneLoader>();
+  loader->loadingOverlay = overlay;
+  return loader;
+}
+
+void BuildLoadingScene() { BuildLoader(); }
+
+/// The frame in which the overlay was told that the scene is ready.
+int toldAt = -1;
+
+/// Lets the scene in as the game's own overlay does without tips.
+void BuildLoadingSceneWithoutTips() {
+  const auto loader = BuildLoader();
+  const auto feedback = loader->loadingOverlay->feedbackPlayer;
+  feedback->AddCall(Unowned([] { toldAt = Time::FrameCount(); }));
+  feedback->AddCall({loader, &SceneLoader::AllowActivation});
 }
 
 class SceneChange : public testing::Test {
@@ -81,6 +97,19 @@ TEST_F(SceneChange, LoadsTablesAndAssetsOnceAndWaitsForTheOverlay) {
   Request(scene_names::kRun);
   EXPECT_EQ(AllowActivation(), scene_names::kRun);
   EXPECT_FALSE(GameManager::Instance()->tutorialRestricted);
+}
+
+TEST_F(SceneChange, WithoutTipsTheSceneComesInInTheFrameThatItsLoadIsReady) {
+  Scenes::Register(scene_names::kLoading, &BuildLoadingSceneWithoutTips);
+  toldAt = -1;
+  int loadedAt = -1;
+  Scenes::Loaded().Add(Unowned([&loadedAt](std::string scene) {
+    if (scene == scene_names::kMainMenu) loadedAt = Time::FrameCount();
+  }));
+  Request(scene_names::kMainMenu);
+  ASSERT_EQ(Scenes::ActiveName(), scene_names::kMainMenu);
+  EXPECT_NE(toldAt, -1);
+  EXPECT_EQ(loadedAt, toldAt) << "the overlay lets it in at once";
 }
 
 TEST_F(SceneChange, AFailedPreparationLoadsNothing) {

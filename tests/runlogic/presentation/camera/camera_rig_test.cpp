@@ -105,8 +105,8 @@ TEST(SmallVisuals, AFlourishLoopsOnlyInItsModeAndPlaysOnceMoreAsItEnds) {
   const int beforeEnd = plays;
   RunSeconds(1);
   EXPECT_GT(plays, beforeEnd) << "another mode does not end it";
-  loop->End(FeedbackLoop::kLoopMode);
   const int atEnd = plays;
+  loop->End(FeedbackLoop::kLoopMode);
   RunSeconds(2);
   EXPECT_EQ(plays, atEnd + 1) << "it plays once more, and rests";
   EXPECT_FALSE(loop->player->IsPlaying());
