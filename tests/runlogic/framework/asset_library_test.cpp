@@ -86,6 +86,28 @@ TEST(AssetLibrary, FormsKeysAndFallsBackStepByStep) {
   EXPECT_FALSE(library->GetSpriteForNumber(3));
 }
 
+TEST(AssetLibrary, SomeLookupsHandBackADestroyedSpriteForTheCallerToTest) {
+  using Lookup = Ref<Sprite> (AssetLibrary::*)(std::string_view) const;
+  const struct {
+    const AssetFamily& family;
+    Lookup lookup;
+    bool handsBack;
+  } cases[] = {
+      {keys::kConsumableIcon, &AssetLibrary::GetSpriteA, true}, {keys::kPanelArt, &AssetLibrary::GetSpriteB, true},
+      {keys::kNodeIcon, &AssetLibrary::GetSpriteG, true},       {keys::kOrnament, &AssetLibrary::GetSprite21, true},
+      {keys::kBadge, &AssetLibrary::GetBadgeSprite, true},      {keys::kRelicIcon, &AssetLibrary::GetSpriteM, false},
+  };
+  List<Ref<Sprite>> sprites;
+  for (const auto& test : cases) sprites.Add(AddSprite(test.family, "OldMoon"));
+  const auto library = LoadLibrary();
+  for (int i = 0; i < sprites.Count(); ++i) {
+    DestroyImmediate(sprites[i]);
+    const Ref<Sprite> found = ((*library).*cases[i].lookup)("Old Moon");
+    EXPECT_EQ(found == sprites[i], cases[i].handsBack) << cases[i].family.prefix;
+    EXPECT_FALSE(found);
+  }
+}
+
 TEST(AssetLibrary, VoicesAndMusicNeverRepeat) {
   AddClips(keys::kVoice, {"Mole_2v", "Mole_1v", "Owl_Bv", "Owl_av"});
   AddClips(keys::kMusic, {"Map_1v", "Map_2v", "Map_3v"});

@@ -160,6 +160,8 @@ class AssetLibrary final : public Singleton<AssetLibrary> {
   Ref<Asset> Find(AssetLabel label, std::string_view key) const;
   Ref<Prefab> FindPrefab(const AssetFamily& family, std::string_view name) const;
   Ref<Sprite> FindSprite(const AssetFamily& family, std::string_view name) const;
+  /// Hands back a sprite that has been destroyed as it is, for the caller to test, and has no stand-in for a miss.
+  Ref<Sprite> FindStoredSprite(const AssetFamily& family, std::string_view name) const;
   Ref<Sprite> FindSpriteLogged(const AssetFamily& family, std::string_view name) const;
   Ref<AudioClip> PickClip(AssetLabel label, std::string_view key) const;
 

@@ -123,6 +123,10 @@ Ref<Sprite> AssetLibrary::FindSprite(const AssetFamily& family, std::string_view
   return family.defaultKey.empty() ? nullptr : Find(family.label, family.defaultKey).As<Sprite>();
 }
 
+Ref<Sprite> AssetLibrary::FindStoredSprite(const AssetFamily& family, std::string_view name) const {
+  return Find(family.label, Joined(family.prefix, Cleaned(name))).As<Sprite>();
+}
+
 Ref<Sprite> AssetLibrary::FindSpriteLogged(const AssetFamily& family, std::string_view name) const {
   const std::string key = Joined(family.prefix, name);
   const auto sprite = Find(family.label, key).As<Sprite>();
@@ -131,11 +135,13 @@ Ref<Sprite> AssetLibrary::FindSpriteLogged(const AssetFamily& family, std::strin
 }
 
 Ref<Sprite> AssetLibrary::GetSpriteOrDefault(std::string_view name) const { return FindSprite(keys::kIcon, name); }
-Ref<Sprite> AssetLibrary::GetSpriteA(std::string_view name) const { return FindSprite(keys::kConsumableIcon, name); }
-Ref<Sprite> AssetLibrary::GetSpriteB(std::string_view name) const { return FindSprite(keys::kPanelArt, name); }
+Ref<Sprite> AssetLibrary::GetSpriteA(std::string_view name) const {
+  return FindStoredSprite(keys::kConsumableIcon, name);
+}
+Ref<Sprite> AssetLibrary::GetSpriteB(std::string_view name) const { return FindStoredSprite(keys::kPanelArt, name); }
 Ref<Sprite> AssetLibrary::GetSpriteD(std::string_view name) const { return FindSprite(keys::kDieClass, name); }
 Ref<Sprite> AssetLibrary::GetSpriteE(std::string_view name) const { return FindSprite(keys::kGearCategory, name); }
-Ref<Sprite> AssetLibrary::GetSpriteG(std::string_view name) const { return FindSprite(keys::kNodeIcon, name); }
+Ref<Sprite> AssetLibrary::GetSpriteG(std::string_view name) const { return FindStoredSprite(keys::kNodeIcon, name); }
 Ref<Sprite> AssetLibrary::GetSpriteI(std::string_view name) const { return FindSprite(keys::kGearIcon, name); }
 Ref<Sprite> AssetLibrary::GetSpriteJ(std::string_view name) const { return FindSprite(keys::kUnlockIcon, name); }
 Ref<Sprite> AssetLibrary::GetSpriteK(std::string_view name) const { return FindSprite(keys::kMilestoneIcon, name); }
@@ -145,9 +151,9 @@ Ref<Sprite> AssetLibrary::GetSpriteN(std::string_view name) const { return FindS
 Ref<Sprite> AssetLibrary::GetSpriteO(std::string_view name) const { return FindSprite(keys::kCodexIcon, name); }
 Ref<Sprite> AssetLibrary::GetSprite18B(std::string_view name) const { return FindSprite(keys::kUnlockPicture, name); }
 Ref<Sprite> AssetLibrary::GetSprite19(std::string_view name) const { return FindSprite(keys::kStatusIcon, name); }
-Ref<Sprite> AssetLibrary::GetSprite21(std::string_view name) const { return FindSprite(keys::kOrnament, name); }
+Ref<Sprite> AssetLibrary::GetSprite21(std::string_view name) const { return FindStoredSprite(keys::kOrnament, name); }
 Ref<Sprite> AssetLibrary::GetSprite31(std::string_view name) const { return FindSprite(keys::kEventPortrait, name); }
-Ref<Sprite> AssetLibrary::GetBadgeSprite(std::string_view name) const { return FindSprite(keys::kBadge, name); }
+Ref<Sprite> AssetLibrary::GetBadgeSprite(std::string_view name) const { return FindStoredSprite(keys::kBadge, name); }
 
 Ref<Sprite> AssetLibrary::GetSprite36(std::string_view name) const {
   const auto sprite = FindSprite(keys::kPlaceArt, name);
