@@ -1,5 +1,6 @@
 #include "engine/frame.h"
 #include "engine/scene/prefab.h"
+#include "runlogic/actions/effect_code.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/stage_table.h"
 #include "runlogic/data/items/status_effect_table.h"
@@ -194,6 +195,31 @@ TEST_F(BoardRules, TheSilentBellListensOnlyWhileItsFightLasts) {
   EXPECT_FALSE(later->HasSealedFaces());
 }
 
+TEST_F(BoardRules, ARovingWellDropsWhatItsParametersSayAndComesBackSoAfterEachThrow) {
+  StartEncounter();
+  RunEffect(EffectCode::AddConfiguredStatus, R"(id:"ConfiguredOverlay",applyKind:"Dew",amount:2,overlayKey:"DewWell")");
+  Settle();
+  const auto well = [this]() -> Ref<CellOverlayKind12> {
+    for (const Ref<Cell> each : board->cells) {
+      if (const auto found = each->overlay.As<CellOverlayKind12>()) return found;
+    }
+    return nullptr;
+  };
+  for (int throwNumber = 0; throwNumber < 2; ++throwNumber) {
+    ASSERT_TRUE(well());
+    EXPECT_EQ(well()->effectKind, Dew);
+    EXPECT_EQ(well()->count, 2);
+    EXPECT_EQ(well()->definition->key, OverlayKey::kDewWell);
+    const Ref<Cell> under = well()->cell;
+    const Ref<CellOverlayKind12> before = well();
+    // As a throw by the player does.
+    lineup->RequestRoundAdvance();
+    Throw(DieShowing("PlainMoss"), under);
+    EXPECT_EQ(std::ranges::count(Items(under), Dew), 2) << "throw " << throwNumber;
+    EXPECT_NE(well(), before) << "a new well stands on a cell of its own";
+  }
+}
+
 TEST_F(BoardRules, OverlaysChangeWhatADieDrops) {
   Lay(OverlayKey::kSpring, cell(0));
   Lay(OverlayKey::kForge, cell(1));
@@ -289,6 +315,73 @@ TEST_F(BoardRules, TheLessonPointsAtWhatIsMissingFromThePair) {
   lesson->EvaluateRowForward();
   EXPECT_TRUE(lesson->links.IsEmpty());
   RunFrames(30);
+}
+
+// The other three lessons: where each pair may lie, where a lone item's partner belongs, and a pair that is complete.
+TEST_F(BoardRules, EachLessonKnowsWhereItsPairLies) {
+  using Burst = std::tuple<int, StatusKind, float>;
+  const struct {
+    void (CellLinkEvaluator::*evaluate)();
+    List<Burst> pattern;
+    List<std::pair<int, StatusKind>> lone;  ///< A lone item, and the burst that points at its partner's cell.
+    List<Burst> pointers;
+    List<std::pair<int, StatusKind>> pair;
+  } lessons[] = {
+      {&CellLinkEvaluator::EvaluateRowBackward,
+       {{0, Dew, 0},
+        {1, Ember, 1},
+        {1, Dew, 0},
+        {2, Ember, 1},
+        {2, Dew, 0},
+        {3, Ember, 1},
+        {4, Dew, 0},
+        {5, Ember, 1},
+        {5, Dew, 0},
+        {6, Ember, 1},
+        {6, Dew, 0},
+        {7, Ember, 1}},
+       {{2, Ember}, {2, Dew}},
+       {{1, Dew, 1}, {3, Ember, 1}},
+       {{1, Dew}, {2, Ember}}},
+      {&CellLinkEvaluator::EvaluateAcross,
+       {{0, Ember, 0}, {4, Dew, 1}, {1, Ember, 0}, {5, Dew, 1}, {2, Ember, 0}, {6, Dew, 1}, {3, Ember, 0}, {7, Dew, 1}},
+       {{1, Ember}, {6, Dew}},
+       {{5, Dew, 1}, {2, Ember, 1}},
+       {{2, Ember}, {6, Dew}}},
+      {&CellLinkEvaluator::EvaluateDiagonal,
+       {{0, Dew, 0}, {5, Ember, 1}, {1, Dew, 0}, {6, Ember, 1}, {2, Dew, 0}, {7, Ember, 1}},
+       {{5, Ember}, {1, Dew}},
+       {{0, Dew, 1}, {6, Ember, 1}},
+       {{0, Dew}, {5, Ember}}},
+  };
+  const auto lesson = Instantiate<CellLinkEvaluator>(AssetLibrary::Instance()->GetPrefabD(rule_prefabs::kCellLinks));
+  lesson->AlignToBoard();
+  const auto bursts = [&] {
+    return lesson->links.Map(
+        [&](const CellLink& link) { return Burst{lesson->emitters.IndexOf(link.emitter), link.kind, link.delay}; });
+  };
+  const auto clear = [this] {
+    for (const Ref<Cell> each : board->cells) {
+      for (const Ref<CellItem> item : List(each->items)) each->RemoveItemQuietly(item);
+    }
+  };
+
+  for (const auto& [evaluate, pattern, lone, pointers, pair] : lessons) {
+    clear();
+    ((*lesson).*evaluate)();
+    EXPECT_EQ(bursts(), pattern);
+    for (int i = 0; i < lone.Count(); ++i) {
+      clear();
+      Give(cell(lone[i].first), {lone[i].second});
+      ((*lesson).*evaluate)();
+      EXPECT_EQ(bursts(), List<Burst>{pointers[i]}) << "a lone item on cell " << lone[i].first;
+    }
+    clear();
+    for (const auto& [index, kind] : pair) Give(cell(index), {kind});
+    ((*lesson).*evaluate)();
+    EXPECT_TRUE(lesson->links.IsEmpty()) << "a complete pair";
+    RunFrames(30);
+  }
 }
 
 }  // namespace

@@ -99,16 +99,23 @@ void ConfiguredOverlayStatus::ApplyParameters(const std::string& parameters) {
   kind = ReadKind(GameUtils::GetTaggedValue<std::string>(parameters, EffectParam::kApplyKind));
   count = GameUtils::GetTaggedValue<int>(parameters, EffectParam::kAmount);
   cellEffect = CellEffectTable::Get(GameUtils::GetTaggedValue<std::string>(parameters, EffectParam::kOverlayKey));
-  if (!cell || !cell->overlay.Is<CellOverlayKind12>() || !cellEffect) return;
-  Prepare(cell->overlay);
-  cell->overlay->Reattach();
+  Configure();
 }
 
-void ConfiguredOverlayStatus::Prepare(Ref<CellOverlay> overlay) {
-  const auto well = overlay.As<CellOverlayKind12>();
+void ConfiguredOverlayStatus::MoveWell() {
+  Relocate();
+  Configure();
+}
+
+void ConfiguredOverlayStatus::Configure() {
+  // A well given a row that the table lacks is left as it stands, since without its row the cell's marker has nothing
+  // to show.
+  if (!cell || !cellEffect) return;
+  const auto well = cell->overlay.As<CellOverlayKind12>();
   if (!well) return;
   well->SetEffect(kind, count);
   well->definition = cellEffect;
+  well->Reattach();
 }
 
 }  // namespace pebblor

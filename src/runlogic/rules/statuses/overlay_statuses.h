@@ -38,7 +38,7 @@ class WanderingOverlayStatus : public StatusEffect {
  protected:
   void Relocate();
   /// Called with the new overlay just before it is set on `cell`.
-  virtual void Prepare(Ref<CellOverlay> overlay) = 0;
+  virtual void Prepare(Ref<CellOverlay> overlay) {}
 
   Ref<CellEffectDefinition> cellEffect;
 };
@@ -60,14 +60,16 @@ class DieOverlayStatus final : public WanderingOverlayStatus {
 class ConfiguredOverlayStatus final : public WanderingOverlayStatus {
  public:
   void ApplyParameters(const std::string& parameters) override;
-  void OnSettled() override { Relocate(); }
-  void OnRoundChanged(int round) override { Relocate(); }
+  void OnSettled() override { MoveWell(); }
+  void OnRoundChanged(int round) override { MoveWell(); }
 
   StatusKind kind = StatusKind::None;
   int count = 0;
 
  private:
-  void Prepare(Ref<CellOverlay> overlay) override;
+  void MoveWell();
+  /// Tells the well on `cell` what it drops, and shows it anew.
+  void Configure();
 };
 
 }  // namespace pebblor
