@@ -1,3 +1,5 @@
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "runlogic/data/encounters/goal_table.h"
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/items/gear_table.h"
@@ -5,6 +7,7 @@
 #include "runlogic/data/items/status_effect_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/rules/statuses/status_effect.h"
 #include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/current_save.h"
@@ -104,6 +107,35 @@ TEST_F(Inventories, AnOfferHoldsOneDieOfEachClassThatIsLeft) {
   EXPECT_THAT(KeysOf(Dice()->DrawOfferDefinitions(3, 0)), UnorderedElementsAre("Die0", "Die6"));
   RunManager::Instance()->SetSavedString("ban_Die4", "false");
   EXPECT_THAT(Dice()->DrawOfferDefinitions(5, 1), SizeIs(3));
+}
+
+List<std::string> offerLines;
+
+void HearOfferLine(LogLevel level, std::string_view message) {
+  for (std::string_view start : {"Chose ", "The offer's ", "Offering "}) {
+    if (level == LogLevel::Debug && message.starts_with(start)) offerLines.Add(std::string(message));
+  }
+}
+
+TEST_F(Inventories, AnOffersDrawLeavesItsChoicesSeedsAndPlacesInTheLog) {
+  offerLines.Clear();
+  const int listener = Log::AddListener(&HearOfferLine);
+  const List<Ref<DieDefinition>> offer = Dice()->DrawOfferDefinitions(3, 1);
+  Log::RemoveListener(listener);
+  ASSERT_THAT(offer, SizeIs(3));
+  const auto names = [](const List<Ref<DieDefinition>>& dice) {
+    return pebblor::Join(dice.Map([](Ref<DieDefinition> die) { return die->name; }), ", ");
+  };
+
+  ASSERT_THAT(offerLines, SizeIs(5));
+  EXPECT_THAT(offerLines[0], testing::StartsWith("Chose 3 dice for an offer: "));
+  const int lastSeed = RunManager::Instance()->random->streams[static_cast<int>(RunStream::Dice)].position;
+  for (int place = 1; place <= 3; ++place) {
+    const int seed = lastSeed - 3 + place;
+    EXPECT_EQ(offerLines[place], fmt::format("The offer's place {} takes choice {} by seed {}", place,
+                                             GameUtils::SeededRange(seed, 4 - place), seed));
+  }
+  EXPECT_EQ(offerLines[4], "Offering " + names(offer));
 }
 
 TEST_F(Inventories, QuartzDiceShortenTheCycleAndMoveItEveryRound) {

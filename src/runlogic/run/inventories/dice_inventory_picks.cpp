@@ -47,6 +47,10 @@ T TakeSeeded(List<T>& items) {
   return RunManager::Instance()->random->Take(RunStream::Dice, items);
 }
 
+std::string NamesOf(const Definitions& definitions) {
+  return Join(definitions.Map([](Ref<DieDefinition> definition) { return definition->name; }), ", ");
+}
+
 std::optional<AssetKind> FinaleOfSelector(std::string_view selector) {
   if (selector == speaker_selectors::kSceneAVeteran) return AssetKind::SceneA;
   if (selector == speaker_selectors::kBattleVeteran) return AssetKind::Battle;
@@ -75,9 +79,15 @@ Definitions DiceInventory::DrawOfferDefinitions(int count, int level) {
     RefillPools();
     chosen = DrawOnePerClass(count, level);
   }
+  // The order of the offer is drawn too, one seed of the dice stream for each place.
   Definitions offer;
-  while (!chosen.IsEmpty()) offer.Add(TakeSeeded(chosen));
-  Log::Debug("Offering {}", Join(offer.Map([](Ref<DieDefinition> definition) { return definition->name; }), ", "));
+  while (!chosen.IsEmpty()) {
+    const int seed = RunManager::Instance()->random->Next(RunStream::Dice);
+    const int index = GameUtils::SeededRange(seed, chosen.Count());
+    Log::Debug("The offer's place {} takes choice {} by seed {}", offer.Count() + 1, index, seed);
+    offer.Add(chosen.RemoveAt(index));
+  }
+  Log::Debug("Offering {}", NamesOf(offer));
   return offer;
 }
 
@@ -90,6 +100,7 @@ Definitions DiceInventory::DrawOnePerClass(int count, int level) {
   }
   // Lifting a ban can put a die of the party back into the pool.
   chosen.RemoveIf([this](Ref<DieDefinition> definition) { return OwnsDefinition(definition); });
+  Log::Debug("Chose {} dice for an offer: {}", chosen.Count(), NamesOf(chosen));
   return chosen;
 }
 
