@@ -73,6 +73,8 @@ bool IsLosingEncounter(Ref<EncounterDefinition> definition) {
 }  // namespace
 
 void BattleSceneController::StartScene(Ref<RecordSet> savedState) {
+  // The controller subscribes only here, so no handler of the turns or milestones runs before the set-up, and no flag
+  // has to say that it was done.
   Subscribe();
   codexLauncher = FindObjectOfType<CodexLauncher>();
   if (codexLauncher) codexLauncher->SetStopHandler({this, &BattleSceneController::OnStopClicked});

@@ -65,6 +65,8 @@ void BattleSceneController::SpawnDie(std::string_view definitionName, Ref<Cell> 
 
 void BattleSceneController::SpawnFixedDieOnCell(Ref<Cell> cell) {
   if (!cell) cell = EncounterBoard()->GetRandomEmptyCell();
+  // It waits off stage like every die that the scene brings in, rather than standing in sight where it was made until
+  // the queue comes to its throw.
   const Ref<Die> die = cell ? SpawnOffStage(battle_keys::kCommonDie) : nullptr;
   if (!die) return;
   die->actor->TryMoveToCell(cell);
@@ -76,6 +78,7 @@ void BattleSceneController::PlaceKind015Pair() {
     const Ref<Cell> cell = EncounterBoard()->cells[index];
     const Ref<Die> die = SpawnOffStage(battle_keys::kGuardDie);
     die->actor->cell = cell;
+    // No throw brings a guard to its cell, so its body is put where it stands, in sight, and not left off stage.
     die->actor->SetPosition(cell->standPoint->Position(), false);
     die->PlaceOnCell(cell);
     spawnedKind015Dice.Add(die);
@@ -112,6 +115,8 @@ bool BattleSceneController::SealSpecialDieFace(std::string_view definitionName) 
   return true;
 }
 
+// The effect that unseals a named die asks here when that die is the scene's special one, so a special die that is
+// there has its seals cleared rather than only being looked at.
 bool BattleSceneController::AskSpecialDie(std::string_view definitionName) {
   if (definitionName == battle_keys::kSpecialDie && specialDie) return specialDie->UnsealAllFaces();
   return SealSpecialDieFace(definitionName);

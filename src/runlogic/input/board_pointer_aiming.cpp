@@ -299,6 +299,8 @@ void BoardPointerController::ReleaseOnDieCell(Ref<DieActor> actor) {
 }
 
 void BoardPointerController::OnLineupDieSubmitted(Ref<Die> die, Ref<DieActor> actor) {
+  // Before the first fight the scene tutorial has the player open the companion's sheet from the lineup, and a die
+  // that cannot be thrown there should still say what it is, so outside a fight a click shows the sheet.
   if (RunManager::Instance()->encounterState != EncounterState::Running) return ToggleSheetOutsideFight(die);
   if (!die) {
     arc->SetActiveIfChanged(false);

@@ -62,6 +62,7 @@ bool Gear::HasTraitA() { return definition->flagB; }
 
 bool Gear::HasTraitB() { return definition->flagC; }
 
+// As with a die's own lines, the answer is whether a line was shown, since the sound call gives nothing back.
 bool Gear::Say(std::string_view suffix) {
   const Ref<SpeechLine> line = FindSpeechLine(suffix);
   if (!line) return false;

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/core/error.h"
 #include "engine/core/json.h"
 #include "engine/core/list.h"
@@ -113,6 +115,17 @@ TEST(ChallengeTable, ARepeatingChallengeAlternatesBetweenPlainGoals) {
   }
   EXPECT_EQ(challenge->description, "Gain 4.");
   EXPECT_TRUE(challenge->repeats && !challenge->givesUpgradePoint);
+}
+
+TEST(EffectEntryTable, AnAmountOfARangeIsDrawnFromBothEndsAndAgainForEachCopy) {
+  ReplaceRecords(
+      "effect_entries",
+      R"({"id":"gift","cols":{"effect":{"rel":[{"id":"AddRandomCoins"}]},"params":{"text":[{"s":"min:2,max:3"}]}}})");
+  EffectEntryTable::Load();
+  const Ref<EffectEntry> entry = EffectEntryTable::entries.At("gift");
+  std::set<int> drawn = {entry->amount};
+  for (int copy = 0; copy < 40; ++copy) drawn.insert(EffectEntry::CopyFrom(entry, entry->parameterText)->amount);
+  EXPECT_THAT(drawn, ElementsAre(2, 3));
 }
 
 TEST(PathTables, RulesFollowTheRunsVariables) {

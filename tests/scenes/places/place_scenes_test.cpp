@@ -35,6 +35,7 @@
 #include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 #include "runlogic/ui/framework/scenes/scene_keys.h"
 #include "runlogic/ui/framework/scenes/wheel_scene_controller.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
 #include "runlogic/ui/screens/relics/relic_bar_panel.h"
@@ -236,6 +237,47 @@ TEST_F(PlaceScene, TheKeepsLateThroneRoomIsAChainOfLosingEncountersAfterWhichThe
   EXPECT_EQ(losses, 0);
   scene->OpenPathTrack();
   EXPECT_EQ(losses, 1);
+}
+
+TEST_F(PlaceScene, TheBattlesTurnsCountDownToTwoMilestonesAndEachWakesTheNextLevelOnItsOwnTurn) {
+  const auto battle = BattleSceneController::Instance();
+  battle->pathTrack = BuildTrack(AssetKind::Battle);
+  battle->StartScene(nullptr);
+  const Ref<PathTrack> path = battle->pathTrack;
+  path->current = path->FindStop(8);
+  const Ref<PathStep> keep = path->current->step;
+  ASSERT_TRUE(keep->GetLevel(7) && keep->GetLevel(8) && keep->GetLevel(9));
+  const auto encounter = EncounterController::Instance();
+  const auto message = [&] { return battle->checklist->panel->messageLabel->text->GetText(); };
+  const auto playTurn = [&] {
+    encounter->turnStarted.Raise(battle->turnCount + 1);
+    encounter->turnClosing.Raise(battle->turnCount);
+  };
+  const auto idsOf = [](Ref<PathLevel> level) {
+    return level->encounters.Map([](const auto& definition) { return definition->id; });
+  };
+
+  const struct {
+    int turnsBefore;
+    int level;
+    std::string message;
+    int levelAfter;
+  } cases[] = {
+      {13, 7, "It stirs in 1 turns", 7}, {14, 7, "It wakes in 5 turns", 8}, {15, 7, "It wakes in 4 turns", 7},
+      {14, 8, "It wakes in 5 turns", 8}, {19, 8, "It is awake", 9},         {19, 7, "It is awake", 7},
+  };
+  for (const auto& [turnsBefore, level, text, levelAfter] : cases) {
+    battle->turnCount = turnsBefore;
+    path->level = keep->GetLevel(level);
+    playTurn();
+    EXPECT_EQ(battle->turnCount, turnsBefore + 1);
+    EXPECT_EQ(message(), text) << "after turn " << turnsBefore + 1;
+    EXPECT_EQ(path->level->number, levelAfter) << "turn " << turnsBefore + 1 << " on level " << level;
+    if (levelAfter == level) continue;
+    RunSeconds(3);
+    EXPECT_THAT(ChainIds(), ElementsAreArray(idsOf(path->level)))
+        << "the fights of level " << levelAfter << " are offered";
+  }
 }
 
 TEST_F(PlaceScene, AFaceScoresOnceForItsStepAndTellsWhichStepThatIs) {

@@ -114,6 +114,8 @@ void Die::Deactivate() {
   ActionQueue::Instance()->UnregisterReactor(actor);
 }
 
+// The sound call gives nothing back, so the answer is whether a line was found and shown, which is all that a caller
+// can act on.
 bool Die::Say(std::string_view suffix) {
   std::string key = kSpeechPrefix + Key() + kSpeechEnding;
   if (!suffix.empty()) key.append(kSpeechSeparator).append(suffix);

@@ -22,6 +22,8 @@ Ref<RelicDefinition> ReadRelic(const Record& record) {
   relic->excludedFromPool = record.Checked(column::kNotInPool);
   relic->mixedOfferCandidate = record.Checked(column::kMixedOffer);
   relic->key = record.Text(column::kKey);
+  // Every relic's picture is drawn from the recipe in this column, so a row without it is as faulty as one without
+  // its key.
   relic->icon = record.Text(column::kIcon);
   relic->tier = ParseInt(record.Option(column::kTier));
   relic->data = record.LenientValue(column::kData, LogLevel::Warning);

@@ -110,6 +110,8 @@ std::string GameUtils::NormalizeText(std::string_view text) { return Substitute(
 
 std::string GameUtils::GetTypeTag(StatusKind type) {
   if (type < StatusKind::None || type > StatusKind::Tar) return {};
+  // Tar's tag is the icon that its own token gives, since our texts write Tar with that token, and a tag of another
+  // look would show one item under two pictures.
   const int row = type == StatusKind::None  ? kAnyItemRow
                   : type == StatusKind::Tar ? kTarRow
                                             : static_cast<int>(type) - 1;
