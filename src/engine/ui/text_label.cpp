@@ -1,5 +1,7 @@
 #include "engine/ui/text_label.h"
 
+#include <deque>
+
 #include "engine/core/reset.h"
 #include "engine/core/text.h"
 #include "engine/ui/canvas.h"
@@ -134,19 +136,25 @@ float TextLabel::PreferredHeight(float width) {
 void TextLabel::Paint(Painter& painter, const Rect& rect) {
   const TextLayout& layout = Lines();
   const float top = rect.YMax() - (rect.height - layout.size.y) * ShareBefore(alignY);
+  // The ellipses of cut lines, which the letters refer to while they are painted.
+  std::deque<StyledCharacter> ellipses;
   std::vector<Inked> letters;
-  for (const TextLayout::Line& line : layout.lines) {
+  const auto ink = [&](const StyledCharacter& character, float offset, const TextLayout::Line& line) {
     const float left = rect.x + (rect.width - line.width) * ShareBefore(alignX);
-    for (int i = line.begin; i < std::min(line.end, visibleCharacters); ++i) {
-      const StyledCharacter& character = characters[i];
-      const Color ink = character.color ? character.color->WithAlpha(character.color->a * color.a) : color;
-      const Inked inked{
-          character, {left + layout.offsets[i], top - line.baseline}, character.size * layout.scale, ink * tint};
-      if (!character.icon.empty()) {
-        PaintIcon(painter, inked);
-      } else if (character.codePoint > ' ') {
-        letters.push_back(inked);
-      }
+    const Color shade = character.color ? character.color->WithAlpha(character.color->a * color.a) : color;
+    const Inked inked{character, {left + offset, top - line.baseline}, character.size * layout.scale, shade * tint};
+    if (!character.icon.empty()) {
+      PaintIcon(painter, inked);
+    } else if (character.codePoint > ' ') {
+      letters.push_back(inked);
+    }
+  };
+  for (const TextLayout::Line& line : layout.lines) {
+    for (int i = line.begin; i < std::min(line.end, visibleCharacters); ++i)
+      ink(characters[i], layout.offsets[i], line);
+    if (line.cut && line.end < visibleCharacters) {
+      ellipses.push_back(TextLayout::EllipsisOf(characters, line));
+      ink(ellipses.back(), layout.offsets[line.end], line);
     }
   }
   if (outlineColor.a > 0) PaintLetters(painter, letters, outlineColor);

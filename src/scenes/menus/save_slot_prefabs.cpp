@@ -51,7 +51,8 @@ Ref<SaveSlotWidget> BuildSlot(ui::Parent parent) {
   slot->selectToggle = ui::GameSwitch(card);
 
   const auto summary = ui::Column(card, "Summary").Width(kSummaryWidth).Gap(theme::kSmallGap);
-  slot->nameText = ui::Text(summary, theme::kHeading).OneLine();
+  // A name is kept whole, however long the player made it, and shown as much as the slot has room for.
+  slot->nameText = ui::Text(summary, theme::kHeading).CutShort();
   const auto facts = ui::Row(summary).Gap(theme::kLargeGap);
   slot->winsText = ui::Text(facts, theme::kStrong);
   slot->timeText = ui::Text(facts, theme::kCaption).OneLine();

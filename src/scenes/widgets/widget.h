@@ -134,6 +134,11 @@ class Widget : public Element {
   Widget FontSize(float size) const { Restyle([&](TextStyle& style) { style.size = size; }); return *this; }
   /// Shrinks rather than wraps.
   Widget OneLine() const { Restyle([](TextStyle& style) { style.wrap = false; }); return *this; }
+  /// One line, which ends in an ellipsis where it runs out of its room.
+  Widget CutShort() const {
+    Restyle([](TextStyle& style) { style.wrap = false; style.ellipsis = true; });
+    return *this;
+  }
   /// For a text that stands directly on the world.
   Widget Outlined(Color color = theme::kNight) const { Lettering().outlineColor = color; return *this; }
   // clang-format on

@@ -1,6 +1,7 @@
 #include "engine/core/text.h"
 #include "engine/ui/interface_fixture.h"
 #include "engine/ui/text/fonts.h"
+#include "engine/ui/text/text_layout.h"
 #include "engine/ui/typewriter.h"
 
 namespace pebblor {
@@ -69,6 +70,33 @@ TEST_F(Texts, AnOverflowingTextShrinksJustEnough) {
   EXPECT_THAT(LinesOf(label), ElementsAre("Extraordinary"));
   EXPECT_NEAR(label->Lines().scale, 0.8f, 0.02f);
   EXPECT_LE(label->Lines().size.x, width + 0.1f);
+}
+
+TEST_F(Texts, ALineThatMayNotWrapEndsInAnEllipsisWhereItRunsOutOfRoom) {
+  const auto label = AddText(canvas, "A slot of mine");
+  const float width = label->PreferredWidth();
+  Frame(label)->SetSizeDelta({width, 100});
+  TextStyle cut = label->GetStyle();
+  cut.wrap = false;
+  cut.ellipsis = true;
+  label->SetStyle(cut);
+  EXPECT_FALSE(label->Lines().lines[0].cut) << "a text that fits is shown whole";
+
+  const std::string cases[] = {"A slot of mine, and more",
+                               "A slot of" + std::string(10, ' ') + std::string(100000, 'm')};
+  for (const std::string& text : cases) {
+    label->SetText(text);
+    const TextLayout& layout = label->Lines();
+    ASSERT_EQ(layout.lines.size(), 1u);
+    const TextLayout::Line& line = layout.lines[0];
+    EXPECT_TRUE(line.cut);
+    EXPECT_LE(layout.size.x, width + 0.1f) << "the ellipsis is within the room too";
+    EXPECT_GT(line.end, 0);
+    EXPECT_NE(label->CharacterAt(line.end - 1), ' ') << "no space stands before the ellipsis";
+    EXPECT_EQ(label->GetText(), text) << "the text itself is kept whole";
+  }
+  EXPECT_THAT(LinesOf(label), ElementsAre("A slot of"));
+  RunFrame();
 }
 
 class Typing : public Interface {

@@ -209,6 +209,22 @@ TEST_F(Menus, OnlyAFullHoldDeletesASlotAndAnEmptySlotLoadsAsAFreshSave) {
   EXPECT_TRUE(IsReachable(Captioned("Begin")));
 }
 
+TEST_F(Menus, ASlotsNameOfAnyLengthIsCutToItsPlaceAndKeptWholeOnTheDisk) {
+  OpenMenuAsVeteran();
+  const std::string name = "Pebbles " + std::string(100000, 'o');
+  Save()->name = name;
+  SaveManager::Save();
+  Click(Captioned("Save slots"));
+  RunSeconds(0.5f);
+  const auto slot = FindObjectOfType<SaveSlotPanel>()->widgets[0];
+  const auto box = [](Ref<Component> element) { return RectTransform::Of(element)->BoundsIn(nullptr); };
+  EXPECT_LE(slot->nameText->Lines().size.x, slot->nameText->GetRectTransform()->Size().x + 0.1f);
+  EXPECT_FALSE(box(slot->nameText).Overlaps(box(slot->nameInput)));
+  EXPECT_THAT(slot->nameText->GetText(), testing::StartsWith("Pebbles ooo"));
+  SaveManager::FinishPendingWrites();
+  EXPECT_EQ(SaveManager::LoadAllSlots()[0]->name, name);
+}
+
 TEST_F(Menus, TheGamepadsFocusGivesASlotTheSelectedLookAndOffersItsDelete) {
   OpenMenuAsVeteran();
   Click(Captioned("Save slots"));

@@ -1,5 +1,7 @@
 #include "engine/ui/text/text_layout.h"
 
+#include <algorithm>
+
 #include "engine/core/reset.h"
 #include "engine/ui/text/fonts.h"
 
@@ -49,6 +51,19 @@ TextLayout::Line FillLine(TextLayout& layout, const Characters& characters, int 
   return line;
 }
 
+/// Keeps as much of the line as leaves room for an ellipsis within the width, without the spaces before it.
+void CutToWidth(TextLayout& layout, const Characters& characters, TextLayout::Line& line, float maxWidth) {
+  const auto offsets = layout.offsets.begin();
+  const float ellipsis = AdvanceOf(TextLayout::EllipsisOf(characters, line)) * layout.scale;
+  // The offsets grow along a line, so the last character that still leaves room is found by halving.
+  int end = static_cast<int>(
+      std::upper_bound(offsets + line.begin + 1, offsets + line.end, maxWidth + kSlack - ellipsis) - offsets - 1);
+  while (end > line.begin && characters[end - 1].codePoint == ' ') --end;
+  line.end = end;
+  line.width = layout.offsets[end] + ellipsis;
+  line.cut = true;
+}
+
 }  // namespace
 
 TextLayout TextLayout::Wrap(const Characters& characters, const TextStyle& style, float maxWidth, float scale) {
@@ -56,12 +71,14 @@ TextLayout TextLayout::Wrap(const Characters& characters, const TextStyle& style
   TextLayout layout{.offsets = std::vector<float>(characters.size()), .scale = scale};
   for (int begin = 0; begin < std::ssize(characters);) {
     Line line = FillLine(layout, characters, begin, style.wrap ? maxWidth : kInfinity);
+    const int next = line.end;
+    if (style.ellipsis && line.width > maxWidth + kSlack) CutToWidth(layout, characters, line, maxWidth);
     float em = 0;
     for (int i = line.begin; i < line.end; ++i) em = std::max(em, characters[i].size * scale);
     line.baseline = layout.size.y + em * (style.lineHeight / 2 + kBaselineBelowMiddle);
     layout.size = {std::max(layout.size.x, line.width), layout.size.y + em * style.lineHeight};
     layout.lines.push_back(line);
-    begin = line.end;
+    begin = next;
   }
   return layout;
 }
@@ -84,6 +101,11 @@ TextLayout TextLayout::Fit(const Characters& characters, const TextStyle& style,
     }
   }
   return best;
+}
+
+StyledCharacter TextLayout::EllipsisOf(const Characters& characters, const Line& line) {
+  const StyledCharacter& first = characters[line.begin];
+  return {.codePoint = kEllipsis, .size = first.size, .bold = first.bold, .italic = first.italic, .color = first.color};
 }
 
 int TextLayout::ShapingCount() { return *shapingCount; }

@@ -14,6 +14,8 @@ struct TextStyle {
   float lineHeight = 1.25f;
   /// Whether tags are read.
   bool rich = true;
+  /// A line too long for its room, where it may not wrap, is cut short and ends in an ellipsis.
+  bool ellipsis = false;
 
   bool operator==(const TextStyle&) const = default;
 };
