@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/backend/desktop/desktop_backend.h"
+#include "engine/backend/headless/headless_backend.h"
 #include "engine/core/files.h"
 #include "engine/core/folder_lock.h"
 #include "engine/core/log.h"
@@ -45,6 +46,12 @@ bool OpenDataFolder(const Options& options, FolderLock& lock) {
     Log::Warning("Cannot lock {}, so a second copy of the game started on it would not be kept out: {}",
                  Files::DataFolder(), lock.Failure());
   }
+  if (options.dataFolder.empty() && Files::HasNoUserDataPlace()) {
+    Log::Warning(
+        "The system knows no home folder for this user, so the game keeps its saves in {}, which is the "
+        "user's own but may be cleared when the machine starts again; --data-dir chooses another",
+        Files::DataFolder());
+  }
   return true;
 }
 
@@ -60,9 +67,12 @@ void Play(const Options& options) {
   if (!options.headless) {
     desktop.emplace(DesktopOptions{kGameName, options.windowSize, !options.screenshot.empty()});
     Application::SetBackend(&*desktop);
-  } else if (options.windowSize) {
-    Screen::ReportResolutions({*options.windowSize});
-    Screen::ReportSize(options.windowSize->width, options.windowSize->height);
+  } else {
+    HeadlessBackend::QuitOnSignals();
+    if (options.windowSize) {
+      Screen::ReportResolutions({*options.windowSize});
+      Screen::ReportSize(options.windowSize->width, options.windowSize->height);
+    }
   }
   Application::SetDeveloper(options.developer);
   Random::InitState(options.seed.value_or(Random::FreshSeed()));

@@ -1,15 +1,19 @@
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <thread>
 
 #include "engine/core/files.h"
 #include "engine/core/folder_lock.h"
+#include "engine/core/json.h"
 #include "support/engine_test.h"
 
 namespace pebblor {
@@ -157,6 +161,70 @@ TEST(Player, AFolderWhoseGameWasKilledOpensAgainAtOnce) {
   const Outcome again = RunProgram("pebblor", InDataFolder("--headless --frames 5"));
   EXPECT_EQ(again.exitCode, 0) << again.output;
   EXPECT_EQ(again.output, "");
+}
+
+/// Neither root nor anyone else on a machine.
+constexpr uid_t kStranger = 54321;
+
+std::string ProgramPath() { return Files::Combine(Files::ProgramFolder(), "pebblor"); }
+
+TEST(Player, AUserThatTheSystemKnowsNoHomeForIsToldWhereTheSavesGo) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can become a user without a home";
+  ASSERT_EQ(getpwuid(kStranger), nullptr);
+  const std::string temporary = Files::Combine(Files::DataFolder(), "temporary");
+  Files::CreateFolder(temporary);
+  chmod(temporary.c_str(), 01777);
+  const std::string command = fmt::format(
+      "cd / && env -u HOME -u XDG_DATA_HOME TMPDIR='{}' setpriv --reuid={} --regid={} --clear-groups '{}' --headless "
+      "--scene planets --frames 5 2>&1",
+      temporary, kStranger, kStranger, ProgramPath());
+  std::FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  for (int character; (character = std::fgetc(pipe)) != EOF;) output += static_cast<char>(character);
+  EXPECT_EQ(pclose(pipe), 0) << output;
+
+  const std::string folder = Files::Combine(temporary, fmt::format("pebblor-{}/Pebblor", kStranger));
+  const std::string told = fmt::format("no home folder for this user, so the game keeps its saves in {}", folder);
+  EXPECT_THAT(output, testing::HasSubstr(told));
+  EXPECT_THAT(Files::Read(Files::Combine(folder, "pebblor.log")), testing::HasSubstr(told));
+}
+
+/// Whether every write that the log says was begun also ended, well or not.
+bool EveryWriteEnded(const std::string& log) {
+  const auto count = [&log](std::string_view start) {
+    int found = 0;
+    for (std::size_t at = log.find(start); at != std::string::npos; at = log.find(start, at + 1)) ++found;
+    return found;
+  };
+  return count("\nWriting ") == count("\nWrote ") + count("Could not save ");
+}
+
+TEST(Player, WithoutAWindowASignalToStopQuitsAsTheCloseOfAWindowDoesWithTheSavesWritten) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(strsignal(signal));
+    const std::string folder = Files::Combine(Files::DataFolder(), strsignal(signal));
+    const std::string slot = Files::Combine(folder, "saves/slot1.json");
+    const pid_t game = fork();
+    if (game == 0) {
+      std::freopen("/dev/null", "w", stderr);
+      execl(ProgramPath().c_str(), "pebblor", "--headless", "--scene", "run", "--data-dir", folder.c_str(), nullptr);
+      _exit(127);
+    }
+    // It stops as soon as it has begun to save the run, while those writes may still be going.
+    for (int wait = 0; wait < 6000 && !Files::Exists(slot); ++wait) usleep(10000);
+    ASSERT_TRUE(Files::Exists(slot));
+    kill(game, signal);
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (const std::string& path : Files::ListFiles(Files::Combine(folder, "saves"))) {
+      EXPECT_FALSE(Files::IsDraft(path)) << path;
+      EXPECT_TRUE(Json::TryParse(Files::Read(path))) << path;
+    }
+    EXPECT_TRUE(EveryWriteEnded(Files::Read(Files::Combine(folder, "pebblor.log"))));
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ std::string chosenDataFolder;
 std::atomic<unsigned long> writesBegun = 0;
 
 void Check(std::error_code failure, std::string_view verb, std::string_view path) {
-  if (failure) throw Error(fmt::format("Cannot {} {}: {}", verb, path, failure.message()));
+  if (failure) throw FileError(fmt::format("Cannot {} {}: {}", verb, path, failure.message()), failure);
 }
 
 std::error_code LastSystemError() { return {errno != 0 ? errno : EIO, std::generic_category()}; }
@@ -55,11 +55,26 @@ std::error_code WriteDurably(const fs::path& path, std::string_view bytes) {
 
 }  // namespace
 
+FileFailure FileError::Kind() const {
+  const std::error_condition condition = reason.default_error_condition();
+#ifdef EDQUOT
+  if (condition == std::error_condition(EDQUOT, std::generic_category())) return FileFailure::NoRoom;
+#endif
+  if (condition == std::errc::no_space_on_device) return FileFailure::NoRoom;
+  if (condition == std::errc::permission_denied || condition == std::errc::operation_not_permitted) {
+    return FileFailure::NoPermission;
+  }
+  if (condition == std::errc::read_only_file_system) return FileFailure::ReadOnly;
+  return FileFailure::Other;
+}
+
 std::string Files::DataFolder() {
   return chosenDataFolder.empty() ? UserDataFolder(ToUtf8(os::ProgramPath().stem())) : chosenDataFolder;
 }
 
-std::string Files::UserDataFolder(std::string_view name) { return ToUtf8(os::UserDataRoot() / ToPath(name)); }
+std::string Files::UserDataFolder(std::string_view name) { return ToUtf8(os::UserDataRoot().path / ToPath(name)); }
+
+bool Files::HasNoUserDataPlace() { return os::UserDataRoot().isStandIn; }
 
 void Files::SetDataFolder(const std::string& path) {
   chosenDataFolder = path.empty() ? "" : ToUtf8(fs::absolute(ToPath(path)));

@@ -4,12 +4,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include "engine/core/error.h"
 #include "engine/core/list.h"
 
 namespace pebblor {
 
-/// Files and folders, by UTF-8 paths. Whatever changes the disk throws when it fails.
+/// Why the disk refused a change, in the terms that tell a player what to mend.
+enum class FileFailure { Other, NoRoom, NoPermission, ReadOnly };
+
+/// A change to the disk that failed, with the system's reason.
+class FileError final : public Error {
+ public:
+  FileError(const std::string& message, std::error_code reason) : Error(message), reason(reason) {}
+  FileFailure Kind() const;
+
+  std::error_code reason;
+};
+
+/// Files and folders, by UTF-8 paths. Whatever the disk refuses throws a FileError.
 class Files {
  public:
   /// Where saves, preferences and the log live: the folder that was set, else the program's own in the system's place
@@ -19,6 +33,8 @@ class Files {
   static void SetDataFolder(const std::string& path);
   /// The folder of that name in the system's place for a user's data.
   static std::string UserDataFolder(std::string_view name);
+  /// Whether the system keeps no place for this user's data, so that UserDataFolder lies among the temporary files.
+  static bool HasNoUserDataPlace();
   /// The nearest "assets" folder beside or above the program. Throws when there is none.
   static std::string AssetsFolder();
   static std::string AssetPath(std::string_view relativePath) { return Combine(AssetsFolder(), relativePath); }

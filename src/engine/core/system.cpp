@@ -11,9 +11,15 @@
 #else
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 #endif
+
+#include "engine/core/error.h"
 
 namespace pebblor::os {
 
@@ -36,9 +42,9 @@ fs::path ProgramPath() {
   return path;
 }
 
-fs::path UserDataRoot() {
+DataRoot UserDataRoot() {
   const wchar_t* folder = _wgetenv(L"APPDATA");
-  return folder ? fs::path(folder) : fs::current_path();
+  return folder ? DataRoot{folder} : DataRoot{fs::current_path(), true};
 }
 
 bool FlushToDisk(const fs::path& path) {
@@ -91,10 +97,45 @@ void* FindSymbol(void* library, const char* symbol) {
 
 fs::path ProgramPath() { return fs::read_symlink("/proc/self/exe"); }
 
-fs::path UserDataRoot() {
-  if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && folder[0] == '/') return folder;
-  const char* home = std::getenv("HOME");
-  return home && *home ? fs::path(home) / ".local" / "share" : fs::current_path();
+namespace {
+
+/// Room for one record of the user database, where the system suggests none.
+constexpr std::size_t kUserRecordBytes = 16384;
+
+/// The user's home: as the environment says, else as the user database does; empty where neither knows one.
+fs::path HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/') return home;
+  const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : kUserRecordBytes);
+  passwd user{};
+  passwd* found = nullptr;
+  while (getpwuid_r(getuid(), &user, buffer.data(), buffer.size(), &found) == ERANGE) buffer.resize(buffer.size() * 2);
+  return found && user.pw_dir && user.pw_dir[0] == '/' ? fs::path(user.pw_dir) : fs::path();
+}
+
+/// A folder among the temporary files that no other user can read or replace: made for this user alone, or refused
+/// when someone else has taken its name.
+fs::path OwnTemporaryFolder() {
+  const fs::path folder = fs::temp_directory_path() / (ProgramPath().stem().string() + "-" + std::to_string(getuid()));
+  if (mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+    throw Error("Cannot make " + folder.string() + ": " + std::strerror(errno));
+  }
+  struct stat found{};
+  if (lstat(folder.c_str(), &found) != 0 || !S_ISDIR(found.st_mode) || found.st_uid != getuid()) {
+    throw Error(folder.string() + " is not a folder of this user's own, so nothing is kept there");
+  }
+  if ((found.st_mode & (S_IRWXG | S_IRWXO)) != 0 && chmod(folder.c_str(), S_IRWXU) != 0) {
+    throw Error("Cannot keep other users out of " + folder.string() + ": " + std::strerror(errno));
+  }
+  return folder;
+}
+
+}  // namespace
+
+DataRoot UserDataRoot() {
+  if (const char* folder = std::getenv("XDG_DATA_HOME"); folder && folder[0] == '/') return {folder};
+  if (const fs::path home = HomeFolder(); !home.empty()) return {home / ".local" / "share"};
+  return {OwnTemporaryFolder(), true};
 }
 
 bool FlushToDisk(const fs::path& path) {

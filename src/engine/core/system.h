@@ -14,7 +14,14 @@ std::string ToUtf8(const std::filesystem::path& path);
 
 std::filesystem::path ProgramPath();
 /// Where the user's programs keep their data.
-std::filesystem::path UserDataRoot();
+struct DataRoot {
+  std::filesystem::path path;
+  /// The system knows no home for the user, so this is a folder of the user's own among the temporary files, which
+  /// the system may clear.
+  bool isStandIn = false;
+};
+/// Throws when the stand-in folder is there and is not the user's own.
+DataRoot UserDataRoot();
 /// Waits until a file's contents, or a folder's names, are on the disk.
 bool FlushToDisk(const std::filesystem::path& path);
 

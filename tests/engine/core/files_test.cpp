@@ -1,9 +1,15 @@
 #include "engine/core/files.h"
 
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "engine/core/error.h"
@@ -76,6 +82,111 @@ TEST(Files, WritersOfOneFileInTwoProcessesNeverShareADraft) {
   }
   EXPECT_EQ(torn, 0);
   EXPECT_THAT(Files::ListFiles(Files::DataFolder()), testing::ElementsAre(path)) << "each draft went into the file";
+}
+
+/// Runs the work in a child process, where it may change who the process is and what it sees of the disk, and gives
+/// the number that it ends with.
+int InChild(const std::function<int()>& work) {
+  const pid_t child = fork();
+  if (child == 0) _exit(work());
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+/// Neither root nor anyone else on a machine.
+constexpr uid_t kStranger = 54321;
+constexpr int kNoThrow = 100;
+constexpr int kNoStage = 101;
+
+/// A folder that the child sees as a new file system of its own, with these mount options.
+bool MountAlone(const std::string& folder, unsigned long flags, const char* options) {
+  Files::CreateFolder(folder);
+  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+         mount("none", folder.c_str(), "tmpfs", flags, options) == 0;
+}
+
+TEST(Files, AWriteThatTheDiskRefusesSaysWhy) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can stage a read-only or a full disk, or become another user";
+  const struct {
+    const char* disk;
+    std::function<bool(const std::string& folder)> stage;
+    FileFailure failure;
+  } cases[] = {
+      {"read-only", [](const std::string& folder) { return MountAlone(folder, MS_RDONLY, nullptr); },
+       FileFailure::ReadOnly},
+      {"full", [](const std::string& folder) { return MountAlone(folder, 0, "size=16k"); }, FileFailure::NoRoom},
+      {"another user's",
+       [](const std::string& folder) {
+         Files::CreateFolder(folder);
+         return setuid(kStranger) == 0;
+       },
+       FileFailure::NoPermission},
+      {"in the way",
+       [](const std::string& folder) {
+         Files::CreateFolder(Files::Combine(folder, "slot.json/a folder"));
+         return true;
+       },
+       FileFailure::Other},
+  };
+  for (const auto& each : cases) {
+    const std::string folder = DataPath(each.disk);
+    const int outcome = InChild([&] {
+      if (!each.stage(folder)) return kNoStage;
+      try {
+        Files::Write(Files::Combine(folder, "slot.json"), std::string(1 << 20, 'x'));
+      } catch (const FileError& refused) {
+        return static_cast<int>(refused.Kind());
+      }
+      return kNoThrow;
+    });
+    EXPECT_EQ(outcome, static_cast<int>(each.failure)) << each.disk;
+  }
+}
+
+TEST(Files, WithoutAHomeInTheEnvironmentTheDataGoesWhereTheUserDatabaseSays) {
+  const int outcome = InChild([] {
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    const passwd* user = getpwuid(getuid());
+    return user && !Files::HasNoUserDataPlace() &&
+                   Files::UserDataFolder("Game") == Files::Combine(user->pw_dir, ".local/share/Game")
+               ? 0
+               : 1;
+  });
+  EXPECT_EQ(outcome, 0);
+}
+
+TEST(Files, AUserThatTheSystemKnowsNoHomeForKeepsDataInAFolderOfItsOwn) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can become a user without a home";
+  ASSERT_EQ(getpwuid(kStranger), nullptr);
+  const std::string temporary = DataPath("temporary");
+  Files::CreateFolder(temporary);
+  chmod(temporary.c_str(), 01777);
+  const auto standIn = [&] {
+    setenv("TMPDIR", temporary.c_str(), 1);
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    if (setuid(kStranger) != 0) return kNoStage;
+    try {
+      const std::string folder = Files::FolderOf(Files::UserDataFolder("Game"));
+      struct stat found{};
+      const bool own = lstat(folder.c_str(), &found) == 0 && S_ISDIR(found.st_mode) && found.st_uid == kStranger &&
+                       (found.st_mode & 0777) == 0700;
+      return own && Files::HasNoUserDataPlace() && Files::FolderOf(folder) == temporary ? 0 : 1;
+    } catch (const Error&) {
+      return kNoThrow;
+    }
+  };
+  EXPECT_EQ(InChild(standIn), 0);
+  const List<std::string> made = Files::ListFolders(temporary);
+  ASSERT_EQ(made.Count(), 1);
+
+  // A folder of that name that another user made first, to read what is put there, is never used.
+  std::filesystem::remove(made[0]);
+  Files::CreateFolder(made[0]);
+  chmod(made[0].c_str(), 0777);
+  EXPECT_EQ(InChild(standIn), kNoThrow);
 }
 
 TEST(Preferences, OutliveARestartAndADamagedFile) {

@@ -14,7 +14,11 @@ class HeadlessBackend final : public Backend {
   /// The one that serves while the application has no other. The engine's reset renews it.
   static HeadlessBackend& Standard();
 
-  void PollEvents() override {}
+  /// From now on an interrupt or a request to terminate asks the game to quit, as the close of a window does, so that
+  /// it ends as it does then, with what it saved on the disk. A second one ends the program at once.
+  static void QuitOnSignals();
+
+  void PollEvents() override;
   float WaitForNextFrame() override { return Time::kNominalFrame; }
   void Draw() override {}
 
