@@ -48,9 +48,29 @@ const std::string* FileWriteQueue::UnwrittenText(const std::string& path) {
   return found->second.text.get();
 }
 
-void FileWriteQueue::Forget(const std::string& path) { unwritten.erase(path); }
+void FileWriteQueue::Forget(const std::string& path) {
+  unwritten.erase(path);
+  stored.erase(path);
+}
 
-void FileWriteQueue::ForgetAll() { unwritten.clear(); }
+void FileWriteQueue::ForgetAll() {
+  unwritten.clear();
+  stored.clear();
+}
+
+void FileWriteQueue::NoteRead(const std::string& path, const std::string& text) {
+  stored[path] = {std::make_shared<const std::string>(text), Files::LastChanged(path)};
+}
+
+bool FileWriteQueue::WillHold(const std::string& path, const std::string& text) const {
+  // The last write of the file that is still to come decides what it will hold.
+  for (auto write = waiting.rbegin(); write != waiting.rend(); ++write) {
+    if (write->path == path) return *write->text == text;
+  }
+  if (running.valid() && runningWrite.path == path) return *runningWrite.text == text;
+  const auto found = stored.find(path);
+  return found != stored.end() && *found->second.text == text && Files::LastChanged(path) == found->second.changed;
+}
 
 void FileWriteQueue::StartNext() {
   runningWrite = std::move(waiting.front());
@@ -66,10 +86,13 @@ void FileWriteQueue::AwaitRunning() {
     running.get();
     Log::Debug("Wrote {}", runningWrite.path);
     unwritten.erase(runningWrite.path);
+    stored[runningWrite.path] = {runningWrite.text, Files::LastChanged(runningWrite.path)};
   } catch (const std::exception& failure) {
     Log::Error("Could not save {}, which stays as it was: {}", runningWrite.path, failure.what());
-    if (unwritten.empty()) newFailure = true;
+    const auto* refused = dynamic_cast<const FileError*>(&failure);
+    if (unwritten.empty()) newFailure = refused ? refused->Kind() : FileFailure::Other;
     unwritten[runningWrite.path] = {runningWrite.text, Files::LastChanged(runningWrite.path)};
+    stored.erase(runningWrite.path);
   }
   runningWrite = {};
 }

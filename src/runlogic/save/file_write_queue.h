@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/files.h"
+
 namespace pebblor {
 
 /// Writes files in the background, one at a time and in the order they were added, each whole or not at all. The
@@ -32,8 +34,14 @@ class FileWriteQueue {
   /// For a file that is deleted: its unwritten text is no longer wanted.
   void Forget(const std::string& path);
   void ForgetAll();
-  /// True once each time a write fails while none that failed before is still unwritten.
-  bool TakeNewFailure() { return std::exchange(newFailure, false); }
+  /// Why, once each time a write fails while none that failed before is still unwritten.
+  std::optional<FileFailure> TakeNewFailure() { return std::exchange(newFailure, std::nullopt); }
+
+  /// Notes what the file holds, as it was read.
+  void NoteRead(const std::string& path, const std::string& text);
+  /// Whether the file holds this text, or will once the writes added so far are done: as it was last written or read
+  /// here, and not changed on the disk since.
+  bool WillHold(const std::string& path, const std::string& text) const;
 
  private:
   struct Write {
@@ -49,6 +57,12 @@ class FileWriteQueue {
     std::optional<std::filesystem::file_time_type> stored;
   };
 
+  /// A text that the file holds, and the time at which the file was last changed then.
+  struct Stored {
+    std::shared_ptr<const std::string> text;
+    std::optional<std::filesystem::file_time_type> changed;
+  };
+
   void StartNext();
   void AwaitRunning();
 
@@ -58,7 +72,8 @@ class FileWriteQueue {
   std::future<void> running;
   Write runningWrite;
   std::map<std::string, Unwritten> unwritten;
-  bool newFailure = false;
+  std::map<std::string, Stored> stored;
+  std::optional<FileFailure> newFailure;
 };
 
 }  // namespace pebblor

@@ -96,7 +96,7 @@ void SaveData::Serialize(Archive& archive) {
   archive.Field("Name", name);
   archive.Field("RunNumber", runNumber);
   archive.Field("Wins", wins);
-  archive.Field("LastSaved", lastSaved);
+  archive.Field(kLastSavedKey, lastSaved);
   archive.Field("MetaPoints", metaPoints);
   archive.Field("CarryPoints", carryPoints);
   archive.Field("DieAcquisitions", dieAcquisitions);

@@ -44,6 +44,7 @@ class SaveData final : public Object {
  public:
   /// The entry of a `dieAcquisitions` record that holds the count, as decimal text.
   static constexpr std::string_view kAcquisitionCountKey = "count";
+  static constexpr std::string_view kLastSavedKey = "LastSaved";
 
   /// A fresh save. The number only goes into its name.
   explicit SaveData(int slot = 0);

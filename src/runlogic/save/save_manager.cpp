@@ -64,9 +64,18 @@ void WriteFiles(const List<FileText>& files) {
   game->StartCoroutine(WriteFilesRoutine(game, tickets));
 }
 
-FileText SlotFile(Ref<SaveData> data, int slot) {
+/// The slot's file as the save stands, stamped with the time; none when the file holds it already, or will, so that
+/// a slot tells when it was last played, not when it was last looked at.
+std::optional<FileText> SlotFile(Ref<SaveData> data, int slot) {
+  const std::string path = SaveManager::SlotPath(slot);
+  std::string lastSaved = data->lastSaved;
   data->BeforeSave();
-  return {SaveManager::SlotPath(slot), Archive::ToJson(data).Dump()};
+  std::swap(lastSaved, data->lastSaved);
+  Json json = Archive::ToJson(data);
+  if (writes.WillHold(path, json.Dump())) return std::nullopt;
+  data->lastSaved = lastSaved;
+  json.Set(SaveData::kLastSavedKey, lastSaved);
+  return FileText{path, json.Dump()};
 }
 
 /// A save for any other number would lie where no menu finds it, and beside the player's slots as a blank one.
@@ -141,6 +150,13 @@ void MoveAside(const std::string& path, std::string_view cause) {
   Guarded("moving a damaged save aside", [&] { Files::Move(path, aside); });
 }
 
+/// The save as it was read, once the reading has mended and completed it, is what its file holds for the game: reading
+/// the file again gives the same. A save that has not changed since need not be written.
+void NoteAsRead(Ref<SaveData> data, int slot) {
+  const std::string path = SaveManager::SlotPath(slot);
+  if (!writes.UnwrittenText(path)) writes.NoteRead(path, Archive::ToJson(data).Dump());
+}
+
 Ref<SaveData> ReadSlot(int slot) {
   writes.Finish();
   const std::string path = SaveManager::SlotPath(slot);
@@ -208,7 +224,8 @@ void SaveManager::Save() {
 }
 
 void SaveManager::SaveToSlot(Ref<SaveData> data, int slot) {
-  if (IsSlot(slot)) WriteFiles({SlotFile(data, slot)});
+  if (!IsSlot(slot)) return;
+  if (const std::optional<FileText> file = SlotFile(data, slot)) WriteFiles({*file});
 }
 
 void SaveManager::SaveRunSnapshot() {
@@ -221,19 +238,27 @@ void SaveManager::SaveRunSnapshot() {
   const FileText runFile{FilePath(kRunFileName), Archive::ToJson(record, Archive::Types::Tagged).Dump()};
   const auto save = GameManager::Instance()->currentSave;
   save->savedRun = record;
-  if (IsSlot(currentSlot)) WriteFiles({runFile, SlotFile(save, currentSlot)});
+  if (!IsSlot(currentSlot)) return;
+  List<FileText> files{runFile};
+  if (const std::optional<FileText> slotFile = SlotFile(save, currentSlot)) files.Add(*slotFile);
+  WriteFiles(files);
 }
 
 Ref<SaveData> SaveManager::LoadSlot() {
   const auto data = ReadSlot(currentSlot);
-  return data ? data : New<SaveData>(0);
+  if (data) NoteAsRead(data, currentSlot);
+  // A fresh save is written to the current slot, so it takes that slot's name, as one that the menu begins does.
+  return data ? data : New<SaveData>(currentSlot);
 }
 
 List<Ref<SaveData>> SaveManager::LoadAllSlots() {
   List<Ref<SaveData>> slots;
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     const auto data = ReadSlot(slot);
-    if (data) data->slotNumber = slot;
+    if (data) {
+      data->slotNumber = slot;
+      NoteAsRead(data, slot);
+    }
     slots.Add(data);
   }
   return slots;
@@ -278,7 +303,7 @@ void SaveManager::RemoveDrafts() {
   }
 }
 
-bool SaveManager::TakeFailedSave() { return writes.TakeNewFailure(); }
+std::optional<FileFailure> SaveManager::TakeFailedSave() { return writes.TakeNewFailure(); }
 
 void SaveManager::SaveSettings(Ref<SettingsData> settings) {
   WriteFiles({{FilePath(kSettingsFileName), Archive::ToJson(*settings).Dump(kSettingsIndent)}});

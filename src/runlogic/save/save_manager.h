@@ -9,6 +9,7 @@
 
 namespace pebblor {
 
+enum class FileFailure;
 class GameOptions;
 class RunRecord;
 class SaveData;
@@ -54,9 +55,9 @@ class SaveManager {
   static void DeleteFilesExceptSettings();
   /// Deletes what an earlier run of the game left half written when it was killed. For the start, before any save.
   static void RemoveDrafts();
-  /// True once when saving has begun to fail: the disk keeps the last save that was written whole, and the game goes
+  /// Why, once, when saving has begun to fail: the disk keeps the last save that was written whole, and the game goes
   /// on from what it could not write, and tries again at its next save.
-  static bool TakeFailedSave();
+  static std::optional<FileFailure> TakeFailedSave();
 
   static void SaveSettings(Ref<SettingsData> settings);
   /// The stored settings; when there are none, the defaults are written and returned.

@@ -416,6 +416,45 @@ TEST_F(Saves, ASaveThatCouldNotBeWrittenIsReadAsItWasMeantAndToldOnce) {
   EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 7) << "what another copy of the game wrote since is newer";
 }
 
+TEST_F(Saves, ASlotIsWrittenOnlyWhenWhatItHoldsHasChanged) {
+  const std::string path = SaveManager::SlotPath(1);
+  const auto save = New<SaveData>(1);
+  SaveManager::SaveToSlot(save, 1);
+  SaveManager::FinishPendingWrites();
+  const auto writtenAt = Files::LastChanged(path);
+
+  const auto unchanged = [&](std::string_view how) {
+    SaveManager::FinishPendingWrites();
+    EXPECT_EQ(Files::LastChanged(path), writtenAt) << how;
+  };
+  SaveManager::SaveToSlot(save, 1);
+  unchanged("saved again as it is");
+  const auto loaded = SaveManager::LoadAllSlots()[0];
+  SaveManager::SaveToSlot(loaded, 1);
+  unchanged("read and saved again");
+  EXPECT_EQ(loaded->lastSaved, save->lastSaved);
+
+  loaded->wins = 2;
+  SaveManager::SaveToSlot(loaded, 1);
+  SaveManager::SaveToSlot(loaded, 1);
+  SaveManager::FinishPendingWrites();
+  EXPECT_NE(Files::LastChanged(path), writtenAt);
+  EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 2);
+
+  Files::Write(path, "[]");
+  SaveManager::SaveToSlot(loaded, 1);
+  SaveManager::FinishPendingWrites();
+  EXPECT_EQ(Archive::ToJson(SaveManager::LoadAllSlots()[0]).Dump(), Archive::ToJson(loaded).Dump())
+      << "a file that was changed on the disk since is written again";
+}
+
+TEST_F(Saves, AFreshSaveForASlotWithNoFileIsNamedForThatSlot) {
+  for (const int slot : {1, 2, 3}) {
+    SaveManager::currentSlot = slot;
+    EXPECT_EQ(SaveManager::LoadSlot()->name, fmt::format("Slot {}", slot));
+  }
+}
+
 TEST_F(Saves, NothingIsSavedOutsideTheThreeSlots) {
   for (const int slot : {0, -1, SaveManager::kSlotCount + 1}) SaveWithWins(slot, 1);
   SaveManager::currentSlot = 0;

@@ -1,3 +1,5 @@
+#include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
@@ -41,6 +43,13 @@ class RunEntry : public Menus {
  protected:
   void SetUp() override { RegisterScenes(); }
 };
+
+TEST_F(RunEntry, ARunStartedStraightAwayKeepsItsSaveUnderTheNameOfItsSlot) {
+  LoadFirstScene(scene_names::kRun);
+  ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
+  SaveManager::FinishPendingWrites();
+  EXPECT_EQ(Json::Parse(Files::Read(SaveManager::SlotPath(1)))["Name"].AsText(), "Slot 1");
+}
 
 TEST_F(RunEntry, ARunCanBeLeftContinuedAndGivenUp) {
   OpenMenuAsVeteran();

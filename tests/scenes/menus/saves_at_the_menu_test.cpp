@@ -1,3 +1,6 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <optional>
 
 #include "engine/core/files.h"
@@ -11,6 +14,9 @@
 
 namespace pebblor {
 namespace {
+
+/// No user of the machine.
+constexpr uid_t kAnotherUser = 54321;
 
 std::string OptionsPath() { return SaveManager::FilePath(SaveManager::kOptionsFileName); }
 
@@ -90,6 +96,7 @@ TEST_F(Menus, AFailedSaveIsToldOnceAndTheMenuGoesOnFromWhatItMeantToSave) {
   RunFrames(1);
   ASSERT_TRUE(notice->IsShowing());
   EXPECT_THAT(notice->label->text->GetText(), testing::HasSubstr("your last save stands"));
+  EXPECT_THAT(notice->label->text->GetText(), testing::Not(testing::HasSubstr("disk"))) << "a folder is in the way";
 
   // The menu reads the slot again; it continues the run that it could not write, rather than the older one on the
   // disk, which would send the player back over the same stretch at every return.
@@ -104,6 +111,44 @@ TEST_F(Menus, AFailedSaveIsToldOnceAndTheMenuGoesOnFromWhatItMeantToSave) {
   SaveManager::FinishPendingWrites();
   RunFrames(1);
   EXPECT_FALSE(notice->IsShowing());
+}
+
+TEST_F(Menus, AFailedSaveSaysWhatTheSystemSaid) {
+  ExpectError("Could not save");
+  OpenMenuAsVeteran();
+  SaveManager::FinishPendingWrites();
+  // The folder is another user's: the game may read it, but not write in it.
+  const std::string folder = SaveManager::FolderPath();
+  chmod(folder.c_str(), 0500);
+  const bool asRoot = geteuid() == 0;
+  if (asRoot) ASSERT_EQ(seteuid(kAnotherUser), 0);
+  Save()->wins = 7;
+  SaveManager::Save();
+  SaveManager::FinishPendingWrites();
+  if (asRoot) ASSERT_EQ(seteuid(0), 0);
+  chmod(folder.c_str(), 0700);
+  RunFrames(1);
+  const auto notice = FindObjectOfType<SaveFailureNotice>();
+  ASSERT_TRUE(notice->IsShowing());
+  EXPECT_THAT(notice->label->text->GetText(), testing::HasSubstr("does not let it write in its save folder"));
+}
+
+TEST_F(Menus, AStartWithUnreadableOptionsLeavesTheSlotAsItWas) {
+  OpenMenuAsVeteran();
+  SaveManager::FinishPendingWrites();
+  const std::string slot = Files::Read(SaveManager::SlotPath(1));
+  const auto writtenAt = Files::LastChanged(SaveManager::SlotPath(1));
+  for (const char* options : {"[not json", "", R"({"FirstStart":true,"TutorialDone":false,"LastSlot":0})"}) {
+    ResetEngine();
+    RegisterScenes();
+    Scenes::Register(scene_names::kRun, [] {});
+    Files::Write(OptionsPath(), options);
+    OpenMenu();
+    EXPECT_TRUE(Captioned("New run")) << options;
+    SaveManager::FinishPendingWrites();
+    EXPECT_EQ(Files::LastChanged(SaveManager::SlotPath(1)), writtenAt) << options << ": the slot was written again";
+    EXPECT_TRUE(Files::Read(SaveManager::SlotPath(1)) == slot) << options;
+  }
 }
 
 }  // namespace

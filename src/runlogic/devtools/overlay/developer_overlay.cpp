@@ -112,7 +112,8 @@ Routine DeveloperOverlay::StartupRoutine() {
 }
 
 void DeveloperOverlay::OnSaveSlotChosen(Ref<SaveData> save, int slot) {
-  if (!save) save = New<SaveData>(0);
+  // Named for the slot that it is written to, as a fresh save that the menu begins is.
+  if (!save) save = New<SaveData>(slot);
   GameManager::Instance()->SetCurrentSave(save, slot);
   SaveManager::currentSlot = slot;
   saveSlotPanel->SetShown(false);

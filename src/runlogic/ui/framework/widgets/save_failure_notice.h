@@ -9,11 +9,15 @@ namespace pebblor {
 class GameObject;
 class LocalizedLabel;
 
-/// Tells the player in words, once each time saving begins to fail, that the game could not be saved and that the
-/// last save stands. It stays over every scene for a while, and takes no click.
+/// Tells the player in words, once each time saving begins to fail, that the game could not be saved, why, as the
+/// system said, and that the last save stands. It stays over every scene for a while, and takes no click.
 class SaveFailureNotice final : public Component {
  public:
+  /// For a reason that the player is not told in other words.
   static constexpr std::string_view kTextKey = "SaveFailedNotice";
+  static constexpr std::string_view kNoRoomKey = "SaveFailedNoRoom";
+  static constexpr std::string_view kNoPermissionKey = "SaveFailedNoPermission";
+  static constexpr std::string_view kReadOnlyKey = "SaveFailedReadOnly";
   static constexpr float kShownSeconds = 10;
 
   void Update() override;
