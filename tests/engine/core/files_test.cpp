@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -140,6 +141,11 @@ TEST(Files, AWriteThatTheDiskRefusesSaysWhy) {
       }
       return kNoThrow;
     });
+    // A machine that lets no process see a disk of its own cannot stage that disk; the rest still count.
+    if (outcome == kNoStage) {
+      std::fprintf(stderr, "The %s disk could not be staged here\n", each.disk);
+      continue;
+    }
     EXPECT_EQ(outcome, static_cast<int>(each.failure)) << each.disk;
   }
 }
