@@ -229,7 +229,11 @@ void RunTutorial::OnSelectionMade(Ref<ChallengeDefinition> challenge) {
     if (linkEvaluator) linkEvaluator->EvaluateDiagonal();
     return;
   }
-  if (id == kPairChallengeA || id == kPairChallengeB) return BeginSelectionPanel(10, false);
+  if (id == kPairChallengeA || id == kPairChallengeB) {
+    if (patternLessonShown) return;
+    patternLessonShown = true;
+    return BeginSelectionPanel(10, false);
+  }
   if (id == kNinthChallenge) return BeginSelectionPanel(13, false);
   if (id == kTenthChallenge) return BeginSelectionPanel(14, false);
 }

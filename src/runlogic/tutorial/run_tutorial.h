@@ -214,6 +214,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   bool linkRoutineC = false;
   bool linkRoutineD = false;
   bool routineDStarted = false;
+  /// The lesson on patterns follows either of two challenges, and is given once, at the first that comes up.
+  bool patternLessonShown = false;
   bool finished = false;
   bool upgradeViewReady = false;
   bool choiceViewReady = false;

@@ -368,12 +368,37 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
     });
     if (blocked || sparkles) hinted.Add(record->definition->id);
   };
+  // The messages as they came up, each counted again when it comes back, and the fights in the order played.
+  const Ref<RunTutorialOverlay> overlay = RunTutorial::Instance()->Overlay();
+  List<int> read, up;
+  const auto noteTheMessages = [&] {
+    List<int> now;
+    for (int number = 1; number <= RunTutorialOverlay::kPanelCount; ++number) {
+      if (overlay->Panel(number)->IsListening()) now.Add(number);
+    }
+    for (const int number : now) {
+      if (!up.Contains(number)) read.Add(number);
+    }
+    up = now;
+  };
+  List<std::string> fights;
+  EncounterController::Instance()->encounterRecordSet.Add(Unowned([&fights](Ref<EncounterRecord> record) {
+    if (record && record->definition) fights.Add(record->definition->id);
+  }));
   for (int step = 0; step < kMostSteps && !won; ++step) {
+    noteTheMessages();
     Act();
     noteTheHints();
     RunSeconds(0.2f);
   }
   EXPECT_TRUE(won) << Situation();
+  // A newcomer is not taught the same words twice, nor led through the same fight again.
+  const auto twice = [](const auto& list) {
+    return list.Any(
+        [&](const auto& each) { return list.CountIf([&](const auto& other) { return other == each; }) > 1; });
+  };
+  EXPECT_FALSE(twice(read)) << Join(read.Map([](int number) { return std::to_string(number); }), " ");
+  EXPECT_FALSE(twice(fights)) << Join(fights, " ");
   // The run's result lists the dice met on the way, and the guide has the Tagalong's row opened there.
   const auto game = GameManager::Instance();
   const std::string farewell = DialogueTable::GetTutorialText("R02")->text;
