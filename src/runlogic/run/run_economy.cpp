@@ -51,13 +51,16 @@ void RunManager::AddUpgradePoints(int amount) {
   upgradePointsChanged.Raise(upgradePoints);
   PlayEffect(sounds::kUpgrade);
   CommandQueue::LogCoins(amount);
+  CommandQueue::LogUpgradePointsGained(amount);
 }
 
 void RunManager::SpendUpgradePoints(int amount) {
+  const int before = upgradePoints;
   upgradePoints = std::max(0, upgradePoints - amount);
   upgradePointsSpent.Raise(upgradePoints);
   PlayEffect(sounds::kUpgrade);
   CommandQueue::LogCoins(amount);
+  CommandQueue::LogUpgradePointsSpent(before - upgradePoints);
 }
 
 void RunManager::SetUpgradePoints(int amount) {

@@ -378,6 +378,7 @@ ui::Widget<CounterFadeAdapter> BuildCoinCounter(ui::Parent parent, bool withProf
   const auto points = ui::Counter(stack, Glyph::Sparkle, "0");
   counter->profileLabel = points.Add<ProfileCounterLabel>();
   counter->profileLabel->label = points;
+  counter->profileCaption = ui::Label(points, CounterFadeAdapter::kProfileNameKey, theme::kCaption).OneLine();
   counter->profileGainFeedback = Punch(points, 0.25f);
   counter->profileLossFeedback = Punch(points, -0.2f);
   counter->mainGroup = coins.Fader();

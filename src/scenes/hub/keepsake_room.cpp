@@ -146,6 +146,7 @@ Ref<ProgressMeterPanel> BuildMeter(ui::Parent room) {
   meter->completeObjects = {ui::Icon(heading, theme::kSmallIcon, Glyph::Spark), ui::FocusRing(meter)};
   meter->valueText = ui::Text(heading, theme::kHeading).OneLine();
   meter->fill = ui::Meter(meter, theme::kGold, 28);
+  meter->runGainLabel = ui::Label(meter, {}, theme::kCaption).OneLine();
   meter->stepFeedback = meter.Add<FeedbackPlayer>();
   meter->stepFeedback->AddPunchScale(meter->valueText->GetTransform(), 0.3f, 0.18f);
   ui::Animate(meter);

@@ -43,6 +43,7 @@ Ref<CommandReportHeader> BuildHeader(ui::Parent column) {
   header->numberLine = BuildLabelPair(header);
   header->coinPair = BuildCounterPair(header);
   header->pointPair = BuildCounterPair(header);
+  header->upgradePair = BuildCounterPair(header);
   return header;
 }
 
@@ -146,7 +147,9 @@ ui::Widget<Image> BuildUnlockRow(ui::Parent bar, Glyph sign, Color color, List<R
 
 Ref<UnlockChangeBar> BuildUnlockBar(ui::Parent column) {
   const auto bar = With<UnlockChangeBar>(ui::Empty(column, "Planet").Size(kUnlockBarSize));
-  bar->placeholder = ui::Label(bar, "ReportPlanetUnchanged", theme::kCaption).Fill().Centered();
+  const auto placeholder = ui::Label(bar, UnlockChangeBar::kPlanetUnchangedKey, theme::kCaption).Fill().Centered();
+  bar->placeholder = placeholder;
+  bar->placeholderText = placeholder;
   bar->gainedRow = BuildUnlockRow(bar, Glyph::Plus, theme::kGood, bar->gainedIcons).At(ui::Anchor::Left);
   bar->lostRow = BuildUnlockRow(bar, Glyph::Minus, theme::kBad, bar->lostIcons).At(ui::Anchor::Right);
   return bar;

@@ -272,7 +272,8 @@ void BuildOutcomeCard(ui::Parent canvas, Ref<RunEventAnimator> bar, const Slidin
       ui::Card(outcome.body, "Inspection").Width(kCardWidth).Gap(theme::kSmallGap).At(ui::Anchor::BottomLeft);
   bar->inspectionPanel = With<InspectionPanel>(card);
   const auto heading = ui::Row(card).Gap(theme::kGap);
-  ui::Icon(heading, theme::kIcon, Glyph::Trophy);
+  bar->inspectionPanel->wonIcon = ui::Icon(heading, theme::kIcon, Glyph::Trophy);
+  bar->inspectionPanel->lostIcon = ui::Icon(heading, theme::kIcon, Glyph::Flag);
   bar->inspectionPanel->titleLabel = ui::Label(heading, {}, theme::kHeading).Grow();
   bar->inspectionPanel->pointsLabel = ui::Label(card, {}, theme::kBody);
   card->GetGameObject()->SetActive(false);

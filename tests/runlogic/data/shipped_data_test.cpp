@@ -23,6 +23,7 @@
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/encounter_twist_table.h"
 #include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/events/run_event_table.h"
 #include "runlogic/data/events/story_event_table.h"
@@ -420,6 +421,21 @@ TEST_F(ShippedData, ScriptsAndNodesNeverStall) {
     EXPECT_TRUE(DoesSomethingAsNode(content->type)) << content->id;
 }
 
+// The Tagalong joins the guided run alone, where its faces are all Embers until the trip's end: its sheet says so,
+// rather than that it follows the party from trip to trip.
+TEST_F(ShippedData, TheTagalongsSheetTellsOfTheTripItJoinsAndOfItsEmbers) {
+  const auto joins = [](const List<Ref<ScriptCommand>>& script) {
+    return script.Any([](Ref<ScriptCommand> command) {
+      return command->type == CommandType::AddDie && command->target == die_names::kCompanion;
+    });
+  };
+  EXPECT_TRUE(joins(RunScriptTable::tutorialRunScript));
+  EXPECT_FALSE(joins(RunScriptTable::newRunScript));
+  const std::string& line = DieCatalogue::GetByName(die_names::kCompanion)->description;
+  EXPECT_THAT(line, testing::HasSubstr("first trip"));
+  EXPECT_THAT(line, testing::HasSubstr("[ember]"));
+}
+
 TEST_F(ShippedData, TheSceneTutorialsRestAndShopStepsComeAtARestAndAShop) {
   // The scene tutorial runs on the authored onward map, whose layers take their stops from the layer pools; the
   // script's n-th entered stop lies on layer n.
@@ -495,6 +511,20 @@ TEST_F(ShippedData, EverythingCanComeUp) {
   for (const auto& place : PlaceTable::places.AllWith(&PlaceDefinition::kind, PlaceKind::Event)) {
     const auto pools = RunEventTable::ListPoolsForPlace(place);
     EXPECT_TRUE(pools.Any([&](const auto& pool) { return pool->events.Any(isUnconditional); })) << place->id;
+  }
+}
+
+TEST_F(ShippedData, EveryVisitIsAChoiceAndAFirstGreetingComesOnce) {
+  // A visitor with a single deal leaves the player nothing to choose.
+  for (const auto& offer : CharacterTable::offers) {
+    if (offer->flag) EXPECT_GE(offer->deals.Count(), 2) << offer->id;
+  }
+  // An offer that a rule brings once, to greet, is not drawn again for the stops of every run's maps.
+  for (const auto& rule : CharacterOfferTable::rules) {
+    if (rule->flag || !rule->offer) continue;
+    for (const auto name : {content_keys::kSetA, content_keys::kSetB, content_keys::kSetC, content_keys::kSetD}) {
+      EXPECT_FALSE(CharacterTable::GetSet(name)->offers.Contains(rule->offer)) << name << " draws " << rule->offer->id;
+    }
   }
 }
 

@@ -10,8 +10,10 @@
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/progress/milestone_table.h"
 #include "runlogic/data/run/place_table.h"
+#include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/assets/asset_kind.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/save/sections/die_records.h"
@@ -327,6 +329,27 @@ TEST_F(Compendium, ADieSeenButNotUnlockedSortsFirstYetStaysLocked) {
   const auto detail = book->diceTab->detail;
   EXPECT_TRUE(detail->lockedOverlay->ActiveSelf());
   EXPECT_EQ(detail->nameLabel->GetText(), "Not found yet");
+}
+
+// A profile that has met no die already finds on the dice page every die that a trip may offer it, unlocked, so the
+// guide's farewell does not speak of the dice met alone.
+TEST_F(Compendium, TheDicePageShowsEveryDieThatATripMayOfferAsTheGuideSays) {
+  const auto dice = DiceInventory::Instance();
+  dice->RefillPools();
+  ASSERT_FALSE(dice->drawPool.IsEmpty());
+  Open();
+  book->ShowTab(2);
+  List<Ref<DieDefinition>> shown;
+  for (const auto& section : book->diceTab->sections) {
+    for (const auto& cell : section->cells) {
+      if (cell->GetGameObject()->ActiveSelf() && !cell->lockedOverlay->ActiveSelf()) {
+        shown.Add(cell.As<CatalogueIconCell>()->die);
+      }
+    }
+  }
+  for (const auto& die : dice->drawPool) EXPECT_TRUE(shown.Contains(die)) << die->name;
+  const std::string farewell = DialogueTable::GetTutorialText("R02")->text;
+  EXPECT_EQ(farewell.find("you met stay"), std::string::npos) << farewell;
 }
 
 TEST_F(Compendium, ADieShowsItsUpgradesLockedUntilItHasJoinedAndItsWinsByPlace) {

@@ -69,6 +69,8 @@ class Command : public Object {
   void AddTurnCoinsSpent(int amount) { outcome->turnCoinsSpent += amount; }
   void AddMetaPointsGained(int amount) { outcome->metaPointsGained += amount; }
   void AddMetaPointsLost(int amount) { outcome->metaPointsLost += amount; }
+  void AddUpgradePointsGained(int amount) { outcome->upgradePointsGained += amount; }
+  void AddUpgradePointsSpent(int amount) { outcome->upgradePointsSpent += amount; }
 
   /// The run's level at the time.
   int value = 0;

@@ -81,6 +81,8 @@ void CommandOutcome::Serialize(Archive& archive) {
       .Field("TurnCoinsSpent", turnCoinsSpent)
       .Field("MetaPointsGained", metaPointsGained)
       .Field("MetaPointsLost", metaPointsLost)
+      .Field("UpgradePointsGained", upgradePointsGained)
+      .Field("UpgradePointsSpent", upgradePointsSpent)
       .Field("ConsumablesGained", consumablesGained)
       .Field("ConsumablesUsed", consumablesUsed)
       .Field("ItemEvents", itemEvents)

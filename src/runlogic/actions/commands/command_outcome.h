@@ -93,6 +93,9 @@ class CommandOutcome : public Object {
   int turnCoinsSpent = 0;
   int metaPointsGained = 0;
   int metaPointsLost = 0;
+  /// The upgrade points alone, for the report's row of them: without it a story that gave a point told of coins only.
+  int upgradePointsGained = 0;
+  int upgradePointsSpent = 0;
   List<std::string> consumablesGained;
   List<std::string> consumablesUsed;
   List<ItemEvent> itemEvents;

@@ -219,6 +219,14 @@ void CommandQueue::LogMetaPointsLost(int amount) {
   if (current) current->AddMetaPointsLost(amount);
 }
 
+void CommandQueue::LogUpgradePointsGained(int amount) {
+  if (current) current->AddUpgradePointsGained(amount);
+}
+
+void CommandQueue::LogUpgradePointsSpent(int amount) {
+  if (current) current->AddUpgradePointsSpent(amount);
+}
+
 void CommandQueue::LogConsumableGained(Ref<ConsumableDefinition> item) {
   if (current) current->LogConsumableGained(item->id);
 }

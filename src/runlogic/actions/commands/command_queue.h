@@ -107,6 +107,8 @@ class CommandQueue {
   static void LogTurnCoinsSpent(int amount);
   static void LogMetaPointsGained(int amount);
   static void LogMetaPointsLost(int amount);
+  static void LogUpgradePointsGained(int amount);
+  static void LogUpgradePointsSpent(int amount);
   static void LogConsumableGained(Ref<ConsumableDefinition> item);
   static void LogConsumableUsed(Ref<ConsumableDefinition> item);
   static void LogProgressEvent(const std::string& rowId, OutcomeEventCode code);

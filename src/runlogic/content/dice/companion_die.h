@@ -4,7 +4,7 @@
 
 namespace pebblor {
 
-/// The companion, which follows the party from run to run. Continuing a saved run always makes one. At level 1 it
+/// The companion, which walks with the party on the guided run. Continuing a saved run always makes one. At level 1 it
 /// sheds its seals after every fight; at level 2 it rolls twice when it is thrown last.
 ///
 /// It is never destroyed, only taken off the board. Called back afterwards, it is a guest that keeps its cell.

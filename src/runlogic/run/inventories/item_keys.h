@@ -7,7 +7,7 @@
 /// The dice that the run treats apart, by their definitions' names.
 namespace pebblor::die_names {
 
-/// `DieKind002`, which follows the party from run to run and is never offered.
+/// `DieKind002`, the guided run's companion, which is never offered.
 inline constexpr std::string_view kCompanion = save_keys::kCompanionDie;
 /// `DieKind081`, which events never pick on. Like the guest, it joins by the story and is not counted as acquired.
 inline constexpr std::string_view kStray = save_keys::kRelockedDie;

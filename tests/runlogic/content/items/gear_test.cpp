@@ -1,6 +1,7 @@
 #include "engine/ui/text_label.h"
 #include "item_fight.h"
 #include "runlogic/actions/die_actions.h"
+#include "runlogic/content/items/gear/gear_keys.h"
 #include "runlogic/content/items/gear/projectile_echo_gear.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/items/gear_table.h"
@@ -382,6 +383,20 @@ TEST_F(GearFight, TwinsAndLinksFindEachOther) {
   SaveAndLoad(ember);
   Last(*this);
   EXPECT_FALSE(dew->cell || moss->cell);
+}
+
+// A can alone does nothing, and a shop sells one at a time: each can's card says so of the twin that it names, and
+// the shops' pool holds both.
+TEST_F(GearFight, EachTinCanSaysThatItsTwinIsSoldApartAndTheShopsStockBoth) {
+  GearInventory::Instance()->RefillPool();
+  const List<std::string> stocked = GearInventory::Instance()->PoolKeys();
+  for (const auto& [key, twin] : {std::pair{gear_key::kTwinRedirectKeyA, gear_key::kTwinRedirectKeyB},
+                                  std::pair{gear_key::kTwinRedirectKeyB, gear_key::kTwinRedirectKeyA}}) {
+    const Ref<GearDefinition> row = GearTable::Get(key);
+    EXPECT_THAT(row->description, testing::HasSubstr(GearTable::Get(twin)->title)) << key;
+    EXPECT_THAT(row->description, testing::HasSubstr("sold apart")) << key;
+    EXPECT_TRUE(stocked.Contains(std::string(twin))) << twin;
+  }
 }
 
 TEST_F(GearFight, ACopyRollsOnceAndLeaves) {

@@ -157,6 +157,17 @@ TEST_F(Widgets, TheStarOfASparkInATextBringsTheSparksKeywordAndStaysAnIcon) {
   EXPECT_EQ(label->shownKeywords->First(), KeywordTable::Get("Spark"));
 }
 
+TEST_F(Widgets, TheDotOfAnyItemInATextIsExplainedAndStaysAnIcon) {
+  const Ref<KeywordLabel> label = ui::RuleText(MakePanel());
+  EXPECT_EQ(label->ExpandKeywords("Drops a random [item].", /*keepShown=*/false), "Drops a random [item].");
+  ASSERT_EQ(label->shownKeywords->Count(), 1);
+  const Ref<KeywordDefinition> row = label->shownKeywords->First();
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->key, "Item");
+  // It names the kinds that a random one may be.
+  EXPECT_THAT(row->description, testing::AllOf(testing::HasSubstr("<icon=ember>"), testing::HasSubstr("<icon=moss>")));
+}
+
 TEST_F(Widgets, TheTooltipStackExplainsEachCollectedKeywordOnceWithTheKeywordsItNames) {
   const auto keyword = [](std::string key, bool hidden = false) {
     const auto row = New<KeywordDefinition>();

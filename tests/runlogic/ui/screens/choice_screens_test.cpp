@@ -857,6 +857,25 @@ TEST_F(Choices, AGreyedCardOfTheUpgradePickerSaysWhyItTakesNoUpgrade) {
   EXPECT_FALSE(picker->slots[1]->lockedReason->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(Choices, AGeodesCardInThePickerSaysWhetherItsPairHasOpenedIt) {
+  Begin();
+  const Ref<DieDefinition> geode = DieCatalogue::definitions.Rows().Find([](Ref<DieDefinition> row) {
+    return row->dieClass == DieClass::Geode && !row->isSpecial && !row->upgrades.IsEmpty();
+  });
+  ASSERT_TRUE(geode);
+  const Ref<Die> die = Dice()->CreateDie(geode);
+  Dice()->AddDie(die, {.quiet = true});
+  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
+  Run()->RequestDieUpgrade();
+  const auto picker = Await<UpgradeDiePicker>();
+  ASSERT_TRUE(picker);
+  const Ref<UpgradeDieSlot> slot = picker->slots[Dice()->party.IndexOf(die)];
+  EXPECT_EQ(slot->lockedReason->key, UpgradeDieSlot::kUnpairedKey) << "alone, it has not been upgraded";
+  die->ApplyUpgrade(1);
+  slot->SetDie(die);
+  EXPECT_EQ(slot->lockedReason->key, UpgradeDieSlot::kPairedKey);
+}
+
 TEST_F(Choices, ACallerHearsBackAfterEachUpgradeAndMayAskForTheNextOne) {
   Begin();
   const int firstPrice = Run()->GetUpgradeCost();

@@ -9,6 +9,7 @@
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/inspect/inspection_panel.h"
+#include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/shared/badges.h"
 
 #include "engine/graphics/camera.h"
@@ -466,6 +467,39 @@ TEST_F(Hub, EveryRewardOfTheSeededChoiceExistsAndIsHandedOut) {
   }
 }
 
+TEST_F(Hub, TheSeededChoiceNeverOffersARelicThatThePartyHolds) {
+  for (const std::string_view key : SeededChoicePanel::kRelicKeys) RelicInventory::Instance()->Add(key);
+  hud->Show(Screen());
+  const auto choice = Steps()->seededChoice;
+  for (int visit = 0; visit < 6; ++visit) {
+    const auto request = New<HubCommandRequest>(CommandQueue::current, nullptr);
+    request->details->choiceFirst = true;
+    Screen()->Setup(request);
+    for (const Ref<ChoiceCard> card : choice->cards) {
+      const Ref<RelicDefinition> relic = card->GetCandidate().relic;
+      EXPECT_FALSE(relic) << "visit " << visit << " offers " << relic->key;
+    }
+  }
+}
+
+TEST_F(Hub, TheStardustOfTheSeededChoiceIsNamedWhereTheCoinsStood) {
+  hud->Show(Screen());
+  const auto request = New<HubCommandRequest>(CommandQueue::current, nullptr);
+  request->details->choiceFirst = true;
+  Screen()->Setup(request);
+  const Ref<CounterFadeAdapter> counter = hud->runEventAnimator->currencyCounter;
+  ASSERT_TRUE(counter->MainShown());
+  Press(Steps()->seededChoice->cards[0]);
+  Press(Steps()->seededChoice->confirmButton);
+  // The coins give way to the stardust by themselves for a while, which says what it is and what came.
+  EXPECT_FALSE(counter->MainShown());
+  EXPECT_EQ(counter->profileCaption->text->GetText(), "+100 stardust");
+  RunSeconds(6);
+  EXPECT_TRUE(counter->MainShown());
+  counter->ToggleView();
+  EXPECT_EQ(counter->profileCaption->text->GetText(), "stardust") << "shown by the player's own hand";
+}
+
 TEST_F(Hub, TheReportPacksEventsByKindAndMergesConsumables) {
   const Ref<Command> command = CommandQueue::current;
   for (const OutcomeEventCode code : {Lost, Gained, Lost, Lost, Lost, Gained, Lost}) {
@@ -547,8 +581,14 @@ TEST_F(Hub, ALostRunPassesTheResultAndTheRoomToTheTitle) {
   SitThroughTheRoom();
   EXPECT_EQ(hud->runEventAnimator->inspectionPanel->titleLabel->key, InspectionPanel::kLostKey);
   EXPECT_FALSE(IsOn(hud->runEventAnimator->inspectionPanel->pointsLabel));
+  EXPECT_TRUE(hud->runEventAnimator->inspectionPanel->lostIcon->ActiveInHierarchy());
+  EXPECT_FALSE(hud->runEventAnimator->inspectionPanel->wonIcon->ActiveInHierarchy()) << "no trophy for a lost run";
   EXPECT_EQ(CurrentSave()->carryPoints, 3);
-  EXPECT_EQ(hud->inspectScreen.As<InspectScreen>()->meter->valueText->GetText(), "3 / 20");
+  const Ref<ProgressMeterPanel> meter = hud->inspectScreen.As<InspectScreen>()->meter;
+  EXPECT_EQ(meter->valueText->GetText(), "3 / 20");
+  // The five points of the run's five planets, which the bar has counted up from 18, are named beside it.
+  ASSERT_TRUE(IsOn(meter->runGainLabel));
+  EXPECT_EQ(meter->runGainLabel->text->GetText(), "This run adds 5.");
   Press(Room()->specialObject);
   Await(Room()->closeButton);
   EXPECT_EQ(Room()->dieMounts.CountIf(IsOn), 3);
@@ -636,6 +676,8 @@ TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {
   EXPECT_FALSE(IsOn(bar->speakerPanel));
   EXPECT_EQ(bar->inspectionPanel->titleLabel->key, InspectionPanel::kWonKey);
   EXPECT_TRUE(IsOn(bar->inspectionPanel->pointsLabel));
+  EXPECT_TRUE(bar->inspectionPanel->wonIcon->ActiveInHierarchy());
+  EXPECT_FALSE(bar->inspectionPanel->lostIcon->ActiveInHierarchy());
   EXPECT_TRUE(bar->animator->GetBool(RunEventAnimator::kSpeakerSideFlag));
   EXPECT_EQ(LeaveTheRoom(), scene_names::kPerkShop);
   EXPECT_EQ(SceneTransition::Pending().value2, 17);
@@ -966,6 +1008,28 @@ TEST_F(Hub, TheReportsCoinRowCountsTheCoinsAloneWhenUpgradePointsComeAndGo) {
   EXPECT_EQ(coins->firstCount->text->GetText(), "+16 <icon=coin>")
       << "the point gained and the three spent are no coins";
   EXPECT_EQ(coins->secondCount->text->GetText(), "-4 <icon=coin>");
+  // The point has a row of its own: of the three asked for, the one held was all that could be spent.
+  const Ref<CounterPairPanel> upgrades = Steps()->report->header->upgradePair;
+  ASSERT_TRUE(IsOn(upgrades));
+  EXPECT_EQ(upgrades->firstCount->text->GetText(), "+1 <icon=upgrade>");
+  EXPECT_EQ(upgrades->secondCount->text->GetText(), "-1 <icon=upgrade>");
+}
+
+TEST_F(Hub, TheReportOfACommandOffThePlanetsSpeaksOfNoPlanetAndOfUpgradePointsOnlyWhenThereWereSome) {
+  const Ref<CommandReportPanel> report = Steps()->report;
+  CommandQueue::current->target = PlaceTable::places.Rows().First()->id;
+  RunManager::Instance()->RequestHub();
+  Await(report);
+  for (const bool onAPlanet : {true, false}) {
+    CommandQueue::current->target = onAPlanet ? PlaceTable::places.Rows().First()->id : std::string();
+    report->Show(CommandQueue::current);
+    RunSeconds(3);
+    EXPECT_EQ(report->placeLabel->noPlaceMarker->ActiveInHierarchy(), !onAPlanet);
+    EXPECT_EQ(report->unlockBar->placeholderText->key,
+              onAPlanet ? UnlockChangeBar::kPlanetUnchangedKey : UnlockChangeBar::kNoPlanetKey);
+    EXPECT_TRUE(report->unlockBar->placeholder->ActiveInHierarchy());
+    EXPECT_FALSE(IsOn(report->header->upgradePair)) << "no upgrade point came or went";
+  }
 }
 
 TEST_F(Hub, ThePrizeCardStepsThroughTheDiceOnOffer) {

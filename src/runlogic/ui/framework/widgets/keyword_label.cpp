@@ -33,10 +33,10 @@ List<std::string> TokensOf(std::string_view text) {
 }
 
 /// The icon of a rarer item in a text, such as the star of [spark], brings the item's keyword along, which explains it
-/// in a tooltip while the icon stays as it is. The three common items are taught by the guided run, and left out so
-/// that every face's tooltips do not fill with them.
+/// in a tooltip while the icon stays as it is; so does the dot of [item], which stands for an item of any kind. The
+/// three common items are taught by the guided run, and left out so that every face's tooltips do not fill with them.
 Ref<KeywordDefinition> ItemKeywordOf(std::string_view name) {
-  static constexpr std::array<std::string_view, 3> kItems = {"Spark", "Tar", "Ash"};
+  static constexpr std::array<std::string_view, 4> kItems = {"Spark", "Tar", "Ash", "Item"};
   for (std::string_view item : kItems) {
     if (name.size() == item.size() && std::tolower(name[0]) == std::tolower(item[0]) &&
         name.substr(1) == item.substr(1))

@@ -13,6 +13,7 @@
 #include "runlogic/run/current_save.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/inventories/gear_inventory.h"
+#include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_random.h"
 #include "runlogic/save/save_data.h"
@@ -104,7 +105,11 @@ List<ChoiceCandidate> SeededChoicePanel::BuildPool() {
   for (const std::string_view key : kGearKeys) {
     if (key != kLateGearKey || CurrentSave()->tips->WasShown(TipId::Relics)) pool.Add({.gear = GearTable::Get(key)});
   }
-  for (const std::string_view key : kRelicKeys) pool.Add({.relic = RelicTable::Get(key)});
+  // A gift that the party already carries would be no gift: it could only be taken again or passed by.
+  const Ref<RelicInventory> relics = RelicInventory::Instance();
+  for (const std::string_view key : kRelicKeys) {
+    if (!relics->FindHeld(key)) pool.Add({.relic = RelicTable::Get(key)});
+  }
   return pool;
 }
 

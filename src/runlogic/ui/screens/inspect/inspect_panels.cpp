@@ -23,6 +23,7 @@
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
 #include "runlogic/ui/screens/hub/hub_page.h"
 
@@ -107,6 +108,11 @@ void InspectInfoPanel::Pop() { badgeAnimator->SetTrigger(kPopTrigger); }
 
 void ProgressMeterPanel::Show(Ref<InspectProgress> progress) {
   ShowValue(progress->count);
+  // The count would otherwise climb by the run's points with no word of where they came from.
+  if (runGainLabel) {
+    runGainLabel->SetActiveIfChanged(progress->pending > 0);
+    runGainLabel->SetKeyFormat(kRunGainKey, progress->pending);
+  }
   SetComplete(false);
   CoroutineScheduler::RunCoroutine(CountUp(progress));
 }

@@ -15,6 +15,7 @@ class GearDefinition;
 class Image;
 class KeywordLabel;
 class KeywordTooltipStack;
+class LocalizedLabel;
 class MilestoneDefinition;
 class TextLabel;
 
@@ -111,11 +112,15 @@ class InspectProgress : public Object {
 /// Counts a run's points up one by one, and starts again from nothing each time the bar is full.
 class ProgressMeterPanel : public UiPanel {
  public:
+  /// Says how many of the points that the bar counts up come from the run just ended.
+  static constexpr std::string_view kRunGainKey = "InspectMeterRunGain";
+
   void Show(Ref<InspectProgress> progress);
   void SetComplete(bool complete);
 
   Ref<Image> fill;
   Ref<TextLabel> valueText;
+  Ref<LocalizedLabel> runGainLabel;
   Ref<FeedbackPlayer> stepFeedback;
   List<Ref<GameObject>> completeObjects;
 

@@ -1,5 +1,6 @@
 #include "runlogic/ui/screens/inspect/inspection_panel.h"
 
+#include "engine/scene/game_object.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/inspect/inspect_screen.h"
 
@@ -10,6 +11,8 @@ void InspectionPanel::Show(Ref<InspectionRequest> request) {
   const Ref<InspectRequest> run = request->data.As<InspectRequest>();
   const bool won = run && run->won;
   titleLabel->SetKey(won ? kWonKey : kLostKey);
+  if (wonIcon) wonIcon->SetActive(won);
+  if (lostIcon) lostIcon->SetActive(!won);
   const bool kept = won && run->level > 0;
   pointsLabel->SetActiveIfChanged(kept);
   if (!kept) return;

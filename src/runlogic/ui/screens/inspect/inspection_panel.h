@@ -8,6 +8,7 @@
 
 namespace pebblor {
 
+class GameObject;
 class LocalizedLabel;
 
 /// Asks the HUD's bar to show what is being looked at in the speaker's place, or to take it away.
@@ -32,6 +33,9 @@ class InspectionPanel : public UiPanel {
 
   Ref<LocalizedLabel> titleLabel;
   Ref<LocalizedLabel> pointsLabel;
+  /// Beside the title: a trophy only for a run that was won.
+  Ref<GameObject> wonIcon;
+  Ref<GameObject> lostIcon;
 };
 
 }  // namespace pebblor

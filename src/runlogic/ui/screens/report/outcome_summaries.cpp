@@ -54,6 +54,11 @@ void CounterPairPanel::SetCountsAlt(int gained, int lost) {
   ShowCount(*secondCount, kPointsLostKey, lost);
 }
 
+void CounterPairPanel::SetUpgradeCounts(int gained, int spent) {
+  ShowCount(*firstCount, kUpgradesGainedKey, gained);
+  ShowCount(*secondCount, kUpgradesSpentKey, spent);
+}
+
 void CounterPairPanel::HideCounts() {
   firstCount->SetActiveIfChanged(false);
   secondCount->SetActiveIfChanged(false);
@@ -65,7 +70,8 @@ void CommandReportHeader::Reset() {
     line->SetActiveIfChanged(false);
     line->HideValue();
   }
-  for (const Ref<CounterPairPanel>& pair : {coinPair, pointPair}) {
+  for (const Ref<CounterPairPanel>& pair : {coinPair, pointPair, upgradePair}) {
+    if (!pair) continue;
     pair->SetActiveIfChanged(false);
     pair->HideCounts();
   }
@@ -94,6 +100,13 @@ void CommandReportHeader::Show() {
     pointPair->SetTitleKey(kPointsKey);
     pointPair->SetCountsAlt(outcome->metaPointsGained, outcome->metaPointsLost);
   }
+  // Beyond the coins and the profile's points: a story or an event that gave an upgrade point would otherwise show
+  // only "+0 -0" coins, as if it had given nothing.
+  if (upgradePair && (outcome->upgradePointsGained > 0 || outcome->upgradePointsSpent > 0)) {
+    Enqueue(upgradePair);
+    upgradePair->SetTitleKey(kUpgradesKey);
+    upgradePair->SetUpgradeCounts(outcome->upgradePointsGained, outcome->upgradePointsSpent);
+  }
 }
 
 void CommandReportHeader::Enqueue(Ref<UiPanel> line) {
@@ -105,10 +118,17 @@ CoroutineHandle CommandReportHeader::StartReveal() {
   return RevealOneByOne(revealQueue, GameUtils::GetUiTweenConfig()->revealInterval);
 }
 
-void PlaceLabelPanel::Refresh() {
+namespace {
+
+Ref<PlaceDefinition> PlaceOfCurrentCommand() {
   const Ref<Command> command = CommandQueue::current;
-  const Ref<PlaceDefinition> place =
-      command && command->outcome ? PlaceTable::places.FirstWith(&PlaceDefinition::id, command->target) : nullptr;
+  return command && command->outcome ? PlaceTable::places.FirstWith(&PlaceDefinition::id, command->target) : nullptr;
+}
+
+}  // namespace
+
+void PlaceLabelPanel::Refresh() {
+  const Ref<PlaceDefinition> place = PlaceOfCurrentCommand();
   noPlaceMarker->SetActive(!place);
   placeText->SetText(place ? place->title : UiTextTable::Get(kNoPlaceKey)->text);
 }
@@ -129,6 +149,8 @@ void UnlockChangeBar::Reset() {
 
 void UnlockChangeBar::Show() {
   Reset();
+  // Under "Between the planets" a line about the planet being as it was found would speak of one that is not there.
+  if (placeholderText) placeholderText->SetKey(PlaceOfCurrentCommand() ? kPlanetUnchangedKey : kNoPlanetKey);
   const Ref<CommandOutcome> outcome = CommandQueue::CurrentOutcome();
   if (!outcome) return;
   const auto eventsOf = [&](OutcomeEventCode code) {

@@ -22,6 +22,8 @@ class CounterPairPanel : public UiPanel {
   static constexpr std::string_view kCoinsSpentKey = "ReportCoinsSpent";
   static constexpr std::string_view kPointsGainedKey = "ReportPointsGained";
   static constexpr std::string_view kPointsLostKey = "ReportPointsLost";
+  static constexpr std::string_view kUpgradesGainedKey = "ReportUpgradesGained";
+  static constexpr std::string_view kUpgradesSpentKey = "ReportUpgradesSpent";
 
   void SetShown(bool show) override;
   void SetTitleKey(std::string_view key);
@@ -29,6 +31,8 @@ class CounterPairPanel : public UiPanel {
   void SetCounts(int gained, int spent);
   /// The profile's points.
   void SetCountsAlt(int gained, int lost);
+  /// The run's upgrade points.
+  void SetUpgradeCounts(int gained, int spent);
   void HideCounts();
 
   Ref<LocalizedLabel> title;
@@ -45,6 +49,7 @@ class CommandReportHeader : public UiPanel {
   static constexpr std::string_view kFailureKey = "ReportFailure";
   static constexpr std::string_view kCoinsKey = "ReportCoins";
   static constexpr std::string_view kPointsKey = "ReportPoints";
+  static constexpr std::string_view kUpgradesKey = "ReportUpgrades";
 
   /// Shows the lines that apply, but not yet their values.
   void Show();
@@ -55,6 +60,8 @@ class CommandReportHeader : public UiPanel {
   Ref<LabelPairPanel> numberLine;
   Ref<CounterPairPanel> coinPair;
   Ref<CounterPairPanel> pointPair;
+  /// Shown, as the points are, only when the command moved some.
+  Ref<CounterPairPanel> upgradePair;
 
  private:
   void Enqueue(Ref<UiPanel> line);
@@ -83,6 +90,10 @@ class UnlockChangeIcon : public UiPanel {
 /// What the current command added to its planet and took from it, in two rows that share the bar by their counts.
 class UnlockChangeBar : public UiPanel {
  public:
+  static constexpr std::string_view kPlanetUnchangedKey = "ReportPlanetUnchanged";
+  /// Said instead where the command had no planet, such as a visit on the road.
+  static constexpr std::string_view kNoPlanetKey = "ReportNoPlanetChanged";
+
   /// The icons stay at scale zero until `StartPop`.
   void Show();
   void Reset();
@@ -91,6 +102,7 @@ class UnlockChangeBar : public UiPanel {
   Ref<RectTransform> gainedRow;
   Ref<RectTransform> lostRow;
   Ref<GameObject> placeholder;
+  Ref<LocalizedLabel> placeholderText;
   List<Ref<UnlockChangeIcon>> gainedIcons;
   List<Ref<UnlockChangeIcon>> lostIcons;
 

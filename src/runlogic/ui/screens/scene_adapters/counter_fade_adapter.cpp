@@ -1,5 +1,7 @@
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 
+#include <cstdlib>
+
 #include "engine/animation/feedback_player.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_events.h"
@@ -9,6 +11,7 @@
 #include "runlogic/presentation/audio/audio_channel.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 
 namespace pebblor {
@@ -26,6 +29,7 @@ void CounterFadeAdapter::Init() {
   profileLabel->RefreshIfLoaded();
   profileGainFeedback->Stop();
   profileLossFeedback->Stop();
+  if (profileCaption) profileCaption->SetKey(kProfileNameKey);
   ShowMain();
 }
 
@@ -49,8 +53,13 @@ void CounterFadeAdapter::ShowProfileChange(Ref<FeedbackPlayer> feedback) {
     timer = CoroutineScheduler::RunCoroutine(CoroutineScheduler::CancelWith(CounterFadeRoutine(), GetGameObject()));
   }
   if (!profileLabel) return;
+  const int before = profileLabel->shown;
   profileLabel->Refresh();
   feedback->Play();
+  if (!profileCaption) return;
+  const int change = profileLabel->shown - before;
+  if (change == 0) return profileCaption->SetKey(kProfileNameKey);
+  profileCaption->SetKeyFormat(change > 0 ? kProfileGainKey : kProfileLossKey, std::abs(change));
 }
 
 FloatCoroutine CounterFadeAdapter::CounterFadeRoutine() {
@@ -65,6 +74,7 @@ void CounterFadeAdapter::StopAndShowMain() {
 
 void CounterFadeAdapter::ToggleView() {
   CoroutineScheduler::Kill(timer);
+  if (profileCaption) profileCaption->SetKey(kProfileNameKey);
   SetView(!mainShown);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/ui/pointer_events.h"
 #include "runlogic/framework/cached_behaviour.h"
 #include "runlogic/framework/coroutines/coroutine_handle.h"
@@ -9,12 +11,17 @@ namespace pebblor {
 class CanvasGroup;
 class CountLabelPanel;
 class FeedbackPlayer;
+class LocalizedLabel;
 class ProfileCounterLabel;
 
 /// A counter with two views in one place: the run's coins, and the profile's points. A change of the points shows
 /// them for a while; a click switches for good.
 class CounterFadeAdapter final : public CachedBehaviour, public IPointerClickHandler {
  public:
+  static constexpr std::string_view kProfileNameKey = "CounterStardust";
+  static constexpr std::string_view kProfileGainKey = "CounterStardustGained";
+  static constexpr std::string_view kProfileLossKey = "CounterStardustLost";
+
   void Init();
   void ShowValue(int value) { ShowNumber(value, gainFeedback); }
   void ShowValueSpent(int value) { ShowNumber(value, spendFeedback); }
@@ -39,6 +46,9 @@ class CounterFadeAdapter final : public CachedBehaviour, public IPointerClickHan
   Ref<FeedbackPlayer> profileLossFeedback;
   Ref<CanvasGroup> mainGroup;
   Ref<CanvasGroup> profileGroup;
+  /// Optional, in the profile's view: names the points, and by how much they changed when that brought the view up,
+  /// since the coins would otherwise turn into another number with no word why.
+  Ref<LocalizedLabel> profileCaption;
 
  private:
   void SetView(bool main);

@@ -26,7 +26,9 @@ void RatioLabel::SetValues(int value, int total) {
 
 void ProfileCounterLabel::Refresh() {
   const Ref<SaveData> save = GameManager::Instance()->currentSave;
-  if (save) label->SetText(std::to_string(save->metaPoints));
+  if (!save) return;
+  shown = save->metaPoints;
+  label->SetText(std::to_string(shown));
 }
 
 void ProfileCounterLabel::RefreshIfLoaded() { Refresh(); }

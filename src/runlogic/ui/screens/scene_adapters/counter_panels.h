@@ -38,6 +38,8 @@ class ProfileCounterLabel final : public UiPanel {
   void RefreshIfLoaded();
 
   Ref<TextLabel> label;
+  /// The number last shown.
+  int shown = 0;
 };
 
 /// The title and the text of an encounter.

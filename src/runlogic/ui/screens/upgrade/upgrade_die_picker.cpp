@@ -40,7 +40,7 @@ void UpgradeDieSlot::SetDie(Ref<Die> shown) {
 }
 
 std::string_view UpgradeDieSlot::LockedReasonKey() const {
-  if (IsGeode(die->definition)) return kPairedKey;
+  if (IsGeode(die->definition)) return die->level > 0 ? kPairedKey : kUnpairedKey;
   return die->level > 0 ? kUpgradedKey : kNoUpgradeKey;
 }
 

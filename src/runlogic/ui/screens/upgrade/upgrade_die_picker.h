@@ -27,6 +27,8 @@ class UpgradeDieSlot : public UiPanel, public ISelectableItem, public IPointerCl
   /// Why a greyed card takes no upgrade.
   static constexpr std::string_view kUpgradedKey = "UpgradeSlotUpgraded";
   static constexpr std::string_view kPairedKey = "UpgradeSlotPaired";
+  /// A Geode that no pair has opened yet: points never upgrade it.
+  static constexpr std::string_view kUnpairedKey = "UpgradeSlotUnpaired";
   static constexpr std::string_view kNoUpgradeKey = "UpgradeSlotNone";
 
   void SetDie(Ref<Die> shown);
