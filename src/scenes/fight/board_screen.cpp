@@ -378,7 +378,14 @@ ui::Widget<CounterFadeAdapter> BuildCoinCounter(ui::Parent parent, bool withProf
   const auto points = ui::Counter(stack, Glyph::Sparkle, "0");
   counter->profileLabel = points.Add<ProfileCounterLabel>();
   counter->profileLabel->label = points;
-  counter->profileCaption = ui::Label(points, CounterFadeAdapter::kProfileNameKey, theme::kCaption).OneLine();
+  // Under the chip and out of the row's layout, so that the coins and the counter beside them keep their places; it
+  // fades with the points.
+  const auto caption = ui::Label(points, CounterFadeAdapter::kProfileNameKey, theme::kCaption)
+                           .OneLine()
+                           .Outlined()
+                           .At(ui::Anchor::BottomLeft);
+  caption.Frame()->SetPivot({0, 1});
+  counter->profileCaption = caption;
   counter->profileGainFeedback = Punch(points, 0.25f);
   counter->profileLossFeedback = Punch(points, -0.2f);
   counter->mainGroup = coins.Fader();

@@ -13,7 +13,6 @@
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/assets/asset_kind.h"
-#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/save/sections/die_records.h"
@@ -331,12 +330,14 @@ TEST_F(Compendium, ADieSeenButNotUnlockedSortsFirstYetStaysLocked) {
   EXPECT_EQ(detail->nameLabel->GetText(), "Not found yet");
 }
 
-// A profile that has met no die already finds on the dice page every die that a trip may offer it, unlocked, so the
-// guide's farewell does not speak of the dice met alone.
+// A profile that has met no die already finds on the dice page the dice that a trip may offer it, unlocked, so the
+// guide's farewell does not speak of the dice met alone. The rare ones that are known by sight join once seen.
 TEST_F(Compendium, TheDicePageShowsEveryDieThatATripMayOfferAsTheGuideSays) {
-  const auto dice = DiceInventory::Instance();
-  dice->RefillPools();
-  ASSERT_FALSE(dice->drawPool.IsEmpty());
+  // The dice that the offers of a run draw from: those unlocked.
+  const auto records = Save()->dieRecords;
+  const auto offered = DieCatalogue::definitions.Rows().Where(
+      [&records](const Ref<DieDefinition>& die) { return records->IsUnlocked(die); });
+  ASSERT_FALSE(offered.IsEmpty());
   Open();
   book->ShowTab(2);
   List<Ref<DieDefinition>> shown;
@@ -347,7 +348,10 @@ TEST_F(Compendium, TheDicePageShowsEveryDieThatATripMayOfferAsTheGuideSays) {
       }
     }
   }
-  for (const auto& die : dice->drawPool) EXPECT_TRUE(shown.Contains(die)) << die->name;
+  for (const auto& die : offered) {
+    const bool bySight = CatalogueIconCell::IsKnownBySight(die, true);
+    EXPECT_EQ(shown.Contains(die), !bySight || records->IsSeen(die)) << die->name;
+  }
   const std::string farewell = DialogueTable::GetTutorialText("R02")->text;
   EXPECT_EQ(farewell.find("you met stay"), std::string::npos) << farewell;
 }
