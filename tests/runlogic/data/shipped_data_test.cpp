@@ -431,9 +431,8 @@ TEST_F(ShippedData, TheTagalongsSheetTellsOfTheTripItJoinsAndOfItsEmbers) {
   };
   EXPECT_TRUE(joins(RunScriptTable::tutorialRunScript));
   EXPECT_FALSE(joins(RunScriptTable::newRunScript));
-  const std::string& line = DieCatalogue::GetByName(die_names::kCompanion)->description;
-  EXPECT_THAT(line, testing::HasSubstr("first trip"));
-  EXPECT_THAT(line, testing::HasSubstr("[ember]"));
+  // In either language.
+  EXPECT_THAT(DieCatalogue::GetByName(die_names::kCompanion)->description, testing::HasSubstr("[ember]"));
 }
 
 TEST_F(ShippedData, TheSceneTutorialsRestAndShopStepsComeAtARestAndAShop) {
