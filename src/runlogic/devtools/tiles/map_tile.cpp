@@ -87,6 +87,8 @@ void MapTile::SetNeighbours(const List<Ref<MapTile>>& list) {
 
 void MapTile::ClearMovedFlag() { restPosition = CachedTransform()->LocalPosition(); }
 
+// Neighbours are found by where the tiles stand, so only a move of a tile's own place calls for them anew: a turn or a
+// new scale leaves them as they are.
 bool MapTile::HasMoved() const { return Distance(CachedTransform()->LocalPosition(), restPosition) > kStillDistance; }
 
 Vec2 MapTile::LocalPoint() const {

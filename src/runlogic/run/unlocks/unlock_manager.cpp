@@ -186,6 +186,8 @@ void UnlockManager::StartStokers() {
   const auto place = grazer->place;
   grazer->Complete();
   PurgeFinished();
+  // Settled as every other dweller is, with its row on the place's list: a saved rule whose place does not list its
+  // row is dropped when the rules are read back at the next start.
   if (!Progress()->HasCompletedEntry(place)) Settle(kStoker, place);
 }
 
@@ -200,6 +202,7 @@ void UnlockManager::StartGardeners() {
     const auto place = rule->place;
     rule->Complete();
     PurgeFinished();
+    // With its row on the place's list, as the stoker's, so that it is read back at the next start.
     if (place && !Progress()->HasCompletedEntry(place)) Settle(kGardener, place);
   }
 }

@@ -17,6 +17,7 @@ void ChoiceScreen::OnShown() {
 bool ChoiceScreen::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
   GoHomeOnBack(id, pressed);
   const Ref<UiPanel> panel = InputPanel();
+  // A settled question's panel is hidden, and must not take a pick or a purchase by keys.
   return panel && questionOpen && panel->HandleInput(id, value, pressed, amount);
 }
 

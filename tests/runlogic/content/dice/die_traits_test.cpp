@@ -1,6 +1,9 @@
+#include "engine/graphics/particle_system.h"
+#include "engine/scene/game_object.h"
 #include "runlogic/actions/commands/command.h"
 #include "runlogic/actions/commands/command_outcome.h"
 #include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/content/abilities/kind_markers.h"
 #include "runlogic/content/dice/die_keys.h"
 #include "runlogic/content/dice/foes/partner_die.h"
 #include "runlogic/content/dice/items/carrying_dice.h"
@@ -463,6 +466,64 @@ TEST_F(DieTraits, TheDucklingAnswersTheBoardsNoticeByLinkingTheNextDieOnceAtLeve
   EXPECT_FALSE(plain->nextDie);
   EXPECT_EQ(linking->nextDie, last);
   EXPECT_FALSE(linking->AskGearFlag()) << "linked once, it answers as any die";
+}
+
+TEST_F(DieTraits, ADucklingsRecordChangesOnlyTheLinksThatItNames) {
+  const Ref<Die> leader = Kind("005");
+  const auto duckling = Kind("086", 1).As<DieKind086>();
+  const Ref<Die> follower = Kind("089");
+  ASSERT_EQ(duckling->previousDie, leader);
+  ASSERT_EQ(duckling->nextDie, follower);
+  duckling->previousDie = duckling->nextDie = nullptr;
+  const Ref<SaveRecord> unlinked = duckling->ToSaveRecord();
+  duckling->previousDie = leader;
+  duckling->nextDie = follower;
+  duckling->LoadSaveRecord(unlinked, false);
+  EXPECT_EQ(duckling->previousDie, leader);
+  EXPECT_EQ(duckling->nextDie, follower);
+  EXPECT_TRUE(duckling->nextLinked);
+
+  const Ref<SaveRecord> reversed = duckling->ToSaveRecord();
+  reversed->entries.Set("previousDie", follower->Key());
+  reversed->entries.Set("nextDie", leader->Key());
+  duckling->LoadSaveRecord(reversed, false);
+  EXPECT_EQ(duckling->previousDie, follower);
+  EXPECT_EQ(duckling->nextDie, leader);
+}
+
+/// The colours that a cell's marker shows, in its order, by what its shown systems emit.
+List<Color> ShownColours(Ref<KindParticleSet> marker) {
+  List<Color> shown;
+  for (const Ref<ParticleSystem> system : marker->particles) {
+    if (!system->GetGameObject()->ActiveSelf()) continue;
+    system->Emit(1);
+    shown.Add(system->Particles().back().color);
+  }
+  return shown;
+}
+
+TEST_F(DieTraits, TheCellsMarksShowTheKindsThatTheDieRemembersOrOffersThere) {
+  const auto mnemo = Kind("112").As<DieKind112>();
+  for (const Ref<CellItem> item : Give(cell(2), {Spark, Dew})) item->MakePersistent();
+  EndTurn();
+  ASSERT_THAT(mnemo->rememberedKinds.At(cell(2)), ElementsAre(Spark, Dew));
+  const List<Color>& palette = mnemo->markers[2]->palette;
+  const auto colourOf = [&](StatusKind kind) { return palette[static_cast<int>(kind) - 1]; };
+  EXPECT_EQ(ShownColours(mnemo->markers[2]), (List<Color>{colourOf(Spark), colourOf(Dew)}));
+  EXPECT_THAT(ShownColours(mnemo->markers[3]), IsEmpty());
+
+  const auto dowser = Kind("081").As<DieKind081>();
+  StartEncounter();
+  for (int i = 0; i < Board::kCellCount; ++i) {
+    const Ref<KindMarkerTrio> marks = dowser->markers[i];
+    const List<StatusKind>& offer = dowser->offers.Get(i);
+    EXPECT_EQ(marks->emberMarker->ActiveSelf(), offer.Contains(Ember)) << i;
+    EXPECT_EQ(marks->dewMarker->ActiveSelf(), offer.Contains(Dew)) << i;
+    EXPECT_EQ(marks->mossMarker->ActiveSelf(), offer.Contains(Moss)) << i;
+  }
+  dowser->TakeAllKinds(cell(3));
+  EXPECT_FALSE(dowser->markers[3]->emberMarker->ActiveSelf() || dowser->markers[3]->dewMarker->ActiveSelf() ||
+               dowser->markers[3]->mossMarker->ActiveSelf());
 }
 
 TEST_F(DieTraits, TheUnderstudyGivesItsCellToTheBenchedDie) {

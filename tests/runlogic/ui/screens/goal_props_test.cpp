@@ -72,6 +72,16 @@ TEST_F(GoalProps, AMetGoalWaitsForALeftClickAndALostOneForNothing) {
   EXPECT_EQ(activations, 1);
 }
 
+TEST_F(GoalProps, AHolderWithoutAGoalStillShowsItsMark) {
+  const auto definition = New<ModifierDefinition>(*ModifierTable::definitions.At("static"));
+  definition->goal = nullptr;
+  definition->flagB = true;
+  slot = BuildGoalProp(Canvas::CreateOnScreen("Props"));
+  slot->Show(ModifierFactory::Create(definition));
+  EXPECT_TRUE(slot->prop->card->markerObject->ActiveSelf());
+  EXPECT_EQ(slot->prop->card->titleLabel->GetText(), definition->title);
+}
+
 TEST_F(GoalProps, AnEmptySlotHidesItsProp) {
   const Ref<GoalProp> prop = ShowPair(false);
   slot->Show(nullptr);

@@ -182,6 +182,25 @@ TEST_F(Home, PickingADieTwiceClosesItsInfo) {
   EXPECT_FALSE(Slot(0)->card->badge->ActiveSelf());
 }
 
+// A card opens its die's sheet on the faces, as the pad's focus does, and one of its upgrade pips on the upgrades.
+TEST_F(Home, ACardOpensItsDiesFacesAndAnUpgradePipItsUpgrades) {
+  Begin(2, 4);
+  GoHome();
+  const auto overlay = hud->infoOverlay;
+  Click(Slot(0)->card);
+  ASSERT_TRUE(overlay->IsOpen());
+  EXPECT_TRUE(overlay->firstPage->ActiveSelf());
+  EXPECT_FALSE(overlay->secondPage->ActiveSelf());
+
+  const auto pips =
+      Slot(1)->card->pips->pips.Where([](Ref<UpgradePip> pip) { return pip->GetGameObject()->ActiveInHierarchy(); });
+  ASSERT_FALSE(pips.IsEmpty()) << "the second die shows no upgrade";
+  Click(pips.First());
+  ASSERT_TRUE(overlay->IsOpen());
+  EXPECT_EQ(overlay->CurrentDie(), DiceInventory::Instance()->party[1]);
+  EXPECT_TRUE(overlay->secondPage->ActiveSelf());
+}
+
 // A picked die's sheet stands over the arrow back to the screen before; its cross puts it away, with the card's mark,
 // and the way back is free again.
 TEST_F(Home, APickedDiesSheetIsPutAwayByItsCrossAndTheArrowBackWorksAgain) {

@@ -44,6 +44,7 @@
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/coroutines/coroutine_scheduler.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/input_action_id.h"
@@ -651,6 +652,18 @@ TEST_F(Hub, TheResultMovesOnByItsButtonAloneNotByEnterOrSpace) {
   PassByButtonAlone(result->continueButton);
   RunSeconds(1);
   EXPECT_FALSE(IsOn(result));
+}
+
+TEST_F(Hub, EachRevealOfTheResultGivesTheRoutineThatRunsIt) {
+  RunManager::Instance()->EndRun(false);
+  const Ref<RunResultPanel> panel = Screen()->rewardPanel->panel;
+  RunSeconds(3);
+  const CoroutineHandle summary = panel->StartSummaryReveal();
+  ASSERT_TRUE(summary.IsValid());
+  EXPECT_EQ(CoroutineScheduler::Kill(summary), 1) << "the reveal of two lines is still running";
+  EXPECT_FALSE(panel->StartRelicReveal().IsValid()) << "no relic is held";
+  EXPECT_TRUE(panel->StartDiceReveal().IsValid());
+  EXPECT_TRUE(panel->StartExtraReveal().IsValid());
 }
 
 TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {

@@ -71,15 +71,15 @@ TEST_F(PanelAdapters, TheCharacterSlotAdapterPutsTheCharacterInItsSlot) {
   EXPECT_EQ(adapter->Panel()->character, character);
 }
 
-TEST_F(PanelAdapters, SettingALineupCardsStatePicksItWithTheTabKeptOnlyWhenUnset) {
+TEST_F(PanelAdapters, SettingALineupCardsStatePicksItAndUnsettingItClearsThePick) {
   const auto place = ui::Card(Canvas::CreateOnScreen("Lineup"));
   const auto slot = With<LineupDieSlot>(place);
   slot->card = BuildDieSummaryCard(place);
-  List<bool> keptTab;
-  slot->card->SetHandler(Unowned([&](Ref<DieSummaryCard>, bool, bool keep) { keptTab.Add(keep); }));
+  List<bool> cleared;
+  slot->card->SetHandler(Unowned([&](Ref<DieSummaryCard>, bool, bool clear) { cleared.Add(clear); }));
   slot->SetCardState(true);
   slot->SetCardState(false);
-  EXPECT_EQ(keptTab, (List<bool>{false, true}));
+  EXPECT_EQ(cleared, (List<bool>{false, true}));
 }
 
 TEST_F(PanelAdapters, AnUpgradePipTakesItsPaletteColourButKeepsItsOwnAlpha) {

@@ -15,6 +15,7 @@ class DieKind025 final : public FoeDie<> {
   std::string InsertPartnerName(const std::string& text) const { return partner ? ReplacePartnerToken(text) : text; }
   std::string ReplacePartnerToken(const std::string& text) const;
   void ResetReaction() { hasReacted = false; }
+  // A roll of it under another action is `QueueRoll`, which every die offers, so it has no second name for that.
 
   void Bind(const DieBinding& binding) override;
   void ClearFaceOverrides() override;

@@ -69,6 +69,8 @@ void DieKind086::LinkNext() {
   nextLinked = nextDie.Exists();
 }
 
+// At level 1 a die that joins behind it is linked as it joins, so that the next fight already sees it follow the die
+// that its sheet names, rather than only once a fight has ended with it on the board.
 void DieKind086::OnPartyChanged() {
   Die::OnPartyChanged();
   AskGearFlag();
@@ -127,10 +129,12 @@ Ref<SaveRecord> DieKind086::ToSaveRecord() {
 void DieKind086::LoadSaveRecord(Ref<SaveRecord> record, bool gearOnly) {
   Die::LoadSaveRecord(record, gearOnly);
   if (gearOnly) return;
-  const std::string nextName = record->entries.Get(kNextKey).AsText();
-  previousDie = PartyDieNamed(record->entries.Get(kPreviousKey).AsText());
-  nextDie = PartyDieNamed(nextName);
-  nextLinked = !nextName.empty();
+  // A link that the record does not name stays as it is.
+  if (const Json* previous = record->entries.Find(kPreviousKey)) previousDie = PartyDieNamed(previous->AsText());
+  if (const Json* next = record->entries.Find(kNextKey)) {
+    if (!next->AsText().empty()) nextLinked = true;
+    nextDie = PartyDieNamed(next->AsText());
+  }
 }
 
 void DieKind114::Init() {

@@ -77,6 +77,7 @@ class DieKind088 final : public ReactingDie<DieCategory2> {
   List<Ref<Cell>> GetAimCells(Ref<Cell> target) override;
 
  private:
+  // Its line as it lands hemmed in tells the player that its Huddle faces will pay.
   void AfterRoll(Ref<RollAction> roll) override { Say(); }
 };
 

@@ -47,6 +47,7 @@ void DieKind027::AfterOther(Ref<GameAction> action) {
 }
 
 void DieKind027::SummonMinion() {
+  // A body that a release has hidden is set aside, as the tray and the other dice read it too, and calls no minion.
   if (actor->stateFlags.IsHidden()) return;
   Say(kSummonLine);
   const Cells empty = EmptyOf(EncounterBoard()->cells);

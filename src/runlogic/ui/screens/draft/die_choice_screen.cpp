@@ -46,6 +46,7 @@ void DieChoiceScreen::Setup(Ref<ScreenRequest> given) {
   if (!choice) return;
   request = choice;
   questionOpen = true;
+  // A choice without a panel must not bring back the panel of the choice before it, which `Resume` would show again.
   activePanel = nullptr;
   if (OpensDraft(request->mode)) ShowDraft();
   if (request->mode == CommandType::SupplyNode) ShowShop();
@@ -112,6 +113,8 @@ void DieChoiceScreen::ShowShop() {
   activePanel = shop;
   shop->SetActiveIfChanged(true);
   shop->Show(request, /*afterReroll=*/false);
+  // The shop takes purchases only once it is activated, and the screen that opens it is the one to do that and to
+  // report the visit.
   AnnounceShop(shop);
   shop->RaiseVisited();
 }
@@ -182,6 +185,8 @@ void DieChoiceScreen::OnDiePicked(Ref<Die> die) {
 void DieChoiceScreen::OnDieUnpicked() { LookAt(nullptr); }
 
 void DieChoiceScreen::OnLineupDieChosen(Ref<Die> die, Ref<DieActor>) {
+  // Only a draft on the screen gives way to a lifted party die: a hidden one may still hold the card taken at an
+  // earlier stop, whose letting go would close the sheet that is opening.
   if (die && activePanel == draftPanel) {
     draftPanel->Deselect();
     draftPanel->SetPickHints(false);

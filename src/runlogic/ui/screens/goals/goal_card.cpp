@@ -39,7 +39,8 @@ void GoalCard::ShowModifier(Ref<Modifier> modifier) {
 void GoalCard::ShowGoalHolder(Ref<Modifier> holder) {
   shownModifier = holder;
   ShowTexts(holder->definition, holder->DescriptionAlt());
-  if (holder->definition->goal) ShowGoal(holder->definition);
+  if (holder->definition->goal) ShowGoalSection(holder->definition->goal);
+  ShowMarkerAndLayOut(holder->definition);
   UpdateGoalMet();
 }
 
@@ -62,11 +63,11 @@ void GoalCard::ShowWithIcons(Ref<ModifierDefinition> definition, const std::stri
   PlaceIcons(definition);
   SetFrameVisible(false);
   attachment = nullptr;
-  ShowGoal(definition);
+  ShowGoalSection(definition->goal);
+  ShowMarkerAndLayOut(definition);
 }
 
-void GoalCard::ShowGoal(Ref<ModifierDefinition> definition) {
-  const Ref<GoalDefinition> goal = definition->goal;
+void GoalCard::ShowGoalSection(Ref<GoalDefinition> goal) {
   patternSection->SetActiveIfChanged(goal->kind == GoalKind::Pattern);
   counterSection->SetActiveIfChanged(goal->kind == GoalKind::Counter);
   progressSection->SetActiveIfChanged(goal->kind == GoalKind::Progress);
@@ -77,6 +78,9 @@ void GoalCard::ShowGoal(Ref<ModifierDefinition> definition) {
   } else if (goal->kind == GoalKind::Progress) {
     progressSection->Setup(goal);
   }
+}
+
+void GoalCard::ShowMarkerAndLayOut(Ref<ModifierDefinition> definition) {
   markerObject->SetActive(definition->flagB);
   RebuildLayout();
 }

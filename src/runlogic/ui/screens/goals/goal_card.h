@@ -11,6 +11,7 @@ namespace pebblor {
 
 class GoalConditionSection;
 class GoalCounterSection;
+class GoalDefinition;
 class GoalPatternSection;
 class GoalProgressSection;
 class Modifier;
@@ -60,13 +61,14 @@ class GoalCard : public UiPanel {
   List<Ref<GameObject>> icons;
   /// The poses of one, two and three icons.
   List<List<Ref<Transform>>> iconAnchors;
-  /// The owner's; a new definition or modifier clears it.
+  /// The owner's; a new definition or modifier clears it. Plain data that the owner sets, so it has no setter.
   Ref<Object> attachment;
 
  private:
   void ShowTexts(Ref<ModifierDefinition> definition, const std::string& description);
   void ShowWithIcons(Ref<ModifierDefinition> definition, const std::string& description);
-  void ShowGoal(Ref<ModifierDefinition> definition);
+  void ShowGoalSection(Ref<GoalDefinition> goal);
+  void ShowMarkerAndLayOut(Ref<ModifierDefinition> definition);
 
   bool met = false;
   bool metShown = false;

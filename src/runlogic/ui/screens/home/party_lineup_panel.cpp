@@ -62,10 +62,11 @@ void LineupDieSlot::SetSelected(bool selected) {
   }
 }
 
-void LineupDieSlot::OnCardClicked(Ref<DieSummaryCard> clicked, bool, bool keepTab) {
+// A click on the card keeps the sheet on its first page, and one on an upgrade pip turns it to the upgrades.
+void LineupDieSlot::OnCardClicked(Ref<DieSummaryCard> clicked, bool fromCard, bool value) {
   if (!die) return;
   PlayPickSound();
-  onPicked(die, clicked, keepTab, false);
+  onPicked(die, clicked, fromCard, value);
 }
 
 void LineupDieSlot::RefreshMarkers() {

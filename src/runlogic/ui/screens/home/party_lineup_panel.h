@@ -34,8 +34,7 @@ class LineupDieSlot : public UiPanel, public ISelectableItem {
   void HideMarkers();
   /// Turns every marker back to its face-down pose.
   void ResetMarkers();
-  /// Picks the card as a click would, even past a tutorial that points elsewhere; the die info keeps its tab unless
-  /// `value` is set.
+  /// Set, it picks the card as a click would, even past a tutorial that points elsewhere; unset, it clears the pick.
   void SetCardState(bool value);
   void SetPickedHandler(SlotPickedHandler handler) { onPicked = handler; }
   Ref<pebblor::Die> ShownDie() const { return die; }
@@ -52,7 +51,7 @@ class LineupDieSlot : public UiPanel, public ISelectableItem {
   Ref<GameObject> lockedMarker;
 
  private:
-  void OnCardClicked(Ref<DieSummaryCard> clicked, bool fromCard, bool keepTab);
+  void OnCardClicked(Ref<DieSummaryCard> clicked, bool fromCard, bool value);
   void RefreshMarkers();
 
   Ref<pebblor::Die> die;

@@ -181,6 +181,7 @@ void SceneObjectInspector::RevealNext() {
 
 void SceneObjectInspector::RevealSpecial() {
   if (!specialHasDice) return StartBrowsing();
+  // The special die's flight is a sequence like any inspection, and the room takes no input until it has landed.
   inputEnabled = false;
   specialObject->SetActiveIfChanged(true);
   specialObject->SetPosition(specialStart->Position(), false);

@@ -43,6 +43,7 @@ class PerkEntry final : public UiPanel, public ISelectableItem, public IPointerC
   Ref<TextLabel> requirementText;
   Ref<GameObject> lockedObject;
   Ref<Image> icon;
+  /// The perk's name beside its icon, since our icons alone do not tell one perk from another.
   Ref<TextLabel> title;
   /// Invites the player to pick a perk that is not owned yet.
   Ref<GameObject> availableMarker;

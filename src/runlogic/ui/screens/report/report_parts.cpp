@@ -76,6 +76,8 @@ void ScrollingReport::SetRows(const List<Ref<SelectionGroup>>& rows) {
   currentGroup = nullptr;
   groups = rows.Where([](Ref<SelectionGroup> row) { return row->Count() > 0; });
   for (const Ref<SelectionGroup> group : groups) group->SetHandlers({this, &ScrollingReport::OnGroupExit}, nullptr);
+  // A rebuild lays out what is inside the content and leaves the content where it is, so the top comes out the same
+  // set before the rebuild or after; the run's result and the command's report share this one order.
   scrollingList->content->SetAnchoredPosition({0, 0});
   RebuildLayout(scrollingList->content);
 }

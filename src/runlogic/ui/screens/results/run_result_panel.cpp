@@ -1,5 +1,6 @@
 #include "runlogic/ui/screens/results/run_result_panel.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/data/config/color_palette.h"
@@ -65,13 +66,15 @@ void RunResultPanel::Show(Ref<HubRequest> request) {
   SetRows({relics, dice});
 }
 
-void RunResultPanel::StartSummaryReveal() { summary->StartReveal(); }
+CoroutineHandle RunResultPanel::StartSummaryReveal() { return summary->StartReveal(); }
 
-void RunResultPanel::StartRelicReveal() { relicSection->StartReveal(); }
+CoroutineHandle RunResultPanel::StartRelicReveal() {
+  return relicSection->GetGameObject()->ActiveSelf() ? relicSection->StartReveal() : CoroutineHandle{};
+}
 
-void RunResultPanel::StartDiceReveal() { diceSection->StartReveal(); }
+CoroutineHandle RunResultPanel::StartDiceReveal() { return diceSection->StartReveal(); }
 
-void RunResultPanel::StartExtraReveal() { gearSection->StartReveal(); }
+CoroutineHandle RunResultPanel::StartExtraReveal() { return gearSection->StartReveal(); }
 
 void RunResultAdapter::Init() {
   panel->Init();

@@ -47,11 +47,11 @@ class RunResultPanel : public ScrollingReport {
   void SetHandlers(HubToggleHandler dieSubmitted, Callback<void()> relicSubmitted);
   void Show(Ref<HubRequest> request);
 
-  /// The entrance animation starts these four.
-  void StartSummaryReveal();
-  void StartRelicReveal();
-  void StartDiceReveal();
-  void StartExtraReveal();
+  /// The entrance animation starts these four. Each gives the routine that reveals; without relics there is none.
+  CoroutineHandle StartSummaryReveal();
+  CoroutineHandle StartRelicReveal();
+  CoroutineHandle StartDiceReveal();
+  CoroutineHandle StartExtraReveal();
 
   Ref<TextLabel> title;
   Ref<RunResultSummary> summary;
