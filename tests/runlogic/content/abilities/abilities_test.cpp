@@ -8,6 +8,7 @@
 #include "runlogic/board/cell/cell_item.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/content/abilities/ability_keys.h"
+#include "runlogic/content/dice/foes/partner_die.h"
 #include "runlogic/content/dice/moves/knocking_dice.h"
 #include "runlogic/content/dice/stage_dice.h"
 #include "runlogic/data/dice/die_face_table.h"
@@ -248,6 +249,53 @@ TEST_F(Abilities, AHopRollsAgainOnTheEmptyNeighbour) {
   NextFaces({1, 2});
   Throw(die, cell(0));
   EXPECT_EQ(ItemMap(), "S . . . / D . . .");
+}
+
+TEST_F(Abilities, AHopTakesTheOnlyEmptyNeighbourAndStaysPutWithoutOne) {
+  for (const auto& [blocked, landing] : {std::pair{List<int>{1}, 4}, {List<int>{1, 4}, 0}}) {
+    Restart();
+    for (int index : blocked) Bystander(index);
+    const Ref<Die> hopper = DieShowing("HopToEmptyNeighbour");
+    Throw(hopper, cell(0));
+    EXPECT_EQ(PlaceOf(hopper), landing);
+  }
+}
+
+// The jailer tows its captive along the top row: it throws the captive in behind itself, which then goes back to the
+// lineup, and sends a die in its way back to the lineup too, sealed where it slides into it.
+TEST_F(Abilities, TheJailerPushesAndSlidesAlongTheRowAndThrowsItsCaptiveInBehind) {
+  struct Case {
+    const char* key;
+    int start;
+    int blocker;  ///< -1 for none.
+    int stop;
+    int captive;  ///< Where the captive is thrown, or -1.
+  };
+  for (const auto& [key, start, blockerAt, stop, captiveAt] : {Case{"LinkedDiePushLeft", 2, -1, 1, 2},
+                                                               {"LinkedDiePushLeft", 2, 1, 2, 3},
+                                                               {"LinkedDiePushRight", 3, -1, 3, 2},
+                                                               Case{"LinkedDieSlideLeft", 3, 0, 1, 2},
+                                                               {"LinkedDieSlideRight", 0, -1, 3, 2},
+                                                               {"LinkedDieSlideRight", 0, 1, 0, -1}}) {
+    SCOPED_TRACE(testing::Message() << key << " from " << start);
+    Restart();
+    const Ref<Die> blocker = blockerAt >= 0 ? Bystander(blockerAt) : nullptr;
+    const Ref<Die> captive = DieShowing("PlainMoss");
+    const auto jailer = Spawn("DieKind025", cell(start)).As<DieKind025>();
+    ASSERT_TRUE(jailer);
+    jailer->partner = captive;
+    jailer->SetAllFaces(Face(key));
+    jailer->QueueRoll(nullptr);
+    Settle();
+    EXPECT_EQ(PlaceOf(jailer), stop);
+    const auto thrown = Actions<RollAction>().Where([&](Ref<RollAction> roll) { return roll->sourceDie == captive; });
+    EXPECT_EQ(thrown.Map([](Ref<RollAction> roll) { return roll->targetCell->index; }),
+              captiveAt < 0 ? List<int>{} : List<int>{captiveAt});
+    EXPECT_EQ(PlaceOf(captive), -1) << "thrown in, the captive goes back to the lineup";
+    if (!blocker) continue;
+    EXPECT_EQ(PlaceOf(blocker), -1) << "the die in the way goes back to the lineup";
+    EXPECT_EQ(blocker->HasSealedFaces(), std::string_view(key).starts_with("LinkedDieSlide"));
+  }
 }
 
 TEST_F(Abilities, AKickedDieRollsOrIsFollowed) {

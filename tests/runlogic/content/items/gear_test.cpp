@@ -1,11 +1,13 @@
 #include "engine/ui/text_label.h"
 #include "item_fight.h"
 #include "runlogic/actions/die_actions.h"
+#include "runlogic/actions/item_actions.h"
 #include "runlogic/content/items/gear/gear_keys.h"
 #include "runlogic/content/items/gear/projectile_echo_gear.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/rules/gear_factory.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/gear_inventory.h"
 #include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/save/save_record.h"
@@ -449,6 +451,33 @@ TEST_F(GearFight, EachNewOwnerOfTheHeirloomNeedsOneThrowFewer) {
     SaveAndLoad(ember);
     EXPECT_THAT(ember->gear->StatusText(), HasSubstr(quota));
   }
+}
+
+TEST_F(GearFight, TheHeirloomGivesAConsumableAtEveryThirdThrowOnceItsQuotaIsThree) {
+  GearInventory::Instance()->SetStoredValue(GearTable::Get(item_keys::kHeirloomGear), "4");
+  Equip(ember, "Heirloom");
+  const Ref<ConsumableInventory> consumables = ConsumableInventory::Instance();
+  const int before = consumables->Count();
+  for (const auto& [count, gained] :
+       {std::pair{"1/3", 0}, {"2/3", 0}, {"0/3", 1}, {"1/3", 1}, {"2/3", 1}, {"0/3", 2}}) {
+    First(*this);
+    Recall(ember);
+    EXPECT_THAT(ember->gear->StatusText(), HasSubstr(count));
+    EXPECT_EQ(consumables->Count() - before, gained) << count;
+  }
+}
+
+TEST_F(GearFight, TheLimitedGearDropsAnItemAtEachOfTenThrowsAndThenBreaks) {
+  Equip(ember, "LimitedEffect");
+  for (int thrown = 1; thrown <= 10; ++thrown) {
+    ASSERT_TRUE(ember->gear) << "broken before throw " << thrown;
+    const int dropped = Actions<EffectAction>().Count();
+    First(*this);
+    // The die's own face drops its Ember, and the gear one item more.
+    EXPECT_EQ(Actions<EffectAction>().Count() - dropped, 2) << thrown;
+    Recall(ember);
+  }
+  EXPECT_FALSE(ember->gear);
 }
 
 TEST_F(GearFight, ABanAndALostClassEndWithTheirGear) {

@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/light.h"
 #include "engine/graphics/line_renderer.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -208,6 +209,42 @@ TEST(Showcases, APulseRisesToFullForItsHoldAndFallsBackToNothing) {
   material->SetFloat(property::kOpacity, 0.5f);
   RunFrames(3);
   EXPECT_EQ(material->GetFloat(property::kOpacity), 0.5f) << "once at rest it writes nothing more";
+}
+
+// The light's track lasts two seconds, but the light goes out at its curve's last key, after one, half way up.
+TEST(Showcases, TheCurveEffectsFollowTheirCurvesAndTheLightAndTheScaleEndWithTheCurve) {
+  const Ref<GameObject> lamp = GameObject::Create("Lamp");
+  const Ref<Light> light = lamp->AddComponent<Light>();
+  const Ref<CurveLight> flash = lamp->AddComponent<CurveLight>();
+  flash->track = {.curve = Curve::Linear(0, 0, 1, 1), .valueScale = 4, .duration = 2};
+  const Ref<CurveScale> growth = GameObject::Create("Growth")->AddComponent<CurveScale>();
+  growth->track.curve = Curve::Linear(0, 1, 1, 3);
+  const Ref<CurveMaterial> fade = GameObject::Create("Ghost")->AddComponent<CurveMaterial>();
+  const Ref<MeshRenderer> tinted = showcase::Ball(fade->GetTransform(), 0.25f, Color::kWhite);
+  const Ref<MeshRenderer> plain = showcase::Ball(fade->GetTransform(), 0.25f, Color::kWhite);
+  tinted->sharedMaterials.First()->SetFloat("glow", 0);
+  fade->bindings = {{.track = {.curve = Curve::Linear(0, 1, 1, 0)},
+                     .propertyName = std::string(property::kColor),
+                     .kind = MaterialCurveKind::ColorAlpha},
+                    {.track = {.curve = Curve::Linear(0, 0, 1, 2)}, .propertyName = "glow"}};
+  RunFrame();
+  for (const Ref<ShowcaseEffect> effect : List<Ref<ShowcaseEffect>>{flash, growth, fade}) effect->Play();
+
+  RunSeconds(0.5f);
+  EXPECT_NEAR(light->intensity, 1, 0.1f);
+  EXPECT_NEAR(growth->GetTransform()->LocalScale().x, 2, 0.1f);
+  const Ref<Material> seen = tinted->sharedMaterials.First();
+  EXPECT_NEAR(seen->GetColor(property::kColor).a, 0.5f, 0.05f);
+  EXPECT_NEAR(seen->GetFloat("glow"), 1, 0.1f);
+  EXPECT_FALSE(plain->sharedMaterials.First()->HasProperty("glow")) << "only a material that has it takes it";
+
+  RunSeconds(0.6f);
+  EXPECT_FALSE(flash->playing);
+  EXPECT_FALSE(lamp->ActiveSelf()) << "the light is out";
+  EXPECT_NEAR(light->intensity, 2, 0.15f);
+  EXPECT_FALSE(growth->playing);
+  EXPECT_NEAR(growth->GetTransform()->LocalScale().x, 3, 0.1f) << "the scale keeps its last value";
+  EXPECT_TRUE(fade->playing) << "a material's curve runs on until it is stopped";
 }
 
 TEST(Showcases, ACometFliesStraightToItsTargetOnceAndOneWithNoWayToGoArrivesAtOnce) {
