@@ -114,6 +114,7 @@ int Main(const List<std::string>& arguments) {
   }
 
   Application::SetArguments(arguments);
+  Files::FailWritesPastTheSizeLimit();
   int exitCode = EXIT_SUCCESS;
   // Held until the engine's reset below has written its last.
   FolderLock folderLock;

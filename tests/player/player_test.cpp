@@ -1,4 +1,5 @@
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -224,6 +225,33 @@ TEST(Player, WithoutAWindowASignalToStopQuitsAsTheCloseOfAWindowDoesWithTheSaves
       EXPECT_TRUE(Json::TryParse(Files::Read(path))) << path;
     }
     EXPECT_TRUE(EveryWriteEnded(Files::Read(Files::Combine(folder, "pebblor.log"))));
+  }
+}
+
+/// Room for the settings and the first lines of the log, but not for a run's save.
+constexpr rlim_t kFileSizeLimit = 16 * 1024;
+
+TEST(Player, UnderALimitOnFileSizesASaveFailsAsOnAFullDiskAndTheGamePlaysOn) {
+  const std::string folder = Files::Combine(Files::DataFolder(), "limited");
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    std::freopen("/dev/null", "w", stderr);
+    const rlimit limit{kFileSizeLimit, kFileSizeLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    execl(ProgramPath().c_str(), "pebblor", "--headless", "--scene", "run", "--frames", "300", "--data-dir",
+          folder.c_str(), nullptr);
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(game, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by " << strsignal(WTERMSIG(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_THAT(Files::Read(Files::Combine(folder, "pebblor.log")),
+              testing::HasSubstr(fmt::format("Could not save {}", Files::Combine(folder, "saves/slot1.json"))));
+  for (const std::string& path : Files::ListFiles(Files::Combine(folder, "saves"))) {
+    EXPECT_FALSE(Files::IsDraft(path)) << path;
+    EXPECT_TRUE(Json::TryParse(Files::Read(path))) << path;
   }
 }
 

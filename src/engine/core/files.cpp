@@ -152,6 +152,8 @@ void Files::Write(const std::string& path, std::string_view bytes) {
   os::FlushToDisk(target.parent_path());
 }
 
+void Files::FailWritesPastTheSizeLimit() { os::FailWritesPastTheSizeLimit(); }
+
 void Files::CreateFolder(const std::string& path) {
   std::error_code failure;
   fs::create_directories(ToPath(path), failure);

@@ -67,6 +67,10 @@ class Files {
   /// never the file itself.
   static bool IsDraft(std::string_view path) { return path.ends_with(kDraftEnding); }
 
+  /// For a program's start: a write past the size that the user's limits allow a file then fails as on a full disk,
+  /// where the system would end the program in the middle of a save, with no word to the player.
+  static void FailWritesPastTheSizeLimit();
+
   static void CreateFolder(const std::string& path);
   /// Both replace what is at the destination.
   static void Copy(const std::string& from, const std::string& to);

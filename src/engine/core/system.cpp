@@ -1,6 +1,7 @@
 #include "engine/core/system.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,6 +55,9 @@ bool FlushToDisk(const fs::path& path) {
   const bool flushed = FlushFileBuffers(file);
   return CloseHandle(file) && flushed;
 }
+
+// The system has no limit on a file's size that ends a program.
+void FailWritesPastTheSizeLimit() {}
 
 unsigned long ProcessId() { return GetCurrentProcessId(); }
 
@@ -144,6 +148,8 @@ bool FlushToDisk(const fs::path& path) {
   const bool flushed = fsync(file) == 0;
   return close(file) == 0 && flushed;
 }
+
+void FailWritesPastTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
 

@@ -24,6 +24,8 @@ struct DataRoot {
 DataRoot UserDataRoot();
 /// Waits until a file's contents, or a folder's names, are on the disk.
 bool FlushToDisk(const std::filesystem::path& path);
+/// From then on a write past the size that the user's limits allow a file fails, rather than ending the program.
+void FailWritesPastTheSizeLimit();
 
 /// Unique to this process among those that run at the same time.
 unsigned long ProcessId();
