@@ -180,7 +180,8 @@ void GameManager::RefuseTutorialElement() {
 void GameManager::RefusePointerPressBesideTarget() {
   // While the guide talks a click moves the words on, and a click on the marked element lands when the button comes up.
   if (!tutorialRestricted || tutorialSwallowAll || dialogueShowing || !tutorialTarget) return;
-  if (!tutorialTarget->Marks(EventSystem::Pick(Input::MousePosition()))) ShowTutorialRefusal();
+  const Ref<GameObject> picked = EventSystem::Pick(Input::MousePosition());
+  if (!tutorialTarget->Marks(picked) && !tutorialTarget->LeavesFree(picked)) ShowTutorialRefusal();
 }
 
 void GameManager::ShowTutorialRefusal() {

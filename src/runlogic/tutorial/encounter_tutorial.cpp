@@ -622,7 +622,16 @@ Ref<WorldMarker> EncounterTutorial::MarkHighlight() {
 
 FloatCoroutine EncounterTutorial::AwaitUse(Ref<WorldMarker> marker) {
   const bool holds = HoldArmedGlow(marker);
-  while (marker) co_yield NextFrame();
+  const bool atCell = marker && marker->Target() && marker->Target()->GetComponent<Cell>();
+  bool told = false;
+  while (marker) {
+    // The arrow swells at a throw onto any other cell, and words then say where the die in hand must go.
+    if (atCell && !told && placementScreen->heldActor && marker->IsPulsing()) {
+      marker->SetCaption(guided_step::kThrowHereKey);
+      told = true;
+    }
+    co_yield NextFrame();
+  }
   if (holds) ReleaseArmedGlow();
 }
 

@@ -49,6 +49,9 @@ namespace guided_step {
 /// The marker that the tutorials place, by its name among the overlay prefabs.
 inline constexpr std::string_view kMarkerPrefab = "TutorialMarker";
 
+/// What a cell's marker says once the player has tried to throw the die in hand anywhere else.
+inline constexpr std::string_view kThrowHereKey = "MarkerThrowHere";
+
 /// The tag of every coroutine that a tutorial starts, so that they can end with their scene.
 inline constexpr std::string_view kTag = "Tutorial";
 

@@ -22,6 +22,7 @@ class DieInfoOverlay;
 class DirectionHint;
 class EncounterRecord;
 class EntryEventView;
+class HoverCaption;
 class HudNavigator;
 class RectTransform;
 class TextListAdapter;
@@ -159,12 +160,19 @@ class RunTutorial final : public Singleton<RunTutorial> {
   /// Waits while another screen than the map is up, as when the player has glanced aside at the home screen.
   FloatCoroutine AwaitMapScreen();
   FloatCoroutine CloseInfoMarker();
+  /// Yields while the home screen is up, with the hint at the way back.
+  FloatCoroutine AwaitLeavingHome();
+  /// The words of the HUD's counter of upgrade points, or none.
+  Ref<HoverCaption> UpgradeCounterWords() const;
   // The encounter lessons.
   FloatCoroutine FirstEncounterLesson();
   FloatCoroutine SecondEncounterPanels();
   FloatCoroutine LatePanel(int number);
   /// Shows the message once no other one is up.
   FloatCoroutine PanelInTurn(int number);
+  /// Yields while the player holds a die that they are free to throw. A message that the fight raises by itself waits
+  /// for it, since it would take the click of the throw and leave the die in hand.
+  FloatCoroutine WaitForThrowInHand();
   FloatCoroutine BoardObjectLesson();
   FloatCoroutine DiceLesson();
   FloatCoroutine PanelLesson();

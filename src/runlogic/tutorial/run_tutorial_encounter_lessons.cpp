@@ -44,8 +44,10 @@ constexpr int kThirdCell = 4;
 /// What the arrow at a challenge whose goal is not met yet asks of the player, by mouse and by pad.
 constexpr std::string_view kReadChallengeKey = "MarkerReadChallenge";
 constexpr std::string_view kReadChallengePadKey = "MarkerReadChallenge_pad";
-/// What the arrow at a cell says once the player has tried to throw the die in hand anywhere else.
-constexpr std::string_view kThrowHereKey = "MarkerThrowHere";
+/// What the arrow at the first die says: a sheet that the pointer opened in passing has shown its faces already, and
+/// the arrow alone does not tell that the die is to be picked up.
+constexpr std::string_view kPickUpKey = "MarkerPickUp";
+constexpr std::string_view kPickUpPadKey = "MarkerPickUp_pad";
 
 /// The first die of the party of that kind, or none.
 Ref<Die> PartyDie(std::string_view kind) {
@@ -102,7 +104,7 @@ FloatCoroutine RunTutorial::CellMarker(int index, bool alternate, bool sheetShut
       if (sheetShut && dieInfoOverlay && dieInfoOverlay->IsOpen()) dieInfoOverlay->CloseNow();
       // The arrow swells at a throw anywhere else, and words then say where the die must go.
       if (inHand && !told && marker->IsPulsing()) {
-        marker->SetCaption(kThrowHereKey);
+        marker->SetCaption(guided_step::kThrowHereKey);
         told = true;
       }
       co_yield kFrame;
@@ -196,6 +198,7 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
                        .expected = actor->GetGameObject(),
                        .allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup},
                        .navigation = true});
+  if (marker) marker->SetCaption(GamepadActive() ? kPickUpPadKey : kPickUpKey);
   // The pointer passing over a die opens its sheet too, but the lessons after this one throw the die in hand: only
   // picking the marked die up, which uses the marker and opens its sheet, ends the wait.
   while (marker || !info || !info->GetGameObject()->ActiveSelf() || info->CurrentDie() != companion) co_yield kFrame;
@@ -248,7 +251,18 @@ FloatCoroutine RunTutorial::SecondEncounterPanels() {
 FloatCoroutine RunTutorial::LatePanel(int number) {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
+  co_yield Await(WaitForThrowInHand());
   co_yield Await(PanelInTurn(number));
+}
+
+FloatCoroutine RunTutorial::WaitForThrowInHand() {
+  const auto game = GameManager::Instance();
+  // Under a restriction with no marker out nothing can be thrown, and the wait would never end.
+  const auto throwable = [this, game] {
+    const bool inHand = boardPointer && boardPointer->heldDie && !boardPointer->heldDie->cell;
+    return inHand && !(game->tutorialRestricted && !game->tutorialTarget);
+  };
+  while (throwable()) co_yield kFrame;
 }
 
 FloatCoroutine RunTutorial::PanelInTurn(int number) {
@@ -332,11 +346,13 @@ FloatCoroutine RunTutorial::DiceLesson() {
 FloatCoroutine RunTutorial::PanelLesson() {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
+  co_yield Await(WaitForThrowInHand());
   co_yield Await(PanelInTurn(22));
   stage = 10;
 }
 
 FloatCoroutine RunTutorial::TurnLimitHint() {
+  co_yield Await(WaitForThrowInHand());
   guided_step::SayTutorialLine("R18");
   guided_step::SetRestriction(true);
   co_yield Await(guided_step::WaitForDialogue());
@@ -366,9 +382,14 @@ FloatCoroutine RunTutorial::SelectionPanel(int number, bool finishLinks) {
   if (boardPointer) boardPointer->ShowBoardView();
   co_yield Await(guided_step::WaitForDialogue());
   while (holdSelectionPanels) co_yield kFrame;
+  co_yield Await(WaitForThrowInHand());
   co_yield Await(PanelInTurn(number));
-  if (finishLinks && linkEvaluator) linkEvaluator->ShowFixedLink();
   --selectionPanelsPending;
+  if (!finishLinks || !linkEvaluator) co_return;
+  // The hint shows where the throw after the lesson's own would go. Shown before the lesson's throw, it pointed
+  // elsewhere than the lesson's arrow.
+  while (board && board->cells.HasIndex(kFirstCell) && !board->cells[kFirstCell]->HasItems()) co_yield kFrame;
+  linkEvaluator->ShowFixedLink();
 }
 
 }  // namespace pebblor

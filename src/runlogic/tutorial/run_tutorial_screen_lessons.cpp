@@ -4,11 +4,14 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/tutorial/guided_step.h"
 #include "runlogic/tutorial/lesson_queries.h"
 #include "runlogic/tutorial/run_tutorial.h"
+#include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/party/gear_assign_panel.h"
@@ -76,8 +79,13 @@ FloatCoroutine RunTutorial::UpgradeLesson(bool second) {
   const auto screen = FindObjectOfType<DieUpgradeScreen>();
   if (screen) screen->RefreshPanel();
   guided_step::SayTutorialLine(second ? "R05" : "R04");
+  // The counter in the corner has shown two bare numbers since the run began: the first time that points are spent,
+  // its words say what they are while the guide speaks of them.
+  const Ref<HoverCaption> counterWords = second ? nullptr : UpgradeCounterWords();
+  if (counterWords) counterWords->Say(counterWords->key);
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
+  if (counterWords) counterWords->Hide();
   guided_step::SetRestriction(true);
   while (!upgradeViewReady) co_yield kFrame;
   guided_step::Unlock();
@@ -110,6 +118,11 @@ FloatCoroutine RunTutorial::UpgradeLesson(bool second) {
   }
   stage = 6;
   co_yield Await(UpgradeLevelLine());
+}
+
+Ref<HoverCaption> RunTutorial::UpgradeCounterWords() const {
+  if (!hud || !hud->runEventAnimator || !hud->runEventAnimator->upgradePanel) return nullptr;
+  return hud->runEventAnimator->upgradePanel->GetComponent<HoverCaption>();
 }
 
 FloatCoroutine RunTutorial::UpgradeLevelLine() {

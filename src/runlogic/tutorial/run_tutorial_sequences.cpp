@@ -27,6 +27,7 @@
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
@@ -173,8 +174,21 @@ FloatCoroutine RunTutorial::HomeScreenLesson() {
   co_yield Await(guided_step::WaitUntilOrTimeout({this, [info] { return !InfoOverlayOpen(info); }}, kInfoGraceSeconds));
   game->interactionEnabled = true;
   game->ClearAllowedInputs();
-  if (!InfoOverlayOpen(dieInfoOverlay)) co_return;
-  co_yield Await(CloseInfoMarker());
+  if (InfoOverlayOpen(dieInfoOverlay)) co_yield Await(CloseInfoMarker());
+  co_yield Await(AwaitLeavingHome());
+}
+
+FloatCoroutine RunTutorial::AwaitLeavingHome() {
+  // Putting a sheet away is no sign that the player is done with the party: the next fight waits until they turn back
+  // to it, and the hint shows the way.
+  const auto atHome = [this] { return hud && hud->CurrentScreen() == Ref<UiScreen>(hud->homeScreen); };
+  if (!atHome()) co_return;
+  if (directionHint) {
+    directionHint->SetShown(true);
+    directionHint->Show(NavDirection::Right);
+  }
+  while (atHome()) co_yield kFrame;
+  if (directionHint) directionHint->SetShown(false);
 }
 
 FloatCoroutine RunTutorial::CloseInfoMarker() {

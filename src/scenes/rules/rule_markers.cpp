@@ -54,6 +54,17 @@ const ParticleSettings kPuff{.duration = 0.1f,
                              .size = {0.035f, 0.05f},
                              .gravity = 0.3f};
 
+/// The guided run's hint of where an item would go: a few glyphs that rise slowly and straight from the cell's middle,
+/// so that they stay over the one cell that they hint at.
+const ParticleSettings kLinkHint{.duration = 0.1f,
+                                 .burst = 3,
+                                 .shape = EmitterShape::Cone,
+                                 .radius = 0.01f,
+                                 .coneAngle = 8,
+                                 .lifetime = {0.7f, 0.9f},
+                                 .speed = {0.05f, 0.08f},
+                                 .size = {0.04f, 0.05f}};
+
 const ParticleSettings kShower{.duration = 1.2f,
                                .playOnAwake = true,
                                .rate = 40,
@@ -90,9 +101,9 @@ Ref<CellLinkEvaluator> BuildCellLinks(Parent parent) {
   const auto evaluator = GameObject::Create("Cell links", parent)->AddComponent<CellLinkEvaluator>();
   for (int i = 0; i < Board::kCellCount; ++i) {
     const auto emitter = GameObject::Create("Emitter", evaluator->GetTransform())->AddComponent<CellParticleEmitter>();
-    emitter->kind1System = GlyphParticles(emitter->GetTransform(), kPuff, Glyph::Ember, theme::kEmber);
-    emitter->kind2System = GlyphParticles(emitter->GetTransform(), kPuff, Glyph::Dew, theme::kDew);
-    emitter->kind3System = GlyphParticles(emitter->GetTransform(), kPuff, Glyph::Moss, theme::kMoss);
+    emitter->kind1System = GlyphParticles(emitter->GetTransform(), kLinkHint, Glyph::Ember, theme::kEmber);
+    emitter->kind2System = GlyphParticles(emitter->GetTransform(), kLinkHint, Glyph::Dew, theme::kDew);
+    emitter->kind3System = GlyphParticles(emitter->GetTransform(), kLinkHint, Glyph::Moss, theme::kMoss);
     evaluator->emitters.Add(emitter);
   }
   return evaluator;

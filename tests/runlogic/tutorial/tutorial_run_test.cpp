@@ -6,6 +6,7 @@
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
+#include "runlogic/board/cell/special_cell.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_face_table.h"
@@ -26,6 +27,7 @@
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/rules/rule_prefabs.h"
 #include "runlogic/rules/scripted_dice.h"
@@ -43,6 +45,7 @@
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
@@ -52,6 +55,7 @@
 #include "runlogic/ui/screens/deals/deal_panel.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
+#include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/hub/gear_reveal_panel.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
@@ -516,6 +520,38 @@ TEST_F(TutorialRun, TheTagalongsSheetAtTheResultStaysWhileItIsReadThoughAnotherD
   EXPECT_EQ(sheet->CurrentDie()->Key(), "DieKind002") << "the sheet of " << other->definition->name << " came up";
 }
 
+TEST_F(TutorialRun, PuttingAwayASheetOnThePartyScreenLeavesThePlayerThereUntilTheyTurnBackToTheFight) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto atHome = [this] { return hud->CurrentScreen() == Ref<UiScreen>(hud->homeScreen); };
+  // The second fight's lesson: the party screen, a die's sheet open on it, and the arrow at its cross.
+  const auto sheetAtHome = [&]() -> Ref<DieInfoOverlay> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    const auto sheet = marker && marker->Target() ? marker->Target()->GetComponentInParent<DieInfoOverlay>() : nullptr;
+    return atHome() && RunTutorial::Instance()->Stage() >= 2 && sheet &&
+                   marker->Marks(sheet->closeButton->GetGameObject())
+               ? sheet
+               : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !sheetAtHome(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  const Ref<DieInfoOverlay> sheet = sheetAtHome();
+  ASSERT_TRUE(sheet) << Situation();
+  const auto fights = [] { return RunManager::Instance()->encounterState == EncounterState::Running; };
+  ASSERT_FALSE(fights());
+  Click(sheet->closeButton);
+  RunSeconds(3);
+  EXPECT_TRUE(atHome()) << "the next fight took the party screen away";
+  EXPECT_FALSE(fights());
+  const auto hint = FindObjectOfType<DirectionHint>();
+  ASSERT_TRUE(hint && hint->root->ActiveInHierarchy()) << "nothing shows the way on";
+  EXPECT_EQ(hint->Direction(), NavDirection::Right);
+  Click(hud->navArrows->arrows.At(NavDirection::Right));
+  EXPECT_TRUE(RunUntil(fights, 10)) << "the fight does not come once the player turns back";
+}
+
 TEST_F(TutorialRun, LeavingInTheMiddleOfALessonLeavesTheNextRunFree) {
   // The first fight's first marker, and the first lesson after the second upgrade, on the map or in the shop.
   for (const int stage : {1, 6}) {
@@ -630,6 +666,100 @@ TEST_F(TutorialRun, AThrowAtAnotherCellKeepsTheDieInHandAndTheArrowThenSaysWhere
     RunSeconds(0.2f);
   }
   EXPECT_EQ(cell->occupant, die) << "the lesson's throw still lands" << Situation();
+}
+
+TEST_F(TutorialRun, TheArrowAtTheTagalongSaysThatItIsToBePickedUp) {
+  // The pointer passing over the lineup opens the die's sheet by itself; the arrow alone would leave the newcomer
+  // looking at a sheet already open.
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto companion = DiceInventory::Instance()->FindByDefinitionName("DieKind002");
+  const auto marksCompanion = [&] {
+    return game->tutorialTarget && game->tutorialTarget->Marks(companion->actor->GetGameObject());
+  };
+  for (int step = 0; step < kMostSteps && !marksCompanion(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(marksCompanion()) << Situation();
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  Hover(companion->actor);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(marker->caption && marker->captionFrame->GetGameObject()->ActiveInHierarchy())
+      << "the arrow says nothing";
+  EXPECT_EQ(marker->caption->text->GetText(), UiTextTable::Get("MarkerPickUp")->text);
+  for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << fault;
+}
+
+TEST_F(TutorialRun, WhileTheLessonWaitsForTheSheetsCrossItsBookButtonStillTurnsThePage) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto sheetAwaitingCross = [game]() -> Ref<DieInfoOverlay> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    const auto sheet = marker && marker->Target() ? marker->Target()->GetComponentInParent<DieInfoOverlay>() : nullptr;
+    return sheet && sheet->IsOpen() && marker->Marks(sheet->closeButton->GetGameObject()) ? sheet : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !sheetAwaitingCross(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  const Ref<DieInfoOverlay> sheet = sheetAwaitingCross();
+  ASSERT_TRUE(sheet) << Situation();
+  ASSERT_TRUE(sheet->tabButton->CanClick());
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  for (const bool firstPageBefore : {sheet->firstPage->ActiveSelf(), !sheet->firstPage->ActiveSelf()}) {
+    Click(sheet->tabButton);
+    RunFrames(2);
+    EXPECT_NE(sheet->firstPage->ActiveSelf(), firstPageBefore) << "the page did not turn";
+    EXPECT_FALSE(marker->IsPulsing()) << "the arrow swells as at a press that the lesson refuses";
+    RunSeconds(0.5f);
+  }
+  EXPECT_EQ(game->tutorialTarget, marker) << "the lesson still waits for the cross";
+  Click(sheet->closeButton);
+  RunSeconds(0.3f);
+  EXPECT_FALSE(sheet->IsOpen());
+}
+
+TEST_F(TutorialRun, AMessageThatTheFightRaisesWhileADieIsInHandWaitsForTheThrow) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto overlay = RunTutorial::Instance()->Overlay();
+  const auto anyListening = [&overlay] {
+    for (int number = 1; number <= RunTutorialOverlay::kPanelCount; ++number) {
+      if (overlay->Panel(number)->IsListening()) return true;
+    }
+    return false;
+  };
+  // A moment of free play in a fight, past the first lessons: nothing asked for, nothing said.
+  const auto freeToThrow = [&] {
+    const bool die =
+        screen->lineup->selectableDice.Any([](Ref<DieActor> each) { return each->stateFlags.IsInteractive(); });
+    return RunManager::Instance()->encounterState == EncounterState::Running &&
+           hud->CurrentScreen() == Ref<UiScreen>(screen) && RunTutorial::Instance()->Stage() >= 2 &&
+           !game->tutorialRestricted && game->CanInteract() && !DialogueManager::Instance()->IsBusy() &&
+           !anyListening() && !ActionQueue::Instance()->IsBusy() && die &&
+           screen->board->cells.Any([](Ref<Cell> each) { return each->IsEmpty(); });
+  };
+  for (int step = 0; step < kMostSteps && !freeToThrow(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(freeToThrow()) << Situation();
+  const Ref<DieActor> die =
+      screen->lineup->selectableDice.Find([](Ref<DieActor> each) { return each->stateFlags.IsInteractive(); });
+  Click(die);
+  RunSeconds(0.2f);
+  ASSERT_EQ(screen->heldDie, die);
+  // The fight sets out a challenge of which the lesson has something to say.
+  EncounterController::Instance()->selectionMade.Raise(
+      ChallengeTable::challenges.At(std::string(RunTutorial::kTenthChallenge)));
+  RunSeconds(1);
+  EXPECT_FALSE(overlay->Panel(14)->IsListening()) << "the message came up over the die in hand";
+  const Ref<Cell> cell = screen->board->cells.Find([](Ref<Cell> each) { return each->IsEmpty(); });
+  Click(cell);
+  RunSeconds(0.5f);
+  EXPECT_EQ(cell->occupant, die) << "the throw went unheard";
+  EXPECT_TRUE(RunUntil([&] { return overlay->Panel(14)->IsListening(); }, 10)) << "the message comes after the throw";
 }
 
 TEST_F(TutorialRun, APointerRestingOnTheWinningCardThatTheArrowSpeaksOfOpensItsTooltipClearOfTheArrowsWords) {
@@ -750,6 +880,70 @@ TEST_F(TutorialRun, TheFirstFightsMarkedDieIsPickedUpThereAndThrownOntoTheMarked
   ASSERT_EQ(links->links.Count(), 1);
   EXPECT_EQ(links->links[0].emitter, links->emitters[5]);
   EXPECT_EQ(links->links[0].kind, StatusKind::Ember);
+}
+
+TEST_F(TutorialRun, TheFirstFightsFaintItemComesOnlyOnceTheLessonsThrowHasLandedAndStaysOverItsCell) {
+  Start(RunMode::Tutorial);
+  const auto links = FindObjectOfType<CellLinkEvaluator>();
+  ASSERT_TRUE(links);
+  const auto lessonCellTaken = [this] { return screen && screen->board && screen->board->cells[6]->HasItems(); };
+  bool hintBeforeTheThrow = false;
+  for (int step = 0; step < kMostSteps && links->links.IsEmpty(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+    hintBeforeTheThrow = hintBeforeTheThrow || (!links->links.IsEmpty() && !lessonCellTaken());
+  }
+  ASSERT_FALSE(links->links.IsEmpty()) << Situation();
+  EXPECT_FALSE(hintBeforeTheThrow) << "the faint item showed beside the cell that the lesson's arrow pointed at";
+  // Each glyph of a burst stays nearer its own cell than any other, and so on the board.
+  const auto& cells = screen->board->cells;
+  const auto nearestCell = [&cells](Vec3 point) {
+    int nearest = 0;
+    const auto flat = [](Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); };
+    for (int i = 1; i < cells.Count(); ++i) {
+      if (flat(point, cells[i]->standPoint->Position()) < flat(point, cells[nearest]->standPoint->Position()))
+        nearest = i;
+    }
+    return nearest;
+  };
+  int seen = 0;
+  for (int frame = 0; frame < 180; ++frame) {
+    RunFrames(1);
+    for (int index = 0; index < links->emitters.Count(); ++index) {
+      const Ref<CellParticleEmitter> emitter = links->emitters[index];
+      for (const Ref<ParticleSystem>& system : {emitter->kind1System, emitter->kind2System, emitter->kind3System}) {
+        for (const Particle& particle : system->Particles()) {
+          if (particle.age >= particle.lifetime) continue;
+          ++seen;
+          const Vec3 place = system->GetTransform()->TransformPoint(particle.position);
+          EXPECT_EQ(nearestCell(place), index) << "a glyph of cell " << index << "'s hint drifted away";
+        }
+      }
+    }
+  }
+  EXPECT_GT(seen, 0) << "the hint showed nothing";
+}
+
+TEST_F(TutorialRun, AsTheGuideSpeaksOfTheFirstUpgradeTheCounterSaysWhatItsTwoNumbersAre) {
+  Start(RunMode::Tutorial);
+  const auto words = hud->runEventAnimator->upgradePanel->GetComponent<HoverCaption>();
+  ASSERT_TRUE(words);
+  const auto atTheUpgrade = [this] {
+    return hud->CurrentScreen() == Ref<UiScreen>(hud->dieUpgradeScreen) && DialogueManager::Instance()->IsBusy();
+  };
+  for (int step = 0; step < kMostSteps && !atTheUpgrade(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(atTheUpgrade()) << Situation();
+  EXPECT_TRUE(words->IsShowing()) << "the counter's two numbers go unexplained";
+  EXPECT_EQ(words->label->GetComponent<TextLabel>()->GetText(), UiTextTable::Get(words->key)->text);
+  for (int step = 0; step < kMostSteps && DialogueManager::Instance()->IsBusy(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  RunFrames(2);
+  EXPECT_FALSE(words->IsShowing()) << "the words stay once the guide has done";
 }
 
 TEST_F(TutorialRun, ADieSheetOpenedOverTheLineupNeverCoversThePocketThatTheLessonPointsAt) {

@@ -13,6 +13,7 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
@@ -27,12 +28,14 @@
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/tutorial/encounter_tutorial.h"
+#include "runlogic/tutorial/guided_step.h"
 #include "runlogic/tutorial/placement_navigator.h"
 #include "runlogic/tutorial/tutorial_keys.h"
 #include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/board/die_placement_screen.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
@@ -378,6 +381,37 @@ TEST_F(TutorialFightScene, AMessageThatClosesWhileAMarkerIsOutLeavesTheMarkerUsa
   Click(first);
   EXPECT_EQ(screen->heldActor, first);
   EXPECT_TRUE(RunUntil([this] { return tutorial->overlay->Panel(18)->IsListening(); }, 10)) << "The intro goes on";
+}
+
+TEST_F(TutorialFightScene, AThrowAtAnotherCellThanTheMarkedOneKeepsTheDieInHandAndTheArrowSaysWhereItGoes) {
+  const auto markedCell = []() -> Ref<Cell> {
+    const Ref<Transform> target = MarkedTarget();
+    return target ? target->GetComponent<Cell>() : nullptr;
+  };
+  const auto aiming = [&] { return markedCell() && screen->heldActor && GameManager::Instance()->CanInteract(); };
+  for (int action = 0; action < kMostActions && InTheFight() && !aiming(); ++action) {
+    Act(/*gamepad=*/false);
+    if (markedCell() && screen->heldActor)
+      EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }, 10));
+  }
+  const Ref<Cell> cell = markedCell();
+  ASSERT_TRUE(cell && screen->heldActor);
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  const Ref<DieActor> die = screen->heldActor;
+  const Ref<Cell> other = screen->board->cells.Find([cell](Ref<Cell> each) { return each != cell && each->IsEmpty(); });
+  ASSERT_TRUE(other);
+  Click(other);
+  RunSeconds(0.5f);
+  EXPECT_EQ(screen->heldActor, die) << "the die stays in hand";
+  EXPECT_TRUE(other->IsEmpty());
+  ASSERT_EQ(GameManager::Instance()->tutorialTarget, marker) << "the same lesson goes on";
+  ASSERT_TRUE(marker->caption && marker->captionFrame->GetGameObject()->ActiveInHierarchy())
+      << "the arrow says nothing";
+  EXPECT_EQ(marker->caption->text->GetText(), UiTextTable::Get(guided_step::kThrowHereKey)->text);
+  for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << fault;
+  Click(cell);
+  RunSeconds(0.5f);
+  EXPECT_EQ(cell->occupant, die) << "the lesson's throw lands";
 }
 
 TEST_F(TutorialFightScene, PlayedByMouseItWalksEveryLessonAndBoardToTheLastPhaseAndLeavesForTheTutorialRun) {

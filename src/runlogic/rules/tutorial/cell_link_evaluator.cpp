@@ -31,9 +31,12 @@ struct CellLinkEvaluator::Lesson {
 
 void CellLinkEvaluator::AlignToBoard() {
   board = EncounterBoard();
-  for (int i = 0; i < emitters.Count(); ++i) {
-    emitters[i]->GetTransform()->SetPositionAndRotation(board->cells[i]->standPoint->Position(), kIdentity);
-  }
+  for (int i = 0; i < emitters.Count(); ++i) PlaceOnCell(i);
+}
+
+void CellLinkEvaluator::PlaceOnCell(int index) {
+  if (!board || !board->cells.HasIndex(index)) return;
+  emitters[index]->GetTransform()->SetPositionAndRotation(board->cells[index]->standPoint->Position(), kIdentity);
 }
 
 void CellLinkEvaluator::EvaluateRowForward() { Evaluate({StatusKind::Ember, {Side::Right}}); }
@@ -93,6 +96,8 @@ FloatCoroutine CellLinkEvaluator::PlayLinks() {
   // Every list of links holds one with a delay, so this loop does yield.
   for (int i = 0;; i = (i + 1) % links.Count()) {
     const CellLink link = links[i];
+    // The board may have come into its place, or moved, since the emitters were aligned.
+    PlaceOnCell(emitters.IndexOf(link.emitter));
     link.emitter->EmitBurst(link.kind);
     if (link.delay > 0) co_yield CoroutineScheduler::WaitForSeconds(link.delay);
   }

@@ -46,6 +46,8 @@ class CellLinkEvaluator : public CachedBehaviour {
   struct Lesson;
 
   void Evaluate(const Lesson& lesson);
+  /// Puts the emitter of that index where its cell's die stands now.
+  void PlaceOnCell(int index);
   void Restart();
   FloatCoroutine PlayLinks();
 

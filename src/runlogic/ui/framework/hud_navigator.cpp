@@ -326,7 +326,10 @@ bool HudNavigator::OnInput(InputActionId id, Vec2 value, bool pressed, float amo
     return true;
   }
   const Ref<GameManager> game = GameManager::Instance();
-  if (game->tutorialRestricted && (game->tutorialSwallowAll || (game->tutorialTarget && !game->IsInputAllowed(id)))) {
+  const bool turnsSheetPage = (id == InputActionId::SwitchTab || id == InputActionId::PadSwitchTab) &&
+                              infoOverlay->IsOpen() && infoOverlay->TabLeftFree();
+  const bool refused = game->tutorialTarget && !game->IsInputAllowed(id) && !turnsSheetPage;
+  if (game->tutorialRestricted && (game->tutorialSwallowAll || refused)) {
     if (pressed && !game->tutorialSwallowAll) ShowRefusedPress(id);
     return true;
   }

@@ -14,6 +14,8 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
 
 namespace pebblor {
 namespace {
@@ -227,6 +229,13 @@ bool WorldMarker::Marks(Ref<GameObject> object) const {
   if (const auto expectedGameObject = payload.As<GameObject>()) expected = expectedGameObject->GetTransform();
   if (const auto expectedComponent = payload.As<Component>()) expected = expectedComponent->GetTransform();
   return (target && picked->IsChildOf(target)) || (expected && picked->IsChildOf(expected));
+}
+
+bool WorldMarker::LeavesFree(Ref<GameObject> object) const {
+  const auto sheet = target ? target->GetComponentInParent<DieInfoOverlay>(/*includeInactive=*/true) : nullptr;
+  if (!object || !sheet || !sheet->tabButton || !sheet->closeButton) return false;
+  return Marks(sheet->closeButton->GetGameObject()) &&
+         object->GetTransform()->IsChildOf(sheet->tabButton->GetTransform());
 }
 
 void WorldMarker::HideArrow() { arrow->GetGameObject()->SetActive(false); }

@@ -47,6 +47,9 @@ class WorldMarker : public UiPanel {
   bool IsPulsing() const;
   /// Whether the object is what the marker points at or expects, or a part of it.
   bool Marks(Ref<GameObject> object) const;
+  /// Whether the object may be used while the marker waits, with no sign that it is not what is asked for: a die
+  /// sheet's page tab while the marker asks for that sheet's cross, since reading the other page changes nothing.
+  bool LeavesFree(Ref<GameObject> object) const;
 
   /// What the arrow follows.
   Ref<Transform> Target() const { return target; }

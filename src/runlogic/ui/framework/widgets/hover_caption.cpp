@@ -19,6 +19,8 @@ void HoverCaption::Say(std::string_view otherKey) {
   bubble->SetActive(true);
 }
 
+void HoverCaption::Hide() { bubble->SetActive(false); }
+
 bool HoverCaption::IsShowing() const { return bubble->ActiveSelf(); }
 
 }  // namespace pebblor

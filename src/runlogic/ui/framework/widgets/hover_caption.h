@@ -19,6 +19,8 @@ class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointe
   void OnPointerExit(PointerEvent&) override;
   /// Shows the text of this key in place of the usual one, until the pointer leaves.
   void Say(std::string_view key);
+  /// Puts away what `Say` showed.
+  void Hide();
   bool IsShowing() const;
 
   /// The text key of what the control does.

@@ -18,6 +18,7 @@
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_pages.h"
 
 namespace pebblor {
@@ -112,9 +113,15 @@ void DieInfoOverlay::ShowTab(bool first) {
 void DieInfoOverlay::ToggleTab() {
   const bool hasOnePage = (shownDie && !shownDie->IsActiveKind()) || (shownRecord && shownRecord->isSpecial);
   if (!GetGameObject()->ActiveSelf() || hasOnePage) return;
-  if (GameManager::Instance()->tutorialRestricted && !TutorialAllowsPress(tabButton)) return;
+  const bool free = !GameManager::Instance()->tutorialRestricted || TabLeftFree();
+  if (!free && !TutorialAllowsPress(tabButton)) return;
   PlayEffect(sounds::kTab);
   ShowTab(!firstTabShown);
+}
+
+bool DieInfoOverlay::TabLeftFree() const {
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  return marker && tabButton && marker->LeavesFree(tabButton->GetGameObject());
 }
 
 void DieInfoOverlay::PinKeywords() { firstTooltips->SetPinned(true); }

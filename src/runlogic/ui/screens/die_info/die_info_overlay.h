@@ -38,6 +38,8 @@ class DieInfoOverlay : public CachedBehaviour, public IInputListener {
   void ShowTab1() { ShowTab(true); }
   void ShowTab2() { ShowTab(false); }
   void ToggleTab();
+  /// Whether a lesson's arrow leaves the page tab free to use meanwhile: one that waits for the sheet to be put away.
+  bool TabLeftFree() const;
   /// Explains every keyword of the first page at once.
   void PinKeywords();
 
