@@ -69,9 +69,9 @@ Ref<ModifierChoiceList> BuildModifierList(ui::Parent parent) {
   for (int i = 0; i < kModifierChoices; ++i) list->items.Add(BuildModifierItem(cards));
   const auto buttons = BuildButtonRow(list);
   list->secondButton = ui::TextButton(buttons, "RelicSkipAll", ui::Look::Secondary);
-  const auto confirm = ui::TextButton(buttons).MinWidth(360);
-  list->confirmButton = confirm;
-  list->hint = ui::Label(confirm, "HubChooseHint", theme::kStrong).Fill().Centered().OneLine();
+  list->confirmButton = ui::TextButton(buttons).MinWidth(360);
+  // Until a card is chosen the hint stands where the button will come, in words of its own, not as a greyed button.
+  list->hint = ui::Label(buttons, "HubChooseHint", theme::kStrong).OneLine().Outlined();
   return list;
 }
 

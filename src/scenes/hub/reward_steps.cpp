@@ -94,10 +94,11 @@ Ref<RelicChoicePanel> BuildRelicChoice(ui::Parent screen) {
     ui::Hoverable(card);
     choice->cards.Add(card);
   }
-  AddOfferButtons(choice, choice, "RelicSkipAll", {});
-  // The hint stands in for the caption of the button that it is about.
-  const auto take = ui::Widget<UiButton>(choice->takeButton).MinWidth(360);
-  choice->hint = ui::Label(take, kChooseHintKey, theme::kStrong).Fill().Centered().OneLine();
+  const auto buttons = AddOfferButtons(choice, choice, "RelicSkipAll", {});
+  ui::Widget<UiButton>(choice->takeButton).MinWidth(360);
+  // Until a card is chosen the hint stands where the take button will come, in words of its own: set inside the
+  // greyed button, it read as a button that could not be pressed.
+  choice->hint = ui::Label(buttons, kChooseHintKey, theme::kStrong).OneLine().Outlined();
   choice->animator = AddEntrance(choice);
   return choice;
 }

@@ -30,6 +30,7 @@
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/codex_table.h"
 #include "runlogic/data/texts/keyword_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
@@ -262,6 +263,26 @@ TEST_F(BoardScreen, TheRoundRowCountsTheRoundsThatTheCardsSpeakOfPastTheLastDie)
   EXPECT_EQ(row(), "Round of this turn (one per throw) 1");
   for (int die = 0; die < screen->lineup->allDice.Count(); ++die) ThrowWithMouse(die, die + 1);
   EXPECT_EQ(row(), fmt::format("Round of this turn (one per throw) {}", screen->lineup->allDice.Count() + 1));
+}
+
+TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysOnItsButtonThatTheRunEnds) {
+  StartFight({{}, {}, {}});
+  const auto encounter = EncounterController::Instance();
+  const Ref<TextLabel> price = screen->endTurnProp->turnPanel->bonusLabel;
+  // The fight's last free turn.
+  encounter->turnLimitEnabled = true;
+  encounter->turnLimit = encounter->turn;
+  RunManager::Instance()->SetCoins(1);
+  encounter->AddTurnCostBase(5);
+  RunFrames(2);
+  const int cost = encounter->ComputeTurnCost(false);
+  ASSERT_GT(cost, 1);
+  EXPECT_TRUE(price->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(price->GetText(), FormatText(UiTextTable::Get(EncounterCounterPanel::kEndsRunKey)->text, cost));
+  // Coins gained meanwhile pay the turn again.
+  RunManager::Instance()->SetCoins(cost);
+  RunFrames(2);
+  EXPECT_EQ(price->GetText(), fmt::format("-{} <icon=coin>", cost));
 }
 
 TEST_F(BoardScreen, AGamepadLiftsPlacesAndEndsTheTurn) {

@@ -44,9 +44,16 @@ void CounterProp::ShowNormal() { turnPanel->ShowBonusLabel(); }
 
 void CounterProp::ShowWarning() { SetWarning(true); }
 
-void CounterProp::IncreaseCounter(int value) { counter->ShowValue(value); }
+// The turn's price tells whether the coins held pay it, so it follows them.
+void CounterProp::IncreaseCounter(int value) {
+  counter->ShowValue(value);
+  if (turnPanel) turnPanel->Refresh();
+}
 
-void CounterProp::DecreaseCounter(int value) { counter->ShowValueSpent(value); }
+void CounterProp::DecreaseCounter(int value) {
+  counter->ShowValueSpent(value);
+  if (turnPanel) turnPanel->Refresh();
+}
 
 void CounterProp::RefreshTurnPanel() { turnPanel->Refresh(); }
 

@@ -368,6 +368,9 @@ TEST_F(Hub, GearBoughtInTheShopIsWornByWayOfTheHubAndTheRunGoesBackToTheMap) {
   Press(slot);
   Press(slot);
   EXPECT_EQ(run->coins, 100 - price);
+  // Until the shop is left the bought gear is on no die: its card says when it comes.
+  EXPECT_TRUE(slot->soldOutLabel->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(slot->soldOutLabel->key, StockPanel::kGearBoughtKey);
   Press(stock->leaveButton);
 
   Press(Steps()->gearReveal->continueButton);
@@ -427,6 +430,23 @@ TEST_F(Hub, ByPadTheChoiceOfRelicsOpensWithItsFirstCardAloneFocusedAndAPressChoo
   using enum InputActionId;
   for (const InputActionId id : {Submit, Confirm}) PressGamepad(*GamepadButtonOf(id));
   EXPECT_THAT(HeldRelicRows(), ElementsAre(RelicRow(3)));
+}
+
+TEST_F(Hub, UntilARelicIsChosenTheChoiceSaysSoInWordsBesideTakeNoneRatherThanAsAGreyedButton) {
+  CommandQueue::relicOffers.drawn = {RelicRow(3), RelicRow(4), RelicRow(5)};
+  RunManager::Instance()->RequestHub();
+  const auto choice = Steps()->relicStep->relicChoice;
+  Await(choice);
+  EXPECT_TRUE(choice->hint->ActiveInHierarchy());
+  EXPECT_FALSE(choice->hint->GetTransform()->IsChildOf(choice->takeButton->GetTransform()))
+      << "the words are drawn as a button's";
+  EXPECT_FALSE(choice->takeButton->IsShown()) << "a button that cannot be pressed stands beside Take none";
+  Click(choice->cards[1]);
+  RunSeconds(0.3f);
+  EXPECT_FALSE(choice->hint->ActiveInHierarchy());
+  EXPECT_TRUE(choice->takeButton->CanClick());
+  Press(choice->takeButton);
+  EXPECT_THAT(HeldRelicRows(), ElementsAre(RelicRow(4)));
 }
 
 TEST_F(Hub, ALookAtAnotherScreenLeavesTheOfferAsItWas) {

@@ -106,6 +106,7 @@ void RelicChoicePanel::SetChoice(Ref<RelicOfferCard> card) {
   } else {
     takeButton->SetLabelText({});
   }
+  takeButton->SetShown(any);
   hint->SetActive(!any);
   if (takePrompt) takePrompt->SetIconEnabled(any);
 }

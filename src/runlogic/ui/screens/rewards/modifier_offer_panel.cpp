@@ -103,6 +103,7 @@ void ModifierChoiceList::SetChoice(Ref<ModifierChoiceItem> item) {
   } else {
     confirmButton->SetLabelText({});
   }
+  confirmButton->SetShown(any);
   hint->SetActive(!any);
 }
 

@@ -1,6 +1,7 @@
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 
 #include "engine/core/coroutine.h"
+#include "engine/core/text.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/encounters/encounter_table.h"
@@ -64,8 +65,15 @@ void EncounterCounterPanel::Refresh() {
 void EncounterCounterPanel::ShowCost(bool shown) {
   bonusShown = shown;
   bonusLabel->GetGameObject()->SetActive(shown);
-  if (shown)
-    bonusLabel->SetText(fmt::format("-{} <icon=coin>", EncounterController::Instance()->ComputeTurnCost(false)));
+  if (!shown) return;
+  const int cost = EncounterController::Instance()->ComputeTurnCost(false);
+  // A price beyond the coins held ends the run with the turn: the button says so before it is pressed.
+  const Ref<UiText> endsRun = UiTextTable::Get(kEndsRunKey);
+  if (cost > RunManager::Instance()->coins && endsRun) {
+    bonusLabel->SetText(FormatText(endsRun->text, cost));
+  } else {
+    bonusLabel->SetText(fmt::format("-{} <icon=coin>", cost));
+  }
 }
 
 void EncounterCounterPanel::ShowBonusLabel() {

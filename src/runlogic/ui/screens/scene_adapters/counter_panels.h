@@ -62,6 +62,8 @@ class TwoLabelPanel final : public UiPanel {
 class EncounterCounterPanel final : public UiPanel {
  public:
   static constexpr std::string_view kTurnKey = "TurnNumber";
+  /// The price of a turn that costs more coins than the party holds.
+  static constexpr std::string_view kEndsRunKey = "TurnCostEndsRun";
 
   void SetCount(int turn);
   void Refresh();

@@ -17,6 +17,7 @@
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/draft/die_choice_request.h"
 #include "runlogic/ui/screens/shop/consumable_bar.h"
@@ -88,6 +89,8 @@ void StockPanel::BuyGear(Ref<GearOfferSlot> slot) {
 
   ++gearBought;
   slot->SetSoldOut(true);
+  // Gear is handed to a die after the shop, and nothing else shows it meanwhile.
+  if (slot->soldOutLabel) slot->soldOutLabel->SetKey(kGearBoughtKey);
   CommandQueue::offeredGear.Add(GearInventory::Instance()->AddGear(slot->gear));
   purchaseAnimator->SetTrigger(kPurchaseTrigger);
   gearRow->DeselectOthers(slot);

@@ -28,6 +28,8 @@ class UiButton;
 class StockPanel : public FocusSharingPanel {
  public:
   static constexpr std::string_view kPurchaseTrigger = "Purchase";
+  /// What a bought piece of gear's card says: it reaches the party only once the shop is left.
+  static constexpr std::string_view kGearBoughtKey = "ShopGearBought";
 
   void Init();
   void Show(Ref<DieChoiceRequest> shown, bool afterReroll);
