@@ -11,6 +11,7 @@
 #include "runlogic/tutorial/tutorial_keys.h"
 #include "runlogic/ui/framework/ui_panel.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/die_info/die_keywords.h"
 #include "runlogic/ui/screens/draft/die_card.h"
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
@@ -187,7 +188,9 @@ Ref<StockPanel> BuildStockPanel(ui::Parent screen, Glyph glyph, std::string_view
   const auto body = ui::Panel(shop).Width(kShopWidth).At(ui::Anchor::Top, {0, kPanelTop});
   shop->showAnimator = AddPopIn(body);
 
-  const auto heading = BuildHeading(body, glyph, titleKey, "ShopHelp");
+  const auto heading = BuildHeading(body, glyph, titleKey, StockPanel::kHelpKey);
+  // The heading holds its title and then its line of help.
+  shop->helpLabel = heading->GetComponentsInChildren<LocalizedLabel>().Last();
   const auto bag = ui::Row(heading, "Bag");
   shop->consumableBar = BuildConsumableBar(bag);
   shop->purchaseAnimator = AddPurchaseHop(bag);

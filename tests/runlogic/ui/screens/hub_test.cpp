@@ -368,9 +368,9 @@ TEST_F(Hub, GearBoughtInTheShopIsWornByWayOfTheHubAndTheRunGoesBackToTheMap) {
   Press(slot);
   Press(slot);
   EXPECT_EQ(run->coins, 100 - price);
-  // Until the shop is left the bought gear is on no die: its card says when it comes.
-  EXPECT_TRUE(slot->soldOutLabel->GetGameObject()->ActiveInHierarchy());
-  EXPECT_EQ(slot->soldOutLabel->key, StockPanel::kGearBoughtKey);
+  // Until the shop is left the bought gear is on no die: the shop says where it goes.
+  EXPECT_EQ(stock->helpLabel->key, StockPanel::kGearBoughtKey);
+  EXPECT_TRUE(stock->helpLabel->GetGameObject()->ActiveInHierarchy());
   Press(stock->leaveButton);
 
   Press(Steps()->gearReveal->continueButton);

@@ -52,6 +52,7 @@ void StockPanel::Init() {
 void StockPanel::Show(Ref<DieChoiceRequest> shown, bool afterReroll) {
   focusedGroup = nullptr;
   gearBought = 0;
+  if (helpLabel) helpLabel->SetKey(kHelpKey);
   consumablesBought = 0;
   tooltips->Refresh();
   gearRow->SetActiveIfChanged(true);
@@ -89,8 +90,7 @@ void StockPanel::BuyGear(Ref<GearOfferSlot> slot) {
 
   ++gearBought;
   slot->SetSoldOut(true);
-  // Gear is handed to a die after the shop, and nothing else shows it meanwhile.
-  if (slot->soldOutLabel) slot->soldOutLabel->SetKey(kGearBoughtKey);
+  if (helpLabel) helpLabel->SetKey(kGearBoughtKey);
   CommandQueue::offeredGear.Add(GearInventory::Instance()->AddGear(slot->gear));
   purchaseAnimator->SetTrigger(kPurchaseTrigger);
   gearRow->DeselectOthers(slot);

@@ -20,6 +20,7 @@ class GamepadPrompt;
 class GearOfferRow;
 class GearOfferSlot;
 class KeywordTooltipStack;
+class LocalizedLabel;
 class ShopSlot;
 class UiButton;
 
@@ -28,7 +29,9 @@ class UiButton;
 class StockPanel : public FocusSharingPanel {
  public:
   static constexpr std::string_view kPurchaseTrigger = "Purchase";
-  /// What a bought piece of gear's card says: it reaches the party only once the shop is left.
+  /// The shop's line under its name, and what it says once gear is bought: the gear reaches the party only as the
+  /// shop is left, and nothing else shows it meanwhile.
+  static constexpr std::string_view kHelpKey = "ShopHelp";
   static constexpr std::string_view kGearBoughtKey = "ShopGearBought";
 
   void Init();
@@ -67,6 +70,7 @@ class StockPanel : public FocusSharingPanel {
   Ref<Component> rerollBadge;
   Ref<Animator> purchaseAnimator;
   Ref<Animator> showAnimator;
+  Ref<LocalizedLabel> helpLabel;
   /// Hears when the focus leaves the lower row downwards.
   NavigateOutHandler onNavigateOut;
 
