@@ -106,6 +106,12 @@ std::optional<fs::file_time_type> Files::LastChanged(const std::string& path) {
   return missing ? std::nullopt : std::optional(time);
 }
 
+std::optional<std::uintmax_t> Files::SizeOf(const std::string& path) {
+  std::error_code missing;
+  const auto size = fs::file_size(ToPath(path), missing);
+  return missing ? std::nullopt : std::optional(size);
+}
+
 bool Files::FolderExists(const std::string& path) {
   std::error_code ignored;
   return fs::is_directory(ToPath(path), ignored);

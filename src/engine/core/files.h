@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -50,6 +51,8 @@ class Files {
   static bool Exists(const std::string& path);
   /// When the file was last changed; none when there is no file.
   static std::optional<std::filesystem::file_time_type> LastChanged(const std::string& path);
+  /// The file's size in bytes; none when there is no file.
+  static std::optional<std::uintmax_t> SizeOf(const std::string& path);
   static bool FolderExists(const std::string& path);
   /// Full paths, sorted; none for a missing folder. An extension is given with its dot.
   static List<std::string> ListFiles(const std::string& folder, std::string_view extension = {});

@@ -41,7 +41,7 @@ const std::string* FileWriteQueue::UnwrittenText(const std::string& path) {
   const auto found = unwritten.find(path);
   if (found == unwritten.end()) return nullptr;
   // Another copy of the game, or a player, has written the file since: what it holds now is newer.
-  if (Files::LastChanged(path) != found->second.stored) {
+  if (Version::Of(path) != found->second.stored) {
     unwritten.erase(found);
     return nullptr;
   }
@@ -59,7 +59,7 @@ void FileWriteQueue::ForgetAll() {
 }
 
 void FileWriteQueue::NoteRead(const std::string& path, const std::string& text) {
-  stored[path] = {std::make_shared<const std::string>(text), Files::LastChanged(path)};
+  stored[path] = {std::make_shared<const std::string>(text), Version::Of(path)};
 }
 
 bool FileWriteQueue::WillHold(const std::string& path, const std::string& text) const {
@@ -69,7 +69,7 @@ bool FileWriteQueue::WillHold(const std::string& path, const std::string& text) 
   }
   if (running.valid() && runningWrite.path == path) return *runningWrite.text == text;
   const auto found = stored.find(path);
-  return found != stored.end() && *found->second.text == text && Files::LastChanged(path) == found->second.changed;
+  return found != stored.end() && *found->second.text == text && Version::Of(path) == found->second.file;
 }
 
 void FileWriteQueue::StartNext() {
@@ -86,12 +86,12 @@ void FileWriteQueue::AwaitRunning() {
     running.get();
     Log::Debug("Wrote {}", runningWrite.path);
     unwritten.erase(runningWrite.path);
-    stored[runningWrite.path] = {runningWrite.text, Files::LastChanged(runningWrite.path)};
+    stored[runningWrite.path] = {runningWrite.text, Version::Of(runningWrite.path)};
   } catch (const std::exception& failure) {
     Log::Error("Could not save {}, which stays as it was: {}", runningWrite.path, failure.what());
     const auto* refused = dynamic_cast<const FileError*>(&failure);
     if (unwritten.empty()) newFailure = refused ? refused->Kind() : FileFailure::Other;
-    unwritten[runningWrite.path] = {runningWrite.text, Files::LastChanged(runningWrite.path)};
+    unwritten[runningWrite.path] = {runningWrite.text, Version::Of(runningWrite.path)};
     stored.erase(runningWrite.path);
   }
   runningWrite = {};

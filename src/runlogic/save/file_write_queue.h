@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <future>
@@ -50,17 +51,26 @@ class FileWriteQueue {
     std::shared_ptr<const std::string> text;
   };
 
-  /// A text that could not be written, and the time at which the file on the disk was last changed then; none when
-  /// there was no file.
-  struct Unwritten {
-    std::shared_ptr<const std::string> text;
-    std::optional<std::filesystem::file_time_type> stored;
+  /// Tells one state of a file on the disk from another without reading it: the time it was last changed, and its
+  /// size, since a file that a copy put in its place keeps the copy's time, which may be the one it replaced. Neither
+  /// when there is no file.
+  struct Version {
+    std::optional<std::filesystem::file_time_type> changed;
+    std::optional<std::uintmax_t> size;
+    static Version Of(const std::string& path) { return {Files::LastChanged(path), Files::SizeOf(path)}; }
+    bool operator==(const Version&) const = default;
   };
 
-  /// A text that the file holds, and the time at which the file was last changed then.
+  /// A text that could not be written, and the file on the disk as it was then.
+  struct Unwritten {
+    std::shared_ptr<const std::string> text;
+    Version stored;
+  };
+
+  /// A text that the file holds, and the file as it was then.
   struct Stored {
     std::shared_ptr<const std::string> text;
-    std::optional<std::filesystem::file_time_type> changed;
+    Version file;
   };
 
   void StartNext();

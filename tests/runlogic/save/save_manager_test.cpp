@@ -448,6 +448,35 @@ TEST_F(Saves, ASlotIsWrittenOnlyWhenWhatItHoldsHasChanged) {
       << "a file that was changed on the disk since is written again";
 }
 
+/// Puts another save in the slot's place as a copy that keeps its times does, with the time of the file it replaces.
+void ReplaceKeepingTheTime(const std::string& path, int wins) {
+  const auto other = New<SaveData>(1);
+  other->wins = wins;
+  const std::string copy = path + ".copy";
+  Files::Write(copy, Archive::ToJson(other).Dump());
+  std::filesystem::last_write_time(copy, std::filesystem::last_write_time(path));
+  Files::Move(copy, path);
+}
+
+TEST_F(Saves, AFileReplacedOnTheDiskWithTheOldTimeIsStillTakenForAnother) {
+  ExpectError("Could not save");
+  const std::string path = SaveManager::SlotPath(1);
+  SaveWithWins(1, 5);
+  const auto loaded = SaveManager::LoadAllSlots()[0];
+  ReplaceKeepingTheTime(path, 9);
+  SaveManager::SaveToSlot(loaded, 1);
+  EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 5) << "the game wrote its save again, in place of the other";
+
+  {
+    const FileSizeLimit diskFull(Files::Read(path).size() / 2);
+    SaveWithWins(1, 6);
+    SaveManager::FinishPendingWrites();
+  }
+  (void)SaveManager::TakeFailedSave();
+  ReplaceKeepingTheTime(path, 7);
+  EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 7) << "what was put there since is newer than the unwritten save";
+}
+
 TEST_F(Saves, AFreshSaveForASlotWithNoFileIsNamedForThatSlot) {
   for (const int slot : {1, 2, 3}) {
     SaveManager::currentSlot = slot;
