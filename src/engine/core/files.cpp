@@ -160,6 +160,14 @@ void Files::Write(const std::string& path, std::string_view bytes) {
 
 void Files::FailWritesPastTheSizeLimit() { os::FailWritesPastTheSizeLimit(); }
 
+bool Files::IsDraft(std::string_view path) {
+  if (!path.ends_with(kDraftEnding)) return false;
+  // A draft is named for the file that it becomes, ending and all, as "slot1.json.4242-7.tmp", or "slot1.json.tmp" as
+  // earlier versions named it; "notes.tmp" is someone's own file.
+  const std::string name = NameOf(path.substr(0, path.size() - kDraftEnding.size()));
+  return name.find('.', 1) != std::string::npos;
+}
+
 void Files::CreateFolder(const std::string& path) {
   std::error_code failure;
   fs::create_directories(ToPath(path), failure);

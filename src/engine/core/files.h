@@ -67,8 +67,8 @@ class Files {
   static void Write(const std::string& path, std::string_view bytes);
   static constexpr std::string_view kDraftEnding = ".tmp";
   /// A draft that is still there was cut short, by a kill or a power cut, unless its writer is still at work. It is
-  /// never the file itself.
-  static bool IsDraft(std::string_view path) { return path.ends_with(kDraftEnding); }
+  /// never the file itself, nor another file whose name only ends as a draft's does.
+  static bool IsDraft(std::string_view path);
 
   /// For a program's start: a write past the size that the user's limits allow a file then fails as on a full disk,
   /// where the system would end the program in the middle of a save, with no word to the player.

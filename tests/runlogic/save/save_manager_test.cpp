@@ -381,6 +381,21 @@ TEST_F(Saves, DraftsThatAKillLeftAreNeverReadAndGoAtTheStart) {
   EXPECT_EQ(SaveManager::LoadAllSlots()[0]->wins, 3);
 }
 
+TEST_F(Saves, TheStartRemovesDraftsOfEveryFormAndNoFileOfThePlayers) {
+  SaveWithWins(1, 3);
+  SaveManager::FinishPendingWrites();
+  // A draft as earlier versions of the game named it, and a file that a player put there.
+  Files::Write(SaveManager::SlotPath(2) + std::string(Files::kDraftEnding), "{}");
+  const std::string playersOwn = Files::Combine(SaveManager::FolderPath(), "notes.tmp");
+  Files::Write(playersOwn, "the boss at the fourth planet");
+
+  ResetEngine();
+  GameDataRoot::Instance()->LoadAll();
+  GameManager::Instance();
+  EXPECT_THAT(Files::ListFiles(SaveManager::FolderPath()).Map(Files::NameOf),
+              testing::ElementsAre("notes.tmp", "slot1.json"));
+}
+
 TEST_F(Saves, ASaveThatCouldNotBeWrittenIsReadAsItWasMeantAndToldOnce) {
   ExpectError("Could not save");
   SaveWithWins(1, 1);
