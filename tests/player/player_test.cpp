@@ -191,6 +191,23 @@ TEST(Player, AUserThatTheSystemKnowsNoHomeForIsToldWhereTheSavesGo) {
   EXPECT_THAT(Files::Read(Files::Combine(folder, "pebblor.log")), testing::HasSubstr(told));
 }
 
+TEST(Player, ACopyIsKeptOutAlsoByALockFileThatItCanOnlyRead) {
+  if (geteuid() != 0) GTEST_SKIP() << "Only root can become another user";
+  // The folder is open to all, and its lock file is root's, as after one start of the game by an administrator.
+  chmod(Files::DataFolder().c_str(), 0777);
+  const FolderHolder runningCopy;
+  ASSERT_TRUE(runningCopy.isHolding);
+  const std::string command =
+      fmt::format("cd / && env -u DISPLAY setpriv --reuid={} --regid={} --clear-groups '{}' {} 2>&1", kStranger,
+                  kStranger, ProgramPath(), InDataFolder("--headless --frames 5"));
+  std::FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  for (int character; (character = std::fgetc(pipe)) != EOF;) output += static_cast<char>(character);
+  const int status = pclose(pipe);
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, kFolderInUse) << output;
+}
+
 /// Whether every write that the log says was begun also ended, well or not.
 bool EveryWriteEnded(const std::string& log) {
   const auto count = [&log](std::string_view start) {

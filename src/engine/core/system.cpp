@@ -156,7 +156,10 @@ unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
 LockOutcome TakeLock(const fs::path& path, std::intptr_t& handle, std::string& error) {
   // A lock of the open file rather than of the process, so that a second hold in this process is refused as well,
   // and one that a started program cannot inherit.
-  const int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+  int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+  // A lock file that another user made, as a start by an administrator does, is locked as well when it can only be
+  // read: the lock asks for no more.
+  if (file < 0 && errno == EACCES) file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (file < 0) {
     error = std::strerror(errno);
     return LockOutcome::Failed;
