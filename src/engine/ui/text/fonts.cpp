@@ -15,7 +15,7 @@ namespace pebblor {
 namespace {
 
 constexpr int kPixelsPerEm = 64;
-/// How many pixels the distance field reaches to each side of the outline.
+/// How many pixels the distance field reaches to each side of the outline. The canvas shader counts on it.
 constexpr int kSpread = 8;
 static_assert(Fonts::kWeightPerEm == kPixelsPerEm / (2.0f * kSpread));
 constexpr int kPageSize = 2048;
