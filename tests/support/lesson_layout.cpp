@@ -17,10 +17,12 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/cell/cell.h"
+#include "runlogic/board/cell/cell_item_view.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
@@ -45,12 +47,15 @@
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/dice/die_badge_panel.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/report/report_parts.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
+#include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
+#include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
@@ -513,6 +518,11 @@ List<KeptInSight> AlwaysInSight() {
   // A card is kept in sight where it is drawn, which is off the screen while its slot waits for the next.
   for (const Ref<EntryEventView>& slot : FindObjectsOfType<EntryEventView>())
     addElement(slot->card ? slot->card->GetTransform() : slot->GetTransform(), "the card");
+  // The run's coins and upgrade points, which the guide's words and the upgrade lessons speak of.
+  for (const Ref<RunEventAnimator>& bar : FindObjectsOfType<RunEventAnimator>()) {
+    if (bar->currencyCounter) addElement(bar->currencyCounter->GetTransform(), "the counter");
+    if (bar->upgradePanel) addElement(bar->upgradePanel->GetTransform(), "the counter");
+  }
   const Ref<HudNavigator> hud = FindObjectOfType<HudNavigator>();
   if (!hud || !hud->boardScreen || hud->CurrentScreen() != Ref<UiScreen>(hud->boardScreen)) return kept;
   for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
@@ -569,7 +579,15 @@ void CheckMessages(List<std::string>& faults) {
       }
     }
     const ScreenBox resting = UnswollenBoxOf(*message);
-    for (const KeptInSight& kept : AlwaysInSight()) {
+    List<KeptInSight> inSight = AlwaysInSight();
+    // A lesson leaves the fight's prize in sight too, which tells what winning brings.
+    const Ref<HudNavigator> hud = FindObjectOfType<HudNavigator>();
+    const bool inFight = hud && hud->boardScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen);
+    for (const Ref<EncounterRewardPanel>& prize : FindObjectsOfType<EncounterRewardPanel>()) {
+      const Ref<Transform> place = prize->GetTransform();
+      if (inFight && IsSeen(place)) inSight.Add({place, "the prize", BoxOf(*place.As<RectTransform>())});
+    }
+    for (const KeptInSight& kept : inSight) {
       if (resting.Overlaps({kept.box.low + edge, kept.box.high - edge})) {
         faults.Add(
             fmt::format("{} at ({:.0f}, {:.0f})-({:.0f}, {:.0f}) lies over {} {} at ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
@@ -773,13 +791,195 @@ void CheckPadPrompts(List<std::string>& faults) {
   }
 }
 
+/// The tags that hang from a card's lower edge and are on show: what winning it does, that it happens by itself, and
+/// the like.
+List<Ref<RectTransform>> ShownTagsOf(const EntryEventView& card) {
+  List<Ref<RectTransform>> tags;
+  List<Ref<GameObject>> all{card.groupMarkerPanel, card.autoCompletePanel, card.choicePanel};
+  for (const Ref<GameObject>& badge : card.indexBadges) all.Add(badge);
+  for (const Ref<GameObject>& tag : all) {
+    const auto element = tag ? tag->GetTransform().As<RectTransform>() : nullptr;
+    if (element && IsSeen(element)) tags.Add(element);
+  }
+  return tags;
+}
+
+/// A card's tags hang over its lower edge, clear of its own words: a long last line ran into the tag once.
+void CheckCardTags(List<std::string>& faults) {
+  for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) {
+    if (!IsSeen(card->GetTransform())) continue;
+    for (const Ref<RectTransform>& tag : ShownTagsOf(*card)) {
+      const ScreenBox box = BoxOf(*tag);
+      for (const Ref<TextLabel>& label : card->GetComponentsInChildren<TextLabel>()) {
+        const Ref<Transform> place = label->GetTransform();
+        const auto element = place.As<RectTransform>();
+        if (!element || label->GetText().empty() || IsWithin(place, tag) || !IsSeen(place)) continue;
+        const List<ScreenBox> ink = InkOf(*label, *element);
+        if (std::any_of(ink.begin(), ink.end(), [&box](const ScreenBox& line) { return line.Overlaps(box); })) {
+          faults.Add(fmt::format("the tag {} of card {} lies over its words \"{}\"", NameOf(tag), card->index,
+                                 label->GetText()));
+        }
+      }
+    }
+  }
+}
+
+/// Where an item of a cell shows on the screen, while it is drawn.
+std::optional<ScreenBox> ItemPictureOf(Ref<CellItemView> item) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !IsSeen(item->GetTransform())) return std::nullopt;
+  std::optional<ScreenBox> drawn;
+  for (const Ref<SpriteRenderer>& renderer : item->GetComponentsInChildren<SpriteRenderer>()) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    if (const std::optional<ScreenBox> box = DrawnBoxOf(*renderer, *camera)) drawn = drawn ? drawn->Joined(*box) : *box;
+  }
+  return drawn;
+}
+
+/// The portraits that the dice on the board show over their heads while the details are asked for leave the items on
+/// the cells and the cards' tags in sight: the player holds the key to read the board, not to hide it.
+void CheckDieBadges(List<std::string>& faults) {
+  List<std::pair<std::string, ScreenBox>> kept;
+  for (const Ref<CellItemView>& item : FindObjectsOfType<CellItemView>()) {
+    if (const auto box = ItemPictureOf(item)) kept.Add({"an item on a cell", *box});
+  }
+  for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) {
+    if (!IsSeen(card->GetTransform())) continue;
+    for (const Ref<RectTransform>& tag : ShownTagsOf(*card)) {
+      kept.Add({fmt::format("the tag {} of card {}", NameOf(tag), card->index), BoxOf(*tag)});
+    }
+  }
+  for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
+    const Ref<DieBadgePanel> badge = die->badge;
+    if (!die->die || !die->die->cell || !badge || !badge->picture) continue;
+    const auto plate = badge->picture->GetTransform()->Parent().As<RectTransform>();
+    if (!plate || !IsSeen(plate)) continue;
+    const ScreenBox box = BoxOf(*plate);
+    for (const auto& [what, other] : kept) {
+      if (box.Overlaps(other)) {
+        faults.Add(
+            fmt::format("the portrait over the die on {} lies over {}", NameOf(die->die->cell->GetTransform()), what));
+      }
+    }
+  }
+}
+
+/// An open die's sheet leaves the fight's end-turn button in sight, with the turn and the coins above it.
+void CheckSheetOverEndTurn(List<std::string>& faults) {
+  for (const Ref<DieInfoOverlay>& sheet : FindObjectsOfType<DieInfoOverlay>()) {
+    const auto panel = sheet->GetTransform().As<RectTransform>();
+    if (!sheet->IsOpen() || !panel || !IsSeen(panel)) continue;
+    const ScreenBox box = BoxOf(*panel);
+    for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) {
+      const auto element = button->GetTransform().As<RectTransform>();
+      if (element && IsSeen(element) && box.Overlaps(BoxOf(*element))) {
+        const ScreenBox other = BoxOf(*element);
+        faults.Add(
+            fmt::format("the open die sheet at ({:.0f}, {:.0f})-({:.0f}, {:.0f}) lies over {} at ({:.0f}, "
+                        "{:.0f})-({:.0f}, {:.0f})",
+                        box.low.x, box.low.y, box.high.x, box.high.y, NameOf(element), other.low.x, other.low.y,
+                        other.high.x, other.high.y));
+      }
+    }
+  }
+}
+
+/// The places of a label among its parents up to, but without, the ancestor given.
+std::optional<List<int>> PathWithin(Ref<Transform> label, Ref<Transform> ancestor) {
+  List<int> path;
+  for (Ref<Transform> each = label; each != ancestor; each = each->Parent()) {
+    if (!each) return std::nullopt;
+    path.Insert(0, each->SiblingIndex());
+  }
+  return path;
+}
+
+Ref<TextLabel> LabelAt(Ref<Transform> root, const List<int>& path) {
+  Ref<Transform> each = root;
+  for (const int index : path) {
+    if (index >= each->ChildCount()) return nullptr;
+    each = each->GetChild(index);
+  }
+  return each->GetComponent<TextLabel>();
+}
+
+/// How many levels above a label its neighbours are looked for: the row or card of a list that holds it.
+constexpr int kNeighbourLevels = 4;
+/// A label shrunk less than this, by a few letters' room, stands by its neighbours unnoticed.
+constexpr float kNoticeablySmaller = 0.9f;
+
+/// A label that its box makes smaller than its neighbours, the same words of the other rows or cards of a list, reads
+/// as less than they are: a die's name among the dice met on a run, a row of the controls.
+void CheckShrunkAmongNeighbours(List<std::string>& faults) {
+  for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+    const Ref<Transform> place = label->GetTransform();
+    if (label->GetText().empty() || !place.As<RectTransform>() || !IsInSight(place.As<RectTransform>())) continue;
+    if (label->Lines().scale >= kNoticeablySmaller) continue;
+    // The neighbours are the same words of other rows or cards, not the other words of the label's own row.
+    Ref<Transform> item = place->Parent();
+    bool found = false;
+    for (int level = 0; level < kNeighbourLevels && !found && item && item->Parent(); ++level, item = item->Parent()) {
+      const Ref<Transform> list = item->Parent();
+      const std::optional<List<int>> path = PathWithin(place, item);
+      for (int i = 0; i < list->ChildCount() && !found && path; ++i) {
+        const Ref<Transform> other = list->GetChild(i);
+        if (other == item || NameOf(other) != NameOf(item)) continue;
+        const Ref<TextLabel> twin = LabelAt(other, *path);
+        if (!twin || twin->GetText().empty() || !IsSeen(twin->GetTransform())) continue;
+        if (twin->GetStyle().size != label->GetStyle().size || twin->Lines().scale < 1) continue;
+        faults.Add(fmt::format("the words \"{}\" of {} are set at {:.0f}% of the size of their neighbours' \"{}\"",
+                               label->GetText(), NameOf(list), label->Lines().scale * 100, twin->GetText()));
+        found = true;
+      }
+    }
+  }
+}
+
+/// A list that is taller than its box scrolls, but a line cut through by the box's edge, where the list first shows
+/// at its top, reads as the list's end, or as a fault: a box ends between lines. Once scrolled, its edges cut lines
+/// as they pass.
+void CheckCutLines(List<std::string>& faults) {
+  for (const Ref<ScrollView>& view : FindObjectsOfType<ScrollView>()) {
+    // The content's parent is the mask that cuts it.
+    const auto viewport = view->content ? view->content->Parent().As<RectTransform>() : nullptr;
+    // How near the top a view must be to count as at it, as a share of what it scrolls.
+    constexpr float kAtTheTop = 0.999f;
+    if (!viewport || !view->vertical || !IsSeen(viewport) || view->NormalizedPosition().y < kAtTheTop) continue;
+    const ScreenBox box = BoxOf(*viewport);
+    for (const Ref<TextLabel>& label : view->content->GetComponentsInChildren<TextLabel>()) {
+      const Ref<Transform> place = label->GetTransform();
+      const auto element = place.As<RectTransform>();
+      if (!element || label->GetText().empty() || !IsSeen(place)) continue;
+      const auto cut = [&box](const ScreenBox& line) {
+        const auto across = [&line](float edge) { return line.low.y < edge && edge < line.high.y; };
+        return line.low.x < box.high.x && box.low.x < line.high.x && (across(box.low.y) || across(box.high.y));
+      };
+      const List<ScreenBox> ink = InkOf(*label, *element);
+      if (std::any_of(ink.begin(), ink.end(), cut)) {
+        faults.Add(fmt::format("the edge of {} cuts through the words \"{}\"", NameOf(view->GetTransform()),
+                               label->GetText()));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 List<std::string> ScreenLayoutFaults() {
   List<std::string> faults;
   CheckMapUnderTray(faults);
   CheckClaimBadges(faults);
+  CheckCardTags(faults);
+  CheckDieBadges(faults);
+  CheckSheetOverEndTurn(faults);
+  CheckShrunkAmongNeighbours(faults);
   CheckPadPrompts(faults);
+  return faults;
+}
+
+List<std::string> CutLineFaults() {
+  List<std::string> faults;
+  CheckCutLines(faults);
   return faults;
 }
 

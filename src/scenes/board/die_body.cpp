@@ -93,7 +93,7 @@ void FitDieBody(Ref<DieActor> actor) {
   actor->collectFeedback->player = AddPunch("Gulp", actor, 0.1f, 0.18f);
 
   actor->speechAnchor = AddPoint("Speech", root, {0, kDieSize * 1.5f, kDieSize * 0.3f});
-  actor->badge = BuildDieBadge(AddPoint("Badge", root, {0, kDieSize * 1.6f, kDieSize * 0.4f}));
+  actor->badge = BuildDieBadge(AddPoint("Badge", root, {0, kDieSize * 0.5f, 0}));
   actor->rollPanel = BuildFaceChoicePanel(AddPoint("Face choice", root, {0, kDieSize * 2.2f, kDieSize * 0.3f}));
 }
 

@@ -102,6 +102,36 @@ class PoppingBubble final : public SpeechBubble {
   static inline std::vector<const PoppingBubble*> shown;
 };
 
+/// Holds a frame of a layer of the screen of its own over the point where its object shows, and shows the layer while
+/// the object is on. A die's portrait is pinned so to the middle of its body: in the world it stood over the die's
+/// head, and there hid the items on the cell behind and the tags of the cards above the board.
+class ScreenPin final : public Component {
+ public:
+  void LateUpdate() override {
+    const Ref<Camera> camera = Camera::Main();
+    if (!layer || !frame || !camera) return;
+    const Ref<RectTransform> room = layer->GetRectTransform();
+    const Vec3 point = camera->WorldToScreenPoint(GetTransform()->Position());
+    const std::optional<Vec2> local = room->ScreenToLocal(Vec2(point));
+    // The frame itself is the die's to show or hide; an object behind the camera shows nothing.
+    ShowLayer(point.z > 0 && local.has_value());
+    if (local) frame->SetAnchoredPosition(*local - room->GetRect().Center());
+  }
+  void OnEnable() override { ShowLayer(true); }
+  void OnDisable() override { ShowLayer(false); }
+  void OnDestroy() override {
+    if (layer) Destroy(layer->GetGameObject());
+  }
+
+  Ref<Canvas> layer;
+  Ref<RectTransform> frame;
+
+ private:
+  void ShowLayer(bool shown) {
+    if (layer) layer->GetGameObject()->SetActive(shown);
+  }
+};
+
 Ref<SpeechBubble> BuildBubble(Ref<Transform> parent, Color color) {
   constexpr float kWidest = 380;
   constexpr Vec2 kFoot{0.5f, 0};
@@ -140,14 +170,17 @@ Ref<FaceChoiceButton> BuildFaceButton(ui::Parent parent) {
 Ref<DieBadgePanel> BuildDieBadge(Ref<Transform> parent) {
   constexpr float kSize = 76;
   constexpr float kSeconds = 0.16f;
-  const Ref<Canvas> sign = Sign("Sign", parent, {kSize, kSize});
+  const Ref<ScreenPin> pin = parent->GetGameObject()->AddComponent<ScreenPin>();
+  pin->layer = Canvas::CreateOnScreen("Portrait", nullptr, theme::kSpeechOrder);
+  const auto sign = ui::Empty(pin->layer, "Sign").Size(kSize, kSize).At(ui::Anchor::Center).ClickThrough();
+  pin->frame = sign;
   const auto plate = ui::Box(sign, theme::kCream, theme::kRound).Fill().ClickThrough();
-  const Ref<DieBadgePanel> badge = sign->GetGameObject()->AddComponent<DieBadgePanel>();
+  const Ref<DieBadgePanel> badge = sign.Add<DieBadgePanel>();
   badge->picture = ui::Icon(plate, theme::kIcon).At(ui::Anchor::Center);
   badge->sealedIndicator = ui::Icon(plate, 30, Glyph::Lock).Colored(theme::kBad).At(ui::Anchor::BottomRight, {-6, -4});
 
   const Ref<GameObject> shown = plate.Hidden();
-  badge->animator = sign->GetGameObject()->AddComponent<Animator>();
+  badge->animator = sign.Add<Animator>();
   badge->animator->AddState("Hidden", AnimationClip(0).Active(shown, {{0, false}}));
   badge->animator->AddState(
       "Shown",

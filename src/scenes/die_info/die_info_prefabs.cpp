@@ -33,9 +33,13 @@ constexpr float kCountWidth = 52;
 constexpr float kRuleSize = 23;
 constexpr float kPip = 16;
 constexpr float kTopMargin = 130;
+constexpr Color kGeodeColor = Color::Hex(0x8E62D9);
 /// Between the sheet's edge and its pages.
 constexpr float kSheetPad = 24;
-constexpr Color kGeodeColor = Color::Hex(0x8E62D9);
+/// The tallest that the lines under the die's name stand before they scroll: the sheet, which stands under the
+/// screen's top buttons, then ends above the fight's end-turn button in the lower right corner, with the turn and the
+/// coins over it.
+constexpr float kTallestLines = 560;
 
 ui::Widget<KeywordLabel> SmallRules(ui::Parent parent) { return ui::RuleText(parent, {kRuleSize, false}); }
 
@@ -147,7 +151,11 @@ Ref<DieDetailPanel> BuildDetailPage(ui::Widget<> page, TraitText traitText) {
   panel->exclusiveMarker = badge.pair;
   panel->inheritedMarker = badge.inherited;
   panel->classKeywords = AddKeywordMark(badge.icon);
-  panel->contents = BuildDieSheet(page, /*withGear=*/true, traitText);
+  // The lines of a die of many long faces scroll, keeping the page's width as the sheet's other rows do: the bar
+  // shows over their right edge only while they scroll.
+  const auto lines = ui::FittedScrollColumn(page, kTallestLines, "Lines").MinHeight(0);
+  ui::Widget<>(lines->content).Pad({0, 0, 0, 0});
+  panel->contents = BuildDieSheet(lines, /*withGear=*/true, traitText);
   return panel;
 }
 

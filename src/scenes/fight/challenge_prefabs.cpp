@@ -41,6 +41,9 @@ constexpr float kCellSize = 46;
 constexpr float kAboveTheCard = 20;
 /// The room that the goal leaves at the top of its well, below the card's own margin, for the badge's lower part.
 constexpr float kUnderTheBadge = 12;
+/// How far a tag hangs below the card's lower edge, and how far up into the card it reaches, with a little room.
+constexpr float kTagDrop = 22;
+constexpr float kTagReach = 14;
 constexpr int kPatternCells = 8;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kCueSeconds = 0.3f;
@@ -124,7 +127,7 @@ Ref<ChallengeCard> BuildCard(const ui::Widget<Image>& face) {
 List<Ref<Transform>> BuildMarks(ui::Parent body, Ref<EntryEventView> slot) {
   List<Ref<Transform>> tags;
   const auto tag = [&](std::string_view key, Color color) {
-    const auto built = BuildTag(body, key, color).At(ui::Anchor::Bottom, {0, -22}).ClickThrough();
+    const auto built = BuildTag(body, key, color).At(ui::Anchor::Bottom, {0, -kTagDrop}).ClickThrough();
     tags.Add(Ref<GameObject>(built)->GetTransform());
     return built;
   };
@@ -235,7 +238,9 @@ Ref<EntryEventView> BuildSlot(ui::Parent row, Ref<ParticleSystem> burst) {
   const auto place = ui::Empty(row, "Challenge slot").Size(kCardSize);
   const auto slot = place.Add<EntryEventView>();
   const auto body = ui::Empty(place, "Body").Size(kCardSize).At(ui::Anchor::Center);
-  const auto face = ui::Card(body).Fill().Pad(14).Gap(6);
+  // The words keep above the band of the card's lower edge that its tags reach up into.
+  constexpr float kPad = 14;
+  const auto face = ui::Card(body).Fill().Pad({kPad, kPad, kPad, kPad + kTagReach}).Gap(6);
   slot->card = BuildCard(face);
   slot->renderers.Add(face.Get());
   slot->feedback = Punch(face);

@@ -24,8 +24,14 @@ namespace {
 
 /// The largest party, and its companion.
 constexpr int kMostDice = 10;
+/// A whole party stands in one row, so that the lessons' arrows, which come up from below into a card, cross no
+/// other. The result is wider than the hub's other pages, so that each card has room for the longest names, such as
+/// Weathervane, in the type of the others: narrower cards shrank them.
 constexpr int kDiceInARow = 6;
-constexpr Vec2 kDieRowSize{120, 144};
+constexpr Vec2 kDieRowSize{150, 144};
+constexpr float kDieRowGap = 4;
+constexpr theme::Type kDieName{20, true};
+constexpr float kResultWidth = kHubPageWidth + 180;
 /// A die's place stands for the tutorials' arrows well above itself: the lessons measure their steps, of 100 and of
 /// 178 below it, from there. Both arrows come up from below, so the name stands at the top, and the two points land
 /// in the picture under it: the longer step just inside the card's lower edge, the shorter just under the name.
@@ -72,10 +78,10 @@ Ref<RunResultRelicSection> BuildRelicSection(ui::Parent column) {
 
 Ref<RunResultDiceSection> BuildDiceSection(ui::Parent column) {
   const auto section = BuildSection<RunResultDiceSection>(column, "ReportDice");
-  const auto grid = ui::Grid(section, kDiceInARow, kDieRowSize).Gap(theme::kSmallGap).AlignX(Align::Start);
+  const auto grid = ui::Grid(section, kDiceInARow, kDieRowSize).Gap(kDieRowGap).AlignX(Align::Start);
   for (int i = 0; i < kMostDice; ++i) {
-    const auto row = With<RunResultDieRow>(ui::Card(grid, "Die").Pad(10).Gap(0).Pivot(kArrowPivot));
-    row->nameText = ui::Text(row, {22, true}).Centered().OneLine();
+    const auto row = With<RunResultDieRow>(ui::Card(grid, "Die").Pad({4, 10}).Gap(0).Pivot(kArrowPivot));
+    row->nameText = ui::Text(row, kDieName).Centered().OneLine();
     row->icon = ui::Icon(row, 84);
     row->extraMarker = BuildMark(row, Glyph::Sparkle, theme::kKeyword).At(ui::Anchor::TopRight).Hidden();
     FinishRow(ui::Widget<FocusEntry>(row.Get()));
@@ -139,7 +145,7 @@ void RegisterVictoryCard(AssetKind kind) {
 Ref<RunResultAdapter> BuildRunResult(ui::Parent screen) {
   const auto adapter = With<RunResultAdapter>(BuildHubPage(screen, "ResultHeading"));
   adapter.At(ui::Anchor::Top, {0, kReportTop});
-  const auto frame = ui::Panel(adapter).Width(kHubPageWidth).Gap(theme::kSmallGap);
+  const auto frame = ui::Panel(adapter).Width(kResultWidth).Gap(theme::kSmallGap);
   const auto panel = frame.Add<RunResultPanel>();
   adapter->panel = panel;
   panel->title = ui::Text(frame, theme::kHeading).Centered();

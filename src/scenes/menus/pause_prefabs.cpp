@@ -77,7 +77,8 @@ ui::Widget<Image> Page(ui::Parent parent, std::string_view titleKey, float width
 Ref<OptionRow> FillOptionRow(const ui::Element& frame) {
   const auto row = frame.Frame()->GetGameObject()->AddComponent<OptionRow>();
   const auto line = ui::Row(frame);
-  row->label = ui::Label(line, {}, theme::kStrong).Width(kLabelWidth).OneLine();
+  // A long name takes a second line rather than shrink below the names of the rows around it.
+  row->label = ui::Label(line, {}, theme::kStrong).Width(kLabelWidth);
   ui::Spacer(line);
   row->leftButton = ui::IconButton(line, Glyph::ChevronLeft, ui::Look::Secondary, kArrowSize);
   const auto value = ui::Row(line, "Value").Width(kValueWidth).MinHeight(theme::kSmallIcon).Centered();

@@ -1,17 +1,67 @@
 #include "scenes/shops/shop_parts.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/ease.h"
 #include "engine/animation/feedback_player.h"
+#include "engine/scene/component.h"
+#include "engine/ui/rect_transform.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/screens/shop/consumable_bar.h"
+#include "runlogic/ui/screens/shop/price_tag.h"
 #include "runlogic/ui/screens/shop/shop_slot.h"
 
 namespace pebblor {
+namespace {
+
+/// Keeps the word on a sold item's card just after the item's price, in the middle of its height, while the price
+/// shows: in the card's corner it lay over the price of a card whose price stands at the right. Where no price
+/// shows, the word stands where it was built.
+class BesideThePrice final : public Component {
+ public:
+  void Start() override {
+    const auto frame = GetTransform().As<RectTransform>();
+    built = {frame->AnchorMin(), frame->Pivot(), frame->AnchoredPosition()};
+  }
+
+  void LateUpdate() override {
+    const auto frame = GetTransform().As<RectTransform>();
+    const auto room = frame->Parent().As<RectTransform>();
+    const auto tag = price ? price->GetTransform().As<RectTransform>() : nullptr;
+    if (!tag || !tag->GetGameObject()->ActiveInHierarchy() || !room) {
+      PlaceAt(frame, built);
+      return;
+    }
+    const Rect rect = tag->GetRect();
+    const std::optional<Vec2> after = room->ScreenToLocal(tag->LocalToScreen({rect.XMax(), rect.Center().y}));
+    if (!after) return;
+    const Vec2 middle{0.5f, 0.5f};
+    PlaceAt(frame, {middle, {0, 0.5f}, *after - room->GetRect().Center() + Vec2(theme::kSmallGap, 0)});
+  }
+
+  Ref<PriceTag> price;
+
+ private:
+  struct Placing {
+    Vec2 anchor;
+    Vec2 pivot;
+    Vec2 position;
+  };
+
+  static void PlaceAt(Ref<RectTransform> frame, const Placing& placing) {
+    frame->SetAnchors(placing.anchor);
+    frame->SetPivot(placing.pivot);
+    frame->SetAnchoredPosition(placing.position);
+  }
+
+  Placing built;
+};
+
+}  // namespace
 
 ui::Widget<Image> PanelBesideOverlay(ui::Parent screen, std::string name, bool dark) {
   constexpr float kWidth = 1260;
@@ -66,10 +116,11 @@ ui::Widget<PriceTag> BuildPriceTag(ui::Parent parent) {
 void AddSlotStates(Ref<ShopSlot> slot, const ui::Element& card) {
   slot->idleObject = ui::Veil(card);
   const auto sold = ui::Veil(card);
-  // Over the price and the button, which a sold item no longer needs, so that its name and words stay readable.
-  slot->soldOutLabel = ui::Label(ui::Chip(sold, theme::kGood).At(ui::Anchor::BottomRight, {theme::kGap, theme::kGap}),
-                                 ShopSlot::kSoldKey, theme::kHeading)
-                           .OneLine();
+  // Over the button, which a sold item no longer needs, so that its name and words stay readable; just after the
+  // price while that shows, greyed, to tell what the item cost.
+  const auto chip = ui::Chip(sold, theme::kGood).At(ui::Anchor::BottomRight, {theme::kGap, theme::kGap});
+  chip.Add<BesideThePrice>()->price = slot->priceTag;
+  slot->soldOutLabel = ui::Label(chip, ShopSlot::kSoldKey, theme::kHeading).OneLine();
   slot->soldOutObject = sold;
   slot->detailsObject = ui::FocusRing(card);
 }

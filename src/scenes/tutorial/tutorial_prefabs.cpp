@@ -41,7 +41,8 @@ constexpr std::string_view kGuideSpeaker = "Guide";
 /// middle or in the lower right corner, beside the lineup's far end, in the upper left corner; and, where each of those
 /// hides something that the player uses, as a die's sheet open at the right of a small screen, narrower beside the
 /// board, as tall as its words then need, and in a fight narrower still, at the lower right or at the left of the
-/// board, beside the arrow at the left edge or, where there is none, at the edge itself.
+/// board, beside the arrow at the left edge or, where there is none, at the edge itself, below the fight's panel or
+/// below its prize.
 void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   using Place = MessagePlacement::Place;
   // Below the cards and the tags that hang from their lower edge, such as "Wins the encounter".
@@ -65,6 +66,9 @@ void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   // begins too near the left for the box above to leave its first cell whole in sight.
   constexpr Vec2 kBelowTheFightsPanelAtTheEdge{24, 300};
   constexpr Vec2 kFarLeftOfTheBoard{300, 0};
+  // The same lower down, below the fight's prize, which tells what winning brings, for a fight that offers one.
+  constexpr Vec2 kBelowThePrize{84, 500};
+  constexpr Vec2 kBelowThePrizeAtTheEdge{24, 500};
   const auto placement = card.Add<MessagePlacement>();
   placement->places = {Place{{0.5f, 0}, usual},
                        Place{{0.5f, 1}, kBelowTheCards},
@@ -79,7 +83,9 @@ void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
                        Place{{0, 0.5f}, kBesideTheLeftArrow, kNarrowBox},
                        Place{{1, 0}, kAboveTheTurn, kBesideTheProps},
                        Place{{0, 1}, kBelowTheFightsPanel, kLeftOfTheBoard},
-                       Place{{0, 1}, kBelowTheFightsPanelAtTheEdge, kFarLeftOfTheBoard}};
+                       Place{{0, 1}, kBelowTheFightsPanelAtTheEdge, kFarLeftOfTheBoard},
+                       Place{{0, 1}, kBelowThePrize, kLeftOfTheBoard},
+                       Place{{0, 1}, kBelowThePrizeAtTheEdge, kFarLeftOfTheBoard}};
 }
 
 /// The message swells when a press elsewhere waits for it, so that the player sees what holds the game. It keeps

@@ -1,10 +1,12 @@
 #include "scenes/widgets/containers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/text_label.h"
 
 namespace pebblor::ui {
 namespace {
@@ -60,7 +62,9 @@ Widget<ScrollView> ScrollFrame(Parent parent, std::string name) {
   return {view, frame, view->content};
 }
 
-/// Asks of a scroll view as much room as its content takes, up to a limit.
+/// Asks of a scroll view as much room as its content takes, up to a limit. Where the content runs past the view's
+/// foot, the view's mask ends above the line of text that the foot would cut through, so that the view first shows
+/// whole lines, and the first that it leaves out lies wholly below it.
 class FitToScrolledContent final : public Component, public ILayoutContent {
  public:
   float PreferredWidth() override { return Content() ? Content()->PreferredWidth() : 0; }
@@ -74,10 +78,68 @@ class FitToScrolledContent final : public Component, public ILayoutContent {
     RectTransform::Of(this)->NoteLayoutChanged();
   }
 
+  void LateUpdate() override {
+    // A change smaller than this is the sums' own.
+    constexpr float kSlack = 0.5f;
+    const auto viewport = content ? content->Parent().As<RectTransform>() : nullptr;
+    if (!viewport) return;
+    const float room = RectTransform::Of(this)->GetRect().height;
+    const float lift = room - EndBetweenLines(room);
+    if (std::abs(lift - lifted) <= kSlack) return;
+    lifted = lift;
+    viewport->SetSizeDelta({viewport->SizeDelta().x, -lift});
+    viewport->SetAnchoredPosition({viewport->AnchoredPosition().x, lift * (1 - viewport->Pivot().y)});
+  }
+
  private:
+  /// How far the letters of a line reach above and below its baseline, in ems.
+  static constexpr float kLetterTop = 0.8f;
+  static constexpr float kLetterTail = 0.25f;
+
+  /// The share of a text's spare height that stands above its lines, as the text is painted.
+  static float ShareAbove(Align align) { return align == Align::Start ? 0.0f : align == Align::End ? 1.0f : 0.5f; }
+
+  /// How far down from the content's top the view is to end, at most the room: above the lines that it would cut,
+  /// and above those that it would then cut in turn, such as a row's figure beside the row's words.
+  float EndBetweenLines(float room) const {
+    if (content->GetRect().height <= room) return room;
+    List<std::pair<float, float>> lines;
+    for (const Ref<TextLabel>& label : content->GetComponentsInChildren<TextLabel>()) {
+      if (label->GetText().empty()) continue;
+      const Ref<RectTransform> element = label->GetRectTransform();
+      const TextLayout& layout = label->Lines();
+      const Rect rect = element->GetRect();
+      const float top = rect.YMax() - (rect.height - layout.size.y) * ShareAbove(label->alignY);
+      const float em = label->GetStyle().size * layout.scale;
+      for (const TextLayout::Line& line : layout.lines) {
+        const float baseline = top - line.baseline;
+        lines.Add({DepthOf(*element, baseline + kLetterTop * em), DepthOf(*element, baseline - kLetterTail * em)});
+      }
+    }
+    float end = room;
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const auto& [from, to] : lines) {
+        if (from < end && end < to) {
+          end = from;
+          moved = true;
+        }
+      }
+    }
+    return end;
+  }
+
+  /// How far below the content's top a height of the element lies.
+  float DepthOf(const RectTransform& element, float y) const {
+    const Vec3 local = content->InverseTransformPoint(element.TransformPoint({0, y, 0}));
+    return content->GetRect().YMax() - local.y;
+  }
+
   // The content lies below this element, so the layouts hear of its changes here too.
   Ref<RectTransform> content;
   float tallest = 0;
+  /// How far the mask's foot stands above the view's.
+  float lifted = 0;
 
   LayoutGroup* Content() const { return content ? content->GetRoles().layoutGroup : nullptr; }
 };

@@ -7,6 +7,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
@@ -120,8 +121,8 @@ class BoardScreen : public RunScene {
     return challenge;
   }
 
-  void Begin(const List<List<Challenge>>& slots) {
-    StartFight({{}, {}, {}});
+  void Begin(const List<List<Challenge>>& slots, const List<std::string_view>& dice = {"DieKind005", "DieKind006"}) {
+    StartFight({{}, {}, {}}, dice);
     for (Ref<GoalDefinition> goal : std::exchange(goals, {})) GoalTable::goals.Add(goal->id, goal);
     screen->entryList->ShowEntries(slots);
     screen->EnterChallengeSelect();
@@ -564,6 +565,75 @@ TEST_F(BoardScreen, AMetCardsClaimBadgeLeavesTheDiceOnTheTopRowAndTheCardsWordsI
     Screen::ReportSize(size.x, size.y);
     RunFrames(2);
     EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
+  }
+}
+
+/// Whether a card shows one of the tags that hang from its lower edge.
+bool ShowsATag(const ChallengeDefinition& card) {
+  return (card.givesUpgradePoint && !card.completesTogether) || (card.altLayout && !card.keepsPanels) ||
+         card.showsPanelA || card.showsPanelB;
+}
+
+// The red tag of a card that happens by itself hung over the card's last line once, where a long text reaches down.
+TEST_F(BoardScreen, EveryCardWithATagKeepsItsWordsClearOfIt) {
+  Begin({{}, {}, {}});
+  List<Challenge> tagged;
+  for (const Challenge& card : ChallengeTable::challenges.Rows()) {
+    if (ShowsATag(*card)) tagged.Add(card);
+  }
+  ASSERT_GT(tagged.Count(), 3);
+  for (int first = 0; first < tagged.Count(); first += 3) {
+    List<List<Challenge>> slots;
+    for (int i = first; i < first + 3; ++i) slots.Add({tagged[std::min(i, tagged.Count() - 1)]});
+    screen->entryList->ShowEntries(slots);
+    RunSeconds(1);
+    for (const Vec2& size : kScreenSizes) {
+      Screen::ReportSize(size.x, size.y);
+      RunFrames(2);
+      EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y << " from " << tagged[first]->id;
+    }
+  }
+}
+
+// With the details shown, the portraits over the dice of the far row hung over the cards' tags, and those of the near
+// row over the items on the far row's cells.
+TEST_F(BoardScreen, TheDicePortraitsThatTheDetailsKeyShowsLeaveTheItemsAndTheCardsTagsInSight) {
+  const Challenge winning = Paying();
+  winning->givesUpgradePoint = true;
+  const Challenge automatic = Paying();
+  automatic->altLayout = true;
+  Begin({{winning}, {automatic}, {Paying()}}, {"DieKind005", "DieKind008", "DieKind009", "DieKind010"});
+  for (int cell = 0; cell < 8; ++cell) screen->board->QueueEffects(CellAt(cell), StatusKind::Moss, 4, nullptr);
+  RunQueue();
+  Settle();
+  for (const auto& [die, cell] : {std::pair{0, 1}, {1, 2}, {2, 5}, {3, 6}}) ThrowWithMouse(die, cell);
+  Input::FeedKey(Key::LeftShift, true);
+  RunSeconds(0.5f);
+  for (const Vec2& size : kScreenSizes) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
+  }
+  Input::FeedKey(Key::LeftShift, false);
+}
+
+// A die with long lines opened a sheet that reached down over the fight's end-turn button, and the turn and the coins
+// above it.
+TEST_F(BoardScreen, EveryDiesOpenSheetLeavesTheEndTurnButtonInSight) {
+  Begin({{}, {}, {}});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  for (const Ref<DieDefinition>& definition : DieCatalogue::definitions.Rows()) {
+    const Ref<Die> die = GameObject::Create("Die")->AddComponent<Die>();
+    die->Bind({.definition = definition});
+    sheet->ShowDie(die);
+    sheet->Open(true);
+    for (const Vec2& size : kScreenSizes) {
+      Screen::ReportSize(size.x, size.y);
+      RunFrames(2);
+      EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y << " for " << definition->id;
+    }
+    sheet->CloseNow();
+    Destroy(die->GetGameObject());
   }
 }
 

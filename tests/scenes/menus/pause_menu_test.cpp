@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
@@ -18,6 +19,7 @@
 #include "scenes/menus/menu_fixture.h"
 #include "scenes/menus/menu_scenes.h"
 #include "scenes/run/run_scene.h"
+#include "support/lesson_layout.h"
 
 namespace pebblor {
 namespace {
@@ -213,6 +215,23 @@ TEST_F(Menus, TheOptionPagesShowTheirTextsAndTheSoundPageAppliesTheStoredVolumes
   AudioManager::Instance()->SetMasterVolume(0.2f);
   Click(Captioned("Sound"));
   EXPECT_NEAR(mixer->GetFloat(AudioManager::kMasterVolumeParam), 0, 1e-4f) << "the stored volume is 1";
+}
+
+// A row of the controls whose name did not fit its room was set in a smaller type than the rows around it.
+TEST_F(Menus, EveryRowOfTheControlsIsSetInTheSameTypeInEitherLanguage) {
+  OpenMenu();
+  PressKey(Key::Escape);
+  Click(Captioned("Game"));
+  const auto game = FindObjectOfType<GameOptionsScreen>();
+  for (const bool korean : {false, true}) {
+    if (korean) Click(game->languageRow->rightButton);
+    for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+      Screen::ReportSize(size.x, size.y);
+      RunFrames(2);
+      EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y << (korean ? " in Korean" : "");
+    }
+  }
+  Click(game->languageRow->leftButton);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "scenes/widgets/widgets.h"
 
 #include "engine/core/files.h"
+#include "engine/core/text.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -10,6 +11,7 @@
 #include "runlogic/ui/screens/rewards/modifier_offer_panel.h"
 #include "scenes/gallery/gallery.h"
 #include "support/engine_test.h"
+#include "support/lesson_layout.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -141,6 +143,19 @@ TEST_F(Widgets, AFittedListIsAsTallAsItsRowsUntilItMustScroll) {
   EXPECT_FALSE(IsReachable(rows.Last()));
   list->ScrollTo(RectTransform::Of(rows.Last()));
   EXPECT_TRUE(IsReachable(rows.Last()));
+}
+
+// A list that had to scroll ended through the middle of a line, which reads as the list's end or as a fault.
+TEST_F(Widgets, AFittedListThatMustScrollEndsBetweenLinesAtEitherSize) {
+  for (const float tallest : {300.0f, 312.0f, 324.0f, 336.0f, 348.0f}) {
+    const auto list = ui::FittedScrollColumn(panel, tallest);
+    for (int i = 0; i < 12; ++i) ui::Text(list, theme::kBody, "Line " + std::to_string(i));
+  }
+  for (const Vec2Int& size : {Vec2Int(1920, 1080), Vec2Int(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    EXPECT_EQ(Join(CutLineFaults(), "; "), "") << size.x << "x" << size.y;
+  }
 }
 
 TEST(Typeface, CoversLatinKoreanAndSymbols) {

@@ -27,6 +27,7 @@
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
@@ -38,6 +39,8 @@
 #include "runlogic/ui/screens/report/report_parts.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
+#include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
+#include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
@@ -550,9 +553,19 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
     addCards(List<Ref<LabelPairPanel>>{summary->outcomeLine, summary->counterLine, summary->coinsLine}.Where(
         [](Ref<LabelPairPanel> line) { return static_cast<bool>(line); }));
   }
+  // The run's coins and upgrade points, which the guide's words and the upgrade lessons speak of.
+  for (const Ref<RunEventAnimator>& bar : FindObjectsOfType<RunEventAnimator>()) {
+    if (bar->currencyCounter) addCards(List<Ref<CounterFadeAdapter>>{bar->currencyCounter});
+    if (bar->upgradePanel) addCards(List<Ref<UpgradePointsProp>>{bar->upgradePanel});
+  }
   // In a fight, the board's cells, where the dice land and the items lie, and the tray that the dice wait on, which
-  // the lessons and the guide speak of there; elsewhere a screen stands over them.
+  // the lessons and the guide speak of there; elsewhere a screen stands over them. The prize that winning brings
+  // weighs as words do, but among what the player uses: a message with a place clear of it takes that place, and the
+  // guide's speech may still stand over it rather than over the end-turn button.
   if (IsFightShown()) {
+    for (const Ref<EncounterRewardPanel>& prize : FindObjectsOfType<EncounterRewardPanel>()) {
+      if (const auto box = SeenBoxOf(prize->GetTransform())) cost.used += kWordsWeight * covered(*box);
+    }
     for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
       if (IsSeen(cell->GetTransform())) cost.used += kDieWeight * covered(AroundCell(*cell));
     }

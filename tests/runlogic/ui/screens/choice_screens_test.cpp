@@ -87,6 +87,7 @@
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "scenes/input_bindings.h"
 #include "support/engine_test.h"
+#include "support/lesson_layout.h"
 #include "support/run_fixture.h"
 #include "support/scripted_player.h"
 #include "support/user_input.h"
@@ -405,13 +406,22 @@ void PriceEveryGearAt15() {
   for (Ref<GearDefinition> row : GearTable::definitions.Rows()) row->price = 15;
 }
 
-TEST_F(Choices, ASoldGearKeepsItsNameAndDescriptionInSight) {
+// "Sold" lay over the greyed price once, which still tells what the offer cost.
+TEST_F(Choices, ASoldOfferKeepsItsNameDescriptionAndGreyedPriceInSight) {
   Begin();
   const auto shop = OpenShop();
-  const Ref<GearOfferSlot> slot = shop->gearRow->slots[0];
-  Click(slot);
-  ASSERT_TRUE(slot->soldOutObject->ActiveInHierarchy());
-  RunFrame();
+  const Ref<GearOfferSlot> gear = shop->gearRow->slots[0];
+  Click(gear);
+  ASSERT_TRUE(gear->soldOutObject->ActiveInHierarchy());
+  // The potions' cards are marked as a purchase marks them, to be looked at side by side.
+  List<Ref<ShopSlot>> sold{gear};
+  for (const Ref<ConsumableOfferSlot>& slot : shop->consumableRow->slots) {
+    if (!slot->GetGameObject()->ActiveInHierarchy()) continue;
+    slot->SetSoldOut(true);
+    slot->UpdatePriceColour();
+    sold.Add(slot);
+  }
+  ASSERT_GT(sold.Count(), 1);
   const auto boxOf = [](Ref<Transform> place) {
     const auto element = place.As<RectTransform>();
     const Rect rect = element->GetRect();
@@ -419,11 +429,26 @@ TEST_F(Choices, ASoldGearKeepsItsNameAndDescriptionInSight) {
     const Vec2 opposite = element->LocalToScreen(rect.Max());
     return std::pair{glm::min(corner, opposite), glm::max(corner, opposite)};
   };
-  const auto [soldLow, soldHigh] = boxOf(slot->soldOutObject->GetComponentInChildren<TextLabel>()->GetTransform());
-  for (const Ref<Transform>& words : {slot->titleText->GetTransform(), slot->descriptionLabel->GetTransform()}) {
-    const auto [low, high] = boxOf(words);
-    const bool overlaps = soldLow.x < high.x && low.x < soldHigh.x && soldLow.y < high.y && low.y < soldHigh.y;
-    EXPECT_FALSE(overlaps) << words->GetGameObject()->name << " lies under \"Sold\"";
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    for (const Ref<ShopSlot>& slot : sold) {
+      const auto [soldLow, soldHigh] = boxOf(slot->soldOutObject->GetComponentInChildren<TextLabel>()->GetTransform());
+      const auto [cardLow, cardHigh] = boxOf(slot->GetTransform());
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(soldLow, cardLow)) && glm::all(glm::lessThanEqual(soldHigh, cardHigh)))
+          << "\"Sold\" runs off " << slot->GetGameObject()->name << " at " << size.x << "x" << size.y;
+      List<Ref<Transform>> kept{slot->priceTag->GetTransform()};
+      for (const Ref<TextLabel>& words : slot->GetComponentsInChildren<TextLabel>()) {
+        if (!words->GetTransform()->IsChildOf(slot->soldOutObject->GetTransform()) && !words->GetText().empty())
+          kept.Add(words->GetTransform());
+      }
+      for (const Ref<Transform>& words : kept) {
+        const auto [low, high] = boxOf(words);
+        const bool overlaps = soldLow.x < high.x && low.x < soldHigh.x && soldLow.y < high.y && low.y < soldHigh.y;
+        EXPECT_FALSE(overlaps) << words->GetGameObject()->name << " of " << slot->GetGameObject()->name
+                               << " lies under \"Sold\" at " << size.x << "x" << size.y;
+      }
+    }
   }
 }
 
@@ -722,6 +747,24 @@ TEST_F(Choices, ADieWithManyLongFacesCanStillBeUpgraded) {
   for (const auto& option : {panel->optionA, panel->optionB}) EXPECT_TRUE(IsReachable(option->holdButton));
   Hold(panel->optionA, 1.1f);
   EXPECT_EQ(gossip->level, 1);
+}
+
+// An upgrade's last face line stood cut at the foot of its box, half behind the hold button.
+TEST_F(Choices, EveryUpgradeOfADieWithManyFacesShowsItsLinesWhole) {
+  Begin(1);
+  const Ref<Die> gossip = Dice()->CreateDie(DieCatalogue::GetByName("DieKind155"));
+  Dice()->AddDie(gossip, {.quiet = true});
+  Settle();
+  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
+  Run()->RequestDieUpgrade();
+  Click(Await<UpgradeDiePicker>()->slots[Dice()->party.IndexOf(gossip)]);
+  Await<DieUpgradePanel>();
+  RunSeconds(1);
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    EXPECT_EQ(Join(CutLineFaults(), "; "), "") << size.x << "x" << size.y;
+  }
 }
 
 TEST_F(Choices, APairOfGeodesIsOfferedItsOneUpgradeWithoutAPriceOrAWayBack) {

@@ -686,6 +686,24 @@ TEST_F(Hub, EachRevealOfTheResultGivesTheRoutineThatRunsIt) {
   EXPECT_TRUE(panel->StartExtraReveal().IsValid());
 }
 
+// A die's long name, Tumbleweed's at the journey's end, was set in a smaller type than the names beside it.
+TEST_F(Hub, TheResultSetsEveryDiesNameInTheSameType) {
+  const auto dice = DiceInventory::Instance();
+  dice->SetCapacity(DiceInventory::kRunCapacity);
+  for (const std::string_view name : {"DieKind038", "DieKind041", "DieKind134", "DieKind005"}) {
+    dice->AddDieByName(name);
+  }
+  RunManager::Instance()->EndRun(false);
+  const Ref<RunResultAdapter> result = Screen()->rewardPanel;
+  Await(result->continueButton);
+  RunSeconds(2);
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
+  }
+}
+
 TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {
   const auto run = RunManager::Instance();
   CurrentSave()->unlockRecords->Unlock(PerkTable::Get(perk_keys::kPerkShop));
