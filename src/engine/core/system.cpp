@@ -64,9 +64,14 @@ unsigned long ProcessId() { return GetCurrentProcessId(); }
 LockOutcome TakeLock(const fs::path& path, std::intptr_t& handle, std::string& error) {
   // Shared for reading, writing and deleting, so that only the lock below keeps another process out; the handle is
   // not inherited by the programs that this one starts.
-  HANDLE file =
-      CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  constexpr DWORD kShared = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, kShared, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  // A lock file that is marked read-only, or that another user made, is locked as well when it can only be read: the
+  // lock asks for no more.
+  if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_ACCESS_DENIED) {
+    file = CreateFileW(path.c_str(), GENERIC_READ, kShared, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  }
   if (file == INVALID_HANDLE_VALUE) {
     error = std::system_category().message(static_cast<int>(GetLastError()));
     return LockOutcome::Failed;
