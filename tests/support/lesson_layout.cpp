@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <optional>
 
 #include "engine/animation/feedback_player.h"
@@ -928,32 +930,78 @@ void CheckShrunkAmongNeighbours(List<std::string>& faults) {
   }
 }
 
+/// The mask that cuts a scrolling list's content: the content's parent.
+Ref<RectTransform> ViewportOf(const ScrollView& view) {
+  return view.content ? view.content->Parent().As<RectTransform>() : nullptr;
+}
+
 /// A list that is taller than its box scrolls, but a line cut through by the box's edge, where the list first shows
 /// at its top, reads as the list's end, or as a fault: a box ends between lines. Once scrolled, its edges cut lines
 /// as they pass.
-void CheckCutLines(List<std::string>& faults) {
-  for (const Ref<ScrollView>& view : FindObjectsOfType<ScrollView>()) {
-    // The content's parent is the mask that cuts it.
-    const auto viewport = view->content ? view->content->Parent().As<RectTransform>() : nullptr;
-    // How near the top a view must be to count as at it, as a share of what it scrolls.
-    constexpr float kAtTheTop = 0.999f;
-    if (!viewport || !view->vertical || !IsSeen(viewport) || view->NormalizedPosition().y < kAtTheTop) continue;
-    const ScreenBox box = BoxOf(*viewport);
-    for (const Ref<TextLabel>& label : view->content->GetComponentsInChildren<TextLabel>()) {
-      const Ref<Transform> place = label->GetTransform();
-      const auto element = place.As<RectTransform>();
-      if (!element || label->GetText().empty() || !IsSeen(place)) continue;
-      const auto cut = [&box](const ScreenBox& line) {
-        const auto across = [&line](float edge) { return line.low.y < edge && edge < line.high.y; };
-        return line.low.x < box.high.x && box.low.x < line.high.x && (across(box.low.y) || across(box.high.y));
-      };
-      const List<ScreenBox> ink = InkOf(*label, *element);
-      if (std::any_of(ink.begin(), ink.end(), cut)) {
-        faults.Add(fmt::format("the edge of {} cuts through the words \"{}\"", NameOf(view->GetTransform()),
-                               label->GetText()));
-      }
+void CheckCutLines(const ScrollView& view, List<std::string>& faults) {
+  const auto viewport = ViewportOf(view);
+  // How near the top a view must be to count as at it, as a share of what it scrolls.
+  constexpr float kAtTheTop = 0.999f;
+  if (!viewport || !view.vertical || !IsSeen(viewport) || view.NormalizedPosition().y < kAtTheTop) return;
+  const ScreenBox box = BoxOf(*viewport);
+  // An edge this near a line's top or foot, in screen pixels, only touches it: a box fitted to end just above a line
+  // ends there within the sums' own rounding.
+  constexpr float kTouch = 0.5f;
+  for (const Ref<TextLabel>& label : view.content->GetComponentsInChildren<TextLabel>()) {
+    const Ref<Transform> place = label->GetTransform();
+    const auto element = place.As<RectTransform>();
+    if (!element || label->GetText().empty() || !IsSeen(place)) continue;
+    const auto cut = [&box](const ScreenBox& line) {
+      const auto across = [&line](float edge) { return line.low.y + kTouch < edge && edge < line.high.y - kTouch; };
+      return line.low.x < box.high.x && box.low.x < line.high.x && (across(box.low.y) || across(box.high.y));
+    };
+    const List<ScreenBox> ink = InkOf(*label, *element);
+    if (std::any_of(ink.begin(), ink.end(), cut)) {
+      faults.Add(
+          fmt::format("the edge of {} cuts through the words \"{}\"", NameOf(view.GetTransform()), label->GetText()));
     }
   }
+}
+
+void CheckCutLines(List<std::string>& faults) {
+  for (const Ref<ScrollView>& view : FindObjectsOfType<ScrollView>()) CheckCutLines(*view, faults);
+}
+
+/// Where a list's box, its content and each of its words stand, and which of its parts can be seen, in one number, or
+/// 0 for a list out of sight: the same number at the ends of two frames in a row tells that nothing of the list has
+/// moved, grown, faded in or out, or changed its words in between.
+std::uint64_t ShapeOf(const ScrollView& view) {
+  const auto viewport = ViewportOf(view);
+  if (!viewport || !IsSeen(viewport)) return 0;
+  // Tenths of a pixel: finer than any move that a player sees, coarser than the sums' own noise.
+  constexpr float kSteps = 10;
+  constexpr std::uint64_t kPrime = 1099511628211ull;
+  std::uint64_t shape = 14695981039346656037ull;
+  const auto mix = [&shape](std::uint64_t value) { shape = (shape ^ value) * kPrime; };
+  const auto mixPoint = [&mix](Vec2 point) {
+    for (const float value : {point.x, point.y}) mix(static_cast<std::uint64_t>(std::llround(value * kSteps)));
+  };
+  for (const auto& element : {viewport, view.content}) {
+    const ScreenBox box = BoxOf(*element);
+    mixPoint(box.low);
+    mixPoint(box.high);
+  }
+  for (const Ref<CanvasGroup>& group : view.content->GetComponentsInChildren<CanvasGroup>()) {
+    mix(group->GetAlpha() < kLeastAlpha ? 1 : 2);
+  }
+  // The words' places in the world, where their parents keep them, spare a walk to the screen for each.
+  for (const Ref<TextLabel>& label : view.content->GetComponentsInChildren<TextLabel>()) {
+    const auto element = label->GetTransform().As<RectTransform>();
+    if (!element || label->GetText().empty()) continue;
+    mix(std::hash<std::string>()(label->GetText()));
+    const Mat4 pose = element->LocalToWorld();
+    const Rect rect = element->GetRect();
+    mixPoint(Vec2(pose * Vec4(rect.Min(), 0, 1)));
+    mixPoint(Vec2(pose * Vec4(rect.Max(), 0, 1)));
+    // A line shrunk to fit its box, in hundredths.
+    mix(static_cast<std::uint64_t>(std::llround(label->Lines().scale * kSteps * kSteps)));
+  }
+  return shape;
 }
 
 }  // namespace
@@ -978,6 +1026,22 @@ List<std::string> ShrunkTextFaults() {
 List<std::string> CutLineFaults() {
   List<std::string> faults;
   CheckCutLines(faults);
+  return faults;
+}
+
+List<std::string> CutLineWatch::Look() {
+  List<std::string> faults;
+  List<Watched> now;
+  for (const Ref<ScrollView>& view : FindObjectsOfType<ScrollView>()) {
+    Watched seen{.view = view, .shape = ShapeOf(*view)};
+    const Watched before = watched.Find([&view](const Watched& each) { return each.view == view; });
+    if (before.view && before.shape == seen.shape) {
+      if (!before.lookedAt && seen.shape != 0) CheckCutLines(*view, faults);
+      seen.lookedAt = true;
+    }
+    now.Add(seen);
+  }
+  watched = std::move(now);
   return faults;
 }
 

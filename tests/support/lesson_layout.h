@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/list.h"
@@ -8,6 +9,7 @@
 namespace pebblor {
 
 class RectTransform;
+class ScrollView;
 
 /// Whether any of the element can be seen: it is on, not faded out, and some of it lies on the screen.
 bool IsInSight(Ref<RectTransform> element);
@@ -35,8 +37,27 @@ List<std::string> ScreenLayoutFaults();
 List<std::string> ShrunkTextFaults();
 
 /// The lines of text that the edge of a list's box cuts through, where the list stands at its top. A list that has
-/// just been filled ends between its lines at the frame's end, so the check waits for the screen to settle. Empty when
+/// just been filled ends between its lines a frame later, so the check waits for the screen to settle. Empty when
 /// every box ends between lines.
 List<std::string> CutLineFaults();
+
+/// Looks at the screen's scrolling lists after every frame, and finds the lines that the box of a list cuts through
+/// once the list has come to rest: its box, its content and each of its words stand where they stood after the frame
+/// before. A list ends between its lines in the frame after it has been laid out, so a list at rest has had its foot
+/// fitted to what it shows, and what it shows then is what the player reads. Each list is looked at once in each
+/// place and shape it comes to rest in.
+class CutLineWatch {
+ public:
+  /// The lines cut by the lists that have come to rest since the last look.
+  List<std::string> Look();
+
+ private:
+  struct Watched {
+    Ref<ScrollView> view;
+    std::uint64_t shape = 0;
+    bool lookedAt = false;
+  };
+  List<Watched> watched;
+};
 
 }  // namespace pebblor

@@ -1708,6 +1708,7 @@ void ScriptedPlayer::Watch() {
     }
   }
   CountLesson();
+  LookAtLists();
   const std::string where = Where();
   // A screen that comes up again is a new visit, whose controls are all untried, even if no choice was made between.
   if (where != clicksScreen) {
@@ -1772,6 +1773,10 @@ void ScriptedPlayer::LookAtLesson(bool acting) {
 
 void ScriptedPlayer::LookAtScreen() const {
   for (const std::string& fault : ScreenLayoutFaults()) Log::Error("At {}: {}", Where(), fault);
+}
+
+void ScriptedPlayer::LookAtLists() {
+  for (const std::string& fault : cutLines.Look()) Log::Error("At {}: {}", Where(), fault);
 }
 
 void ScriptedPlayer::ShootVisit(std::string_view what) {

@@ -13,6 +13,7 @@
 #include "engine/core/random.h"
 #include "engine/core/ref.h"
 #include "engine/input/devices.h"
+#include "support/lesson_layout.h"
 
 namespace pebblor {
 
@@ -223,6 +224,8 @@ class ScriptedPlayer {
   void CountLesson();
   /// Logs an error for each thing that the screen in play hides of what the player must see.
   void LookAtScreen() const;
+  /// Logs an error for each line of words cut by the box of a list that has come to rest.
+  void LookAtLists();
   /// With a window, a picture of what a visit off the run's usual way has just done, named after it.
   void ShootVisit(std::string_view what);
   /// Checks and pictures a page of the guide's speech, once, as the player reads it.
@@ -298,6 +301,7 @@ class ScriptedPlayer {
   /// within its settling time, as one that the game answers at once, is seen by this.
   struct FirstSight;
   std::unique_ptr<FirstSight> firstSight;
+  CutLineWatch cutLines;
   bool runOver = false;
   bool shopped = false;
   bool gaveUpSavedRun = false;

@@ -1,5 +1,7 @@
 #include "scenes/widgets/widgets.h"
 
+#include <set>
+
 #include "engine/core/files.h"
 #include "engine/core/text.h"
 #include "engine/graphics/screen.h"
@@ -17,7 +19,11 @@
 namespace pebblor {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
 
 /// A panel in a paused game on a small screen.
 class Widgets : public testing::Test {
@@ -155,6 +161,30 @@ TEST_F(Widgets, AFittedListThatMustScrollEndsBetweenLinesAtEitherSize) {
     Screen::ReportSize(size.x, size.y);
     RunFrames(2);
     EXPECT_EQ(Join(CutLineFaults(), "; "), "") << size.x << "x" << size.y;
+  }
+}
+
+// A fitted list finds its foot a frame after it has been laid out, so a look at every frame took it for a cut one: the
+// scripted player's watch looks at each list once it has come to rest, and finds there each list whose box cuts a line.
+TEST_F(Widgets, TheWatchOfCutLinesFindsEachListAtRestThatCutsALineOnceAtEitherSize) {
+  for (const float height : {300.0f, 312.0f, 324.0f, 336.0f, 348.0f}) {
+    const auto fitted = ui::FittedScrollColumn(panel, height, fmt::format("Fitted {}", height));
+    const auto fixed = ui::ScrollColumn(panel, fmt::format("Fixed {}", height)).Height(height);
+    for (int i = 0; i < 12; ++i) {
+      for (const auto& list : {fitted, fixed}) ui::Text(list, theme::kBody, "Line " + std::to_string(i));
+    }
+  }
+  CutLineWatch watch;
+  for (const Vec2Int& size : {Vec2Int(1280, 720), Vec2Int(1920, 1080)}) {
+    Screen::ReportSize(size.x, size.y);
+    List<std::string> found;
+    for (int frame = 0; frame < 5; ++frame) {
+      RunFrame();
+      found.AddRange(watch.Look());
+    }
+    EXPECT_THAT(found, Not(IsEmpty())) << size.x << "x" << size.y;
+    EXPECT_THAT(found, Each(HasSubstr("Fixed"))) << size.x << "x" << size.y;
+    EXPECT_EQ(std::set<std::string>(found.begin(), found.end()).size(), found.Count()) << "each list once";
   }
 }
 

@@ -705,6 +705,29 @@ TEST_F(Hub, TheResultSetsEveryDiesNameInTheSameType) {
   }
 }
 
+/// A won fight's report of a new die and a potion, with a relic or without.
+class HubReportOfFinds : public Hub, public testing::WithParamInterface<bool> {};
+
+// The foot of such a report's box cut through its "Relics" heading, or through "Potions" where no relic came.
+TEST_P(HubReportOfFinds, EndsBetweenLinesAtEitherSize) {
+  const auto command = CommandQueue::current.As<SingleLogCommand>();
+  ASSERT_TRUE(command);
+  command->log.emplace().succeeded = true;
+  command->LogDieEvent("DieKind065", Gained);
+  if (GetParam()) command->LogRelicEvent(RelicRow(0)->id, Gained);
+  command->LogConsumableGained(ConsumableTable::consumables.Rows().First()->id);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  RunSeconds(3);
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    EXPECT_EQ(Join(CutLineFaults(), "; "), "") << size.x << "x" << size.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithOrWithoutARelic, HubReportOfFinds, testing::Bool());
+
 TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {
   const auto run = RunManager::Instance();
   CurrentSave()->unlockRecords->Unlock(PerkTable::Get(perk_keys::kPerkShop));
