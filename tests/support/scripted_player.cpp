@@ -1708,8 +1708,8 @@ void ScriptedPlayer::Watch() {
     }
   }
   CountLesson();
-  LookAtLists();
   const std::string where = Where();
+  LookAtLists(where);
   // A screen that comes up again is a new visit, whose controls are all untried, even if no choice was made between.
   if (where != clicksScreen) {
     clicks.clear();
@@ -1775,8 +1775,15 @@ void ScriptedPlayer::LookAtScreen() const {
   for (const std::string& fault : ScreenLayoutFaults()) Log::Error("At {}: {}", Where(), fault);
 }
 
-void ScriptedPlayer::LookAtLists() {
-  for (const std::string& fault : cutLines.Look()) Log::Error("At {}: {}", Where(), fault);
+void ScriptedPlayer::LookAtLists(const std::string& where) {
+  if (where != cutLinesScreen) {
+    cutLinesFound.clear();
+    cutLinesScreen = where;
+  }
+  // A list that comes to rest again and again, as its figures pop in, cuts the same line each time.
+  for (const std::string& fault : cutLines.Look()) {
+    if (cutLinesFound.insert(fault).second) Log::Error("At {}: {}", where, fault);
+  }
 }
 
 void ScriptedPlayer::ShootVisit(std::string_view what) {

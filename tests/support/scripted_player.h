@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -224,8 +225,9 @@ class ScriptedPlayer {
   void CountLesson();
   /// Logs an error for each thing that the screen in play hides of what the player must see.
   void LookAtScreen() const;
-  /// Logs an error for each line of words cut by the box of a list that has come to rest.
-  void LookAtLists();
+  /// Logs an error for each line of words cut by the box of a list that has come to rest, once on each visit of a
+  /// screen.
+  void LookAtLists(const std::string& where);
   /// With a window, a picture of what a visit off the run's usual way has just done, named after it.
   void ShootVisit(std::string_view what);
   /// Checks and pictures a page of the guide's speech, once, as the player reads it.
@@ -302,6 +304,9 @@ class ScriptedPlayer {
   struct FirstSight;
   std::unique_ptr<FirstSight> firstSight;
   CutLineWatch cutLines;
+  /// The lines found cut on the screen of this name.
+  std::string cutLinesScreen;
+  std::set<std::string> cutLinesFound;
   bool runOver = false;
   bool shopped = false;
   bool gaveUpSavedRun = false;
