@@ -11,6 +11,7 @@
 #include "runlogic/data/texts/speech_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/assets/asset_library.h"
+#include "runlogic/framework/coroutines/run_and_wait.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
@@ -128,6 +129,23 @@ bool Die::Say(std::string_view suffix) {
 void Die::SayText(const std::string& text) { ShowBubble(kBubblePrefab, text); }
 
 void Die::SayText2(const std::string& text) { ShowBubble(kSecondBubblePrefab, text); }
+
+void Die::LeaveSaying(Ref<GameAction> parent, std::string_view speechKey) {
+  if (!actor) return;
+  actor->QueueCallback(
+      parent, {this, [this, key = std::string(speechKey)](Ref<GameAction> action) { return SayAndExit(action, key); }});
+}
+
+FloatCoroutine Die::SayAndExit(Ref<GameAction> action, std::string speechKey) {
+  // The bubble goes with the body, so the line is given a moment before the body sinks.
+  constexpr float kReadingSeconds = 0.8f;
+  const Ref<SpeechLine> line = cell && action.Is<CallbackAction>() ? SpeechTable::Get(speechKey) : nullptr;
+  if (line) {
+    SayText(line->text);
+    co_yield CoroutineScheduler::WaitForSeconds(kReadingSeconds);
+  }
+  co_yield RunAndWait(actor->ExitRoutine(action));
+}
 
 void Die::ShowBubble(const char* prefab, const std::string& text) {
   if (!actor) return;

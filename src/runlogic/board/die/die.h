@@ -56,6 +56,10 @@ class Die : public CachedBehaviour, public IActionReactor {
   static constexpr const char* kSpeechPrefix = "Speech_";
   static constexpr const char* kSpeechEnding = "_Line";
   static constexpr const char* kSpeechSeparator = "_";
+  /// The lines of a foe that leaves the board: by its own face, for want of room to move, or sent off by the party.
+  static constexpr std::string_view kRetreatSpeech = "Speech_Retreat";
+  static constexpr std::string_view kNoRoomSpeech = "Speech_NoRoom";
+  static constexpr std::string_view kSentOffSpeech = "Speech_SentOff";
 
   // Its making and its end.
 
@@ -361,6 +365,9 @@ class Die : public CachedBehaviour, public IActionReactor {
   void SayText(const std::string& text);
   /// The same in the second kind of bubble.
   void SayText2(const std::string& text);
+  /// Leaves the board by its body's exit under `parent`, and as it sinks says the line of the speech table under
+  /// `speechKey`, so that the player sees why it went. An exit that finds the die already gone says nothing.
+  void LeaveSaying(Ref<GameAction> parent, std::string_view speechKey);
   void SetAlertState(bool on);
 
   // Queueing. Call each on the die that is to carry the action out or undergo it. The action becomes the last child
@@ -464,6 +471,7 @@ class Die : public CachedBehaviour, public IActionReactor {
   void ShowSeals();
   void AnnounceUnseal();
   void ShowBubble(const char* prefab, const std::string& text);
+  FloatCoroutine SayAndExit(Ref<GameAction> action, std::string speechKey);
   void QueueCollect(Ref<MultiTargetAction> action, Ref<Cell> from, MultiTargetHandler handler, Ref<GameAction> parent,
                     const CollectOptions& options = {});
 

@@ -25,7 +25,7 @@ void StrikeDie::DespawnActor() {
 }
 
 bool StrikeDie::QueueDefaultRoutine() {
-  actor->QueueCallback(nullptr);
+  LeaveSaying(nullptr, kSentOffSpeech);
   return false;
 }
 

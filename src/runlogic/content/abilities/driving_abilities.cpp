@@ -88,12 +88,12 @@ class Kind083RandomFacingAbility final : public PointingAbility {
 
 /// Takes a `DieKind058` off the board.
 class ResetKind058Ability final : public Driving<DieKind058> {
-  void Drive(Ref<DieKind058> die, Ref<GameAction> step) override { die->QueueIdleCallback(nullptr); }
+  void Drive(Ref<DieKind058> die, Ref<GameAction> step) override { die->LeaveSaying(nullptr, Die::kRetreatSpeech); }
 };
 
 /// Takes a `StrikeDie` off the board.
 class StrikeDieActAbility final : public Driving<StrikeDie> {
-  void Drive(Ref<StrikeDie> die, Ref<GameAction> step) override { die->Act(step); }
+  void Drive(Ref<StrikeDie> die, Ref<GameAction> step) override { die->LeaveSaying(step, Die::kRetreatSpeech); }
 };
 
 /// Has a `DieKind003` stake coins.

@@ -64,7 +64,7 @@ class HopToEmptyNeighbourAbility final : public PointingAbility {
   }
 
   void Flee(Ref<GameAction> move, Ref<Cell> from, Ref<Cell> target, Ref<DieActor> body) {
-    if (const auto striker = owner.As<StrikeDie>()) striker->Act(move);
+    if (const auto striker = owner.As<StrikeDie>()) striker->LeaveSaying(move, Die::kNoRoomSpeech);
   }
 };
 

@@ -107,8 +107,11 @@ class CommandRandomAdjacentAbility final : public CellAbility {
     const Cells targets = here->groupCells.Where(HoldsOrdinaryDie);
     if (targets.IsEmpty()) return;
     const Ref<Cell> target = PickOne(targets);
-    if (const auto striker = owner.As<DieKind026>()) striker->QueueBumpToward(step, target);
+    const auto heckler = owner.As<DieKind026>();
+    if (heckler) heckler->QueueBumpToward(step, target);
     target->OccupantDie()->QueueDieCommand(step);
+    // The heckler says why it goes; without its line it would vanish from the board unexplained.
+    if (heckler) return heckler->SayAndCallBack(step);
     owner->actor->QueueCallback(step);
   }
 };

@@ -40,7 +40,7 @@ void DieKind058::QueueIdleCallback(Ref<GameAction> parent) {
 }
 
 bool DieKind058::LeaveInstead() {
-  QueueIdleCallback(nullptr);
+  if (actor) LeaveSaying(nullptr, kSentOffSpeech);
   return false;
 }
 

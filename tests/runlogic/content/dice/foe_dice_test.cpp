@@ -1,3 +1,4 @@
+#include "engine/ui/text_label.h"
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/content/dice/foes/charging_die.h"
 #include "runlogic/content/dice/foes/staking_die.h"
@@ -55,6 +56,46 @@ TEST_F(Foes, AnswerAThrow) {
     EXPECT_EQ(RollsOf(foe), each.rolls);
     EXPECT_EQ(cell(0)->IsEmpty(), each.then != Stays);
     EXPECT_EQ(board->SpecialDice().IsEmpty(), each.then == Leaves);
+  }
+}
+
+// However a foe leaves the board during a turn, it says why, or the player sees it vanish for no reason.
+TEST_F(Foes, SayWhyTheyLeaveTheBoard) {
+  enum class Cause { OwnFace, NoRoomToHop, SentBack, Surrounded };
+  using enum Cause;
+  struct Case {
+    const char* foe;
+    std::string_view face;
+    Cause cause;
+    const char* line;
+  };
+  // The foe stands on cell 0; cells 1 and 4 are its neighbours.
+  const Case cases[] = {
+      {"DieKind019", "StrikeDieAct", OwnFace, "My watch is over, off I go!"},
+      {"DieKind017", "HopToEmptyNeighbour", NoRoomToHop, "No room to hop, I am off!"},
+      {"DieKind014", "PlainMoss", SentBack, "Sent off? Then I am going!"},
+      {"DieKind058", "PlainMoss", SentBack, "Sent off? Then I am going!"},
+      {"DieKind026", "CommandRandomAdjacent", Surrounded, "I am off."},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.foe);
+    Restart();
+    const Ref<Die> foe = Spawn(each.foe, cell(0));
+    foe->SetAllFaces(Face(each.face));
+    if (each.cause == SentBack) {
+      foe->QueueDieValue(nullptr);
+    } else {
+      if (each.cause != OwnFace) Stand(DieShowing("PlainEmber"), cell(4));
+      BeginThrow(DieShowing("PlainEmber"), cell(1));
+    }
+    List<std::string> said;
+    ASSERT_TRUE(RunUntil([&] {
+      for (Ref<SpeechBubble> bubble : FindObjectsOfType<SpeechBubble>()) said.AddUnique(bubble->label->GetText());
+      return !ActionQueue::Instance()->IsBusy();
+    }));
+    Settle();
+    EXPECT_TRUE(cell(0)->IsEmpty());
+    EXPECT_TRUE(said.Contains(each.line)) << testing::PrintToString(said);
   }
 }
 
