@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/actions/effect_param.h"
@@ -78,6 +80,24 @@ TEST_F(Encounter, AClaimedChallengeFillsEveryCellThroughTheQueueAndThenGivesTheI
   EXPECT_FALSE(ActionQueue::Instance()->IsBusy());
   EXPECT_EQ(ItemMap(), "M M M M / M M M M");
   EXPECT_THAT(heard, ElementsAre("drained", "idle"));
+}
+
+// What a card says of upgrade points is what claiming it gives, a winning card's own point included.
+TEST_F(Encounter, EveryCardGivesTheUpgradePointsThatItsWordsPromise) {
+  const std::regex promise(R"(Gain (an|\d+) <icon=upgrade> points?)");
+  int checked = 0;
+  for (Ref<ChallengeDefinition> card : ChallengeTable::challenges) {
+    std::smatch found;
+    if (!std::regex_search(card->description, found, promise)) continue;
+    SCOPED_TRACE(card->id);
+    const int promised = found[1] == "an" ? 1 : std::stoi(found[1]);
+    const int before = Run()->upgradePoints;
+    encounter->CompleteChallenge(card);
+    Settle();
+    EXPECT_EQ(Run()->upgradePoints - before, promised);
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
 }
 
 TEST_F(Encounter, EventsComeInTheirOrder) {
