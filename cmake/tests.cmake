@@ -148,6 +148,10 @@ add_test(NAME autoplay.closed_under_a_message_by_pad COMMAND pebblor-autoplay --
 # board's cells, kept from the place above them by a challenge slot whose card had gone.
 add_test(NAME autoplay.tutorial_fight_sheet_tooltip COMMAND pebblor-autoplay --scene tutorial-fight --leave-at 32
                                                         --seeds 692051-692051)
+# A first play by pad whose lesson on patterns came up in a fight with a prize and an open die sheet: its message,
+# narrowed at the screen's left edge below the prize, once reached down over the end of the dice's tray.
+add_test(NAME autoplay.pattern_lesson_clear_of_the_tray COMMAND pebblor-autoplay --seeds 941020-941020 --fresh
+                                                            --gamepad)
 # The developer scenes, each driven through the mouse and the keys: every control once, and what it did. The
 # destinations' finales, opened alone, are played as a run's fight is.
 foreach(scene gallery screen-test tile-sandbox log-viewer route-editor showcase-turret showcase-launcher
@@ -170,7 +174,7 @@ set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad
                      autoplay.gamepad_gear_given autoplay.gamepad_dealer_left autoplay.gamepad_guardian_lost
                      autoplay.gamepad_monkey_geode autoplay.gamepad_monkey_gear autoplay.partway_keepsakes
                      autoplay.fresh_monkey_map_lesson autoplay.closed_under_a_message_by_pad
-                     autoplay.tutorial_fight_sheet_tooltip
+                     autoplay.tutorial_fight_sheet_tooltip autoplay.pattern_lesson_clear_of_the_tray
                      PROPERTIES TIMEOUT 2400)
 
 # Damaged inputs for the loaders, and kills while saving; each checks the game's own reading and writing.

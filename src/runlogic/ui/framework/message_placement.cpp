@@ -54,6 +54,9 @@ constexpr float kDieWeight = 6;
 /// A die waiting in the lineup weighs as what the arrow asks for: the lessons go on to use it, and a message must
 /// leave all of it in sight, whereas it may hide the edge of a die standing on the board.
 constexpr float kLineupDieWeight = kTargetWeight;
+/// The tray that they wait on weighs as they do, since a message must leave all of it in sight: weighed as a button,
+/// a tall narrow message took the tray's empty end over the fight's prize, which it may cover.
+constexpr float kTrayWeight = kLineupDieWeight;
 constexpr float kButtonWeight = 4;
 constexpr float kWordsWeight = 1;
 /// The half size, on a screen 720 high, of what a die or another object of the world takes up. It grows with the
@@ -571,7 +574,7 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
     }
     for (const Ref<DiceLineup>& lineup : FindObjectsOfType<DiceLineup>()) {
       const auto tray = IsSeen(lineup->GetTransform()) ? TrayOnScreen(*lineup) : std::nullopt;
-      if (tray) cost.used += kButtonWeight * covered(*tray);
+      if (tray) cost.used += kTrayWeight * covered(*tray);
     }
   }
   // The arrows at the screen's sides, top and foot, which lead to the screens and views beside it.
