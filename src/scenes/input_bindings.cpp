@@ -1,5 +1,7 @@
 #include "scenes/input_bindings.h"
 
+#include <map>
+
 #include "engine/core/enum_names.h"
 #include "engine/input/player_input.h"
 #include "engine/scene/prefab.h"
@@ -84,14 +86,21 @@ Ref<InputManager> BuildInputManager(Ref<Transform> parent) {
 }
 
 std::optional<GamepadButton> GamepadButtonOf(InputActionId id) {
-  const Ref<InputActionMap> map = BuildGameActions()->FindActionMap(action_names::kGamePadMap);
-  for (const EventBinding& binding : kEventBindings) {
-    const Ref<InputAction> action = binding.id == id ? map->FindAction(binding.action) : nullptr;
-    if (!action || action->bindings.IsEmpty()) continue;
-    const std::string& path = action->bindings.First().Path();
-    return TryParseEnum<GamepadButton>(path.substr(path.find('/') + 1));
-  }
-  return std::nullopt;
+  // Read once: the definition is built into the program, and the prompts ask for every event at each load.
+  static const std::map<InputActionId, std::optional<GamepadButton>> buttons = [] {
+    std::map<InputActionId, std::optional<GamepadButton>> read;
+    const Ref<InputActionMap> map = BuildGameActions()->FindActionMap(action_names::kGamePadMap);
+    for (const EventBinding& binding : kEventBindings) {
+      const Ref<InputAction> action = map->FindAction(binding.action);
+      if (!action || action->bindings.IsEmpty()) continue;
+      const std::string& path = action->bindings.First().Path();
+      // The first action in the list that sends an event names its button.
+      read.try_emplace(binding.id, TryParseEnum<GamepadButton>(path.substr(path.find('/') + 1)));
+    }
+    return read;
+  }();
+  const auto found = buttons.find(id);
+  return found == buttons.end() ? std::nullopt : found->second;
 }
 
 }  // namespace pebblor

@@ -14,7 +14,7 @@ class Transform;
 /// The input manager, with every action bound to its event.
 Ref<InputManager> BuildInputManager(Ref<Transform> parent = nullptr);
 
-/// The button that sends an event in gamepad play, for drawing prompts. It reads the definition anew each time.
+/// The button that sends an event in gamepad play, for drawing prompts.
 std::optional<GamepadButton> GamepadButtonOf(InputActionId id);
 
 }  // namespace pebblor
