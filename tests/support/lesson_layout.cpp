@@ -53,6 +53,7 @@
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/report/command_report_panel.h"
 #include "runlogic/ui/screens/report/report_parts.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
@@ -1117,6 +1118,10 @@ List<std::string> SpeechLayoutFaults() {
   }
   // The dice met on the run, which its result shows and the guide's lines there speak of.
   for (const Ref<RunResultDieRow>& card : FindObjectsOfType<RunResultDieRow>()) check(card->GetTransform(), "the die");
+  // The summary of what a stop did, as a shop's, which the guide's lines there speak of.
+  for (const Ref<CommandReportPanel>& report : FindObjectsOfType<CommandReportPanel>()) {
+    if (report->title) check(report->title->GetTransform()->Parent(), "the summary");
+  }
   // The dice that wait to be thrown, which the guide's lines speak of; those on the board lie still while it speaks.
   for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
     if (die->die && !die->die->cell) check(die->GetTransform(), "the die");

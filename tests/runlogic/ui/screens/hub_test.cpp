@@ -41,6 +41,7 @@
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
+#include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/assets/asset_library.h"
@@ -1001,6 +1002,35 @@ TEST_F(Hub, TheReportSaysWhoWillRememberTheRunOnlyForADwellerMetDuringItsCommand
   const List<Ref<FlagChangeLine>> shown = Steps()->report->flagList->lines.Where(IsOn);
   ASSERT_EQ(shown.Count(), 1);
   EXPECT_EQ(shown[0]->label->GetText(), "The pedlar will remember you.");
+}
+
+// The guide's words after a shop leave the summary of what was bought there in sight at either size, and the speech
+// check sees one that does not: a newcomer met the speech over the summary at 1280x720.
+TEST_F(Hub, TheGuidesWordsOverAReportLeaveTheSummaryInSightAtEitherSize) {
+  const Ref<Command> command = CommandQueue::current;
+  command->LogItemEvent(GearTable::definitions.Rows().First()->id, "DieKind065", Gained);
+  for (int i = 0; i < 2; ++i) command->LogConsumableGained(ConsumableTable::consumables.Rows()[i]->id);
+  command->LogRelicEvent(RelicRow(0)->id, Gained);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  // The guide's line there, and a long one.
+  for (const std::string_view line : {"R19", "R01"}) {
+    for (const Vec2& size : {Vec2(1280, 720), Vec2(1920, 1080)}) {
+      Screen::ReportSize(size.x, size.y);
+      DialogueManager::Instance()->SayLine(DialogueTable::GetTutorialText(line));
+      RunSeconds(3);
+      ASSERT_TRUE(DialogueManager::Instance()->IsBusy() && IsOn(Steps()->report));
+      EXPECT_EQ(Join(SpeechLayoutFaults(), "; "), "") << line << " at " << size.x;
+      DialogueManager::Instance()->Stop();
+      RunSeconds(1);
+    }
+  }
+  // A speech that does stand over the summary is seen to.
+  DialogueManager::Instance()->SayLine(DialogueTable::GetTutorialText("R19"));
+  RunSeconds(3);
+  const Ref<Transform> summary = Steps()->report->title->GetTransform()->Parent();
+  DialogueManager::Instance()->left.group->GetTransform()->SetPosition(summary->Position());
+  EXPECT_THAT(SpeechLayoutFaults(), testing::Contains(testing::HasSubstr("the summary")));
 }
 
 TEST_F(Hub, AShortReportStandsAboveTheLineupWithItsButtonAndANothingSpentFades) {
