@@ -57,6 +57,7 @@
 #include "runlogic/ui/screens/report/report_parts.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
+#include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
@@ -540,10 +541,6 @@ List<KeptInSight> AlwaysInSight() {
   return kept;
 }
 
-/// A lesson's message stands wholly on the screen, holds its own words, and hides none of the dice that wait in the
-/// lineup, which most lessons go on to use, whether or not an arrow shows with it, nor the words of an open die sheet,
-/// nor what stays in sight on every screen.
-
 /// Where a message stands: for a moment after a press elsewhere it swells round the point that holds it, so that the
 /// player sees what holds the game back, and it is weighed at its own size meanwhile.
 ScreenBox UnswollenBoxOf(const TutorialMessagePanel& message) {
@@ -555,6 +552,9 @@ ScreenBox UnswollenBoxOf(const TutorialMessagePanel& message) {
   return {held + (box.low - held) / swell, held + (box.high - held) / swell};
 }
 
+/// A lesson's message stands wholly on the screen, holds its own words, and hides none of the dice that wait in the
+/// lineup, which most lessons go on to use, whether or not an arrow shows with it, nor the words of an open die sheet,
+/// nor what stays in sight on every screen, nor the fight's prize, nor what the message speaks of.
 void CheckMessages(List<std::string>& faults) {
   // Boxes that only share an edge hide nothing, as for the guide's speech.
   constexpr float kSharedEdge = 8;
@@ -581,9 +581,19 @@ void CheckMessages(List<std::string>& faults) {
       }
     }
     const ScreenBox resting = UnswollenBoxOf(*message);
-    // The fight's prize is not among what a message must leave in sight: the placement takes a place clear of it where
-    // there is one, but beside an open die sheet the lessons of patterns and of the last fights have none yet.
-    for (const KeptInSight& kept : AlwaysInSight()) {
+    List<KeptInSight> inSight = AlwaysInSight();
+    // A lesson leaves the fight's prize in sight too, which tells what winning brings.
+    const Ref<HudNavigator> hud = FindObjectOfType<HudNavigator>();
+    const bool inFight = hud && hud->boardScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen);
+    for (const Ref<EncounterRewardPanel>& prize : FindObjectsOfType<EncounterRewardPanel>()) {
+      const Ref<Transform> place = prize->GetTransform();
+      if (inFight && IsSeen(place)) inSight.Add({place, "the prize", BoxOf(*place.As<RectTransform>())});
+    }
+    // And what it speaks of before an arrow marks it, as the flask that it asks the player to use.
+    const Ref<Transform> subject = message->subject;
+    const std::optional<Picture> picture = subject && IsSeen(subject) ? PictureOf(subject) : std::nullopt;
+    if (picture) inSight.Add({subject, "what it speaks of,", picture->box});
+    for (const KeptInSight& kept : inSight) {
       if (resting.Overlaps({kept.box.low + edge, kept.box.high - edge})) {
         faults.Add(
             fmt::format("{} at ({:.0f}, {:.0f})-({:.0f}, {:.0f}) lies over {} {} at ({:.0f}, {:.0f})-({:.0f}, {:.0f})",

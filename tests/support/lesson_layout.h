@@ -15,9 +15,10 @@ class ScrollView;
 bool IsInSight(Ref<RectTransform> element);
 
 /// What would keep a newcomer from following the tutorial's lesson now on show: an arrow whose point misses the
-/// element it marks or lies on words, a message over what the arrow marks, a die in the lineup or an open die
-/// sheet's words, or a keyword's tooltip over a message or the arrow's words, or over the board's cells where it
-/// explains the die in hand. Empty when the lesson reads well.
+/// element it marks or lies on words, a message over what the arrow marks, over what it speaks of before an arrow
+/// marks it, a die in the lineup, an open die sheet's words or the fight's prize, or a keyword's tooltip over a
+/// message or the arrow's words, or over the board's cells where it explains the die in hand. Empty when the lesson
+/// reads well.
 List<std::string> LessonLayoutFaults();
 
 /// What the guide's speech, with the speaker's portrait beside it, would hide while it is on show: what the lesson

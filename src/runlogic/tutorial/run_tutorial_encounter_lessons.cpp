@@ -23,6 +23,7 @@
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
+#include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 
@@ -287,7 +288,9 @@ FloatCoroutine RunTutorial::BoardObjectLesson() {
   // Without something in the pocket there is nothing to use on the board, and the challenge it would meet waits.
   if (const auto pocket = FindObjectOfType<SpriteBoardObject>()) {
     // The message asks for the flask, so it comes only while the flask is there: a newcomer who has used it
-    // already would be told to click what is gone.
+    // already would be told to click what is gone. It speaks of the flask before the arrow marks it, and leaves it
+    // in sight.
+    if (const auto message = Panel(18)) message->subject = pocket->GetTransform();
     co_yield Await(PanelInTurn(18));
     co_yield Await(AwaitWithSheetShut(Point({.target = pocket->GetTransform(),
                                              .offset = {-10, -90},

@@ -42,7 +42,7 @@ constexpr std::string_view kGuideSpeaker = "Guide";
 /// hides something that the player uses, as a die's sheet open at the right of a small screen, narrower beside the
 /// board, as tall as its words then need, and in a fight narrower still, at the lower right or at the left of the
 /// board, beside the arrow at the left edge or, where there is none, at the edge itself, below the fight's panel or
-/// below its prize.
+/// below its prize; and last, where even those hide something, below the prize in a smaller type.
 void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   using Place = MessagePlacement::Place;
   // Below the cards and the tags that hang from their lower edge, such as "Wins the encounter".
@@ -66,10 +66,19 @@ void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
   // begins too near the left for the box above to leave its first cell whole in sight.
   constexpr Vec2 kBelowTheFightsPanelAtTheEdge{24, 300};
   constexpr Vec2 kFarLeftOfTheBoard{300, 0};
-  // The same lower down, below the fight's prize, which tells what winning brings, for a fight that offers one.
+  // The same lower down, below the fight's prize, which tells what winning brings, for a fight that offers one: they
+  // hang from the prize's foot, which a long panel above it pushes down, and stand here where there is no prize.
   constexpr Vec2 kBelowThePrize{84, 500};
   constexpr Vec2 kBelowThePrizeAtTheEdge{24, 500};
+  // Beside an open die sheet, a long message below a long panel's prize finds room only with its words set smaller:
+  // as wide as the room left of the board's front row, or narrower, to pass left of the tray and its first die.
+  constexpr Vec2 kLeftOfTheTray{240, 0};
+  constexpr float kSmallerWords = 0.8f;
+  const auto belowThePrize = [](Vec2 inset, Vec2 size, float wordsScale = 1) {
+    return Place{.anchor = {0, 1}, .inset = inset, .size = size, .wordsScale = wordsScale, .belowThePrize = true};
+  };
   const auto placement = card.Add<MessagePlacement>();
+  placement->leavesPrizeInSight = true;
   placement->places = {Place{{0.5f, 0}, usual},
                        Place{{0.5f, 1}, kBelowTheCards},
                        Place{{1, 0.5f}, {24, 60}},
@@ -84,8 +93,10 @@ void AddPlaces(const ui::Widget<Image>& card, Vec2 usual) {
                        Place{{1, 0}, kAboveTheTurn, kBesideTheProps},
                        Place{{0, 1}, kBelowTheFightsPanel, kLeftOfTheBoard},
                        Place{{0, 1}, kBelowTheFightsPanelAtTheEdge, kFarLeftOfTheBoard},
-                       Place{{0, 1}, kBelowThePrize, kLeftOfTheBoard},
-                       Place{{0, 1}, kBelowThePrizeAtTheEdge, kFarLeftOfTheBoard}};
+                       belowThePrize(kBelowThePrize, kLeftOfTheBoard),
+                       belowThePrize(kBelowThePrizeAtTheEdge, kFarLeftOfTheBoard),
+                       belowThePrize(kBelowThePrizeAtTheEdge, kFarLeftOfTheBoard, kSmallerWords),
+                       belowThePrize(kBelowThePrizeAtTheEdge, kLeftOfTheTray, kSmallerWords)};
 }
 
 /// The message swells when a press elsewhere waits for it, so that the player sees what holds the game. It keeps

@@ -974,6 +974,23 @@ TEST_F(TutorialRun, ADieSheetOpenedOverTheLineupNeverCoversThePocketThatTheLesso
   EXPECT_TRUE(screen->board->cells[2]->HasItems()) << "the flask was used on the marked cell";
 }
 
+// The message that asks for the flask comes before the arrow that marks it, and stands clear of it all the same.
+TEST_F(TutorialRun, TheMessageThatAsksForTheFlaskLeavesTheFlaskInSight) {
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(18);
+  ASSERT_TRUE(message);
+  for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  RunSeconds(1.5f);
+  const auto flask = FindObjectOfType<SpriteBoardObject>();
+  ASSERT_TRUE(flask);
+  EXPECT_FALSE(Covers(message->GetTransform().As<RectTransform>(), ScreenPointOf(flask->GetTransform())));
+  EXPECT_THAT(LessonLayoutFaults(), testing::IsEmpty());
+}
+
 TEST_F(TutorialRun, AFlaskUsedBeforeTheBoardIsShownLeavesOutTheMessageThatAsksForItAndTheLessonGoesOn) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();

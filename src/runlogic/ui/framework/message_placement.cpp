@@ -10,6 +10,7 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
@@ -28,6 +29,7 @@
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/presentation/props/run_event_animator.h"
+#include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
@@ -204,6 +206,43 @@ std::optional<ScreenBox> SeenBoxOf(Ref<Transform> place) {
   const auto element = place.As<RectTransform>();
   if (!element || !IsSeen(place)) return std::nullopt;
   return BoxOf(*element);
+}
+
+/// Moves a frame that is held by its top to just below the fight's prize, where one is on show above it.
+void HangBelowThePrize(Ref<RectTransform> frame) {
+  if (!IsFightShown()) return;
+  const ScreenBox here = BoxOf(*frame);
+  std::optional<float> foot;
+  for (const Ref<EncounterRewardPanel>& prize : FindObjectsOfType<EncounterRewardPanel>()) {
+    const auto box = SeenBoxOf(prize->GetTransform());
+    if (!box || box->high.x <= here.low.x || box->low.x >= here.high.x) continue;
+    foot = foot ? std::min(*foot, box->low.y) : box->low.y;
+  }
+  // How many pixels of the screen one unit of the frame's height takes.
+  const float pixelsPerUnit = glm::length(frame->LocalToScreen({0, 1}) - frame->LocalToScreen({0, 0}));
+  if (!foot || pixelsPerUnit <= 0) return;
+  const float gap = kStepGap * Screen::Height() / kLaidOutHeight;
+  frame->SetAnchoredPosition(frame->AnchoredPosition() + Vec2(0, (*foot - gap - here.high.y) / pixelsPerUnit));
+}
+
+/// Where something that a message speaks of shows: an element of the interface, or a thing of the world round its
+/// middle and as far as its body is drawn.
+std::optional<ScreenBox> SubjectOnScreen(Ref<Transform> subject) {
+  if (!subject || !IsSeen(subject)) return std::nullopt;
+  if (const auto element = subject.As<RectTransform>()) return BoxOf(*element);
+  ScreenBox box = AroundWorldPoint(subject->Position());
+  const Ref<Camera> camera = Camera::Main();
+  const auto object = subject->GetComponent<SpriteBoardObject>();
+  const Ref<Renderer> body = object ? object->bodyRenderer : nullptr;
+  if (!camera || !body || !body->IsActiveAndEnabled()) return box;
+  const Geometry shape = body->GetGeometry(*camera);
+  if (!shape.mesh) return box;
+  for (const MeshVertex& vertex : shape.mesh->Vertices()) {
+    const Vec3 place = camera->WorldToScreenPoint(Vec3(shape.toWorld * Vec4(vertex.position, 1)));
+    if (place.z <= 0) continue;
+    box = {glm::min(box.low, Vec2(place)), glm::max(box.high, Vec2(place))};
+  }
+  return box;
 }
 
 /// Where on the screen the arrow's target and the element that its lesson waits for lie.
@@ -502,12 +541,32 @@ void MessagePlacement::MoveTo(int index) {
   // The given size, not the laid-out one: a message that fits its words must go on fitting them as they change with
   // the language or the controls.
   if (!ownSize) ownSize = frame->GivenSize();
-  const Vec2 size = HasOwnSize(places[index]) ? places[index].size : *ownSize;
+  const Place& place = places[index];
+  const Vec2 size = HasOwnSize(place) ? place.size : *ownSize;
   frame->SetSizeDelta(size);
-  SetAtPlace(frame, places[index]);
+  const bool rescaled = ScaleWords(place.wordsScale);
+  SetAtPlace(frame, place);
+  if (place.belowThePrize) HangBelowThePrize(frame);
   // What it hides here is measured at once, on the size its words take at this width.
-  if (size.x <= 0 || size.y <= 0) Layout::Rebuild(frame);
+  if (size.x <= 0 || size.y <= 0 || rescaled) Layout::Rebuild(frame);
   if (companion && index < companionPlaces.Count()) SetAtPlace(companion, companionPlaces[index]);
+}
+
+bool MessagePlacement::ScaleWords(float scale) {
+  if (wordSizes.IsEmpty()) {
+    for (const Ref<TextLabel>& label : GetComponentsInChildren<TextLabel>(/*includeInactive=*/true)) {
+      wordSizes.Add({label, label->GetStyle().size});
+    }
+  }
+  bool changed = false;
+  for (const auto& [label, size] : wordSizes) {
+    if (!label || label->GetStyle().size == size * scale) continue;
+    TextStyle style = label->GetStyle();
+    style.size = size * scale;
+    label->SetStyle(style);
+    changed = true;
+  }
+  return changed;
 }
 
 bool MessagePlacement::IsOwn(Ref<Transform> element) const {
@@ -527,6 +586,12 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
   Cost cost;
   if (placedFor) {
     for (const ScreenBox& box : WhatTheArrowAsksFor(*placedFor)) cost.used += kTargetWeight * covered(box);
+  }
+  // What a lesson's message speaks of before its arrow comes, as the flask beside the board, weighs as the arrow's
+  // target does.
+  const Ref<TutorialMessagePanel> lesson = GetComponent<TutorialMessagePanel>();
+  if (const auto subject = lesson ? SubjectOnScreen(lesson->subject) : std::nullopt) {
+    cost.used += kTargetWeight * covered(*subject);
   }
   for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
     const bool inLineup = die->die && !die->die->cell;
@@ -562,12 +627,12 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
     if (bar->upgradePanel) addCards(List<Ref<UpgradePointsProp>>{bar->upgradePanel});
   }
   // In a fight, the board's cells, where the dice land and the items lie, and the tray that the dice wait on, which
-  // the lessons and the guide speak of there; elsewhere a screen stands over them. The prize that winning brings
-  // weighs as words do, but among what the player uses: a message with a place clear of it takes that place, and the
-  // guide's speech may still stand over it rather than over the end-turn button.
+  // the lessons and the guide speak of there; elsewhere a screen stands over them. The prize that winning brings is
+  // among what the player uses too.
   if (IsFightShown()) {
+    const float prizeWeight = leavesPrizeInSight ? kButtonWeight : kWordsWeight;
     for (const Ref<EncounterRewardPanel>& prize : FindObjectsOfType<EncounterRewardPanel>()) {
-      if (const auto box = SeenBoxOf(prize->GetTransform())) cost.used += kWordsWeight * covered(*box);
+      if (const auto box = SeenBoxOf(prize->GetTransform())) cost.used += prizeWeight * covered(*box);
     }
     for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
       if (IsSeen(cell->GetTransform())) cost.used += kDieWeight * covered(AroundCell(*cell));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/core/list.h"
 #include "engine/core/math.h"
@@ -12,15 +13,17 @@ namespace pebblor {
 class DieInfoOverlay;
 class HudNavigator;
 class RectTransform;
+class TextLabel;
 class TutorialMessagePanel;
 class UiScreen;
 class WorldMarker;
 
 /// Moves a tutorial message or the guide's speech, as it comes up and whenever the tutorial's arrow moves on, to the
-/// one of its places that covers least of what the player needs to see: the element the arrow points at and the one
-/// the lesson waits for first, then the dice, an open die's sheet and the map's stops, in a fight the board's cells and
-/// the dice's tray, the cards, offers and buttons, the arrows at the screen's edges and the lines of a run's result,
-/// where it is asked to the screen's title, and the words of the screen.
+/// one of its places that covers least of what the player needs to see: the element the arrow points at, the one
+/// the lesson waits for and what a lesson's message speaks of first, then the dice, an open die's sheet and the map's
+/// stops, in a fight the board's cells, the dice's tray and the prize, the cards, offers and buttons, the arrows at
+/// the screen's edges and the lines of a run's result, where it is asked to the screen's title, and the words of the
+/// screen.
 class MessagePlacement final : public Component {
  public:
   /// A place: a point of the screen's edge or middle, and the inset from it, as the widgets place things.
@@ -33,6 +36,12 @@ class MessagePlacement final : public Component {
     /// The point of the frame that stands at the place, where it is not the place's own point: a frame that hangs
     /// below its parent's foot is held by its top.
     std::optional<Vec2> pivot;
+    /// Where it is below one, the message sets its words this much smaller here, as in the narrow room that a fight's
+    /// open die sheet leaves at the screen's left.
+    float wordsScale = 1;
+    /// Whether the frame, held by its top, hangs just below the fight's prize, wherever the panel above the prize
+    /// leaves its foot, rather than at its inset from the screen's top.
+    bool belowThePrize = false;
   };
 
   /// What a message hides at a place: of what the player uses (what the arrow asks for, the dice and an open die's
@@ -61,11 +70,16 @@ class MessagePlacement final : public Component {
   /// at each of the message's places it stands at the place of the same number here.
   Ref<RectTransform> companion;
   List<Place> companionPlaces;
+  /// Whether the fight's prize, which tells what winning brings, weighs as a card does, as for a lesson's message;
+  /// otherwise it weighs as words, and the guide's speech may stand over it rather than over the end-turn button.
+  bool leavesPrizeInSight = false;
 
  private:
   /// Moves to the place that hides least, and gives its number.
   int PlaceBest();
   void MoveTo(int index);
+  /// Sets the message's words at the given share of the size they were made with, and tells whether any changed.
+  bool ScaleWords(float scale);
   Cost CostHere() const;
   /// Whether, once settled, it is to look for a better place, given what it hides here of what the player uses.
   bool HasChangedUnder(float usedHere);
@@ -81,6 +95,8 @@ class MessagePlacement final : public Component {
   /// The size the message was given, nought along an axis that its words decide, which a place without a size of its
   /// own gives back.
   std::optional<Vec2> ownSize;
+  /// Each of the message's texts, with the size it was made with.
+  List<std::pair<Ref<TextLabel>, float>> wordSizes;
   bool placed = false;
   /// The place it stands at, and what the best place hid when it was last looked for.
   int at = 0;

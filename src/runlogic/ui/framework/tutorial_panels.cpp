@@ -35,6 +35,7 @@ void TutorialMessagePanel::SetListening(bool listen) {
 
 void TutorialMessagePanel::Close() {
   listening = false;
+  subject = nullptr;
   if (InputManager::HasInstance()) InputManager::Instance()->RemoveListener(this);
   SetShown(false);
 }

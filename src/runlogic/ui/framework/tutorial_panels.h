@@ -37,6 +37,9 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
   /// otherwise take the next clicks meant for the board without a sign.
   Ref<FeedbackPlayer> refusedFeedback;
   int refusedPresses = 0;
+  /// What the message speaks of while no arrow marks it yet, such as the flask beside the board that the lesson's
+  /// arrow goes on to: the message stands clear of it. Forgotten as the message closes.
+  Ref<Transform> subject;
 
  protected:
   /// Gives a line its text. A line in the very words of the button under it is left out, since the button says them.
