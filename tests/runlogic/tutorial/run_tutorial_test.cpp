@@ -1,11 +1,17 @@
 #include "runlogic/tutorial/run_tutorial.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "runlogic/board/die/die.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/input/board_pointer_controller.h"
@@ -20,11 +26,16 @@
 #include "runlogic/tutorial/guided_step.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
+#include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/relics/relic_bar_panel.h"
+#include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
+#include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
+#include "scenes/tutorial/tutorial_prefabs.h"
+#include "support/lesson_layout.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
 
@@ -404,6 +415,74 @@ TEST_F(Tutorial, ALockLeftByAnInterruptedStepIsLiftedBeforeTheNextRun) {
   GameManager::Instance()->ResetInteraction();
   EXPECT_FALSE(GameManager::Instance()->tutorialSwallowAll);
   EXPECT_FALSE(GameManager::Instance()->tutorialRestricted);
+}
+
+/// A run's fight under the first run's messages, built as the game builds them, with a die's sheet open beside the
+/// board, as a lesson that comes up while a die is in hand finds the screen.
+class LessonBesideASheet : public RunScene {
+ protected:
+  void TearDown() override {
+    overlay = nullptr;
+    Screen::ReportSize(static_cast<int>(usual.x), static_cast<int>(usual.y));
+    RunScene::TearDown();
+  }
+
+  void StartAt(Vec2 size, std::string_view fight, std::string_view die) {
+    Screen::ReportSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    StartEncounter(fight, {"DieKind005", "DieKind006", die, "DieKind057", "DieKind072"});
+    // A fight of a run without a map brings nothing, and shows no prize.
+    const Ref<EncounterRecord> record = EncounterController::Instance()->currentRecord;
+    record->pendingCoins = kPrizeCoins;
+    screen->rewardPreview->Show(record);
+    const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+    sheet->Open(true);
+    sheet->ShowDie(DiceInventory::Instance()->FindByDefinitionName(die));
+    sheet->PinKeywords();
+    // Built switched off, as a prefab is, and switched on once wired.
+    const auto canvas = Canvas::CreateOnScreen("Lessons");
+    canvas->GetGameObject()->SetActive(false);
+    overlay = BuildRunTutorialOverlay(canvas);
+    canvas->GetGameObject()->SetActive(true);
+    overlay->LocalizeLabels();
+    RunSeconds(0.5f);
+  }
+
+  static Rect BoxOf(Ref<Transform> element) {
+    const auto frame = element.As<RectTransform>();
+    const Rect rect = frame->GetRect();
+    const Vec2 corner = frame->LocalToScreen(rect.Min());
+    const Vec2 opposite = frame->LocalToScreen(rect.Max());
+    return Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite));
+  }
+
+  static constexpr int kPrizeCoins = 16;
+  const Vec2 usual = Screen::Size();
+  Ref<RunTutorialOverlay> overlay;
+};
+
+// The lessons of patterns and of relics are the longest that a fight raises while a die is in hand: beside its sheet
+// they leave the prize in sight, under a fight's short panel and under a long one that pushes the prize down.
+TEST_F(LessonBesideASheet, TheLongestMessagesLeaveThePrizeInSightAtEitherSize) {
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    for (const std::string_view fight : {"rockslide-1", "talent-show-1"}) {
+      StartAt(size, fight, "DieKind134");
+      const auto sheet = hud->infoOverlay;
+      const auto prize = FindObjectOfType<EncounterRewardPanel>();
+      ASSERT_TRUE(sheet->IsOpen() && prize) << fight;
+      for (const int number : {10, 26, 27}) {
+        SCOPED_TRACE(fmt::format("message {} in {} at {}x{}", number, fight, size.x, size.y));
+        const auto message = overlay->Panel(number);
+        guided_step::OpenMessagePanel(message);
+        RunSeconds(1.5f);
+        const Rect box = BoxOf(message->GetTransform());
+        EXPECT_FALSE(box.Overlaps(BoxOf(prize->GetTransform())));
+        EXPECT_FALSE(box.Overlaps(BoxOf(sheet->GetTransform())));
+        EXPECT_THAT(LessonLayoutFaults(), testing::IsEmpty());
+        message->Close();
+        RunSeconds(0.5f);
+      }
+    }
+  }
 }
 
 }  // namespace
