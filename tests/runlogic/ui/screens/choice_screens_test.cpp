@@ -556,7 +556,7 @@ TEST_F(Choices, TheShopsCardsShowTheWordToBuyBeforeThePriceOnGearAndOnConsumable
   }
 }
 
-TEST_F(Choices, ARelicThatTheGuidedRunKeepsBackShowsNoPrice) {
+TEST_F(Choices, ARelicThatTheGuidedRunKeepsBackShowsNoPriceNorButton) {
   Begin();
   Run()->isTutorial = true;
   Run()->hudScreen14Requested.Raise();
@@ -564,6 +564,8 @@ TEST_F(Choices, ARelicThatTheGuidedRunKeepsBackShowsNoPrice) {
   ASSERT_TRUE(relic->GetGameObject()->ActiveInHierarchy());
   EXPECT_TRUE(relic->IsSoldOut());
   EXPECT_FALSE(relic->priceTag->GetGameObject()->ActiveInHierarchy());
+  // The greyed button once peeped out above the sign.
+  EXPECT_FALSE(relic->button->GetGameObject()->ActiveInHierarchy());
 }
 
 TEST_F(Choices, EveryPurchaseAtTheMenderSoundsTheClickAndARefusalItsOwnSound) {

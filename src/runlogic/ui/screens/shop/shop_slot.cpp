@@ -32,8 +32,10 @@ void ShopSlot::SetSoldOut(bool sold) {
 void ShopSlot::MarkNotForSale() {
   SetSoldOut(true);
   if (soldOutLabel) soldOutLabel->SetKey(kNotForSaleKey);
-  // What cannot be bought has no price to show.
+  // What cannot be bought has no price to show, nor a button: the sign takes the button's place, and a greyed one
+  // peeping out behind it would offer a purchase that is not there.
   priceTag->SetActiveIfChanged(false);
+  if (button) button->SetActiveIfChanged(false);
 }
 
 void ShopSlot::ResetState() {
