@@ -1024,13 +1024,8 @@ List<std::string> ScreenLayoutFaults() {
   CheckCardTags(faults);
   CheckDieBadges(faults);
   CheckSheetOverEndTurn(faults);
-  CheckPadPrompts(faults);
-  return faults;
-}
-
-List<std::string> ShrunkTextFaults() {
-  List<std::string> faults;
   CheckShrunkAmongNeighbours(faults);
+  CheckPadPrompts(faults);
   return faults;
 }
 

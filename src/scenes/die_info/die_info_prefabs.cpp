@@ -67,7 +67,9 @@ Ref<KeywordDetailPanel> BuildFaceEntry(ui::Parent parent) {
 
   const auto texts = ui::Column(entry).Grow().Gap(0);
   const auto title = ui::Row(texts).Gap(theme::kSmallGap);
-  entry->nameLabel = ui::Text(title, {kRuleSize + 2, true}).OneLine();
+  // A long name with the numbers of its faces takes a second line rather than shrink below the names of the rows
+  // around it.
+  entry->nameLabel = ui::Text(title, {kRuleSize + 2, true});
   entry->newMarker = BuildTag(title, "New", theme::kGood).Hidden();
   entry->sealedBadge = BuildSealedBadge(title);
   entry->descriptionLabel = SmallRules(texts);

@@ -266,6 +266,18 @@ TEST_F(BoardScreen, TheRoundRowCountsTheRoundsThatTheCardsSpeakOfPastTheLastDie)
   EXPECT_EQ(row(), fmt::format("Round of this turn (one per throw) {}", screen->lineup->allDice.Count() + 1));
 }
 
+// The round's caption shrank on one line beside its number to two thirds of its type, too small to read.
+TEST_F(BoardScreen, TheRoundRowReadsInItsFullType) {
+  Begin({{}, {}, {}});
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    for (const Ref<TextLabel>& label : screen->roundDisplay->GetComponentsInChildren<TextLabel>()) {
+      EXPECT_EQ(label->Lines().scale, 1) << "\"" << label->GetText() << "\" at " << size.x << "x" << size.y;
+    }
+  }
+}
+
 TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysOnItsButtonThatTheRunEnds) {
   StartFight({{}, {}, {}});
   const auto encounter = EncounterController::Instance();
@@ -634,6 +646,30 @@ TEST_F(BoardScreen, EveryDiesOpenSheetLeavesTheEndTurnButtonInSight) {
     }
     sheet->CloseNow();
     Destroy(die->GetGameObject());
+  }
+}
+
+// An upgraded die's long face name with the numbers of its faces and their seal beside them, Housewarming's on an
+// upgraded Old Peat, was set in a smaller type than the names of the rows around it.
+TEST_F(BoardScreen, EveryUpgradedDiesSheetSetsItsSealedFacesNamesInOneType) {
+  Begin({{}, {}, {}});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  for (const Ref<DieDefinition>& definition : DieCatalogue::definitions.Rows()) {
+    for (const Ref<DieUpgradeDefinition>& upgrade : definition->upgrades) {
+      const Ref<Die> die = GameObject::Create("Die")->AddComponent<Die>();
+      die->Bind({.definition = definition});
+      die->ApplyUpgradeRow(upgrade, true);
+      die->sealedFaces = {1, 2, 3, 4, 5, 6};
+      sheet->ShowDie(die);
+      sheet->Open(true);
+      for (const Vec2& size : kScreenSizes) {
+        Screen::ReportSize(size.x, size.y);
+        RunFrames(2);
+        EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y << " for " << upgrade->id;
+      }
+      sheet->CloseNow();
+      Destroy(die->GetGameObject());
+    }
   }
 }
 

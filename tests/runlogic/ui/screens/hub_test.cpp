@@ -702,7 +702,6 @@ TEST_F(Hub, TheResultSetsEveryDiesNameInTheSameType) {
     Screen::ReportSize(size.x, size.y);
     RunFrames(2);
     EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
-    EXPECT_EQ(Join(ShrunkTextFaults(), "; "), "") << size.x << "x" << size.y;
   }
 }
 

@@ -58,11 +58,20 @@ std::string JoinNumbers(const List<int>& numbers) {
   return joined;
 }
 
+/// The numbers stay on one line, so that a long name that leaves them no room beside it puts them whole on the next.
+std::string KeptTogether(std::string words) {
+  constexpr std::string_view kUnbreakableSpace = "\u00A0";
+  for (auto space = words.find(' '); space != std::string::npos; space = words.find(' ', space)) {
+    words.replace(space, 1, kUnbreakableSpace);
+  }
+  return words;
+}
+
 std::string NamedWithNumbers(std::string_view title, const List<int>& numbers) {
   if (numbers.IsEmpty()) return std::string(title);
   const std::string shown =
       FormatText(UiTextOf(numbers.Count() == 1 ? kOneNumberKey : kNumbersKey), JoinNumbers(numbers));
-  return FormatText(kNumbersFormat, title, shown);
+  return FormatText(kNumbersFormat, title, KeptTogether(shown));
 }
 
 List<int> NumbersOf(Ref<DieFace> face, const List<Ref<DieFace>>& faces) {
