@@ -20,7 +20,10 @@
 namespace pebblor {
 namespace {
 
-constexpr Vec2 kEntrySize{116, 150};
+/// Each entry has room for the longest single names, such as Weathervane, and two lines for a name of two words, in
+/// the type of the others: narrower entries shrank them. The report is as much wider than the hub's other pages.
+constexpr Vec2 kEntrySize{150, 164};
+constexpr float kReportWidth = kHubPageWidth + 200;
 constexpr theme::Type kEntryText{20, true};
 constexpr int kRowsPerList = 3;
 constexpr int kFlagLines = 6;
@@ -75,7 +78,7 @@ Ref<EventKindBadge> BuildKindBadge(ui::Parent entry) {
   return badge;
 }
 
-Ref<TextLabel> EntryText(ui::Parent entry) { return ui::Text(entry, kEntryText).Centered().OneLine(); }
+Ref<TextLabel> EntryText(ui::Parent entry) { return ui::Text(entry, kEntryText).Centered(); }
 
 void AddContents(ui::Widget<DieEventEntry> entry) {
   entry->portrait = ui::Icon(entry, 84);
@@ -161,7 +164,7 @@ Ref<CommandReportPanel> BuildCommandReport(ui::Parent screen) {
   const auto page = With<CommandReportPanel>(BuildHubPage(screen, {}).Named("Report"));
   page.At(ui::Anchor::Top, {0, kReportTop});
   const Ref<CommandReportPanel> report = page;
-  const auto panel = ui::Panel(page).Width(kHubPageWidth).Gap(theme::kSmallGap);
+  const auto panel = ui::Panel(page).Width(kReportWidth).Gap(theme::kSmallGap);
   report->title = ui::Text(panel, theme::kTitle).Centered();
   report->placeLabel = BuildPlaceLabel(panel);
 

@@ -961,10 +961,11 @@ TEST_F(Choices, TheOverlayListsFacesByCountAndExplainsASealedOne) {
   RunFrames(2);
 
   const auto entries = overlay->detailPanel->contents->faceList->entries;
-  // The traits speak of faces by number, so each name carries the numbers that its face sits on.
+  // The traits speak of faces by number, so each name carries the numbers that its face sits on, which keep to one
+  // line together.
   EXPECT_THAT(entries[0]->nameLabel->GetText(), StartsWith(moss->title));
-  EXPECT_THAT(entries[0]->nameLabel->GetText(), HasSubstr("faces 2-5"));
-  EXPECT_THAT(entries[1]->nameLabel->GetText(), HasSubstr("faces 1, 6"));
+  EXPECT_THAT(entries[0]->nameLabel->GetText(), HasSubstr("faces\u00A02-5"));
+  EXPECT_THAT(entries[1]->nameLabel->GetText(), HasSubstr("faces\u00A01,\u00A06"));
   EXPECT_FALSE(entries[0]->sealedBadge->numberGroup->ActiveSelf());
   Hover(entries[1]->descriptionLabel);
   const auto box = overlay->firstTooltips->boxes[0];

@@ -728,6 +728,25 @@ TEST_P(HubReportOfFinds, EndsBetweenLinesAtEitherSize) {
 
 INSTANTIATE_TEST_SUITE_P(WithOrWithoutARelic, HubReportOfFinds, testing::Bool());
 
+// The report set a long name, Shadow Puppet's among the gear, in a smaller type than the names beside it.
+TEST_F(Hub, TheReportSetsEveryNameInTheSameType) {
+  const Ref<Command> command = CommandQueue::current;
+  for (const std::string_view die : {"DieKind038", "DieKind041", "DieKind134", "DieKind005"}) {
+    command->LogDieEvent(std::string(die), Gained);
+  }
+  for (const std::string_view gear : {"MirrorDie", "OnceValue", "CancelWard"}) {
+    command->LogItemEvent(std::string(gear), "DieKind005", Gained);
+  }
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  RunSeconds(2);
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
+  }
+}
+
 TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {
   const auto run = RunManager::Instance();
   CurrentSave()->unlockRecords->Unlock(PerkTable::Get(perk_keys::kPerkShop));
