@@ -3,6 +3,8 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/typewriter.h"
 #include "runlogic/actions/commands/command_kinds.h"
@@ -177,6 +179,34 @@ TEST_F(EventNodes, ByPadAStoryOpensWithItsFirstChoiceAloneMarkedAndAPressTakesIt
   RunSeconds(10);
   Pad({Id::Submit});
   EXPECT_EQ(Run()->coins, kCoins + 5);
+}
+
+// The rows are used again by the next story: each must take the height of its new words, where it kept the one
+// that it had, as the row taken before that stood with its title alone.
+TEST_F(EventNodes, TheNextStorysChoicesAreAsTallAsTheirWordsAfterARowWasTaken) {
+  Begin();
+  const auto screen = hud->offerScreen.As<OfferScreen>();
+  const auto list = screen->panel->controller;
+  const auto open = [&](std::string_view story) {
+    EnterNode(CommandType::StoryNode, story);
+    ASSERT_TRUE(RunUntil([&] { return list->rows[0]->GetGameObject()->ActiveInHierarchy(); }));
+    RunSeconds(10);
+  };
+  ASSERT_NO_FATAL_FAILURE(open("toll-gate"));
+  Click(list->rows[2]);
+  ASSERT_TRUE(screen->panel->IsInFollowUp());
+  RunSeconds(1);
+  Pad({Id::Down, Id::Submit});
+  ASSERT_EQ(advances, 1);
+
+  ASSERT_NO_FATAL_FAILURE(open("grey-tailor"));
+  for (int i = 0; i < 3; ++i) {
+    const Ref<RectTransform> row = list->rows[i]->GetRectTransform();
+    ASSERT_TRUE(row->GetGameObject()->ActiveInHierarchy()) << "row " << i;
+    const Rect rect = row->GetRect();
+    EXPECT_GE(rect.height + 0.5f, row->GetRoles().layoutGroup->PreferredHeight(rect.width))
+        << "row " << i << " is cut short of its words";
+  }
 }
 
 TEST_F(EventNodes, ASpokenChoiceAndASpokenEventTakeEffectOnlyOnceTheirLineHasBeenHeard) {

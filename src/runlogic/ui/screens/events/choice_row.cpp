@@ -156,7 +156,9 @@ void ChoiceRow::Show(Ref<StoryEvent> shown) {
   SetBodyText(shown->description);
   body->color = Palette()->choiceBodyColor;
   const Ref<RectTransform> rect = GetRectTransform();
-  rect->SetSizeDelta({shown->narrow ? kNarrowWidth : kNormalWidth, rect->SizeDelta().y});
+  // Only the width is asked for: the height that the last story's words gave the row is left to the layout, which
+  // would otherwise keep it for these words too.
+  rect->SetSizeDelta({shown->narrow ? kNarrowWidth : kNormalWidth, rect->GivenSize().y});
   const bool hinted = shown->HasConditionText();
   if (hinted) hintBubble->SetText(shown);
   hintBubble->GetGameObject()->SetActive(hinted);
