@@ -370,6 +370,21 @@ void CheckArrowPoint(List<std::string>& faults, const WorldMarker& marker, Ref<T
   }
 }
 
+/// The arrow's words stand under the card that they speak of, where the board's cells begin: they must leave every
+/// cell in sight, since what lies there is what the card asks for.
+void CheckCaptionOverCells(List<std::string>& faults, const WorldMarker& marker, Ref<Transform> target) {
+  const Ref<RectTransform> frame = marker.captionFrame;
+  if (!target || !target->GetComponent<EntryEventView>() || !frame || !IsSeen(frame)) return;
+  const ScreenBox box = BoxOf(*frame);
+  for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
+    if (!IsSeen(cell->GetTransform())) continue;
+    const std::optional<Picture> picture = PictureOf(cell->GetTransform());
+    if (picture && box.Overlaps(picture->box)) {
+      faults.Add(fmt::format("the arrow's words lie over cell {}", cell->index));
+    }
+  }
+}
+
 /// Where a die's body shows: a message over the top of the stone hides what the die shows there, whereas a hat or a
 /// flame that it wears may reach up beside the message.
 std::optional<ScreenBox> DieBodyOf(const DieActor& die) {
@@ -1177,6 +1192,7 @@ List<std::string> LessonLayoutFaults() {
   CheckArrowPoint(faults, *marker, target);
   CheckWords(faults, point, "point", target, marker->GetTransform());
   CheckCaption(faults, *marker, target);
+  CheckCaptionOverCells(faults, *marker, target);
   CheckMapTitle(faults);
   CheckArrowBody(faults, *marker);
   const Ref<Transform> awaited = AwaitedOf(*marker);

@@ -196,12 +196,15 @@ void RunTutorial::OnEncounterRecordSet(Ref<EncounterRecord> record) {
     EncounterController::Instance()->turnLimitEnabled = false;
   } else if (id == kBoardObjectEncounter) {
     boardObjectLessonPending = true;
+    BeginInFight(TurnToTheBoard());
   } else if (id == kDiceEncounter) {
     diceLessonPending = true;
+    BeginInFight(TurnToTheBoard());
   } else if (id == kSixthEncounter) {
     BeginInFight(LatePanel(21));
   } else if (id == kPanelEncounter) {
     panelLessonPending = true;
+    BeginInFight(TurnToTheBoard());
   }
 }
 

@@ -284,6 +284,15 @@ FloatCoroutine RunTutorial::PanelInTurn(int number) {
   guided_step::LiftRestriction();
 }
 
+FloatCoroutine RunTutorial::TurnToTheBoard() {
+  // Turned to before the screen is set up, the board would let the set-up forget its effects still to come.
+  while (hud && boardPointer && hud->CurrentScreen() != Ref<UiScreen>(boardPointer)) co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  const auto game = GameManager::Instance();
+  while (!game->CanInteract()) co_yield kFrame;
+  if (boardPointer && !boardPointer->IsBoardViewActive()) boardPointer->ShowBoardView();
+}
+
 FloatCoroutine RunTutorial::BoardObjectLesson() {
   // Without something in the pocket there is nothing to use on the board, and the challenge it would meet waits.
   if (const auto pocket = FindObjectOfType<SpriteBoardObject>()) {
@@ -314,6 +323,14 @@ FloatCoroutine RunTutorial::BoardObjectLesson() {
 }
 
 FloatCoroutine RunTutorial::DiceLesson() {
+  // The pattern's faint items would wander over the board while the arrow asks for each of the lesson's throws; they
+  // show once the lesson is done, for the throws after its own.
+  if (linkEvaluator) linkEvaluator->HoldBack(true);
+  co_yield Await(DiceLessonThrows());
+  if (linkEvaluator) linkEvaluator->HoldBack(false);
+}
+
+FloatCoroutine RunTutorial::DiceLessonThrows() {
   if (boardPointer) boardPointer->DropHeld();
   const auto carrier = PartyDie("DieKind134");
   if (!ReadyActor(carrier)) co_return;

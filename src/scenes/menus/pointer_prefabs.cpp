@@ -16,7 +16,7 @@ constexpr float kRimScale = 1.3f;
 constexpr float kKeySize = 72;
 constexpr float kKeyPitch = 80;
 constexpr float kKeyRim = 3;
-constexpr float kCaptionWidth = 300;
+constexpr float kCaptionWidth = 760;
 
 Ref<DirectionArrow> BuildKey(ui::Parent parent, Vec2 place) {
   // Dark keys with light letters: the hint often stands over the board's cream cells.
@@ -68,7 +68,8 @@ Ref<WorldMarker> BuildWorldMarker(ui::Parent parent) {
   const auto caption =
       ui::Chip(root, theme::kCream).OnCream().Named("Caption").At(ui::Anchor::Center).Pivot({0.5f, 1}).Hidden();
   marker->captionFrame = caption;
-  // No wider than a challenge card, so that it stays under the card it speaks of and clear of its neighbours' badges.
+  // Wide enough to say a card's words on one line: two or three lines under a challenge card reach down over the
+  // board's first row of cells, and hide what the card asks for there.
   marker->caption = ui::Label(caption, {}, theme::kStrong).MaxWidth(kCaptionWidth);
   return marker;
 }

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/graphics/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text_label.h"
@@ -65,6 +69,7 @@
 #include "runlogic/ui/screens/repair/shop_panel.h"
 #include "runlogic/ui/screens/report/command_report_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
+#include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 #include "runlogic/ui/screens/shop/shop_slot.h"
 #include "runlogic/ui/screens/shop/stock_panel.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
@@ -991,58 +996,127 @@ TEST_F(TutorialRun, TheMessageThatAsksForTheFlaskLeavesTheFlaskInSight) {
   EXPECT_THAT(LessonLayoutFaults(), testing::IsEmpty());
 }
 
-TEST_F(TutorialRun, AFlaskUsedBeforeTheBoardIsShownLeavesOutTheMessageThatAsksForItAndTheLessonGoesOn) {
+TEST_F(TutorialRun, AFightWhoseLessonsBeginWithTheBoardAsksSomethingOfAPlayerWhoWaits) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();
-  const auto hud = FindObjectOfType<HudNavigator>();
-  const auto inTheHollow = [] {
+  const Ref<RunTutorialOverlay> overlay = RunTutorial::Instance()->Overlay();
+  const auto fightNow = []() -> std::string {
     const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
-    return fight && fight->id == RunTutorial::kBoardObjectEncounter;
+    return fight ? fight->id : std::string();
   };
-  const auto freeOnTheBoard = [&] {
+  const auto asked = [game, overlay] {
+    if (game->tutorialTarget) return true;
+    for (int number = 1; number <= RunTutorialOverlay::kPanelCount; ++number) {
+      if (overlay->Panel(number)->IsListening()) return true;
+    }
+    return false;
+  };
+  const auto freeOnTheFight = [this, game] {
     return hud->CurrentScreen() == Ref<UiScreen>(hud->boardScreen) && game->CanInteract() &&
            !ActionQueue::Instance()->IsBusy() && !DialogueManager::Instance()->IsBusy();
   };
-  for (int step = 0; step < kMostSteps && !(inTheHollow() && freeOnTheBoard()); ++step) {
-    if (!inTheHollow()) {
+  // Long enough to look round the screen; far less than a newcomer sat before one that asked nothing.
+  constexpr float kPatience = 3;
+  const List<std::string> fights = {std::string(RunTutorial::kBoardObjectEncounter),
+                                    std::string(RunTutorial::kDiceEncounter),
+                                    std::string(RunTutorial::kPanelEncounter)};
+  List<std::string> waited;
+  for (int step = 0; step < kMostSteps && waited.Count() < fights.Count(); ++step) {
+    const std::string fight = fightNow();
+    if (!fights.Contains(fight) || waited.Contains(fight)) {
       Act();
-    } else if (DialogueManager::Instance()->IsBusy()) {
-      PressKey(Key::Space);
+      RunSeconds(0.2f);
+      continue;
+    }
+    // The player reads what is said, then sits still with the pointer away from the dice.
+    if (DialogueManager::Instance()->IsBusy()) PressKey(Key::Space);
+    if (freeOnTheFight()) {
+      Hover(screen->titlePanel);
+      for (float sat = 0; sat < kPatience && !asked(); sat += 0.2f) RunSeconds(0.2f);
+      EXPECT_TRUE(asked()) << fight << " asked nothing of a player who waited " << kPatience << " seconds";
+      waited.Add(fight);
     }
     RunSeconds(0.2f);
   }
-  ASSERT_TRUE(inTheHollow() && freeOnTheBoard()) << Situation();
-  ASSERT_FALSE(screen->IsBoardViewActive()) << "the fight opens on the lineup";
-  const auto message = RunTutorial::Instance()->Overlay()->Panel(18);
-  ASSERT_TRUE(message);
+  EXPECT_EQ(waited.Count(), fights.Count()) << Join(waited, " ") << "; " << Situation();
+}
 
-  // A mouse player uses the flask from the lineup's view, before anything turns to the board.
-  const auto flask = FindObjectOfType<SpriteBoardObject>();
-  ASSERT_TRUE(flask) << Situation();
-  Click(flask->GetTransform());
-  RunSeconds(0.5f);
-  Click(screen->board->cells[1]);
-  RunSeconds(2);
-  ASSERT_FALSE(FindObjectOfType<SpriteBoardObject>()) << "the flask was used";
-  ASSERT_FALSE(screen->IsBoardViewActive()) << Situation();
-
-  const auto comet = DiceInventory::Instance()->FindByDefinitionName("DieKind072")->actor;
-  const auto marksTheComet = [game] {
+TEST_F(TutorialRun, AChallengeCardThatTheArrowMarksBeforeItsGoalIsMetAnswersTheClickThere) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const std::string notYet = UiTextTable::Get("ChallengeNotYet")->text;
+  const auto markedCard = [game]() -> Ref<EntryEventView> {
     const Ref<WorldMarker> marker = game->tutorialTarget;
-    const auto object = marker ? marker->expectedElement.As<GameObject>() : nullptr;
-    const auto actor = object ? object->GetComponent<DieActor>() : nullptr;
-    return actor && actor->die->Key() == "DieKind072";
+    const auto view = marker ? marker->expectedElement.As<EntryEventView>() : nullptr;
+    return view && !view->goalMet ? view : nullptr;
   };
-  Hover(comet);
-  bool askedForTheFlask = false;
-  for (int step = 0; step < 100 && !marksTheComet(); ++step) {
-    askedForTheFlask = askedForTheFlask || message->IsListening();
-    if (DialogueManager::Instance()->IsBusy()) PressKey(Key::Space);
+  const auto pastTheTricks = [] {
+    const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
+    return fight && fight->id == RunTutorial::kSixthEncounter;
+  };
+  List<std::string> clicked;
+  for (int step = 0; step < kMostSteps && !pastTheTricks(); ++step) {
+    if (const Ref<EntryEventView> card = markedCard(); card && game->CanInteract()) {
+      const Ref<WorldMarker> marker = game->tutorialTarget;
+      const std::string name = card->Current()->id;
+      RunSeconds(0.5f);
+      // Where the arrow points, as a newcomer clicks.
+      ClickAt(ScreenPointOf(marker->markerRect));
+      RunFrames(2);
+      EXPECT_FALSE(marker) << "the lesson still waits for a click on " << name;
+      const bool says = card->GetComponentsInChildren<TextLabel>().Any([&notYet](Ref<TextLabel> label) {
+        return label->GetText() == notYet && label->GetGameObject()->ActiveInHierarchy() &&
+               IsInSight(label->GetTransform().As<RectTransform>());
+      });
+      EXPECT_TRUE(says) << name << " says nothing of its goal at the click";
+      clicked.Add(name);
+    }
+    Act();
     RunSeconds(0.2f);
   }
-  EXPECT_TRUE(screen->IsBoardViewActive()) << "the pointer over the lineup turns to the board";
-  EXPECT_FALSE(askedForTheFlask) << "the lesson asked for a flask already used";
-  EXPECT_TRUE(marksTheComet()) << Situation();
+  ASSERT_TRUE(pastTheTricks()) << Situation();
+  EXPECT_GE(clicked.Count(), 1) << "no arrow marked a card whose goal was not met";
+}
+
+TEST_F(TutorialRun, WhileTheTricksFightsArrowMarksACellNoFaintItemShowsOnAnother) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto links = FindObjectOfType<CellLinkEvaluator>();
+  ASSERT_TRUE(links);
+  const auto fightIs = [](std::string_view id) {
+    const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
+    return fight && fight->id == id;
+  };
+  const auto markedCell = [game]() -> Ref<Cell> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    const auto object = marker ? marker->expectedElement.As<GameObject>() : nullptr;
+    return object ? object->GetComponent<Cell>() : nullptr;
+  };
+  int marked = 0;
+  List<std::string> strays;
+  for (int step = 0; step < kMostSteps && !fightIs(RunTutorial::kSixthEncounter); ++step) {
+    if (const Ref<Cell> cell = markedCell(); cell && fightIs(RunTutorial::kDiceEncounter)) {
+      ++marked;
+      // The hint's loop shows each place of its pattern in turn, a second apiece.
+      for (int look = 0; look < 25; ++look) {
+        RunSeconds(0.1f);
+        for (int index = 0; index < links->emitters.Count(); ++index) {
+          const Ref<CellParticleEmitter> emitter = links->emitters[index];
+          for (const Ref<ParticleSystem>& system : {emitter->kind1System, emitter->kind2System, emitter->kind3System}) {
+            const bool live =
+                std::ranges::any_of(system->Particles(), [](const Particle& each) { return each.age < each.lifetime; });
+            const std::string stray = fmt::format("cell {} while the arrow marks {}", index, cell->index);
+            if (live && index != cell->index && !strays.Contains(stray)) strays.Add(stray);
+          }
+        }
+      }
+    }
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(fightIs(RunTutorial::kSixthEncounter)) << Situation();
+  EXPECT_GE(marked, 3) << "the tricks fight's three throws each had their cell marked";
+  EXPECT_TRUE(strays.IsEmpty()) << "a faint item showed on " << Join(strays, "; ");
 }
 
 TEST_F(TutorialRun, ACellThatTheLessonWouldMarkButADieHasTakenGivesWayToTheNearestFreeOne) {

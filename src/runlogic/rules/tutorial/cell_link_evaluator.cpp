@@ -49,7 +49,7 @@ void CellLinkEvaluator::EvaluateDiagonal() { Evaluate({StatusKind::Dew, {Side::D
 
 void CellLinkEvaluator::Evaluate(const Lesson& lesson) {
   links.Clear();
-  Stop();
+  StopRoutine();
   const List<Ref<Cell>> used = board->cells.Where([](Ref<Cell> cell) { return cell->HasItems(); });
   int items = 0;
   for (const Ref<Cell> cell : used) items += cell->items.Count();
@@ -80,11 +80,26 @@ void CellLinkEvaluator::ShowFixedLink() {
 }
 
 void CellLinkEvaluator::Restart() {
-  Stop();
-  linkRoutine = CoroutineScheduler::RunCoroutine(PlayLinks());
+  StopRoutine();
+  if (!held) linkRoutine = CoroutineScheduler::RunCoroutine(PlayLinks());
 }
 
-void CellLinkEvaluator::Stop() { CoroutineScheduler::Kill(linkRoutine); }
+void CellLinkEvaluator::HoldBack(bool hold) {
+  held = hold;
+  if (hold) {
+    StopRoutine();
+    StopAllEmitters();
+  } else if (!links.IsEmpty()) {
+    Restart();
+  }
+}
+
+void CellLinkEvaluator::Stop() {
+  held = false;
+  StopRoutine();
+}
+
+void CellLinkEvaluator::StopRoutine() { CoroutineScheduler::Kill(linkRoutine); }
 
 void CellLinkEvaluator::StopAllEmitters() {
   for (const Ref<CellParticleEmitter> emitter : emitters) emitter->StopAll();

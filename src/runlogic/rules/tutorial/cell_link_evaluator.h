@@ -33,7 +33,11 @@ class CellLinkEvaluator : public CachedBehaviour {
   /// Points at the one cell where a step of the tutorial wants an Ember.
   void ShowFixedLink();
 
-  /// Particles that are in the air fade by themselves.
+  /// While a lesson asks for throws of its own, its arrow says where they go: the hint waits meanwhile, since it would
+  /// point elsewhere. Released, it shows what the last evaluation found.
+  void HoldBack(bool hold);
+
+  /// Particles that are in the air fade by themselves. Also ends a hold.
   void Stop();
   void StopAllEmitters();
   void OnDestroy() override { Stop(); }
@@ -49,9 +53,11 @@ class CellLinkEvaluator : public CachedBehaviour {
   /// Puts the emitter of that index where its cell's die stands now.
   void PlaceOnCell(int index);
   void Restart();
+  void StopRoutine();
   FloatCoroutine PlayLinks();
 
   CoroutineHandle linkRoutine;
+  bool held = false;
   Ref<Board> board;
 };
 
