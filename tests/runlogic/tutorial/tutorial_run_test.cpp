@@ -64,6 +64,7 @@
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
+#include "runlogic/ui/screens/party/gear_assign_panel.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/repair/shop_flow_panel.h"
 #include "runlogic/ui/screens/repair/shop_panel.h"
@@ -252,13 +253,16 @@ class TutorialRun : public RunScene {
     return true;
   }
 
-  /// Leaves a shop once the tutorial has nothing more to show in it, hands bought gear on and reads the report.
+  /// Leaves a shop once the tutorial has nothing more to show in it, hands bought gear on and reads the report. Gear
+  /// that comes by the way, from a deal, once the party screen's lesson is over, is put aside.
   static bool MoveOn() {
     const auto shop = FindObjectOfType<StockPanel>();
     const auto gear = FindObjectOfType<GearRevealPanel>();
     const auto report = FindObjectOfType<CommandReportPanel>();
+    const auto party = FindObjectOfType<GearAssignPanel>();
+    const bool lessonOver = !GameManager::Instance()->tutorialRestricted;
     return (shop && Press(shop->leaveButton)) || (gear && Press(gear->continueButton)) ||
-           (report && Press(report->continueButton));
+           (report && Press(report->continueButton)) || (party && lessonOver && Press(party->skipButton));
   }
 
   /// Where no lesson points the way on the map, goes to the first planet within reach.
