@@ -84,11 +84,18 @@ TEST_F(Encounter, AClaimedChallengeFillsEveryCellThroughTheQueueAndThenGivesTheI
 
 // What a card says of upgrade points is what claiming it gives, a winning card's own point included.
 TEST_F(Encounter, EveryCardGivesTheUpgradePointsThatItsWordsPromise) {
-  const std::regex promise(R"(Gain (an|\d+) <icon=upgrade> points?)");
+  const std::regex promise(R"([Gg]ain (an|\d+) <icon=upgrade> points?)");
   int checked = 0;
+  int fightWinners = 0;
   for (Ref<ChallengeDefinition> card : ChallengeTable::challenges) {
     std::smatch found;
-    if (!std::regex_search(card->description, found, promise)) continue;
+    // A card that says no more than that it wins the fight still gives its point, so its words name the point too.
+    const bool winsTheFight = card->description.starts_with("Win the fight");
+    fightWinners += winsTheFight;
+    if (!std::regex_search(card->description, found, promise)) {
+      EXPECT_FALSE(winsTheFight) << card->id << ": " << card->description;
+      continue;
+    }
     SCOPED_TRACE(card->id);
     const int promised = found[1] == "an" ? 1 : std::stoi(found[1]);
     const int before = Run()->upgradePoints;
@@ -98,6 +105,7 @@ TEST_F(Encounter, EveryCardGivesTheUpgradePointsThatItsWordsPromise) {
     ++checked;
   }
   EXPECT_GT(checked, 100);
+  EXPECT_GT(fightWinners, 0);
 }
 
 TEST_F(Encounter, EventsComeInTheirOrder) {
