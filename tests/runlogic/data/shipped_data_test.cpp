@@ -65,6 +65,7 @@
 #include "runlogic/rules/relic_factory.h"
 #include "runlogic/rules/statuses/status_effect_factory.h"
 #include "runlogic/run/content_keys.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/run/run_keys.h"
 #include "runlogic/run/unlocks/unlock_manager.h"
@@ -539,6 +540,36 @@ TEST_F(ShippedData, ADieThatADealBringsCanBeHiredOnTheFirstMap) {
   };
   for (const auto& offer : CharacterTable::offers) {
     if (offer->deals.Any(bringsADie)) EXPECT_TRUE(firstMap.Contains(offer)) << offer->id;
+  }
+}
+
+/// Whether the text names the coins that a full party gets back somewhere after the price it names first.
+bool NamesTheRefundAfterThePrice(const std::string& text, const std::string& coin) {
+  const auto price = text.find(coin);
+  const std::string refund = fmt::format("{} {}", DiceInventory::kCoinsForRefusedDie, coin);
+  return price != std::string::npos && text.find(refund, price + coin.size()) != std::string::npos;
+}
+
+// A full party turns the die away and pays its coins back, so the player who hires a die with six in the party must
+// be told beforehand what the coins buy, in every language, rather than meet a visit that takes the price and returns
+// it without a word.
+TEST_F(ShippedData, ADealThatBringsADieSaysWhatAFullPartyGetsBack) {
+  const auto bringsADie = [](Ref<CharacterDeal> deal) {
+    return deal->effects.Any([](Ref<CharacterDealEffect> effect) { return effect->code == EffectCode::AddDieByName; });
+  };
+  const List<Ref<CharacterDeal>> hires = CharacterTable::deals.Rows().Where(bringsADie);
+  ASSERT_FALSE(hires.IsEmpty());
+  for (const auto& deal : hires) {
+    EXPECT_TRUE(NamesTheRefundAfterThePrice(deal->text, GameUtils::ReplaceTextTokens("[coin]"))) << deal->text;
+  }
+  for (const std::string& language : Files::ListFolders(Files::AssetPath("texts"))) {
+    const CsvTable texts = CsvReader::Parse(Files::Read(Files::Combine(language, "deals.csv")));
+    for (const auto& deal : hires) {
+      const CsvRow* row = texts.Find(deal->id);
+      const CsvCell* cell = row ? row->Find("text") : nullptr;
+      const std::string text = cell ? cell->ToString() : "";
+      EXPECT_TRUE(NamesTheRefundAfterThePrice(text, "[coin]")) << language << " " << deal->id << ": " << text;
+    }
   }
 }
 

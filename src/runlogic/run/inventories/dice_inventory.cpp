@@ -27,9 +27,6 @@
 namespace pebblor {
 namespace {
 
-/// What a full party gets in place of a die.
-constexpr int kCoinsForRefusedDie = 8;
-
 bool JoinsByStory(std::string_view name) { return name == die_names::kStray || name == die_names::kGuest; }
 
 bool CanBeOffered(Ref<DieDefinition> definition) {

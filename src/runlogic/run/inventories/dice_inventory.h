@@ -43,6 +43,8 @@ class DiceInventory : public Singleton<DiceInventory> {
   static constexpr int kRunCapacity = 6;
   static constexpr int kCycleLengthCap = 6;
   static constexpr int kCycleStepRestoreCap = 4;
+  /// What a full party gets in place of a die.
+  static constexpr int kCoinsForRefusedDie = 8;
   /// A profile value under this prefix and a die's name bans the die while it is true.
   static constexpr std::string_view kBanKeyPrefix = "ban_";
   /// What a die that joins says, with its name.
