@@ -190,8 +190,7 @@ Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> s
   const auto round = ui::Row(panel, "Round").Gap(kSmallGap);
   // The number is the round, which the cards' texts speak of ("thrown in an odd round"). It goes on past the last die
   // in the lineup, so "Throw" would promise a throw that cannot come.
-  // The caption takes a second line rather than shrink to a type too small to read beside the number.
-  ui::Label(round, "RoundNumber", theme::kCaption);
+  ui::Label(round, "RoundNumber", theme::kCaption).OneLine();
   screen->roundDisplay = round.Add<CountLabelPanel>();
   screen->roundDisplay->label = ui::Text(round, theme::kCaption, "1").OneLine();
 

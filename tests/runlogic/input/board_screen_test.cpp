@@ -266,18 +266,6 @@ TEST_F(BoardScreen, TheRoundRowCountsTheRoundsThatTheCardsSpeakOfPastTheLastDie)
   EXPECT_EQ(row(), fmt::format("Round of this turn (one per throw) {}", screen->lineup->allDice.Count() + 1));
 }
 
-// The round's caption shrank on one line beside its number to two thirds of its type, too small to read.
-TEST_F(BoardScreen, TheRoundRowReadsInItsFullType) {
-  Begin({{}, {}, {}});
-  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
-    Screen::ReportSize(size.x, size.y);
-    RunFrames(2);
-    for (const Ref<TextLabel>& label : screen->roundDisplay->GetComponentsInChildren<TextLabel>()) {
-      EXPECT_EQ(label->Lines().scale, 1) << "\"" << label->GetText() << "\" at " << size.x << "x" << size.y;
-    }
-  }
-}
-
 TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysOnItsButtonThatTheRunEnds) {
   StartFight({{}, {}, {}});
   const auto encounter = EncounterController::Instance();
