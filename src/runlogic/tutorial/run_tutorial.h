@@ -168,8 +168,9 @@ class RunTutorial final : public Singleton<RunTutorial> {
   FloatCoroutine FirstEncounterLesson();
   FloatCoroutine SecondEncounterPanels();
   FloatCoroutine LatePanel(int number);
-  /// Shows the message once no other one is up.
-  FloatCoroutine PanelInTurn(int number);
+  /// Shows the message once no other one is up. A message that the fight raises by itself puts a die in hand back,
+  /// since it takes the throw's press.
+  FloatCoroutine PanelInTurn(int number, bool putsHeldDieBack = false);
   /// Yields while the player holds a die that they are free to throw. A message that the fight raises by itself waits
   /// for it, since it would take the click of the throw and leave the die in hand.
   FloatCoroutine WaitForThrowInHand();

@@ -253,7 +253,7 @@ FloatCoroutine RunTutorial::LatePanel(int number) {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
   co_yield Await(WaitForThrowInHand());
-  co_yield Await(PanelInTurn(number));
+  co_yield Await(PanelInTurn(number, /*putsHeldDieBack=*/true));
 }
 
 FloatCoroutine RunTutorial::WaitForThrowInHand() {
@@ -266,7 +266,7 @@ FloatCoroutine RunTutorial::WaitForThrowInHand() {
   while (throwable()) co_yield kFrame;
 }
 
-FloatCoroutine RunTutorial::PanelInTurn(int number) {
+FloatCoroutine RunTutorial::PanelInTurn(int number, bool putsHeldDieBack) {
   const auto panel = Panel(number);
   if (!panel || !overlay) co_return;
   // A fight can raise two messages at once; the second waits, so that neither hides the other.
@@ -278,6 +278,13 @@ FloatCoroutine RunTutorial::PanelInTurn(int number) {
   panelsWaiting.Add(number);
   while (othersUp()) co_yield kFrame;
   panelsWaiting.Remove(number);
+  // The message takes every press until it is put away, the throw's too: a die still in hand goes back to the lineup
+  // rather than stay there with its throws refused, unless the lesson itself has the die in hand for what comes next.
+  // It may be in hand when the wait for a throw let the message by under a shut gate, or when it was picked up just as
+  // another message went.
+  if (putsHeldDieBack && boardPointer && boardPointer->heldDie && !boardPointer->heldDie->cell) {
+    boardPointer->DropHeld();
+  }
   guided_step::OpenMessagePanel(panel);
   guided_step::SetRestriction(true);
   co_yield Await(guided_step::WaitWhileListening(panel));
@@ -367,7 +374,7 @@ FloatCoroutine RunTutorial::PanelLesson() {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
   co_yield Await(WaitForThrowInHand());
-  co_yield Await(PanelInTurn(22));
+  co_yield Await(PanelInTurn(22, /*putsHeldDieBack=*/true));
   stage = 10;
 }
 
@@ -376,7 +383,7 @@ FloatCoroutine RunTutorial::TurnLimitHint() {
   guided_step::SayTutorialLine("R18");
   guided_step::SetRestriction(true);
   co_yield Await(guided_step::WaitForDialogue());
-  co_yield Await(PanelInTurn(15));
+  co_yield Await(PanelInTurn(15, /*putsHeldDieBack=*/true));
   guided_step::SetRestriction(false);
 }
 
@@ -403,7 +410,7 @@ FloatCoroutine RunTutorial::SelectionPanel(int number, bool finishLinks) {
   co_yield Await(guided_step::WaitForDialogue());
   while (holdSelectionPanels) co_yield kFrame;
   co_yield Await(WaitForThrowInHand());
-  co_yield Await(PanelInTurn(number));
+  co_yield Await(PanelInTurn(number, /*putsHeldDieBack=*/true));
   --selectionPanelsPending;
   if (!finishLinks || !linkEvaluator) co_return;
   // The hint shows where the throw after the lesson's own would go. Shown before the lesson's throw, it pointed

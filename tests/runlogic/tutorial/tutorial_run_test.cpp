@@ -783,6 +783,59 @@ TEST_F(TutorialRun, AMessageThatTheFightRaisesWhileADieIsInHandWaitsForTheThrow)
   EXPECT_TRUE(RunUntil([&] { return overlay->Panel(14)->IsListening(); }, 10)) << "the message comes after the throw";
 }
 
+TEST_F(TutorialRun, AMessageThatComesUpWhileTheGateIsShutPutsTheDieInHandBackAndRefusesPickUpsWithASign) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto overlay = RunTutorial::Instance()->Overlay();
+  const auto anyListening = [&overlay] {
+    for (int number = 1; number <= RunTutorialOverlay::kPanelCount; ++number) {
+      if (overlay->Panel(number)->IsListening()) return true;
+    }
+    return false;
+  };
+  const auto interactive = [](Ref<DieActor> each) { return each->stateFlags.IsInteractive(); };
+  const auto freeToThrow = [&] {
+    return RunManager::Instance()->encounterState == EncounterState::Running &&
+           hud->CurrentScreen() == Ref<UiScreen>(screen) && RunTutorial::Instance()->Stage() >= 2 &&
+           !game->tutorialRestricted && game->CanInteract() && !DialogueManager::Instance()->IsBusy() &&
+           !anyListening() && !ActionQueue::Instance()->IsBusy() && screen->lineup->selectableDice.Any(interactive) &&
+           screen->board->cells.Any([](Ref<Cell> each) { return each->IsEmpty(); });
+  };
+  for (int step = 0; step < kMostSteps && !freeToThrow(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(freeToThrow()) << Situation();
+  const Ref<DieActor> die = screen->lineup->selectableDice.Find(interactive);
+  Click(die);
+  RunSeconds(0.2f);
+  ASSERT_EQ(screen->heldDie, die);
+  // The gate shuts with no arrow out, as the fight does between two of its steps, and a message comes all the same:
+  // under it the die in hand could be neither thrown nor put down.
+  game->tutorialRestricted = true;
+  EncounterController::Instance()->selectionMade.Raise(
+      ChallengeTable::challenges.At(std::string(RunTutorial::kTenthChallenge)));
+  const auto message = overlay->Panel(14);
+  ASSERT_TRUE(RunUntil([&] { return message->IsListening(); }, 10)) << Situation();
+  EXPECT_FALSE(screen->heldDie) << "the message came up over a die in hand, and would drop its throws unheard";
+  const int refusedBefore = message->refusedPresses;
+  Click(die);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(screen->heldDie) << "a die came into the hand under the message";
+  EXPECT_EQ(message->refusedPresses, refusedBefore + 1) << "the press went by with no sign";
+  // Once the message is put away, the same pick-up and throw land.
+  Click(message);
+  RunSeconds(0.5f);
+  ASSERT_FALSE(message->IsListening());
+  Click(die);
+  RunSeconds(0.2f);
+  ASSERT_EQ(screen->heldDie, die) << Situation();
+  const Ref<Cell> cell = screen->board->cells.Find([](Ref<Cell> each) { return each->IsEmpty(); });
+  Click(cell);
+  RunSeconds(0.5f);
+  EXPECT_EQ(cell->occupant, die) << Situation();
+}
+
 TEST_F(TutorialRun, APointerRestingOnTheWinningCardThatTheArrowSpeaksOfOpensItsTooltipClearOfTheArrowsWords) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();
