@@ -22,8 +22,10 @@ namespace {
 
 /// An element's own coordinates start at its pivot.
 constexpr Vec2 kPivot{0, 0};
-/// The caption keeps this far under its element, in the layer's units, clear of the tags that hang from a card.
+/// The caption keeps this far under its target, in the layer's units. Under a card it keeps clear of the tags that
+/// hang from the card and off the board's first row of cells, with room to spare for what stands on them.
 constexpr float kCaptionGap = 48;
+constexpr float kCardCaptionGap = 36;
 /// The steps in which the arrow feels its way ahead, and how far within the target its point stays at the end of its
 /// bounce, in the layer's units.
 constexpr float kReachStep = 1;
@@ -177,7 +179,7 @@ Vec2 WorldMarker::CaptionPlace() const {
   const Vec2 bottom{rect.Center().x, std::min(rect.Min().y, rect.Max().y)};
   const std::optional<Vec2> local = canvasRect->ScreenToLocal(element->LocalToScreen(bottom));
   const Vec2 place = local ? *local - canvasRect->GetRect().Center() : Vec2(0, 0);
-  return place - Vec2(0, kCaptionGap);
+  return place - Vec2(0, kCardCaptionGap);
 }
 
 Vec2 WorldMarker::TargetPlace() const {
