@@ -322,7 +322,9 @@ Ref<KeyedListAdapter> BuildCycleLegend(Ref<Transform> parent) {
 }
 
 Ref<CycleWheelLever> BuildLever(ui::Parent parent, std::string_view caption) {
-  constexpr float kLeverWidth = 118;
+  // Wide enough for the longer of the two words in either language at nearly the type of the other, and the two
+  // levers with their gap still within the card.
+  constexpr float kLeverWidth = 136;
   const auto face = ui::ButtonFace(parent, ui::Look::Secondary, "Lever").Size(kLeverWidth, theme::kControlHeight);
   ui::Label(face, caption, theme::kStrong).Centered().OneLine();
   const auto lever = face.Add<CycleWheelLever>();
