@@ -13,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <tuple>
 
 #include "engine/core/files.h"
 #include "engine/core/folder_lock.h"
@@ -119,12 +120,7 @@ Arguments Parse(int argc, char** argv) {
       return argv[++i];
     };
     if (option == "--seeds") {
-      const List<std::string> ends = Split(value(), '-');
-      const auto first = ends.IsEmpty() ? std::nullopt : TryParseInt(ends.First());
-      const auto last = ends.Count() == 2 ? TryParseInt(ends[1]) : first;
-      if (!first || !last || *last < *first || ends.Count() > 2) throw std::runtime_error("--seeds needs A-B");
-      arguments.firstSeed = *first;
-      arguments.lastSeed = *last;
+      std::tie(arguments.firstSeed, arguments.lastSeed) = ParseRange(option, value());
     } else if (option == "--gamepad") {
       arguments.style.gamepad = true;
     } else if (option == "--unlocked") {

@@ -13,6 +13,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/error.h"
@@ -124,12 +125,7 @@ Arguments Parse(int argc, char** argv) {
       return *value;
     };
     if (option == "--cases") {
-      const List<std::string> ends = i + 1 < argc ? Split(argv[++i], '-') : List<std::string>();
-      const auto first = ends.IsEmpty() ? std::nullopt : TryParseInt(ends.First());
-      const auto last = ends.Count() == 2 ? TryParseInt(ends[1]) : first;
-      if (!first || !last || *last < *first || ends.Count() > 2) throw std::runtime_error("--cases needs A-B");
-      arguments.firstCase = *first;
-      arguments.lastCase = *last;
+      std::tie(arguments.firstCase, arguments.lastCase) = ParseRange(option, i + 1 < argc ? argv[++i] : "");
     } else if (option == "--seed") {
       arguments.seed = static_cast<std::uint64_t>(number());
     } else if (option == "--jobs") {
