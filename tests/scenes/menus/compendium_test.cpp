@@ -37,8 +37,6 @@
 #include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/title/main_menu.h"
 #include "scenes/menus/menu_fixture.h"
-#include "scenes/menus/menu_scenes.h"
-#include "scenes/run/run_scene.h"
 
 namespace pebblor {
 namespace {
@@ -777,10 +775,7 @@ TEST_F(Compendium, TheEventGridWalksThroughSixEventPlacesEachDrawnWithItsOwnPool
 }
 
 TEST_F(Compendium, InARunThePauseMenuAndTheHudOpenItAndItGoesBackToWhereItCameFrom) {
-  Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });
-  SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::AtPlace});
-  ASSERT_TRUE(Reaches(scene_names::kRun));
-  RunSeconds(2);
+  ASSERT_TRUE(EnterRunAtPlace());
   const auto pause = FindObjectOfType<PauseMenu>();
   pause->Refresh();
   RunFrames(2);

@@ -11,10 +11,13 @@
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
+#include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/title/title_navigator.h"
+#include "scenes/menus/menu_scenes.h"
+#include "scenes/run/run_scene.h"
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
 #include "support/user_input.h"
@@ -70,6 +73,15 @@ class Menus : public testing::Test {
     SceneTransition::Go({.sceneName = std::string(scene_names::kMainMenu)});
     RunFrames(2);
     AwaitMenu();
+  }
+
+  /// Enters a run at a place, with the game's own menus over a scene that holds no mode, and lets it settle there.
+  static bool EnterRunAtPlace() {
+    Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });
+    SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::AtPlace});
+    const bool reached = Reaches(scene_names::kRun);
+    RunSeconds(2);
+    return reached;
   }
 
   static Ref<SaveData> Save() { return GameManager::Instance()->currentSave; }

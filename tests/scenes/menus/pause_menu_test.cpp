@@ -17,8 +17,6 @@
 #include "runlogic/ui/screens/pause/option_rows.h"
 #include "runlogic/ui/screens/pause/option_screens.h"
 #include "scenes/menus/menu_fixture.h"
-#include "scenes/menus/menu_scenes.h"
-#include "scenes/run/run_scene.h"
 #include "support/lesson_layout.h"
 
 namespace pebblor {
@@ -29,11 +27,8 @@ using enum GamepadButton;
 TEST_F(Menus, PausingARunStopsTimeAndAVolumeSetByGamepadIsStored) {
   OpenMenuAsVeteran();
   Press({DpadUp, DpadDown});
-  Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });
-  SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::AtPlace});
-  ASSERT_TRUE(Reaches(scene_names::kRun));
+  ASSERT_TRUE(EnterRunAtPlace());
   const auto pause = FindObjectOfType<PauseMenu>();
-  RunSeconds(2);
   PressGamepad(Start);
   ASSERT_TRUE(pause->root->ActiveSelf());
   EXPECT_EQ(Time::Scale(), 0);
@@ -70,11 +65,8 @@ List<std::string_view> LookFocused(const List<std::string_view>& captions) {
 
 TEST_F(Menus, ByPadThePauseMenuReachesEachOfItsButtonsDownToTheOneThatQuitsTheGame) {
   OpenMenuAsVeteran();
-  Scenes::Register(scene_names::kRun, [] { CoverRunWithoutMode(BuildRunScene()); });
-  SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::AtPlace});
-  ASSERT_TRUE(Reaches(scene_names::kRun));
+  ASSERT_TRUE(EnterRunAtPlace());
   const auto pause = FindObjectOfType<PauseMenu>();
-  RunSeconds(2);
   PressGamepad(Start);
   ASSERT_TRUE(pause->root->ActiveSelf());
   const List<std::string_view> order{"Game",      "Display", "Sound",        "Compendium", "Hold to give up this run",

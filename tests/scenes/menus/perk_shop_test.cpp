@@ -27,6 +27,21 @@ class PerkShop : public Menus {
 
   static Ref<PerkShopScreen> Shop() { return FindObjectOfType<PerkShopScreen>(); }
 
+  /// Chooses the first perk of the list and holds its points button long enough to buy it.
+  static Ref<PerkDefinition> BuyFirstPerkWithPoints() {
+    const auto entry = Shop()->perkList->entries.First();
+    Click(entry);
+    HoldFor(Shop()->perkDetail->pointsBuyPanel, 1.2f);
+    return entry->Perk();
+  }
+
+  /// The stored slot owns the perk, and keeps as currency what is left of the points the shop was entered with.
+  static void ExpectStored(Ref<PerkDefinition> perk, int points) {
+    const auto saved = SaveManager::LoadSlot();
+    EXPECT_TRUE(saved->unlockRecords->GetValue(perk));
+    EXPECT_EQ(saved->metaPoints, (points - perk->cost) * PerkShopScreen::kCurrencyPerPoint);
+  }
+
   static void HoldGamepad(GamepadButton button, float seconds) {
     Input::FeedGamepadButton(button, true);
     RunSeconds(seconds);
@@ -92,26 +107,18 @@ TEST_F(PerkShop, TooFewPointsBuyNothingUntilTheyAreConverted) {
 
 TEST_F(PerkShop, ItsBackButtonLeadsToTheMenuAndKeepsWhatWasBoughtAndThePointsLeft) {
   EnterWith(27);
-  const auto entry = Shop()->perkList->entries.First();
-  const auto perk = entry->Perk();
-  Click(entry);
-  HoldFor(Shop()->perkDetail->pointsBuyPanel, 1.2f);
+  const auto perk = BuyFirstPerkWithPoints();
   ASSERT_TRUE(OwnsPerk(perk));
   const auto back = Captioned("Main menu");
   ASSERT_TRUE(back) << "the shop has no way back but the pause menu";
   Click(back);
   AwaitMenu();
-  const auto saved = SaveManager::LoadSlot();
-  EXPECT_TRUE(saved->unlockRecords->GetValue(perk));
-  EXPECT_EQ(saved->metaPoints, (27 - perk->cost) * PerkShopScreen::kCurrencyPerPoint);
+  ExpectStored(perk, 27);
 }
 
 TEST_F(PerkShop, LeavingThroughThePauseMenuKeepsWhatWasBoughtAndThePointsLeft) {
   EnterWith(27);
-  const auto entry = Shop()->perkList->entries.First();
-  const auto perk = entry->Perk();
-  Click(entry);
-  HoldFor(Shop()->perkDetail->pointsBuyPanel, 1.2f);
+  const auto perk = BuyFirstPerkWithPoints();
   ASSERT_TRUE(OwnsPerk(perk));
   PressKey(Key::Escape);
   RunSeconds(1);
@@ -119,9 +126,7 @@ TEST_F(PerkShop, LeavingThroughThePauseMenuKeepsWhatWasBoughtAndThePointsLeft) {
   ASSERT_TRUE(quit);
   Click(quit);
   AwaitMenu();
-  const auto saved = SaveManager::LoadSlot();
-  EXPECT_TRUE(saved->unlockRecords->GetValue(perk));
-  EXPECT_EQ(saved->metaPoints, (27 - perk->cost) * PerkShopScreen::kCurrencyPerPoint);
+  ExpectStored(perk, 27);
 }
 
 }  // namespace
