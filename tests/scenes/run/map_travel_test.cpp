@@ -69,6 +69,16 @@ class MapTravel : public RunScene {
            GameManager::Instance()->CanInteract();
   }
 
+  /// The run as it is stored now and read back, as a continue from the menu finds it; null when none was stored.
+  static Ref<RunRecord> StoredAndReadBack() {
+    SaveManager::SaveRunSnapshot();
+    SaveManager::FinishPendingWrites();
+    GameManager::Instance()->ReloadCurrentSave();
+    const Ref<RunRecord> saved = SaveManager::GetSavedRun();
+    if (saved) saved->AfterLoad();
+    return saved;
+  }
+
   void OpenMap() {
     Start(RunMode::AtPlace);
     ASSERT_TRUE(RunUntil([&] { return MapIsOpen(); }));
@@ -437,12 +447,8 @@ TEST_F(MapTravel, AContinuedMapKeepsItsNodesAndDecorationsWhereTheyWereAfterASid
   ASSERT_FALSE(before.contains("beside " + crowded->id));
   ASSERT_TRUE(before.contains("beside " + roomy->id));
 
-  SaveManager::SaveRunSnapshot();
-  SaveManager::FinishPendingWrites();
-  GameManager::Instance()->ReloadCurrentSave();
-  const Ref<RunRecord> saved = SaveManager::GetSavedRun();
+  const Ref<RunRecord> saved = StoredAndReadBack();
   ASSERT_TRUE(saved);
-  saved->AfterLoad();
   ASSERT_FALSE(saved->currentMap->generator);
   hud->runMapScreen->mapView->Restore(saved);
   RunFrame();
@@ -465,12 +471,8 @@ TEST_F(MapTravel, AGuidedRunContinuedFromTheMenuKeepsItsLessonsAtItsStops) {
   ASSERT_TRUE(
       std::ranges::any_of(before, [](const auto& stop) { return stop.second != content_keys::kDefaultTemplate; }));
 
-  SaveManager::SaveRunSnapshot();
-  SaveManager::FinishPendingWrites();
-  GameManager::Instance()->ReloadCurrentSave();
-  const Ref<RunRecord> saved = SaveManager::GetSavedRun();
+  const Ref<RunRecord> saved = StoredAndReadBack();
   ASSERT_TRUE(saved);
-  saved->AfterLoad();
   View()->Restore(saved);
   RunFrame();
   EXPECT_EQ(contents(), before);
