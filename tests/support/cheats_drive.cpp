@@ -144,14 +144,7 @@ bool StartFromTheSetUp(Checks& checks) {
       "the run set-up shows its start button");
   if (!setup) return false;
   Click(setup->thirdButton);
-  Ref<RunStartPanel> start;
-  checks.Expect(RunUntilTrue(
-                    [&] {
-                      start = FindObjectOfType<RunStartPanel>();
-                      return Scenes::ActiveName() == scene_names::kRun && start && IsReachable(start->newRunButton);
-                    },
-                    kMostLoadingSeconds),
-                "the set-up's run opens on its start panel");
+  const Ref<RunStartPanel> start = AwaitRunStartPanel(checks, "the set-up's run opens on its start panel");
   if (!start) return false;
   // The panel's buttons answer once its fade is over; a click beside them ends the fade.
   ClickAt({Screen::Size().x / 2, Screen::Size().y - 10});

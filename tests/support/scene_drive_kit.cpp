@@ -4,6 +4,12 @@
 #include "engine/core/time.h"
 #include "engine/frame.h"
 #include "engine/input/input.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
+#include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/ui/screens/run_setup/run_start_panel.h"
+#include "support/user_input.h"
 
 namespace pebblor {
 
@@ -33,6 +39,18 @@ void HoldKey(Key key, float seconds) {
 
 void Frames(int count) {
   for (int i = 0; i < count; ++i) RunFrame();
+}
+
+Ref<RunStartPanel> AwaitRunStartPanel(Checks& checks, std::string_view what) {
+  Ref<RunStartPanel> start;
+  checks.Expect(RunUntilTrue(
+                    [&] {
+                      start = FindObjectOfType<RunStartPanel>();
+                      return Scenes::ActiveName() == scene_names::kRun && start && IsReachable(start->newRunButton);
+                    },
+                    kMostLoadingSeconds),
+                what);
+  return start;
 }
 
 }  // namespace pebblor

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ref.h"
 #include "engine/input/devices.h"
 
 // What the drives of the developer scenes share: their checks, and the ways they let the frames pass.
@@ -30,5 +31,10 @@ void RunFor(float seconds);
 bool RunUntilTrue(const std::function<bool()>& condition, float limitSeconds);
 void HoldKey(Key key, float seconds);
 void Frames(int count);
+
+class RunStartPanel;
+/// Waits for the run that the set-up entered to open on its start panel, with its button to start in reach. The
+/// check named `what` fails when it does not; the panel is null only when none came.
+Ref<RunStartPanel> AwaitRunStartPanel(Checks& checks, std::string_view what);
 
 }  // namespace pebblor

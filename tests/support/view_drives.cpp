@@ -429,14 +429,7 @@ void DriveRunSetup(Checks& checks) {
 
   // The run that a mode starts opens on a panel of its own, whose first button starts it.
   Click(FindObjectOfType<RunSetupButtons>()->thirdButton);
-  Ref<RunStartPanel> start;
-  checks.Expect(RunUntilTrue(
-                    [&] {
-                      start = FindObjectOfType<RunStartPanel>();
-                      return Scenes::ActiveName() == scene_names::kRun && start && IsReachable(start->newRunButton);
-                    },
-                    kMostLoadingSeconds),
-                "the chosen mode opens the run on its start panel");
+  const Ref<RunStartPanel> start = AwaitRunStartPanel(checks, "the chosen mode opens the run on its start panel");
   if (!start) return;
   // A click beside the buttons skips the panel's fade.
   ClickAt({Screen::Size().x / 2, Screen::Size().y - 10});
