@@ -1584,18 +1584,25 @@ void ScriptedPlayer::LookAtMap() {
   Wait(kAfterPress);
 }
 
-void ScriptedPlayer::QuitByPauseMenu() {
-  if (const auto pause = FindObjectOfType<PauseMenu>(); !pause || !pause->root->ActiveSelf()) {
-    if (style.gamepad) {
-      PressAction(static_cast<int>(InputActionId::Pause));
-    } else {
-      PressKey(Key::Escape);
-    }
-    Wait(kAfterPress);
+void ScriptedPlayer::OpenPauseMenu() {
+  if (const auto pause = FindObjectOfType<PauseMenu>(); pause && pause->root->ActiveSelf()) return;
+  if (style.gamepad) {
+    PressAction(static_cast<int>(InputActionId::Pause));
+  } else {
+    PressKey(Key::Escape);
   }
-  const auto quit = FindObjectsOfType<UiButton>().Find([](Ref<UiButton> button) {
-    return button->CanClick() && Caption(button) == pause_texts::kQuitGame && IsReachable(button);
+  Wait(kAfterPress);
+}
+
+Ref<UiButton> ScriptedPlayer::PauseMenuButton(std::string_view caption) {
+  return FindObjectsOfType<UiButton>().Find([caption](Ref<UiButton> button) {
+    return button->CanClick() && Caption(button) == caption && IsReachable(button);
   });
+}
+
+void ScriptedPlayer::QuitByPauseMenu() {
+  OpenPauseMenu();
+  const Ref<UiButton> quit = PauseMenuButton(pause_texts::kQuitGame);
   if (!quit) return Log::Error("The pause menu offered no button that quits the game");
   if (!style.gamepad) {
     ClickAt(ScreenPointOf(quit->GetTransform()));
@@ -1643,17 +1650,8 @@ bool ScriptedPlayer::Leave() {
 }
 
 void ScriptedPlayer::QuitToMenu() {
-  if (const auto pause = FindObjectOfType<PauseMenu>(); !pause || !pause->root->ActiveSelf()) {
-    if (style.gamepad) {
-      PressAction(static_cast<int>(InputActionId::Pause));
-    } else {
-      PressKey(Key::Escape);
-    }
-    Wait(kAfterPress);
-  }
-  const auto quit = FindObjectsOfType<UiButton>().Find([](Ref<UiButton> button) {
-    return button->CanClick() && Caption(button) == pause_texts::kQuitToMainMenu && IsReachable(button);
-  });
+  OpenPauseMenu();
+  const Ref<UiButton> quit = PauseMenuButton(pause_texts::kQuitToMainMenu);
   if (!quit) {
     // A page of options may have opened in its place; the way back leads to the menu's first page.
     if (const auto pause = FindObjectOfType<PauseMenu>(); pause && pause->root->ActiveSelf()) {

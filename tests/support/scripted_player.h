@@ -35,6 +35,7 @@ class RunManager;
 class SaveSlotWidget;
 class SelectionGroup;
 class TutorialMessagePanel;
+class UiButton;
 class UpgradeDiePicker;
 class WorldMarker;
 enum class NavDirection;
@@ -218,6 +219,10 @@ class ScriptedPlayer {
   /// Takes one of the stops that a destination's track offers. False when no track waits for a choice.
   bool PickStop();
   void LookAtMap();
+  /// Opens the pause menu, unless it is open already.
+  void OpenPauseMenu();
+  /// The button of the pause menu with this caption, in reach of the player; null when the menu shows none.
+  static Ref<UiButton> PauseMenuButton(std::string_view caption);
   void QuitToMenu();
   void QuitByPauseMenu();
   void QuitAndContinue();
