@@ -189,6 +189,16 @@ class Choices : public testing::Test {
     return Await<StockPanel>();
   }
 
+  /// Adds the new die to the party and opens its upgrade, with the points that it costs.
+  static Ref<DieUpgradePanel> OpenUpgradeOfNew(Ref<Die> die) {
+    Dice()->AddDie(die, {.quiet = true});
+    Settle();
+    Run()->SetUpgradePoints(Run()->GetUpgradeCost());
+    Run()->RequestDieUpgrade();
+    Click(Await<UpgradeDiePicker>()->slots[Dice()->party.IndexOf(die)]);
+    return Await<DieUpgradePanel>();
+  }
+
   static Ref<PartyFullPanel> MeetFullParty(Ref<Die> newcomer) {
     EXPECT_FALSE(Dice()->AddDie(newcomer));
     return Await<PartyFullPanel>();
@@ -740,12 +750,7 @@ TEST_F(Choices, ADieWithManyLongFacesCanStillBeUpgraded) {
   // buttons stay on the screen.
   Begin(1);
   const Ref<Die> gossip = Dice()->CreateDie(DieCatalogue::GetByName("DieKind155"));
-  Dice()->AddDie(gossip, {.quiet = true});
-  Settle();
-  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
-  Run()->RequestDieUpgrade();
-  Click(Await<UpgradeDiePicker>()->slots[Dice()->party.IndexOf(gossip)]);
-  const auto panel = Await<DieUpgradePanel>();
+  const auto panel = OpenUpgradeOfNew(gossip);
   for (const auto& option : {panel->optionA, panel->optionB}) EXPECT_TRUE(IsReachable(option->holdButton));
   Hold(panel->optionA, 1.1f);
   EXPECT_EQ(gossip->level, 1);
@@ -754,13 +759,7 @@ TEST_F(Choices, ADieWithManyLongFacesCanStillBeUpgraded) {
 // An upgrade's last face line stood cut at the foot of its box, half behind the hold button.
 TEST_F(Choices, EveryUpgradeOfADieWithManyFacesShowsItsLinesWhole) {
   Begin(1);
-  const Ref<Die> gossip = Dice()->CreateDie(DieCatalogue::GetByName("DieKind155"));
-  Dice()->AddDie(gossip, {.quiet = true});
-  Settle();
-  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
-  Run()->RequestDieUpgrade();
-  Click(Await<UpgradeDiePicker>()->slots[Dice()->party.IndexOf(gossip)]);
-  Await<DieUpgradePanel>();
+  OpenUpgradeOfNew(Dice()->CreateDie(DieCatalogue::GetByName("DieKind155")));
   RunSeconds(1);
   for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
     Screen::ReportSize(size.x, size.y);
