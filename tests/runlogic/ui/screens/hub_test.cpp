@@ -173,6 +173,16 @@ class Hub : public testing::Test {
     RunFrame();
   }
 
+  /// Clicks on the result until its reward panel shows, and confirms that.
+  void ClickOnToTheRewardAndConfirm() const {
+    for (int i = 0; i < 20 && !IsOn(Screen()->rewardPanel); ++i) {
+      ClickAt(ScreenPointOf(Screen()));
+      RunSeconds(1);
+    }
+    ASSERT_TRUE(IsOn(Screen()->rewardPanel));
+    Send(InputActionId::Confirm);
+  }
+
   /// Puts away whatever is held up, until the way out is offered.
   void SitThroughTheRoom() const {
     while (!IsOn(Room()->continueButton)) {
@@ -756,12 +766,7 @@ TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {
   Send(InputActionId::Submit);
   RunSeconds(1);
   EXPECT_FALSE(IsOn(Screen()->rewardPanel));
-  for (int i = 0; i < 20 && !IsOn(Screen()->rewardPanel); ++i) {
-    ClickAt(ScreenPointOf(Screen()));
-    RunSeconds(1);
-  }
-  ASSERT_TRUE(IsOn(Screen()->rewardPanel));
-  Send(InputActionId::Confirm);
+  ASSERT_NO_FATAL_FAILURE(ClickOnToTheRewardAndConfirm());
 
   SitThroughTheRoom();
   // The bar tells of the win in the speaker's place. Taking it away is what lets the room fade out and leave.
@@ -800,12 +805,7 @@ TEST_F(Hub, TheRunsOutcomeStandsInSightOverTheRoomWhereverTheSpeechStoodAndAfter
   speech->companion->SetAnchoredPosition({-5000, 0});
   run->destination = PlaceTable::Get("Battle");
   run->EndRun(false);
-  for (int i = 0; i < 20 && !IsOn(Screen()->rewardPanel); ++i) {
-    ClickAt(ScreenPointOf(Screen()));
-    RunSeconds(1);
-  }
-  ASSERT_TRUE(IsOn(Screen()->rewardPanel));
-  Send(InputActionId::Confirm);
+  ASSERT_NO_FATAL_FAILURE(ClickOnToTheRewardAndConfirm());
   SitThroughTheRoom();
   const auto seen = [&] {
     return IsInSight(cardFrame) && DrawingRank(card->GetTransform()) > DrawingRank(Room()->GetTransform());
