@@ -8,20 +8,12 @@
 #include "engine/scene/scenes.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
-#include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/encounters/encounter_table.h"
-#include "runlogic/data/game_data_root.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/assets/asset_library.h"
-#include "runlogic/framework/game_manager.h"
-#include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
-#include "runlogic/run/inventories/dice_inventory.h"
-#include "runlogic/run/run_manager.h"
-#include "runlogic/save/save_data.h"
-#include "runlogic/save/save_manager.h"
-#include "scenes/run/run_scene.h"
+#include "scenes/run/showcase_runs.h"
 
 namespace pebblor {
 namespace {
@@ -44,11 +36,7 @@ class BoardObjectShowcase final : public Component {
 
   Routine Enter() {
     co_yield AssetLibrary::Instance()->WaitUntilLoaded();
-    const Ref<RunManager> run = RunManager::Instance();
-    run->PrepareMaplessRun(kShowcaseSeed);
-    DiceInventory::Instance()->SetCapacity(DiceInventory::kRunCapacity);
-    // A party takes each die once.
-    for (const char* name : {"DieKind005", "DieKind006", "DieKind007"}) DiceInventory::Instance()->AddDieByName(name);
+    PrepareShowcaseRun(kShowcaseSeed);
     const auto encounter = New<EncounterDefinition>();
     encounter->id = encounter->title = "Contraptions";
     encounter->challengeSlots = {{}, {}, {}};
@@ -73,14 +61,7 @@ class BoardObjectShowcase final : public Component {
 };
 
 void BuildBoardObjectShowcase(const Bench& bench) {
-  GameDataRoot::Instance()->LoadAll();
-  ConfigAssetRegistry::Reload();
-  const auto game = GameManager::Instance();
-  SaveManager::currentSlot = 1;
-  game->ReloadCurrentSave();
-  game->ApplyUnlocks(game->currentSave->unlockRecords);
-  SceneTransition::SetRequest({.runMode = RunMode::None});
-  BuildRunScene();
+  BuildShowcaseRunScene();
   GameObject::Create("Board object showcase")->AddComponent<BoardObjectShowcase>()->bench = bench;
 }
 

@@ -7,23 +7,16 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scenes.h"
-#include "runlogic/data/config/config_asset_registry.h"
-#include "runlogic/data/game_data_root.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/assets/asset_library.h"
-#include "runlogic/framework/game_manager.h"
-#include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/view/run_map_node.h"
-#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
-#include "runlogic/save/save_data.h"
-#include "runlogic/save/save_manager.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
-#include "scenes/run/run_scene.h"
+#include "scenes/run/showcase_runs.h"
 
 namespace pebblor {
 namespace {
@@ -38,12 +31,9 @@ class PlaceShowcase final : public Component {
 
   Routine Enter() {
     co_yield AssetLibrary::Instance()->WaitUntilLoaded();
+    PrepareShowcaseRun(kShowcaseSeed);
     const Ref<RunManager> run = RunManager::Instance();
-    run->PrepareMaplessRun(kShowcaseSeed);
     run->AddCoins(RunManager::kStartCoins);
-    DiceInventory::Instance()->SetCapacity(DiceInventory::kRunCapacity);
-    // Three different dice, since a party takes each die only once.
-    for (const char* name : {"DieKind005", "DieKind006", "DieKind007"}) DiceInventory::Instance()->AddDieByName(name);
     run->destination = PlaceTable::Get(EnumName(kind));
     run->currentNode = GameObject::Create("Last node")->AddComponent<RunMapNode>();
     run->currentNode->place = run->destination;
@@ -69,14 +59,7 @@ class PlaceShowcase final : public Component {
 };
 
 void BuildPlaceShowcase(AssetKind kind, bool takeFirstStop) {
-  GameDataRoot::Instance()->LoadAll();
-  ConfigAssetRegistry::Reload();
-  const auto game = GameManager::Instance();
-  SaveManager::currentSlot = 1;
-  game->ReloadCurrentSave();
-  game->ApplyUnlocks(game->currentSave->unlockRecords);
-  SceneTransition::SetRequest({.runMode = RunMode::None});
-  BuildRunScene();
+  BuildShowcaseRunScene();
   const auto showcase = GameObject::Create("Place showcase")->AddComponent<PlaceShowcase>();
   showcase->kind = kind;
   showcase->takeFirstStop = takeFirstStop;
