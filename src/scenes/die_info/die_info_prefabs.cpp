@@ -238,13 +238,15 @@ void FitDieInfoOverlay(Ref<DieInfoOverlay> overlay, ui::Parent panel, TraitText 
   constexpr float kBelowChallenges = 290;
   const Vec2 besidePanel{-theme::kTooltipWidth - theme::kLargeGap, kBelowChallenges};
   // Where they would hide what the tutorial's arrow points at, or the board's cells that a die in hand is aimed at,
-  // they go up beside the sheet's top, down beside its foot, or under the sheet, which stands beside the board.
+  // they go up beside the sheet's top, down beside its foot, or under the sheet, which stands beside the board; or,
+  // where the board reaches up to the sheet, down beside it below the board's cells, over the end of the dice's tray.
   // A page stands inside the sheet's padding; under the sheet, they line up with its right edge.
   const Vec2 underSheet{-kSheetPad, -kSheetPad - theme::kSmallGap};
   const List<MessagePlacement::Place> places{{{0, 1}, besidePanel},
                                              {{0, 1}, {besidePanel.x, 0}},
                                              {{0, 0}, {besidePanel.x, 0}},
-                                             {{1, 0}, underSheet, {0, 0}, Vec2{1, 1}}};
+                                             {{1, 0}, underSheet, {0, 0}, Vec2{1, 1}},
+                                             {.anchor = {0, 1}, .inset = besidePanel, .belowTheCells = true}};
   const auto keepClear = [&places](const ui::Widget<KeywordTooltipStack>& tooltips) {
     tooltips.Add<ArrowClearance>()->places = places;
     return tooltips;

@@ -430,6 +430,8 @@ class LessonBesideASheet : public RunScene {
   void StartAt(Vec2 size, std::string_view fight, std::string_view die) {
     Screen::ReportSize(static_cast<int>(size.x), static_cast<int>(size.y));
     StartEncounter(fight, {"DieKind005", "DieKind006", die, "DieKind057", "DieKind072"});
+    // The scene's start sets the screen to the size that the settings ask for.
+    Screen::ReportSize(static_cast<int>(size.x), static_cast<int>(size.y));
     // A fight of a run without a map brings nothing, and shows no prize.
     const Ref<EncounterRecord> record = EncounterController::Instance()->currentRecord;
     record->pendingCoins = kPrizeCoins;
@@ -469,6 +471,7 @@ TEST_F(LessonBesideASheet, TheLongestMessagesLeaveThePrizeInSightAtEitherSize) {
       const auto sheet = hud->infoOverlay;
       const auto prize = FindObjectOfType<EncounterRewardPanel>();
       ASSERT_TRUE(sheet->IsOpen() && prize) << fight;
+      ASSERT_EQ(Screen::Size(), size) << fight;
       for (const int number : {10, 26, 27}) {
         SCOPED_TRACE(fmt::format("message {} in {} at {}x{}", number, fight, size.x, size.y));
         const auto message = overlay->Panel(number);

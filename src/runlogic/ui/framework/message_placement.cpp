@@ -281,6 +281,8 @@ struct TooltipSurroundings {
   List<ScreenBox> lessonWords;
   /// The board's cells, where a die in hand is aimed, the dice, the fight's cards and its end-turn button.
   List<ScreenBox> used;
+  /// The cells alone.
+  List<ScreenBox> cells;
 };
 
 /// Where the arrow's words and the lessons' messages on show stand, as the given corners, low then high.
@@ -314,10 +316,11 @@ TooltipSurroundings SurroundingsNow(const List<Vec2>& lessonWords) {
   const auto addAround = [&around, &camera](Ref<Transform> object, Vec2 reach) {
     const Vec3 place = camera->WorldToScreenPoint(object->Position());
     if (place.z > 0) around.used.Add({Vec2(place) - reach, Vec2(place) + reach});
+    return place.z > 0;
   };
   // The cells and the dice waiting in the lineup are what a die in hand is aimed at and taken from.
   for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
-    if (camera) addAround(cell->GetTransform(), cellReach);
+    if (camera && addAround(cell->GetTransform(), cellReach)) around.cells.Add(around.used.Last());
   }
   for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
     if (camera) addAround(die->GetTransform(), dieReach);
@@ -347,6 +350,8 @@ void StepBelow(Ref<RectTransform> frame, const List<ScreenBox>& boxes) {
 /// Puts the frame at the place, below the lesson's words there, and gives what it hides.
 float TryPlace(Ref<RectTransform> frame, const MessagePlacement::Place& place, const TooltipSurroundings& around) {
   SetAtPlace(frame, place);
+  // Below the cells is where such a place stands, so that stepping there costs nothing.
+  if (place.belowTheCells) StepBelow(frame, around.cells);
   const ScreenBox usual = BoxOf(*frame);
   StepBelow(frame, around.lessonWords);
   const ScreenBox here = BoxOf(*frame);

@@ -4,6 +4,7 @@
 #include "engine/ui/typewriter.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/map/relics/relic_view_list.h"
 #include "runlogic/run/inventories/relic_inventory.h"
@@ -166,6 +167,19 @@ TEST_F(Widgets, TheDotOfAnyItemInATextIsExplainedAndStaysAnIcon) {
   EXPECT_EQ(row->key, "Item");
   // It names the kinds that a random one may be.
   EXPECT_THAT(row->description, testing::AllOf(testing::HasSubstr("<icon=ember>"), testing::HasSubstr("<icon=moss>")));
+}
+
+// The tables of relics, gear and potions draw their tokens as icons while they load: the icons bring the same
+// keywords along as the tokens would, whichever way the card draws its tokens.
+TEST_F(Widgets, TheIconsOfRarerItemsInALoadedTextBringTheirKeywords) {
+  const Ref<KeywordLabel> label = ui::RuleText(MakePanel());
+  const std::string_view raw = "Drops a random [item], then [spark], [tar] and [ash], beside [ember].";
+  for (const std::string& text : {GameUtils::ReplaceTextTokens(raw), GameUtils::ReplaceTextTokensAlt(raw)}) {
+    label->SetText(text);
+    EXPECT_THAT(*label->shownKeywords, ElementsAre(KeywordTable::Get("Spark"), KeywordTable::Get("Tar"),
+                                                   KeywordTable::Get("Ash"), KeywordTable::Get("Item")))
+        << text;
+  }
 }
 
 TEST_F(Widgets, TheTooltipStackExplainsEachCollectedKeywordOnceWithTheKeywordsItNames) {

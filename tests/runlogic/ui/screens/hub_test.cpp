@@ -42,6 +42,7 @@
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
+#include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/assets/asset_library.h"
@@ -68,6 +69,7 @@
 #include "runlogic/save/sections/unlock_records.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/message_placement.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/small_widgets.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
@@ -391,6 +393,21 @@ TEST_F(Hub, GearBoughtInTheShopIsWornByWayOfTheHubAndTheRunGoesBackToTheMap) {
   EXPECT_EQ(DiceInventory::Instance()->party[0]->gear->definition, bought);
   Press(Steps()->report->continueButton);
   EXPECT_TRUE(RunUntil([&] { return hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen); }, 10));
+}
+
+// The dot of a relic's "random [item]" is explained while the relic's words are pointed at, as the other keywords
+// of a card are.
+TEST_F(Hub, PointingAtARelicThatDropsARandomItemExplainsTheDot) {
+  CommandQueue::relicOffers.drawn = {RelicTable::Get("LastThrowEffect"), RelicRow(4), RelicRow(5)};
+  RunManager::Instance()->RequestHub();
+  const auto choice = Steps()->relicStep->relicChoice;
+  Await(choice);
+  Hover(choice->cards[0]->description);
+  RunFrames(2);
+  const auto shown = Steps()
+                         ->relicStep->tooltips->boxes.Where([](Ref<KeywordTooltipBox> box) { return IsOn(box); })
+                         .Map([](Ref<KeywordTooltipBox> box) { return box->title->GetText(); });
+  EXPECT_THAT(shown, testing::Contains(KeywordTable::Get("Item")->name));
 }
 
 TEST_F(Hub, AFourthRelicTakesThePlaceOfAnotherByGamepad) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string>
 
 #include "engine/core/text.h"
 #include "engine/ui/text_label.h"
@@ -35,14 +36,26 @@ List<std::string> TokensOf(std::string_view text) {
 /// The icon of a rarer item in a text, such as the star of [spark], brings the item's keyword along, which explains it
 /// in a tooltip while the icon stays as it is; so does the dot of [item], which stands for an item of any kind. The
 /// three common items are taught by the guided run, and left out so that every face's tooltips do not fill with them.
+constexpr std::array<std::string_view, 4> kExplainedItems = {"Spark", "Tar", "Ash", "Item"};
+
 Ref<KeywordDefinition> ItemKeywordOf(std::string_view name) {
-  static constexpr std::array<std::string_view, 4> kItems = {"Spark", "Tar", "Ash", "Item"};
-  for (std::string_view item : kItems) {
+  for (std::string_view item : kExplainedItems) {
     if (name.size() == item.size() && std::tolower(name[0]) == std::tolower(item[0]) &&
         name.substr(1) == item.substr(1))
       return KeywordTable::Get(item);
   }
   return nullptr;
+}
+
+/// Most tables draw their tokens as icons while they load, as the relics and the gear do: there the item's icon stands
+/// where its token stood, and brings the same keyword along.
+void AddKeywordsOfItemIcons(std::string_view text, SharedList<Ref<KeywordDefinition>>& shown) {
+  for (std::string_view item : kExplainedItems) {
+    std::string token = "[" + std::string(item) + "]";
+    token[1] = static_cast<char>(std::tolower(token[1]));
+    if (!Contains(text, GameUtils::ReplaceTextTokens(token))) continue;
+    if (const auto row = KeywordTable::Get(item)) shown.AddUnique(row);
+  }
 }
 
 void CloseRunsAtWordEnds(std::string& text) {
@@ -91,6 +104,7 @@ std::string KeywordLabel::ExpandKeywords(std::string_view ruleText, bool keepSho
       expanded = Replace(expanded, token, run + std::string(kRunEnd));
     }
   }
+  AddKeywordsOfItemIcons(ruleText, *shownKeywords);
   NotifyChanged();
   return expanded;
 }
