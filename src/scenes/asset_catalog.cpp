@@ -106,6 +106,16 @@ Routine LoadAssetLibrary() {
   while (!library->IsLoaded()) co_yield Wait::NextFrame();
 }
 
+Routine ReloadDataAndAwaitAssets() {
+  GameDataRoot::Instance()->LoadAll();
+  ConfigAssetRegistry::Reload();
+  if (!FindObjectOfType<AssetLibrary>()) {
+    BuildAudioManager();
+    BuildAssetLibrary();
+  }
+  co_yield AssetLibrary::Instance()->WaitUntilLoaded();
+}
+
 void RegisterAsset(const AssetFamily& family, std::string_view name, Ref<Asset> asset) {
   asset->name = KeyOf(family, name);
   Resources::AddToLabel(LabelText(family.label), asset);

@@ -20,6 +20,9 @@ Ref<AssetLibrary> BuildAssetLibrary(Ref<Transform> parent = nullptr);
 /// For a scene that opens on its own: builds the asset library if there is none, and loads the data tables, the
 /// settings and the labels unless the library holds them already.
 Routine LoadAssetLibrary();
+/// For a scene that opens on its own and plays its sounds: reads the data tables and the settings again, builds the
+/// audio and the asset library where there is none, and waits until the library has loaded its labels.
+Routine ReloadDataAndAwaitAssets();
 
 /// Files an asset so that the family's lookup finds it under `name`. This renames the asset.
 void RegisterAsset(const AssetFamily& family, std::string_view name, Ref<Asset> asset);

@@ -5,9 +5,7 @@
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/die/die.h"
-#include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/dice/die_catalogue.h"
-#include "runlogic/data/game_data_root.h"
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/assets/asset_library.h"
@@ -15,7 +13,6 @@
 #include "runlogic/presentation/props/sprite_cycle_prop.h"
 #include "runlogic/rules/objects/reactive_board_object.h"
 #include "scenes/asset_catalog.h"
-#include "scenes/audio/audio_setup.h"
 #include "scenes/board/board_art.h"
 #include "scenes/board/board_prefabs.h"
 #include "scenes/world/stage_set.h"
@@ -30,13 +27,7 @@ class BoardShowcase final : public Component {
   void Start() override { StartCoroutine(LoadAndShow()); }
 
   Routine LoadAndShow() {
-    GameDataRoot::Instance()->LoadAll();
-    ConfigAssetRegistry::Reload();
-    if (!FindObjectOfType<AssetLibrary>()) {
-      BuildAudioManager();
-      BuildAssetLibrary();
-    }
-    co_yield AssetLibrary::Instance()->WaitUntilLoaded();
+    co_yield ReloadDataAndAwaitAssets();
 
     board = BuildBoard();
     BuildLineup(board);

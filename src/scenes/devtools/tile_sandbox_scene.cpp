@@ -4,8 +4,6 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
-#include "runlogic/data/config/config_asset_registry.h"
-#include "runlogic/data/game_data_root.h"
 #include "runlogic/data/run/tile_effect_category.h"
 #include "runlogic/devtools/tiles/map_tile.h"
 #include "runlogic/devtools/tiles/tile_debug_lines.h"
@@ -17,7 +15,6 @@
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/tile_route_map_panel.h"
 #include "scenes/asset_catalog.h"
-#include "scenes/audio/audio_setup.h"
 #include "scenes/devtools/screen_test_scene.h"
 #include "scenes/devtools/tile_route_workbench.h"
 #include "scenes/map/run_map_prefabs.h"
@@ -91,13 +88,7 @@ class TileSandboxLoader final : public Component {
   void Start() override { StartCoroutine(Load()); }
 
   Routine Load() {
-    GameDataRoot::Instance()->LoadAll();
-    ConfigAssetRegistry::Reload();
-    if (!FindObjectOfType<AssetLibrary>()) {
-      BuildAudioManager();
-      BuildAssetLibrary();
-    }
-    co_yield AssetLibrary::Instance()->WaitUntilLoaded();
+    co_yield ReloadDataAndAwaitAssets();
     const Ref<AssetLibrary> library = AssetLibrary::Instance();
     if (!library->walkerPrefab) {
       library->walkerPrefab = MakePrefab(
