@@ -87,6 +87,14 @@ namespace {
 /// A new player who reads every line, holds every message and uses whatever the tutorial points at.
 class TutorialRun : public RunScene {
  protected:
+  /// The component of this type on the object that the lesson's marker points at; null when it points at none.
+  template <class Marked>
+  static Ref<Marked> MarkedBy() {
+    const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+    const auto object = marker ? marker->expectedElement.As<GameObject>() : nullptr;
+    return object ? object->GetComponent<Marked>() : nullptr;
+  }
+
   /// One thing a player would do now; false when the tutorial asks for nothing.
   static bool ObeyTheTutorial() {
     const auto game = GameManager::Instance();
@@ -618,11 +626,7 @@ TEST_F(TutorialRun, AGuidedRunThatIsLeftAndContinuedGoesOnAsAGuidedRunToItsEnd) 
 TEST_F(TutorialRun, TheRightButtonPutsTheDieOfAThrowLessonDownAndTheLessonAsksForItAgain) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();
-  const auto markedCell = [game]() -> Ref<Cell> {
-    const Ref<WorldMarker> marker = game->tutorialTarget;
-    const auto object = marker ? marker->expectedElement.As<GameObject>() : nullptr;
-    return object ? object->GetComponent<Cell>() : nullptr;
-  };
+  const auto markedCell = &MarkedBy<Cell>;
   for (int step = 0; step < kMostSteps && !(markedCell() && screen->heldDie); ++step) {
     Act();
     RunSeconds(0.2f);
@@ -646,11 +650,7 @@ TEST_F(TutorialRun, TheRightButtonPutsTheDieOfAThrowLessonDownAndTheLessonAsksFo
 TEST_F(TutorialRun, AThrowAtAnotherCellKeepsTheDieInHandAndTheArrowThenSaysWhereItGoes) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();
-  const auto markedCell = [game]() -> Ref<Cell> {
-    const Ref<WorldMarker> marker = game->tutorialTarget;
-    const auto object = marker ? marker->expectedElement.As<GameObject>() : nullptr;
-    return object ? object->GetComponent<Cell>() : nullptr;
-  };
+  const auto markedCell = &MarkedBy<Cell>;
   for (int step = 0; step < kMostSteps && !(markedCell() && screen->heldDie); ++step) {
     Act();
     RunSeconds(0.2f);
@@ -1010,12 +1010,7 @@ TEST_F(TutorialRun, AsTheGuideSpeaksOfTheFirstUpgradeTheCounterSaysWhatItsTwoNum
 
 TEST_F(TutorialRun, ADieSheetOpenedOverTheLineupNeverCoversThePocketThatTheLessonPointsAt) {
   Start(RunMode::Tutorial);
-  const auto game = GameManager::Instance();
-  const auto pointsAtThePocket = [game] {
-    const Ref<WorldMarker> marker = game->tutorialTarget;
-    const auto object = marker ? marker->expectedElement.As<GameObject>() : nullptr;
-    return object && object->GetComponent<SpriteBoardObject>();
-  };
+  const auto pointsAtThePocket = [] { return static_cast<bool>(MarkedBy<SpriteBoardObject>()); };
   for (int step = 0; step < kMostSteps && !pointsAtThePocket(); ++step) {
     Act();
     RunSeconds(0.2f);
@@ -1137,18 +1132,13 @@ TEST_F(TutorialRun, AChallengeCardThatTheArrowMarksBeforeItsGoalIsMetAnswersTheC
 
 TEST_F(TutorialRun, WhileTheTricksFightsArrowMarksACellNoFaintItemShowsOnAnother) {
   Start(RunMode::Tutorial);
-  const auto game = GameManager::Instance();
   const auto links = FindObjectOfType<CellLinkEvaluator>();
   ASSERT_TRUE(links);
   const auto fightIs = [](std::string_view id) {
     const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
     return fight && fight->id == id;
   };
-  const auto markedCell = [game]() -> Ref<Cell> {
-    const Ref<WorldMarker> marker = game->tutorialTarget;
-    const auto object = marker ? marker->expectedElement.As<GameObject>() : nullptr;
-    return object ? object->GetComponent<Cell>() : nullptr;
-  };
+  const auto markedCell = &MarkedBy<Cell>;
   int marked = 0;
   List<std::string> strays;
   for (int step = 0; step < kMostSteps && !fightIs(RunTutorial::kSixthEncounter); ++step) {
@@ -1178,11 +1168,8 @@ TEST_F(TutorialRun, WhileTheTricksFightsArrowMarksACellNoFaintItemShowsOnAnother
 
 TEST_F(TutorialRun, ACellThatTheLessonWouldMarkButADieHasTakenGivesWayToTheNearestFreeOne) {
   Start(RunMode::Tutorial);
-  const auto game = GameManager::Instance();
-  const auto marks = [game](std::string_view kind) {
-    const Ref<WorldMarker> marker = game->tutorialTarget;
-    const auto object = marker ? marker->expectedElement.As<GameObject>() : nullptr;
-    const auto actor = object ? object->GetComponent<DieActor>() : nullptr;
+  const auto marks = [](std::string_view kind) {
+    const Ref<DieActor> actor = MarkedBy<DieActor>();
     return actor && actor->die->Key() == kind;
   };
   for (int step = 0; step < kMostSteps && !marks("DieKind134"); ++step) {
@@ -1201,8 +1188,7 @@ TEST_F(TutorialRun, ACellThatTheLessonWouldMarkButADieHasTakenGivesWayToTheNeare
   ASSERT_TRUE(marks("DieKind057")) << Situation();
   Act();
   RunSeconds(0.5f);
-  const Ref<WorldMarker> marker = game->tutorialTarget;
-  const auto cell = marker ? marker->expectedElement.As<GameObject>()->GetComponent<Cell>() : nullptr;
+  const Ref<Cell> cell = MarkedBy<Cell>();
   ASSERT_TRUE(cell) << Situation();
   EXPECT_NE(cell, taken);
   EXPECT_TRUE(cell->IsEmpty());
