@@ -16,11 +16,13 @@
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/game_utils.h"
+#include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/rules/relic.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/run/inventories/relic_inventory.h"
+#include "runlogic/run/run_keys.h"
 #include "runlogic/run/run_manager.h"
 
 namespace pebblor {
@@ -121,6 +123,16 @@ std::string TextCast::FillPlaceholders(std::string_view text, Ref<RunEvent> even
     if (i + 1 < words.Count()) result += kWordSeparator;
   }
   return result;
+}
+
+std::string TextCast::FillSpeakers(std::string_view speech) {
+  const size_t end = std::min(speech.find(SpeechRequest::kSpeechPageSeparator), speech.size());
+  std::string speakers(speech.substr(0, end));
+  ReplaceToken(speakers, kDieMarker, [](int i) {
+    const bool there = orders->dice.HasIndex(i) && orders->dice[i];
+    return there ? orders->dice[i]->Key() : std::string(speaker_selectors::kAnyDie);
+  });
+  return speakers + std::string(speech.substr(end));
 }
 
 const List<Ref<Die>>& TextCast::DiceOrder() { return orders->dice; }

@@ -37,6 +37,9 @@ class TextCast {
   /// A gear or relic token must name a position that exists.
   static std::string FillPlaceholders(std::string_view text, Ref<RunEvent> event = nullptr,
                                       Ref<ChallengeDefinition> challenge = nullptr);
+  /// A speech whose speaker part names a cast die, as "A({castdie:1})", gets that die's name there, so that the die
+  /// that a choice's text names is the one that speaks its line. A die that is not there gives way to any die.
+  static std::string FillSpeakers(std::string_view speech);
 
   static const List<Ref<Die>>& DiceOrder();
   /// The dice that can be given a gear.

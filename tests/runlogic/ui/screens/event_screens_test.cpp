@@ -29,6 +29,7 @@
 #include "runlogic/framework/utilities/weighted_random_list.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/presentation/props/panel_adapters.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/run/generation_helper.h"
@@ -245,6 +246,38 @@ TEST_F(EventNodes, ASpokenChoiceAndASpokenEventTakeEffectOnlyOnceTheirLineHasBee
   EXPECT_EQ(advances, 1);
   HearOut();
   EXPECT_EQ(advances, 2);
+}
+
+TEST_F(EventNodes, TheDieThatAChoiceNamesIsTheOneThatSpeaksItsLine) {
+  Begin();
+  for (const char* name : {"DieKind001", "DieKind002", "DieKind003"}) DiceInventory::Instance()->AddDieByName(name);
+  List<std::string> speakers;
+  DialogueManager::Instance()->pageStarted.Add(
+      Unowned([&speakers](Ref<SpeechRequest> request) { speakers.Add(request->pages.First()->SpeakerName()); }));
+  const struct {
+    std::string_view story, choice;
+  } cases[] = {{"wishing-well", "wishing-well-2"},
+               {"sleepy-bridge", "sleepy-bridge-3"},
+               {"weeping-willow", "weeping-willow-2"},
+               {"singing-stones", "singing-stones-2"},
+               {"old-ferry", "old-ferry-2"}};
+  for (const auto& [story, choice] : cases) {
+    EnterNode(CommandType::StoryNode, story);
+    Settle();
+    RunSeconds(10);
+    const auto rows = hud->offerScreen.As<OfferScreen>()->panel->controller->rows;
+    const Ref<ChoiceRow> row = rows.Find([&](Ref<ChoiceRow> each) { return each->GetEvent()->id == choice; });
+    ASSERT_TRUE(row) << choice;
+    // The row's text says which die does it, in the cast's order.
+    const std::string named = TextCast::DiceOrder().First()->definition->title;
+    ASSERT_TRUE(row->body->GetText().starts_with(named)) << row->body->GetText();
+    speakers.Clear();
+    Click(row);
+    RunFrames(2);
+    ASSERT_TRUE(DialogueManager::Instance()->IsBusy()) << choice;
+    HearOut();
+    EXPECT_THAT(speakers, testing::ElementsAre(named)) << choice;
+  }
 }
 
 TEST_F(EventNodes, ThreePlacesSellMidRunGearThatNoOrdinaryStockHolds) {

@@ -7,6 +7,7 @@
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
+#include "runlogic/run/text_cast.h"
 #include "runlogic/ui/framework/panel_input.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
@@ -82,7 +83,7 @@ void OfferFlowController::Choose(Ref<ChoiceRow> row) {
     OnChoiceConfirmed(choice);
     return;
   }
-  const auto speech = New<SpeechRequest>(choice->choiceSpeech);
+  const auto speech = New<SpeechRequest>(TextCast::FillSpeakers(choice->choiceSpeech));
   speech->completionCallback = {this, [this, choice] { OnChoiceConfirmed(choice); }};
   DialogueManager::Instance()->Enqueue(speech);
 }
