@@ -1,5 +1,6 @@
 #include "scenes/shops/shop_parts.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -18,9 +19,9 @@
 namespace pebblor {
 namespace {
 
-/// Keeps the word on a sold item's card just after the item's price, in the middle of its height, while the price
-/// shows: in the card's corner it lay over the price of a card whose price stands at the right. Where no price
-/// shows, the word stands where it was built.
+/// Keeps the word on a sold item's card just after the item's price, in the middle of its height and within the
+/// card, while the price shows: in the card's corner it lay over the price of a card whose price stands at the right.
+/// Where no price shows, the word stands where it was built.
 class BesideThePrice final : public Component {
  public:
   void Start() override {
@@ -39,8 +40,12 @@ class BesideThePrice final : public Component {
     const Rect rect = tag->GetRect();
     const std::optional<Vec2> after = room->ScreenToLocal(tag->LocalToScreen({rect.XMax(), rect.Center().y}));
     if (!after) return;
+    // A narrow card leaves less than a gap on each side of the word: the two gaps then share what is left, so that
+    // the word neither touches the price nor pokes past the card's edge.
+    const float spare = room->GetRect().XMax() - after->x - frame->GetRect().width;
+    const float gap = std::clamp(spare / 2, 0.0f, theme::kSmallGap);
     const Vec2 middle{0.5f, 0.5f};
-    PlaceAt(frame, {middle, {0, 0.5f}, *after - room->GetRect().Center() + Vec2(theme::kSmallGap, 0)});
+    PlaceAt(frame, {middle, {0, 0.5f}, *after - room->GetRect().Center() + Vec2(gap, 0)});
   }
 
   Ref<PriceTag> price;

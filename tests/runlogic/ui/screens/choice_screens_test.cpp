@@ -443,10 +443,16 @@ TEST_F(Choices, ASoldOfferKeepsItsNameDescriptionAndGreyedPriceInSight) {
     Screen::ReportSize(size.x, size.y);
     RunFrames(2);
     for (const Ref<ShopSlot>& slot : sold) {
-      const auto [soldLow, soldHigh] = boxOf(slot->soldOutObject->GetComponentInChildren<TextLabel>()->GetTransform());
+      // The word's chip, whose round end poked past the card's edge while the word itself stayed within.
+      const auto [chipLow, chipHigh] = boxOf(slot->soldOutLabel->GetTransform()->Parent());
       const auto [cardLow, cardHigh] = boxOf(slot->GetTransform());
-      EXPECT_TRUE(glm::all(glm::greaterThanEqual(soldLow, cardLow)) && glm::all(glm::lessThanEqual(soldHigh, cardHigh)))
-          << "\"Sold\" runs off " << slot->GetGameObject()->name << " at " << size.x << "x" << size.y;
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(chipLow, cardLow)) && glm::all(glm::lessThanEqual(chipHigh, cardHigh)))
+          << "\"Sold\" runs off " << slot->GetGameObject()->name << " at " << size.x << "x" << size.y << ", to "
+          << chipHigh.x << " where the card ends at " << cardHigh.x;
+      const auto [priceLow, priceHigh] = boxOf(slot->priceTag->GetTransform());
+      EXPECT_TRUE(priceHigh.x <= chipLow.x || chipHigh.y <= priceLow.y || priceHigh.y <= chipLow.y)
+          << "\"Sold\" touches the price of " << slot->GetGameObject()->name << " at " << size.x << "x" << size.y;
+      const auto [soldLow, soldHigh] = boxOf(slot->soldOutLabel->GetTransform());
       List<Ref<Transform>> kept{slot->priceTag->GetTransform()};
       for (const Ref<TextLabel>& words : slot->GetComponentsInChildren<TextLabel>()) {
         if (!words->GetTransform()->IsChildOf(slot->soldOutObject->GetTransform()) && !words->GetText().empty())
