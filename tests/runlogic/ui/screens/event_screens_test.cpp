@@ -1,6 +1,11 @@
+#include <fmt/format.h>
+
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
@@ -14,6 +19,7 @@
 #include "runlogic/data/events/run_event_table.h"
 #include "runlogic/data/events/story_event_table.h"
 #include "runlogic/data/items/gear_table.h"
+#include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/progress/milestone_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
@@ -455,6 +461,75 @@ TEST_F(EventNodes, AnEventPlaceOffersOneEventACornerAndTakesTheChosenOne) {
   Pad({Id::Left, Id::Submit, Id::Confirm});
   EXPECT_EQ(Run()->coins, kCoins + 4);
   EXPECT_EQ(advances, 1);
+}
+
+// With a corner chosen, the event's words and the gear or relic that it offers made the panel run past the screen's
+// foot, and its Take button with it.
+TEST_F(EventNodes, EveryEventInEveryCornerKeepsThePanelOnTheScreen) {
+  Begin();
+  const auto onScreen = [](Ref<Component> part) {
+    const Ref<RectTransform> rect = RectTransform::Of(part);
+    const Vec2 corner = rect->LocalToScreen(rect->GetRect().Min());
+    const Vec2 opposite = rect->LocalToScreen(rect->GetRect().Max());
+    const Vec2 low = glm::min(corner, opposite);
+    const Vec2 high = glm::max(corner, opposite);
+    const Vec2 screen = Screen::Size();
+    return low.x >= 0 && low.y >= 0 && high.x <= screen.x && high.y <= screen.y;
+  };
+  int shown = 0;
+  for (const Ref<PlaceDefinition>& place : PlaceTable::places.Rows()) {
+    const List<Ref<RunEventPool>> pools = RunEventTable::ListPoolsForPlace(place);
+    if (pools.IsEmpty()) continue;
+    EnterNode(CommandType::EventNode, {}, place->id);
+    Settle();
+    const auto screen = hud->eventScreen.As<EventScreen>();
+    ASSERT_EQ(hud->CurrentScreen(), Ref<UiScreen>(screen)) << place->id;
+    const auto panel = screen->panel->panel;
+    for (const Ref<RunEventPool>& pool : pools) {
+      for (const Ref<RunEvent>& event : pool->events) {
+        if (!event->IsAvailable()) continue;
+        // Each event in turn is the one that its corner offers, with each gear or relic that it may offer.
+        const bool preferred = std::exchange(event->preferred, true);
+        panel->Fill(place, pools);
+        event->preferred = preferred;
+        const Ref<EventSlotRow> corner = panel->slots.Find([&](const auto& slot) { return slot->GetPool() == pool; });
+        ASSERT_TRUE(corner && corner->GetEvent() == event) << event->id;
+        List<std::function<std::string()>> offers{[] { return std::string(); }};
+        if (!event->offeredGear.IsEmpty()) {
+          for (const Ref<GearDefinition>& gear : GearTable::definitions.Rows()) {
+            offers.Add([event, gear] {
+              event->offeredGear = {gear};
+              return gear->id;
+            });
+          }
+        }
+        if (event->offeredRelic) {
+          for (const Ref<RelicDefinition>& relic : RelicTable::relics.Rows()) {
+            offers.Add([event, relic] {
+              event->offeredRelic = relic;
+              return relic->id;
+            });
+          }
+        }
+        for (const auto& offer : offers) {
+          const std::string offered = offer();
+          Click(corner);
+          ++shown;
+          for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+            Screen::ReportSize(size.x, size.y);
+            RunFrames(2);
+            SCOPED_TRACE(fmt::format("{} {} at {}x{}", event->id, offered, size.x, size.y));
+            EXPECT_TRUE(onScreen(panel));
+            EXPECT_TRUE(IsReachable(panel->confirmButton));
+          }
+          Click(corner);
+        }
+      }
+    }
+    screen->FinishWithoutChoice();
+    Settle();
+  }
+  EXPECT_GT(shown, 10);
 }
 
 TEST_F(EventNodes, ByPadAnEventPlaceOpensWithItsFirstCornerAloneFocusedForThePress) {

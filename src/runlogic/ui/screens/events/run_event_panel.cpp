@@ -111,6 +111,7 @@ void OfferPanel::Init() {
     slot->Reset();
   }
   confirmButton->SetClickHandler({this, &OfferPanel::Confirm});
+  pictureHeight = descriptionImage->GetRectTransform()->SizeDelta().y;
   relicPanel->tooltipStack = gearPanel->tooltipStack = tooltipStack;
   gearPanel->Init();
   relicPanel->Init();
@@ -203,7 +204,11 @@ void OfferPanel::BuildDescription(Ref<EventSlotRow> slot) {
     if (i + 1 < parts.Count()) description += kDescriptionSeparator;
   }
   descriptionImage->sprite = PlacePicture(place, slot->GetIndex());
-  descriptionImage->GetRectTransform()->SetSizeDelta(slot->GetPool()->viewSize);
+  // The picture takes the corner's shape, at no more than the height it was built with: at the corner's own size,
+  // 400 high, it pushed the panel and its Take button past the screen's foot.
+  const Vec2 view = slot->GetPool()->viewSize;
+  const float scale = pictureHeight > 0 && view.y > pictureHeight ? pictureHeight / view.y : 1;
+  descriptionImage->GetRectTransform()->SetSizeDelta(view * scale);
   descriptionText->SetText(description);
   confirmButton->SetActiveIfChanged(true);
   gearPanel->ShowList(event->offeredGear);

@@ -114,6 +114,8 @@ class OfferPanel final : public UiPanel {
   Ref<EventSlotRow> selectedSlot;
   OfferChosenHandler onChosen;
   Ref<SelectionGroup> selection;
+  /// The height that the chosen corner's picture was given where it was built.
+  float pictureHeight = 0;
 };
 
 }  // namespace pebblor
