@@ -887,12 +887,16 @@ void CheckDieBadges(List<std::string>& faults) {
 
 /// An open die's sheet leaves the fight's end-turn button in sight, with the turn and the coins above it.
 void CheckSheetOverEndTurn(List<std::string>& faults) {
+  // The end-turn button, and the summary of a run's result, whose dice the player opens the sheets of.
+  List<Ref<Transform>> kept;
+  for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) kept.Add(button->GetTransform());
+  for (const Ref<RunResultPanel>& result : FindObjectsOfType<RunResultPanel>()) kept.Add(result->GetTransform());
   for (const Ref<DieInfoOverlay>& sheet : FindObjectsOfType<DieInfoOverlay>()) {
     const auto panel = sheet->GetTransform().As<RectTransform>();
     if (!sheet->IsOpen() || !panel || !IsSeen(panel)) continue;
     const ScreenBox box = BoxOf(*panel);
-    for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) {
-      const auto element = button->GetTransform().As<RectTransform>();
+    for (const Ref<Transform>& each : kept) {
+      const auto element = each.As<RectTransform>();
       if (element && IsSeen(element) && box.Overlaps(BoxOf(*element))) {
         const ScreenBox other = BoxOf(*element);
         faults.Add(

@@ -1,15 +1,21 @@
 #include "scenes/hub/result_pages.h"
 
+#include <algorithm>
+
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/time.h"
+#include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/rect_transform.h"
 #include "runlogic/framework/assets/asset_keys.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/ui_panel.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/report/report_parts.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
@@ -42,6 +48,49 @@ constexpr float kSummaryRevealTime = 0.3f;
 constexpr float kRelicRevealTime = 0.9f;
 constexpr float kDiceRevealTime = 1.2f;
 constexpr float kResultShownTime = 2;
+
+/// How quickly the result slides aside and back: the part of the way that it goes in a second, were it to keep its
+/// first speed.
+constexpr float kSlidePace = 12;
+
+/// Moves a run's result to the left while the sheet of a die opened from it, which stands at the screen's right,
+/// would lie over the summary's right edge, and back to the middle once the sheet is put away: the result is wider
+/// than the room that the sheet leaves it.
+class ClearOfTheSheet final : public Component {
+ public:
+  void Start() override { home = Frame()->AnchoredPosition(); }
+
+  void LateUpdate() override {
+    const Ref<RectTransform> frame = Frame();
+    const float pace = std::min(1.0f, Time::UnscaledDeltaTime() * kSlidePace);
+    shift += (WantedShift(*frame) - shift) * pace;
+    frame->SetAnchoredPosition(home + Vec2(shift, 0));
+  }
+
+  Ref<DieInfoOverlay> sheet;
+  Ref<RectTransform> summary;
+
+ private:
+  Ref<RectTransform> Frame() const { return GetTransform().As<RectTransform>(); }
+
+  /// How far left of the middle the result must stand, in the units of the screen's layout, to end a gap short of the
+  /// sheet; none while the sheet is put away.
+  float WantedShift(const RectTransform& frame) const {
+    const Ref<Transform> room = frame.Parent();
+    const float scale = room ? room->LossyScale().x : 0;
+    if (!sheet || !sheet->IsOpen() || !sheet->GetGameObject()->ActiveInHierarchy() || !summary || scale <= 0) return 0;
+    const auto box = sheet->GetTransform().As<RectTransform>();
+    const float sheetLeft =
+        std::min(box->LocalToScreen(box->GetRect().Min()).x, box->LocalToScreen(box->GetRect().Max()).x);
+    const float summaryRight = std::max(summary->LocalToScreen(summary->GetRect().Min()).x,
+                                        summary->LocalToScreen(summary->GetRect().Max()).x);
+    const float rightAtHome = summaryRight / scale - shift;
+    return std::min(0.0f, sheetLeft / scale - theme::kGap - rightAtHome);
+  }
+
+  Vec2 home;
+  float shift = 0;
+};
 
 Ref<RunResultSummary> BuildSummary(ui::Parent column) {
   const auto summary = With<RunResultSummary>(ui::Well(column, "Summary").Gap(0));
@@ -166,6 +215,12 @@ Ref<RunResultAdapter> BuildRunResult(ui::Parent screen) {
                                         .AtEnd({panel, &RunResultPanel::StartExtraReveal})
                                         .AtEnd({adapter.Get(), &RunResultAdapter::AnnounceShown}));
   return adapter;
+}
+
+void KeepResultClearOfSheet(Ref<RunResultAdapter> result, Ref<DieInfoOverlay> sheet) {
+  const auto clear = result->GetGameObject()->AddComponent<ClearOfTheSheet>();
+  clear->sheet = sheet;
+  clear->summary = result->panel->GetTransform().As<RectTransform>();
 }
 
 Ref<StoryPopupPanel> BuildStoryPopup(ui::Parent screen) {

@@ -60,6 +60,7 @@
 #include "scenes/hub/codex_prefabs.h"
 #include "scenes/hub/hub_screens.h"
 #include "scenes/hub/keepsake_room.h"
+#include "scenes/hub/result_pages.h"
 #include "scenes/map/run_map_prefabs.h"
 #include "scenes/menus/story_prefabs.h"
 #include "scenes/run/developer_panel_prefab.h"
@@ -375,6 +376,7 @@ Ref<HudNavigator> BuildRunScene() {
   const SlidingBody speaker = BuildSpeakerPortrait(ui::Layer(canvas, "Speaker"), hud->runEventAnimator, dialogue);
   hud->navArrows = BuildNavArrows(canvas);
   hud->infoOverlay = BuildDieInfoOverlay(canvas);
+  KeepResultClearOfSheet(hud->hubScreen.As<HubScreen>()->rewardPanel, hud->infoOverlay);
   // The book's button heads the bar's row, which closes up while the place's own book button is away.
   const Ref<Transform> barButtons = hud->runEventAnimator->leftButton->GetTransform()->Parent();
   hud->codexLauncher = BuildCodex(canvas, barButtons);

@@ -53,6 +53,7 @@
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/framework/tip_director.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
@@ -66,6 +67,7 @@
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/save/sections/die_records.h"
+#include "runlogic/save/sections/tip_records.h"
 #include "runlogic/save/sections/unlock_records.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/message_placement.h"
@@ -104,6 +106,7 @@
 #include "runlogic/ui/screens/report/outcome_summaries.h"
 #include "runlogic/ui/screens/report/report_parts.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
+#include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/results/story_popup_panel.h"
 #include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
 #include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
@@ -730,6 +733,33 @@ TEST_F(Hub, TheResultSetsEveryDiesNameInTheSameType) {
     RunFrames(2);
     EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
   }
+}
+
+// At the journey's end the sheet of a die opened from the result stood over the summary's right edge.
+TEST_F(Hub, TheSheetOfADieOpenedFromTheResultLeavesTheSummaryInSight) {
+  const auto dice = DiceInventory::Instance();
+  dice->SetCapacity(DiceInventory::kRunCapacity);
+  for (const std::string_view name : {"DieKind038", "DieKind041", "DieKind134", "DieKind005"}) dice->AddDieByName(name);
+  RunManager::Instance()->EndRun(false);
+  const Ref<RunResultAdapter> result = Screen()->rewardPanel;
+  Await(result->continueButton);
+  RunSeconds(3);
+  const auto rows = result->panel->diceSection->rows.Where(IsOn);
+  ASSERT_FALSE(rows.IsEmpty());
+  Click(rows.Last());
+  RunSeconds(1);
+  ASSERT_TRUE(hud->infoOverlay->IsOpen());
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunSeconds(1);
+    EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
+    EXPECT_TRUE(IsReachable(rows.Last())) << size.x << "x" << size.y;
+  }
+  // Put away, the sheet leaves the result where it stood.
+  const Vec2 moved = RectTransform::Of(result)->Position();
+  hud->infoOverlay->CloseNow();
+  RunSeconds(1);
+  EXPECT_GT(RectTransform::Of(result)->Position().x, moved.x);
 }
 
 /// A won fight's report of a new die and a potion, with a relic or without.
