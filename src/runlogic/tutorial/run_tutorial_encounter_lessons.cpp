@@ -194,15 +194,23 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
   const auto companion = PartyDie("DieKind002");
   if (!companion || !companion->actor) co_return;
   const auto actor = companion->actor;
-  auto marker = Point({.target = actor->GetTransform(),
-                       .offset = {0, -30},
-                       .expected = actor->GetGameObject(),
-                       .allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup},
-                       .navigation = true});
+  const auto sheetShowsCompanion = [&info, &companion] {
+    return info && info->GetGameObject()->ActiveSelf() && info->CurrentDie() == companion;
+  };
+  // A player who picked the Tagalong up while the guide spoke has done what the arrow would ask: it does not come.
+  const bool pickedUpAlready = boardPointer && boardPointer->heldDie == actor && sheetShowsCompanion();
+  Ref<WorldMarker> marker;
+  if (!pickedUpAlready) {
+    marker = Point({.target = actor->GetTransform(),
+                    .offset = {0, -30},
+                    .expected = actor->GetGameObject(),
+                    .allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup},
+                    .navigation = true});
+  }
   if (marker) marker->SetCaption(GamepadActive() ? kPickUpPadKey : kPickUpKey);
   // The pointer passing over a die opens its sheet too, but the lessons after this one throw the die in hand: only
   // picking the marked die up, which uses the marker and opens its sheet, ends the wait.
-  while (marker || !info || !info->GetGameObject()->ActiveSelf() || info->CurrentDie() != companion) co_yield kFrame;
+  while (marker || !sheetShowsCompanion()) co_yield kFrame;
   game->ClearAllowedInputs();
 
   for (const int number : {1, 2}) co_yield Await(PanelInTurn(number));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/particle_system.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/typewriter.h"
@@ -698,6 +699,56 @@ TEST_F(TutorialRun, TheArrowAtTheTagalongSaysThatItIsToBePickedUp) {
       << "the arrow says nothing";
   EXPECT_EQ(marker->caption->text->GetText(), UiTextTable::Get("MarkerPickUp")->text);
   for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << fault;
+}
+
+// A newcomer who picked the Tagalong up before the arrow came was left with the arrow saying "Click to pick it up."
+// over the die already in hand.
+TEST_F(TutorialRun, TheArrowAtTheTagalongSpeaksOnlyOfWhatIsLeftToDo) {
+  Screen::ReportSize(1280, 720);
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto companion = DiceInventory::Instance()->FindByDefinitionName("DieKind002");
+  const auto pointer = FindObjectOfType<BoardPointerController>();
+  ASSERT_TRUE(pointer);
+  const auto inHand = [&] { return companion->actor && pointer->heldDie == companion->actor; };
+  const auto marksCompanion = [&] {
+    return game->tutorialTarget && game->tutorialTarget->Marks(companion->actor->GetGameObject());
+  };
+  // The fight's board comes into view while the guide still speaks, before the arrow.
+  const auto hud = FindObjectOfType<HudNavigator>();
+  const auto beforeTheArrow = [&] {
+    return hud->CurrentScreen() == hud->boardScreen && pointer->IsBoardViewActive() &&
+           DialogueManager::Instance()->IsBusy();
+  };
+  for (int step = 0; step < kMostSteps && !beforeTheArrow(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(pointer->IsBoardViewActive() && !marksCompanion()) << Situation();
+  for (int step = 0; step < 50 && !inHand(); ++step) {
+    Click(companion->actor);
+    RunSeconds(0.3f);
+    if (!inHand() && DialogueManager::Instance()->IsBusy()) PressKey(Key::Space);
+    RunSeconds(0.3f);
+  }
+  ASSERT_TRUE(inHand()) << Situation();
+  // The guide finishes, and the lesson goes on with the die in hand.
+  for (int step = 0; step < 50 && DialogueManager::Instance()->IsBusy(); ++step) {
+    PressKey(Key::Space);
+    RunSeconds(0.5f);
+  }
+  RunSeconds(2);
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  const bool sayPickUp = marker && marksCompanion() && marker->caption &&
+                         marker->captionFrame->GetGameObject()->ActiveInHierarchy() &&
+                         marker->caption->text->GetText() == UiTextTable::Get("MarkerPickUp")->text;
+  EXPECT_FALSE(inHand() && sayPickUp) << "the arrow asks for the die in hand to be picked up" << Situation();
+  // And the lessons go on to the Tagalong's throw.
+  for (int step = 0; step < kMostSteps && !companion->cell; ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  EXPECT_TRUE(companion->cell) << Situation();
 }
 
 TEST_F(TutorialRun, WhileTheLessonWaitsForTheSheetsCrossItsBookButtonStillTurnsThePage) {
