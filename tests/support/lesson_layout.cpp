@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/animation/feedback_player.h"
+#include "engine/frame.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -1051,6 +1052,18 @@ List<std::string> ScreenLayoutFaults() {
 List<std::string> CutLineFaults() {
   List<std::string> faults;
   CheckCutLines(faults);
+  return faults;
+}
+
+List<std::string> FaultsAtBothSizes(List<std::string> (*look)()) {
+  List<std::string> faults;
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    // The layout follows the new size in the next frame, and the lists end between their lines in the one after.
+    RunFrame();
+    RunFrame();
+    for (const std::string& fault : look()) faults.Add(fmt::format("{}x{}: {}", size.x, size.y, fault));
+  }
   return faults;
 }
 

@@ -38,6 +38,10 @@ List<std::string> ScreenLayoutFaults();
 /// every box ends between lines.
 List<std::string> CutLineFaults();
 
+/// What `look` finds on the screen laid out at each of the two sizes that the game is made for, 1920x1080 and then
+/// 1280x720, each fault led by its size. The screen stays at the second size. Empty when neither has a fault.
+List<std::string> FaultsAtBothSizes(List<std::string> (*look)());
+
 /// Looks at the screen's scrolling lists after every frame, and finds the lines that the box of a list cuts through
 /// once the list has come to rest: its box, its content and each of its words stand where they stood after the frame
 /// before. A list ends between its lines in the frame after it has been laid out, so a list at rest has had its foot

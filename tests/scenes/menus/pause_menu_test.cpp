@@ -217,11 +217,7 @@ TEST_F(Menus, EveryRowOfTheControlsIsSetInTheSameTypeInEitherLanguage) {
   const auto game = FindObjectOfType<GameOptionsScreen>();
   for (const bool korean : {false, true}) {
     if (korean) Click(game->languageRow->rightButton);
-    for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
-      Screen::ReportSize(size.x, size.y);
-      RunFrames(2);
-      EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y << (korean ? " in Korean" : "");
-    }
+    EXPECT_EQ(Join(FaultsAtBothSizes(&ScreenLayoutFaults), "; "), "") << (korean ? "in Korean" : "");
   }
   Click(game->languageRow->leftButton);
 }

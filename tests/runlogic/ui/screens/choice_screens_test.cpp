@@ -767,11 +767,7 @@ TEST_F(Choices, EveryUpgradeOfADieWithManyFacesShowsItsLinesWhole) {
   Begin(1);
   OpenUpgradeOfNew(Dice()->CreateDie(DieCatalogue::GetByName("DieKind155")));
   RunSeconds(1);
-  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
-    Screen::ReportSize(size.x, size.y);
-    RunFrames(2);
-    EXPECT_EQ(Join(CutLineFaults(), "; "), "") << size.x << "x" << size.y;
-  }
+  EXPECT_EQ(Join(FaultsAtBothSizes(&CutLineFaults), "; "), "");
 }
 
 TEST_F(Choices, APairOfGeodesIsOfferedItsOneUpgradeWithoutAPriceOrAWayBack) {

@@ -728,11 +728,7 @@ TEST_F(Hub, TheResultSetsEveryDiesNameInTheSameType) {
   const Ref<RunResultAdapter> result = Screen()->rewardPanel;
   Await(result->continueButton);
   RunSeconds(2);
-  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
-    Screen::ReportSize(size.x, size.y);
-    RunFrames(2);
-    EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
-  }
+  EXPECT_EQ(Join(FaultsAtBothSizes(&ScreenLayoutFaults), "; "), "");
 }
 
 // At the journey's end the sheet of a die opened from the result stood over the summary's right edge.
@@ -776,11 +772,7 @@ TEST_P(HubReportOfFinds, EndsBetweenLinesAtEitherSize) {
   RunManager::Instance()->RequestHub();
   Await(Steps()->report);
   RunSeconds(3);
-  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
-    Screen::ReportSize(size.x, size.y);
-    RunFrames(2);
-    EXPECT_EQ(Join(CutLineFaults(), "; "), "") << size.x << "x" << size.y;
-  }
+  EXPECT_EQ(Join(FaultsAtBothSizes(&CutLineFaults), "; "), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(WithOrWithoutARelic, HubReportOfFinds, testing::Bool());
@@ -797,11 +789,7 @@ TEST_F(Hub, TheReportSetsEveryNameInTheSameType) {
   RunManager::Instance()->RequestHub();
   Await(Steps()->report);
   RunSeconds(2);
-  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
-    Screen::ReportSize(size.x, size.y);
-    RunFrames(2);
-    EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
-  }
+  EXPECT_EQ(Join(FaultsAtBothSizes(&ScreenLayoutFaults), "; "), "");
 }
 
 TEST_F(Hub, AWonRunPassesItsCardAndTakesItsCoinsToThePerkShop) {
