@@ -341,6 +341,16 @@ class TutorialRun : public RunScene {
 
   static constexpr int kMostSteps = 1500;
 
+  /// Plays on until a lesson marks the cell that the die in hand is to be thrown at, and gives that cell; null when
+  /// no such lesson came.
+  Ref<Cell> PlayToAThrowLesson() const {
+    for (int step = 0; step < kMostSteps && !(MarkedBy<Cell>() && screen->heldDie); ++step) {
+      Act();
+      RunSeconds(0.2f);
+    }
+    return screen->heldDie ? MarkedBy<Cell>() : nullptr;
+  }
+
   static std::string Details() {
     std::string text;
     const auto hint = FindObjectOfType<DirectionHint>();
@@ -627,13 +637,8 @@ TEST_F(TutorialRun, AGuidedRunThatIsLeftAndContinuedGoesOnAsAGuidedRunToItsEnd) 
 TEST_F(TutorialRun, TheRightButtonPutsTheDieOfAThrowLessonDownAndTheLessonAsksForItAgain) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();
-  const auto markedCell = &MarkedBy<Cell>;
-  for (int step = 0; step < kMostSteps && !(markedCell() && screen->heldDie); ++step) {
-    Act();
-    RunSeconds(0.2f);
-  }
-  const Ref<Cell> cell = markedCell();
-  ASSERT_TRUE(cell && screen->heldDie) << Situation();
+  const Ref<Cell> cell = PlayToAThrowLesson();
+  ASSERT_TRUE(cell) << Situation();
   const Ref<DieActor> die = screen->heldDie;
   Click(cell, MouseButton::Right);
   RunSeconds(0.5f);
@@ -651,13 +656,8 @@ TEST_F(TutorialRun, TheRightButtonPutsTheDieOfAThrowLessonDownAndTheLessonAsksFo
 TEST_F(TutorialRun, AThrowAtAnotherCellKeepsTheDieInHandAndTheArrowThenSaysWhereItGoes) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();
-  const auto markedCell = &MarkedBy<Cell>;
-  for (int step = 0; step < kMostSteps && !(markedCell() && screen->heldDie); ++step) {
-    Act();
-    RunSeconds(0.2f);
-  }
-  const Ref<Cell> cell = markedCell();
-  ASSERT_TRUE(cell && screen->heldDie) << Situation();
+  const Ref<Cell> cell = PlayToAThrowLesson();
+  ASSERT_TRUE(cell) << Situation();
   const Ref<WorldMarker> marker = game->tutorialTarget;
   const Ref<DieActor> die = screen->heldDie;
   const Ref<Cell> other = screen->board->cells.Find([cell](Ref<Cell> each) { return each != cell && each->IsEmpty(); });
@@ -1189,11 +1189,10 @@ TEST_F(TutorialRun, WhileTheTricksFightsArrowMarksACellNoFaintItemShowsOnAnother
     const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
     return fight && fight->id == id;
   };
-  const auto markedCell = &MarkedBy<Cell>;
   int marked = 0;
   List<std::string> strays;
   for (int step = 0; step < kMostSteps && !fightIs(RunTutorial::kSixthEncounter); ++step) {
-    if (const Ref<Cell> cell = markedCell(); cell && fightIs(RunTutorial::kDiceEncounter)) {
+    if (const Ref<Cell> cell = MarkedBy<Cell>(); cell && fightIs(RunTutorial::kDiceEncounter)) {
       ++marked;
       // The hint's loop shows each place of its pattern in turn, a second apiece.
       for (int look = 0; look < 25; ++look) {
