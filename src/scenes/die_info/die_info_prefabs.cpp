@@ -232,6 +232,21 @@ void AddOverlayButtons(Ref<DieInfoOverlay> overlay, ui::Parent parent) {
   ui::Empty(row, "Beside the close button").Size(kArrowRoom / 2, kSize);
 }
 
+/// Makes the frame a stack of tooltips, with its boxes hidden until keywords come.
+ui::Widget<KeywordTooltipStack> FillTooltipStack(const ui::Widget<>& frame) {
+  const auto stack = With<KeywordTooltipStack>(frame);
+  stack->canvasGroup = frame.Fader();
+  for (int i = 0; i < kTooltipBoxes; ++i) stack->boxes.Add(BuildTooltipBox(frame).Hidden());
+  return stack;
+}
+
+/// The tooltips beside a die's sheet lie in a grid as wide as one of them, and run in two columns where a place
+/// widens it.
+ui::Widget<KeywordTooltipStack> BuildSheetTooltips(ui::Parent parent) {
+  const auto grid = ui::Grid(parent, 0, {theme::kTooltipWidth, 0}).Named("Tooltips");
+  return FillTooltipStack(grid.Width(theme::kTooltipWidth).Gap(theme::kSmallGap).ClickThrough());
+}
+
 void FitDieInfoOverlay(Ref<DieInfoOverlay> overlay, ui::Parent panel, TraitText traitText) {
   // The tooltips stand beside the sheet, low enough to leave the challenge cards, their tags and their Claim badges
   // in sight: the keyword that a tooltip explains is often what a card asks for.
@@ -239,14 +254,20 @@ void FitDieInfoOverlay(Ref<DieInfoOverlay> overlay, ui::Parent panel, TraitText 
   const Vec2 besidePanel{-theme::kTooltipWidth - theme::kLargeGap, kBelowChallenges};
   // Where they would hide what the tutorial's arrow points at, or the board's cells that a die in hand is aimed at,
   // they go up beside the sheet's top, down beside its foot, or under the sheet, which stands beside the board; or,
-  // where the board reaches up to the sheet, down beside it below the board's cells, over the end of the dice's tray.
+  // where the board reaches up to the sheet, down beside it below the board's cells, over the end of the dice's tray,
+  // in two columns where one would run off the screen's foot.
   // A page stands inside the sheet's padding; under the sheet, they line up with its right edge.
   const Vec2 underSheet{-kSheetPad, -kSheetPad - theme::kSmallGap};
   const List<MessagePlacement::Place> places{{{0, 1}, besidePanel},
                                              {{0, 1}, {besidePanel.x, 0}},
                                              {{0, 0}, {besidePanel.x, 0}},
                                              {{1, 0}, underSheet, {0, 0}, Vec2{1, 1}},
-                                             {.anchor = {0, 1}, .inset = besidePanel, .belowTheCells = true}};
+                                             {.anchor = {0, 1}, .inset = besidePanel, .belowTheCells = true},
+                                             {.anchor = {0, 1},
+                                              .inset = {-theme::kLargeGap, kBelowChallenges},
+                                              .size = {2 * theme::kTooltipWidth + theme::kSmallGap, 0},
+                                              .pivot = Vec2{1, 1},
+                                              .belowTheCells = true}};
   const auto keepClear = [&places](const ui::Widget<KeywordTooltipStack>& tooltips) {
     tooltips.Add<ArrowClearance>()->places = places;
     return tooltips;
@@ -256,11 +277,11 @@ void FitDieInfoOverlay(Ref<DieInfoOverlay> overlay, ui::Parent panel, TraitText 
   const auto first = ui::Column(panel, "Details");
   overlay->firstPage = first;
   overlay->detailPanel = BuildDetailPage(first, traitText);
-  overlay->firstTooltips = keepClear(BuildTooltipStack(first).At(ui::Anchor::TopLeft, besidePanel));
+  overlay->firstTooltips = keepClear(BuildSheetTooltips(first).At(ui::Anchor::TopLeft, besidePanel));
   const auto second = ui::Column(panel, "Description").Hidden();
   overlay->secondPage = second;
   overlay->descriptionPanel = BuildDescriptionPage(second);
-  overlay->secondTooltips = keepClear(BuildTooltipStack(second).At(ui::Anchor::TopLeft, besidePanel));
+  overlay->secondTooltips = keepClear(BuildSheetTooltips(second).At(ui::Anchor::TopLeft, besidePanel));
 }
 
 template <class Overlay>
@@ -311,11 +332,8 @@ ui::Widget<FaceRowList> BuildFaceRowList(ui::Parent parent) {
 }
 
 ui::Widget<KeywordTooltipStack> BuildTooltipStack(ui::Parent parent) {
-  const auto column = ui::Column(parent, "Tooltips").Width(theme::kTooltipWidth).Gap(theme::kSmallGap).ClickThrough();
-  const auto stack = With<KeywordTooltipStack>(column);
-  stack->canvasGroup = column.Fader();
-  for (int i = 0; i < kTooltipBoxes; ++i) stack->boxes.Add(BuildTooltipBox(column).Hidden());
-  return stack;
+  return FillTooltipStack(
+      ui::Column(parent, "Tooltips").Width(theme::kTooltipWidth).Gap(theme::kSmallGap).ClickThrough());
 }
 
 ui::Widget<KeywordTooltipBox> BuildTooltipBox(ui::Parent parent) {

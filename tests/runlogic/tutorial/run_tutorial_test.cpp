@@ -27,6 +27,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
@@ -484,6 +485,27 @@ TEST_F(LessonBesideASheet, TheLongestMessagesLeaveThePrizeInSightAtEitherSize) {
         message->Close();
         RunSeconds(0.5f);
       }
+    }
+  }
+}
+
+// A geode's sheet pins the longest stack of tooltips, its class, the pairs it opens in and the star that it drops:
+// beside the sheet, in one column, the stack reached over the board's cells that the die in hand is aimed at, or off
+// the screen's foot below them.
+TEST_F(LessonBesideASheet, TheLongestStackOfTooltipsLeavesTheCellsInSightAtEitherSize) {
+  constexpr std::string_view kChip = "DieKind106";
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    SCOPED_TRACE(fmt::format("at {}x{}", size.x, size.y));
+    StartAt(size, "talent-show-1", kChip);
+    ASSERT_EQ(Screen::Size(), size);
+    const auto shown = hud->infoOverlay->firstTooltips->boxes.Where(
+        [](Ref<KeywordTooltipBox> box) { return box->GetGameObject()->ActiveInHierarchy(); });
+    ASSERT_EQ(shown.Count(), 3);
+    EXPECT_THAT(LessonLayoutFaults(), testing::IsEmpty());
+    for (const Ref<KeywordTooltipBox>& tooltip : shown) {
+      const Rect box = BoxOf(tooltip->GetTransform());
+      EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.XMax() <= size.x && box.YMax() <= size.y)
+          << tooltip->title->GetText() << " runs off the screen";
     }
   }
 }

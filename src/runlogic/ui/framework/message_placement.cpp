@@ -96,6 +96,9 @@ constexpr float kLaidOutHeight = 1080;
 /// What stepping down costs, per unit of the area that the tooltip leaves behind: a place where it need not step,
 /// nearer what it explains, is worth more than one far below the lesson's words.
 constexpr float kSteppedWeight = 1;
+/// What a tooltip's place costs, per unit of area, for the board's cells that it lies on: a die in hand is aimed at
+/// them, and a tooltip beside its sheet would rather cover the dice waiting in the tray.
+constexpr float kAimedCellWeight = 4 * kDieWeight;
 /// A tooltip steps down below at most this many boxes of words, such as the arrow's words and a message under them.
 constexpr int kMostSteps = 4;
 
@@ -279,9 +282,9 @@ struct TooltipSurroundings {
   List<ScreenBox> asked;
   /// The arrow's words under what it marks, and the lessons' messages.
   List<ScreenBox> lessonWords;
-  /// The board's cells, where a die in hand is aimed, the dice, the fight's cards and its end-turn button.
+  /// The dice, the fight's cards and its end-turn button.
   List<ScreenBox> used;
-  /// The cells alone.
+  /// The board's cells, where a die in hand is aimed.
   List<ScreenBox> cells;
 };
 
@@ -316,11 +319,11 @@ TooltipSurroundings SurroundingsNow(const List<Vec2>& lessonWords) {
   const auto addAround = [&around, &camera](Ref<Transform> object, Vec2 reach) {
     const Vec3 place = camera->WorldToScreenPoint(object->Position());
     if (place.z > 0) around.used.Add({Vec2(place) - reach, Vec2(place) + reach});
-    return place.z > 0;
   };
   // The cells and the dice waiting in the lineup are what a die in hand is aimed at and taken from.
   for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
-    if (camera && addAround(cell->GetTransform(), cellReach)) around.cells.Add(around.used.Last());
+    const Vec3 place = camera ? camera->WorldToScreenPoint(cell->GetTransform()->Position()) : Vec3(0);
+    if (place.z > 0) around.cells.Add({Vec2(place) - cellReach, Vec2(place) + cellReach});
   }
   for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
     if (camera) addAround(die->GetTransform(), dieReach);
@@ -347,8 +350,19 @@ void StepBelow(Ref<RectTransform> frame, const List<ScreenBox>& boxes) {
   }
 }
 
+/// Gives the frame the size that it takes at the place: where a place widens it, its boxes run in as many columns as
+/// fit, and it is laid out anew to measure how high they then reach.
+void SizeAtPlace(Ref<RectTransform> frame, const MessagePlacement::Place& place, Vec2 ownSize) {
+  const Vec2 size = place.size.x > 0 ? place.size : ownSize;
+  if (frame->GivenSize() == size) return;
+  frame->SetSizeDelta(size);
+  Layout::Rebuild(frame);
+}
+
 /// Puts the frame at the place, below the lesson's words there, and gives what it hides.
-float TryPlace(Ref<RectTransform> frame, const MessagePlacement::Place& place, const TooltipSurroundings& around) {
+float TryPlace(Ref<RectTransform> frame, const MessagePlacement::Place& place, const TooltipSurroundings& around,
+               Vec2 ownSize) {
+  SizeAtPlace(frame, place, ownSize);
   SetAtPlace(frame, place);
   // Below the cells is where such a place stands, so that stepping there costs nothing.
   if (place.belowTheCells) StepBelow(frame, around.cells);
@@ -360,7 +374,7 @@ float TryPlace(Ref<RectTransform> frame, const MessagePlacement::Place& place, c
   const float offScreen = here.Overlap(here) - here.Overlap(screen);
   return kTargetWeight * Overlap(here, around.asked) + kOffScreenWeight * offScreen +
          kLessonWordsWeight * Overlap(here, around.lessonWords) + kDieWeight * Overlap(here, around.used) +
-         kSteppedWeight * stepped;
+         kAimedCellWeight * Overlap(here, around.cells) + kSteppedWeight * stepped;
 }
 
 /// Whether any part of the frame is on: an empty stack of tooltips hides nothing.
@@ -690,8 +704,12 @@ void ArrowClearance::LateUpdate() {
   if (places.IsEmpty()) return;
   const auto frame = GetTransform().As<RectTransform>();
   const bool showing = IsSeen(GetTransform()) && ShowsAnything(GetTransform());
+  if (!ownSize) ownSize = frame->GivenSize();
   if (!showing) {
-    if (at != 0) SetAtPlace(frame, places[0]);
+    if (at != 0) {
+      SizeAtPlace(frame, places[0], *ownSize);
+      SetAtPlace(frame, places[0]);
+    }
     at = 0;
     wasShowing = false;
     return;
@@ -712,15 +730,21 @@ void ArrowClearance::LateUpdate() {
   const TooltipSurroundings around = SurroundingsNow(lessonWordsSeen);
   int best = 0;
   float lowest = 0;
-  // Ties keep the earlier place, so that a tooltip stays where it usually stands.
+  // Ties keep the earlier place, so that a tooltip stays where it usually stands; a place that widens it into
+  // columns, away from what it explains, is taken only where it hides much less than the usual ones.
+  std::optional<float> usualLeast;
   for (int index = 0; index < places.Count(); ++index) {
-    const float cost = TryPlace(frame, places[index], around);
+    const MessagePlacement::Place& place = places[index];
+    const float cost = TryPlace(frame, place, around, *ownSize);
+    const bool widened = HasOwnSize(place);
+    if (!widened) usualLeast = std::min(cost, usualLeast.value_or(cost));
+    if (widened && usualLeast && cost >= *usualLeast * kMuchLess) continue;
     if (index == 0 || cost < lowest) {
       best = index;
       lowest = cost;
     }
   }
-  TryPlace(frame, places[best], around);
+  TryPlace(frame, places[best], around, *ownSize);
   at = -1;
 }
 

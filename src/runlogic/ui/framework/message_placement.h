@@ -131,12 +131,15 @@ class ArrowClearance final : public Component {
  public:
   void LateUpdate() override;
 
-  /// As a message's places; the first is where it stands while it hides nothing there.
+  /// As a message's places; the first is where it stands while it hides nothing there. A place with a size of its
+  /// own widens a frame whose boxes lie in a grid, so that they run in columns there.
   List<MessagePlacement::Place> places;
 
  private:
   /// The place that it last stood at unmoved, or minus one once it has been moved by what lies around it.
   int at = -1;
+  /// The size it was given, which a place without a size of its own gives back.
+  std::optional<Vec2> ownSize;
   bool wasShowing = false;
   float sinceLook = 0;
   /// What it kept clear of at its last look: the arrow, the lessons' messages whether shown or not, and the corners
