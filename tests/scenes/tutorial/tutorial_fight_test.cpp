@@ -482,4 +482,19 @@ TEST_F(TutorialFightScene, AMessageMovesOffADieSheetThatOpensUnderItAndStaysPutA
 }
 
 }  // namespace
+
+TEST_F(TutorialFightScene, AFightThatGoesWhileACardIsChangingLeavesTheGamesInputOpen) {
+  const auto list = FindObjectOfType<EntryViewList>();
+  ASSERT_TRUE(RunUntil([&] { return list->views.Any([](Ref<EntryEventView> slot) { return slot->Current(); }); }, 10));
+  const Ref<EntryEventView> slot = list->views.Find([](Ref<EntryEventView> each) { return each->Current(); });
+  const auto game = GameManager::Instance();
+
+  // A card that starts to change blocks the input until it has settled; the fight's scene goes before it does.
+  slot->SetSelectable(false, false);
+  ASSERT_TRUE(game->overlayBlocking);
+  Destroy(list->GetGameObject());
+  RunFrames(1);
+  EXPECT_FALSE(game->overlayBlocking) << "the next scene's pad would be deaf";
+}
+
 }  // namespace pebblor

@@ -52,6 +52,13 @@ void EntryViewList::Build() {
   if (prompt) prompt->SetAction(InputActionId::FocusSection);
 }
 
+// A fight can end while a card is still changing; the block on the game's input that the change holds must not
+// outlive the list, or the next scene would hear nothing from the pad.
+void EntryViewList::OnDestroy() {
+  Unsubscribe();
+  if (!busyViews.IsEmpty() && GameManager::HasInstance()) ClearBusyViews();
+}
+
 void EntryViewList::Subscribe() {
   if (DiceInventory::HasInstance()) {
     const auto dice = DiceInventory::Instance();

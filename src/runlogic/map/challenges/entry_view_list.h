@@ -34,7 +34,7 @@ class EntryViewList final : public CachedBehaviour {
   Ref<SelectionGroup> group;
 
  protected:
-  void OnDestroy() override { Unsubscribe(); }
+  void OnDestroy() override;
 
  private:
   using View = Ref<EntryEventView>;
