@@ -210,7 +210,10 @@ RunManager::CommandResult RunManager::ShowCodexEntry(Ref<ScriptCommand> command)
 }
 
 RunManager::CommandResult RunManager::AddScriptDie(Ref<ScriptCommand> command) {
-  DiceInventory::Instance()->AddDieByName(command->target);
+  // A fight's opening words tell of the dice that join just before it; a die that joins as the map opens would come
+  // into the tray with no word at all, and says so as in any run.
+  const bool mapIsNext = script.HasIndex(scriptIndex) && script[scriptIndex]->type == CommandType::MapStep;
+  DiceInventory::Instance()->AddDieByName(command->target, {.announced = mapIsNext});
   const Ref<RunRecord> lastRun = GameManager::Instance()->lastRunRecord;
   const bool earnsRelic = command->tag == script_keys::kVeteranBonusTag && lastRun && lastRun->level >= kVeteranLevel;
   if (!earnsRelic) return CommandResult::GoOn;

@@ -58,6 +58,7 @@
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/deals/deal_panel.h"
+#include "runlogic/ui/screens/dice/speech_bubble.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
@@ -417,13 +418,21 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   EncounterController::Instance()->encounterRecordSet.Add(Unowned([&fights](Ref<EncounterRecord> record) {
     if (record && record->definition) fights.Add(record->definition->id);
   }));
+  // What the dice said from the tray.
+  List<std::string> said;
+  const auto noteTheBubbles = [&said] {
+    for (const Ref<SpeechBubble>& bubble : FindObjectsOfType<SpeechBubble>()) said.AddUnique(bubble->label->GetText());
+  };
   for (int step = 0; step < kMostSteps && !won; ++step) {
     noteTheMessages();
     Act();
     noteTheHints();
+    noteTheBubbles();
     RunSeconds(0.2f);
   }
   EXPECT_TRUE(won) << Situation();
+  // The Comet joins on the way to the map, where no fight's words tell of it, so it says so as any die that joins.
+  EXPECT_TRUE(said.Contains("Comet joins you!")) << Join(said, " / ");
   // A newcomer is not taught the same words twice, nor led through the same fight again.
   const auto twice = [](const auto& list) {
     return list.Any(

@@ -113,8 +113,10 @@ bool DiceInventory::AddDie(Ref<Die> die, AddDieOptions options) {
   }
   dieAdded.Raise(die);
   // The tray alone does not tell a newcomer from the dice that were there, so a die that joins in play says so. The
-  // guided runs introduce their dice in their own words, and a bubble there would stand over their lessons.
-  if (!options.restored && !options.quiet && die->IsActiveKind() && !RunManager::Instance()->isTutorial) SayJoined(die);
+  // guided runs introduce their dice in their own words, and a bubble there would stand over their lessons, unless
+  // the die comes where no lesson speaks of it.
+  const bool introducedByLesson = RunManager::Instance()->isTutorial && !options.announced;
+  if (!options.restored && !options.quiet && die->IsActiveKind() && !introducedByLesson) SayJoined(die);
 
   CountAcquisition(die, options);
   RefreshParty();

@@ -25,9 +25,10 @@ enum class DieClass;
 enum class RemarkSituation;
 
 struct AddDieOptions {
-  bool force = false;     ///< Joins beyond the capacity, and beside a die of its own name.
-  bool restored = false;  ///< Logged as coming from a saved run.
-  bool quiet = false;     ///< Counted in no statistics.
+  bool force = false;      ///< Joins beyond the capacity, and beside a die of its own name.
+  bool restored = false;   ///< Logged as coming from a saved run.
+  bool quiet = false;      ///< Counted in no statistics.
+  bool announced = false;  ///< Says that it joins in a guided run too, where no lesson introduces it.
 };
 
 /// Which of the party dice on the board a random pick may choose.
