@@ -890,6 +890,29 @@ TEST_F(Choices, AnUpgradeCardShowsEachCountFromBeforeToAfterAndTheFacesThatItTak
   EXPECT_THAT(gone->countLabel->GetText(), HasSubstr(">0</size>"));
 }
 
+// The Comet's first upgrade speaks of its laden dashes, a word of the game's own: as the game's other terms, it is
+// coloured and its tooltip says what it means, in every language.
+TEST_F(Choices, TheWordsOfTheCometsUpgradeComeWithWhatTheyMeanInEveryLanguage) {
+  Begin();
+  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
+  Run()->RequestDieUpgrade();
+  Click(Await<UpgradeDiePicker>()->slots[0]);
+  const auto panel = Await<DieUpgradePanel>();
+  ASSERT_TRUE(panel);
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Korean}) {
+    SCOPED_TRACE(EnumName(language));
+    ReadDiceIn(language);
+    panel->ShowForDie(Dice()->CreateDie(DieCatalogue::GetByName("DieKind072")));
+    const Ref<DieSheetHeader> trait = panel->optionA->detail->header;
+    const std::string shown = trait->descriptionLabel->text->GetText();
+    const List<Ref<KeywordDefinition>> explained = trait->GetKeywords();
+    EXPECT_TRUE(explained.Any([&](Ref<KeywordDefinition> keyword) {
+      return !keyword->description.empty() && Contains(shown, keyword->extraText + "</color>");
+    })) << shown;
+  }
+  ReadDiceIn(GameLanguage::English);
+}
+
 TEST_F(Choices, AGreyedCardOfTheUpgradePickerSaysWhyItTakesNoUpgrade) {
   Begin();
   Dice()->party[0]->ApplyUpgrade(1);
