@@ -1,5 +1,7 @@
 #include <regex>
 
+#include "engine/core/files.h"
+
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/actions/effect_param.h"
@@ -18,6 +20,7 @@
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
+#include "runlogic/framework/utilities/csv_reader.h"
 #include "runlogic/rules/statuses/status_effect.h"
 #include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/encounter_row_picker.h"
@@ -82,30 +85,65 @@ TEST_F(Encounter, AClaimedChallengeFillsEveryCellThroughTheQueueAndThenGivesTheI
   EXPECT_THAT(heard, ElementsAre("drained", "idle"));
 }
 
-// What a card says of upgrade points is what claiming it gives, a winning card's own point included.
+/// The upgrade points that a card's words promise: "Gain an [upgrade] point" or "Gain 2 [upgrade] points"; none when
+/// they name none.
+int PromisedPoints(const std::string& description) {
+  static const std::regex promise(R"([Gg]ain (an|\d+) <icon=upgrade> points?)");
+  std::smatch found;
+  if (!std::regex_search(description, found, promise)) return 0;
+  return found[1] == "an" ? 1 : std::stoi(found[1]);
+}
+
+/// Whether a translated text names that many upgrade points, as "[upgrade] 포인트 2" does.
+bool NamesPoints(const std::string& text, int points) {
+  const std::regex named(fmt::format(R"(\[upgrade\][^\[\]0-9]*{}(?![0-9]))", points));
+  return std::regex_search(text, named);
+}
+
+/// The card as a plain fight can claim it: the effects that work on a place's own scene alone are left out, and none
+/// of them gives points.
+Ref<ChallengeDefinition> WithoutSceneEffects(Ref<ChallengeDefinition> card) {
+  static constexpr EffectCode kSceneEffects[] = {EffectCode::MarkChecklistStepDone, EffectCode::AddSceneCounter,
+                                                 EffectCode::UseSceneProp};
+  const auto ofTheScene = [](Ref<EffectEntry> entry) {
+    return std::ranges::find(kSceneEffects, entry->code) != std::end(kSceneEffects);
+  };
+  if (!card->effects.Any(ofTheScene)) return card;
+  const auto plain = New<ChallengeDefinition>(*card);
+  plain->effects = card->effects.Where([&](Ref<EffectEntry> entry) { return !ofTheScene(entry); });
+  return plain;
+}
+
+// What a card says of upgrade points is what claiming it gives, in every language: a winning card's own point, the
+// point of each card of a group claimed together, and the points of its effects. A card that gives one names it, so
+// that the counter never rises with no word of why.
 TEST_F(Encounter, EveryCardGivesTheUpgradePointsThatItsWordsPromise) {
-  const std::regex promise(R"([Gg]ain (an|\d+) <icon=upgrade> points?)");
-  int checked = 0;
-  int fightWinners = 0;
-  for (Ref<ChallengeDefinition> card : ChallengeTable::challenges) {
-    std::smatch found;
-    // A card that says no more than that it wins the fight still gives its point, so its words name the point too.
-    const bool winsTheFight = card->description.starts_with("Win the fight");
-    fightWinners += winsTheFight;
-    if (!std::regex_search(card->description, found, promise)) {
-      EXPECT_FALSE(winsTheFight) << card->id << ": " << card->description;
-      continue;
-    }
-    SCOPED_TRACE(card->id);
-    const int promised = found[1] == "an" ? 1 : std::stoi(found[1]);
-    const int before = Run()->upgradePoints;
-    encounter->CompleteChallenge(card);
-    Settle();
-    EXPECT_EQ(Run()->upgradePoints - before, promised);
-    ++checked;
+  List<CsvTable> translations;
+  for (const std::string& language : Files::ListFolders(Files::AssetPath("texts"))) {
+    translations.Add(CsvReader::Parse(Files::Read(Files::Combine(language, "challenges.csv"))));
   }
-  EXPECT_GT(checked, 100);
-  EXPECT_GT(fightWinners, 0);
+  int givers = 0;
+  for (Ref<ChallengeDefinition> card : ChallengeTable::challenges) {
+    SCOPED_TRACE(card->id + ": " + card->description);
+    const int before = Run()->upgradePoints;
+    const Ref<ChallengeDefinition> claimed = WithoutSceneEffects(card);
+    // A card of a group is claimed with its group, which gives a point for each card whatever the card.
+    claimed->completesTogether ? encounter->CompleteChallenges({claimed}) : encounter->CompleteChallenge(claimed);
+    Settle();
+    const int given = Run()->upgradePoints - before;
+    EXPECT_EQ(given, PromisedPoints(card->description));
+    // A card that wins its place's own scene ends the fight, and the next is claimed in a fight of its own.
+    if (Run()->encounterState != EncounterState::Running) StartEncounter();
+    if (given == 0) continue;
+    ++givers;
+    for (const CsvTable& texts : translations) {
+      const CsvRow* row = texts.Find(card->id);
+      const CsvCell* cell = row ? row->Find("description") : nullptr;
+      const std::string text = cell ? cell->ToString() : "";
+      EXPECT_TRUE(NamesPoints(text, given)) << text;
+    }
+  }
+  EXPECT_GT(givers, 150);
 }
 
 TEST_F(Encounter, EventsComeInTheirOrder) {
