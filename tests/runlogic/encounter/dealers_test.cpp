@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "engine/graphics/camera.h"
 #include "engine/scene/prefab.h"
 #include "runlogic/actions/commands/command_queue.h"
@@ -128,6 +130,71 @@ TEST_F(Dealers, EveryDealThatNamesADieBringsItIntoTheParty) {
     ++dice;
   }
   EXPECT_GT(dice, 0);
+}
+
+/// The coins and the upgrade points that a deal's words say it takes and gives, to a party with room or to a full one.
+struct DealPromise {
+  int coins = 0;
+  int points = 0;
+};
+
+DealPromise PromiseOf(const std::string& text, bool fullParty) {
+  const auto sum = [&text](const std::string& pattern, int sign) {
+    int total = 0;
+    const std::regex amount(pattern);
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), amount); at != std::sregex_iterator(); ++at) {
+      total += sign * std::stoi((*at)[1]);
+    }
+    return total;
+  };
+  DealPromise promise;
+  promise.coins = sum(R"(Pay (\d+) <icon=coin>)", -1) + sum(R"(Gain (\d+) <icon=coin>)", 1);
+  if (fullParty) promise.coins += sum(R"(A full party gets (?:the )?(\d+) <icon=coin> back)", 1);
+  promise.points = sum(R"((\d+) <icon=upgrade>)", 1);
+  return promise;
+}
+
+// Every deal takes and gives the coins and the upgrade points that its words name, no more and no fewer, for a party
+// with room and for a full one: a die that a full party turns away pays coins back, and its deal says how many, so
+// that the guided run's Pedlar, who meets a full party, tells the truth of what hiring costs.
+TEST_F(Dealers, EveryDealTakesAndGivesWhatItsWordsSayToAPartyWithRoomAndToAFullOne) {
+  int priced = 0;
+  for (const bool full : {false, true}) {
+    for (const auto& deal : CharacterTable::deals.Rows()) {
+      const DealPromise promise = PromiseOf(deal->text, full);
+      if (promise.coins == 0 && promise.points == 0 && !deal->HasEffect(EffectCode::AddDieByName)) continue;
+      SCOPED_TRACE(fmt::format("{}{}: {}", deal->id, full ? " to a full party" : "", deal->text));
+      Restart();
+      const auto dice = DiceInventory::Instance();
+      while (full && dice->party.Count() < dice->capacity) DieShowing("PlainEmber");
+      ASSERT_TRUE(deal->IsConditionMet());
+      const int coins = Coins();
+      const int points = RunManager::Instance()->upgradePoints;
+      const int members = dice->party.Count();
+      deal->ApplyEffects(nullptr);
+      RunSeconds(1);
+      EXPECT_EQ(Coins() - coins, promise.coins);
+      EXPECT_EQ(RunManager::Instance()->upgradePoints - points, promise.points);
+      if (full) EXPECT_EQ(dice->party.Count(), members) << "a full party took a die";
+      ++priced;
+    }
+  }
+  EXPECT_GT(priced, 10);
+}
+
+// A party that has the die already would pay for nothing, as the die is turned away without coins: such a deal is not
+// on offer to it.
+TEST_F(Dealers, ADealForADieThatThePartyHasIsNotOnOffer) {
+  int hires = 0;
+  for (const auto& deal : CharacterTable::deals.Rows()) {
+    if (!deal->HasEffect(EffectCode::AddDieByName)) continue;
+    Restart();
+    ASSERT_TRUE(deal->IsConditionMet()) << deal->id;
+    deal->ApplyEffects(nullptr);
+    EXPECT_FALSE(deal->IsConditionMet()) << deal->id;
+    ++hires;
+  }
+  EXPECT_GT(hires, 0);
 }
 
 TEST_F(Dealers, TheGuardiansMildChallengeEndsWhenThePartyHasNoDieToStrike) {
