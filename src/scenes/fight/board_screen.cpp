@@ -189,7 +189,9 @@ Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> s
 
   const auto round = ui::Row(panel, "Round").Gap(kSmallGap);
   // The number is the round, which the cards' texts speak of ("thrown in an odd round"). It goes on past the last die
-  // in the lineup, so "Throw" would promise a throw that cannot come.
+  // in the lineup, so "Throw" would promise a throw that cannot come. The caption is short enough to stand on one line
+  // beside the number in its full type: on two lines it would push down what stands below the panel, where the guide's
+  // speech finds its room.
   ui::Label(round, "RoundNumber", theme::kCaption).OneLine();
   screen->roundDisplay = round.Add<CountLabelPanel>();
   screen->roundDisplay->label = ui::Text(round, theme::kCaption, "1").OneLine();

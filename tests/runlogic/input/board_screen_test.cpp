@@ -38,6 +38,7 @@
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/coroutines/coroutine_scheduler.h"
+#include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/input/arc_preview.h"
@@ -259,11 +260,35 @@ TEST_F(BoardScreen, TheRoundRowCountsTheRoundsThatTheCardsSpeakOfPastTheLastDie)
     }
     return words;
   };
-  // Beside the turn's counter in the corner it says whose count it is and that each throw moves it on, so that the
-  // two are not read as one.
-  EXPECT_EQ(row(), "Round of this turn (one per throw) 1");
+  // It says that each throw moves it on, so that it is not read as a second count of the turns beside the turn's
+  // counter in the corner.
+  EXPECT_EQ(row(), "Round, one per throw 1");
   for (int die = 0; die < screen->lineup->allDice.Count(); ++die) ThrowWithMouse(die, die + 1);
-  EXPECT_EQ(row(), fmt::format("Round of this turn (one per throw) {}", screen->lineup->allDice.Count() + 1));
+  EXPECT_EQ(row(), fmt::format("Round, one per throw {}", screen->lineup->allDice.Count() + 1));
+}
+
+// The round's caption shrank on one line beside its number to two thirds of the type of the words around it.
+TEST_F(BoardScreen, TheRoundRowReadsInItsFullTypeInEitherLanguage) {
+  Begin({{}, {}, {}});
+  const Ref<LocalizedLabel> caption = screen->roundDisplay->GetComponentInChildren<LocalizedLabel>();
+  ASSERT_TRUE(caption);
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Korean}) {
+    GameManager::Instance()->languageIndex = static_cast<int>(language);
+    UiTextTable::entries.Clear();
+    UiTextTable::LoadTexts();
+    caption->SetKey(caption->key);
+    for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+      Screen::ReportSize(size.x, size.y);
+      RunFrames(2);
+      for (const Ref<TextLabel>& label : screen->roundDisplay->GetComponentsInChildren<TextLabel>()) {
+        EXPECT_EQ(label->Lines().scale, 1)
+            << "\"" << label->GetText() << "\" at " << size.x << "x" << size.y << " in " << EnumName(language);
+      }
+    }
+  }
+  GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::English);
+  UiTextTable::entries.Clear();
+  UiTextTable::LoadTexts();
 }
 
 TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysOnItsButtonThatTheRunEnds) {
