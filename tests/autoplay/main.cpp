@@ -115,10 +115,7 @@ Arguments Parse(int argc, char** argv) {
   Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    const auto value = [&]() -> std::string {
-      if (i + 1 >= argc) throw std::runtime_error(option + " needs a value");
-      return argv[++i];
-    };
+    const auto value = [&] { return OptionValue(argc, argv, i); };
     if (option == "--seeds") {
       std::tie(arguments.firstSeed, arguments.lastSeed) = ParseRange(option, value());
     } else if (option == "--gamepad") {

@@ -18,6 +18,13 @@ namespace pebblor {
 /// The exit code of a tool that was called with options that are off.
 inline constexpr int kBadArgument = 2;
 
+/// The word after the option that `i` stands at, past which `i` then moves. Throws, naming the option, where the
+/// command line ends first.
+inline std::string OptionValue(int argc, char** argv, int& i) {
+  if (i + 1 >= argc) throw std::runtime_error(fmt::format("{} needs a value", argv[i]));
+  return argv[++i];
+}
+
 /// The first and the last number of an option's "A-B", or of a lone "A". Throws, naming the option, for anything else.
 inline std::pair<int, int> ParseRange(std::string_view option, std::string_view text) {
   const List<std::string> ends = Split(text, '-');
