@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -57,6 +58,7 @@
 #include "runlogic/framework/feature_flags.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/utilities/csv_reader.h"
+#include "runlogic/framework/utilities/variable_names.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/rules/ability_factory.h"
 #include "runlogic/rules/gear_factory.h"
@@ -121,6 +123,15 @@ void ExpectSoundCondition(const Json& condition) {
   EXPECT_TRUE(condition[Evaluator::kVariableKey].IsText() && (value.IsText() || value.IsNumber())) << condition.Dump();
   EXPECT_THAT(condition[Evaluator::kOperatorKey].AsText(),
               testing::AnyOf(Evaluator::kEquals, Evaluator::kDiffers, Evaluator::kGreater, Evaluator::kLess));
+}
+
+/// Every variable that a condition asks about, at any depth of its groups.
+void ForEachVariable(const Json& condition, const std::function<void(const std::string&)>& visit) {
+  using Evaluator = ConditionEvaluator;
+  const Json& group = condition[condition.Has(Evaluator::kAnyKey) ? Evaluator::kAnyKey : Evaluator::kAllKey];
+  for (const Json& element : group.Items()) ForEachVariable(element, visit);
+  if (!group.IsArray() && condition[Evaluator::kVariableKey].IsText())
+    visit(condition[Evaluator::kVariableKey].AsText());
 }
 
 /// Every page must begin with the letters of speakers whom the header declares.
@@ -288,6 +299,26 @@ TEST(ShippedFiles, ConditionsAndActionsAreWellFormed) {
       EXPECT_THAT(section.key, testing::AnyOf(kRunVariablesKey, kProfileStringsKey, kEncounterVariablesKey));
     }
   });
+}
+
+TEST_F(ShippedData, ConditionsAskOnlyAboutDiceAndGearThatExist) {
+  // A name that the lookup cannot split into its prefix, the separator and a row is simply false, and whatever it
+  // guards never comes up.
+  const auto expectRow = [](const std::string& name, std::string_view prefix, auto find) {
+    if (!name.starts_with(prefix)) return;
+    ASSERT_GT(name.size(), prefix.size()) << name;
+    EXPECT_EQ(name[prefix.size()], '_') << name;
+    EXPECT_TRUE(find(name.substr(prefix.size() + 1))) << name;
+  };
+  for (const auto column : {column::kCondition, column::kRequirement, column::kContext, column::kDismiss}) {
+    ForEachText(column, [&](const std::string& text) {
+      ForEachVariable(Json::Parse(text), [&](const std::string& name) {
+        expectRow(name, variable_names::kOwnedDiePrefix,
+                  [](const std::string& die) { return DieCatalogue::GetByName(die); });
+        expectRow(name, variable_names::kHeldGearPrefix, [](const std::string& gear) { return GearTable::Get(gear); });
+      });
+    });
+  }
 }
 
 TEST_F(ShippedData, IdsThatAreLookedUpLaterExist) {
