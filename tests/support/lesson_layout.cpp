@@ -1094,11 +1094,17 @@ List<std::string> SpeechLayoutFaults() {
   List<std::string> faults;
   if (!DialogueManager::HasInstance()) return faults;
   const Ref<DialogueManager> dialogue = DialogueManager::Instance();
-  const Ref<CanvasGroup> group = dialogue->left.group;
-  if (!dialogue->IsBusy() || !group || group->GetAlpha() < 1) return faults;
-  // The guide's words only: a visitor's or the narrator's speak of no lesson.
+  // The dice and the guide speak on the left, the other characters on the right.
+  const auto shown = [](const SpeechPanel& side) {
+    return side.group && side.group->GetAlpha() >= 1 && side.group->GetGameObject()->ActiveInHierarchy();
+  };
+  const SpeechPanel& side = shown(dialogue->left) ? dialogue->left : dialogue->right;
+  const Ref<CanvasGroup> group = side.group;
+  if (!dialogue->IsBusy() || !shown(side)) return faults;
+  // A visitor's or the narrator's words speak of no lesson: they must leave the buttons free, and no more.
   const Ref<DialogueDefinition> guide = DialogueTable::FindDialogue(kGuide, true);
-  if (!guide || !dialogue->left.nameLabel || dialogue->left.nameLabel->GetText() != guide->title) return faults;
+  const bool byGuide = guide && side.nameLabel && side.nameLabel->GetText() == guide->title;
+  const std::string_view speaking = byGuide ? "the guide's speech" : "the speech";
   const Ref<Transform> panel = group->GetTransform();
   List<ScreenBox> speech{BoxOf(*panel.As<RectTransform>())};
   // The speaker's portrait, where it has slid in beside the speech.
@@ -1128,11 +1134,11 @@ List<std::string> SpeechLayoutFaults() {
   };
   const auto check = [&](Ref<Transform> element, std::string_view what) {
     if (element && !own(element) && IsSeen(element) && hides(ScreenBoxOf(element))) {
-      faults.Add(fmt::format("the guide's speech lies over {} {}", what, NameOf(element)));
+      faults.Add(fmt::format("{} lies over {} {}", speaking, what, NameOf(element)));
     }
   };
   if (const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
-      marker && IsSeen(marker->GetTransform())) {
+      byGuide && marker && IsSeen(marker->GetTransform())) {
     check(marker->Target(), "what the arrow points at,");
     check(AwaitedOf(*marker), "what the lesson waits for,");
     for (const Vec2& point : ArrowPointsOf(*marker)) {
@@ -1146,6 +1152,7 @@ List<std::string> SpeechLayoutFaults() {
     check(button->GetTransform(), "the button");
   // The fight's end-turn button, with the turn and the coins beside it.
   for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) check(button->GetTransform(), "the button");
+  if (!byGuide) return faults;
   // The cards that the player picks: a shop's offers, the dice to upgrade and their upgrades; the fight's goals stay
   // in sight on every screen.
   for (const Ref<OfferSlot>& card : FindObjectsOfType<OfferSlot>()) check(card->GetTransform(), "the offer");

@@ -23,7 +23,7 @@ List<std::string> LessonLayoutFaults();
 
 /// What the guide's speech, with the speaker's portrait beside it, would hide while it is on show: what the lesson
 /// points at or waits for, a button, a card to pick, a die waiting to be thrown, a stop of the map, the summary of what
-/// a stop did or a tutorial's message. Empty when it hides nothing.
+/// a stop did or a tutorial's message; another speaker's words, a button. Empty when it hides nothing.
 List<std::string> SpeechLayoutFaults();
 
 /// What the screen in play hides of what the player must see to go on: a stop of the map within reach under a die of

@@ -1086,6 +1086,31 @@ TEST_F(Hub, TheGuidesWordsOverAReportLeaveTheSummaryInSightAtEitherSize) {
   EXPECT_THAT(SpeechLayoutFaults(), testing::Contains(testing::HasSubstr("the summary")));
 }
 
+// After a won fight the tip on the points to spend, spoken as the new die's page comes up, stood over its "Welcome
+// aboard".
+TEST_F(Hub, TheTipOnPointsToSpendLeavesANewDiesButtonInSightAtEitherSize) {
+  GameManager::Instance()->dialoguesDisabled = false;
+  TipDirector::Instance()->Records()->tipsEnabled = true;
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1920, 1080)}) {
+    for (const std::string_view name : {"DieKind090", "DieKind065", "DieKind155", "DieKind005", "DieKind038"}) {
+      Screen::ReportSize(size.x, size.y);
+      CurrentSave()->tips->shown.Clear();
+      CurrentSave()->tips->ClearPending();
+      RunManager::Instance()->SetUpgradePoints(4);
+      CommandQueue::offeredDie = DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName(name));
+      RunManager::Instance()->RequestHub();
+      Await(Steps()->dieRecruit->continueButton);
+      RunSeconds(3);
+      ASSERT_TRUE(DialogueManager::Instance()->IsBusy()) << "no tip at " << size.x << " for " << name;
+      EXPECT_EQ(Join(SpeechLayoutFaults(), "; "), "") << size.x << "x" << size.y << " for " << name;
+      DialogueManager::Instance()->Stop();
+      RunSeconds(1);
+      Click(Steps()->dieRecruit->continueButton);
+      RunSeconds(1);
+    }
+  }
+}
+
 TEST_F(Hub, AShortReportStandsAboveTheLineupWithItsButtonAndANothingSpentFades) {
   const auto command = CommandQueue::current.As<SingleLogCommand>();
   ASSERT_TRUE(command);
