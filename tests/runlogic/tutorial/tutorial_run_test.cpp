@@ -18,6 +18,7 @@
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/run/place_table.h"
+#include "runlogic/data/run/run_script_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/dice_lineup.h"
@@ -423,6 +424,14 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   const auto noteTheBubbles = [&said] {
     for (const Ref<SpeechBubble>& bubble : FindObjectsOfType<SpeechBubble>()) said.AddUnique(bubble->label->GetText());
   };
+  // The stops and fights in the order met, to see that the map comes between fights once the run has shown it.
+  List<std::string> route;
+  EncounterController::Instance()->encounterRecordSet.Add(Unowned([&route](Ref<EncounterRecord> record) {
+    if (record && record->definition) route.Add(record->definition->id);
+  }));
+  RunManager::Instance()->commandExecuted.Add(Unowned([&route](Ref<ScriptCommand> command) {
+    if (command->type == CommandType::MapStep) route.Add("map");
+  }));
   for (int step = 0; step < kMostSteps && !won; ++step) {
     noteTheMessages();
     Act();
@@ -440,6 +449,9 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   };
   EXPECT_FALSE(twice(read)) << Join(read.Map([](int number) { return std::to_string(number); }), " ");
   EXPECT_FALSE(twice(fights)) << Join(fights, " ");
+  for (int i = route.IndexOf("map") + 1; i > 0 && i + 1 < route.Count(); ++i) {
+    EXPECT_TRUE(route[i] == "map" || route[i + 1] == "map") << "no map between fights in " << Join(route, " ");
+  }
   // The run's result lists the dice met on the way, and the guide has the Tagalong's row opened there.
   const auto game = GameManager::Instance();
   const std::string farewell = DialogueTable::GetTutorialText("R02")->text;
