@@ -896,6 +896,51 @@ TEST_F(TutorialRun, AMessageThatComesUpWhileTheGateIsShutPutsTheDieInHandBackAnd
   EXPECT_EQ(cell->occupant, die) << Situation();
 }
 
+TEST_F(TutorialRun, TheArrowsWordsUnderACardLeaveTheBoardsCellsInSightWhereverTheBoardStands) {
+  // The words under a card must leave the board's cells, whose items the card asks for, in sight, and stay under
+  // the card, also where the board's first row stands nearer the cards than in the usual window.
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto captionedCard = [game]() -> Ref<EntryEventView> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    if (!marker || !marker->captionFrame || !marker->captionFrame->GetGameObject()->ActiveInHierarchy()) return nullptr;
+    return marker->Target() ? marker->Target()->GetComponent<EntryEventView>() : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !captionedCard(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  const Ref<EntryEventView> card = captionedCard();
+  ASSERT_TRUE(card) << Situation();
+  const auto place = card->GetTransform().As<RectTransform>();
+  ASSERT_TRUE(place);
+  const Ref<RectTransform> words = game->tutorialTarget->captionFrame;
+  const Ref<Transform> board = screen->board->GetTransform();
+  const Vec3 usual = board->Position();
+  const Vec2 window = Screen::Size();
+  // How far up the board is moved, in the world's units: by up to about 25 pixels of a screen 1080 high, which the
+  // room under the card still holds.
+  constexpr float kRaises[] = {0, 0.02f, 0.04f};
+  for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(1280, 720)}) {
+    Screen::ReportSize(width, height);
+    for (const float raise : kRaises) {
+      SCOPED_TRACE(fmt::format("{}x{}, the board raised by {}", width, height, raise));
+      board->SetPosition(usual + Vec3(0, raise, 0));
+      RunFrames(2);
+      for (const std::string& fault : LessonLayoutFaults()) {
+        if (fault.find("over cell") != std::string::npos) ADD_FAILURE() << fault;
+      }
+      const Rect frame = words->GetRect();
+      const Rect face = place->GetRect();
+      const float wordsTop = std::max(words->LocalToScreen(frame.Min()).y, words->LocalToScreen(frame.Max()).y);
+      const float cardFoot = std::min(place->LocalToScreen(face.Min()).y, place->LocalToScreen(face.Max()).y);
+      EXPECT_LE(wordsTop, cardFoot + 1) << "the words rose over the card";
+    }
+  }
+  board->SetPosition(usual);
+  Screen::ReportSize(static_cast<int>(window.x), static_cast<int>(window.y));
+}
+
 TEST_F(TutorialRun, APointerRestingOnTheWinningCardThatTheArrowSpeaksOfOpensItsTooltipClearOfTheArrowsWords) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();

@@ -7,10 +7,13 @@
 #include "engine/animation/animator.h"
 #include "engine/core/error.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/renderer.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "runlogic/board/cell/cell.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
@@ -26,12 +29,40 @@ constexpr Vec2 kPivot{0, 0};
 /// hang from the card and off the board's first row of cells, with room to spare for what stands on them.
 constexpr float kCaptionGap = 48;
 constexpr float kCardCaptionGap = 36;
+/// The least room, in the layer's units, that the caption under a card leaves above the board's cells. Where the
+/// first row, or what lies on it, reaches nearer the cards than the gap allows, the caption rises into the room
+/// under the card.
+constexpr float kCellsClearance = 8;
 /// The steps in which the arrow feels its way ahead, and how far within the target its point stays at the end of its
 /// bounce, in the layer's units.
 constexpr float kReachStep = 1;
 constexpr float kReachInset = 3;
 /// How far apart in every channel two colours may lie and still look the same under the arrow.
 constexpr float kLikeColors = 0.12f;
+
+/// The highest point of the screen that a cell of the board is drawn at, its tile and what lies on it, among the
+/// cells drawn within these columns of the screen; nothing where none is.
+std::optional<float> CellsTopOnScreen(const Camera& camera, float left, float right) {
+  std::optional<float> top;
+  for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
+    for (const Ref<Renderer>& renderer : cell->GetGameObject()->GetComponentsInChildren<Renderer>()) {
+      if (!renderer->IsActiveAndEnabled()) continue;
+      const Geometry shape = renderer->GetGeometry(camera);
+      if (!shape.mesh) continue;
+      std::optional<Vec2> low;
+      std::optional<Vec2> high;
+      for (const MeshVertex& vertex : shape.mesh->Vertices()) {
+        const Vec3 place = camera.WorldToScreenPoint(Vec3(shape.toWorld * Vec4(vertex.position, 1)));
+        if (place.z <= 0) continue;
+        low = low ? glm::min(*low, Vec2(place)) : Vec2(place);
+        high = high ? glm::max(*high, Vec2(place)) : Vec2(place);
+      }
+      if (!high || high->x < left || low->x > right) continue;
+      top = top ? std::max(*top, high->y) : high->y;
+    }
+  }
+  return top;
+}
 
 bool LookAlike(Color one, Color other) {
   return std::abs(one.r - other.r) < kLikeColors && std::abs(one.g - other.g) < kLikeColors &&
@@ -179,7 +210,26 @@ Vec2 WorldMarker::CaptionPlace() const {
   const Vec2 bottom{rect.Center().x, std::min(rect.Min().y, rect.Max().y)};
   const std::optional<Vec2> local = canvasRect->ScreenToLocal(element->LocalToScreen(bottom));
   const Vec2 place = local ? *local - canvasRect->GetRect().Center() : Vec2(0, 0);
-  return place - Vec2(0, kCardCaptionGap);
+  return KeptOffTheCells(place - Vec2(0, kCardCaptionGap), place.y);
+}
+
+Vec2 WorldMarker::KeptOffTheCells(Vec2 top, float highest) const {
+  // The gap under a card is set for the usual board; its first row, or what lies on it, may stand higher on the
+  // screen than that, and the words would then lie over the cells whose items the card asks for.
+  if (!viewCamera || !captionFrame) return top;
+  const Rect frame = captionFrame->GetRect();
+  const Vec2 corner = captionFrame->LocalToScreen(frame.Min());
+  const Vec2 opposite = captionFrame->LocalToScreen(frame.Max());
+  const std::optional<float> cellsTop =
+      CellsTopOnScreen(*viewCamera, std::min(corner.x, opposite.x), std::max(corner.x, opposite.x));
+  if (!cellsTop) return top;
+  const std::optional<Vec2> low = canvasRect->ScreenToLocal(Vec2(corner.x, *cellsTop));
+  const std::optional<Vec2> from = canvasRect->ScreenToLocal(corner);
+  const std::optional<Vec2> to = canvasRect->ScreenToLocal(opposite);
+  if (!low || !from || !to) return top;
+  const float height = std::abs(to->y - from->y);
+  const float least = low->y - canvasRect->GetRect().Center().y + kCellsClearance + height;
+  return {top.x, std::clamp(least, top.y, std::max(top.y, highest))};
 }
 
 Vec2 WorldMarker::TargetPlace() const {

@@ -85,6 +85,8 @@ class WorldMarker : public UiPanel {
   Vec2 TargetPlace() const;
   /// Where the caption's top stands in the marker's layer: under the marked element's bottom edge.
   Vec2 CaptionPlace() const;
+  /// The caption's top, raised where the caption would reach down to the board's cells, but never above `highest`.
+  Vec2 KeptOffTheCells(Vec2 top, float highest) const;
   /// How far ahead of the marker's place the arrow's point goes, from that place in the marker's layer.
   float ReachFrom(Vec2 place) const;
   /// Whether a click at this place of the marker's layer would take the target, a thing of the world made of these
