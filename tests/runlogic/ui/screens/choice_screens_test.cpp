@@ -189,14 +189,19 @@ class Choices : public testing::Test {
     return Await<StockPanel>();
   }
 
-  /// Adds the new die to the party and opens its upgrade, with the points that it costs.
-  static Ref<DieUpgradePanel> OpenUpgradeOfNew(Ref<Die> die) {
-    Dice()->AddDie(die, {.quiet = true});
-    Settle();
+  /// Opens the upgrade of the party's die, with the points that it costs.
+  static Ref<DieUpgradePanel> OpenUpgradeOf(Ref<Die> die) {
     Run()->SetUpgradePoints(Run()->GetUpgradeCost());
     Run()->RequestDieUpgrade();
     Click(Await<UpgradeDiePicker>()->slots[Dice()->party.IndexOf(die)]);
     return Await<DieUpgradePanel>();
+  }
+
+  /// Adds the new die to the party and opens its upgrade.
+  static Ref<DieUpgradePanel> OpenUpgradeOfNew(Ref<Die> die) {
+    Dice()->AddDie(die, {.quiet = true});
+    Settle();
+    return OpenUpgradeOf(die);
   }
 
   static Ref<PartyFullPanel> MeetFullParty(Ref<Die> newcomer) {
@@ -734,10 +739,7 @@ TEST_F(Choices, GearThatMustBeWornCanBeLeftOnlyWhenNoDieTakesIt) {
 
 TEST_F(Choices, AnUpgradeTakesAFullSecondsHoldAndRaisesThePrice) {
   Begin();
-  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
-  Run()->RequestDieUpgrade();
-  Click(Await<UpgradeDiePicker>()->slots[1]);
-  const auto panel = Await<DieUpgradePanel>();
+  const auto panel = OpenUpgradeOf(Dice()->party[1]);
   const Ref<Die> die = Dice()->party[1];
   Hold(panel->optionB, 0.8f);
   EXPECT_EQ(die->level, 0);
@@ -822,10 +824,7 @@ TEST_F(Choices, TheScriptedPadPlayerTakesAGeodesUpgradeWithThePointerRestingOnIt
 // so that a click on its hold button reaches it.
 TEST_F(Choices, EveryShippedUpgradeCardFitsOnTheScreen) {
   Begin();
-  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
-  Run()->RequestDieUpgrade();
-  Click(Await<UpgradeDiePicker>()->slots[0]);
-  const auto panel = Await<DieUpgradePanel>();
+  const auto panel = OpenUpgradeOf(Dice()->party[0]);
   ASSERT_TRUE(panel && panel->GetGameObject()->ActiveInHierarchy());
   const auto onScreen = [](Ref<Component> part) {
     const Ref<RectTransform> rect = RectTransform::Of(part);
@@ -866,10 +865,7 @@ TEST_F(Choices, EveryShippedUpgradeCardFitsOnTheScreen) {
 
 TEST_F(Choices, AnUpgradeCardShowsEachCountFromBeforeToAfterAndTheFacesThatItTakesAway) {
   Begin();
-  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
-  Run()->RequestDieUpgrade();
-  Click(Await<UpgradeDiePicker>()->slots[0]);
-  const auto panel = Await<DieUpgradePanel>();
+  const auto panel = OpenUpgradeOf(Dice()->party[0]);
   ASSERT_TRUE(panel);
   // A die whose first upgrade drops one of its faces altogether.
   const Ref<DieDefinition> definition = DieCatalogue::definitions.Rows().Find([](Ref<DieDefinition> row) {
@@ -894,10 +890,7 @@ TEST_F(Choices, AnUpgradeCardShowsEachCountFromBeforeToAfterAndTheFacesThatItTak
 // coloured and its tooltip says what it means, in every language.
 TEST_F(Choices, TheWordsOfTheCometsUpgradeComeWithWhatTheyMeanInEveryLanguage) {
   Begin();
-  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
-  Run()->RequestDieUpgrade();
-  Click(Await<UpgradeDiePicker>()->slots[0]);
-  const auto panel = Await<DieUpgradePanel>();
+  const auto panel = OpenUpgradeOf(Dice()->party[0]);
   ASSERT_TRUE(panel);
   for (const GameLanguage language : {GameLanguage::English, GameLanguage::Korean}) {
     SCOPED_TRACE(EnumName(language));
