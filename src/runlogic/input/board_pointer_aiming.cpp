@@ -335,6 +335,8 @@ void BoardPointerController::ToggleSheetOutsideFight(Ref<Die> die) {
   sheetFollowsPointer = false;
   dieInfo->ShowDie(die);
   dieInfo->Open(true);
+  // A lesson that still holds the player back let the tap through for a look only (see `DieActor::OnTappedWith`).
+  dieInfo->closesFreely = GameManager::Instance()->tutorialRestricted;
 }
 
 void BoardPointerController::ReleasePinnedSheet() {

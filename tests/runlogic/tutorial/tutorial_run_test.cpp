@@ -1282,6 +1282,41 @@ TEST_F(TutorialRun, WhileTheTricksFightsArrowMarksACellNoFaintItemShowsOnAnother
   EXPECT_TRUE(strays.IsEmpty()) << "a faint item showed on " << Join(strays, "; ");
 }
 
+TEST_F(TutorialRun, OnTheGuidedMapAClickOnALineupDieShowsItsSheetAlsoWhileALessonPointsAtAStop) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto sheet = FindObjectOfType<DieInfoOverlay>(/*includeInactive=*/true);
+  const auto onTheMap = [this] { return hud && hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen); };
+  List<std::string> unanswered;
+  int looks = 0, besideALesson = 0;
+  for (int step = 0; step < kMostSteps && looks < 8; ++step) {
+    const Ref<Die> die = DiceInventory::Instance()->party[looks % 2];
+    if (onTheMap() && game->CanInteract() && IsReachable(die->actor)) {
+      ++looks;
+      const Ref<WorldMarker> marker = game->tutorialTarget;
+      const bool restricted = game->tutorialRestricted;
+      besideALesson += restricted;
+      RunSeconds(0.3f);
+      Click(die->actor);
+      RunSeconds(0.5f);
+      const bool shown = sheet->IsOpen() && sheet->CurrentDie() == die;
+      if (!shown) unanswered.Add(fmt::format("{}{}", restricted ? "beside a lesson" : "alone", Details()));
+      if (shown) {
+        Click(sheet->closeButton);
+        RunSeconds(0.5f);
+        EXPECT_FALSE(sheet->IsOpen()) << "the sheet's cross put nothing away" << Details();
+      }
+      EXPECT_EQ(game->tutorialTarget, marker) << "the look took the lesson's arrow along";
+      EXPECT_EQ(game->tutorialRestricted, restricted);
+    }
+    Act();
+    RunSeconds(0.2f);
+  }
+  EXPECT_GE(looks, 4) << Situation();
+  EXPECT_GE(besideALesson, 2) << "no look was taken while a map lesson held the player back";
+  EXPECT_TRUE(unanswered.IsEmpty()) << "a click on a lineup die showed nothing: " << Join(unanswered, "; ");
+}
+
 TEST_F(TutorialRun, ACellThatTheLessonWouldMarkButADieHasTakenGivesWayToTheNearestFreeOne) {
   Start(RunMode::Tutorial);
   const auto marks = [](std::string_view kind) {

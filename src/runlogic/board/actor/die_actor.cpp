@@ -23,8 +23,11 @@
 #include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/rules/rule_utils.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/dice/die_badge_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
 
 namespace pebblor {
 namespace {
@@ -171,10 +174,21 @@ void DieActor::OnTapped(PointerEvent& event) { OnTappedWith(event.IsLeft()); }
 
 void DieActor::OnTappedWith(bool pressed) {
   const Ref<GameManager> game = GameManager::Instance();
-  if (!pressed || game->dialogueShowing || !game->IsTutorialTarget(CachedGameObject())) return;
+  if (!pressed || game->dialogueShowing) return;
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  const bool marked = marker && marker->expectedElement == CachedGameObject();
+  // On the map a tap on a lineup die only shows its sheet, as it does outside the guided runs: the map's lessons,
+  // which point at its stops, let it through and are none the worse for it.
+  const bool onlyALook = !marked && !cell && OnTheMap();
+  if (!onlyALook && !game->IsTutorialTarget(CachedGameObject())) return;
   PlayTapFeedback();
   SetLifted(!selected);
   onTapped(this, die, selected);
+}
+
+bool DieActor::OnTheMap() {
+  if (!hud) hud = FindObjectOfType<HudNavigator>();
+  return hud && hud->runMapScreen && hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen);
 }
 
 void DieActor::PlayTapFeedback() {

@@ -24,6 +24,7 @@ class FeedbackPlayer;
 class FeedbackLoop;
 class ObjectGroup;
 class ParticleSystem;
+class HudNavigator;
 class RollRecord;
 class SpriteRenderer;
 
@@ -149,6 +150,8 @@ class DieActor : public CharacterModel,
   void SetSelected(bool focused) override { SetToggleObject(focused); }
   void OnTapped(PointerEvent& event);
   void OnTappedWith(bool pressed);
+  /// Whether the HUD shows the run's map, where the lineup stands below the stops.
+  bool OnTheMap();
   void Submit(bool pressed) override { OnTappedWith(pressed); }
   virtual void PlayTapFeedback();
   virtual void SetVisible(bool visible);
@@ -271,6 +274,7 @@ class DieActor : public CharacterModel,
   ActorCallback onTapped;
   ActorCallback onStateChanged;
   Ref<ActorAnimationConfig> animationConfig;
+  Ref<HudNavigator> hud;
   bool isSetUp = false;
   bool hasSunk = false;
 };

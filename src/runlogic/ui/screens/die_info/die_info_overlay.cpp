@@ -61,12 +61,14 @@ void DieInfoOverlay::Open(bool showCloseButton) {
 }
 
 bool DieInfoOverlay::Close() {
-  const bool allowed = closeButton ? TutorialAllowsPress(closeButton) : !GameManager::Instance()->tutorialRestricted;
+  const bool allowed =
+      closesFreely || (closeButton ? TutorialAllowsPress(closeButton) : !GameManager::Instance()->tutorialRestricted);
   return allowed && CloseNow();
 }
 
 bool DieInfoOverlay::CloseNow() {
   if (!GetGameObject()->ActiveSelf()) return false;
+  closesFreely = false;
   shownDie = nullptr;
   shownRecord = nullptr;
   SetActiveIfChanged(false);

@@ -23,7 +23,7 @@ class DieInfoOverlay : public CachedBehaviour, public IInputListener {
   void RebindKeywordHandlers();
 
   void Open(bool showCloseButton = false);
-  /// Refused while a tutorial points elsewhere.
+  /// Refused while a tutorial points elsewhere, unless the sheet `closesFreely`.
   bool Close();
   void Hide() { CloseNow(); }
   /// False when it was not open.
@@ -57,6 +57,8 @@ class DieInfoOverlay : public CachedBehaviour, public IInputListener {
   Ref<GamepadPrompt> closePrompt;
   Ref<GamepadPrompt> tabPrompt;
   Ref<GamepadPrompt> listPrompt;
+  /// Opened for a look while a lesson points elsewhere: the lesson has no stake in it, and it goes as freely.
+  bool closesFreely = false;
 
  protected:
   virtual void OnOpened();
