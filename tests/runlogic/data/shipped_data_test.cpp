@@ -321,6 +321,23 @@ TEST_F(ShippedData, ConditionsAskOnlyAboutDiceAndGearThatExist) {
   }
 }
 
+TEST_F(ShippedData, AStoryChoiceThatTakesSomethingForPotionsIsClosedWhileThereIsNoRoomForThem) {
+  // With the potion slots full the potions would be lost and the price paid for nothing.
+  const auto full = GameUtils::MakeConditionEvaluatorFromTable(
+      {{std::string(variable_names::kConsumableRoom), "false"}, {"relicCount", "3"}, {"coins", "99"}});
+  int checked = 0;
+  for (const auto& choice : StoryEventTable::events) {
+    const bool givesPotions =
+        choice->HasEntry(EffectCode::AddRandomConsumables) || choice->HasEntry(EffectCode::AddConsumable);
+    const bool takes = choice->HasEntry(EffectCode::SpendCoins) || choice->HasEntry(EffectCode::RemoveCastRelic);
+    if (!givesPotions || !takes) continue;
+    ++checked;
+    EXPECT_FALSE(choice->condition.IsNull() || full(choice->condition)) << choice->id << " stays open";
+    EXPECT_FALSE(choice->conditionText.empty()) << choice->id << " says nothing of why it is closed";
+  }
+  EXPECT_GT(checked, 0);
+}
+
 TEST_F(ShippedData, IdsThatAreLookedUpLaterExist) {
   for (const auto& face : DieFaceTable::faces) EXPECT_EQ(face->linkedId.empty(), !face->linked) << face->id;
   for (const auto& place : PlaceTable::places)
