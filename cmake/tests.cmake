@@ -152,6 +152,9 @@ add_test(NAME autoplay.tutorial_fight_sheet_tooltip COMMAND pebblor-autoplay --s
 # narrowed at the screen's left edge below the prize, once reached down over the end of the dice's tray.
 add_test(NAME autoplay.pattern_lesson_clear_of_the_tray COMMAND pebblor-autoplay --seeds 941020-941020 --fresh
                                                             --gamepad)
+# A first play by pad that reaches the keep's throne room, whose card, its long words pushing the goal to the top of
+# its well, once had its goal's first words touch the foot of the Claim badge with the pad's button in it.
+add_test(NAME autoplay.claim_badge_clear_of_the_goal COMMAND pebblor-autoplay --seeds 953001-953001 --fresh --gamepad)
 # The developer scenes, each driven through the mouse and the keys: every control once, and what it did. The
 # destinations' finales, opened alone, are played as a run's fight is.
 foreach(scene gallery screen-test tile-sandbox log-viewer route-editor showcase-turret showcase-launcher
@@ -175,6 +178,7 @@ set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad
                      autoplay.gamepad_monkey_geode autoplay.gamepad_monkey_gear autoplay.partway_keepsakes
                      autoplay.fresh_monkey_map_lesson autoplay.closed_under_a_message_by_pad
                      autoplay.tutorial_fight_sheet_tooltip autoplay.pattern_lesson_clear_of_the_tray
+                     autoplay.claim_badge_clear_of_the_goal
                      PROPERTIES TIMEOUT 2400)
 
 # Damaged inputs for the loaders, and kills while saving; each checks the game's own reading and writing.

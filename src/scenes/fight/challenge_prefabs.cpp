@@ -39,8 +39,9 @@ constexpr Vec2 kRowInset{-100, 24};
 constexpr float kCellSize = 46;
 /// How far the Claim badge stands out above a card's upper edge: the row of cards leaves a little more above it.
 constexpr float kAboveTheCard = 20;
-/// The room that the goal leaves at the top of its well, below the card's own margin, for the badge's lower part.
-constexpr float kUnderTheBadge = 12;
+/// The room that the goal leaves at the top of its well, below the card's own margin, for the badge's lower part,
+/// with the pad's button in it, and a little more, since a long card text pushes the goal up against it.
+constexpr float kUnderTheBadge = 14;
 /// How far a tag hangs below the card's lower edge, and how far up into the card it reaches, with a little room.
 constexpr float kTagDrop = 22;
 constexpr float kTagReach = 14;
