@@ -120,7 +120,7 @@ ui::Widget<CodexEntryButton> BuildEntry(ui::Parent column) {
   ring->shape->frameWidth = 4;
   entry->highlight = ring.Get();
   ring->SetEnabled(false);
-  entry->label = ui::Text(card, theme::kStrong).OneLine();
+  entry->label = ui::Text(card, theme::kStrong);
   ui::Hoverable(card);
   return entry.Hidden();
 }

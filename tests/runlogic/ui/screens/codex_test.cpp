@@ -33,6 +33,7 @@
 #include "runlogic/ui/screens/codex/twist_icon_bar.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
 #include "support/engine_test.h"
+#include "support/lesson_layout.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
 
@@ -116,6 +117,25 @@ TEST_F(Codex, ListsTheSectionsThatTheRunHasOpened) {
   EXPECT_FLOAT_EQ(ScaleOf(FirstChoice), CodexEntryButton::kSmallScale);
   EXPECT_FLOAT_EQ(ScaleOf(Goal), 1);
   EXPECT_EQ(codex->codexPanel->CurrentEntry()->Category(), Place);
+}
+
+// An entry's words are set in the list's own size at every destination, and wrap rather than shrink where they are
+// long: a goal with its subtitle, or a token's glimmer, is wider than its entry.
+TEST_F(Codex, EveryEntryOfEveryBookIsSetInTheListsOwnSize) {
+  Begin();
+  const List<BookCase> books = {{"the-old-keep", AssetKind::Battle, 0, true, {}},
+                                {"the-deep-well", AssetKind::SceneA, 0, false, {}},
+                                {"the-deep-well", AssetKind::SceneA, 2, true, {}},
+                                {"the-orrery", AssetKind::SceneB, 0, true, {}},
+                                {"hearthstone", AssetKind::SceneC, 0, true, {}}};
+  for (const BookCase& book : books) {
+    ShowBook(book.place, book.kind, book.choice, book.reached);
+    codex->Open();
+    RunFrames(2);
+    EXPECT_THAT(FaultsAtBothSizes(ScreenLayoutFaults), testing::IsEmpty()) << book.place << " " << book.choice;
+    Send(Id::Cancel);
+    RunFrames(2);
+  }
 }
 
 // The open book beside the pause button answers only at a place's stops; elsewhere it would be a button that does
