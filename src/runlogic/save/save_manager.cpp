@@ -38,8 +38,11 @@ struct FileText {
 };
 
 FileWriteQueue writes;
+/// The run file's text as it was last written in this session, to tell the live run from the one kept.
+std::string keptRunText;
 
 const OnReset resetSaveManager([] {
+  keptRunText.clear();
   writes.Finish();
   // What could not be written, and that it could not, belong to the game that is reset.
   writes.ForgetAll();
@@ -209,6 +212,13 @@ void DeleteSaveFile(const std::string& path) {
   Guarded("deleting a save", [&] { Files::Delete(path); });
 }
 
+Ref<RunRecord> SnapshotRecord() {
+  const Ref<RunRecord> record = SaveManager::BuildRunRecord();
+  record->PrepareForSave();
+  record->diceCounter = DiceInventory::Instance()->cycleStep;
+  return record;
+}
+
 }  // namespace
 
 std::string SaveManager::FolderPath() { return Files::DataFolder() + kFolderName; }
@@ -232,10 +242,9 @@ void SaveManager::SaveRunSnapshot() {
   // The scene tutorial's run is not kept to be continued: it would go on without its tutorial and its script, which
   // leads nowhere once the authored map ends. Leaving it leaves no run to continue.
   if (RunManager::HasInstance() && RunManager::Instance()->FollowsSceneScript()) return;
-  const Ref<RunRecord> record = BuildRunRecord();
-  record->PrepareForSave();
-  record->diceCounter = DiceInventory::Instance()->cycleStep;
+  const Ref<RunRecord> record = SnapshotRecord();
   const FileText runFile{FilePath(kRunFileName), Archive::ToJson(record, Archive::Types::Tagged).Dump()};
+  keptRunText = runFile.text;
   const auto save = GameManager::Instance()->currentSave;
   save->savedRun = record;
   if (!IsSlot(currentSlot)) return;
@@ -365,6 +374,13 @@ void SaveManager::ClearSavedRun() {
   if (!save) return;
   save->tips->DropResolvedTips();
   save->savedRun = nullptr;
+  keptRunText.clear();
+}
+
+bool SaveManager::SavedRunIsCurrent() {
+  // A run read from the disk was written by an earlier session, and is written again as soon as it goes on.
+  if (!HasSavedRun() || keptRunText.empty()) return false;
+  return Archive::ToJson(SnapshotRecord(), Archive::Types::Tagged).Dump() == keptRunText;
 }
 
 }  // namespace pebblor

@@ -76,6 +76,8 @@ class SaveManager {
   static bool HasSavedRun();
   static Ref<RunRecord> GetSavedRun();
   static void ClearSavedRun();
+  /// Whether the run written last is the live run as it stands, so that Continue would bring all of it back.
+  static bool SavedRunIsCurrent();
   static void ResumeSavedRun();
   static Ref<RunRecord> BuildRunRecord();
 };

@@ -11,6 +11,7 @@
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/sections/unlock_records.h"
@@ -31,9 +32,11 @@
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/run_setup/run_setup_screen.h"
 #include "runlogic/ui/screens/run_setup/run_start_panel.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_screen.h"
 #include "scenes/menus/menu_fixture.h"
 #include "scenes/menus/pointer_prefabs.h"
 #include "scenes/widgets/widgets.h"
+#include "support/scripted_player.h"
 
 namespace pebblor {
 namespace {
@@ -173,6 +176,56 @@ TEST_F(RunEntry, ThePauseMenuSaysThatAFightIsNotKeptAndContinueBringsBackTheChoi
   EXPECT_EQ(again->PositionNode()->place->id, start);
   EXPECT_TRUE(again->PositionNode()->outgoing.Any([&](Ref<RunMapNode> node) { return node->place->id == fightPlace; }));
   EXPECT_NE(RunManager::Instance()->encounterState, EncounterState::Running);
+}
+
+// What a stop in a place gives comes between two writings of the run with the level and the script where they were:
+// the note must not say that all is kept once anything has changed.
+TEST_F(RunEntry, ThePauseMenuSaysThatAllIsKeptOnlyWhileTheRunIsAsItWasWritten) {
+  OpenMenuAsVeteran();
+  Click(Captioned("New run"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
+  const Ref<RunMapView> map = FindObjectOfType<HudNavigator>()->runMapScreen->mapView;
+  ASSERT_TRUE(RunUntil([&] { return map->interactionEnabled && GameManager::Instance()->CanInteract(); }));
+  RunManager::Instance()->AddCoins(5);
+  PressKey(Key::Escape);
+  EXPECT_TRUE(ShowsText("PauseKeptLastChoice"));
+  EXPECT_FALSE(ShowsText("PauseKeptAll"));
+}
+
+// A place's track used to be written only once an upgrade due after its stop was done: a player who left on the
+// upgrade screen, told that all was kept, played the won stop again.
+TEST_F(RunEntry, AStopWonInAPlaceComesBackWithItsUpgradeForAPlayerWhoLeavesOnTheUpgradeScreen) {
+  OpenMenuAsVeteran();
+  Click(Captioned("New run"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
+  const auto onUpgradeInPlace = [] {
+    const auto hud = FindObjectOfType<HudNavigator>();
+    return RunManager::Instance()->placeSceneActive && hud->CurrentScreen() == Ref<UiScreen>(hud->dieUpgradeScreen) &&
+           GameManager::Instance()->CanInteract();
+  };
+  {
+    ScriptedPlayer player({}, 97202);
+    ASSERT_TRUE(player.PlayOn(onUpgradeInPlace));
+  }
+  RunSeconds(1);
+  const auto run = RunManager::Instance();
+  const int points = run->upgradePoints;
+  const int coins = run->coins;
+  const List<std::string> dice = DiceInventory::Instance()->RosterNames();
+  PressKey(Key::Escape);
+  EXPECT_TRUE(ShowsText("PauseKeptAll"));
+  Click(Captioned("Main menu"));
+  AwaitMenu();
+
+  Click(Captioned("Continue"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  EXPECT_TRUE(RunUntil(onUpgradeInPlace, 10)) << "Continue comes back to the upgrade";
+  const auto again = RunManager::Instance();
+  EXPECT_EQ(again->upgradePoints, points);
+  EXPECT_EQ(again->coins, coins);
+  EXPECT_EQ(DiceInventory::Instance()->RosterNames(), dice);
 }
 
 TEST_F(RunEntry, TheRunSetUpPassesItsModeOnAndTheStartPanelStartsTheRun) {

@@ -65,8 +65,13 @@ void PathTrack::BindRows(PathRows& rows, bool showByFlag) {
 void PathTrack::Open() {
   selection->ClearSelection();
   selection->ForgetSelection();
+  const auto run = RunManager::Instance();
+  const bool keepsRun = !run->isTutorial && !run->isAborted;
   if (IsUpgradeDue()) {
-    RunManager::Instance()->RequestDieUpgrade({this, &PathTrack::Open});
+    // The stop just won is written before its upgrade too, so that a player who leaves on the upgrade screen comes
+    // back to it, with the stop's rewards, rather than to the stop before.
+    if (keepsRun) SaveManager::SaveRunSnapshot();
+    run->RequestDieUpgrade({this, &PathTrack::Open});
     return;
   }
   SelectionGroup::Items candidates;
@@ -84,8 +89,7 @@ void PathTrack::Open() {
   GetCameraRig()->PlayPostEffect(PostEffectPreset::HeavyBlur);
   selection->SetItems(candidates);
   InputManager::Instance()->AddListener(this);
-  const auto run = RunManager::Instance();
-  if (!run->isTutorial && !run->isAborted) SaveManager::SaveRunSnapshot();
+  if (keepsRun) SaveManager::SaveRunSnapshot();
 }
 
 void PathTrack::RefreshLinks() {

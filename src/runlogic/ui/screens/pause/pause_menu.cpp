@@ -8,7 +8,6 @@
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/platform/display_settings.h"
 #include "runlogic/run/run_manager.h"
-#include "runlogic/save/run_record.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
@@ -33,14 +32,13 @@ bool InRun() {
 }
 
 /// A run is written down only when it offers the next stops and as a map or a path track opens, never in the middle
-/// of a fight or a stop, so what Continue brings back is the run as it stood then.
+/// of a fight or a stop, so what Continue brings back is the run as it stood then: the whole run only while nothing
+/// has changed since.
 std::string_view KeptNoteKey() {
   const auto run = RunManager::Instance();
   if (run->encounterState == EncounterState::Running) return pause_texts::kKeptBeforeFight;
-  const Ref<RunRecord> saved = SaveManager::GetSavedRun();
-  if (!saved) return pause_texts::kKeptNothing;
-  const bool unchanged = saved->level == run->level && saved->scriptIndex == run->scriptIndex;
-  return unchanged ? pause_texts::kKeptAll : pause_texts::kKeptLastChoice;
+  if (!SaveManager::HasSavedRun()) return pause_texts::kKeptNothing;
+  return SaveManager::SavedRunIsCurrent() ? pause_texts::kKeptAll : pause_texts::kKeptLastChoice;
 }
 
 }  // namespace
