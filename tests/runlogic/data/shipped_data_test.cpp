@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/application.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -168,6 +169,11 @@ TEST(ShippedFiles, HoldNothingThatTheLoadersPassOver) {
               ConfigAssetRegistry::ColorPalette() && ConfigAssetRegistry::ActorAnimationConfig() &&
               ConfigAssetRegistry::ProgressionConfig() && ConfigAssetRegistry::UiTweenConfig() &&
               ConfigAssetRegistry::PanelConfig() && ConfigAsset::Load<LabelTextConfig>());
+}
+
+// The pause menu showed "Version 1.0" in a game of another version.
+TEST(ShippedFiles, TheVersionLabelNamesTheGamesOwnVersion) {
+  EXPECT_EQ(ConfigAsset::Load<LabelTextConfig>()->text, Application::Version());
 }
 
 // The translations are read a line a row, so a line break or an unpaired quote inside a text splits or shifts its row.
