@@ -426,6 +426,14 @@ TEST_F(BoardScreen, AConditionOnTheClassOfARolledDieHearsTheClassByItsName) {
   EXPECT_TRUE(Slot(0)->goalMet);
 }
 
+TEST_F(BoardScreen, ARollAgainOnASpringCountsForAGoalThatCountsRolls) {
+  Begin({{Paying(std::string(goal_events::kRollCounted))}, {}, {}});
+  CellAt(1)->SetOverlay(CellOverlayFactory::Create(CellEffectTable::Get(OverlayKey::kSpring)));
+  ThrowWithMouse(0, 1);
+  ASSERT_TRUE(CellAt(1)->OccupantDie());
+  EXPECT_TRUE(Slot(0)->goalMet) << "one throw and one roll again are two rolls";
+}
+
 TEST_F(BoardScreen, TheTumbleweedsTaughtHopMeetsTheCardThatTheGuidedRunPointsAtNext) {
   // The guided run's last fight, with the tumbleweed that its lesson throws onto the marked cell with a hop face.
   constexpr int kMarkedCell = 6;

@@ -4,6 +4,7 @@
 #include "runlogic/board/board.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/coroutines/run_and_wait.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/rules/gear.h"
@@ -196,6 +197,8 @@ FloatCoroutine DieActor::HandleRoll(Ref<RollAction> roll) {
   lineup->RollDie(this, roll->targetCell, roll, roll->isThrow, roll->chooseFace);
   for (int i = 0; i < roll->extraRolls; ++i) roll->sourceDie->QueueRoll(roll->parent);
   co_yield RunAndWait(WaitUntilSettled());
+  // The throw is counted by its roll group; a roll again on the cell is a roll too, for the goals that count them.
+  if (roll->isExtraRoll && IsActiveKind()) EncounterController::Instance()->RaiseRollResolved(roll, die);
   roll->completion(roll);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/transform.h"
 #include "runlogic/actions/action_queue.h"
+#include "runlogic/actions/roll_actions.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
@@ -95,8 +96,8 @@ void EventParticlePlayer::OnDieChosen(Ref<ChallengeDefinition>) {
 }
 
 void EventParticlePlayer::OnRollResolved(Ref<GameAction> roll, Ref<Die>) {
-  // A scene without the counter prop has nowhere to draw the eye to.
-  if ((roll && roll->parent) || !counterProp) return;
+  // A scene without the counter prop has nowhere to draw the eye to; only a throw from the lineup does.
+  if ((roll && (roll->parent || roll.Is<RollAction>())) || !counterProp) return;
   if (!counterParticles) {
     const Ref<Transform> prop = counterProp->GetTransform();
     counterParticles =
