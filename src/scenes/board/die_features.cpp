@@ -189,7 +189,7 @@ Ref<Mesh> ModelCrest(Crest crest) {
       model.AddPair(spike(0.1f, 0.26f), {0.3f, 0.55f, kBack}, -15);
       model.AddPair(spike(0.1f, 0.24f), {0.58f, 0.2f, 0}, -80);
       break;
-    case Crest::Halo: model.Add(meshes::Torus(0.24f, 0.035f, 24), {0, 0.78f, kBack + 0.1f}); break;
+    case Crest::Halo: model.Add(meshes::Torus(0.24f, 0.035f, 24), {0, 0.7f, 0.15f}); break;
     case Crest::None: break;
   }
   return model.mesh;

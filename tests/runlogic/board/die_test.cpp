@@ -1,4 +1,5 @@
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
 #include "engine/graphics/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -16,6 +17,7 @@
 #include "runlogic/save/archive.h"
 #include "runlogic/save/save_record.h"
 #include "runlogic/ui/screens/dice/speech_bubble.h"
+#include "scenes/board/die_look.h"
 #include "scenes/board/pebble_model.h"
 #include "scenes/theme.h"
 #include "support/fight.h"
@@ -228,6 +230,20 @@ TEST_F(Fight, ABubbleIsDrawnOverTheInterfaceAboveItsDie) {
   bubble->Dismiss();
   RunFrames(2);
   EXPECT_FALSE(layer) << "the layer outlives its bubble";
+}
+
+// The board is seen from the front and above, so a crest that reaches far behind its die is drawn over the cell
+// behind, where it reads as another die's.
+TEST(DieLooks, EveryCrestStaysOverItsOwnDie) {
+  constexpr float kBackFace = 0.5f;
+  constexpr float kFurthestBehind = kBackFace + 0.2f;
+  for (int each = static_cast<int>(Crest::None) + 1; each <= static_cast<int>(Crest::Halo); ++each) {
+    float behind = 0;
+    for (const MeshVertex& vertex : ModelCrest(static_cast<Crest>(each))->Vertices()) {
+      behind = std::max(behind, vertex.position.z);
+    }
+    EXPECT_LE(behind, kFurthestBehind) << "crest " << each;
+  }
 }
 
 TEST_F(Fight, ACharacterRollsAfterEachThrowButNotAfterFurtherRolls) {
