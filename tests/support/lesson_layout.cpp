@@ -516,7 +516,7 @@ std::optional<ScreenBox> TrayBodyOf(const DiceLineup& lineup) {
 
 /// What a message or the guide's speech must leave in sight on any screen, once it can be seen: the arrows at its
 /// sides and at its top and foot to the screens beside it, the lines of a run's result that the guide speaks of, and
-/// its cards, and on the fight's own screen the board's cells and the tray that the dice wait on.
+/// its cards, and where the board is in sight the board's cells and the tray that the dice wait on.
 List<KeptInSight> AlwaysInSight() {
   List<KeptInSight> kept;
   const auto addElement = [&kept](Ref<Transform> element, std::string_view what) {
@@ -542,8 +542,12 @@ List<KeptInSight> AlwaysInSight() {
     if (bar->currencyCounter) addElement(bar->currencyCounter->GetTransform(), "the counter");
     if (bar->upgradePanel) addElement(bar->upgradePanel->GetTransform(), "the counter");
   }
+  // The guide's quiet screen has nothing of its own, and leaves the board in sight as the fight's screen does.
   const Ref<HudNavigator> hud = FindObjectOfType<HudNavigator>();
-  if (!hud || !hud->boardScreen || hud->CurrentScreen() != Ref<UiScreen>(hud->boardScreen)) return kept;
+  const Ref<UiScreen> shown = hud ? hud->CurrentScreen() : nullptr;
+  if (!shown || (shown != Ref<UiScreen>(hud->boardScreen) && shown != Ref<UiScreen>(hud->tutorialCardScreen))) {
+    return kept;
+  }
   for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
     // The check keeps a cell's middle in sight, though the placement weighs the whole face: a message that stays
     // where it is read, at the left of a wide board, may come to reach a front cell's outer corner.

@@ -1103,6 +1103,26 @@ TEST_F(TutorialRun, TheFirstFightsFaintItemComesOnlyOnceTheLessonsThrowHasLanded
   EXPECT_GT(seen, 0) << "the hint showed nothing";
 }
 
+// The guide's second line at the run's start comes once the camera is back over the board, with the guide's quiet
+// screen still up: the portrait beside the words keeps off the board's cells and the tray, at both sizes.
+TEST_F(TutorialRun, TheGuidesPortraitAtTheRunsStartLeavesTheBoardInSight) {
+  Start(RunMode::Tutorial);
+  const std::string line = DialogueTable::GetTutorialText("R17")->text;
+  const Ref<Typewriter> words = DialogueManager::Instance()->left.typewriter;
+  const auto saying = [&] {
+    const std::string page = words->GetLabel()->GetText();
+    return DialogueManager::Instance()->IsBusy() && !page.empty() && line.ends_with(page);
+  };
+  for (int step = 0; step < kMostSteps && !saying(); ++step) {
+    if (DialogueManager::Instance()->IsBusy()) PressKey(Key::Space);
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(saying()) << Situation();
+  ASSERT_EQ(hud->CurrentScreen(), Ref<UiScreen>(hud->tutorialCardScreen)) << Situation();
+  RunSeconds(1);
+  EXPECT_EQ(Join(FaultsAtBothSizes(&SpeechLayoutFaults), "; "), "");
+}
+
 TEST_F(TutorialRun, AsTheGuideSpeaksOfTheFirstUpgradeTheCounterSaysWhatItsTwoNumbersAre) {
   Start(RunMode::Tutorial);
   const auto words = hud->runEventAnimator->upgradePanel->GetComponent<HoverCaption>();

@@ -180,6 +180,17 @@ bool IsFightShown() {
   return navigator && navigator->boardScreen && navigator->CurrentScreen() == Ref<UiScreen>(navigator->boardScreen);
 }
 
+/// Whether the board lies open to the player's eye: on the fight's own screen, and on the guide's quiet screen, which
+/// has nothing of its own and shows the board once the camera has come back from the guide. Every other screen
+/// stands over the board.
+bool IsBoardInSight() {
+  const Ref<HudNavigator> navigator = FindObjectOfType<HudNavigator>();
+  if (!navigator) return false;
+  const Ref<UiScreen> shown = navigator->CurrentScreen();
+  return shown &&
+         (shown == Ref<UiScreen>(navigator->boardScreen) || shown == Ref<UiScreen>(navigator->tutorialCardScreen));
+}
+
 bool IsSeen(Ref<Transform> element) {
   if (!element->GetGameObject()->ActiveInHierarchy()) return false;
   for (Ref<Transform> each = element; each; each = each->Parent()) {
@@ -645,10 +656,10 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
     if (bar->currencyCounter) addCards(List<Ref<CounterFadeAdapter>>{bar->currencyCounter});
     if (bar->upgradePanel) addCards(List<Ref<UpgradePointsProp>>{bar->upgradePanel});
   }
-  // In a fight, the board's cells, where the dice land and the items lie, and the tray that the dice wait on, which
-  // the lessons and the guide speak of there; elsewhere a screen stands over them. The prize that winning brings is
-  // among what the player uses too.
-  if (IsFightShown()) {
+  // Where the board is in sight, its cells, where the dice land and the items lie, and the tray that the dice wait
+  // on, which the lessons and the guide speak of there; elsewhere a screen stands over them. The prize that winning
+  // brings is among what the player uses too.
+  if (IsBoardInSight()) {
     const float prizeWeight = leavesPrizeInSight ? kButtonWeight : kWordsWeight;
     for (const Ref<EncounterRewardPanel>& prize : FindObjectsOfType<EncounterRewardPanel>()) {
       if (const auto box = SeenBoxOf(prize->GetTransform())) cost.used += prizeWeight * covered(*box);
