@@ -68,9 +68,9 @@ void RunManager::SetUpgradePoints(int amount) {
   upgradePointsChanged.Raise(upgradePoints);
 }
 
-int RunManager::GetUpgradeCost() const {
+int RunManager::GetUpgradeCost(int later) const {
   // Past the end of the price list the last price holds.
-  return StageTierTable::TierAt(std::clamp(upgradesBought, 0, StageTierTable::kValueCount - 1));
+  return StageTierTable::TierAt(std::clamp(upgradesBought + later, 0, StageTierTable::kValueCount - 1));
 }
 
 void RunManager::SetUpgradesBought(int count) {

@@ -164,8 +164,8 @@ class RunManager : public Singleton<RunManager> {
   void AddUpgradePoints(int amount);
   void SpendUpgradePoints(int amount);
   void SetUpgradePoints(int amount);
-  /// The price of the next die upgrade, in upgrade points.
-  int GetUpgradeCost() const;
+  /// The price of the next die upgrade, in upgrade points; with `later`, of the one after that many more.
+  int GetUpgradeCost(int later = 0) const;
   bool CanAffordUpgrade() const { return upgradePoints >= GetUpgradeCost(); }
   void CountUpgradeBought() { SetUpgradesBought(upgradesBought + 1); }
   void SetUpgradesBought(int count);

@@ -108,6 +108,7 @@ Ref<UpgradeDiePicker> BuildPicker(ui::Parent parent) {
   // Said in words, so that the number reads as the price of one upgrade, not as the points that the player holds.
   ui::Label(heading, "UpgradeCostCaption", theme::kCaption).OneLine();
   picker->costLabelA = ui::Counter(heading, Glyph::Upgrade, {}, theme::kNumber);
+  picker->riseLabel = ui::Text(picker, theme::kCaption).OneLine().Self(Align::Center).Hidden();
   const auto grid = ui::Grid(picker, 4, kSlotSize).Centered();
   for (int i = 0; i < kPartyPlaces; ++i) picker->slots.Add(BuildUpgradeSlot(grid));
 

@@ -919,6 +919,24 @@ TEST_F(Choices, AGreyedCardOfTheUpgradePickerSaysWhyItTakesNoUpgrade) {
   EXPECT_FALSE(picker->slots[1]->lockedReason->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(Choices, ThePickerSaysWhenTheUpgradeAfterThisOneCostsMore) {
+  Begin();
+  for (const int bought : {0, 1}) {
+    Run()->SetUpgradesBought(bought);
+    const int price = Run()->GetUpgradeCost();
+    const int after = Run()->GetUpgradeCost(1);
+    Run()->SetUpgradePoints(price);
+    Run()->RequestDieUpgrade();
+    const auto picker = Await<UpgradeDiePicker>();
+    ASSERT_TRUE(picker);
+    const Ref<TextLabel> rise = picker->riseLabel;
+    ASSERT_EQ(rise->GetGameObject()->ActiveInHierarchy(), after > price) << "after " << bought << " bought";
+    if (after > price) EXPECT_THAT(rise->GetText(), testing::HasSubstr(ToText(after)));
+    Click(picker->closeButton);
+    Settle();
+  }
+}
+
 TEST_F(Choices, AGeodesCardInThePickerSaysWhetherItsPairHasOpenedIt) {
   Begin();
   const Ref<DieDefinition> geode = DieCatalogue::definitions.Rows().Find([](Ref<DieDefinition> row) {

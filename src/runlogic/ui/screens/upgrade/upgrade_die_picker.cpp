@@ -6,6 +6,7 @@
 #include "engine/ui/text_label.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
@@ -91,12 +92,22 @@ void UpgradeDiePicker::Refresh() {
   }
   const auto run = RunManager::Instance();
   for (const auto& label : {costLabelA, costLabelB}) label->SetText(ToText(run->GetUpgradeCost()));
+  ShowPriceRise();
   DropFocus(selection);
   selection->SetItems(filled);
   // By pad no die would look focused until a move, and a press would choose none: the first die takes the focus.
   if (InputManager::Instance()->GamepadMode()) selection->Focus();
   // The guided run's upgrade lesson waits for this news before it points at a die.
   run->RaiseHudPanelVisited(HudScreenId::DieUpgrade);
+}
+
+void UpgradeDiePicker::ShowPriceRise() {
+  const auto run = RunManager::Instance();
+  const int after = run->GetUpgradeCost(1);
+  const Ref<UiText> words = UiTextTable::Get(kPriceRiseKey);
+  const bool rises = after > run->GetUpgradeCost() && words;
+  riseLabel->GetGameObject()->SetActive(rises);
+  if (rises) riseLabel->SetText(FormatText(words->text, after));
 }
 
 void UpgradeDiePicker::ClearSlots() {

@@ -68,14 +68,19 @@ class UpgradeDiePicker : public UiPanel {
   List<Ref<UpgradeDieSlot>> slots;
   Ref<UiButton> closeButton;
   Ref<GamepadPrompt> closePrompt;
+  static constexpr std::string_view kPriceRiseKey = "UpgradePriceRises";
+
   /// Both show the price of the next upgrade.
   Ref<TextLabel> costLabelA;
   Ref<TextLabel> costLabelB;
+  /// Says, before the upgrade is bought, that the one after it costs more.
+  Ref<TextLabel> riseLabel;
   Callback<void(Ref<Die>)> onDieChosen;
   Callback<void()> onClose;
 
  private:
   void OnClose();
+  void ShowPriceRise();
 
   Ref<SelectionGroup> selection;
 };
