@@ -11,6 +11,7 @@
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/small_panels.h"
+#include "runlogic/ui/screens/die_info/die_keywords.h"
 #include "scenes/die_info/die_info_prefabs.h"
 #include "support/fight.h"
 #include "support/user_input.h"
@@ -179,6 +180,15 @@ TEST_F(Widgets, TheIconsOfRarerItemsInALoadedTextBringTheirKeywords) {
     EXPECT_THAT(*label->shownKeywords, ElementsAre(KeywordTable::Get("Spark"), KeywordTable::Get("Tar"),
                                                    KeywordTable::Get("Ash"), KeywordTable::Get("Item")))
         << text;
+  }
+}
+
+TEST_F(Widgets, TheMarkOfASealInATextIsExplainedAsATokenAndAsAnIcon) {
+  const Ref<KeywordLabel> label = ui::RuleText(MakePanel());
+  const std::string_view raw = "Remove every [seal] from your dice.";
+  for (const std::string& text : {std::string(raw), GameUtils::ReplaceTextTokens(raw)}) {
+    label->SetText(text);
+    EXPECT_THAT(*label->shownKeywords, ElementsAre(KeywordTable::Get(die_keywords::kSealed))) << text;
   }
 }
 

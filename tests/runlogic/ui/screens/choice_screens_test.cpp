@@ -906,6 +906,21 @@ TEST_F(Choices, TheWordsOfTheCometsUpgradeComeWithWhatTheyMeanInEveryLanguage) {
   ReadDiceIn(GameLanguage::English);
 }
 
+TEST_F(Choices, AnUpgradeCardThatKeepsTheTraitExplainsItsSameTraitTag) {
+  Begin();
+  const auto panel = OpenUpgradeOf(Dice()->party[0]);
+  ASSERT_TRUE(panel);
+  const Ref<DieDefinition> definition = DieCatalogue::definitions.Rows().Find([](Ref<DieDefinition> row) {
+    return row->trait && row->dieClass != DieClass::Geode && !row->upgrades.IsEmpty() &&
+           row->upgrades[0]->trait == row->trait;
+  });
+  ASSERT_TRUE(definition);
+  panel->ShowForDie(Dice()->CreateDie(definition));
+  const Ref<DieSheetPanel> card = panel->optionA->detail;
+  ASSERT_TRUE(card->header->sameTraitMarker->ActiveSelf());
+  EXPECT_THAT(*card->CollectKeywords(), testing::Contains(KeywordTable::Get(die_keywords::kSameTrait)));
+}
+
 TEST_F(Choices, AGreyedCardOfTheUpgradePickerSaysWhyItTakesNoUpgrade) {
   Begin();
   Dice()->party[0]->ApplyUpgrade(1);

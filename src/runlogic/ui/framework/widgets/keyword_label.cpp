@@ -33,29 +33,48 @@ List<std::string> TokensOf(std::string_view text) {
   return tokens;
 }
 
-/// The icon of a rarer item in a text, such as the star of [spark], brings the item's keyword along, which explains it
-/// in a tooltip while the icon stays as it is; so does the dot of [item], which stands for an item of any kind. The
-/// three common items are taught by the guided run, and left out so that every face's tooltips do not fill with them.
-constexpr std::array<std::string_view, 4> kExplainedItems = {"Spark", "Tar", "Ash", "Item"};
+/// An icon of a text that brings a keyword along.
+struct ExplainedIcon {
+  /// As the texts write it between brackets, in lower case.
+  std::string_view token;
+  std::string_view keyword;
+};
 
-Ref<KeywordDefinition> ItemKeywordOf(std::string_view name) {
-  for (std::string_view item : kExplainedItems) {
-    if (name.size() == item.size() && std::tolower(name[0]) == std::tolower(item[0]) &&
-        name.substr(1) == item.substr(1))
-      return KeywordTable::Get(item);
-  }
-  return nullptr;
+/// The icon of a rarer item in a text, such as the star of [spark], brings the item's keyword along, which explains it
+/// in a tooltip while the icon stays as it is; so does the dot of [item], which stands for an item of any kind, and the
+/// mark of a [seal]. The three common items are taught by the guided run, and left out so that every face's tooltips
+/// do not fill with them.
+constexpr std::array<ExplainedIcon, 5> kExplainedIcons = {
+    {{"spark", "Spark"}, {"tar", "Tar"}, {"ash", "Ash"}, {"item", "Item"}, {"seal", "SealedFace"}}};
+
+/// The icons of what a run counts and holds, explained only where a label asks for every icon.
+constexpr std::array<ExplainedIcon, 4> kCountedIcons = {
+    {{"coin", "Coins"}, {"upgrade", "Upgrade"}, {"potion", "Potion"}, {"relic", "Relic"}}};
+
+template <class Visit>
+void ForEachExplainedIcon(bool everyIcon, Visit visit) {
+  for (const ExplainedIcon& icon : kExplainedIcons) visit(icon);
+  if (!everyIcon) return;
+  for (const ExplainedIcon& icon : kCountedIcons) visit(icon);
+}
+
+Ref<KeywordDefinition> IconKeywordOf(std::string_view name, bool everyIcon) {
+  Ref<KeywordDefinition> found;
+  ForEachExplainedIcon(everyIcon, [&](const ExplainedIcon& icon) {
+    if (!found && !name.empty() && std::tolower(name[0]) == icon.token[0] && name.substr(1) == icon.token.substr(1))
+      found = KeywordTable::Get(icon.keyword);
+  });
+  return found;
 }
 
 /// Most tables draw their tokens as icons while they load, as the relics and the gear do: there the item's icon stands
 /// where its token stood, and brings the same keyword along.
-void AddKeywordsOfItemIcons(std::string_view text, SharedList<Ref<KeywordDefinition>>& shown) {
-  for (std::string_view item : kExplainedItems) {
-    std::string token = "[" + std::string(item) + "]";
-    token[1] = static_cast<char>(std::tolower(token[1]));
-    if (!Contains(text, GameUtils::ReplaceTextTokens(token))) continue;
-    if (const auto row = KeywordTable::Get(item)) shown.AddUnique(row);
-  }
+void AddKeywordsOfIcons(std::string_view text, SharedList<Ref<KeywordDefinition>>& shown, bool everyIcon) {
+  ForEachExplainedIcon(everyIcon, [&](const ExplainedIcon& icon) {
+    const std::string token = "[" + std::string(icon.token) + "]";
+    if (!Contains(text, GameUtils::ReplaceTextTokens(token))) return;
+    if (const auto row = KeywordTable::Get(icon.keyword)) shown.AddUnique(row);
+  });
 }
 
 void CloseRunsAtWordEnds(std::string& text) {
@@ -92,7 +111,7 @@ std::string KeywordLabel::ExpandKeywords(std::string_view ruleText, bool keepSho
     const std::string name = Replace(Replace(token, "[", ""), "]", "");
     const auto row = KeywordTable::Get(name);
     if (!row) {
-      if (const auto item = ItemKeywordOf(name)) shownKeywords->AddUnique(item);
+      if (const auto icon = IconKeywordOf(name, explainsEveryIcon)) shownKeywords->AddUnique(icon);
       continue;
     }
     shownKeywords->Add(row);
@@ -104,7 +123,7 @@ std::string KeywordLabel::ExpandKeywords(std::string_view ruleText, bool keepSho
       expanded = Replace(expanded, token, run + std::string(kRunEnd));
     }
   }
-  AddKeywordsOfItemIcons(ruleText, *shownKeywords);
+  AddKeywordsOfIcons(ruleText, *shownKeywords, explainsEveryIcon);
   NotifyChanged();
   return expanded;
 }

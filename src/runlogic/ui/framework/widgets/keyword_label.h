@@ -60,6 +60,9 @@ class KeywordLabel : public KeywordPanel {
   /// The text on its own object, unless the scene names one.
   Ref<TextLabel> text;
   Ref<Typewriter> typewriter;
+  /// Also explains the icons of coins, upgrade points, potions and relics. A die's sheet leaves them out, so that its
+  /// tooltips stay few; the short lines of a choice have the room.
+  bool explainsEveryIcon = false;
 
  private:
   Color keywordColor{1, 0, 1, 1};

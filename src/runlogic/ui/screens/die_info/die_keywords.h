@@ -25,6 +25,8 @@ inline constexpr std::string_view kGeodeUpgrade = "GeodeUpgrade";
 inline constexpr std::string_view kBlocked = "BlockedFace";
 inline constexpr std::string_view kForced = "ForcedFace";
 inline constexpr std::string_view kSealed = "SealedFace";
+/// An upgrade that leaves the die's trait as it was.
+inline constexpr std::string_view kSameTrait = "SameTrait";
 inline constexpr std::string_view kNoGearSlot = "NoGearSlot";
 inline constexpr std::string_view kRareGear = "RareGear";
 inline constexpr std::string_view kUniqueGear = "UniqueGear";

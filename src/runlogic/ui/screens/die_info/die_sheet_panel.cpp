@@ -82,8 +82,11 @@ SelectionGroup::Items DieSheetHeader::ShowTrait(Ref<DieTrait> trait) {
 SelectionGroup::Items DieSheetHeader::ShowUpgradeTrait(Ref<DieTrait> trait, Ref<DieDefinition> definition) {
   newTraitMarker->SetActive(definition && trait && !definition->trait);
   if (!definition) return {};
-  SetSameTraitMarker(trait == definition->trait);
-  return ShowTrait(trait);
+  const bool same = trait == definition->trait;
+  SetSameTraitMarker(same);
+  SelectionGroup::Items shown = ShowTrait(trait);
+  if (trait && same) descriptionLabel->InsertKeyword(KeywordTable::Get(die_keywords::kSameTrait), 0);
+  return shown;
 }
 
 void DieSheetHeader::ShowPlaceholder() {
