@@ -8,6 +8,7 @@
 #include "engine/ui/text_label.h"
 #include "engine/ui/typewriter.h"
 #include "runlogic//framework/input_action_id.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/scrolling_list.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/events/choice_row.h"
@@ -101,7 +102,9 @@ Ref<ChoiceRow> BuildChoiceRow(ui::Parent list) {
   row->marker = marker.Add<ChoiceMarker>();
   row->marker->firstImage = ui::Icon(marker, theme::kSmallIcon, Glyph::Sword).Hidden()->GetGameObject();
   row->marker->secondImage = ui::Icon(marker, theme::kSmallIcon, Glyph::Skull).Hidden()->GetGameObject();
-  row->body = ui::Text(texts, kCardRules);
+  row->bodyRules = ui::RuleText(texts, kCardRules);
+  row->bodyRules->explainsEveryIcon = true;
+  row->body = row->bodyRules->text;
   const auto bubble = ui::Empty(texts, "Hint").Hidden();
   row->hintBubble = bubble.Add<TextBubble>();
   const auto bubbleFrame = ui::Chip(bubble, theme::kSand).Hidden();

@@ -30,6 +30,8 @@
 #include "runlogic/ui/developer/developer_panel.h"
 #include "runlogic/ui/developer/log_uploader.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/cups/gear_offer_screen.h"
 #include "runlogic/ui/screens/deals/character_dialogue_screen.h"
@@ -158,13 +160,16 @@ Ref<DealEntryRow> BuildDealRow(ui::Parent list) {
   row->titleLabel = ui::Text(heading, theme::kStrong).Grow();
   const auto kinds = ui::Row(heading, "Kind");
   row->kindBadge = kinds.Add<DealKindBadge>();
-  row->kindBadge->firstKindIcon = ui::Icon(kinds, theme::kSmallIcon, Glyph::Sword);
-  row->kindBadge->secondKindIcon = ui::Icon(kinds, theme::kSmallIcon, Glyph::Coin);
+  // The marks of a trade and of a gift: scales and a parcel, which the tooltips of the row put in words.
+  row->kindBadge->firstKindIcon = ui::Icon(kinds, theme::kSmallIcon, Glyph::Scales);
+  row->kindBadge->secondKindIcon = ui::Icon(kinds, theme::kSmallIcon, Glyph::Gift);
   row->kindBadge->normalColor = theme::kInk;
   row->kindBadge->unavailableColor = theme::kFadedInk;
   // A mark that can be picked breathes a little.
   row->kindBadge->availability = kinds.Add<ScalePulse>();
-  row->descriptionLabel = ui::Text(card).FontSize(24);
+  row->descriptionRules = ui::RuleText(card).FontSize(24);
+  row->descriptionRules->explainsEveryIcon = true;
+  row->descriptionLabel = row->descriptionRules->text;
   row->background = card;
   row->titleColor = theme::kInk;
   row->unavailableTitleColor = theme::kFadedInk;
@@ -180,9 +185,14 @@ Ref<CharacterDialogueScreen> BuildDealerScreen(ui::Parent canvas) {
   const auto screen = set->GetGameObject()->AddComponent<CharacterDialogueScreen>();
   screen->anchor = Point("Dealer place", kZero, set);
   screen->focusTarget = Point("Dealer view", {0.25f, 0.14f, -1.6f}, set);
-  const auto list = ui::Column(canvas, "Deals").Width(640).At(ui::Anchor::TopRight, {140, 130});
+  constexpr Vec2 kDealsCorner{140, 130};
+  constexpr float kDealsWidth = 640;
+  const auto list = ui::Column(canvas, "Deals").Width(kDealsWidth).At(ui::Anchor::TopRight, kDealsCorner);
   screen->choicePanel = list.Add<DealPanel>();
   for (int i = 0; i < kDealRows; ++i) screen->choicePanel->rows.Add(BuildDealRow(list));
+  // Beside the deals, on the dealer's side, clear of the dealer's words below.
+  screen->choicePanel->tooltips =
+      BuildTooltipStack(canvas).At(ui::Anchor::TopRight, kDealsCorner + Vec2(kDealsWidth + theme::kGap, 0));
   return screen;
 }
 

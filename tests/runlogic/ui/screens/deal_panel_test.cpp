@@ -7,9 +7,13 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_table.h"
+#include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/motion/idle_motion.h"
 #include "runlogic/rules/dialogue_character.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
+#include "scenes/die_info/die_info_prefabs.h"
 #include "scenes/theme.h"
 #include "scenes/widgets/widgets.h"
 #include "support/fight.h"
@@ -23,9 +27,11 @@ class Deals : public Fight {
  protected:
   void SetUp() override {
     Fight::SetUp();
-    const auto list = ui::Column(Canvas::CreateOnScreen("Deals"), "Deals");
+    const auto canvas = Canvas::CreateOnScreen("Deals");
+    const auto list = ui::Column(canvas, "Deals");
     panel = list.Add<DealPanel>();
     for (int i = 0; i < 2; ++i) panel->rows.Add(BuildRow(list));
+    panel->tooltips = BuildTooltipStack(canvas);
     panel->Init();
     panel->SetClosedHandler(Unowned([this] { ++closings; }));
   }
@@ -34,7 +40,9 @@ class Deals : public Fight {
     const auto card = ui::Card(list, "Deal");
     const auto row = card.Add<DealEntryRow>();
     row->titleLabel = ui::Text(card);
-    row->descriptionLabel = ui::Text(card);
+    row->descriptionRules = ui::RuleText(card);
+    row->descriptionRules->explainsEveryIcon = true;
+    row->descriptionLabel = row->descriptionRules->text;
     row->background = card;
     row->marker = ui::Empty(card);
     const auto kinds = ui::Row(card);
@@ -46,10 +54,11 @@ class Deals : public Fight {
     return row;
   }
 
-  static Ref<CharacterDeal> Deal(DealKind kind, std::string_view condition = {}) {
+  static Ref<CharacterDeal> Deal(DealKind kind, std::string_view condition = {}, std::string_view text = {}) {
     const auto deal = New<CharacterDeal>();
     deal->kind = kind;
     deal->title = "A deal";
+    deal->text = text;
     if (!condition.empty()) deal->condition = Json::Parse(condition);
     return deal;
   }
@@ -60,6 +69,14 @@ class Deals : public Fight {
     request->offer->deals = deals;
     panel->Show(request);
   }
+
+  /// The names of the keywords whose tooltips are up.
+  List<std::string> Explained() const {
+    return panel->tooltips->boxes.Where([](Ref<KeywordTooltipBox> box) { return box->GetGameObject()->ActiveSelf(); })
+        .Map([](Ref<KeywordTooltipBox> box) { return box->title->GetText(); });
+  }
+
+  static std::string NameOf(std::string_view key) { return KeywordTable::Get(key)->name; }
 
   Ref<DealPanel> panel;
   int closings = 0;
@@ -94,6 +111,27 @@ TEST_F(Deals, ATakenDealIsHeardAsChosenAndAgainOnceHandledAndARefusedOneNotAtAll
   EXPECT_EQ(heard(), 0);
   Click(panel->rows[1]);
   EXPECT_EQ(heard(), 2);
+}
+
+// The mark of a deal's kind and the icons of its words were explained nowhere: a gift's mark read as a bare dot.
+TEST_F(Deals, PointingAtADealOrFocusingItByPadExplainsItsMarkAndTheIconsOfItsWords) {
+  Show({Deal(DealKind::Gift, {}, "Gain one random [potion]."), Deal(DealKind::Trade, {}, "Pay 5 [coin] for it.")});
+  const List<std::string> gift = {NameOf("DealGift"), NameOf("Potion")};
+  const List<std::string> trade = {NameOf("DealTrade"), NameOf("Coins")};
+  EXPECT_THAT(Explained(), testing::IsEmpty());
+  Hover(panel->rows[0]);
+  EXPECT_EQ(Explained(), gift);
+  Hover(panel->rows[1]);
+  EXPECT_EQ(Explained(), trade);
+  MoveMouse({0, 0});
+  EXPECT_THAT(Explained(), testing::IsEmpty());
+
+  for (const List<std::string>& focused : {gift, trade}) {
+    panel->HandleInput(InputActionId::Down, {}, true, 1);
+    EXPECT_EQ(Explained(), focused) << "by pad";
+  }
+  panel->rows[0]->Choose();
+  EXPECT_THAT(Explained(), testing::IsEmpty());
 }
 
 TEST_F(Deals, AnOfferWithMoreDealsThanRowsShowsTheFirstOnes) {

@@ -25,6 +25,7 @@
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
+#include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/assets/asset_library.h"
@@ -49,6 +50,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/events/choice_row.h"
 #include "runlogic/ui/screens/events/event_choice_list.h"
@@ -388,6 +390,37 @@ TEST_F(EventNodes, AChoiceTheRunCannotAffordIsGreyAndRefused) {
   list->RefreshAvailability();
   Click(tip);
   EXPECT_EQ(Run()->coins, 3);
+}
+
+// The coin of a choice's words was explained nowhere; the list forgets what its tooltips collected as a row loses the
+// highlight, so the next row must bring its own again. A greyed row, whose price the player cannot pay, explains too.
+TEST_F(EventNodes, TheIconsOfAChoicesWordsAreExplainedWhileThePointerOrThePadIsOnIt) {
+  Begin();
+  Run()->SetCoins(1);
+  EnterNode(CommandType::StoryNode, "snail-post");
+  Settle();
+  const auto panel = hud->offerScreen.As<OfferScreen>()->panel;
+  const auto list = panel->controller;
+  RunSeconds(10);
+  const auto explained = [&] {
+    return panel->tooltipStack->boxes
+        .Where([](Ref<KeywordTooltipBox> box) { return box->GetGameObject()->ActiveInHierarchy(); })
+        .Map([](Ref<KeywordTooltipBox> box) { return box->title->GetText(); });
+  };
+  const List<std::string> coins = {KeywordTable::Get("Coins")->name};
+  ASSERT_FALSE(list->rows[1]->IsEnabled());
+  for (const int row : {0, 1, 0}) {
+    Hover(list->rows[row]);
+    EXPECT_EQ(explained(), coins) << "pointing at row " << row;
+  }
+  Hover(list->rows[2]);
+  EXPECT_THAT(explained(), testing::IsEmpty()) << "row 2 has no icon";
+
+  Pad({Id::Up});
+  ASSERT_TRUE(InputManager::Instance()->GamepadMode());
+  list->GetSelection()->Focus();
+  RunFrames(2);
+  EXPECT_EQ(explained(), coins) << "by pad";
 }
 
 TEST_F(EventNodes, AGearForSaleIsGreyBelowItsPriceAndOtherwiseChargedAndOfferedToTheHub) {

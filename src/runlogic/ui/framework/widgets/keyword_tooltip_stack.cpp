@@ -55,6 +55,12 @@ void KeywordTooltipStack::ShowFor(const List<Ref<KeywordDefinition>>& rows) {
   RebuildLayout();
 }
 
+void KeywordTooltipStack::Explain(const List<Ref<KeywordDefinition>>& rows) {
+  if (pinned) return;
+  Collect(rows);
+  ShowFor(rows);
+}
+
 void KeywordTooltipStack::ShowAllCollected() {
   for (const auto& row : collected.Values()) ShowBox(row);
   RebuildLayout();

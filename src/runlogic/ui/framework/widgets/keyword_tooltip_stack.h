@@ -39,6 +39,9 @@ class KeywordTooltipStack : public UiPanel {
   /// Only keywords that were collected get a box.
   void ShowFor(const List<Ref<KeywordDefinition>>& rows);
   void ShowAllCollected();
+  /// Shows these beside what is shown, collected anew: a list that forgets what it collected as one row loses the
+  /// highlight must still explain the next row's words.
+  void Explain(const List<Ref<KeywordDefinition>>& rows);
   void HideAll();
   void SetPinned(bool pin);
   /// Unpins, and forgets what was collected. The boxes stay until the next `Refresh`.

@@ -6,6 +6,7 @@
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_table.h"
+#include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/presentation/audio/audio_manager.h"
@@ -14,8 +15,22 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/panel_input.h"
 #include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 
 namespace pebblor {
+namespace {
+
+/// The keyword that says what the mark of a deal's kind means; the kinds without a mark have none.
+std::string_view KindKeyword(DealKind kind) {
+  switch (kind) {
+    case DealKind::Gift: return "DealGift";
+    case DealKind::Trade: return "DealTrade";
+    default: return {};
+  }
+}
+
+}  // namespace
 
 void DealKindBadge::ShowKind(Ref<CharacterDeal> deal) {
   HideKinds();
@@ -39,7 +54,10 @@ void DealEntryRow::Setup(Ref<CharacterDeal> shown) {
   titleLabel->SetText(deal->title);
   deal->PreviewRewards();
   const std::string text = GameUtils::ResolveProgressPlaceholders(deal->text);
-  descriptionLabel->SetText(GameUtils::ReplaceTextTokens(GameUtils::ReplaceValueToken(text, deal->MaxEntryValue())));
+  // The label replaces the tokens as it sets the words, and keeps the keywords that their icons bring.
+  descriptionRules->SetText(GameUtils::ReplaceValueToken(text, deal->MaxEntryValue()));
+  if (const std::string_view key = KindKeyword(deal->kind); !key.empty())
+    descriptionRules->InsertKeyword(KeywordTable::Get(key), 0);
   kindBadge->ShowKind(deal);
   SetUnavailable(!deal->IsConditionMet());
 }
@@ -65,7 +83,16 @@ void DealEntryRow::ChooseUnchecked() {
   handler(deal);
 }
 
-void DealEntryRow::SetSelected(bool selected) { marker->SetActive(selected); }
+void DealEntryRow::ExplainKeywords(bool shown) {
+  if (!tooltips) return;
+  tooltips->HideAll();
+  if (shown) tooltips->Explain(*descriptionRules->shownKeywords);
+}
+
+void DealEntryRow::SetSelected(bool selected) {
+  marker->SetActive(selected);
+  ExplainKeywords(selected);
+}
 
 void DealEntryRow::Submit(bool) {
   if (GetGameObject()->ActiveInHierarchy()) Choose();
@@ -75,8 +102,16 @@ void DealEntryRow::OnPointerClick(PointerEvent& event) {
   if (event.IsLeft()) Choose();
 }
 
+void DealEntryRow::OnPointerEnter(PointerEvent&) { ExplainKeywords(true); }
+
+void DealEntryRow::OnPointerExit(PointerEvent&) { ExplainKeywords(false); }
+
 void DealPanel::Init() {
-  for (Ref<DealEntryRow> row : rows) row->SetHandler({this, &DealPanel::OnDealChosen});
+  if (tooltips) tooltips->Init();
+  for (Ref<DealEntryRow> row : rows) {
+    row->SetHandler({this, &DealPanel::OnDealChosen});
+    row->SetTooltipStack(tooltips);
+  }
   selection = NewSelectionGroup({.horizontal = false});
 }
 
@@ -98,12 +133,14 @@ Ref<SelectionGroup> DealPanel::Show(Ref<CharacterRequest> shown) {
 
 void DealPanel::Hide() {
   for (Ref<DealEntryRow> row : rows) row->SetActiveIfChanged(false);
+  if (tooltips) tooltips->HideAll();
   DropFocus(selection);
   selection->SetEnabled(false);
 }
 
 void DealPanel::OnDealChosen(Ref<CharacterDeal> deal) {
   SetActiveIfChanged(false);
+  if (tooltips) tooltips->HideAll();
   if (deal->note.empty()) onClosed();
 }
 

@@ -12,6 +12,8 @@ class CharacterRequest;
 class Component;
 class GameObject;
 class Graphic;
+class KeywordLabel;
+class KeywordTooltipStack;
 class SelectionGroup;
 class TextLabel;
 
@@ -31,19 +33,27 @@ class DealKindBadge final : public UiPanel {
   Ref<Component> availability;
 };
 
-/// One deal of a dealer. A deal whose condition the run does not meet is greyed, and cannot be picked.
-class DealEntryRow final : public UiPanel, public ISelectableItem, public IPointerClickHandler {
+/// One deal of a dealer. A deal whose condition the run does not meet is greyed, and cannot be picked. While the
+/// pointer or the pad is on it, the tooltips say what its mark and the icons of its words mean.
+class DealEntryRow final : public UiPanel,
+                           public ISelectableItem,
+                           public IPointerClickHandler,
+                           public IPointerEnterHandler,
+                           public IPointerExitHandler {
  public:
   using DealEntryHandler = Callback<void(Ref<CharacterDeal>)>;
 
   void Setup(Ref<CharacterDeal> shown);
   void SetUnavailable(bool value);
   void SetHandler(DealEntryHandler newHandler) { handler = newHandler; }
+  void SetTooltipStack(Ref<KeywordTooltipStack> stack) { tooltips = stack; }
   void Choose();
   void ChooseUnchecked();
   void SetSelected(bool selected) override;
   void Submit(bool pressed) override;
   void OnPointerClick(PointerEvent& event) override;
+  void OnPointerEnter(PointerEvent& event) override;
+  void OnPointerExit(PointerEvent& event) override;
 
   Color titleColor = Color::kWhite;
   Color unavailableTitleColor = Color::kWhite;
@@ -51,12 +61,17 @@ class DealEntryRow final : public UiPanel, public ISelectableItem, public IPoint
   Color unavailableBackgroundColor = Color::kWhite;
   Ref<TextLabel> titleLabel;
   Ref<TextLabel> descriptionLabel;
+  /// Sets the description as a rule text, which keeps the keywords of its icons and of the kind's mark.
+  Ref<KeywordLabel> descriptionRules;
   Ref<DealKindBadge> kindBadge;
   Ref<GameObject> marker;
   Ref<Graphic> background;
 
  private:
+  void ExplainKeywords(bool shown);
+
   DealEntryHandler handler;
+  Ref<KeywordTooltipStack> tooltips;
   Ref<CharacterDeal> deal;
   bool unavailable = false;
 };
@@ -73,6 +88,8 @@ class DealPanel final : public UiPanel {
   bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
   List<Ref<DealEntryRow>> rows;
+  /// Explains the keywords of the row under the pointer or the pad.
+  Ref<KeywordTooltipStack> tooltips;
 
  private:
   void OnDealChosen(Ref<CharacterDeal> deal);

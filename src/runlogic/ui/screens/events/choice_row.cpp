@@ -23,6 +23,8 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/text_cast.h"
 #include "runlogic/ui/framework/panel_input.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 
 namespace pebblor {
 namespace {
@@ -188,7 +190,7 @@ void ChoiceRow::SetEnabled(bool enable, bool clearBody) {
     overlay->color = palette->choiceTitleColor;
     return;
   }
-  if (clearBody) body->SetText({});
+  if (clearBody) bodyRules->SetText({});
   hintBubble->GetGameObject()->SetActive(false);
   body->color = title->color = palette->choiceDisabledColor;
   frame->SetActive(false);
@@ -207,7 +209,8 @@ bool ChoiceRow::RefreshAvailability() {
 }
 
 void ChoiceRow::SetBodyText(std::string_view text) {
-  body->SetText(GameUtils::ReplaceTextTokens(GameUtils::ResolveProgressPlaceholders(BuildText(text, choice))));
+  // The label replaces the tokens as it sets the words, and keeps the keywords that their icons bring.
+  bodyRules->SetText(GameUtils::ResolveProgressPlaceholders(BuildText(text, choice)));
 }
 
 std::string ChoiceRow::FillDieAndCoins(std::string line) {
@@ -254,12 +257,23 @@ void ChoiceRow::DoSubmit() {
   onSubmit(submitFlag, this);
 }
 
+void ChoiceRow::ExplainKeywords(bool shown) {
+  if (!tooltips) return;
+  if (shown) {
+    tooltips->Explain(*bodyRules->shownKeywords);
+  } else {
+    tooltips->HideAll();
+  }
+}
+
 void ChoiceRow::SetSelected(bool selected) {
   if (!selected) {
     Deselect();
+    ExplainKeywords(false);
     return;
   }
   Select();
+  ExplainKeywords(true);
   onScrollTo(GetRectTransform());
 }
 
@@ -267,9 +281,15 @@ void ChoiceRow::Submit(bool pressed) {
   if (pressed) DoSubmit();
 }
 
-void ChoiceRow::OnPointerEnter(PointerEvent&) { Select(); }
+void ChoiceRow::OnPointerEnter(PointerEvent&) {
+  Select();
+  ExplainKeywords(true);
+}
 
-void ChoiceRow::OnPointerExit(PointerEvent&) { Deselect(); }
+void ChoiceRow::OnPointerExit(PointerEvent&) {
+  Deselect();
+  ExplainKeywords(false);
+}
 
 void ChoiceRow::OnPointerClick(PointerEvent& event) {
   if (event.IsLeft()) DoSubmit();

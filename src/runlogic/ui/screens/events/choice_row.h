@@ -13,6 +13,8 @@ namespace pebblor {
 class ChoiceRow;
 class GameObject;
 class Graphic;
+class KeywordLabel;
+class KeywordTooltipStack;
 class StoryEvent;
 class TextLabel;
 
@@ -71,6 +73,7 @@ class ChoiceRow final : public UiPanel,
   static std::string FillDieAndCoins(std::string line);
 
   void SetHandlers(ChoiceSubmitHandler submit, ChoiceSelectHandler select);
+  void SetTooltipStack(Ref<KeywordTooltipStack> stack) { tooltips = stack; }
   void SetScrollHandler(HubEntryHandler handler) { onScrollTo = handler; }
   void SetSubmitFlag(bool flag) { submitFlag = flag; }
   bool GetSubmitFlag() const { return submitFlag; }
@@ -90,13 +93,19 @@ class ChoiceRow final : public UiPanel,
   Ref<Graphic> overlay;
   Ref<TextLabel> title;
   Ref<TextLabel> body;
+  /// Sets the body's words as a rule text, whose icons, such as the coin, are explained while the pointer or the pad
+  /// is on the row; also on a greyed row, whose words the player may wonder about most.
+  Ref<KeywordLabel> bodyRules;
   Ref<TextBubble> hintBubble;
   Ref<ChoiceMarker> marker;
 
  private:
+  void ExplainKeywords(bool shown);
+
   ChoiceSubmitHandler onSubmit;
   ChoiceSelectHandler onSelect;
   HubEntryHandler onScrollTo;
+  Ref<KeywordTooltipStack> tooltips;
   Ref<StoryEvent> choice;
   bool submitFlag = false;
   bool enabled = false;

@@ -67,6 +67,7 @@ void OfferFlowController::SetHandlers(ChoiceHandler choice, HubEntryHandler scro
 void OfferFlowController::SetTooltipStack(Ref<KeywordTooltipStack> stack) {
   gearCard->tooltipStack = stack;
   relicCard->tooltipStack = stack;
+  for (const Ref<ChoiceRow> row : rows) row->SetTooltipStack(stack);
 }
 
 void OfferFlowController::OnRowSubmitted(bool, Ref<ChoiceRow> row) {

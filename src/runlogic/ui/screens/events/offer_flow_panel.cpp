@@ -30,8 +30,7 @@ void OfferFlowPanel::PlayContinueClick() { PlayEffect(sounds::kClick); }
 void OfferFlowPanel::PlayContinueSelect() { PlayEffect(sounds::kSelect, kSelectVolume); }
 
 void OfferFlowPanel::Init() {
-  controller->gearCard->tooltipStack = tooltipStack;
-  controller->relicCard->tooltipStack = tooltipStack;
+  controller->SetTooltipStack(tooltipStack);
   controller->Init();
   introTypewriter->GetLabel()->SetText({});
   followUpTypewriter->GetLabel()->SetText({});
