@@ -1673,7 +1673,12 @@ void ScriptedPlayer::QuitToMenu() {
 }
 
 void ScriptedPlayer::MaybeShoot() {
-  const std::string screen = Where();
+  std::string screen = Where();
+  // A dealer's deals come up a while after the dealer: they are a picture of their own.
+  if (const auto hud = FindObjectOfType<HudNavigator>(); hud && hud->characterDialogueScreen) {
+    const auto& rows = hud->characterDialogueScreen->choicePanel->rows;
+    if (rows.Any([](Ref<DealEntryRow> row) { return row->GetGameObject()->ActiveInHierarchy(); })) screen += "-deals";
+  }
   if (screen == lastShotScreen) return;
   lastShotScreen = screen;
   // The pause comes with or without a window, so that a run played for its pictures is the same run.
