@@ -59,6 +59,7 @@
 #include "runlogic/ui/screens/events/offer_flow_panel.h"
 #include "runlogic/ui/screens/events/offer_screen.h"
 #include "runlogic/ui/screens/events/run_event_panel.h"
+#include "runlogic/ui/screens/rewards/item_detail_panels.h"
 #include "scenes/events/event_screens.h"
 #include "scenes/input_bindings.h"
 #include "support/engine_test.h"
@@ -122,6 +123,13 @@ class EventNodes : public testing::Test {
     }
     ASSERT_FALSE(DialogueManager::Instance()->IsBusy());
     Settle();
+  }
+
+  /// The names of the keywords whose tooltips the story's panel shows.
+  static List<std::string> Explained(Ref<OfferFlowPanel> panel) {
+    return panel->tooltipStack->boxes
+        .Where([](Ref<KeywordTooltipBox> box) { return box->GetGameObject()->ActiveInHierarchy(); })
+        .Map([](Ref<KeywordTooltipBox> box) { return box->title->GetText(); });
   }
 
   static Ref<RunManager> Run() { return RunManager::Instance(); }
@@ -402,25 +410,34 @@ TEST_F(EventNodes, TheIconsOfAChoicesWordsAreExplainedWhileThePointerOrThePadIsO
   const auto panel = hud->offerScreen.As<OfferScreen>()->panel;
   const auto list = panel->controller;
   RunSeconds(10);
-  const auto explained = [&] {
-    return panel->tooltipStack->boxes
-        .Where([](Ref<KeywordTooltipBox> box) { return box->GetGameObject()->ActiveInHierarchy(); })
-        .Map([](Ref<KeywordTooltipBox> box) { return box->title->GetText(); });
-  };
   const List<std::string> coins = {KeywordTable::Get("Coins")->name};
   ASSERT_FALSE(list->rows[1]->IsEnabled());
   for (const int row : {0, 1, 0}) {
     Hover(list->rows[row]);
-    EXPECT_EQ(explained(), coins) << "pointing at row " << row;
+    EXPECT_EQ(Explained(panel), coins) << "pointing at row " << row;
   }
   Hover(list->rows[2]);
-  EXPECT_THAT(explained(), testing::IsEmpty()) << "row 2 has no icon";
+  EXPECT_THAT(Explained(panel), testing::IsEmpty()) << "row 2 has no icon";
 
   Pad({Id::Up});
   ASSERT_TRUE(InputManager::Instance()->GamepadMode());
   list->GetSelection()->Focus();
   RunFrames(2);
-  EXPECT_EQ(explained(), coins) << "by pad";
+  EXPECT_EQ(Explained(panel), coins) << "by pad";
+}
+
+// The card of the relic that a choice offers pins the tooltips to its own words, which hid the choice's coin.
+TEST_F(EventNodes, AChoiceThatOffersARelicExplainsItsOwnIconsBesideTheRelics) {
+  Begin();
+  EnterNode(CommandType::StoryNode, "rusty-knight");
+  Settle();
+  const auto panel = hud->offerScreen.As<OfferScreen>()->panel;
+  RunSeconds(10);
+  Hover(panel->controller->rows[0]);
+  RunFrames(2);
+  ASSERT_TRUE(panel->controller->relicCard->GetGameObject()->ActiveInHierarchy());
+  EXPECT_THAT(Explained(panel),
+              testing::IsSupersetOf({KeywordTable::Get("Coins")->name, KeywordTable::Get("SealedFace")->name}));
 }
 
 TEST_F(EventNodes, AGearForSaleIsGreyBelowItsPriceAndOtherwiseChargedAndOfferedToTheHub) {

@@ -56,8 +56,9 @@ void KeywordTooltipStack::ShowFor(const List<Ref<KeywordDefinition>>& rows) {
 }
 
 void KeywordTooltipStack::Explain(const List<Ref<KeywordDefinition>>& rows) {
-  if (pinned) return;
   Collect(rows);
+  // A pinned stack shows all that it collected, as the card of what a choice offers pins it: these join that card's.
+  if (pinned) return Refresh();
   ShowFor(rows);
 }
 
