@@ -90,8 +90,8 @@ bool TakesConsumables(Ref<Cell> cell) { return !cell || !cell->overlay || cell->
 
 Vec3 PositionOf(Ref<Component> thing) { return thing->GetTransform()->Position(); }
 
-/// Whether a guided run or a lesson holds the player.
-bool IsGuided() { return RunManager::Instance()->isTutorial || GameManager::Instance()->tutorialRestricted; }
+/// Whether a lesson holds the player, as a guided run does between its lessons no more than an ordinary run.
+bool IsHeldByLesson() { return GameManager::Instance()->tutorialRestricted; }
 
 /// While the fight still works out what came before, such as the knocks and extra throws that follow a throw, a click
 /// on a cell goes unheard: nothing can be thrown onto the board yet.
@@ -358,8 +358,9 @@ void BoardPointerController::OnLineupDieFocused(Ref<Die> die, Ref<DieActor> acto
     dieUnderRestingPointer = nullptr;
     if (IsSheetPinned()) return;
     // Closed at once, the sheet could never be used by mouse: its buttons and its icons' tooltips lie beyond the die.
-    // It waits for the pointer instead, outside the guided runs, whose lessons point at the sheet's buttons themselves.
-    if (dieInfo->IsOpen() && !IsGuided() && !InputManager::Instance()->GamepadMode()) {
+    // It waits for the pointer instead, in a guided run too, except while a lesson holds the player: its own arrow
+    // then points at the sheet's buttons where it wants them.
+    if (dieInfo->IsOpen() && !IsHeldByLesson() && !InputManager::Instance()->GamepadMode()) {
       sheetAwaitsPointer = true;
       pointerReachedSheet = IsPointerOnSheet();
       lastApproachTime = Time::UnscaledNow();
@@ -402,7 +403,7 @@ void BoardPointerController::FollowAwaitingSheet() {
     return;
   }
   // A lesson that comes up meanwhile takes the sheet away, as it would have gone with the pointer.
-  if (IsGuided()) {
+  if (IsHeldByLesson()) {
     sheetAwaitsPointer = false;
     dieInfo->CloseNow();
     return;
