@@ -1,14 +1,17 @@
 #include "runlogic/map/view/map_marker.h"
 
+#include "engine/core/time.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/progress/perk_table.h"
 #include "runlogic/data/progress/unlock_table.h"
+#include "runlogic/framework/coroutines/coroutine_scheduler.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/map/view/run_map_node_look.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/run/unlocks/unlock_manager.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/progress_records.h"
@@ -40,6 +43,11 @@ void ClickableMapMarker::Click() {
   const auto game = GameManager::Instance();
   // Using the lesson's target lifts its restriction, so whether the click was the lesson's is read first.
   const bool marked = game->tutorialRestricted;
+  if (!game->CanInteract() && game->dialogueShowing && !marked && !clickWaits) {
+    clickWaits = true;
+    CoroutineScheduler::RunCoroutine(CoroutineScheduler::CancelWith(ClickOnceTheWordsHaveGone(), CachedGameObject()));
+    return;
+  }
   if (!game->CanInteract() || (marked && !game->IsTutorialTarget(CachedGameObject()))) return;
   PlayClickSound();
   // A lesson that points at a stop twice, first to read it and then to travel there, goes on to the card's Travel
@@ -47,6 +55,21 @@ void ClickableMapMarker::Click() {
   if (marked && selected) return;
   SetChosen(!selected);
   clickHandler(this, isReachable, selected);
+}
+
+FloatCoroutine ClickableMapMarker::ClickOnceTheWordsHaveGone() {
+  const auto game = GameManager::Instance();
+  const auto words = DialogueManager::Instance();
+  // The guide reads the click in this frame, and the words either go or turn to their next page.
+  co_yield CoroutineScheduler::kWaitForOneFrame;
+  const bool wordsWent = !words->IsBlocking();
+  for (float waited = 0; wordsWent && waited < kWordsGoingSeconds && !game->CanInteract();
+       waited += Time::UnscaledDeltaTime()) {
+    co_yield CoroutineScheduler::kWaitForOneFrame;
+  }
+  clickWaits = false;
+  // Words that went on to another page are still being read, and a lesson that came meanwhile has its own say.
+  if (wordsWent && game->CanInteract() && !game->tutorialRestricted) Click();
 }
 
 // A release is no second press: otherwise a press and its release would open a marker's card and close it again.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/pointer_events.h"
 #include "runlogic/framework/cached_behaviour.h"
+#include "runlogic/framework/coroutines/coroutine_handle.h"
 #include "runlogic/ui/framework/selectable_item.h"
 
 namespace pebblor {
@@ -48,7 +49,12 @@ class MapDecoration final : public MapMarker {};
 /// A marker that the player can click, or focus and submit, to see what it holds.
 class ClickableMapMarker : public MapMarker, public ISelectableItem, public IPointerClickHandler {
  public:
-  /// Toggles the selection and tells the click handler, unless play is blocked or a tutorial points elsewhere.
+  /// How long the marker waits, after a click that put the guide's last words away, for the map to be the player's.
+  static constexpr float kWordsGoingSeconds = 2.0f;
+
+  /// Toggles the selection and tells the click handler, unless play is blocked or a tutorial points elsewhere. A click
+  /// that puts away the guide's words, such as a tip said as the map comes back, chooses the marker once they have
+  /// gone.
   void Click();
   void SetFocused(bool focused) { focusObject->SetActive(focused); }
 
@@ -63,6 +69,10 @@ class ClickableMapMarker : public MapMarker, public ISelectableItem, public IPoi
 
  private:
   void PlayClickSound() const;
+  /// Clicks once the guide's words have gone and the map is the player's, if the click ended them.
+  FloatCoroutine ClickOnceTheWordsHaveGone();
+
+  bool clickWaits = false;
 };
 
 /// Sits on a route along which a character waits with a deal.

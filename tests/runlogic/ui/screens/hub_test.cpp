@@ -55,6 +55,8 @@
 #include "runlogic/framework/scene_change/scene_transition.h"
 #include "runlogic/framework/tip_director.h"
 #include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/map/view/run_map_node.h"
+#include "runlogic/map/view/run_map_view.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/presentation/planet/planet_showcase.h"
@@ -271,6 +273,29 @@ TEST_F(Hub, AClickOnAButtonWhileAPutAwayLineFadesIsTaken) {
   Click(Steps()->dieRecruit->continueButton);
   EXPECT_TRUE(dice->Contains(recruit)) << "the click was lost while the line faded";
   ASSERT_TRUE(RunUntil([&] { return !dialogue->IsBusy(); }));
+}
+
+// A tip that the guide says as the map comes back was put away by the click on a stop, which chose nothing.
+TEST_F(Hub, AClickOnAStopThatPutsTheGuidesWordsAwayAlsoChoosesTheStop) {
+  const auto game = GameManager::Instance();
+  ASSERT_TRUE(
+      RunUntil([&] { return hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen) && game->CanInteract(); }, 10));
+  const auto view = hud->runMapScreen->mapView;
+  const Ref<RunMapNode> stop = view->nodes.Find([](Ref<RunMapNode> node) { return node->isReachable; });
+  ASSERT_TRUE(stop);
+  const auto dialogue = DialogueManager::Instance();
+  dialogue->Enqueue(New<SpeechRequest>(
+      "A(DieKind005)|A: A stop with a shop is a good place to spend the coins of the fights before the next one."));
+  // A click while the words are still typed shows them whole, and is no choice of a stop.
+  RunSeconds(0.6f);
+  Click(stop);
+  RunSeconds(2);
+  ASSERT_TRUE(dialogue->IsBusy());
+  EXPECT_FALSE(stop->selected) << "the click that showed the words whole chose the stop";
+  Click(stop);
+  ASSERT_TRUE(RunUntil([&] { return !dialogue->IsBusy(); }));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(stop->selected) << "the click that put the words away chose nothing";
 }
 
 TEST_F(Hub, TheGearRevealNamesTheCategoryAsARunningTextReadsIt) {
