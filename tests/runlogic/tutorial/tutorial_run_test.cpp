@@ -5,6 +5,7 @@
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/typewriter.h"
 #include "runlogic/actions/action_queue.h"
@@ -44,6 +45,7 @@
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
+#include "runlogic/tutorial/guided_step.h"
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/tutorial/tutorial_scene_parts.h"
 #include "runlogic/ui/framework/direction_hint.h"
@@ -342,6 +344,30 @@ class TutorialRun : public RunScene {
   }
 
   static constexpr int kMostSteps = 1500;
+
+  static bool Interactive(Ref<DieActor> actor) { return actor->stateFlags.IsInteractive(); }
+
+  /// Plays on until a guided fight leaves the player free, with two dice to throw and two free cells.
+  bool PlayUntilFreeToThrow() const {
+    const auto game = GameManager::Instance();
+    const auto overlay = RunTutorial::Instance()->Overlay();
+    const auto free = [&] {
+      for (int number = 1; number <= RunTutorialOverlay::kPanelCount; ++number) {
+        if (overlay->Panel(number)->IsListening()) return false;
+      }
+      return RunManager::Instance()->encounterState == EncounterState::Running &&
+             hud->CurrentScreen() == Ref<UiScreen>(screen) && RunTutorial::Instance()->Stage() >= 2 &&
+             !game->tutorialRestricted && game->CanInteract() && !DialogueManager::Instance()->IsBusy() &&
+             !ActionQueue::Instance()->IsBusy() && screen->lineup->selectableDice.Count() >= 2 &&
+             screen->lineup->selectableDice.All(Interactive) &&
+             screen->board->cells.CountIf([](Ref<Cell> each) { return each->IsEmpty(); }) >= 2;
+    };
+    for (int step = 0; step < kMostSteps && !free(); ++step) {
+      Act();
+      RunSeconds(0.2f);
+    }
+    return free();
+  }
 
   /// Plays on until a lesson marks the cell that the die in hand is to be thrown at, and gives that cell; null when
   /// no such lesson came.
@@ -939,6 +965,53 @@ TEST_F(TutorialRun, TheArrowsWordsUnderACardLeaveTheBoardsCellsInSightWhereverTh
   }
   board->SetPosition(usual);
   Screen::ReportSize(static_cast<int>(window.x), static_cast<int>(window.y));
+}
+
+TEST_F(TutorialRun, AThrowThatLandsAsAMessageComesUpGoesOnAndOnlyLaterClicksWaitForTheMessage) {
+  Start(RunMode::Tutorial);
+  ASSERT_TRUE(PlayUntilFreeToThrow()) << Situation();
+  const auto game = GameManager::Instance();
+  const Ref<DieActor> die = screen->lineup->selectableDice.First();
+  Click(die);
+  RunSeconds(0.2f);
+  ASSERT_EQ(screen->heldDie, die);
+  // A message comes up as a lesson raises one, shutting the gate behind it, just as the player clicks a cell.
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(22);
+  guided_step::OpenMessagePanel(message);
+  guided_step::SetRestriction(true);
+  const Ref<Cell> cell = screen->board->cells.Find([](Ref<Cell> each) { return each->IsEmpty(); });
+  Click(cell);
+  RunSeconds(0.5f);
+  EXPECT_EQ(cell->occupant, die) << "the throw aimed before the message could be seen went unheard";
+  EXPECT_TRUE(message->IsListening()) << "the message went away unread";
+  EXPECT_TRUE(game->tutorialRestricted) << "the gate stayed open after the throw";
+  // Once the message is in sight it waits to be put away, and says so when the player clicks past it.
+  const int refusedBefore = message->refusedPresses;
+  const Ref<DieActor> next = screen->lineup->selectableDice.Find(Interactive);
+  ASSERT_TRUE(next);
+  Click(next);
+  RunSeconds(0.2f);
+  EXPECT_FALSE(screen->heldDie) << "a die came into the hand under the message";
+  EXPECT_EQ(message->refusedPresses, refusedBefore + 1) << "the press went by with no sign";
+}
+
+// Between the lessons of a guided fight, the sheet that the pointer brought up went as the pointer left the die for
+// the sheet's book button.
+TEST_F(TutorialRun, BetweenLessonsASheetThatThePointerBroughtUpWaitsForItsBookButton) {
+  Start(RunMode::Tutorial);
+  ASSERT_TRUE(PlayUntilFreeToThrow()) << Situation();
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const Ref<DieActor> die = screen->lineup->selectableDice.First();
+  MoveMouse(ScreenPointOf(die) + Vec2(6, 0));
+  RunFrames(2);
+  MoveMouse(ScreenPointOf(die));
+  RunFrames(2);
+  ASSERT_TRUE(sheet->IsOpen());
+  ASSERT_TRUE(sheet->firstPage->ActiveSelf());
+  Click(sheet->tabButton);
+  RunFrames(2);
+  ASSERT_TRUE(sheet->IsOpen()) << "the sheet went as the pointer left the die";
+  EXPECT_TRUE(sheet->secondPage->ActiveSelf()) << "the book button did not turn the page";
 }
 
 TEST_F(TutorialRun, APointerRestingOnTheWinningCardThatTheArrowSpeaksOfOpensItsTooltipClearOfTheArrowsWords) {

@@ -4,11 +4,13 @@
 
 #include "engine/animation/feedback_player.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "runlogic/data/texts/ui_text_table.h"
+#include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
@@ -23,7 +25,17 @@ void TutorialMessagePanel::Start() {
   confirmButton->SetObeyInputLocks(false);
 }
 
+void TutorialMessagePanel::Update() {
+  if (!std::exchange(gateOpenedForPress, false)) return;
+  if (listening) GameManager::Instance()->tutorialRestricted = true;
+}
+
 void TutorialMessagePanel::SetListening(bool listen) {
+  if (listen && !listening) {
+    cameUpAt = Time::UnscaledNow();
+    // The lesson shuts the gate after it has put the message up.
+    gateWasOpen = GameManager::HasInstance() && !GameManager::Instance()->tutorialRestricted;
+  }
   listening = listen;
   if (!InputManager::HasInstance()) return;
   if (listen) {
@@ -48,9 +60,16 @@ bool TutorialMessagePanel::OnInput(InputActionId id, Vec2 value, bool pressed, f
     if (pressed && !InputManager::Instance()->GamepadMode()) Close();
     return true;
   }
-  if (pressed && (id == InputActionId::Click || id == InputActionId::RightClick) && !IsUnder(value)) {
-    ShowRefusedPress();
+  const bool pointerPress = pressed && (id == InputActionId::Click || id == InputActionId::RightClick);
+  const bool beside = pointerPress && !IsUnder(value);
+  // The player could not have seen the message yet, so neither it nor the gate that came with it takes a click beside
+  // it. A click that the gate held back before the message came is the message's to answer, for it says what is
+  // awaited.
+  if (beside && IsComingUp() && gateWasOpen) {
+    PassPointerPress();
+    return false;
   }
+  if (beside) ShowRefusedPress();
   if (id != InputActionId::Submit) return true;
   if (pressed) {
     confirmButton->Press();
@@ -63,6 +82,15 @@ bool TutorialMessagePanel::OnInput(InputActionId id, Vec2 value, bool pressed, f
 bool TutorialMessagePanel::IsUnder(Vec2 screenPoint) const {
   const auto hit = Canvas::HitTestAll(screenPoint);
   return hit && hit->element->IsChildOf(GetTransform());
+}
+
+bool TutorialMessagePanel::IsComingUp() const { return Time::UnscaledNow() - cameUpAt < kComingUpSeconds; }
+
+void TutorialMessagePanel::PassPointerPress() {
+  if (!GameManager::HasInstance()) return;
+  // The pointer's presses reach the board and the buttons after the input listeners, in the same frame.
+  GameManager::Instance()->tutorialRestricted = false;
+  gateOpenedForPress = true;
 }
 
 void TutorialMessagePanel::ShowRefusedPress() {

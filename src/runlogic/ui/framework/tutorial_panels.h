@@ -16,12 +16,19 @@ class HoldButton;
 class LocalizedLabel;
 
 /// One message of a tutorial. While it listens it takes every input first and lets only back and pause pass; the
-/// player dismisses it by holding submit or its button for a second, by clicking it, or by Space or Enter.
+/// player dismisses it by holding submit or its button for a second, by clicking it, or by Space or Enter. A click
+/// beside it that lands while it is still coming up was aimed before it could be seen: it goes where it would have
+/// gone without the message, which stays up.
 class TutorialMessagePanel : public UiPanel, public IInputListener, public IPointerClickHandler {
  public:
   static constexpr float kConfirmHoldSeconds = 1.0f;
+  /// How long after it comes up a message leaves the pointer's presses alone: its growing in, and the moment that a
+  /// player takes to see that something new is there.
+  static constexpr float kComingUpSeconds = 0.35f;
 
   void Start() override;
+  /// Shuts again the gate that a click made while the message came up went through.
+  void Update() override;
 
   void SetListening(bool listen);
   bool IsListening() const { return listening; }
@@ -48,8 +55,15 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
  private:
   bool IsUnder(Vec2 screenPoint) const;
   void ShowRefusedPress();
+  bool IsComingUp() const;
+  /// Lets a click made as the message came up by the gate that the lesson shut with it, for this frame.
+  void PassPointerPress();
 
   bool listening = false;
+  float cameUpAt = 0;
+  /// Whether the tutorial's gate stood open before the message came, and is now opened for one click.
+  bool gateWasOpen = false;
+  bool gateOpenedForPress = false;
 };
 
 /// A message of one line.
