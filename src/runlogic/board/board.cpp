@@ -1,7 +1,11 @@
 #include "runlogic/board/board.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/board_layers.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/config/board_configs.h"
 #include "runlogic/data/config/config_asset_registry.h"
@@ -13,6 +17,16 @@
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 
 namespace pebblor {
+
+Ref<Cell> Board::CellAtScreenPoint(Vec2 point) {
+  // Farther than the board lies from the camera, and nearer than anything behind it.
+  constexpr float kRayLength = 5;
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return nullptr;
+  const auto hit = Physics::Raycast(camera->ScreenPointToRay(point), kRayLength, board_layers::kCellsMask);
+  if (!hit || hit->collider->GetGameObject()->tag != board_layers::kCellTag) return nullptr;
+  return hit->collider->GetComponent<Cell>();
+}
 
 void Board::Init(Callback<void()> onBoardChanged, Callback<void(StatusKind, bool)> onItemCounted) {
   InputManager::Instance()->AddListener(this);

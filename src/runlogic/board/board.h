@@ -93,6 +93,8 @@ class Board : public CachedBehaviour, public IActionReactor, public IInputListen
   /// The lineup's bodies, then the other occupants.
   List<Ref<DieActor>> GetAllActors() const;
   /// The dice that stand on these cells, in their order: all, or only those that are not special.
+  /// The cell whose collider lies under the screen point, seen through the main camera; null over none.
+  static Ref<Cell> CellAtScreenPoint(Vec2 point);
   static List<Ref<Die>> DiceOn(const List<Ref<Cell>>& among);
   static List<Ref<Die>> OrdinaryDiceOn(const List<Ref<Cell>>& among);
   List<Ref<Die>> SpecialDice() const;

@@ -84,7 +84,7 @@ Ref<T> UnderPointer(int mask, std::string_view tag) {
   return hit && hit->collider->GetGameObject()->tag == tag ? hit->collider->GetComponent<T>() : nullptr;
 }
 
-Ref<Cell> CellUnderPointer() { return UnderPointer<Cell>(board_layers::kCellsMask, board_layers::kCellTag); }
+Ref<Cell> CellUnderPointer() { return Board::CellAtScreenPoint(Input::MousePosition()); }
 
 bool TakesConsumables(Ref<Cell> cell) { return !cell || !cell->overlay || cell->overlay->AllowsDiePick(); }
 

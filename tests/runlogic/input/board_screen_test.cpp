@@ -224,6 +224,33 @@ TEST_F(BoardScreen, AThrowAimedWhileTheLastOneStillWorksOutIsRefusedInSightAndTh
   EXPECT_FALSE(screen->heldDie);
 }
 
+// A die still landing lies over the cells that the next throw is aimed at; a click that met its body picked it up in
+// place of the die in hand, and the throw was gone with no sign.
+TEST_F(BoardScreen, AClickThatMeetsADieStillLandingIsAnsweredByTheCellBehindItAndKeepsTheDieInHand) {
+  Begin({{}, {}, {}});
+  const Ref<DieActor> landing = screen->lineup->allDice[0];
+  Click(landing);
+  Settle();
+  Click(CellAt(1));
+  RunSeconds(0.05f);
+  const Ref<DieActor> next = screen->lineup->allDice[1];
+  Click(next);
+  RunSeconds(0.05f);
+  ASSERT_EQ(screen->heldDie, next);
+  ASSERT_FALSE(GameManager::Instance()->CanInteract());
+
+  Click(landing);
+  EXPECT_EQ(Heard(sounds::kRefusal), 1) << "the click went unanswered";
+  RunSeconds(0.05f);
+  EXPECT_EQ(screen->heldDie, next) << "the landing die was taken up in place of the one in hand";
+  EXPECT_FALSE(landing->selected);
+
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
+  Click(CellAt(4));
+  Settle();
+  EXPECT_EQ(CellAt(4)->occupant, next);
+}
+
 TEST_F(BoardScreen, APadsThrowWhileTheLastOneStillWorksOutIsRefusedInSightAndTheNextPressThrows) {
   Begin({{}, {}, {}});
   ThrowWithMouse(0, 1);

@@ -10,11 +10,14 @@
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/board/actor/animator_bridge.h"
 #include "runlogic/board/actor/renderer_group.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/config/actor_animation_config.h"
 #include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/config/config_asset_registry.h"
 #include "runlogic/data/dice/die_class.h"
+#include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/presentation/audio/audio_manager.h"
@@ -170,7 +173,24 @@ void DieActor::SetLifted(bool value) {
   if (value && die->level > 0) PlayUpgradedPickUp(die->kind);
 }
 
-void DieActor::OnTapped(PointerEvent& event) { OnTappedWith(event.IsLeft()); }
+void DieActor::OnTapped(PointerEvent& event) {
+  if (event.IsLeft() && IsPassingUnderAim()) {
+    // The player aimed at the cell behind this body, and that cell answers: with the throw, or with its refusal while
+    // the fight still works out what came before.
+    const Ref<Cell> behind = Board::CellAtScreenPoint(event.position);
+    (behind ? behind : cell)->Submit(true);
+    return;
+  }
+  OnTappedWith(event.IsLeft());
+}
+
+bool DieActor::IsPassingUnderAim() const {
+  // While the fight still works out a throw, the bodies on the board land, dash and are knocked about under the
+  // pointer. One that a click meant for a cell met would otherwise be picked up in place of the die in hand.
+  const Ref<DieActor> inHand = lineup ? lineup->heldActor : nullptr;
+  return cell && inHand && inHand != this && inHand->selected && !inHand->cell &&
+         !GameManager::Instance()->CanInteract();
+}
 
 void DieActor::OnTappedWith(bool pressed) {
   const Ref<GameManager> game = GameManager::Instance();
