@@ -174,6 +174,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   /// Yields while the player holds a die that they are free to throw. A message that the fight raises by itself waits
   /// for it, since it would take the click of the throw and leave the die in hand.
   FloatCoroutine WaitForThrowInHand();
+  /// Whether the player holds a die that they are free to throw.
+  bool HoldsThrowableDie() const;
   /// Shows the board once the player is free on the fight's screen: the lessons that begin with the board's own
   /// effects would otherwise wait, with nothing asked of the player, until the player happened to turn to it.
   FloatCoroutine TurnToTheBoard();

@@ -265,13 +265,14 @@ FloatCoroutine RunTutorial::LatePanel(int number) {
 }
 
 FloatCoroutine RunTutorial::WaitForThrowInHand() {
+  while (HoldsThrowableDie()) co_yield kFrame;
+}
+
+bool RunTutorial::HoldsThrowableDie() const {
   const auto game = GameManager::Instance();
   // Under a restriction with no marker out nothing can be thrown, and the wait would never end.
-  const auto throwable = [this, game] {
-    const bool inHand = boardPointer && boardPointer->heldDie && !boardPointer->heldDie->cell;
-    return inHand && !(game->tutorialRestricted && !game->tutorialTarget);
-  };
-  while (throwable()) co_yield kFrame;
+  const bool inHand = boardPointer && boardPointer->heldDie && !boardPointer->heldDie->cell;
+  return inHand && !(game->tutorialRestricted && !game->tutorialTarget);
 }
 
 FloatCoroutine RunTutorial::PanelInTurn(int number, bool putsHeldDieBack) {
@@ -284,12 +285,12 @@ FloatCoroutine RunTutorial::PanelInTurn(int number, bool putsHeldDieBack) {
     return std::ranges::any_of(overlay->panels, [](const auto& other) { return other->IsListening(); });
   };
   panelsWaiting.Add(number);
-  while (othersUp()) co_yield kFrame;
+  // A die picked up as the other message went is thrown first: the player has it in hand and aims already.
+  while (othersUp() || (putsHeldDieBack && HoldsThrowableDie())) co_yield kFrame;
   panelsWaiting.Remove(number);
   // The message takes every press until it is put away, the throw's too: a die still in hand goes back to the lineup
   // rather than stay there with its throws refused, unless the lesson itself has the die in hand for what comes next.
-  // It may be in hand when the wait for a throw let the message by under a shut gate, or when it was picked up just as
-  // another message went.
+  // It may be in hand when the wait for a throw let the message by under a shut gate.
   if (putsHeldDieBack && boardPointer && boardPointer->heldDie && !boardPointer->heldDie->cell) {
     boardPointer->DropHeld();
   }

@@ -995,6 +995,36 @@ TEST_F(TutorialRun, AThrowThatLandsAsAMessageComesUpGoesOnAndOnlyLaterClicksWait
   EXPECT_EQ(message->refusedPresses, refusedBefore + 1) << "the press went by with no sign";
 }
 
+// A die picked up as a message came up was put back as the next message, waiting behind it, came in its turn: the
+// player's throw was gone, and the click on the cell met only the second message.
+TEST_F(TutorialRun, ADieInHandAsAMessageGoesIsThrownBeforeTheMessageWaitingBehindItComes) {
+  Start(RunMode::Tutorial);
+  ASSERT_TRUE(PlayUntilFreeToThrow()) << Situation();
+  const auto overlay = RunTutorial::Instance()->Overlay();
+  const auto first = overlay->Panel(22);
+  guided_step::Run(guided_step::ShowMessagePanel(first));
+  const Ref<DieActor> die = screen->lineup->selectableDice.First();
+  Click(die);
+  RunSeconds(0.2f);
+  ASSERT_EQ(screen->heldDie, die) << "the pick-up aimed as the message came up went unheard";
+  // The fight sets out a challenge of which the lesson has something to say, and that message waits for the first.
+  EncounterController::Instance()->selectionMade.Raise(
+      ChallengeTable::challenges.At(std::string(RunTutorial::kTenthChallenge)));
+  RunSeconds(0.5f);
+  const auto waiting = overlay->Panel(14);
+  ASSERT_FALSE(waiting->IsListening());
+  Click(first);
+  RunSeconds(0.5f);
+  ASSERT_FALSE(first->IsListening());
+  EXPECT_EQ(screen->heldDie, die) << "the die in hand was put back";
+  EXPECT_FALSE(waiting->IsListening()) << "the message came up over the die in hand";
+  const Ref<Cell> cell = screen->board->cells.Find([](Ref<Cell> each) { return each->IsEmpty(); });
+  Click(cell);
+  RunSeconds(0.5f);
+  EXPECT_EQ(cell->occupant, die) << "the throw went unheard";
+  EXPECT_TRUE(RunUntil([&] { return waiting->IsListening(); }, 10)) << "the message comes after the throw";
+}
+
 // Between the lessons of a guided fight, the sheet that the pointer brought up went as the pointer left the die for
 // the sheet's book button.
 TEST_F(TutorialRun, BetweenLessonsASheetThatThePointerBroughtUpWaitsForItsBookButton) {
