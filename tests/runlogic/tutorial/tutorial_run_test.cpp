@@ -995,6 +995,23 @@ TEST_F(TutorialRun, AThrowThatLandsAsAMessageComesUpGoesOnAndOnlyLaterClicksWait
   EXPECT_EQ(message->refusedPresses, refusedBefore + 1) << "the press went by with no sign";
 }
 
+// Some messages leave the gate open while they are up. A click made as one came up shut the gate behind it, and it
+// stayed shut once the message was put away: every press but the lesson's was refused from then on.
+TEST_F(TutorialRun, AClickAsAMessageComesUpWithTheGateOpenLeavesTheGateOpen) {
+  Start(RunMode::Tutorial);
+  ASSERT_TRUE(PlayUntilFreeToThrow()) << Situation();
+  const auto game = GameManager::Instance();
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(22);
+  guided_step::OpenMessagePanel(message);
+  Click(screen->lineup->selectableDice.First());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(game->tutorialRestricted) << "the click shut the gate";
+  Click(message);
+  RunSeconds(0.5f);
+  ASSERT_FALSE(message->IsListening());
+  EXPECT_FALSE(game->tutorialRestricted) << "the gate stayed shut after the message";
+}
+
 // A die picked up as a message came up was put back as the next message, waiting behind it, came in its turn: the
 // player's throw was gone, and the click on the cell met only the second message.
 TEST_F(TutorialRun, ADieInHandAsAMessageGoesIsThrownBeforeTheMessageWaitingBehindItComes) {

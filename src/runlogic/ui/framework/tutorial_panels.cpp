@@ -87,7 +87,8 @@ bool TutorialMessagePanel::IsUnder(Vec2 screenPoint) const {
 bool TutorialMessagePanel::IsComingUp() const { return Time::UnscaledNow() - cameUpAt < kComingUpSeconds; }
 
 void TutorialMessagePanel::PassPointerPress() {
-  if (!GameManager::HasInstance()) return;
+  // A gate that stands open holds nothing back, and is not to be shut after the press either.
+  if (!GameManager::HasInstance() || !GameManager::Instance()->tutorialRestricted) return;
   // The pointer's presses reach the board and the buttons after the input listeners, in the same frame.
   GameManager::Instance()->tutorialRestricted = false;
   gateOpenedForPress = true;
