@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <optional>
 
 #include "engine/animation/feedback_player.h"
@@ -970,6 +971,36 @@ Ref<RectTransform> ViewportOf(const ScrollView& view) {
   return view.content ? view.content->Parent().As<RectTransform>() : nullptr;
 }
 
+/// An edge this near a line's or a card's top or foot, in screen pixels, only touches it: a box fitted to end just
+/// above a line ends there within the sums' own rounding.
+constexpr float kTouch = 0.5f;
+
+/// Whether an image paints anything: a card's or a row's ground, a well, a picture.
+bool Paints(const Image& image) {
+  return image.IsEnabled() && (image.sprite || (image.shape && image.color.a >= kLeastAlpha));
+}
+
+/// A card, a row's ground or a picture that a list's box cuts across where the list first shows reads as a list
+/// that ends there, or as one drawn wrong. One taller than the box is cut wherever the list stands, and a picture
+/// within a cut card is named with the card.
+void CheckCutCards(const ScrollView& view, const ScreenBox& box, List<std::string>& faults) {
+  const auto across = [&box](const ScreenBox& card) {
+    const auto inside = [&card](float edge) { return card.low.y + kTouch < edge && edge < card.high.y - kTouch; };
+    return card.low.x < box.high.x && box.low.x < card.high.x && (inside(box.low.y) || inside(box.high.y));
+  };
+  List<Ref<Transform>> cut;
+  for (const Ref<Image>& image : view.content->GetComponentsInChildren<Image>()) {
+    const Ref<Transform> place = image->GetTransform();
+    const auto element = place.As<RectTransform>();
+    if (!element || !Paints(*image) || !IsSeen(place)) continue;
+    const ScreenBox card = BoxOf(*element);
+    if (card.high.y - card.low.y > box.high.y - box.low.y || !across(card)) continue;
+    if (cut.Any([&place](Ref<Transform> outer) { return place->IsChildOf(outer); })) continue;
+    cut.Add(place);
+    faults.Add(fmt::format("the edge of {} cuts across {}", NameOf(view.GetTransform()), NameOf(place)));
+  }
+}
+
 /// A list that is taller than its box scrolls, but a line cut through by the box's edge, where the list first shows
 /// at its top, reads as the list's end, or as a fault: a box ends between lines. Once scrolled, its edges cut lines
 /// as they pass.
@@ -979,9 +1010,6 @@ void CheckCutLines(const ScrollView& view, List<std::string>& faults) {
   constexpr float kAtTheTop = 0.999f;
   if (!viewport || !view.vertical || !IsSeen(viewport) || view.NormalizedPosition().y < kAtTheTop) return;
   const ScreenBox box = BoxOf(*viewport);
-  // An edge this near a line's top or foot, in screen pixels, only touches it: a box fitted to end just above a line
-  // ends there within the sums' own rounding.
-  constexpr float kTouch = 0.5f;
   for (const Ref<TextLabel>& label : view.content->GetComponentsInChildren<TextLabel>()) {
     const Ref<Transform> place = label->GetTransform();
     const auto element = place.As<RectTransform>();
@@ -994,8 +1022,17 @@ void CheckCutLines(const ScrollView& view, List<std::string>& faults) {
     if (std::any_of(ink.begin(), ink.end(), cut)) {
       faults.Add(
           fmt::format("the edge of {} cuts through the words \"{}\"", NameOf(view.GetTransform()), label->GetText()));
+      continue;
+    }
+    // A text that the box could show whole, cut short between its lines, reads as whole up to its last line in sight.
+    if (ink.IsEmpty()) continue;
+    const ScreenBox whole = std::accumulate(ink.begin(), ink.end(), ink.First(), std::mem_fn(&ScreenBox::Joined));
+    if (whole.high.y - whole.low.y <= box.high.y - box.low.y && cut(whole)) {
+      faults.Add(fmt::format("the edge of {} cuts the words \"{}\" short between their lines",
+                             NameOf(view.GetTransform()), label->GetText()));
     }
   }
+  CheckCutCards(view, box, faults);
 }
 
 void CheckCutLines(List<std::string>& faults) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
 
@@ -62,22 +63,11 @@ Widget<ScrollView> ScrollFrame(Parent parent, std::string name) {
   return {view, frame, view->content};
 }
 
-/// Asks of a scroll view as much room as its content takes, up to a limit. Where the content runs past the view's
-/// foot, the view's mask ends above the line of text that the foot would cut through, so that the view first shows
-/// whole lines, and the first that it leaves out lies wholly below it.
-class FitToScrolledContent final : public Component, public ILayoutContent {
+/// Ends a vertical scroll view's mask above the line of text, the card or the picture that the view's foot would cut
+/// through, where the content runs past it, so that the view first shows whole lines and cards, and the first that it
+/// leaves out lies wholly below it.
+class MaskEndsBetweenLines final : public Component {
  public:
-  float PreferredWidth() override { return Content() ? Content()->PreferredWidth() : 0; }
-  float PreferredHeight(float width) override {
-    return Content() ? std::min(Content()->PreferredHeight(width), tallest) : 0;
-  }
-  /// Follows the content of a scroll view up to a height.
-  void Follow(Ref<RectTransform> scrolled, float highest) {
-    content = scrolled;
-    tallest = highest;
-    RectTransform::Of(this)->NoteLayoutChanged();
-  }
-
   void LateUpdate() override {
     // A change smaller than this is the sums' own.
     constexpr float kSlack = 0.5f;
@@ -91,6 +81,8 @@ class FitToScrolledContent final : public Component, public ILayoutContent {
     viewport->SetAnchoredPosition({viewport->AnchoredPosition().x, lift * (1 - viewport->Pivot().y)});
   }
 
+  Ref<RectTransform> content;
+
  private:
   /// How far the letters of a line reach above and below its baseline, in ems.
   static constexpr float kLetterTop = 0.8f;
@@ -99,27 +91,19 @@ class FitToScrolledContent final : public Component, public ILayoutContent {
   /// The share of a text's spare height that stands above its lines, as the text is painted.
   static float ShareAbove(Align align) { return align == Align::Start ? 0.0f : align == Align::End ? 1.0f : 0.5f; }
 
-  /// How far down from the content's top the view is to end, at most the room: above the lines that it would cut,
-  /// and above those that it would then cut in turn, such as a row's figure beside the row's words.
+  /// How far down from the content's top the view is to end, at most the room: above the texts and cards that it
+  /// would cut, and above those that it would then cut in turn, such as a row's figure beside the row's words, or the
+  /// card that holds a cut picture.
   float EndBetweenLines(float room) const {
     if (content->GetRect().height <= room) return room;
-    List<std::pair<float, float>> lines;
+    List<std::pair<float, float>> spans = CardsWithin(room);
     for (const Ref<TextLabel>& label : content->GetComponentsInChildren<TextLabel>()) {
-      if (label->GetText().empty()) continue;
-      const Ref<RectTransform> element = label->GetRectTransform();
-      const TextLayout& layout = label->Lines();
-      const Rect rect = element->GetRect();
-      const float top = rect.YMax() - (rect.height - layout.size.y) * ShareAbove(label->alignY);
-      const float em = label->GetStyle().size * layout.scale;
-      for (const TextLayout::Line& line : layout.lines) {
-        const float baseline = top - line.baseline;
-        lines.Add({DepthOf(*element, baseline + kLetterTop * em), DepthOf(*element, baseline - kLetterTail * em)});
-      }
+      if (!label->GetText().empty()) spans.AddRange(SpansOf(*label, room));
     }
     float end = room;
     for (bool moved = true; moved;) {
       moved = false;
-      for (const auto& [from, to] : lines) {
+      for (const auto& [from, to] : spans) {
         if (from < end && end < to) {
           end = from;
           moved = true;
@@ -129,17 +113,66 @@ class FitToScrolledContent final : public Component, public ILayoutContent {
     return end;
   }
 
+  /// Where a text's lines reach, as far down as their tops and feet lie: all of them as one, since a text cut short
+  /// between its lines reads as whole where it is cut, or each line of one taller than the room.
+  List<std::pair<float, float>> SpansOf(TextLabel& label, float room) const {
+    const Ref<RectTransform> element = label.GetRectTransform();
+    const TextLayout& layout = label.Lines();
+    const Rect rect = element->GetRect();
+    const float top = rect.YMax() - (rect.height - layout.size.y) * ShareAbove(label.alignY);
+    const float em = label.GetStyle().size * layout.scale;
+    List<std::pair<float, float>> lines;
+    for (const TextLayout::Line& line : layout.lines) {
+      const float baseline = top - line.baseline;
+      lines.Add({DepthOf(*element, baseline + kLetterTop * em), DepthOf(*element, baseline - kLetterTail * em)});
+    }
+    if (lines.IsEmpty() || lines.Last().second - lines.First().first > room) return lines;
+    return {{lines.First().first, lines.Last().second}};
+  }
+
+  /// Where the content's cards, wells and pictures reach, as far down as their tops and feet lie. One taller than the
+  /// room can never be shown whole, so the view may cut it.
+  List<std::pair<float, float>> CardsWithin(float room) const {
+    List<std::pair<float, float>> cards;
+    for (const Ref<Image>& image : content->GetComponentsInChildren<Image>()) {
+      if (!image->IsEnabled() || (!image->sprite && (!image->shape || image->color.a <= 0))) continue;
+      const Ref<RectTransform> element = image->GetRectTransform();
+      const Rect rect = element->GetRect();
+      const float top = DepthOf(*element, rect.YMax());
+      const float foot = DepthOf(*element, rect.y);
+      if (foot - top <= room) cards.Add({top, foot});
+    }
+    return cards;
+  }
+
   /// How far below the content's top a height of the element lies.
   float DepthOf(const RectTransform& element, float y) const {
     const Vec3 local = content->InverseTransformPoint(element.TransformPoint({0, y, 0}));
     return content->GetRect().YMax() - local.y;
   }
 
+  /// How far the mask's foot stands above the view's.
+  float lifted = 0;
+};
+
+/// Asks of a scroll view as much room as its content takes, up to a limit.
+class FitToScrolledContent final : public Component, public ILayoutContent {
+ public:
+  float PreferredWidth() override { return Content() ? Content()->PreferredWidth() : 0; }
+  float PreferredHeight(float width) override {
+    return Content() ? std::min(Content()->PreferredHeight(width), tallest) : 0;
+  }
+  /// Follows the content of a scroll view up to a height.
+  void Follow(Ref<RectTransform> scrolled, float highest) {
+    content = scrolled;
+    tallest = highest;
+    RectTransform::Of(this)->NoteLayoutChanged();
+  }
+
+ private:
   // The content lies below this element, so the layouts hear of its changes here too.
   Ref<RectTransform> content;
   float tallest = 0;
-  /// How far the mask's foot stands above the view's.
-  float lifted = 0;
 
   LayoutGroup* Content() const { return content ? content->GetRoles().layoutGroup : nullptr; }
 };
@@ -188,6 +221,7 @@ Widget<ScrollView> ScrollColumn(Parent parent, std::string name) {
       .FillWidth()
       .Pad({kScrollInset, kScrollInset, kScrollInset + kScrollBarWidth, kScrollInset});
   ScrollBar(view).At(Anchor::Right).Width(kScrollBarWidth).FillHeight(kScrollInset);
+  view.Add<MaskEndsBetweenLines>()->content = view->content;
   return view.Grow().Self(Align::Stretch).MinHeight(kSmallestScrollView);
 }
 

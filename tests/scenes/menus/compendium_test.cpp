@@ -1,3 +1,4 @@
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
@@ -37,6 +38,7 @@
 #include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/title/main_menu.h"
 #include "scenes/menus/menu_fixture.h"
+#include "support/lesson_layout.h"
 
 namespace pebblor {
 namespace {
@@ -167,6 +169,19 @@ TEST_F(Compendium, ByPadTheStripsArrowsShowTheStickThatMovesThem) {
     EXPECT_GT(strip.view->NormalizedPosition().x, 0) << "tab " << strip.tab;
     EXPECT_TRUE(ShowsStickPrompt(strip.left)) << "tab " << strip.tab;
     PressGamepad(East);
+  }
+}
+
+// A tab's sections, in a list as tall as the book leaves them, came to rest with a row of cells cut across at its foot.
+TEST_F(Compendium, EveryTabsListRestsOnWholeCellsAtEitherSize) {
+  PressGamepad(DpadDown);
+  Open();
+  for (int i = 0; i < 8; ++i) {
+    PressGamepad(South);
+    RunFrames(2);
+    EXPECT_EQ(Join(FaultsAtBothSizes(&CutLineFaults), "; "), "") << "tab " << i;
+    PressGamepad(East);
+    PressGamepad(DpadDown);
   }
 }
 

@@ -19,6 +19,7 @@
 namespace pebblor {
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -164,16 +165,48 @@ TEST_F(Widgets, AFittedListThatMustScrollEndsBetweenLinesAtEitherSize) {
   }
 }
 
+/// A scroll view whose mask ends where its box does, wherever that falls among what it holds.
+ui::Widget<ScrollView> BareScrollColumn(ui::Parent parent, std::string name, float height) {
+  const auto frame = ui::Empty(parent, std::move(name)).Height(height);
+  const auto view = frame.Add<ScrollView>();
+  view->content = ui::Column(ui::Layer(frame, "Viewport").Masked(), "Content").At(ui::Anchor::TopLeft).FillWidth();
+  return {view, frame, view->content};
+}
+
 // A fitted list finds its foot a frame after it has been laid out, so a look at every frame took it for a cut one: the
-// scripted player's watch looks at each list once it has come to rest, and finds there each list whose box cuts a line.
+// scripted player's watch looks at each list once it has come to rest, and finds there each list whose box cuts a line,
+// a text between its lines, or a card.
 TEST_F(Widgets, TheWatchOfCutLinesFindsEachListAtRestThatCutsALineOnceAtEitherSize) {
   for (const float height : {300.0f, 312.0f, 324.0f, 336.0f, 348.0f}) {
-    const auto fitted = ui::FittedScrollColumn(panel, height, fmt::format("Fitted {}", height));
-    const auto fixed = ui::ScrollColumn(panel, fmt::format("Fixed {}", height)).Height(height);
+    const ui::Parent fitted = ui::FittedScrollColumn(panel, height, fmt::format("Fitted {}", height));
+    const ui::Parent fixed = BareScrollColumn(panel, fmt::format("Fixed {}", height), height);
     for (int i = 0; i < 12; ++i) {
-      for (const auto& list : {fitted, fixed}) ui::Text(list, theme::kBody, "Line " + std::to_string(i));
+      for (const ui::Parent& list : {fitted, fixed}) ui::Text(list, theme::kBody, "Line " + std::to_string(i));
     }
   }
+  const ui::Parent fittedCards = ui::FittedScrollColumn(panel, 300, "Fitted cards");
+  const ui::Parent fixedCards = BareScrollColumn(panel, "Fixed cards", 300);
+  for (int i = 0; i < 6; ++i) {
+    for (const ui::Parent& list : {fittedCards, fixedCards}) ui::Card(list).Height(90);
+  }
+  const ui::Parent fittedTexts = ui::FittedScrollColumn(panel, 110, "Fitted texts");
+  const auto fixedTexts = BareScrollColumn(panel, "Fixed texts", 110);
+  Ref<TextLabel> cutShort;
+  for (const ui::Parent& list : {fittedTexts, ui::Parent(fixedTexts)}) {
+    ui::Text(list, theme::kBody, "A line above them");
+    cutShort = ui::Text(list, theme::kBody, "Three short lines,\nwhich read as one\nwhere they are cut.");
+  }
+  for (int i = 0; i < 3; ++i)
+    ui::Text(fittedTexts, theme::kBody, "Three more lines,\nwhich a fitted list\nshows whole.");
+  // The bare list's box ends in the gap between the last two lines of its text.
+  RunFrame();
+  const Ref<RectTransform> content = fixedTexts->content;
+  const Ref<RectTransform> text = cutShort->GetRectTransform();
+  const float top = content->GetRect().YMax() -
+                    content->InverseTransformPoint(text->TransformPoint({0, text->GetRect().YMax(), 0})).y;
+  const TextLayout& lines = cutShort->Lines();
+  const float em = cutShort->GetStyle().size;
+  fixedTexts.Height(top + (lines.lines[1].baseline + 0.25f * em + lines.lines[2].baseline - 0.8f * em) / 2);
   CutLineWatch watch;
   for (const Vec2Int& size : {Vec2Int(1280, 720), Vec2Int(1920, 1080)}) {
     Screen::ReportSize(size.x, size.y);
@@ -184,6 +217,8 @@ TEST_F(Widgets, TheWatchOfCutLinesFindsEachListAtRestThatCutsALineOnceAtEitherSi
     }
     EXPECT_THAT(found, Not(IsEmpty())) << size.x << "x" << size.y;
     EXPECT_THAT(found, Each(HasSubstr("Fixed"))) << size.x << "x" << size.y;
+    EXPECT_THAT(found, Contains(HasSubstr("Fixed cards cuts across Card"))) << size.x << "x" << size.y;
+    EXPECT_THAT(found, Contains(HasSubstr("short between their lines"))) << size.x << "x" << size.y;
     EXPECT_EQ(std::set<std::string>(found.begin(), found.end()).size(), found.Count()) << "each list once";
   }
 }

@@ -772,6 +772,21 @@ TEST_F(Choices, EveryUpgradeOfADieWithManyFacesShowsItsLinesWhole) {
   EXPECT_EQ(Join(FaultsAtBothSizes(&CutLineFaults), "; "), "");
 }
 
+// A die's sheet whose lines scroll came to rest with the gear's line cut short in the middle of its sentence, as
+// Hamster Cheeks' "...when it comes back or the", or across a face's picture.
+TEST_F(Choices, TheSheetOfADieWearingLongGearRestsOnWholeRowsAndWholeTextsAtEitherSize) {
+  Begin(0);
+  for (const std::string_view name : {"DieKind062", "DieKind102"}) {
+    const Ref<Die> die = Dice()->AddDieByName(name);
+    GearInventory::Instance()->AddGearToDie("RecordReplay", die);
+    hud->infoOverlay->ShowDie(die);
+    hud->infoOverlay->Open();
+    RunFrames(2);
+    EXPECT_EQ(Join(FaultsAtBothSizes(&CutLineFaults), "; "), "") << name;
+    hud->infoOverlay->CloseNow();
+  }
+}
+
 TEST_F(Choices, APairOfGeodesIsOfferedItsOneUpgradeWithoutAPriceOrAWayBack) {
   Begin();
   const List<Ref<DieDefinition>> geodes = DieCatalogue::definitions.Rows().Where([](Ref<DieDefinition> row) {

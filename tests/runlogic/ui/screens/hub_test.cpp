@@ -756,6 +756,23 @@ TEST_F(Hub, TheResultSetsEveryDiesNameInTheSameType) {
   EXPECT_EQ(Join(FaultsAtBothSizes(&ScreenLayoutFaults), "; "), "");
 }
 
+// The result of a run that ends with a full party, relics and gear, more than its box shows, came to rest with a row
+// of cards cut across their middles.
+TEST_F(Hub, TheResultOfARunWithManyFindsRestsOnWholeCardsAtEitherSize) {
+  const auto dice = DiceInventory::Instance();
+  dice->SetCapacity(DiceInventory::kRunCapacity);
+  for (const std::string_view name : {"DieKind038", "DieKind041", "DieKind134", "DieKind054", "DieKind005"}) {
+    const Ref<Die> die = dice->AddDieByName(name);
+    GearInventory::Instance()->AddGearToDie("RecordReplay", die);
+  }
+  for (int i = 0; i < 3; ++i) RelicInventory::Instance()->Add(RelicRow(i)->key);
+  RunManager::Instance()->EndRun(false);
+  const Ref<RunResultAdapter> result = Screen()->rewardPanel;
+  Await(result->continueButton);
+  RunSeconds(3);
+  EXPECT_EQ(Join(FaultsAtBothSizes(&CutLineFaults), "; "), "");
+}
+
 // At the journey's end the sheet of a die opened from the result stood over the summary's right edge.
 TEST_F(Hub, TheSheetOfADieOpenedFromTheResultLeavesTheSummaryInSight) {
   const auto dice = DiceInventory::Instance();
@@ -801,6 +818,23 @@ TEST_P(HubReportOfFinds, EndsBetweenLinesAtEitherSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithOrWithoutARelic, HubReportOfFinds, testing::Bool());
+
+// A won fight's report of more finds than its box shows came to rest with a row of cards cut across their middles.
+TEST_F(Hub, AReportOfManyFindsRestsOnAWholeRowOfCardsAtEitherSize) {
+  const Ref<Command> command = CommandQueue::current;
+  for (const std::string_view die : {"DieKind038", "DieKind041", "DieKind134", "DieKind005"}) {
+    command->LogDieEvent(std::string(die), Gained);
+  }
+  for (const std::string_view gear : {"MirrorDie", "OnceValue", "CancelWard", "RecordReplay"}) {
+    command->LogItemEvent(std::string(gear), "DieKind005", Gained);
+  }
+  for (int i = 0; i < 3; ++i) command->LogRelicEvent(RelicRow(i)->id, Gained);
+  command->LogConsumableGained(ConsumableTable::consumables.Rows().First()->id);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  RunSeconds(3);
+  EXPECT_EQ(Join(FaultsAtBothSizes(&CutLineFaults), "; "), "");
+}
 
 // The report set a long name, Shadow Puppet's among the gear, in a smaller type than the names beside it.
 TEST_F(Hub, TheReportSetsEveryNameInTheSameType) {
