@@ -78,6 +78,12 @@ inline constexpr Type kAccent{27, true, Tone::Accent};
 inline constexpr Type kCaption{22, true, Tone::Faded};
 inline constexpr Type kNumber{42, true};
 
+/// A text that overflows its room shrinks, down to this share of its type's size.
+inline constexpr float kSmallestTextScale = 0.6f;
+/// The smallest that words are drawn, in the units that the screens are laid out in: the caption's type shrunk as far
+/// as a text may shrink. Smaller words lose parts of their letters at 1280x720.
+inline constexpr float kSmallestReadable = kCaption.size * kSmallestTextScale;
+
 /// The sorting orders of the screen's canvases.
 inline constexpr int kHudOrder = 0;
 /// The dice's speech bubbles, over the interface that they would otherwise fall behind.

@@ -65,6 +65,7 @@
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "scenes/menus/pointer_prefabs.h"
+#include "scenes/theme.h"
 #include "support/user_input.h"
 
 namespace pebblor {
@@ -966,6 +967,33 @@ void CheckShrunkAmongNeighbours(List<std::string>& faults) {
   }
 }
 
+/// How tall an em of the label stands on the screen, in the units that the screens are laid out in.
+float EmOnScreen(TextLabel& label, const RectTransform& element) {
+  const float em = label.GetStyle().size * label.Lines().scale;
+  const Vec2 foot = element.LocalToScreen({0, 0});
+  const Vec2 top = element.LocalToScreen({0, em});
+  return glm::length(top - foot) * Canvas::kReferenceSize.y / static_cast<float>(Screen::Height());
+}
+
+/// A size this near the smallest that reads is that size, within the sums' own rounding.
+constexpr float kTouchOfSize = 0.05f;
+
+/// Words drawn smaller than the smallest type that a text is ever set in lose parts of their letters at 1280x720: a
+/// keepsake card's lines on its shelf read as "oring home" and "pe·ks".
+void CheckTooSmallToRead(List<std::string>& faults) {
+  for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+    const Ref<Transform> place = label->GetTransform();
+    const auto element = place.As<RectTransform>();
+    if (!element || !label->IsEnabled() || label->GetText().empty() || label->color.a < kLeastAlpha) continue;
+    if (!IsInSight(element)) continue;
+    const float em = EmOnScreen(*label, *element);
+    if (em < theme::kSmallestReadable - kTouchOfSize) {
+      faults.Add(fmt::format("the words \"{}\" are drawn {:.1f} high, below the smallest that reads, {:.1f}",
+                             label->GetText(), em, theme::kSmallestReadable));
+    }
+  }
+}
+
 /// The mask that cuts a scrolling list's content: the content's parent.
 Ref<RectTransform> ViewportOf(const ScrollView& view) {
   return view.content ? view.content->Parent().As<RectTransform>() : nullptr;
@@ -1086,6 +1114,7 @@ List<std::string> ScreenLayoutFaults() {
   CheckDieBadges(faults);
   CheckSheetOverEndTurn(faults);
   CheckShrunkAmongNeighbours(faults);
+  CheckTooSmallToRead(faults);
   CheckPadPrompts(faults);
   return faults;
 }

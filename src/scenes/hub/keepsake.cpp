@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/text_label.h"
 #include "runlogic/data/dice/die_face_table.h"
 #include "runlogic/presentation/effects/effect_helpers.h"
 #include "runlogic/ui/screens/inspect/inspect_panels.h"
@@ -22,14 +23,19 @@ constexpr Vec2 kHeldSize{500, 620};
 constexpr float kCardWidth = 640;
 constexpr Color kGroupColours[] = {theme::kEmber, theme::kDew, theme::kMoss, theme::kSpark, theme::kMist, theme::kBad};
 
-/// Gives a flat keepsake its perspective: it grows with its nearness, and its lid is not seen from behind.
+/// Gives a flat keepsake its perspective: it grows with its nearness, and its lid is not seen from behind. Its words
+/// that its size draws too small to read, as a card's lines on its shelf, wait until it is held up.
 class KeepsakeLook final : public Component {
  public:
   void LateUpdate() override {
     const float nearness = std::clamp(room->InverseTransformPoint(GetTransform()->Position()).z / kHeldDepth, 0.f, 1.f);
-    body->SetLocalScale(kOne * std::lerp(kKeepsakeSize.x / kHeldSize.x, 1.f, nearness));
+    const float scale = std::lerp(kKeepsakeSize.x / kHeldSize.x, 1.f, nearness);
+    body->SetLocalScale(kOne * scale);
     canvas->SetSortingOrder(nearness > 0.01f ? static_cast<int>(RoomLayer::Held) : 0);
     lidFace->SetActive(lid->Forward().z > 0);
+    for (const Ref<TextLabel>& label : body->GetComponentsInChildren<TextLabel>(true)) {
+      label->SetEnabled(label->GetStyle().size * label->Lines().scale * scale >= theme::kSmallestReadable);
+    }
   }
 
   Ref<Transform> room;
@@ -51,7 +57,10 @@ void AddFront(Ref<InspectInfoPanel> info, ui::Parent card) {
   const auto front = ui::Column(card, "Gained").Fill().Pad({36, 70, 36, 30}).Gap(theme::kSmallGap);
   info->firstState = front;
   info->firstCategoryIcons.Add(ui::Icon(front, theme::kPortrait));
-  info->titleText = ui::Text(front, theme::kTitle).Centered().Height(110);
+  // Two lines of the title's type: a long name, as the Stardust Market's, wraps at its full size rather than shrink
+  // into words that the card, small on its shelf, would draw too small to read, and so not at all.
+  constexpr float kTitleHeight = 130;
+  info->titleText = ui::Text(front, theme::kTitle).Centered().Height(kTitleHeight);
   info->firstText = ui::Text(front).Centered();
   info->secondText = ui::Text(front, theme::kAccent).Centered();
   info->extraText = ui::Text(front, theme::kCaption).Centered();

@@ -6,8 +6,6 @@
 namespace pebblor::ui {
 namespace {
 
-constexpr float kSmallestTextScale = 0.6f;
-
 InlineIcon FindInlineIcon(std::string_view name) {
   const std::optional<Glyph> glyph = GlyphNamed(name);
   return glyph ? InlineIcon{ColoredGlyphSprite(*glyph), !NaturalColor(*glyph)} : InlineIcon{};
@@ -25,7 +23,7 @@ Color InkAt(Parent place, theme::Tone tone) {
 Widget<TextLabel> Text(Parent parent, theme::Type type, std::string text) {
   TextLabel::SetIconSource(FindInlineIcon);
   const Widget<TextLabel> label(Empty(parent, "Text").Add<TextLabel>());
-  label->SetStyle({.size = type.size, .bold = type.bold, .minScale = kSmallestTextScale});
+  label->SetStyle({.size = type.size, .bold = type.bold, .minScale = theme::kSmallestTextScale});
   label->color = InkAt(parent, type.tone);
   label->SetText(std::move(text));
   return label;

@@ -1345,6 +1345,38 @@ TEST_F(Hub, KeepsakesEarnedBeforeStandOnTheirShelvesAndCanBeLookedAtAgain) {
   Await(Room()->closeButton);
 }
 
+// The keepsake cards on their shelves drew their lines about 6 pixels high at 1280x720, too small to read; held up,
+// a card still shows its words whole.
+TEST_F(Hub, AKeepsakeShowsOnItsShelfOnlyWordsLargeEnoughToReadAndAllOfThemHeldUp) {
+  const auto all = CurrentSave()->contentUnlocks->ListAll();
+  const List<Ref<MilestoneDefinition>> owned{MilestonesOfGroup(all, 0).First(), MilestonesOfGroup(all, 2).First()};
+  const auto request = New<InspectRequest>();
+  request->milestonesA = all;
+  request->milestonesB = owned;
+  const auto screen = hud->inspectScreen.As<InspectScreen>();
+  screen->Setup(request);
+  hud->Show(screen);
+  SitThroughTheRoom();
+  EXPECT_EQ(Join(FaultsAtBothSizes(&ScreenLayoutFaults), "; "), "");
+  const auto keepsakeOf = [&](Ref<MilestoneDefinition> row) {
+    return Room()->objects.Find([&](Ref<InspectableObject> object) { return object->GetDefinition() == row; });
+  };
+  for (const Ref<MilestoneDefinition>& row : owned) {
+    ASSERT_TRUE(keepsakeOf(row));
+    const Ref<TextLabel> title = keepsakeOf(row)->infoPanel->titleText;
+    EXPECT_TRUE(title->IsEnabled()) << title->GetText() << " is named on its shelf";
+  }
+
+  const Ref<InspectableObject> held = keepsakeOf(owned[1]);
+  Press(held);
+  Await(Room()->closeButton);
+  RunSeconds(1);
+  for (const Ref<TextLabel>& words : {held->infoPanel->titleText, held->infoPanel->firstText}) {
+    EXPECT_TRUE(words->IsEnabled() && !words->GetText().empty()) << "held up, its words show";
+  }
+  EXPECT_EQ(Join(FaultsAtBothSizes(&ScreenLayoutFaults), "; "), "");
+}
+
 TEST_F(Hub, ThePlacementPanelShelvesEachMilestoneByItsGroup) {
   const Ref<MilestonePlacementPanel> panel = BuildMilestonePlacement(hud);
   const auto all = CurrentSave()->contentUnlocks->ListAll();
