@@ -994,6 +994,37 @@ void CheckTooSmallToRead(List<std::string>& faults) {
   }
 }
 
+/// The card, chip or panel that a label stands on: the nearest of its parents that paints a ground.
+Ref<RectTransform> GroundOf(Ref<Transform> place) {
+  for (Ref<Transform> each = place->Parent(); each; each = each->Parent()) {
+    const auto image = each->GetComponent<Image>();
+    if (image && image->IsEnabled() && !image->sprite && image->shape && image->color.a >= kLeastAlpha) {
+      return each.As<RectTransform>();
+    }
+  }
+  return nullptr;
+}
+
+/// A line of words that reaches out of the card it stands on runs over the card's edge and what lies beside it, as
+/// the reason on a lone Geode's card in the upgrade picker.
+void CheckWordsOutOfTheirCard(List<std::string>& faults) {
+  for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+    const Ref<Transform> place = label->GetTransform();
+    const auto element = place.As<RectTransform>();
+    if (!element || !label->IsEnabled() || label->GetText().empty() || !IsInSight(element)) continue;
+    const Ref<RectTransform> ground = GroundOf(place);
+    if (!ground || !IsSeen(ground)) continue;
+    const ScreenBox card = BoxOf(*ground);
+    for (const ScreenBox& line : InkOf(*label, *element)) {
+      if (line.low.x < card.low.x - kSlack || line.high.x > card.high.x + kSlack) {
+        faults.Add(fmt::format("the words \"{}\" reach out of {}, {:.0f} wide, to {:.0f} wide", label->GetText(),
+                               NameOf(ground), card.high.x - card.low.x, line.high.x - line.low.x));
+        break;
+      }
+    }
+  }
+}
+
 /// The mask that cuts a scrolling list's content: the content's parent.
 Ref<RectTransform> ViewportOf(const ScrollView& view) {
   return view.content ? view.content->Parent().As<RectTransform>() : nullptr;
@@ -1116,6 +1147,12 @@ List<std::string> ScreenLayoutFaults() {
   CheckShrunkAmongNeighbours(faults);
   CheckTooSmallToRead(faults);
   CheckPadPrompts(faults);
+  return faults;
+}
+
+List<std::string> WordsOutOfTheirCardFaults() {
+  List<std::string> faults;
+  CheckWordsOutOfTheirCard(faults);
   return faults;
 }
 

@@ -29,9 +29,13 @@ List<std::string> SpeechLayoutFaults();
 /// What the screen in play hides of what the player must see to go on: a stop of the map within reach under a die of
 /// the party's tray, a die on the board or the card's own words under a met card's Claim badge, a card's words under
 /// its tags, the items on the cells and the cards' tags under the dice's portraits, or the end-turn button or a run's
-/// result under an open die sheet; and words set smaller than the same words of the other rows of their list. Empty
-/// when nothing is hidden.
+/// result under an open die sheet; words set smaller than the same words of the other rows of their list, and words
+/// drawn too small to read. Empty when nothing is hidden.
 List<std::string> ScreenLayoutFaults();
+
+/// The lines of words that reach past the left or right edge of the card, chip or button that they stand on. Empty
+/// when every line keeps within its ground.
+List<std::string> WordsOutOfTheirCardFaults();
 
 /// The lines of text that the edge of a list's box cuts through, where the list stands at its top. A list that has
 /// just been filled ends between its lines a frame later, so the check waits for the screen to settle. Empty when

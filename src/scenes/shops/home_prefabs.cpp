@@ -20,7 +20,9 @@
 namespace pebblor {
 namespace {
 
-constexpr Vec2 kSlotSize{250, 190};
+/// The four places of a row take the panel's width, so that a die's card has room between its corner marks for the
+/// longest names, such as Weathervane, in the type of the others: narrower cards shrank them.
+constexpr Vec2 kSlotSize{280, 190};
 /// More than any die has upgrade options.
 constexpr int kMarkers = 3;
 constexpr float kMarkerSize = 22;

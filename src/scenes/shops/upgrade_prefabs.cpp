@@ -82,18 +82,21 @@ Ref<UpgradeDieSlot> BuildUpgradeSlot(ui::Parent parent) {
   const auto slot = With<UpgradeDieSlot>(ui::Card(parent, "Party die").Centered().Gap(4).Pivot(kTopEdge));
   slot->filledObject = slot;
   constexpr float kCornerInset = 10;
-  constexpr float kClassIconSize = 48;
-  constexpr float kBadgeSize = 56;
+  constexpr float kClassIconSize = 44;
+  constexpr float kBadgeSize = 44;
   // The name goes above the picture, clear of the arrow that comes up into the card's lower part, and between the
-  // marks in its top corners: a long name shrinks rather than run under the level's badge.
+  // marks in its top corners: a long name shrinks rather than run under the level's badge. The marks are small
+  // enough to leave the longest names, such as Weathervane, the type of the others.
   constexpr float kBesideTheMarks = 2 * (kCornerInset + std::max(kClassIconSize, kBadgeSize));
   slot->nameLabel = ui::Text(slot, theme::kStrong).OneLine().Centered().MaxWidth(kSlotSize.x - kBesideTheMarks);
-  slot->icon = ui::Icon(slot, 128);
+  // The picture gives up room to the reason that a greyed card shows under it, so that a long reason, as a lone
+  // Geode's, wraps within the card rather than run over its edges or across the face.
+  constexpr float kPicture = 128;
+  constexpr float kSmallestPicture = 64;
+  slot->icon = ui::Icon(slot, kPicture).Grow().MinHeight(kSmallestPicture);
   slot->classIcon = ui::Icon(slot, kClassIconSize).At(ui::Anchor::TopLeft, Vec2(kCornerInset));
   slot->lockedMarker = ui::Veil(slot);
-  constexpr float kReasonInset = 6;
-  slot->lockedReason =
-      ui::Label(slot, {}, theme::kCaption).Centered().At(ui::Anchor::Bottom, {0, kReasonInset}).Hidden();
+  slot->lockedReason = ui::Label(slot, {}, theme::kCaption).Centered().Self(Align::Stretch).Hidden();
   slot->levelBadge = BuildNumberBadge(slot, kBadgeSize).At(ui::Anchor::TopRight, Vec2(kCornerInset));
   slot->upgradableMarker =
       BuildMark(slot, Glyph::Upgrade, theme::kGood, kClassIconSize).At(ui::Anchor::TopRight, Vec2(kCornerInset));

@@ -986,6 +986,35 @@ TEST_F(Choices, AGeodesCardInThePickerSaysWhetherItsPairHasOpenedIt) {
   EXPECT_EQ(slot->lockedReason->key, UpgradeDieSlot::kPairedKey);
 }
 
+// The reason on a lone Geode's card in the picker, "Opens only with a second Geode", ran out over the card's edges,
+// and the longest names, as Weathervane, were set in a smaller type than the others.
+TEST_F(Choices, ThePickersCardsKeepTheirWordsWithinThemAndInOneTypeAtEitherSize) {
+  Begin(0);
+  Dice()->SetCapacity(DiceInventory::kRunCapacity);
+  for (const std::string_view name : {"DieKind038", "DieKind041", "DieKind134"}) Dice()->AddDieByName(name);
+  const Ref<DieDefinition> geode = DieCatalogue::definitions.Rows().Find([](Ref<DieDefinition> row) {
+    return row->dieClass == DieClass::Geode && !row->isSpecial && !row->upgrades.IsEmpty();
+  });
+  ASSERT_TRUE(geode);
+  const Ref<Die> lone = Dice()->CreateDie(geode);
+  Dice()->AddDie(lone, {.quiet = true});
+  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
+  Run()->RequestDieUpgrade();
+  const auto picker = Await<UpgradeDiePicker>();
+  ASSERT_TRUE(picker);
+  RunSeconds(1);
+  EXPECT_EQ(Join(FaultsAtBothSizes(&ScreenLayoutFaults), "; "), "");
+  EXPECT_EQ(Join(FaultsAtBothSizes(&WordsOutOfTheirCardFaults), "; "), "");
+  // Wrapped, the reason stands under the die's face rather than across it.
+  const Ref<UpgradeDieSlot> slot = picker->slots[Dice()->party.IndexOf(lone)];
+  const Ref<RectTransform> picture = RectTransform::Of(slot->icon);
+  const Rect frame = picture->GetRect();
+  const float face = std::min(frame.width, frame.height);
+  const float faceFoot = picture->TransformPoint({0, frame.Center().y - face / 2, 0}).y;
+  const Ref<RectTransform> reason = RectTransform::Of(slot->lockedReason);
+  EXPECT_LE(reason->TransformPoint({0, reason->GetRect().YMax(), 0}).y, faceFoot + 0.5f);
+}
+
 TEST_F(Choices, ACallerHearsBackAfterEachUpgradeAndMayAskForTheNextOne) {
   Begin();
   const int firstPrice = Run()->GetUpgradeCost();

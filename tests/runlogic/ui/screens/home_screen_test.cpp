@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/text.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -39,6 +40,7 @@
 #include "runlogic/ui/screens/relics/relic_row_panel.h"
 #include "scenes/input_bindings.h"
 #include "support/engine_test.h"
+#include "support/lesson_layout.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
 
@@ -153,6 +155,16 @@ TEST_F(Home, EveryShippedDiesNameStandsClearOfTheCornersOfItsCard) {
   }
   GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::English);
   ReloadDice();
+}
+
+// On the party screen at 1280x720 a long name, Tumbleweed's, was set in a smaller type than the names beside it.
+TEST_F(Home, TheLongestNamesOfThePartyAreSetInTheTypeOfTheOthersAtEitherSize) {
+  Begin(0, 8);
+  for (const std::string_view name : {"DieKind038", "DieKind041", "DieKind134", "DieKind054", "DieKind005"}) {
+    DiceInventory::Instance()->AddDieByName(name);
+  }
+  GoHome();
+  EXPECT_EQ(Join(FaultsAtBothSizes(&ScreenLayoutFaults), "; "), "");
 }
 
 TEST_F(Home, RaisesItsLayerOfMusicWhileItIsOpen) {
