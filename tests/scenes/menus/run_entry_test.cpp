@@ -14,6 +14,7 @@
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/run_record.h"
+#include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/save/sections/unlock_records.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/hud_screen.h"
@@ -273,6 +274,32 @@ bool EndTheRunAndPressOn(bool won) {
     RunSeconds(0.5f);
   }
   return sawResult;
+}
+
+// The run's credit to the profile, the next level among it, came only with the journey's end's Continue, while the
+// pause menu there said that the run had not been kept.
+TEST_F(RunEntry, AWonRunLeftAtTheJourneysEndKeepsWhatItEarnedAndThePauseMenuSaysSo) {
+  OpenMenuAsVeteran();
+  Click(Captioned("New run"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
+  const int highest = Save()->contentUnlocks->HighestLevel();
+  const auto run = RunManager::Instance();
+  run->destination = PlaceTable::Get("Battle");
+  run->EndRun(true);
+  const auto hud = FindObjectOfType<HudNavigator>();
+  const auto result = hud->hubScreen.As<HubScreen>()->rewardPanel;
+  const auto atTheEnd = [&] { return result->continueButton->GetGameObject()->ActiveInHierarchy(); };
+  for (int press = 0; press < 40 && !atTheEnd(); ++press) {
+    ClickAt(ScreenPointOf(hud->CurrentScreen()));
+    RunSeconds(0.5f);
+  }
+  ASSERT_TRUE(atTheEnd());
+  PressKey(Key::Escape);
+  EXPECT_TRUE(ShowsText("PauseKeptRunOver"));
+  Click(Captioned("Main menu"));
+  AwaitMenu();
+  EXPECT_GT(SaveManager::LoadSlot()->contentUnlocks->HighestLevel(), highest);
 }
 
 TEST_F(RunEntry, AWonAndALostRunShowTheirResultAndLeadIntoTheNextRun) {

@@ -25,6 +25,7 @@ class EncounterRecord;
 class GearDefinition;
 class HudHomeScreen;
 class HudScreen;
+class InspectRequest;
 class NavArrows;
 class PlaceDefinition;
 class PointerFollowerPair;
@@ -188,6 +189,8 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void OpenInspect(bool won, bool wasRequested);
 
   Ref<ScreenRequest> pendingRequest;
+  /// The run that has ended, credited to the profile already, for the room that shows what it earned.
+  Ref<InspectRequest> creditedRun;
   Ref<ScreenNavigator> pauseMenu;
   Ref<ScreenNavigator> compendiumMenu;
 };

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "runlogic/actions/commands/command.h"
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/framework/following.h"
@@ -43,13 +45,20 @@ void HudNavigator::OnRunEnded(bool won, bool wasRequested) {
   if (wasRequested) return OpenInspect(won, wasRequested);
   CloseCurrent();
   const auto request = New<HubRequest>(won);
+  // What the run earns the profile is credited and written as it ends, rather than as the journey's end is left, so
+  // that a player who leaves there, or whose game is closed, loses none of it.
+  if (!request->leadsToTitle) {
+    creditedRun = InspectRequest::CreditRun(won, false);
+    SaveManager::Save();
+  }
   OpenAtOnce(hubScreen, request);
   RunManager::Instance()->RaiseHudRequestShown(request);
 }
 
 void HudNavigator::OpenInspect(bool won, bool wasRequested) {
   CloseCurrent();
-  inspectScreen->Setup(InspectRequest::CreditRun(won, wasRequested));
+  const Ref<InspectRequest> credited = std::exchange(creditedRun, nullptr);
+  inspectScreen->Setup(credited ? credited : InspectRequest::CreditRun(won, wasRequested));
   SaveManager::Save();
   Show(inspectScreen);
 }

@@ -3,7 +3,10 @@
 #include "runlogic/actions/commands/command.h"
 #include "runlogic/actions/commands/command_kinds.h"
 #include "runlogic/actions/commands/command_queue.h"
+#include "runlogic/run/current_save.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/save/save_data.h"
+#include "runlogic/save/sections/content_unlocks.h"
 
 namespace pebblor {
 
@@ -24,6 +27,7 @@ HubRequest::HubRequest(bool won)
     : won(won),
       place(RunManager::Instance()->CurrentPlace()),
       dieEntries(CommandQueue::dieEntries),
-      coins(won ? RunManager::Instance()->coins : 0) {}
+      coins(won ? RunManager::Instance()->coins : 0),
+      leadsToTitle(RunManager::Instance()->isTutorial && CurrentSave()->contentUnlocks->HighestLevel() >= 0) {}
 
 }  // namespace pebblor

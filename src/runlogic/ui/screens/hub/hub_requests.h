@@ -53,6 +53,9 @@ class HubRequest : public ScreenRequest {
   Callback<void()> onContinue;
   /// Those left at the end of a won run.
   int coins = 0;
+  /// A guided run that is not the profile's first leads back to the title rather than to the room that credits the
+  /// run; decided as the run ends, before the credit changes what it looks at.
+  bool leadsToTitle = false;
 };
 
 }  // namespace pebblor

@@ -16,7 +16,6 @@
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
-#include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/save/sections/location_counters.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
@@ -112,11 +111,10 @@ void HubScreen::Continue() {
   const auto ending = request.As<HubRequest>();
   if (!ending) return;
   rewardPanel->SetActiveIfChanged(false);
-  const auto run = RunManager::Instance();
-  if (run->isTutorial && CurrentSave()->contentUnlocks->HighestLevel() >= 0) {
+  if (ending->leadsToTitle) {
     GoToTitleScene();
   } else {
-    run->RequestInspect(ending->won);
+    RunManager::Instance()->RequestInspect(ending->won);
   }
 }
 

@@ -36,6 +36,8 @@ bool InRun() {
 /// has changed since.
 std::string_view KeptNoteKey() {
   const auto run = RunManager::Instance();
+  // An ended run has been written with all it earned, and there is none left to continue.
+  if (!run->isActive) return pause_texts::kKeptRunOver;
   if (run->encounterState == EncounterState::Running) return pause_texts::kKeptBeforeFight;
   if (!SaveManager::HasSavedRun()) return pause_texts::kKeptNothing;
   return SaveManager::SavedRunIsCurrent() ? pause_texts::kKeptAll : pause_texts::kKeptLastChoice;
