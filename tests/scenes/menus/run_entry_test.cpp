@@ -15,14 +15,17 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/sections/content_unlocks.h"
+#include "runlogic/save/sections/die_records.h"
 #include "runlogic/save/sections/unlock_records.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/draft/die_choice_screen.h"
 #include "runlogic/ui/screens/draft/die_draft_panel.h"
 #include "runlogic/ui/screens/hub/hub_screen.h"
+#include "runlogic/ui/screens/inspect/inspect_panels.h"
 #include "runlogic/ui/screens/inspect/inspect_screen.h"
 #include "runlogic/ui/screens/inspect/scene_object_inspector.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
@@ -300,6 +303,98 @@ TEST_F(RunEntry, AWonRunLeftAtTheJourneysEndKeepsWhatItEarnedAndThePauseMenuSays
   Click(Captioned("Main menu"));
   AwaitMenu();
   EXPECT_GT(SaveManager::LoadSlot()->contentUnlocks->HighestLevel(), highest);
+}
+
+/// What a run's credit changes in the profile.
+struct Credited {
+  int highestLevel = 0;
+  int carryPoints = 0;
+  int unlockedDice = 0;
+  bool operator==(const Credited&) const = default;
+  friend void PrintTo(const Credited& credit, std::ostream* out) {
+    *out << fmt::format("level {}, points {}, dice {}", credit.highestLevel, credit.carryPoints, credit.unlockedDice);
+  }
+};
+
+Credited CreditOf(Ref<SaveData> save) {
+  int dice = 0;
+  for (const auto& [name, unlocked] : save->dieRecords->unlocked) dice += unlocked;
+  return {save->contentUnlocks->HighestLevel(), save->carryPoints, dice};
+}
+
+// The credit is on the disk as the run ends, before any press, so that a game killed there keeps it; the room after
+// the journey's end shows that same credit, and neither the Continue that leads there nor the room adds it again.
+TEST_F(RunEntry, ARunIsCreditedOnceOnTheDiskAsItEndsAndTheRoomShowsThatCredit) {
+  OpenMenuAsVeteran();
+  Click(Captioned("New run"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
+  const Credited before = CreditOf(Save());
+  const auto run = RunManager::Instance();
+  // Enough levels to reach the goal of new dice, which draws and unlocks some.
+  run->level = InspectProgress::kGoal - before.carryPoints;
+  run->destination = PlaceTable::Get("Battle");
+  run->EndRun(true);
+  SaveManager::FinishPendingWrites();
+  const Ref<SaveData> onDisk = SaveManager::LoadSlot();
+  const Credited credited = CreditOf(onDisk);
+  EXPECT_FALSE(onDisk->savedRun) << "an ended run is not offered to continue";
+  EXPECT_GT(credited.highestLevel, before.highestLevel);
+  EXPECT_EQ(credited.carryPoints, 0);
+  EXPECT_EQ(credited.unlockedDice, before.unlockedDice + InspectRequest::kNewDiceCount);
+
+  const auto hud = FindObjectOfType<HudNavigator>();
+  const auto result = hud->hubScreen.As<HubScreen>()->rewardPanel;
+  for (int press = 0; press < 40 && hud->CurrentScreen() != hud->inspectScreen; ++press) {
+    const bool atTheEnd = result->continueButton->GetGameObject()->ActiveInHierarchy();
+    atTheEnd ? Click(result->continueButton) : ClickAt(ScreenPointOf(hud->CurrentScreen()));
+    RunSeconds(0.5f);
+  }
+  ASSERT_EQ(hud->CurrentScreen(), hud->inspectScreen);
+  const auto room = hud->inspectScreen.As<InspectScreen>();
+  const Ref<LocalizedLabel> gain = room->meter->runGainLabel;
+  // The room brings out what the run opened, each to be put away, before its meter counts the run's points.
+  for (int press = 0; press < 40 && !gain->GetGameObject()->ActiveInHierarchy(); ++press) {
+    if (room->inspector->closeButton->GetGameObject()->ActiveInHierarchy()) Click(room->inspector->closeButton);
+    RunSeconds(0.5f);
+  }
+  ASSERT_TRUE(gain->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(gain->text->GetText(), fmt::format(fmt::runtime(UiTextTable::Get(ProgressMeterPanel::kRunGainKey)->text),
+                                               InspectProgress::kGoal - before.carryPoints));
+  // As a second Continue would ask for the room.
+  RunManager::Instance()->RequestInspect(true);
+  RunSeconds(1);
+  SaveManager::FinishPendingWrites();
+  EXPECT_EQ(CreditOf(SaveManager::LoadSlot()), credited);
+}
+
+// A guided run played again, past the profile's first level, earns nothing: its journey's end leads to the title.
+TEST_F(RunEntry, AGuidedRunPlayedAgainCreditsNothingAsItEndsNorOnTheWayToTheTitle) {
+  OpenMenuAsVeteran();
+  Save()->contentUnlocks->TryUnlockNextLevel(true);
+  SaveManager::Save();
+  SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::Tutorial});
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  RunSeconds(2);
+  const auto run = RunManager::Instance();
+  ASSERT_TRUE(run->isTutorial && run->isActive);
+  const Credited before = CreditOf(Save());
+  ASSERT_GE(before.highestLevel, 0);
+  run->level = InspectProgress::kGoal;
+  run->EndRun(true);
+  SaveManager::FinishPendingWrites();
+  EXPECT_EQ(CreditOf(SaveManager::LoadSlot()), before);
+  for (int press = 0; press < 40 && Scenes::ActiveName() == scene_names::kRun; ++press) {
+    const auto hud = FindObjectOfType<HudNavigator>();
+    if (hud && hud->CurrentScreen()) {
+      const auto result = hud->hubScreen.As<HubScreen>()->rewardPanel;
+      const bool atTheEnd = result->continueButton->GetGameObject()->ActiveInHierarchy();
+      atTheEnd ? Click(result->continueButton) : ClickAt(ScreenPointOf(hud->CurrentScreen()));
+    }
+    RunSeconds(0.5f);
+  }
+  AwaitMenu();
+  EXPECT_EQ(CreditOf(SaveManager::LoadSlot()), before);
 }
 
 TEST_F(RunEntry, AWonAndALostRunShowTheirResultAndLeadIntoTheNextRun) {

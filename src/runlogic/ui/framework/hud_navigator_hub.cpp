@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "runlogic/actions/commands/command.h"
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/framework/following.h"
@@ -42,6 +40,7 @@ void HudNavigator::OnRelicRewardRequested(Ref<RelicDefinition> relic) {
 }
 
 void HudNavigator::OnRunEnded(bool won, bool wasRequested) {
+  creditedRun = nullptr;
   if (wasRequested) return OpenInspect(won, wasRequested);
   CloseCurrent();
   const auto request = New<HubRequest>(won);
@@ -57,8 +56,9 @@ void HudNavigator::OnRunEnded(bool won, bool wasRequested) {
 
 void HudNavigator::OpenInspect(bool won, bool wasRequested) {
   CloseCurrent();
-  const Ref<InspectRequest> credited = std::exchange(creditedRun, nullptr);
-  inspectScreen->Setup(credited ? credited : InspectRequest::CreditRun(won, wasRequested));
+  // The run is credited once, however often its room is asked for.
+  if (!creditedRun) creditedRun = InspectRequest::CreditRun(won, wasRequested);
+  inspectScreen->Setup(creditedRun);
   SaveManager::Save();
   Show(inspectScreen);
 }
