@@ -78,6 +78,8 @@ class RunManager : public Singleton<RunManager> {
   void StartSceneTutorialRun(Callback<void()> finish);
   /// Whether the run follows the script of its scene's tutorial, which a run continued from the menu would not have.
   bool FollowsSceneScript() const { return static_cast<bool>(scriptFinish); }
+  /// Whether the scene's run has ended, as against one that has not begun yet.
+  bool HasEnded() const { return hasEnded; }
   /// The ordinary run: two generated maps that lead to a drawn destination.
   void StartRunAtPlace();
   /// Makes a run active that has no maps, no coins and no script yet. For a scene of fights alone.

@@ -33,6 +33,7 @@
 #include "runlogic/ui/screens/pause/option_rows.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/perks/perk_keys.h"
+#include "runlogic/ui/screens/perks/perk_shop_screen.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/run_setup/run_setup_screen.h"
 #include "runlogic/ui/screens/run_setup/run_start_panel.h"
@@ -280,29 +281,46 @@ bool EndTheRunAndPressOn(bool won) {
 }
 
 // The run's credit to the profile, the next level among it, came only with the journey's end's Continue, while the
-// pause menu there said that the run had not been kept.
-TEST_F(RunEntry, AWonRunLeftAtTheJourneysEndKeepsWhatItEarnedAndThePauseMenuSaysSo) {
+// pause menu there said that the run had not been kept. The coins of a won run, which only the way on takes to the
+// perk shop, were lost too; and the pause menu offered to give up the run that was over, which did nothing.
+TEST_F(RunEntry, ARunLeftAtTheJourneysEndKeepsWhatItEarnedAndThePauseMenuSaysSo) {
   OpenMenuAsVeteran();
-  Click(Captioned("New run"));
-  ASSERT_TRUE(Reaches(scene_names::kRun));
-  ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
-  const int highest = Save()->contentUnlocks->HighestLevel();
-  const auto run = RunManager::Instance();
-  run->destination = PlaceTable::Get("Battle");
-  run->EndRun(true);
-  const auto hud = FindObjectOfType<HudNavigator>();
-  const auto result = hud->hubScreen.As<HubScreen>()->rewardPanel;
-  const auto atTheEnd = [&] { return result->continueButton->GetGameObject()->ActiveInHierarchy(); };
-  for (int press = 0; press < 40 && !atTheEnd(); ++press) {
-    ClickAt(ScreenPointOf(hud->CurrentScreen()));
-    RunSeconds(0.5f);
+  struct Case {
+    bool won;
+    int coins;
+    std::string_view note;
+  };
+  // A win opens the perk shop as it is credited, and its coins are then bound for it.
+  for (const Case& ending : {Case{true, 7, "PauseKeptRunOverCoinsAsStardust"}, Case{false, 7, "PauseKeptRunOver"},
+                             Case{true, 0, "PauseKeptRunOver"}}) {
+    SCOPED_TRACE(fmt::format("won {} with {} coins", ending.won, ending.coins));
+    Click(Captioned("New run"));
+    ASSERT_TRUE(Reaches(scene_names::kRun));
+    ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
+    const int highest = Save()->contentUnlocks->HighestLevel();
+    const int stardust = Save()->metaPoints;
+    const auto run = RunManager::Instance();
+    run->destination = PlaceTable::Get("Battle");
+    run->coins = ending.coins;
+    run->EndRun(ending.won);
+    const auto hud = FindObjectOfType<HudNavigator>();
+    const auto result = hud->hubScreen.As<HubScreen>()->rewardPanel;
+    const auto atTheEnd = [&] { return result->continueButton->GetGameObject()->ActiveInHierarchy(); };
+    for (int press = 0; press < 40 && !atTheEnd(); ++press) {
+      ClickAt(ScreenPointOf(hud->CurrentScreen()));
+      RunSeconds(0.5f);
+    }
+    ASSERT_TRUE(atTheEnd());
+    PressKey(Key::Escape);
+    EXPECT_TRUE(ShowsText(ending.note));
+    EXPECT_FALSE(Captioned("Hold to give up this run"));
+    Click(Captioned("Main menu"));
+    AwaitMenu();
+    const Ref<SaveData> stored = SaveManager::LoadSlot();
+    if (ending.won) EXPECT_GT(stored->contentUnlocks->HighestLevel(), highest);
+    const bool kept = ending.note == "PauseKeptRunOverCoinsAsStardust";
+    EXPECT_EQ(stored->metaPoints, stardust + (kept ? ending.coins * PerkShopScreen::kCurrencyPerPoint : 0));
   }
-  ASSERT_TRUE(atTheEnd());
-  PressKey(Key::Escape);
-  EXPECT_TRUE(ShowsText("PauseKeptRunOver"));
-  Click(Captioned("Main menu"));
-  AwaitMenu();
-  EXPECT_GT(SaveManager::LoadSlot()->contentUnlocks->HighestLevel(), highest);
 }
 
 /// What a run's credit changes in the profile.
@@ -403,10 +421,13 @@ TEST_F(RunEntry, AWonAndALostRunShowTheirResultAndLeadIntoTheNextRun) {
   ASSERT_TRUE(Reaches(scene_names::kRun));
   ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
 
-  // A win goes to the perk shop, which it has opened, and the shop starts the next run.
+  // A win goes to the perk shop, which it has opened, and the shop starts the next run. The coins go there to be
+  // spent, and are not kept as stardust on the way as well.
+  const int stardust = Save()->metaPoints;
   EXPECT_TRUE(EndTheRunAndPressOn(true));
   ASSERT_TRUE(Reaches(scene_names::kPerkShop));
   Ref<SaveData> stored = SaveManager::LoadSlot();
+  EXPECT_EQ(stored->metaPoints, stardust);
   EXPECT_EQ(stored->wins, 1);
   EXPECT_EQ(stored->runHistory.Count(), 1);
   EXPECT_FALSE(stored->savedRun);

@@ -1,4 +1,5 @@
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/screens/inspect/inspect_screen.h"
 #include "runlogic/ui/screens/shared/tutorial_card_screen.h"
 
 #include "engine/animation/animator.h"
@@ -104,6 +105,7 @@ void HudNavigator::Init() {
 }
 
 void HudNavigator::OnDestroy() {
+  if (creditedRun) creditedRun->KeepCoinsLeftBehind();
   if (RunManager::HasInstance() && EncounterController::HasInstance()) Follow(false);
   if (InputManager::HasInstance()) InputManager::Instance()->RemoveListener(this);
 }

@@ -130,6 +130,9 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   Ref<DieInfoOverlay> infoOverlay;
   Ref<RelicBarPanel> listPanel;
 
+  /// The run that has ended, credited to the profile already, for the room that shows what it earned.
+  Ref<InspectRequest> creditedRun;
+
   /// Shows the die choice at once, over whatever was current.
   void OpenDieChoice(Ref<ScreenRequest> request);
 
@@ -189,8 +192,6 @@ class HudNavigator final : public ScreenNavigator, public IInputListener {
   void OpenInspect(bool won, bool wasRequested);
 
   Ref<ScreenRequest> pendingRequest;
-  /// The run that has ended, credited to the profile already, for the room that shows what it earned.
-  Ref<InspectRequest> creditedRun;
   Ref<ScreenNavigator> pauseMenu;
   Ref<ScreenNavigator> compendiumMenu;
 };

@@ -8,6 +8,7 @@
 #include "runlogic/run/current_save.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
 #include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/save/sections/die_records.h"
 #include "runlogic/save/sections/progress_records.h"
@@ -20,6 +21,7 @@
 #include "runlogic/ui/screens/inspect/inspection_panel.h"
 #include "runlogic/ui/screens/inspect/scene_object_inspector.h"
 #include "runlogic/ui/screens/perks/perk_keys.h"
+#include "runlogic/ui/screens/perks/perk_shop_screen.h"
 #include "runlogic/ui/screens/run_setup/run_setup_screen.h"
 
 namespace pebblor {
@@ -48,6 +50,15 @@ Ref<InspectRequest> InspectRequest::CreditRun(bool won, bool wasRequested) {
 
 bool InspectRequest::LeadsToPerkShop() const {
   return !singleExit && !RunManager::Instance()->isTutorial && IsPerkHeld(perk_keys::kPerkShop);
+}
+
+bool InspectRequest::CoinsAwaitPerkShop() const { return !coinsHandedOn && won && level > 0 && LeadsToPerkShop(); }
+
+void InspectRequest::KeepCoinsLeftBehind() {
+  if (!RunManager::HasInstance() || !CoinsAwaitPerkShop()) return;
+  coinsHandedOn = true;
+  CurrentSave()->metaPoints += level * PerkShopScreen::kCurrencyPerPoint;
+  SaveManager::Save();
 }
 
 void InspectScreen::Init() {
@@ -126,6 +137,7 @@ void InspectScreen::GoToDestinationB() { GoIfUnlocked(scene_names::kStory, true)
 
 void InspectScreen::GoIfUnlocked(std::string_view sceneName, bool playsEnding) {
   if (!IsPerkHeld(perk_keys::kPerkShop)) return GoToTitle();
+  request->coinsHandedOn = true;
   SceneTransition::Go(
       {.sceneName = std::string(sceneName), .value2 = std::max(request->level, 0), .transitionFlag = playsEnding});
   SetActiveIfChanged(false);

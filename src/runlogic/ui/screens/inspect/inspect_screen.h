@@ -40,6 +40,14 @@ class InspectRequest : public ScreenRequest {
 
   /// Whether a way out of this run leads to the perk shop, the only place that takes its coins.
   bool LeadsToPerkShop() const;
+  /// Whether the coins of this run are still to reach the perk shop.
+  bool CoinsAwaitPerkShop() const;
+  /// For a run left before its coins reached the perk shop: they become stardust, as the shop turns the coins that
+  /// it is left with, so that leaving the run's end by another way loses none of them. Once only.
+  void KeepCoinsLeftBehind();
+
+  /// The coins have gone on with the way to the perk shop, or been kept as stardust.
+  bool coinsHandedOn = false;
 };
 
 /// The last screen of a run: the room of keepsakes, and the way out of the scene. Until the perk shop is unlocked every

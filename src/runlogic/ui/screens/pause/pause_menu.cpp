@@ -9,10 +9,12 @@
 #include "runlogic/platform/display_settings.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_manager.h"
+#include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/compendium/compendium_menu.h"
+#include "runlogic/ui/screens/inspect/inspect_screen.h"
 #include "runlogic/ui/screens/pause/option_screens.h"
 #include "runlogic/ui/screens/pause/pause_texts.h"
 
@@ -36,8 +38,13 @@ bool InRun() {
 /// has changed since.
 std::string_view KeptNoteKey() {
   const auto run = RunManager::Instance();
-  // An ended run has been written with all it earned, and there is none left to continue.
-  if (!run->isActive) return pause_texts::kKeptRunOver;
+  // An ended run has been written with all it earned, and there is none left to continue; only the coins that a won
+  // run takes to the perk shop are not written until they get there or are kept as stardust.
+  if (run->HasEnded()) {
+    const auto hud = FindObjectOfType<HudNavigator>();
+    const bool coinsWait = hud && hud->creditedRun && hud->creditedRun->CoinsAwaitPerkShop();
+    return coinsWait ? pause_texts::kKeptRunOverCoinsAsStardust : pause_texts::kKeptRunOver;
+  }
   if (run->encounterState == EncounterState::Running) return pause_texts::kKeptBeforeFight;
   if (!SaveManager::HasSavedRun()) return pause_texts::kKeptNothing;
   return SaveManager::SavedRunIsCurrent() ? pause_texts::kKeptAll : pause_texts::kKeptLastChoice;
@@ -79,7 +86,8 @@ void PauseMainPage::OnShown() {
   };
   const bool inRun = InRun();
   offer(compendiumButton, inRun);
-  offer(abandonRunButton, inRun);
+  // A run that has not begun or has ended has nothing to give up; the button would fill and do nothing.
+  offer(abandonRunButton, inRun && RunManager::Instance()->isActive);
   offer(quitToMainMenuButton, !InMainMenu());
   keptNote->SetActiveIfChanged(inRun);
   if (inRun) keptNote->SetKey(KeptNoteKey());
