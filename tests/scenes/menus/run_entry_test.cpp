@@ -289,11 +289,12 @@ TEST_F(RunEntry, ARunLeftAtTheJourneysEndKeepsWhatItEarnedAndThePauseMenuSaysSo)
     bool won;
     int coins;
     std::string_view note;
+    bool byPad = false;
   };
   // A win opens the perk shop as it is credited, and its coins are then bound for it.
   for (const Case& ending : {Case{true, 7, "PauseKeptRunOverCoinsAsStardust"}, Case{false, 7, "PauseKeptRunOver"},
-                             Case{true, 0, "PauseKeptRunOver"}}) {
-    SCOPED_TRACE(fmt::format("won {} with {} coins", ending.won, ending.coins));
+                             Case{true, 0, "PauseKeptRunOver", true}}) {
+    SCOPED_TRACE(fmt::format("won {} with {} coins, by pad {}", ending.won, ending.coins, ending.byPad));
     Click(Captioned("New run"));
     ASSERT_TRUE(Reaches(scene_names::kRun));
     ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
@@ -311,10 +312,16 @@ TEST_F(RunEntry, ARunLeftAtTheJourneysEndKeepsWhatItEarnedAndThePauseMenuSaysSo)
       RunSeconds(0.5f);
     }
     ASSERT_TRUE(atTheEnd());
-    PressKey(Key::Escape);
+    ending.byPad ? PressGamepad(GamepadButton::Start) : PressKey(Key::Escape);
     EXPECT_TRUE(ShowsText(ending.note));
     EXPECT_FALSE(Captioned("Hold to give up this run"));
-    Click(Captioned("Main menu"));
+    if (ending.byPad) {
+      // From the first of the options to the way to the menu, below the compendium.
+      Press({GamepadButton::DpadDown, GamepadButton::DpadDown, GamepadButton::DpadDown, GamepadButton::DpadDown,
+             GamepadButton::South});
+    } else {
+      Click(Captioned("Main menu"));
+    }
     AwaitMenu();
     const Ref<SaveData> stored = SaveManager::LoadSlot();
     if (ending.won) EXPECT_GT(stored->contentUnlocks->HighestLevel(), highest);
