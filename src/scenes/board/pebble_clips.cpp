@@ -47,6 +47,7 @@ AnimationClip IdleClip(const PebbleModel& pebble) {
   return Pose(pebble, 2.6f, {{0, 0}}, {{0, kOne}, {1.3f, {1.015f, 0.975f, 1.015f}}, {2.6f, kOne}}).Loop();
 }
 
+/// The tutorial's messages keep clear of how high this hop and stretch take a die in the lineup.
 AnimationClip ReadyClip(const PebbleModel& pebble) {
   return Pose(pebble, 0.8f, {{0.12f, 0}, {0.28f, 0.025f, Ease::OutQuad}, {0.44f, 0, Ease::InQuad}},
               {{0, kOne}, {0.12f, kSquashed}, {0.24f, kStretched}, {0.44f, kOne}, {0.52f, kSquashed}, {0.66f, kOne}})

@@ -6,12 +6,14 @@
 #include <optional>
 #include <utility>
 
+#include "engine/animation/animator.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/board/actor/animator_bridge.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
@@ -56,6 +59,9 @@ constexpr float kDieWeight = 6;
 /// A die waiting in the lineup weighs as what the arrow asks for: the lessons go on to use it, and a message must
 /// leave all of it in sight, whereas it may hide the edge of a die standing on the board.
 constexpr float kLineupDieWeight = kTargetWeight;
+/// A die in the lineup fidgets where it stands while throwing it would pay, hopping a quarter of its height and
+/// stretching a seventh taller: how far above its body at rest it then reaches, as a share of its height.
+constexpr float kFidgetReach = 0.4f;
 /// The tray that they wait on weighs as they do, since a message must leave all of it in sight: weighed as a button,
 /// a tall narrow message took the tray's empty end over the fight's prize, which it may cover.
 constexpr float kTrayWeight = kLineupDieWeight;
@@ -158,21 +164,24 @@ ScreenBox AroundCell(const Cell& cell) {
   return face.value_or(ScreenBox{});
 }
 
-/// Where the tray of the party's dice is drawn on the screen, or nothing while it is not drawn.
-std::optional<ScreenBox> TrayOnScreen(const DiceLineup& lineup) {
+/// Where a body of the world is drawn on the screen, or nothing while it is not drawn.
+std::optional<ScreenBox> DrawnOnScreen(Ref<Renderer> body) {
   const Ref<Camera> camera = Camera::Main();
-  if (!camera || !lineup.trayBody || !lineup.trayBody->IsActiveAndEnabled()) return std::nullopt;
-  const Geometry shape = lineup.trayBody->GetGeometry(*camera);
+  if (!camera || !body || !body->IsActiveAndEnabled()) return std::nullopt;
+  const Geometry shape = body->GetGeometry(*camera);
   if (!shape.mesh) return std::nullopt;
   std::optional<ScreenBox> drawn;
   for (const MeshVertex& vertex : shape.mesh->Vertices()) {
     const Vec3 place = camera->WorldToScreenPoint(Vec3(shape.toWorld * Vec4(vertex.position, 1)));
-    if (place.z <= 0) return std::nullopt;
+    if (place.z <= 0) continue;
     const Vec2 point(place);
     drawn = drawn ? ScreenBox{glm::min(drawn->low, point), glm::max(drawn->high, point)} : ScreenBox{point, point};
   }
   return drawn;
 }
+
+/// Where the tray of the party's dice is drawn on the screen, or nothing while it is not drawn.
+std::optional<ScreenBox> TrayOnScreen(const DiceLineup& lineup) { return DrawnOnScreen(lineup.trayBody); }
 
 /// Whether the HUD shows the fight's own screen, rather than one that stands over the board.
 bool IsFightShown() {
@@ -239,24 +248,41 @@ void HangBelowThePrize(Ref<RectTransform> frame) {
   frame->SetAnchoredPosition(frame->AnchoredPosition() + Vec2(0, (*foot - gap - here.high.y) / pixelsPerUnit));
 }
 
+ScreenBox Joined(const ScreenBox& one, const std::optional<ScreenBox>& other) {
+  return other ? ScreenBox{glm::min(one.low, other->low), glm::max(one.high, other->high)} : one;
+}
+
+/// Where a die in the lineup stands: its body's box at rest, which its clips do not move, whatever it plays now, as
+/// high as it fidgets, or its body as drawn where it has no such box; and round the foot that it stands on, which
+/// reaches wider than the body.
+ScreenBox AroundLineupDie(const DieActor& die) {
+  const ScreenBox foot = AroundWorldPoint(die.GetTransform()->Position());
+  const auto rest = die.bodyCollider.As<BoxCollider>();
+  const Ref<Camera> camera = Camera::Main();
+  if (!rest || !rest->IsActiveAndEnabled() || !camera) return Joined(foot, DrawnOnScreen(die.bodyRenderer));
+  Vec3 low = rest->center - rest->size / 2.0f;
+  Vec3 high = rest->center + rest->size / 2.0f;
+  const Ref<Animator> animator = die.GetAnimator();
+  if (animator && animator->GetBool(body_animator::kReadyFlag)) high.y += (high.y - low.y) * kFidgetReach;
+  const Ref<Transform> place = rest->GetTransform();
+  std::optional<ScreenBox> body;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 local(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
+    const Vec3 screen = camera->WorldToScreenPoint(place->TransformPoint(local));
+    if (screen.z <= 0) continue;
+    const Vec2 point(screen);
+    body = body ? ScreenBox{glm::min(body->low, point), glm::max(body->high, point)} : ScreenBox{point, point};
+  }
+  return Joined(foot, body);
+}
+
 /// Where something that a message speaks of shows: an element of the interface, or a thing of the world round its
 /// middle and as far as its body is drawn.
 std::optional<ScreenBox> SubjectOnScreen(Ref<Transform> subject) {
   if (!subject || !IsSeen(subject)) return std::nullopt;
   if (const auto element = subject.As<RectTransform>()) return BoxOf(*element);
-  ScreenBox box = AroundWorldPoint(subject->Position());
-  const Ref<Camera> camera = Camera::Main();
   const auto object = subject->GetComponent<SpriteBoardObject>();
-  const Ref<Renderer> body = object ? object->bodyRenderer : nullptr;
-  if (!camera || !body || !body->IsActiveAndEnabled()) return box;
-  const Geometry shape = body->GetGeometry(*camera);
-  if (!shape.mesh) return box;
-  for (const MeshVertex& vertex : shape.mesh->Vertices()) {
-    const Vec3 place = camera->WorldToScreenPoint(Vec3(shape.toWorld * Vec4(vertex.position, 1)));
-    if (place.z <= 0) continue;
-    box = {glm::min(box.low, Vec2(place)), glm::max(box.high, Vec2(place))};
-  }
-  return box;
+  return Joined(AroundWorldPoint(subject->Position()), DrawnOnScreen(object ? object->bodyRenderer : nullptr));
 }
 
 /// Where on the screen the arrow's target and the element that its lesson waits for lie.
@@ -625,8 +651,8 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
   }
   for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
     const bool inLineup = die->die && !die->die->cell;
-    cost.used +=
-        (inLineup ? kLineupDieWeight : kDieWeight) * covered(AroundWorldPoint(die->GetTransform()->Position()));
+    const ScreenBox around = inLineup ? AroundLineupDie(*die) : AroundWorldPoint(die->GetTransform()->Position());
+    cost.used += (inLineup ? kLineupDieWeight : kDieWeight) * covered(around);
   }
   // The map's stops are small and are what its lessons speak of.
   for (const Ref<RunMapNode>& stop : FindObjectsOfType<RunMapNode>()) {
