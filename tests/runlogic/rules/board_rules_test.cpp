@@ -315,6 +315,13 @@ TEST_F(BoardRules, TheLessonPointsAtWhatIsMissingFromThePair) {
   lesson->EvaluateRowForward();
   EXPECT_TRUE(lesson->links.IsEmpty());
   RunFrames(30);
+
+  // A Moss where the Dew belongs is no pair: the card still waits, and the hint shows where the pair may lie.
+  for (const Ref<CellItem> item : List(cell(2)->items)) cell(2)->RemoveItemQuietly(item);
+  Give(cell(2), {Moss});
+  lesson->EvaluateRowForward();
+  EXPECT_EQ(lesson->links.Count(), 12);
+  RunFrames(30);
 }
 
 // The other three lessons: where each pair may lie, where a lone item's partner belongs, and a pair that is complete.

@@ -1,5 +1,7 @@
 #include "runlogic/rules/tutorial/cell_link_evaluator.h"
 
+#include <algorithm>
+
 #include "engine/scene/transform.h"
 #include "runlogic/board/board.h"
 #include "runlogic/board/cell/special_cell.h"
@@ -55,7 +57,12 @@ void CellLinkEvaluator::Evaluate(const Lesson& lesson) {
   for (const Ref<Cell> cell : used) items += cell->items.Count();
   const StatusKind first = items > 0 ? used.First()->items.First()->kind : StatusKind::None;
 
-  if (items == 2 && first == lesson.leader && used.Count() == 2 && used[1] == Walk(used[0], lesson.path)) return;
+  // An item of a third kind beside the leader is not its partner, and the card still waits for the pair.
+  const auto completes = [&lesson](Ref<Cell> cell) { return cell->items.First()->kind == lesson.Partner(); };
+  if (items == 2 && first == lesson.leader && used.Count() == 2 && used[1] == Walk(used[0], lesson.path) &&
+      completes(used[1])) {
+    return;
+  }
 
   if (items == 1 && (first == lesson.leader || first == lesson.Partner())) {
     const bool leads = first == lesson.leader;
@@ -81,21 +88,27 @@ void CellLinkEvaluator::ShowFixedLink() {
 
 void CellLinkEvaluator::Restart() {
   StopRoutine();
-  if (!held) linkRoutine = CoroutineScheduler::RunCoroutine(PlayLinks());
+  if (holds == 0) linkRoutine = CoroutineScheduler::RunCoroutine(PlayLinks());
 }
 
 void CellLinkEvaluator::HoldBack(bool hold) {
-  held = hold;
+  holds = std::max(0, holds + (hold ? 1 : -1));
   if (hold) {
     StopRoutine();
     StopAllEmitters();
-  } else if (!links.IsEmpty()) {
+  } else if (holds == 0 && !links.IsEmpty()) {
     Restart();
   }
 }
 
 void CellLinkEvaluator::Stop() {
-  held = false;
+  holds = 0;
+  links.Clear();
+  StopRoutine();
+}
+
+void CellLinkEvaluator::Withdraw() {
+  links.Clear();
   StopRoutine();
 }
 

@@ -33,12 +33,15 @@ class CellLinkEvaluator : public CachedBehaviour {
   /// Points at the one cell where a step of the tutorial wants an Ember.
   void ShowFixedLink();
 
-  /// While a lesson asks for throws of its own, its arrow says where they go: the hint waits meanwhile, since it would
-  /// point elsewhere. Released, it shows what the last evaluation found.
+  /// While a lesson asks for throws of its own, its arrow says where they go, and while the player reads a message the
+  /// hint would step on beside the words: it waits meanwhile. Each hold is released on its own; once none is left, the
+  /// hint shows what the last evaluation found.
   void HoldBack(bool hold);
 
-  /// Particles that are in the air fade by themselves. Also ends a hold.
+  /// Particles that are in the air fade by themselves. Also ends every hold, and forgets the fight's links.
   void Stop();
+  /// The card that the hint was for has gone: nothing more shows until the next evaluation. Holds stay.
+  void Withdraw();
   void StopAllEmitters();
   void OnDestroy() override { Stop(); }
 
@@ -57,7 +60,7 @@ class CellLinkEvaluator : public CachedBehaviour {
   FloatCoroutine PlayLinks();
 
   CoroutineHandle linkRoutine;
-  bool held = false;
+  int holds = 0;
   Ref<Board> board;
 };
 
