@@ -1,5 +1,7 @@
 #include "runlogic/tutorial/run_tutorial.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/prefab.h"
 #include "runlogic/actions/action_queue.h"
@@ -186,6 +188,7 @@ void RunTutorial::OnEncounterRecordSet(Ref<EncounterRecord> record) {
   boardObjectLessonPending = false;
   diceLessonPending = false;
   const std::string& id = record->definition->id;
+  BeginInFight(FollowTheHint());
   if (id == kFirstEncounter) {
     holdSelectionPanels = true;
     BeginInFight(FirstEncounterLesson());
@@ -210,35 +213,79 @@ void RunTutorial::OnEncounterRecordSet(Ref<EncounterRecord> record) {
 
 void RunTutorial::OnSelectionMade(Ref<ChallengeDefinition> challenge) {
   if (finished || !challenge) return;
-  linkRoutineA = linkRoutineB = linkRoutineC = linkRoutineD = false;
   const std::string& id = challenge->id;
+  // A card that comes into another slot leaves the pattern's card where it was, and the hint goes on following the
+  // board for it; one pattern's card that comes up takes the hint over from another.
+  if (HintFollows(id)) linkRoutineA = linkRoutineB = linkRoutineC = linkRoutineD = false;
   if (id == kFirstChallenge) return BeginSelectionPanel(5, false);
   if (id == kWinningChallenge) return BeginSelectionPanel(6, true);
   if (linkEvaluator && id == kRowForwardChallenge) {
     linkRoutineA = true;
+    BeginPatternLesson();
     return linkEvaluator->EvaluateRowForward();
   }
   if (linkEvaluator && id == kRowBackwardChallenge) {
     linkRoutineB = true;
+    BeginPatternLesson();
     return linkEvaluator->EvaluateRowBackward();
   }
   if (linkEvaluator && id == kAcrossChallenge) {
     linkRoutineC = true;
+    BeginPatternLesson();
     return linkEvaluator->EvaluateAcross();
   }
   if (id == kDiagonalChallenge) {
     if (routineDStarted) return;
     linkRoutineD = routineDStarted = true;
+    BeginPatternLesson();
     if (linkEvaluator) linkEvaluator->EvaluateDiagonal();
     return;
   }
-  if (id == kPairChallengeA || id == kPairChallengeB) {
-    if (patternLessonShown) return;
-    patternLessonShown = true;
-    return BeginSelectionPanel(10, false);
-  }
+  if (id == kPairChallengeA || id == kPairChallengeB) return BeginPatternLesson();
   if (id == kNinthChallenge) return BeginSelectionPanel(13, false);
   if (id == kTenthChallenge) return BeginSelectionPanel(14, false);
+}
+
+bool RunTutorial::HintFollows(std::string_view id) const {
+  return id == kRowForwardChallenge || id == kRowBackwardChallenge || id == kAcrossChallenge ||
+         (id == kDiagonalChallenge && !routineDStarted);
+}
+
+void RunTutorial::BeginPatternLesson() {
+  // The faint items first show with the rows' cards, some fights before the two cards of a pair come: the words that
+  // say what they are come with whichever of these cards is first.
+  if (patternLessonShown) return;
+  patternLessonShown = true;
+  BeginSelectionPanel(10, false);
+}
+
+bool RunTutorial::OnOffer(std::string_view id) const {
+  return entryViews.Any([id](const Ref<EntryEventView>& view) { return view->Current() && view->Current()->id == id; });
+}
+
+bool RunTutorial::FollowsAPattern() const { return linkRoutineA || linkRoutineB || linkRoutineC || linkRoutineD; }
+
+bool RunTutorial::FollowThePatternsOnOffer() {
+  // The hint is for a card's pattern: once the card is claimed, or gone, it would name items that no card on the
+  // board asks for. Another pattern's card that is still there takes the hint over.
+  const bool gone = (linkRoutineA && !OnOffer(kRowForwardChallenge)) ||
+                    (linkRoutineB && !OnOffer(kRowBackwardChallenge)) || (linkRoutineC && !OnOffer(kAcrossChallenge)) ||
+                    (linkRoutineD && !OnOffer(kDiagonalChallenge));
+  if (!gone) return false;
+  linkRoutineA = OnOffer(kRowForwardChallenge);
+  linkRoutineB = !linkRoutineA && OnOffer(kRowBackwardChallenge);
+  linkRoutineC = !linkRoutineA && !linkRoutineB && OnOffer(kAcrossChallenge);
+  linkRoutineD = !FollowsAPattern() && OnOffer(kDiagonalChallenge);
+  if (!FollowsAPattern() && linkEvaluator) linkEvaluator->Withdraw();
+  return true;
+}
+
+void RunTutorial::EvaluateTheFollowedPattern() {
+  if (!linkEvaluator) return;
+  if (linkRoutineA) return linkEvaluator->EvaluateRowForward();
+  if (linkRoutineB) return linkEvaluator->EvaluateRowBackward();
+  if (linkRoutineC) return linkEvaluator->EvaluateAcross();
+  if (linkRoutineD) return linkEvaluator->EvaluateDiagonal();
 }
 
 void RunTutorial::OnEncounterFinished(Ref<ChallengeDefinition> result) {
@@ -349,12 +396,29 @@ void RunTutorial::OnObjectEventB(Ref<Object> request) {
   if (hub && hub->won) Begin(HubLesson());
 }
 
+FloatCoroutine RunTutorial::FollowTheHint() {
+  // The faint items step from place to place; beside a message or the guide's words they would seem to wander while
+  // the player reads. The fight's end stops the hint, and every hold with it, as it stops this.
+  bool holding = false;
+  while (true) {
+    const bool messageUp =
+        overlay && std::ranges::any_of(overlay->panels, [](const auto& panel) { return panel->IsListening(); });
+    const bool reading = messageUp || DialogueManager::Instance()->IsBusy();
+    if (linkEvaluator && reading != holding) linkEvaluator->HoldBack(reading);
+    holding = reading;
+    // A card that is claimed leaves with no throw after it to tell the hint.
+    if (FightGoesOn() && FollowThePatternsOnOffer()) EvaluateTheFollowedPattern();
+    co_yield CoroutineScheduler::kWaitForOneFrame;
+  }
+}
+
+bool RunTutorial::FightGoesOn() { return RunManager::Instance()->encounterState == EncounterState::Running; }
+
 void RunTutorial::OnActionQueueIdle() {
-  if (!linkEvaluator) return;
-  if (linkRoutineA) return linkEvaluator->EvaluateRowForward();
-  if (linkRoutineB) return linkEvaluator->EvaluateRowBackward();
-  if (linkRoutineC) return linkEvaluator->EvaluateAcross();
-  if (linkRoutineD) return linkEvaluator->EvaluateDiagonal();
+  // A fight that is over has no card left to hint for, though its cards stay up while it ends.
+  if (!FightGoesOn()) return;
+  FollowThePatternsOnOffer();
+  EvaluateTheFollowedPattern();
 }
 
 void RunTutorial::OnOutOfCoins() {

@@ -185,6 +185,21 @@ class RunTutorial final : public Singleton<RunTutorial> {
   FloatCoroutine PanelLesson();
   FloatCoroutine TurnLimitHint();
   FloatCoroutine DieChosenLesson();
+  /// Keeps the pattern's hint back while a message or the guide's words are up, and lets it go with its card.
+  FloatCoroutine FollowTheHint();
+  static bool FightGoesOn();
+  /// Whether a card of this id takes the pattern's hint over.
+  bool HintFollows(std::string_view id) const;
+  /// The message on patterns and their faint items, once, at the first card that asks for a pattern.
+  void BeginPatternLesson();
+  /// Whether a card of this id is in one of the fight's slots.
+  bool OnOffer(std::string_view id) const;
+  bool FollowsAPattern() const;
+  /// Lets go of the hint of a pattern whose card has left the board, for another pattern's card that is still there;
+  /// true when it did.
+  bool FollowThePatternsOnOffer();
+  /// Runs the evaluation of the pattern that the hint follows, if any.
+  void EvaluateTheFollowedPattern();
   /// Starts a challenge's message, unless the fight has shown it already.
   void BeginSelectionPanel(int number, bool finishLinks);
   FloatCoroutine SelectionPanel(int number, bool finishLinks);
@@ -194,6 +209,9 @@ class RunTutorial final : public Singleton<RunTutorial> {
   Ref<Cell> LessonCell(int index) const;
   FloatCoroutine EntryViewMarker(int index);
   FloatCoroutine GamepadDieMarker(Ref<Die> die);
+  /// Of the wordings of a line that the run may give more than once, the next: a player who has read one and done
+  /// what it asked is not told the same again in the same words, until every wording has come in turn.
+  std::string_view NextWording(const List<std::string_view>& wordings);
   // The screen lessons.
   FloatCoroutine HubLesson();
   FloatCoroutine UpgradeLesson(bool second);
@@ -223,13 +241,15 @@ class RunTutorial final : public Singleton<RunTutorial> {
   bool panelLessonStarted = false;
   Ref<TextListAdapter> textListAdapter;
   int outOfCoinsCount = 0;
+  /// The lines given in several wordings, by their first wording, once for each time that one of them came.
+  List<std::string_view> wordingsGiven;
   Ref<BoardPointerController> boardPointer;
   bool linkRoutineA = false;
   bool linkRoutineB = false;
   bool linkRoutineC = false;
   bool linkRoutineD = false;
   bool routineDStarted = false;
-  /// The lesson on patterns follows either of two challenges, and is given once, at the first that comes up.
+  /// The lesson on patterns follows any card that asks for one, and is given once, at the first that comes up.
   bool patternLessonShown = false;
   bool finished = false;
   bool upgradeViewReady = false;

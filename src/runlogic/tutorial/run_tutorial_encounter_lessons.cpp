@@ -42,9 +42,15 @@ constexpr int kSlideCell = 1;
 constexpr int kSecondCell = 7;
 constexpr int kThirdCell = 4;
 
-/// What the arrow at a challenge whose goal is not met yet asks of the player, by mouse and by pad.
-constexpr std::string_view kReadChallengeKey = "MarkerReadChallenge";
-constexpr std::string_view kReadChallengePadKey = "MarkerReadChallenge_pad";
+/// What the arrow at a challenge whose goal is not met yet asks of the player, by mouse and by pad, in the words of
+/// each of the run's cards in turn: the lessons point at one four times.
+const List<std::string_view> kReadChallengeKeys = {"MarkerReadChallenge", "MarkerReadChallengeAgain",
+                                                   "MarkerReadChallengeThird", "MarkerReadChallengeFourth"};
+const List<std::string_view> kReadChallengePadKeys = {"MarkerReadChallenge_pad", "MarkerReadChallengeAgain_pad",
+                                                      "MarkerReadChallengeThird_pad", "MarkerReadChallengeFourth_pad"};
+/// What a cell's arrow says after a throw anywhere else, in another wording at each such throw.
+const List<std::string_view> kThrowHereKeys = {guided_step::kThrowHereKey, "MarkerThrowHereAgain",
+                                               "MarkerThrowHereThird"};
 /// What the arrow at the first die says: a sheet that the pointer opened in passing has shown its faces already, and
 /// the arrow alone does not tell that the die is to be picked up.
 constexpr std::string_view kPickUpKey = "MarkerPickUp";
@@ -105,7 +111,7 @@ FloatCoroutine RunTutorial::CellMarker(int index, bool alternate, bool sheetShut
       if (sheetShut && dieInfoOverlay && dieInfoOverlay->IsOpen()) dieInfoOverlay->CloseNow();
       // The arrow swells at a throw anywhere else, and words then say where the die must go.
       if (inHand && !told && marker->IsPulsing()) {
-        marker->SetCaption(guided_step::kThrowHereKey);
+        marker->SetCaption(NextWording(kThrowHereKeys));
         told = true;
       }
       co_yield kFrame;
@@ -138,12 +144,22 @@ FloatCoroutine RunTutorial::EntryViewMarker(int index) {
                              .navigation = true});
   // A met card says "Claim" on its badge; of any other the arrow alone does not tell what to do. The words give way
   // to the badge once the goal is met.
-  if (marker && !view->goalMet) marker->SetCaption(GamepadActive() ? kReadChallengePadKey : kReadChallengeKey);
+  if (marker && !view->goalMet) {
+    const std::string_view mouseWords = NextWording(kReadChallengeKeys);
+    marker->SetCaption(GamepadActive() ? kReadChallengePadKeys[kReadChallengeKeys.IndexOf(mouseWords)] : mouseWords);
+  }
   while (marker) {
     if (view->goalMet) marker->SetCaption({});
     co_yield kFrame;
   }
   GameManager::Instance()->ClearAllowedInputs();
+}
+
+std::string_view RunTutorial::NextWording(const List<std::string_view>& wordings) {
+  const std::string_view line = wordings.First();
+  const int given = wordingsGiven.CountIf([line](std::string_view each) { return each == line; });
+  wordingsGiven.Add(line);
+  return wordings[given % wordings.Count()];
 }
 
 FloatCoroutine RunTutorial::GamepadDieMarker(Ref<Die> die) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/screen.h"
@@ -18,6 +19,7 @@
 #include "runlogic/data/dice/die_face_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/encounters/goal_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
@@ -458,9 +460,55 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
   RunManager::Instance()->commandExecuted.Add(Unowned([&route](Ref<ScriptCommand> command) {
     if (command->type == CommandType::MapStep) route.Add("map");
   }));
+  // Every line that the run gives the player to read, each time it comes up: the guide's pages, the messages' lines
+  // and the arrows' words.
+  List<std::string> lines;
+  const auto pages = DialogueManager::Instance()->speakerPage.Add(
+      Unowned([&lines](Ref<SpeechPage> page) { lines.Add(page->Text()); }));
+  List<std::string> linesUp;
+  Ref<WorldMarker> captioned;
+  std::string caption;
+  const auto noteTheLines = [&] {
+    List<std::string> now;
+    for (int number = 1; number <= RunTutorialOverlay::kPanelCount; ++number) {
+      const Ref<PromptedMessagePanel> panel = overlay->Panel(number);
+      if (!panel->IsListening()) continue;
+      for (const Ref<PromptedTextBox>& box : panel->textBoxes) {
+        for (const Ref<LocalizedLabel>& label : box->labels) {
+          const std::string& words = label->text->GetText();
+          if (label->GetGameObject()->ActiveInHierarchy() && !words.empty()) now.Add(words);
+        }
+      }
+    }
+    for (const std::string& line : now) {
+      if (!linesUp.Contains(line)) lines.Add(line);
+    }
+    linesUp = now;
+    const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+    const bool shown = marker && marker->captionFrame && marker->captionFrame->GetGameObject()->ActiveInHierarchy();
+    const std::string words = shown ? marker->caption->text->GetText() : std::string();
+    if (!words.empty() && (marker != captioned || words != caption)) lines.Add(words);
+    captioned = marker;
+    caption = words;
+  };
+  // As a newcomer might, the player misses the marked cell once at each of the first few throw lessons.
+  constexpr int kMisses = 3;
+  List<Ref<WorldMarker>> missed;
+  const auto missTheCell = [&] {
+    const Ref<Cell> marked = MarkedBy<Cell>();
+    const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+    if (!marked || !screen->heldDie || missed.Count() >= kMisses || missed.Contains(marker)) return false;
+    const Ref<Cell> other =
+        screen->board->cells.Find([marked](Ref<Cell> each) { return each != marked && each->IsEmpty(); });
+    if (!other) return false;
+    missed.Add(marker);
+    Click(other);
+    return true;
+  };
   for (int step = 0; step < kMostSteps && !won; ++step) {
     noteTheMessages();
-    Act();
+    noteTheLines();
+    if (!missTheCell()) Act();
     noteTheHints();
     noteTheBubbles();
     RunSeconds(0.2f);
@@ -474,6 +522,29 @@ TEST_F(TutorialRun, ANewPlayerWhoFollowsEveryMarkerFinishesItAndIsOfferedANewGam
         [&](const auto& each) { return list.CountIf([&](const auto& other) { return other == each; }) > 1; });
   };
   EXPECT_FALSE(twice(read)) << Join(read.Map([](int number) { return std::to_string(number); }), " ");
+  DialogueManager::Instance()->speakerPage.Remove(pages);
+  EXPECT_EQ(missed.Count(), kMisses) << "the throw lessons that the player missed";
+  // Nor told the same line again, word for word or but for a name.
+  const auto words = [](const std::string& line) {
+    List<std::string> split;
+    for (const auto part : std::views::split(line, ' ')) split.Add(std::string(part.begin(), part.end()));
+    return split;
+  };
+  const auto sameButForAName = [&words](const std::string& one, const std::string& other) {
+    const List<std::string> a = words(one);
+    const List<std::string> b = words(other);
+    if (a.Count() != b.Count()) return false;
+    int differ = 0;
+    for (int i = 0; i < a.Count(); ++i) differ += a[i] != b[i];
+    return differ <= 1;
+  };
+  List<std::string> repeated;
+  for (int i = 0; i < lines.Count(); ++i) {
+    for (int j = i + 1; j < lines.Count(); ++j) {
+      if (sameButForAName(lines[i], lines[j])) repeated.AddUnique(lines[j]);
+    }
+  }
+  EXPECT_TRUE(repeated.IsEmpty()) << "said again: " << Join(repeated, " / ");
   EXPECT_FALSE(twice(fights)) << Join(fights, " ");
   for (int i = route.IndexOf("map") + 1; i > 0 && i + 1 < route.Count(); ++i) {
     EXPECT_TRUE(route[i] == "map" || route[i + 1] == "map") << "no map between fights in " << Join(route, " ");
@@ -1181,6 +1252,47 @@ TEST_F(TutorialRun, TheFirstFightsMarkedDieIsPickedUpThereAndThrownOntoTheMarked
   EXPECT_EQ(links->links[0].kind, StatusKind::Ember);
 }
 
+/// The kinds of item that the cards in the fight's slots ask for, by their counts or their patterns.
+List<StatusKind> KindsAskedFor() {
+  List<StatusKind> kinds;
+  for (const Ref<EntryEventView>& view : FindObjectOfType<HudNavigator>()->boardScreen->entryList->views) {
+    const Ref<GoalDefinition> goal = view->Current() ? GoalTable::goals.Find(view->Current()->goalId) : nullptr;
+    if (!goal) continue;
+    if (goal->kind == GoalKind::Counter) kinds.AddUnique(goal->itemKind);
+    for (const List<StatusKind>& row : goal->pattern ? goal->pattern->kinds : List<List<StatusKind>>{}) {
+      for (const StatusKind kind : row) {
+        if (kind != StatusKind::None) kinds.AddUnique(kind);
+      }
+    }
+  }
+  return kinds;
+}
+
+/// The faint items that came up on the cells in the last frame, as the cell and the kind.
+List<std::pair<int, StatusKind>> NewFaintItems(Ref<CellLinkEvaluator> links) {
+  constexpr float kJustBorn = 0.05f;
+  List<std::pair<int, StatusKind>> born;
+  for (int index = 0; index < links->emitters.Count(); ++index) {
+    const Ref<CellParticleEmitter> emitter = links->emitters[index];
+    const std::pair<Ref<ParticleSystem>, StatusKind> systems[] = {{emitter->kind1System, StatusKind::Ember},
+                                                                  {emitter->kind2System, StatusKind::Dew},
+                                                                  {emitter->kind3System, StatusKind::Moss}};
+    for (const auto& [system, kind] : systems) {
+      const bool fresh = std::ranges::any_of(
+          system->Particles(), [](const Particle& each) { return each.age < kJustBorn && each.age < each.lifetime; });
+      if (fresh) born.Add({index, kind});
+    }
+  }
+  return born;
+}
+
+/// Whether a lesson's message or the guide's words are up for the player to read.
+bool PlayerReads() {
+  const Ref<RunTutorialOverlay> overlay = RunTutorial::Instance()->Overlay();
+  const bool message = std::ranges::any_of(overlay->panels, [](const auto& panel) { return panel->IsListening(); });
+  return message || DialogueManager::Instance()->IsBusy();
+}
+
 TEST_F(TutorialRun, TheFirstFightsFaintItemComesOnlyOnceTheLessonsThrowHasLandedAndStaysOverItsCell) {
   Start(RunMode::Tutorial);
   const auto links = FindObjectOfType<CellLinkEvaluator>();
@@ -1194,6 +1306,15 @@ TEST_F(TutorialRun, TheFirstFightsFaintItemComesOnlyOnceTheLessonsThrowHasLanded
   }
   ASSERT_FALSE(links->links.IsEmpty()) << Situation();
   EXPECT_FALSE(hintBeforeTheThrow) << "the faint item showed beside the cell that the lesson's arrow pointed at";
+  // The hint waits while the guide speaks, and the player reads on until nothing more is said for a second.
+  constexpr int kQuietSteps = 5;
+  for (int step = 0, quiet = 0; step < kMostSteps && quiet < kQuietSteps; ++step) {
+    quiet = PlayerReads() ? 0 : quiet + 1;
+    if (DialogueManager::Instance()->IsBusy()) PressKey(Key::Space);
+    const auto messages = FindObjectsOfType<TutorialMessagePanel>();
+    if (const auto message = messages.Find([](const auto& panel) { return panel->IsListening(); })) Click(message);
+    RunSeconds(0.2f);
+  }
   // Each glyph of a burst stays nearer its own cell than any other, and so on the board.
   const auto& cells = screen->board->cells;
   const auto nearestCell = [&cells](Vec3 point) {
@@ -1420,6 +1541,101 @@ TEST_F(TutorialRun, WhileTheTricksFightsArrowMarksACellNoFaintItemShowsOnAnother
   ASSERT_TRUE(fightIs(RunTutorial::kSixthEncounter)) << Situation();
   EXPECT_GE(marked, 3) << "the tricks fight's three throws each had their cell marked";
   EXPECT_TRUE(strays.IsEmpty()) << "a faint item showed on " << Join(strays, "; ");
+}
+
+// Through every fight whose cards ask for a pattern: the faint items come only for what a card in the slots asks for,
+// and none comes up while the player reads a message or the guide's words.
+TEST_F(TutorialRun, TheFaintItemsNameOnlyWhatTheCardsAskForAndWaitWhileThePlayerReads) {
+  Start(RunMode::Tutorial);
+  const auto links = FindObjectOfType<CellLinkEvaluator>();
+  ASSERT_TRUE(links);
+  const auto fightIs = [](std::string_view id) {
+    const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
+    return fight && fight->id == id && EncounterController::Instance()->isActive;
+  };
+  // A burst a frame or two before the words came up is still in the air as they do.
+  constexpr int kFramesIntoReading = 4;
+  int framesReading = 0, shown = 0;
+  bool pastTheCrossing = false, crossed = false;
+  List<std::string> faults;
+  for (int step = 0; step < kMostSteps && !pastTheCrossing; ++step) {
+    // The player takes a moment over every message and every line of the guide's.
+    const int frames = PlayerReads() ? 90 : 12;
+    for (int frame = 0; frame < frames; ++frame) {
+      RunFrames(1);
+      framesReading = PlayerReads() ? framesReading + 1 : 0;
+      const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
+      const std::string where = fight ? fight->id : "no fight";
+      const List<StatusKind> asked = KindsAskedFor();
+      for (const auto& [cell, kind] : NewFaintItems(links)) {
+        ++shown;
+        std::string fault;
+        if (!asked.Contains(kind)) {
+          fault = fmt::format("a faint {} on cell {} in {}", StatusKindName(kind), cell, where);
+        }
+        if (framesReading > kFramesIntoReading)
+          fault = fmt::format("a faint item on cell {} in {} as the player read", cell, where);
+        if (!fault.empty()) faults.AddUnique(fault);
+      }
+    }
+    Act();
+    crossed = crossed || fightIs(RunTutorial::kSixthEncounter);
+    pastTheCrossing = crossed && !fightIs(RunTutorial::kSixthEncounter);
+  }
+  ASSERT_TRUE(pastTheCrossing) << Situation();
+  EXPECT_GT(shown, 0) << "no faint item showed";
+  EXPECT_TRUE(faults.IsEmpty()) << Join(faults, "; ");
+}
+
+// "No hurry" shows one pattern's card at a time; once the player has claimed it, the hint goes with it: the cards left
+// ask only for Moss and Embers, and an Ember thrown for them is not told where a Dew would go.
+TEST_F(TutorialRun, TheHintOfAClaimedPatternGoesWithItsCard) {
+  Start(RunMode::Tutorial);
+  const auto links = FindObjectOfType<CellLinkEvaluator>();
+  ASSERT_TRUE(links);
+  const auto free = [] {
+    const auto game = GameManager::Instance();
+    return game->CanInteract() && !game->tutorialRestricted && !PlayerReads() && !ActionQueue::Instance()->IsBusy();
+  };
+  const auto inNoHurry = [] {
+    const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
+    return fight && fight->id == RunTutorial::kUnhurriedEncounter && EncounterController::Instance()->isActive;
+  };
+  for (int step = 0; step < kMostSteps && !(inNoHurry() && free()); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(inNoHurry() && free()) << Situation();
+  const Ref<EntryEventView> card = screen->entryList->views.Find([](const Ref<EntryEventView>& view) {
+    return view->Current() && view->Current()->id == RunTutorial::kRowBackwardChallenge;
+  });
+  ASSERT_TRUE(card);
+  const Ref<Board> board = screen->board;
+  board->QueueEffects(board->cells[4], StatusKind::Dew, 1, nullptr);
+  board->QueueEffects(board->cells[5], StatusKind::Ember, 1, nullptr);
+  Settle();
+  ASSERT_TRUE(card->goalMet);
+  // The messages that the fight raises meanwhile are read first.
+  for (int step = 0; step < kMostSteps && !free(); ++step) {
+    ObeyTheTutorial();
+    RunSeconds(0.2f);
+  }
+  Click(card);
+  Settle();
+  ASSERT_FALSE(card->Current() && card->Current()->id == RunTutorial::kRowBackwardChallenge) << "the card was claimed";
+  ASSERT_FALSE(KindsAskedFor().Contains(StatusKind::Dew));
+  // An Ember for "A slow fire".
+  board->QueueEffects(board->cells[0], StatusKind::Ember, 1, nullptr);
+  Settle();
+  List<int> dews;
+  for (int frame = 0; frame < 300; ++frame) {
+    RunFrames(1);
+    for (const auto& [cell, kind] : NewFaintItems(links)) {
+      if (kind == StatusKind::Dew) dews.AddUnique(cell);
+    }
+  }
+  EXPECT_TRUE(dews.IsEmpty()) << "a faint Dew on cells "
+                              << Join(dews.Map([](int i) { return std::to_string(i); }), " ");
 }
 
 TEST_F(TutorialRun, OnTheGuidedMapAClickOnALineupDieShowsItsSheetAlsoWhileALessonPointsAtAStop) {
