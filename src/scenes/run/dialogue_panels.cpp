@@ -94,6 +94,7 @@ void PlaceSpeechAsItComes(Ref<DialogueManager> dialogue) {
   placement->places = PlacesOfSpeech(0, {}).speech;
   placement->keepsLooking = true;
   placement->titleSize = theme::kHeading.size;
+  placement->leavesButtonsInSight = true;
   dialogue->pageStarted.Add({placement, [placement](Ref<SpeechRequest>) { placement->PlaceAgain(); }});
 }
 

@@ -67,6 +67,12 @@ constexpr float kFidgetReach = 0.4f;
 constexpr float kTrayWeight = kLineupDieWeight;
 constexpr float kButtonWeight = 4;
 constexpr float kWordsWeight = 1;
+/// Where buttons are kept in sight, how many screens of words a button hidden weighs as: a place over words alone is
+/// then always preferred, while one over much of the arrow's target or of the lineup's dice still weighs more.
+constexpr float kHiddenButtonScreens = 1;
+/// In pixels of a screen 1080 high: a button's rim this wide may lie under a message, which leaves it whole to see
+/// and to press.
+constexpr float kButtonRim = 8;
 /// The half size, on a screen 720 high, of what a die or another object of the world takes up. It grows with the
 /// screen, as the world does: a fixed size would let a message graze the dice on a larger screen.
 constexpr float kWorldHalfSize = 70;
@@ -714,13 +720,19 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
     if (const auto box = SeenBoxOf(sheet->GetTransform())) cost.used += kDieWeight * covered(*box);
   }
   // Buttons, whether pressed or held, and the fight's end-turn button.
+  const Vec2 rim(kButtonRim * Screen::Height() / kLaidOutHeight);
+  const float hiddenButton = kHiddenButtonScreens * kWordsWeight * Screen::Width() * Screen::Height();
+  const auto addButton = [&](const ScreenBox& box) {
+    cost.used += kButtonWeight * covered(box);
+    if (leavesButtonsInSight && covered({box.low + rim, box.high - rim}) > 0) cost.used += hiddenButton;
+  };
   for (const Ref<CaptionedPanel>& button : FindObjectsOfType<CaptionedPanel>()) {
     const Ref<Transform> place = button->GetTransform();
     if (IsOwn(place)) continue;
-    if (const auto box = SeenBoxOf(place)) cost.used += kButtonWeight * covered(*box);
+    if (const auto box = SeenBoxOf(place)) addButton(*box);
   }
   for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) {
-    if (const auto box = SeenBoxOf(button->GetTransform())) cost.used += kButtonWeight * covered(*box);
+    if (const auto box = SeenBoxOf(button->GetTransform())) addButton(*box);
   }
   const List<Ref<TextLabel>> labels = FindObjectsOfType<TextLabel>();
   for (const Ref<TextLabel>& label : labels) {

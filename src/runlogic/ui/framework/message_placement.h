@@ -76,6 +76,10 @@ class MessagePlacement final : public Component {
   /// Whether the fight's prize, which tells what winning brings, weighs as a card does, as for a lesson's message;
   /// otherwise it weighs as words, and the guide's speech may stand over it rather than over the end-turn button.
   bool leavesPrizeInSight = false;
+  /// Whether a button hidden, beyond a rim along its edge, weighs as words over the whole screen would, as for the
+  /// speech: weighed by the area hidden alone, a button gave way to a page's words, and the speech lay over the
+  /// button that the page waited for.
+  bool leavesButtonsInSight = false;
 
  private:
   /// Moves to the place that hides least, and gives its number.

@@ -93,6 +93,7 @@
 #include "runlogic/ui/screens/inspect/inspectable_object.h"
 #include "runlogic/ui/screens/inspect/milestone_placement.h"
 #include "runlogic/ui/screens/inspect/scene_object_inspector.h"
+#include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/party/gear_assign_panel.h"
 #include "runlogic/ui/screens/party/gear_assign_screen.h"
@@ -125,6 +126,7 @@
 #include "scenes/scenes.h"
 #include "support/engine_test.h"
 #include "support/lesson_layout.h"
+#include "support/run_fixture.h"
 #include "support/scripted_player.h"
 #include "support/user_input.h"
 
@@ -1410,6 +1412,44 @@ TEST_F(Hub, AnAnchoredLabelHoldsAllInputUntilItIsClosed) {
   RunFrames(2);
   Click(again->GetComponentInChildren<UiButton>());
   EXPECT_FALSE(again || GameManager::Instance()->tutorialRestricted) << "its button closes it too";
+}
+
+/// The hub as a won fight brings it up: over the board, with the party's dice waiting in the tray at its foot.
+class HubAfterAFight : public RunScene {
+ protected:
+  void SetUp() override {
+    StartFight({{}, {}, {}}, {"DieKind005", "DieKind006", "DieKind065", "DieKind090"});
+    // The card that names the stop goes with the fight that a run's map leads to; this fight has no stop.
+    for (const Ref<MapNodeInfoPanel>& card : FindObjectsOfType<MapNodeInfoPanel>()) card->Hide();
+    GameManager::Instance()->dialoguesDisabled = false;
+    TipDirector::Instance()->Records()->tipsEnabled = true;
+  }
+
+  Ref<DieRecruitPanel> Recruit() const { return hud->hubScreen.As<HubScreen>()->hubPanel->dieRecruit; }
+};
+
+// With the party's dice in the tray below, the lower places are taken; a new die of few lines leaves the sky right of
+// its page free of words, and the tip spoken there lay over a corner of "Welcome aboard", which weighed less than the
+// words above it.
+TEST_F(HubAfterAFight, TheTipOnPointsToSpendLeavesANewDiesButtonInSightAtEitherSize) {
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    for (const std::string_view name : {"DieKind095", "DieKind158"}) {
+      Screen::ReportSize(size.x, size.y);
+      CurrentSave()->tips->shown.Clear();
+      CurrentSave()->tips->ClearPending();
+      RunManager::Instance()->SetUpgradePoints(4);
+      CommandQueue::offeredDie = DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName(name));
+      RunManager::Instance()->RequestHub();
+      ASSERT_TRUE(RunUntil([&] { return Recruit()->continueButton->GetGameObject()->ActiveInHierarchy(); }, 30));
+      RunSeconds(3);
+      ASSERT_TRUE(DialogueManager::Instance()->IsBusy()) << "no tip at " << size.x << " for " << name;
+      EXPECT_EQ(Join(SpeechLayoutFaults(), "; "), "") << size.x << "x" << size.y << " for " << name;
+      DialogueManager::Instance()->Stop();
+      RunSeconds(1);
+      Click(Recruit()->continueButton);
+      RunSeconds(1);
+    }
+  }
 }
 
 }  // namespace
