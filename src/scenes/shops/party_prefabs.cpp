@@ -78,8 +78,8 @@ Ref<DieEntryCard> BuildDieEntryCard(ui::Parent parent) {
   card->uniqueGearObject = corner(Glyph::Crown, theme::kTwilight);
   card->boundGearObject = corner(Glyph::Chain, theme::kTwilight);
   card->noSlotObject = corner(Glyph::Lock, theme::kBad);
-  const auto bubble =
-      ui::Box(socket, theme::kGold).Named("Offered gear").Size(72, 72).At(ui::Anchor::TopRight, {-36, -24});
+  // The gear on offer shows in the socket it would go to, in place of the empty socket's cog.
+  const auto bubble = ui::Box(socket, theme::kGold).Named("Offered gear").Size(72, 72).At(ui::Anchor::Center);
   card->gearBubble = bubble.Add<GearSlotIcon>();
   card->gearBubble->frame = bubble;
   card->gearBubble->icon = ui::Icon(bubble, theme::kIcon).At(ui::Anchor::Center);

@@ -78,6 +78,7 @@
 #include "runlogic/ui/screens/repair/repair_slots.h"
 #include "runlogic/ui/screens/repair/shop_flow_panel.h"
 #include "runlogic/ui/screens/repair/shop_panel.h"
+#include "runlogic/ui/screens/shared/badges.h"
 #include "runlogic/ui/screens/shop/offer_rows.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/shop/price_tag.h"
@@ -723,6 +724,35 @@ TEST_F(Choices, GearGoesOnlyToADieThatCanTakeIt) {
   Click(panel->confirmButton);
   EXPECT_EQ(Dice()->party[1]->gear, gear);
   EXPECT_EQ(Returns(), 1);
+}
+
+// The chosen die's preview of the gear stands in its empty socket, not out over the card's rim beside it.
+TEST_F(Choices, TheGearOnOfferShowsInTheSocketOfTheChosenDie) {
+  Begin();
+  const auto inventory = GearInventory::Instance();
+  const auto panel = OfferGear(inventory->AddGear(inventory->PickAnyPoolRow()));
+  const Ref<DieEntryCard> card =
+      panel->cards.Find([](Ref<DieEntryCard> each) { return each->die && !each->die->gear; });
+  ASSERT_TRUE(card);
+  Click(card);
+  ASSERT_TRUE(card->gearBubble->GetGameObject()->ActiveInHierarchy());
+  const auto boxOf = [](Ref<Transform> place) {
+    const auto element = place.As<RectTransform>();
+    const Rect rect = element->GetRect();
+    const Vec2 corner = element->LocalToScreen(rect.Min());
+    const Vec2 opposite = element->LocalToScreen(rect.Max());
+    return std::pair{glm::min(corner, opposite), glm::max(corner, opposite)};
+  };
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    const auto [socketLow, socketHigh] = boxOf(card->gearIcon->GetTransform()->Parent());
+    const auto [low, high] = boxOf(card->gearBubble->GetTransform());
+    EXPECT_TRUE(glm::all(glm::greaterThanEqual(low, socketLow)) && glm::all(glm::lessThanEqual(high, socketHigh)))
+        << "the preview at (" << low.x << ", " << low.y << ")-(" << high.x << ", " << high.y
+        << ") leaves its socket at (" << socketLow.x << ", " << socketLow.y << ")-(" << socketHigh.x << ", "
+        << socketHigh.y << ") at " << size.x << "x" << size.y;
+  }
 }
 
 TEST_F(Choices, GearThatMustBeWornCanBeLeftOnlyWhenNoDieTakesIt) {
