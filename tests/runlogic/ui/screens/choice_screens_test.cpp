@@ -385,6 +385,23 @@ TEST_F(Choices, TheShopSellsOneGearAndThatLocksTheReroll) {
   EXPECT_EQ(advances, 1);
 }
 
+// With the one gear of the visit bought and the pocket full, every other offer greys out: the line under the shop's
+// name still says why.
+TEST_F(Choices, TheShopSaysWhyItsGreyedOffersCannotBeBought) {
+  Begin();
+  const auto shop = OpenShop();
+  const auto says = [&shop] { return shop->helpLabel->key; };
+  EXPECT_EQ(says(), StockPanel::kHelpKey);
+  for (const Ref<ConsumableOfferSlot>& slot : shop->consumableRow->slots) {
+    if (!ConsumableInventory::Instance()->IsFull()) Click(slot);
+  }
+  ASSERT_TRUE(ConsumableInventory::Instance()->IsFull());
+  EXPECT_EQ(says(), StockPanel::kPocketFullKey);
+  Click(shop->gearRow->slots[0]);
+  ASSERT_EQ(CommandQueue::offeredGear.Count(), 1);
+  EXPECT_EQ(says(), StockPanel::kGearBoughtPocketFullKey);
+}
+
 TEST_F(Choices, BoughtGearReachesADieByWayOfTheRealHub) {
   EnterRunScene();
   Dice()->AddDie(NewDie(), {.quiet = true});

@@ -52,7 +52,7 @@ void StockPanel::Init() {
 void StockPanel::Show(Ref<DieChoiceRequest> shown, bool afterReroll) {
   focusedGroup = nullptr;
   gearBought = 0;
-  if (helpLabel) helpLabel->SetKey(kHelpKey);
+  ShowHelp();
   consumablesBought = 0;
   tooltips->Refresh();
   gearRow->SetActiveIfChanged(true);
@@ -90,7 +90,7 @@ void StockPanel::BuyGear(Ref<GearOfferSlot> slot) {
 
   ++gearBought;
   slot->SetSoldOut(true);
-  if (helpLabel) helpLabel->SetKey(kGearBoughtKey);
+  ShowHelp();
   CommandQueue::offeredGear.Add(GearInventory::Instance()->AddGear(slot->gear));
   purchaseAnimator->SetTrigger(kPurchaseTrigger);
   gearRow->DeselectOthers(slot);
@@ -149,6 +149,14 @@ void StockPanel::RefreshPrices() {
 
 void StockPanel::UpdateConsumableAvailability() {
   consumableRow->SetAllAvailable(!ConsumableInventory::Instance()->IsFull());
+  ShowHelp();
+}
+
+void StockPanel::ShowHelp() {
+  if (!helpLabel) return;
+  const bool pocketFull = ConsumableInventory::Instance()->IsFull();
+  if (gearBought > 0) return helpLabel->SetKey(pocketFull ? kGearBoughtPocketFullKey : kGearBoughtKey);
+  helpLabel->SetKey(pocketFull ? kPocketFullKey : kHelpKey);
 }
 
 void StockPanel::FocusGroup(Ref<SelectionGroup> group) {

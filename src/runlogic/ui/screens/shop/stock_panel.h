@@ -33,6 +33,9 @@ class StockPanel : public FocusSharingPanel {
   /// shop is left, and nothing else shows it meanwhile.
   static constexpr std::string_view kHelpKey = "ShopHelp";
   static constexpr std::string_view kGearBoughtKey = "ShopGearBought";
+  /// What it says once the potions' pocket is full, with gear bought or not: the offers left greyed say no more.
+  static constexpr std::string_view kPocketFullKey = "ShopPocketFull";
+  static constexpr std::string_view kGearBoughtPocketFullKey = "ShopGearBoughtPocketFull";
 
   void Init();
   void Show(Ref<DieChoiceRequest> shown, bool afterReroll);
@@ -76,6 +79,8 @@ class StockPanel : public FocusSharingPanel {
 
  private:
   void SetRerollOpen(bool open);
+  /// The line under the shop's name says why the offers left greyed cannot be bought.
+  void ShowHelp();
   void FocusGroup(Ref<SelectionGroup> group);
   void FocusFirstOffer();
   void OnGearRowLeft(Ref<SelectionGroup> group, NavDirection direction);
