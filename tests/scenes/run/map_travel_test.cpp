@@ -214,9 +214,14 @@ TEST_F(MapTravel, GoesOnlyToAReachableNodeClosesTheOthersAndOpensThatNodesScreen
   Click(chosen->outgoing.First());
   RunSeconds(0.5f);
   EXPECT_FALSE(TravelButton()->GetGameObject()->ActiveInHierarchy()) << "a node two steps away";
+  // In place of the button, the panel says why there is none.
+  const Ref<TextLabel> note = View()->infoPanel->outOfReachText;
+  EXPECT_TRUE(note->GetGameObject()->ActiveInHierarchy() && !note->GetText().empty())
+      << "nothing says that the node is out of reach";
   Click(chosen);
   RunSeconds(0.5f);
   ASSERT_TRUE(TravelButton()->CanClick());
+  EXPECT_FALSE(note->GetGameObject()->ActiveInHierarchy()) << "a node within reach is said to be out of it";
   Click(TravelButton());
   ASSERT_TRUE(RunUntil([&] { return !published.IsEmpty(); }));
   Settle();

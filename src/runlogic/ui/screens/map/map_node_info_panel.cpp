@@ -39,6 +39,8 @@ void MapNodeInfoPanel::ShowNode(Ref<RunMapNode> node, Ref<RunMapNode> standingOn
   }
   nodeModePart->SetEnabled(true);
   travelButton->SetActiveIfChanged(canTravel);
+  // The stop the party stands on is no journey, and needs no word.
+  ShowOutOfReach(!canTravel && node != standingOn);
   SetActiveIfChanged(true);
   currentNode = standingOn;
   shownNode = node;
@@ -65,6 +67,13 @@ void MapNodeInfoPanel::ShowEncounter(Ref<EncounterRecord> encounter) {
 void MapNodeInfoPanel::ShowWithoutButton() {
   SetActiveIfChanged(true);
   travelButton->SetActiveIfChanged(false);
+  ShowOutOfReach(false);
+}
+
+void MapNodeInfoPanel::ShowOutOfReach(bool shown) {
+  if (!outOfReachText) return;
+  outOfReachText->GetGameObject()->SetActive(shown);
+  if (shown) outOfReachText->SetText(UiTextTable::Get(kOutOfReachKey)->text);
 }
 
 void MapNodeInfoPanel::Hide() {

@@ -27,6 +27,8 @@ class MapNodeInfoPanel final : public UiPanel {
  public:
   /// The title of an encounter that is at no place.
   static constexpr std::string_view kNowhereKey = "MapNowhere";
+  /// What it says of a stop that the party cannot travel to yet, in place of the travel button.
+  static constexpr std::string_view kOutOfReachKey = "MapOutOfReach";
 
   void Init();
   void SetTravelHandler(MapNodeTravelHandler handler) { travelHandler = handler; }
@@ -48,6 +50,8 @@ class MapNodeInfoPanel final : public UiPanel {
   Ref<CommandKindLabel> kindLabel;
   Ref<Image> dieClassIcon;
   Ref<UiButton> travelButton;
+  /// Says why a stop out of reach offers no travel.
+  Ref<TextLabel> outOfReachText;
   Ref<GamepadPrompt> prompt;
   /// On while an encounter is shown.
   Ref<GameObject> encounterFrame;
@@ -55,6 +59,7 @@ class MapNodeInfoPanel final : public UiPanel {
 
  private:
   void ShowClassOf(const PlaceDefinition& place);
+  void ShowOutOfReach(bool shown);
 
   Ref<RunMapNode> shownNode;
   Ref<RunMapNode> currentNode;
