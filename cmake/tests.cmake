@@ -144,6 +144,10 @@ add_test(NAME autoplay.fresh_monkey_map_lesson COMMAND pebblor-autoplay --seeds 
 # that came up behind the open menu took the pad's presses.
 add_test(NAME autoplay.closed_under_a_message_by_pad COMMAND pebblor-autoplay --seeds 692041-692041 --fresh --close-at 35
                                                          --gamepad)
+# A first play by mouse closed by the pause menu's quit button at the guided run's end, with a die's sheet open: the
+# first Escape puts the sheet away, and the player once looked for the menu before pressing it again.
+add_test(NAME autoplay.closed_with_a_die_sheet_open COMMAND pebblor-autoplay --seeds 103851-103851 --fresh
+                                                        --close-at 52)
 # The guided fight left at a lesson whose message stood under the die sheet: the sheet's tooltip once went over the
 # board's cells, kept from the place above them by a challenge slot whose card had gone.
 add_test(NAME autoplay.tutorial_fight_sheet_tooltip COMMAND pebblor-autoplay --scene tutorial-fight --leave-at 32
@@ -177,6 +181,7 @@ set_tests_properties(autoplay.mouse autoplay.gamepad autoplay.first_play_gamepad
                      autoplay.gamepad_gear_given autoplay.gamepad_dealer_left autoplay.gamepad_guardian_lost
                      autoplay.gamepad_monkey_geode autoplay.gamepad_monkey_gear autoplay.partway_keepsakes
                      autoplay.fresh_monkey_map_lesson autoplay.closed_under_a_message_by_pad
+                     autoplay.closed_with_a_die_sheet_open
                      autoplay.tutorial_fight_sheet_tooltip autoplay.pattern_lesson_clear_of_the_tray
                      autoplay.claim_badge_clear_of_the_goal
                      PROPERTIES TIMEOUT 2400)

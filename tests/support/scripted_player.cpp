@@ -1585,13 +1585,20 @@ void ScriptedPlayer::LookAtMap() {
 }
 
 void ScriptedPlayer::OpenPauseMenu() {
-  if (const auto pause = FindObjectOfType<PauseMenu>(); pause && pause->root->ActiveSelf()) return;
-  if (style.gamepad) {
-    PressAction(static_cast<int>(InputActionId::Pause));
-  } else {
-    PressKey(Key::Escape);
+  // Escape puts an open die sheet away before it pauses, so a player with a sheet open presses it once more.
+  static constexpr int kMostPresses = 3;
+  const auto paused = [] {
+    const auto pause = FindObjectOfType<PauseMenu>();
+    return pause && pause->root->ActiveSelf();
+  };
+  for (int press = 0; press < kMostPresses && !paused(); ++press) {
+    if (style.gamepad) {
+      PressAction(static_cast<int>(InputActionId::Pause));
+    } else {
+      PressKey(Key::Escape);
+    }
+    Wait(kAfterPress);
   }
-  Wait(kAfterPress);
 }
 
 Ref<UiButton> ScriptedPlayer::PauseMenuButton(std::string_view caption) {
