@@ -20,6 +20,7 @@
 #include "runlogic/platform/display_settings.h"
 #include "runlogic/platform/web_api.h"
 #include "runlogic/presentation/audio/audio_manager.h"
+#include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/camera/camera_rig.h"
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/run_record.h"
@@ -188,6 +189,14 @@ void GameManager::ShowTutorialRefusal() {
   // Only where the tutorial is what holds the player back: not in a paused game, nor while nothing may be used.
   if (!tutorialRestricted || !tutorialTarget || !CanInteract() || Time::Scale() == 0) return;
   if (tutorialTarget->GetGameObject()->ActiveInHierarchy()) tutorialTarget->Pulse();
+  SoundTutorialRefusal();
+}
+
+void GameManager::SoundTutorialRefusal() {
+  // A swell alone is easily missed by a player whose eyes are on what they clicked, so the refusal is heard as well;
+  // once for a press, though both the marker and a message may answer it.
+  if (std::exchange(lastRefusalFrame, Time::FrameCount()) == Time::FrameCount()) return;
+  PlayEffect(sounds::kRefusal);
 }
 
 bool GameManager::ConsumeTutorialTarget() {

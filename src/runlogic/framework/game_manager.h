@@ -59,6 +59,8 @@ class GameManager final : public Singleton<GameManager> {
   void ShowTutorialRefusal();
   /// The same for a press of the pointer beside what the marker asks for, whatever lies under it.
   void RefusePointerPressBesideTarget();
+  /// Plays the refusal sound for a press that a lesson turned away, at most once a frame.
+  void SoundTutorialRefusal();
 
   void SetOverlayVisible(bool visible);
   void MarkStateLoaded() { stateLoaded = true; }
@@ -147,6 +149,9 @@ class GameManager final : public Singleton<GameManager> {
   void RefuseTutorialElement();
   void UseStandardPipelinesWhereUnset();
   void LogStartUp();
+
+  /// The frame of the last refusal that was heard.
+  int lastRefusalFrame = -1;
 };
 
 }  // namespace pebblor

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
@@ -15,6 +16,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/camera/camera_rig.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/animated_prop.h"
@@ -240,6 +242,63 @@ TEST_F(Tutorial, AClickBesideTheMarkedButtonPulsesTheMarkerAndAClickOnItUsesIt) 
   RunFrame();
   EXPECT_FALSE(marker);
 }
+
+int HeardRefusals() {
+  return FindObjectsOfType<AudioSource>()
+      .Where([](Ref<AudioSource> source) { return source->clip && source->clip->name.ends_with(sounds::kRefusal); })
+      .Count();
+}
+
+/// A press that the lesson turns away: on what it lands, and whether a message rather than an arrow waits.
+struct RefusedPress {
+  const char* what;
+  bool underMessage;
+  bool onAButton;
+};
+
+class TutorialRefusal : public Tutorial, public ::testing::WithParamInterface<RefusedPress> {};
+
+// A press that the lesson turns away, on a live button beside its arrow or under its message, was dropped with at
+// most a swell that a player whose eyes were on the button missed: each is heard as well, once.
+TEST_P(TutorialRefusal, IsHeardOnceAndShownOnWhatTheLessonWaitsFor) {
+  const RefusedPress& press = GetParam();
+  RunManager::Instance()->placeSceneActive = true;
+  RunFrame();
+  const auto marked = hud->runEventAnimator->rightButton;
+  const auto other = hud->runEventAnimator->leftButton;
+  ASSERT_TRUE(other->GetGameObject()->ActiveInHierarchy());
+  const auto panel = tutorial->Overlay()->Panel(3);
+  Ref<WorldMarker> marker;
+  bool messageDone = false;
+  if (press.underMessage) {
+    guided_step::Run(AwaitMessage(panel, &messageDone));
+  } else {
+    marker = PointAtObject(marked->GetGameObject());
+    ASSERT_TRUE(marker);
+  }
+  RunSeconds(1);
+  const int refusedBefore = panel->refusedPresses;
+  const int heardBefore = HeardRefusals();
+  if (press.onAButton) {
+    Click(other);
+  } else {
+    ClickAt({Screen::Width() / 2.0f, Screen::Height() / 2.0f});
+  }
+  EXPECT_EQ(HeardRefusals(), heardBefore + 1) << "the press went by unheard";
+  if (marker) {
+    EXPECT_TRUE(marker->IsPulsing()) << "the arrow did not swell";
+    EXPECT_EQ(GameManager::Instance()->tutorialTarget, marker) << "the lesson stopped waiting";
+  } else {
+    EXPECT_EQ(panel->refusedPresses, refusedBefore + 1) << "the message did not swell";
+    EXPECT_TRUE(panel->IsListening()) << "the message went";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, TutorialRefusal,
+                         ::testing::Values(RefusedPress{"a live button beside the arrow", false, true},
+                                           RefusedPress{"an empty place beside the arrow", false, false},
+                                           RefusedPress{"a live button under a message", true, true},
+                                           RefusedPress{"an empty place under a message", true, false}));
 
 TEST_F(Tutorial, AMessageTakesEveryInputButBackAndPauseAndClosesOnAFullHold) {
   const auto panel = tutorial->Overlay()->Panel(3);

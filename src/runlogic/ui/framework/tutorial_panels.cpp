@@ -97,6 +97,7 @@ void TutorialMessagePanel::PassPointerPress() {
 void TutorialMessagePanel::ShowRefusedPress() {
   ++refusedPresses;
   if (refusedFeedback) refusedFeedback->Play();
+  if (GameManager::HasInstance()) GameManager::Instance()->SoundTutorialRefusal();
 }
 
 void TutorialMessagePanel::OnPointerClick(PointerEvent& event) {
