@@ -63,6 +63,8 @@ using theme::kMargin;
 using theme::kSmallGap;
 
 constexpr float kSideWidth = 290;
+/// What the round counts, said while the pointer is on it.
+constexpr std::string_view kRoundNoteKey = "RoundNumberNote";
 /// Below the HUD's bar.
 constexpr Vec2 kSideInset{24, 104};
 /// Puts the board under the challenge row, which is left of the screen's middle.
@@ -195,6 +197,8 @@ Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> s
   ui::Label(round, "RoundNumber", theme::kCaption).OneLine();
   screen->roundDisplay = round.Add<CountLabelPanel>();
   screen->roundDisplay->label = ui::Text(round, theme::kCaption, "1").OneLine();
+  // The short caption cannot say that the count starts again each turn, nor why it matters: its note does.
+  ui::HoverNote(round, kRoundNoteKey);
 
   const auto groups = ui::Column(panel, "Marks").Gap(4);
   screen->lightColours = screen->GetGameObject()->AddComponent<LightColourAdapter>();

@@ -46,6 +46,8 @@ constexpr float kUnderTheBadge = 14;
 constexpr float kTagDrop = 22;
 constexpr float kTagReach = 14;
 constexpr int kPatternCells = 8;
+/// What a goal says that asks for no item on the board.
+constexpr std::string_view kNothingAskedKey = "GoalNothingAsked";
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kCueSeconds = 0.3f;
 /// Between two looks at whether a card at rest has been left waiting.
@@ -85,6 +87,8 @@ void BuildSections(ui::Parent parent, Ref<Card> card) {
   card->patternSection = grid.Add<GoalPatternSection>();
   card->patternSection->grid = grid->GetComponent<GridLayout>();
   for (int i = 0; i < kPatternCells; ++i) card->patternSection->cells.Add(BuildIconCell(grid));
+  card->patternSection->nothingAskedNote =
+      ui::Label(grid, kNothingAskedKey, theme::kCaption).OneLine().At(ui::Anchor::Center).Hidden();
 
   const auto counter = ui::Row(parent, "Counter").Centered();
   card->counterSection = counter.Add<GoalCounterSection>();

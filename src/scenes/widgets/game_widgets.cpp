@@ -1,6 +1,8 @@
 #include "scenes/widgets/game_widgets.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/canvas.h"
 #include "scenes/widgets/containers.h"
 #include "scenes/widgets/displays.h"
 
@@ -120,7 +122,10 @@ Widget<HoverCaption> HoverWords(const Widget<UiButton>& button, std::string_view
 Widget<HoverCaption> HoverNote(const Element& display, std::string_view key) {
   // Room for a sentence or two on a few lines, rather than one line across the top of the screen.
   constexpr float kNoteWidth = 460;
-  return AddHoverWords(display, key, Anchor::BottomLeft, kNoteWidth);
+  const Widget<HoverCaption> note = AddHoverWords(display, key, Anchor::BottomLeft, kNoteWidth);
+  // A display in a grid or a row has neighbours drawn after it, which would hide the part of the note over them.
+  note->bubble->AddComponent<Canvas>()->SetSortingOrder(1);
+  return note;
 }
 
 Widget<HoldButton> HoldToConfirm(Parent parent, std::string_view key, Look look) {

@@ -67,6 +67,7 @@
 #include "runlogic/run/type_cycle.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
@@ -83,6 +84,7 @@
 #include "runlogic/ui/screens/die_info/face_list.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
+#include "runlogic/ui/screens/goals/goal_sections.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/map/place_panels.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
@@ -316,6 +318,39 @@ TEST_F(BoardScreen, TheRoundRowReadsInItsFullTypeInEitherLanguage) {
   GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::English);
   UiTextTable::entries.Clear();
   UiTextTable::LoadTexts();
+}
+
+// The caption is too short to say that the count starts again each turn: a note says it while the pointer is on the
+// row, and only then.
+TEST_F(BoardScreen, TheRoundRowSaysWhatItCountsWhilePointedAt) {
+  Begin({{}, {}, {}});
+  const Ref<HoverCaption> note = screen->roundDisplay->GetComponent<HoverCaption>();
+  ASSERT_TRUE(note) << "the round row has no note";
+  ASSERT_FALSE(note->IsShowing());
+  Hover(screen->roundDisplay->GetGameObject());
+  RunFrames(2);
+  ASSERT_TRUE(note->IsShowing());
+  EXPECT_EQ(note->label->GetComponent<TextLabel>()->GetText(), UiTextTable::Get(note->key)->text);
+  MoveMouse({1, 1});
+  RunFrames(2);
+  EXPECT_FALSE(note->IsShowing());
+}
+
+// A card made by claiming another, such as an invitation, asks for no item: its one pattern cell stood blank where
+// every other card shows what it wants. It says that there is nothing to gather.
+TEST_F(BoardScreen, ACardWhoseGoalAsksForNoItemSaysSoInPlaceOfABlankCell) {
+  const Challenge free = Paying();
+  goals.Last()->id = free->goalId = "test-nothing";
+  goals.Last()->patternText = ".";
+  Begin({{free}, {Paying()}, {}});
+  const auto note = [this](int slot) { return Slot(slot)->card->patternSection->nothingAskedNote; };
+  ASSERT_TRUE(note(0));
+  EXPECT_TRUE(note(0)->ActiveInHierarchy()) << "nothing says that the goal asks for nothing";
+  EXPECT_FALSE(Slot(0)->card->patternSection->cells.Any([](const auto& cell) {
+    return cell->GetGameObject()->ActiveSelf();
+  })) << "a blank cell still shows";
+  EXPECT_FALSE(note(1)->ActiveInHierarchy()) << "a pattern of items is said to ask for nothing";
+  EXPECT_TRUE(Slot(1)->card->patternSection->cells.First()->GetGameObject()->ActiveInHierarchy());
 }
 
 TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysOnItsButtonThatTheRunEnds) {
@@ -821,6 +856,25 @@ TEST_F(BoardScreen, ASheetLeftOpenAsTheFightEndsGoesWithTheFight) {
   MoveMouse(ScreenPointOf(screen->lineup->allDice[1]));
   RunSeconds(1);
   EXPECT_FALSE(sheet->IsOpen()) << "a die passed over after the fight opened its sheet";
+}
+
+// A die of no class, such as the Tagalong, shows the badge of none, and its badge said nothing where every other
+// die's names its class.
+TEST_F(BoardScreen, TheClassBadgeOfADieOfNoClassSaysSo) {
+  StartFight({{}, {}, {}}, {"DieKind002", "DieKind010"});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const Ref<DieActor> die = screen->lineup->allDice[0];
+  ASSERT_EQ(die->die->definition->dieClass, DieClass::None);
+  MoveMouse(ScreenPointOf(die) + Vec2(6, 0));
+  RunFrames(2);
+  MoveMouse(ScreenPointOf(die));
+  RunFrames(2);
+  ASSERT_TRUE(sheet->IsOpen());
+  Hover(sheet->detailPanel->classIcon);
+  RunFrames(2);
+  const auto tooltip = sheet->firstTooltips->boxes[0];
+  ASSERT_TRUE(tooltip->GetGameObject()->ActiveInHierarchy()) << "the badge of a die of no class says nothing";
+  EXPECT_EQ(tooltip->title->GetText(), KeywordTable::Get(die_keywords::OfClass(DieClass::None))->name);
 }
 
 TEST_F(BoardScreen, ASheetThatThePointerBroughtUpWaitsForItSoThatItsButtonsAndItsClassIconCanBeUsed) {

@@ -55,6 +55,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
@@ -605,6 +606,36 @@ TEST_F(Choices, ARelicThatTheGuidedRunKeepsBackShowsNoPriceNorButton) {
   EXPECT_FALSE(relic->priceTag->GetGameObject()->ActiveInHierarchy());
   // The greyed button once peeped out above the sign.
   EXPECT_FALSE(relic->button->GetGameObject()->ActiveInHierarchy());
+}
+
+// The guided run's relic that is kept back, and the removal that no gear calls for, are greyed with a sign or a lock:
+// pointing at either, or giving it the pad's focus, says why, and an offer that can be bought says nothing.
+TEST_F(Choices, TheMenderSaysWhyAnOfferKeptBackOrLockedCannotBeHad) {
+  Begin();
+  Run()->isTutorial = true;
+  Run()->hudScreen14Requested.Raise();
+  const auto page = Await<ShopFlowPanel>()->shopPage;
+  const Ref<ShopSlot> relic = page->relicSlot;
+  EXPECT_NE(relic->soldOutChip->color, relic->soldColour) << "a sign for what was never sold wears the colour of Sold";
+  const struct {
+    Ref<ShopSlot> slot;
+    std::string_view says;
+  } cases[] = {
+      {relic, ShopSlot::kNotForSaleNoteKey}, {page->serviceSlot, "RemovalNothingStuck"}, {page->consumableSlot, ""}};
+  for (const auto& [slot, says] : cases) {
+    const std::string name = slot->GetGameObject()->name;
+    ASSERT_TRUE(slot->note) << name;
+    Hover(slot);
+    RunFrames(2);
+    EXPECT_EQ(slot->note->IsShowing(), !says.empty()) << name;
+    if (!says.empty()) EXPECT_EQ(slot->note->label->key, says) << name;
+    MoveMouse({1, 1});
+    RunFrames(2);
+    slot->SetSelected(true);
+    EXPECT_EQ(slot->note->IsShowing(), !says.empty()) << name << " by the pad";
+    slot->SetSelected(false);
+    EXPECT_FALSE(slot->note->IsShowing()) << name;
+  }
 }
 
 TEST_F(Choices, EveryPurchaseAtTheMenderSoundsTheClickAndARefusalItsOwnSound) {

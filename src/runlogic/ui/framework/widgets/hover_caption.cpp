@@ -8,6 +8,8 @@ namespace pebblor {
 void HoverCaption::Start() { bubble->SetActive(false); }
 
 void HoverCaption::OnPointerEnter(PointerEvent&) {
+  // A control may have nothing to say for now, and an empty bubble would read as a fault.
+  if (key.empty()) return;
   label->SetKey(key);
   bubble->SetActive(true);
 }
