@@ -14,6 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_offer_table.h"
+#include "runlogic/data/events/character_table.h"
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
@@ -236,6 +237,32 @@ TEST_F(MapTravel, GoesOnlyToAReachableNodeClosesTheOthersAndOpensThatNodesScreen
     EXPECT_FALSE(other->isReachable);
     EXPECT_EQ(other->GetState(), RunMapNodeState::Closed);
   }
+}
+
+// A visitor who waits on the way to a stop came as a surprise before the stop: the stop's panel names them, and a stop
+// with no one on the way says nothing of the kind.
+TEST_F(MapTravel, AStopWithAVisitorOnTheWayNamesThemAndOneWithoutSaysNothing) {
+  OpenMap();
+  CharacterOfferTable::rules.Clear();
+  const Ref<RunMapNode> here = View()->PositionNode();
+  const List<Ref<RunMapNode>> choices = here->outgoing.Where([](Ref<RunMapNode> node) { return node->record; });
+  ASSERT_GE(choices.Count(), 2) << "the map offers fewer than two stops to compare";
+  const auto visit = New<NodeOfferRecord>();
+  visit->offer = CharacterTable::offers.At("fireflies-dance");
+  visit->firstNode = choices[0];
+  visit->secondNode = here;
+  choices[0]->record->attachment = visit;
+  choices[1]->record->attachment = nullptr;
+
+  const Ref<TextLabel> line = View()->infoPanel->visitText;
+  Click(choices[0]);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(TravelButton()->CanClick());
+  EXPECT_TRUE(line->GetGameObject()->ActiveInHierarchy()) << "nothing says that someone waits on the way";
+  EXPECT_THAT(line->GetText(), testing::HasSubstr(visit->offer->profile->title));
+  Click(choices[1]);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(line->GetGameObject()->ActiveInHierarchy()) << "a visitor is named on a way where none waits";
 }
 
 TEST_F(MapTravel, AStopThatALessonPointsAtAgainKeepsItsCardAndItsTravelButtonAtTheClick) {
