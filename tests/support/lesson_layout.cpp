@@ -1006,7 +1006,8 @@ Ref<RectTransform> GroundOf(Ref<Transform> place) {
 }
 
 /// A line of words that reaches out of the card it stands on runs over the card's edge and what lies beside it, as
-/// the reason on a lone Geode's card in the upgrade picker.
+/// the reason on a lone Geode's card in the upgrade picker. Words hung wholly below or above their chip, as the name
+/// under the stardust counter, stand on the screen's ground rather than on the chip.
 void CheckWordsOutOfTheirCard(List<std::string>& faults) {
   for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
     const Ref<Transform> place = label->GetTransform();
@@ -1016,6 +1017,7 @@ void CheckWordsOutOfTheirCard(List<std::string>& faults) {
     if (!ground || !IsSeen(ground)) continue;
     const ScreenBox card = BoxOf(*ground);
     for (const ScreenBox& line : InkOf(*label, *element)) {
+      if (line.high.y <= card.low.y || line.low.y >= card.high.y) continue;
       if (line.low.x < card.low.x - kSlack || line.high.x > card.high.x + kSlack) {
         faults.Add(fmt::format("the words \"{}\" reach out of {}, {:.0f} wide, to {:.0f} wide", label->GetText(),
                                NameOf(ground), card.high.x - card.low.x, line.high.x - line.low.x));

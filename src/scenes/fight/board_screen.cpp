@@ -154,6 +154,10 @@ EndTurnParts<Prop> BuildEndTurnAs(ui::Parent parent) {
   ui::Label(button, "EndTurn", theme::kHeading).OneLine();
   prop->turnPanel->bonusLabel = ui::Text(button, theme::kStrong).OneLine();
   prop->turnPanel->alternativeObject = BuildTag(column, "LastTurn", theme::kBad).Self(Align::Center).Hidden();
+  prop->turnPanel->runEndsObject =
+      BuildTag(column, EncounterCounterPanel::kEndsRunKey, theme::kBad).Self(Align::Center).Hidden();
+  // The price shows only from the limit on, and never in a fight without one: the note says why.
+  prop->turnPanel->limitNote = ui::HoverNoteAbove(button, EncounterCounterPanel::kNoLimitNoteKey);
 
   const Ref<Animator> warning = prop->warningAnimator = button.Add<Animator>();
   const auto tinted = [&](Color color) {

@@ -157,6 +157,11 @@ Widget<GamepadPrompt> PromptBeside(Parent button, InputActionId action, Anchor s
   return Prompt(button, action).At(side, {-(kPromptSize + theme::kSmallGap), 0});
 }
 
+Widget<HoverCaption> HoverNoteAbove(const Element& control, std::string_view key) {
+  constexpr float kNoteWidth = 420;
+  return AddHoverWords(control, key, Anchor::TopRight, kNoteWidth);
+}
+
 void Animate(Ref<UiPanel> panel, UiPanelAnimation kind) {
   panel->animationKind = kind;
   panel->canvasGroup = Widget<UiPanel>(panel).Fader();

@@ -353,10 +353,11 @@ TEST_F(BoardScreen, ACardWhoseGoalAsksForNoItemSaysSoInPlaceOfABlankCell) {
   EXPECT_TRUE(Slot(1)->card->patternSection->cells.First()->GetGameObject()->ActiveInHierarchy());
 }
 
-TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysOnItsButtonThatTheRunEnds) {
+// Set on the button beside its name, "-7 coin: the run ends" ran out over the button's edges.
+TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysBesideItsButtonThatTheRunEnds) {
   StartFight({{}, {}, {}});
   const auto encounter = EncounterController::Instance();
-  const Ref<TextLabel> price = screen->endTurnProp->turnPanel->bonusLabel;
+  const Ref<EncounterCounterPanel> panel = screen->endTurnProp->turnPanel;
   // The fight's last free turn.
   encounter->turnLimitEnabled = true;
   encounter->turnLimit = encounter->turn;
@@ -365,12 +366,42 @@ TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysOnItsButtonThatTheRunE
   RunFrames(2);
   const int cost = encounter->ComputeTurnCost(false);
   ASSERT_GT(cost, 1);
-  EXPECT_TRUE(price->GetGameObject()->ActiveInHierarchy());
-  EXPECT_EQ(price->GetText(), FormatText(UiTextTable::Get(EncounterCounterPanel::kEndsRunKey)->text, cost));
+  EXPECT_EQ(panel->bonusLabel->GetText(), fmt::format("-{} <icon=coin>", cost));
+  EXPECT_TRUE(panel->runEndsObject->ActiveInHierarchy());
+  EXPECT_EQ(Join(FaultsAtBothSizes(&WordsOutOfTheirCardFaults), "; "), "");
+  EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "");
   // Coins gained meanwhile pay the turn again.
   RunManager::Instance()->SetCoins(cost);
   RunFrames(2);
-  EXPECT_EQ(price->GetText(), fmt::format("-{} <icon=coin>", cost));
+  EXPECT_EQ(panel->bonusLabel->GetText(), fmt::format("-{} <icon=coin>", cost));
+  EXPECT_FALSE(panel->runEndsObject->ActiveInHierarchy());
+}
+
+// In a lesson's fight, which has no turn limit, End turn showed no price at the third turn, though the lessons speak
+// of one, and pointing at it said nothing.
+TEST_F(BoardScreen, PointingAtEndTurnSaysWhetherTheFightsTurnsHaveAPrice) {
+  StartFight({{}, {}, {}});
+  const auto encounter = EncounterController::Instance();
+  const Ref<CounterProp> prop = screen->endTurnProp;
+  const Ref<HoverCaption> note = prop->turnPanel->limitNote;
+  ASSERT_TRUE(note);
+  for (const auto& [limited, key] :
+       {std::pair{true, EncounterCounterPanel::kLimitNoteKey}, {false, EncounterCounterPanel::kNoLimitNoteKey}}) {
+    encounter->turnLimitEnabled = limited;
+    encounter->turnLimit = encounter->turn;
+    prop->SetCount(encounter->turn);
+    EXPECT_EQ(prop->turnPanel->bonusLabel->GetGameObject()->ActiveInHierarchy(), limited);
+    for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+      Screen::ReportSize(size.x, size.y);
+      MoveMouse({0, 0});
+      RunFrames(2);
+      EXPECT_FALSE(note->IsShowing());
+      Hover(prop->turnPanel->bonusLabel->GetTransform()->Parent());
+      EXPECT_TRUE(note->IsShowing()) << size.x << "x" << size.y;
+      EXPECT_EQ(note->label->key, key);
+      EXPECT_TRUE(IsInSight(note->bubble->GetTransform().As<RectTransform>())) << size.x << "x" << size.y;
+    }
+  }
 }
 
 TEST_F(BoardScreen, AGamepadLiftsPlacesAndEndsTheTurn) {
