@@ -163,6 +163,7 @@ Ref<KitOverviewScreen> BuildKitOverviewScreen(ui::Parent canvas) {
   panel->modeButton = button;
   panel->prompt = ui::Prompt(button, InputActionId::Confirm);
   panel->shopPage = BuildOffersPage(body);
+  panel->shopPage->tooltips = BuildCornerTooltips(screen);
   panel->removalPage = BuildRemovalPage(body);
   panel->first = panel->shopPage;
   panel->second = panel->removalPage;

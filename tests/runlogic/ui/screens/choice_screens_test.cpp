@@ -1014,6 +1014,63 @@ TEST_F(Choices, AnUpgradeCardThatKeepsTheTraitExplainsItsSameTraitTag) {
   EXPECT_THAT(*card->CollectKeywords(), testing::Contains(KeywordTable::Get(die_keywords::kSameTrait)));
 }
 
+/// The names of the keywords whose tooltips are on show.
+List<std::string> ShownTooltips() {
+  List<std::string> names;
+  for (const Ref<KeywordTooltipBox>& box : FindObjectsOfType<KeywordTooltipBox>()) {
+    if (box->GetGameObject()->ActiveInHierarchy()) names.Add(box->title->GetText());
+  }
+  return names;
+}
+
+// The upgrade card's tooltips came only with its selection, which a pointer held on the card does not make: the
+// "Same trait" tag explained nothing by mouse, nor did the mender's words, whose keywords had no tooltips at all.
+TEST_F(Choices, APointerHeldOnTheSameTraitTagOrTheMendersWordsExplainsTheirKeywords) {
+  Begin();
+  const auto panel = OpenUpgradeOf(Dice()->party[0]);
+  ASSERT_TRUE(panel);
+  const Ref<DieDefinition> definition = DieCatalogue::definitions.Rows().Find([](Ref<DieDefinition> row) {
+    return row->trait && row->dieClass != DieClass::Geode && !row->upgrades.IsEmpty() &&
+           row->upgrades[0]->trait == row->trait;
+  });
+  ASSERT_TRUE(definition);
+  panel->ShowForDie(Dice()->CreateDie(definition));
+  RunSeconds(1);
+  const Ref<GameObject> tag = panel->optionA->detail->header->sameTraitMarker;
+  ASSERT_TRUE(tag->ActiveInHierarchy());
+  Hover(tag);
+  RunFrames(2);
+  EXPECT_THAT(ShownTooltips(), testing::Contains(KeywordTable::Get(die_keywords::kSameTrait)->name));
+  MoveMouse({0, 0});
+  RunFrames(2);
+  EXPECT_THAT(ShownTooltips(), testing::IsEmpty());
+  Click(panel->backButton);
+  Settle();
+
+  Run()->hudScreen14Requested.Raise();
+  const auto stop = Await<ShopFlowPanel>();
+  const Ref<GearShopSlot> gear = stop->shopPage->gearSlot;
+  gear->Setup(GearTable::Get("SingleRowShield"), 4, 0);
+  gear->SetActiveIfChanged(true);
+  RunSeconds(1);
+  const Ref<KeywordLabel> words = gear->descriptionLabel;
+  ASSERT_FALSE(words->shownKeywords->IsEmpty()) << words->text->GetText();
+  for (const bool byPad : {false, true}) {
+    if (byPad) {
+      MoveMouse({0, 0});
+      gear->SetSelected(true);
+    } else {
+      Hover(words);
+    }
+    RunFrames(2);
+    for (const Ref<KeywordDefinition>& keyword : *words->shownKeywords) {
+      EXPECT_THAT(ShownTooltips(), testing::Contains(keyword->name)) << (byPad ? "by pad" : "by mouse");
+    }
+  }
+  gear->SetSelected(false);
+  EXPECT_THAT(ShownTooltips(), testing::IsEmpty());
+}
+
 TEST_F(Choices, AGreyedCardOfTheUpgradePickerSaysWhyItTakesNoUpgrade) {
   Begin();
   Dice()->party[0]->ApplyUpgrade(1);
