@@ -1149,6 +1149,7 @@ List<std::string> ScreenLayoutFaults() {
   CheckShrunkAmongNeighbours(faults);
   CheckTooSmallToRead(faults);
   CheckPadPrompts(faults);
+  CheckWordsOutOfTheirCard(faults);
   return faults;
 }
 
