@@ -290,6 +290,11 @@ void GameManager::EnterStandardMode() {
 }
 
 void GameManager::EndRun(bool won, bool discard) {
+  FileEndedRun(won, discard);
+  SaveManager::Save();
+}
+
+void GameManager::FileEndedRun(bool won, bool discard) {
   if (!won) CommandQueue::FinishLostRun();
   AudioManager::Instance()->SetMusicLayerLevels(kSilentDecibels, kSilentDecibels);
   ResetInteraction();
@@ -297,7 +302,6 @@ void GameManager::EndRun(bool won, bool discard) {
   record->won = won;
   if (!discard && currentSave) RecordFinishedRun(record);
   SaveManager::ClearSavedRun();
-  SaveManager::Save();
 }
 
 void GameManager::RecordFinishedRun(Ref<RunRecord> record) {

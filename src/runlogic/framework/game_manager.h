@@ -89,6 +89,8 @@ class GameManager final : public Singleton<GameManager> {
 
   /// Files the live run in the save's history, unless it is discarded, drops the saved run and writes the slot.
   void EndRun(bool won, bool discard);
+  /// The same but for the write, for a caller that writes the slot once more of the run's end is in it.
+  void FileEndedRun(bool won, bool discard);
 
   /// Left empty, these four are the engine's standard ones.
   Ref<RenderPipeline> highQualityPipeline;

@@ -230,8 +230,11 @@ void RunManager::EndRun(bool won) {
     UpdatePlaceProgress();
     DiceInventory::Instance()->RecordRunWin();
   }
-  GameManager::Instance()->EndRun(won, isTutorial || isAborted);
+  // One write holds the run's end and its credit, which the journey's end makes as it hears of the end: written
+  // apart, a game killed between the two kept a run that was over and had earned nothing.
+  GameManager::Instance()->FileEndedRun(won, isTutorial || isAborted);
   runEnded.Raise(won, endRequested);
+  SaveManager::Save();
   ClearRunPosition();
   (won ? runWon : runLost).Raise();
   ClearVariables();
