@@ -194,6 +194,7 @@ void RunManager::ResetRunState() {
   isActive = true;
   hasEnded = false;
   endRequested = false;
+  visitedSinceKept = false;
   DiceInventory::Instance()->ResetForRun();
   GearInventory::Instance()->ResetForRun();
   ConsumableInventory::Instance()->ResetForRun();
