@@ -290,11 +290,6 @@ void GameManager::EnterStandardMode() {
 }
 
 void GameManager::EndRun(bool won, bool discard) {
-  FileEndedRun(won, discard);
-  SaveManager::Save();
-}
-
-void GameManager::FileEndedRun(bool won, bool discard) {
   if (!won) CommandQueue::FinishLostRun();
   AudioManager::Instance()->SetMusicLayerLevels(kSilentDecibels, kSilentDecibels);
   ResetInteraction();

@@ -87,10 +87,9 @@ class GameManager final : public Singleton<GameManager> {
   void EnterPresentationMode();
   void EnterStandardMode();
 
-  /// Files the live run in the save's history, unless it is discarded, drops the saved run and writes the slot.
+  /// Files the live run in the save's history, unless it is discarded, and drops the saved run. The run manager
+  /// writes the slot once the run's credit is in it too.
   void EndRun(bool won, bool discard);
-  /// The same but for the write, for a caller that writes the slot once more of the run's end is in it.
-  void FileEndedRun(bool won, bool discard);
 
   /// Left empty, these four are the engine's standard ones.
   Ref<RenderPipeline> highQualityPipeline;

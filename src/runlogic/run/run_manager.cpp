@@ -233,7 +233,7 @@ void RunManager::EndRun(bool won) {
   }
   // One write holds the run's end and its credit, which the journey's end makes as it hears of the end: written
   // apart, a game killed between the two kept a run that was over and had earned nothing.
-  GameManager::Instance()->FileEndedRun(won, isTutorial || isAborted);
+  GameManager::Instance()->EndRun(won, isTutorial || isAborted);
   runEnded.Raise(won, endRequested);
   SaveManager::Save();
   ClearRunPosition();
