@@ -1014,6 +1014,32 @@ TEST_F(BoardScreen, AStatusShowsTheIconThatItsRowNames) {
   EXPECT_EQ(slot->icon->sprite, AssetLibrary::Instance()->GetSprite19(StatusKey::kMatchingRoll));
 }
 
+// The pad's focus stays in the status grid when the last status goes, on the slot that showed it: a press there
+// went to a grid that was no longer shown.
+TEST_F(BoardScreen, APadPressOnAStatusThatHasGoneChangesNothing) {
+  Begin({{Paying()}, {}, {}});
+  const Ref<StatusEffect> status = StatusEffectFactory::CreateWithRow(StatusKey::kTrackedPlusOne);
+  RunStatusList::Instance()->Add(status);
+  Settle();
+  const Ref<StatusEffectListPanel> list = screen->statusPanel->statusList;
+  const Ref<StatusSlot> slot = list->grids[0]->entries[0]->Slot();
+  // From the board up to the goals, and right to the statuses.
+  for (const InputActionId id :
+       {InputActionId::Up, InputActionId::Up, InputActionId::Up, InputActionId::Up, InputActionId::Right}) {
+    PressGamepad(*GamepadButtonOf(id));
+    Settle();
+  }
+  ASSERT_EQ(list->selection->GetCurrent(), Ref<ISelectableItem>(slot)) << "the pad is on the status";
+
+  RunStatusList::Instance()->Remove(status);
+  Settle();
+  ASSERT_FALSE(list->GetGameObject()->ActiveSelf());
+  PressGamepad(*GamepadButtonOf(InputActionId::Submit));
+  Settle();
+  EXPECT_FALSE(list->detailObject->ActiveSelf());
+  EXPECT_FALSE(list->GetGameObject()->ActiveSelf());
+}
+
 TEST_F(BoardScreen, TheStatusGridFramesEachByItsKindPopsInTheNewAndShowsTheLast) {
   Begin({{}, {}, {}});
   const Ref<StatusEffectListPanel> list = screen->statusPanel->statusList;
