@@ -576,7 +576,7 @@ ScreenBox UnswollenBoxOf(const TutorialMessagePanel& message) {
 
 /// A lesson's message stands wholly on the screen, holds its own words, and hides none of the dice that wait in the
 /// lineup, which most lessons go on to use, whether or not an arrow shows with it, nor the words of an open die sheet,
-/// nor what stays in sight on every screen, nor the fight's prize, nor what the message speaks of.
+/// nor what stays in sight on every screen, nor the fight's prize and potions, nor what the message speaks of.
 void CheckMessages(List<std::string>& faults) {
   // Boxes that only share an edge hide nothing, as for the guide's speech.
   constexpr float kSharedEdge = 8;
@@ -610,6 +610,12 @@ void CheckMessages(List<std::string>& faults) {
     for (const Ref<EncounterRewardPanel>& prize : FindObjectsOfType<EncounterRewardPanel>()) {
       const Ref<Transform> place = prize->GetTransform();
       if (inFight && IsSeen(place)) inSight.Add({place, "the prize", BoxOf(*place.As<RectTransform>())});
+    }
+    // And the potions that wait beside the board, which the player may use at any moment of the fight.
+    for (const Ref<SpriteBoardObject>& potion : FindObjectsOfType<SpriteBoardObject>()) {
+      const Ref<Transform> place = potion->GetTransform();
+      const std::optional<Picture> picture = inFight && IsSeen(place) ? PictureOf(place) : std::nullopt;
+      if (picture) inSight.Add({place, "the potion", picture->box});
     }
     // And what it speaks of before an arrow marks it, as the flask that it asks the player to use.
     const Ref<Transform> subject = message->subject;

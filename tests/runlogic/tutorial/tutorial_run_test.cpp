@@ -42,6 +42,7 @@
 #include "runlogic/rules/scripted_dice.h"
 #include "runlogic/rules/tutorial/cell_link_evaluator.h"
 #include "runlogic/rules/tutorial/event_particle_player.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
@@ -1423,6 +1424,34 @@ TEST_F(TutorialRun, TheMessageThatAsksForTheFlaskLeavesTheFlaskInSight) {
   const auto flask = FindObjectOfType<SpriteBoardObject>();
   ASSERT_TRUE(flask);
   EXPECT_FALSE(Covers(message->GetTransform().As<RectTransform>(), ScreenPointOf(flask->GetTransform())));
+  EXPECT_THAT(LessonLayoutFaults(), testing::IsEmpty());
+}
+
+// In a fight, a message leaves the potions that wait beside the board in sight: the player may use them at any moment,
+// and in the tricks fight the mender's gift stood under the message with only its top showing.
+TEST_F(TutorialRun, TheTricksFightsMessageLeavesThePotionsBesideTheBoardInSight) {
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(14);
+  ASSERT_TRUE(message);
+  // The mender's gift, bought at the hut as a newcomer may, and another potion beside it.
+  constexpr int kAtTheHut = 9;
+  bool bought = false;
+  for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
+    if (!bought && RunTutorial::Instance()->Stage() == kAtTheHut) {
+      bought = ConsumableInventory::Instance()->AddById("Gift") && ConsumableInventory::Instance()->AddById("Gift");
+    }
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(bought) << Situation();
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  RunSeconds(1.5f);
+  const List<Ref<SpriteBoardObject>> potions = FindObjectsOfType<SpriteBoardObject>();
+  ASSERT_EQ(potions.Count(), 2) << "the mender's gifts wait beside the board";
+  for (const Ref<SpriteBoardObject>& potion : potions) {
+    EXPECT_FALSE(Covers(message->GetTransform().As<RectTransform>(), ScreenPointOf(potion->GetTransform())))
+        << potion->GetGameObject()->name;
+  }
   EXPECT_THAT(LessonLayoutFaults(), testing::IsEmpty());
 }
 

@@ -703,6 +703,10 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
       const auto tray = IsSeen(lineup->GetTransform()) ? TrayOnScreen(*lineup) : std::nullopt;
       if (tray) cost.used += kTrayWeight * covered(*tray);
     }
+    // The potions that wait beside the board are the player's to use at any moment of the fight, as the dice are.
+    for (const Ref<SpriteBoardObject>& potion : FindObjectsOfType<SpriteBoardObject>()) {
+      if (const auto box = SubjectOnScreen(potion->GetTransform())) cost.used += kDieWeight * covered(*box);
+    }
   }
   // The arrows at the screen's sides, top and foot, which lead to the screens and views beside it.
   for (const Ref<NavArrows>& arrows : FindObjectsOfType<NavArrows>()) {
