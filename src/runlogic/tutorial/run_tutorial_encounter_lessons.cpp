@@ -56,6 +56,10 @@ const List<std::string_view> kThrowHereKeys = {guided_step::kThrowHereKey, "Mark
 constexpr std::string_view kPickUpKey = "MarkerPickUp";
 constexpr std::string_view kPickUpPadKey = "MarkerPickUp_pad";
 
+/// The guide's words as the tricks fight opens: it follows the mender's hut with no travel between, and no stop of
+/// the map stands for it.
+constexpr std::string_view kTricksAtTheHutLine = "GuideTricksAtTheHut";
+
 /// The first die of the party of that kind, or none.
 Ref<Die> PartyDie(std::string_view kind) {
   return DiceInventory::Instance()->party.Find([kind](const auto& die) { return die->Key() == kind; });
@@ -358,8 +362,24 @@ FloatCoroutine RunTutorial::DiceLesson() {
   // The pattern's faint items would wander over the board while the arrow asks for each of the lesson's throws; they
   // show once the lesson is done, for the throws after its own.
   if (linkEvaluator) linkEvaluator->HoldBack(true);
+  // The guide says where the party stands first.
+  while (holdSelectionPanels) co_yield kFrame;
   co_yield Await(DiceLessonThrows());
   if (linkEvaluator) linkEvaluator->HoldBack(false);
+}
+
+FloatCoroutine RunTutorial::TricksAtTheHutLine() {
+  // The player comes from the hut's summary, not from a journey on the map, and would look for the stop that this
+  // fight belongs to: the guide says where the party stands before the first arrow comes.
+  // The words wait for the board that they are read over, once the fight's opening has set it out.
+  while (hud && boardPointer && hud->CurrentScreen() != Ref<UiScreen>(boardPointer)) co_yield kFrame;
+  while (boardPointer && !boardPointer->IsBoardViewActive()) co_yield kFrame;
+  co_yield Await(guided_step::WaitUntilFree());
+  co_yield Await(guided_step::WaitForDialogue());
+  guided_step::SayTutorialLine(kTricksAtTheHutLine);
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  holdSelectionPanels = false;
 }
 
 FloatCoroutine RunTutorial::DiceLessonThrows() {

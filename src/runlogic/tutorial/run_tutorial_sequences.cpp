@@ -48,6 +48,9 @@ constexpr float kFrame = CoroutineScheduler::kWaitForOneFrame;
 constexpr float kMapLayoutSeconds = 3.0f;
 constexpr int kFirstMapLayer = 1;
 constexpr int kLaterMapLayer = 5;
+/// The die that joins as the first map opens, and the guide's words on it.
+constexpr std::string_view kMapJoiner = "DieKind072";
+constexpr std::string_view kMapJoinerLine = "GuideCometJoins";
 /// What the shop lesson points at: a piece of gear, and a consumable.
 constexpr std::string_view kShopGear = "ThrowKindThree";
 constexpr std::string_view kShopConsumable = "EmberFlask";
@@ -302,6 +305,13 @@ FloatCoroutine RunTutorial::MapTravelMarker() {
 FloatCoroutine RunTutorial::FirstMapLesson() {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
+  // The Comet comes into the lineup as the map opens, after a fight that never spoke of it: the guide says who the
+  // new die is before the map takes the player's eye.
+  if (FindDie(kMapJoiner)) {
+    guided_step::SayTutorialLine(kMapJoinerLine);
+    co_yield kFrame;
+    co_yield Await(guided_step::WaitForDialogue());
+  }
   if (const auto panel = Panel(11)) co_yield Await(guided_step::ShowMessagePanel(panel));
   co_yield Await(AwaitMapScreen());
   if (const auto node = FirstNodeOfLayer(kFirstMapLayer)) {

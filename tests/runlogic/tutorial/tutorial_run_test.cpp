@@ -1455,6 +1455,59 @@ TEST_F(TutorialRun, TheTricksFightsMessageLeavesThePotionsBesideTheBoardInSight)
   EXPECT_THAT(LessonLayoutFaults(), testing::IsEmpty());
 }
 
+// What comes to the player with no trip on the map to bring it, a die in the lineup or a fight, is told of by the
+// guide before the lesson that follows it: who the new die is, and where the party stands.
+TEST_F(TutorialRun, TheGuideTellsOfWhatComesWithNoTripOnTheMapBeforeTheLessonAfterIt) {
+  Start(RunMode::Tutorial);
+  const auto hud = FindObjectOfType<HudNavigator>();
+  const auto overlay = RunTutorial::Instance()->Overlay();
+  const auto fightIs = [](std::string_view id) {
+    const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
+    return fight && fight->id == id && RunManager::Instance()->encounterState == EncounterState::Running;
+  };
+  // What the player met, in order: the guide's pages, with the screen under them, and the lessons that came.
+  List<std::string> met;
+  const auto where = [&] {
+    if (hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen)) return std::string("on the map");
+    if (fightIs(RunTutorial::kDiceEncounter)) return std::string("in the tricks fight");
+    return std::string("elsewhere");
+  };
+  const auto pages = DialogueManager::Instance()->speakerPage.Add(
+      Unowned([&](Ref<SpeechPage> page) { met.Add(page->Text() + " " + where()); }));
+  const auto noteTheLessons = [&] {
+    if (overlay->Panel(11)->IsListening()) met.AddUnique("the map's message");
+    if (GameManager::Instance()->tutorialTarget && fightIs(RunTutorial::kDiceEncounter)) {
+      met.AddUnique("the tricks fight's first arrow");
+    }
+  };
+  for (int step = 0; step < kMostSteps && !fightIs(RunTutorial::kSixthEncounter); ++step) {
+    noteTheLessons();
+    Act();
+    RunSeconds(0.2f);
+  }
+  DialogueManager::Instance()->speakerPage.Remove(pages);
+  ASSERT_TRUE(fightIs(RunTutorial::kSixthEncounter)) << Situation();
+  const struct {
+    std::string_view line;
+    std::string_view place;
+    std::string_view lesson;
+  } kTold[] = {{"GuideCometJoins", "on the map", "the map's message"},
+               {"GuideTricksAtTheHut", "in the tricks fight", "the tricks fight's first arrow"}};
+  for (const auto& told : kTold) {
+    SCOPED_TRACE(told.line);
+    const Ref<TutorialText> line = DialogueTable::GetTutorialText(told.line);
+    ASSERT_TRUE(line);
+    const int said = met.FindIndex([&](const std::string& each) {
+      const size_t at = each.rfind(" " + std::string(told.place));
+      return at != std::string::npos && at > 0 && Contains(line->text, each.substr(0, at));
+    });
+    const int lesson = met.IndexOf(std::string(told.lesson));
+    EXPECT_GE(said, 0) << Join(met, " / ");
+    EXPECT_GE(lesson, 0) << Join(met, " / ");
+    EXPECT_LT(said, lesson) << Join(met, " / ");
+  }
+}
+
 TEST_F(TutorialRun, AFightWhoseLessonsBeginWithTheBoardAsksSomethingOfAPlayerWhoWaits) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();
