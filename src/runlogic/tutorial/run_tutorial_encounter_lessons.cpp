@@ -55,6 +55,9 @@ const List<std::string_view> kThrowHereKeys = {guided_step::kThrowHereKey, "Mark
 /// the arrow alone does not tell that the die is to be picked up.
 constexpr std::string_view kPickUpKey = "MarkerPickUp";
 constexpr std::string_view kPickUpPadKey = "MarkerPickUp_pad";
+/// What a die's arrow says once the player has clicked another die, by mouse and by pad, in another wording each time.
+const List<std::string_view> kNotThatDieKeys = {"MarkerNotThatDie", "MarkerNotThatDieAgain"};
+const List<std::string_view> kNotThatDiePadKeys = {"MarkerNotThatDie_pad", "MarkerNotThatDieAgain_pad"};
 
 /// The guide's words as the tricks fight opens: it follows the mender's hut with no travel between, and no stop of
 /// the map stands for it.
@@ -81,7 +84,18 @@ FloatCoroutine RunTutorial::DieMarker(Ref<Die> die, bool throwInputs) {
       .target = actor->GetTransform(), .offset = {0, -30}, .expected = actor->GetGameObject(), .navigation = true};
   placement.allowedInputs = {Id::Submit};
   if (throwInputs) placement.allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup};
-  co_yield Await(guided_step::AwaitTargetUse(Point(placement)));
+  const auto marker = Point(placement);
+  bool told = false;
+  while (marker) {
+    // The arrow swells at a click on any other die, and words then say which die the lesson wants, as a cell's do.
+    if (!told && marker->IsPulsing()) {
+      const std::string_view mouseWords = NextWording(kNotThatDieKeys);
+      marker->SetCaption(GamepadActive() ? kNotThatDiePadKeys[kNotThatDieKeys.IndexOf(mouseWords)] : mouseWords);
+      told = true;
+    }
+    co_yield kFrame;
+  }
+  GameManager::Instance()->ClearAllowedInputs();
 }
 
 Ref<Cell> RunTutorial::LessonCell(int index) const {

@@ -797,6 +797,38 @@ TEST_F(TutorialRun, AThrowAtAnotherCellKeepsTheDieInHandAndTheArrowThenSaysWhere
   EXPECT_EQ(cell->occupant, die) << "the lesson's throw still lands" << Situation();
 }
 
+// A click on another die than the one a throw lesson marks picked nothing up, and only the arrow's swell answered it.
+TEST_F(TutorialRun, AClickOnAnotherDieThanTheMarkedOneIsAnsweredInWordsAsACellIs) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto marksABareDie = [&] {
+    const auto marker = game->tutorialTarget;
+    const bool says = marker && marker->captionFrame && marker->captionFrame->GetGameObject()->ActiveInHierarchy();
+    return MarkedBy<DieActor>() && !screen->heldDie && !says && game->CanInteract();
+  };
+  for (int step = 0; step < kMostSteps && !marksABareDie(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(marksABareDie()) << Situation();
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  const Ref<DieActor> wanted = MarkedBy<DieActor>();
+  const Ref<DieActor> other =
+      screen->lineup->selectableDice.Find([wanted](Ref<DieActor> each) { return each != wanted; });
+  ASSERT_TRUE(other);
+  Click(other);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(screen->heldDie) << "the other die stays down";
+  ASSERT_EQ(game->tutorialTarget, marker) << "the same lesson goes on";
+  ASSERT_TRUE(marker->caption && marker->captionFrame->GetGameObject()->ActiveInHierarchy())
+      << "the arrow says nothing";
+  EXPECT_EQ(marker->caption->text->GetText(), UiTextTable::Get("MarkerNotThatDie")->text);
+  for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << fault;
+  Click(wanted);
+  RunSeconds(0.5f);
+  EXPECT_EQ(screen->heldDie, wanted) << "the marked die is still the one to pick up";
+}
+
 TEST_F(TutorialRun, TheArrowAtTheTagalongSaysThatItIsToBePickedUp) {
   // The pointer passing over the lineup opens the die's sheet by itself; the arrow alone would leave the newcomer
   // looking at a sheet already open.
