@@ -373,8 +373,10 @@ void CheckArrowPoint(List<std::string>& faults, const WorldMarker& marker, Ref<T
   }
 }
 
+std::optional<ScreenBox> DieBodyOf(const DieActor& die);
+
 /// The arrow's words stand under the card that they speak of, where the board's cells begin: they must leave every
-/// cell in sight, since what lies there is what the card asks for.
+/// cell in sight, and the face of the die that stands there, since what lies there is what the card asks for.
 void CheckCaptionOverCells(List<std::string>& faults, const WorldMarker& marker, Ref<Transform> target) {
   const Ref<RectTransform> frame = marker.captionFrame;
   if (!target || !target->GetComponent<EntryEventView>() || !frame || !IsSeen(frame)) return;
@@ -384,6 +386,10 @@ void CheckCaptionOverCells(List<std::string>& faults, const WorldMarker& marker,
     const std::optional<Picture> picture = PictureOf(cell->GetTransform());
     if (picture && box.Overlaps(picture->box)) {
       faults.Add(fmt::format("the arrow's words lie over cell {}", cell->index));
+    }
+    const std::optional<ScreenBox> body = cell->occupant ? DieBodyOf(*cell->occupant) : std::nullopt;
+    if (body && box.Overlaps(*body)) {
+      faults.Add(fmt::format("the arrow's words lie over the die on cell {}", cell->index));
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
@@ -40,26 +41,39 @@ constexpr float kReachInset = 3;
 /// How far apart in every channel two colours may lie and still look the same under the arrow.
 constexpr float kLikeColors = 0.12f;
 
-/// The highest point of the screen that a cell of the board is drawn at, its tile and what lies on it, among the
-/// cells drawn within these columns of the screen; nothing where none is.
+/// The highest point of the screen that the renderer draws at, where it draws within these columns of the screen;
+/// nothing where it draws none of them.
+std::optional<float> TopOnScreen(const Camera& camera, Renderer& renderer, float left, float right) {
+  if (!renderer.IsActiveAndEnabled()) return std::nullopt;
+  const Geometry shape = renderer.GetGeometry(camera);
+  if (!shape.mesh) return std::nullopt;
+  std::optional<Vec2> low;
+  std::optional<Vec2> high;
+  for (const MeshVertex& vertex : shape.mesh->Vertices()) {
+    const Vec3 place = camera.WorldToScreenPoint(Vec3(shape.toWorld * Vec4(vertex.position, 1)));
+    if (place.z <= 0) continue;
+    low = low ? glm::min(*low, Vec2(place)) : Vec2(place);
+    high = high ? glm::max(*high, Vec2(place)) : Vec2(place);
+  }
+  if (!high || high->x < left || low->x > right) return std::nullopt;
+  return high->y;
+}
+
+/// The highest point of the screen that a cell of the board is drawn at, its tile, what lies on it and the body of
+/// the die that stands on it, among the cells drawn within these columns of the screen; nothing where none is.
 std::optional<float> CellsTopOnScreen(const Camera& camera, float left, float right) {
   std::optional<float> top;
+  const auto reach = [&top](std::optional<float> height) {
+    if (height) top = top ? std::max(*top, *height) : *height;
+  };
   for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
     for (const Ref<Renderer>& renderer : cell->GetGameObject()->GetComponentsInChildren<Renderer>()) {
-      if (!renderer->IsActiveAndEnabled()) continue;
-      const Geometry shape = renderer->GetGeometry(camera);
-      if (!shape.mesh) continue;
-      std::optional<Vec2> low;
-      std::optional<Vec2> high;
-      for (const MeshVertex& vertex : shape.mesh->Vertices()) {
-        const Vec3 place = camera.WorldToScreenPoint(Vec3(shape.toWorld * Vec4(vertex.position, 1)));
-        if (place.z <= 0) continue;
-        low = low ? glm::min(*low, Vec2(place)) : Vec2(place);
-        high = high ? glm::max(*high, Vec2(place)) : Vec2(place);
-      }
-      if (!high || high->x < left || low->x > right) continue;
-      top = top ? std::max(*top, high->y) : high->y;
+      reach(TopOnScreen(camera, *renderer, left, right));
     }
+    // A die on a cell is drawn apart from its tile. Its body's top is the face that it shows; a hat or a sprout that
+    // it wears may reach up beside the words.
+    const Ref<DieActor> die = cell->occupant;
+    if (die && die->bodyRenderer) reach(TopOnScreen(camera, *die->bodyRenderer, left, right));
   }
   return top;
 }
