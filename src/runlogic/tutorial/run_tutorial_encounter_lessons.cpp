@@ -55,6 +55,9 @@ const List<std::string_view> kThrowHereKeys = {guided_step::kThrowHereKey, "Mark
 /// the arrow alone does not tell that the die is to be picked up.
 constexpr std::string_view kPickUpKey = "MarkerPickUp";
 constexpr std::string_view kPickUpPadKey = "MarkerPickUp_pad";
+/// What the arrow at the sheet's book asks for.
+constexpr std::string_view kTurnPageKey = "MarkerTurnPage";
+constexpr std::string_view kTurnPagePadKey = "MarkerTurnPage_pad";
 /// What a die's arrow says once the player has clicked another die, by mouse and by pad, in another wording each time.
 const List<std::string_view> kNotThatDieKeys = {"MarkerNotThatDie", "MarkerNotThatDieAgain"};
 const List<std::string_view> kNotThatDiePadKeys = {"MarkerNotThatDie_pad", "MarkerNotThatDieAgain_pad"};
@@ -249,12 +252,15 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
 
   for (const int number : {1, 2}) co_yield Await(PanelInTurn(number));
   if (const auto tab = GameObject::Find(kInfoTabName)) {
-    co_yield Await(guided_step::AwaitTargetUse(Point({.target = tab->GetTransform(),
-                                                      .offset = {20, -90},
-                                                      .angle = -45,
-                                                      .expected = tab,
-                                                      .expectsObject = true,
-                                                      .allowedInputs = {Id::PadSwitchTab}})));
+    const auto marker = Point({.target = tab->GetTransform(),
+                               .offset = {20, -90},
+                               .angle = -45,
+                               .expected = tab,
+                               .expectsObject = true,
+                               .allowedInputs = {Id::PadSwitchTab}});
+    // The book alone does not say what it is for, nor that the lesson waits on it.
+    if (marker) marker->SetCaption(GamepadActive() ? kTurnPagePadKey : kTurnPageKey);
+    co_yield Await(guided_step::AwaitTargetUse(marker));
   }
   co_yield Await(CloseInfoMarker());
   co_yield kFrame;

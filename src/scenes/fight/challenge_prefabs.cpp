@@ -39,6 +39,8 @@ constexpr Vec2 kRowInset{-100, 24};
 constexpr float kCellSize = 46;
 /// How far the Claim badge stands out above a card's upper edge: the row of cards leaves a little more above it.
 constexpr float kAboveTheCard = 20;
+/// Where the Claim badge stands astride the card's upper edge, and where the card says that its goal is not met yet.
+constexpr Vec2 kOnUpperEdge{12, -kAboveTheCard};
 /// The room that the goal leaves at the top of its well, below the card's own margin, for the badge's lower part,
 /// with the pad's button in it, and a little more, since a long card text pushes the goal up against it.
 constexpr float kUnderTheBadge = 14;
@@ -157,7 +159,6 @@ Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> s
   // row, and on the card's last line it hid the words of what the card gives. It keeps to the right, since the
   // lessons' arrow comes into the card's upper left corner. Its words are a size below a heading and it stands as
   // high as the screen's edge lets it, so that even as it swells it stays above the goal's first line.
-  constexpr Vec2 kOnUpperEdge{12, -kAboveTheCard};
   const auto glow = ui::Layer(body, "Claim");
   // The glowing frame lets the pointer through to the card's words and keywords.
   Frame(glow, theme::kGood, 10)->SetRaycastTarget(false);
@@ -256,9 +257,8 @@ Ref<EntryEventView> BuildSlot(ui::Parent row, Ref<ParticleSystem> burst) {
   slot->particles = burst;
   slot->source = burst->GetTransform();
   slot->animator = place.Add<Animator>();
-  // Over the card's words, which say what it asks for.
-  constexpr Vec2 kOverTheWords{0, 20};
-  const auto notYet = BuildTag(body, "ChallengeNotYet", theme::kNight).At(ui::Anchor::Bottom, kOverTheWords);
+  // Where a met card's badge would be: on the card's last line it hid the words of what the card gives.
+  const auto notYet = BuildTag(body, "ChallengeNotYet", theme::kNight).At(ui::Anchor::TopRight, kOnUpperEdge);
   notYet.ClickThrough().Hidden();
   AddComingAndGoing(slot, body, notYet);
 

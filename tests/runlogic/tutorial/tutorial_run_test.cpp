@@ -92,6 +92,19 @@
 namespace pebblor {
 namespace {
 
+/// Whether the two elements' boxes share some of the screen.
+bool ScreenBoxesOverlap(Ref<RectTransform> one, Ref<RectTransform> other) {
+  const auto box = [](Ref<RectTransform> element) {
+    const Rect rect = element->GetRect();
+    const Vec2 corner = element->LocalToScreen(rect.Min());
+    const Vec2 opposite = element->LocalToScreen(rect.Max());
+    return std::pair{glm::min(corner, opposite), glm::max(corner, opposite)};
+  };
+  const auto [low, high] = box(one);
+  const auto [otherLow, otherHigh] = box(other);
+  return low.x < otherHigh.x && otherLow.x < high.x && low.y < otherHigh.y && otherLow.y < high.y;
+}
+
 /// A new player who reads every line, holds every message and uses whatever the tutorial points at.
 class TutorialRun : public RunScene {
  protected:
@@ -902,6 +915,40 @@ TEST_F(TutorialRun, TheArrowAtTheTagalongSpeaksOnlyOfWhatIsLeftToDo) {
   EXPECT_TRUE(companion->cell) << Situation();
 }
 
+// The arrow at the sheet's book came with no words, where every other arrow of the fight says what to do.
+TEST_F(TutorialRun, TheArrowAtTheSheetsBookSaysWhatItIsFor) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto marksTheBook = [&] {
+    const auto tab = GameObject::Find(RunTutorial::kInfoTabName);
+    return tab && game->tutorialTarget && game->tutorialTarget->Marks(tab) && !DialogueManager::Instance()->IsBusy();
+  };
+  for (int step = 0; step < kMostSteps && !marksTheBook(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(marksTheBook()) << Situation();
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  ASSERT_TRUE(marker->caption && marker->captionFrame->GetGameObject()->ActiveInHierarchy())
+      << "the arrow says nothing";
+  EXPECT_EQ(marker->caption->text->GetText(), UiTextTable::Get("MarkerTurnPage")->text);
+  for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << fault;
+  // The book stands at the sheet's top, near the screen's side: the words must leave the sheet's own to read.
+  const Ref<RectTransform> words = marker->captionFrame;
+  const Rect rect = words->GetRect();
+  const Vec2 left = words->LocalToScreen(rect.Min());
+  const Vec2 right = words->LocalToScreen(rect.Max());
+  EXPECT_GE(std::min(left.x, right.x), 0) << "the arrow's words run past the screen's side";
+  EXPECT_LE(std::max(left.x, right.x), Screen::Width()) << "the arrow's words run past the screen's side";
+  const auto sheet = FindObjectOfType<DieInfoOverlay>();
+  ASSERT_TRUE(sheet);
+  for (const Ref<TextLabel>& label : sheet->firstPage->GetComponentsInChildren<TextLabel>()) {
+    if (label->GetText().empty() || !IsInSight(label->GetTransform().As<RectTransform>())) continue;
+    EXPECT_FALSE(ScreenBoxesOverlap(words, label->GetTransform().As<RectTransform>()))
+        << "the arrow's words lie over \"" << label->GetText() << "\" on the sheet";
+  }
+}
+
 TEST_F(TutorialRun, WhileTheLessonWaitsForTheSheetsCrossItsBookButtonStillTurnsThePage) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();
@@ -1608,11 +1655,18 @@ TEST_F(TutorialRun, AChallengeCardThatTheArrowMarksBeforeItsGoalIsMetAnswersTheC
       ClickAt(ScreenPointOf(marker->markerRect));
       RunFrames(2);
       EXPECT_FALSE(marker) << "the lesson still waits for a click on " << name;
-      const bool says = card->GetComponentsInChildren<TextLabel>().Any([&notYet](Ref<TextLabel> label) {
-        return label->GetText() == notYet && label->GetGameObject()->ActiveInHierarchy() &&
-               IsInSight(label->GetTransform().As<RectTransform>());
+      const List<Ref<TextLabel>> shown = card->GetComponentsInChildren<TextLabel>().Where([](Ref<TextLabel> label) {
+        return !label->GetText().empty() && IsInSight(label->GetTransform().As<RectTransform>());
       });
+      const Ref<TextLabel> says = shown.Find([&notYet](Ref<TextLabel> label) { return label->GetText() == notYet; });
       EXPECT_TRUE(says) << name << " says nothing of its goal at the click";
+      // The answer must leave the card's own words to read: what it asks for, and what it gives.
+      for (const Ref<TextLabel>& words : shown) {
+        if (!says || words == says) continue;
+        EXPECT_FALSE(
+            ScreenBoxesOverlap(says->GetTransform().As<RectTransform>(), words->GetTransform().As<RectTransform>()))
+            << name << ": \"" << notYet << "\" lies over \"" << words->GetText() << "\"";
+      }
       clicked.Add(name);
     }
     Act();

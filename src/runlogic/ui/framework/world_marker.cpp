@@ -30,6 +30,8 @@ constexpr Vec2 kPivot{0, 0};
 /// hang from the card and off the board's first row of cells, with room to spare for what stands on them.
 constexpr float kCaptionGap = 48;
 constexpr float kCardCaptionGap = 36;
+/// The least room that the caption leaves between itself and the screen's side, in the layer's units.
+constexpr float kCaptionMargin = 12;
 /// The least room, in the layer's units, that the caption under a card leaves above the board's cells. Where the
 /// first row, or what lies on it, reaches nearer the cards than the gap allows, the caption rises into the room
 /// under the card.
@@ -218,13 +220,29 @@ void WorldMarker::SetCaption(std::string_view key) {
 }
 
 Vec2 WorldMarker::CaptionPlace() const {
-  const Ref<RectTransform> element = target.As<RectTransform>();
+  Ref<RectTransform> element = target.As<RectTransform>();
   if (!element) return TargetPlace() - Vec2(0, kCaptionGap);
+  // A button at the top of a die's sheet has the sheet's words under it: the caption goes under the whole sheet.
+  const auto sheet = target->GetComponentInParent<DieInfoOverlay>(/*includeInactive=*/true);
+  const Ref<Transform> sheetCard = sheet && sheet->firstPage ? sheet->firstPage->GetTransform()->Parent() : nullptr;
+  if (const auto card = sheetCard.As<RectTransform>(); card && target->IsChildOf(sheetCard)) element = card;
   const Rect rect = element->GetRect();
   const Vec2 bottom{rect.Center().x, std::min(rect.Min().y, rect.Max().y)};
   const std::optional<Vec2> local = canvasRect->ScreenToLocal(element->LocalToScreen(bottom));
   const Vec2 place = local ? *local - canvasRect->GetRect().Center() : Vec2(0, 0);
-  return KeptOffTheCells(place - Vec2(0, kCardCaptionGap), place.y);
+  return KeptOnScreen(KeptOffTheCells(place - Vec2(0, kCardCaptionGap), place.y));
+}
+
+Vec2 WorldMarker::KeptOnScreen(Vec2 top) const {
+  // Under an element near the screen's side, the words would run past its edge.
+  if (!captionFrame) return top;
+  const Rect frame = captionFrame->GetRect();
+  const std::optional<Vec2> from = canvasRect->ScreenToLocal(captionFrame->LocalToScreen(frame.Min()));
+  const std::optional<Vec2> to = canvasRect->ScreenToLocal(captionFrame->LocalToScreen(frame.Max()));
+  if (!from || !to) return top;
+  const float room = canvasRect->GetRect().Size().x / 2 - std::abs(to->x - from->x) / 2 - kCaptionMargin;
+  if (room <= 0) return top;
+  return {std::clamp(top.x, -room, room), top.y};
 }
 
 Vec2 WorldMarker::KeptOffTheCells(Vec2 top, float highest) const {
