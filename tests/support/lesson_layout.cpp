@@ -373,10 +373,8 @@ void CheckArrowPoint(List<std::string>& faults, const WorldMarker& marker, Ref<T
   }
 }
 
-std::optional<ScreenBox> DieBodyOf(const DieActor& die);
-
 /// The arrow's words stand under the card that they speak of, where the board's cells begin: they must leave every
-/// cell in sight, and the face of the die that stands there, since what lies there is what the card asks for.
+/// cell in sight, since what lies there is what the card asks for.
 void CheckCaptionOverCells(List<std::string>& faults, const WorldMarker& marker, Ref<Transform> target) {
   const Ref<RectTransform> frame = marker.captionFrame;
   if (!target || !target->GetComponent<EntryEventView>() || !frame || !IsSeen(frame)) return;
@@ -386,10 +384,6 @@ void CheckCaptionOverCells(List<std::string>& faults, const WorldMarker& marker,
     const std::optional<Picture> picture = PictureOf(cell->GetTransform());
     if (picture && box.Overlaps(picture->box)) {
       faults.Add(fmt::format("the arrow's words lie over cell {}", cell->index));
-    }
-    const std::optional<ScreenBox> body = cell->occupant ? DieBodyOf(*cell->occupant) : std::nullopt;
-    if (body && box.Overlaps(*body)) {
-      faults.Add(fmt::format("the arrow's words lie over the die on cell {}", cell->index));
     }
   }
 }
@@ -1210,6 +1204,22 @@ bool IsInSight(Ref<RectTransform> element) {
   const ScreenBox box = BoxOf(*element);
   const Vec2 screen(Screen::Width(), Screen::Height());
   return box.high.x > 0 && box.high.y > 0 && box.low.x < screen.x && box.low.y < screen.y;
+}
+
+List<std::string> CaptionOverDiceFaults() {
+  List<std::string> faults;
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  const Ref<RectTransform> frame = marker ? marker->captionFrame : nullptr;
+  const Ref<Transform> target = marker ? marker->Target() : nullptr;
+  if (!target || !target->GetComponent<EntryEventView>() || !frame || !IsSeen(frame)) return faults;
+  const ScreenBox box = BoxOf(*frame);
+  for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
+    const std::optional<ScreenBox> body = cell->occupant ? DieBodyOf(*cell->occupant) : std::nullopt;
+    if (body && box.Overlaps(*body)) {
+      faults.Add(fmt::format("the arrow's words lie over the die on cell {}", cell->index));
+    }
+  }
+  return faults;
 }
 
 List<std::string> SpeechLayoutFaults() {

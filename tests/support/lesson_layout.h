@@ -21,6 +21,10 @@ bool IsInSight(Ref<RectTransform> element);
 /// reads well.
 List<std::string> LessonLayoutFaults();
 
+/// The dice on the board whose faces the words under a challenge's arrow hide. Empty when they hide none, and when no
+/// arrow with words marks a challenge.
+List<std::string> CaptionOverDiceFaults();
+
 /// What the guide's speech, with the speaker's portrait beside it, would hide while it is on show: what the lesson
 /// points at or waits for, a button, a card to pick, a die waiting to be thrown, a stop of the map, the summary of what
 /// a stop did or a tutorial's message; another speaker's words, a button. Empty when it hides nothing.
