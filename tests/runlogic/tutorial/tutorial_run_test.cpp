@@ -201,6 +201,7 @@ class TutorialRun : public RunScene {
     EXPECT_LT(glm::length(ScreenPointOf(marker->markerRect) - ScreenPointOf(target)), kArrowReach) << name;
     EXPECT_TRUE(IsReachable(target)) << name << " is covered";
     for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << name << ": " << fault;
+    for (const std::string& fault : CaptionOverDiceFaults()) ADD_FAILURE() << name << ": " << fault;
     if (const auto cell = target->GetComponent<Cell>()) EXPECT_TRUE(cell->IsEmpty()) << name;
     if (target->GetComponent<RunMapTargetObject>()) ++goalMarkers;
     if (NeedsToBePointedInto(target)) {
@@ -1630,6 +1631,26 @@ TEST_F(TutorialRun, AFightWhoseLessonsBeginWithTheBoardAsksSomethingOfAPlayerWho
     RunSeconds(0.2f);
   }
   EXPECT_EQ(waited.Count(), fights.Count()) << Join(waited, " ") << "; " << Situation();
+}
+
+// The second fight's message said that ending the third turn costs a coin, and a newcomer then ended it for nothing:
+// the lessons' fights have no turn limit.
+TEST_F(TutorialRun, WhatTheSecondFightSaysOfATurnsPriceHoldsInThatFight) {
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(8);
+  ASSERT_TRUE(message);
+  for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  const std::string words = Join(message->GetComponentsInChildren<TextLabel>().Map(
+                                     [](Ref<TextLabel> label) { return std::string(label->GetText()); }),
+                                 " ");
+  const auto encounter = EncounterController::Instance();
+  ASSERT_FALSE(encounter->turnLimitEnabled) << "the lessons' fights have a turn limit now: the message may stand";
+  EXPECT_NE(words.find("free"), std::string::npos)
+      << "the message says turns cost, in a fight where they do not: " << words;
 }
 
 TEST_F(TutorialRun, AChallengeCardThatTheArrowMarksBeforeItsGoalIsMetAnswersTheClickThere) {
