@@ -25,6 +25,8 @@ namespace {
 constexpr Vec2 kEntrySize{150, 164};
 constexpr float kReportWidth = kHubPageWidth + 200;
 constexpr theme::Type kEntryText{20, true};
+/// A relic's picture leaves room below it for two lines of its name, as a die's portrait does.
+constexpr float kRelicPicture = 84;
 constexpr int kRowsPerList = 3;
 constexpr int kFlagLines = 6;
 constexpr int kUnlockIcons = 6;
@@ -91,7 +93,10 @@ void AddContents(ui::Widget<GearEventEntry> entry) {
   entry->holderText = EntryText(entry);
 }
 
-void AddContents(ui::Widget<RelicEventEntry> entry) { entry->icon = BuildRelicIcon(entry, 96); }
+void AddContents(ui::Widget<RelicEventEntry> entry) {
+  entry->icon = BuildRelicIcon(entry, kRelicPicture);
+  entry->nameText = EntryText(entry);
+}
 
 void AddContents(ui::Widget<ConsumableEventEntry> entry) {
   entry->icon = ui::Icon(entry, theme::kIcon);
@@ -122,7 +127,7 @@ Ref<HighlightFrame> BuildBoundary(ui::Parent row) {
 template <class EventList, class Entry>
 Ref<EventList> BuildEventList(ui::Parent column, std::string_view headingKey) {
   const auto list = With<EventList>(ui::Column(column, std::string(headingKey)).Gap(20));
-  ui::Label(list, headingKey, theme::kCaption);
+  ui::KeepWithWhatFollows(ui::Label(list, headingKey, theme::kCaption));
   for (int i = 0; i < kRowsPerList; ++i) {
     const auto row = With<OutcomeEventRow>(ui::Row(list).Gap(5));
     for (int slot = 0; slot < EventList::kRowCapacity; ++slot) {

@@ -865,6 +865,20 @@ TEST_F(Choices, TheSheetOfADieWearingLongGearRestsOnWholeRowsAndWholeTextsAtEith
   }
 }
 
+// The lines of a die's sheet that scroll ran to the bar's edge: "drops 💧💧💧 on" touched it.
+TEST_F(Choices, TheWordsOfASheetThatScrollsKeepClearOfItsBarAtEitherSize) {
+  Begin(0);
+  for (const std::string_view name : {"DieKind122", "DieKind062", "DieKind102"}) {
+    const Ref<Die> die = Dice()->AddDieByName(name);
+    GearInventory::Instance()->AddGearToDie("RecordReplay", die);
+    hud->infoOverlay->ShowDie(die);
+    hud->infoOverlay->Open();
+    RunFrames(2);
+    EXPECT_EQ(Join(FaultsAtBothSizes(&WordsAgainstAScrollBarFaults), "; "), "") << name;
+    hud->infoOverlay->CloseNow();
+  }
+}
+
 TEST_F(Choices, APairOfGeodesIsOfferedItsOneUpgradeWithoutAPriceOrAWayBack) {
   Begin();
   const List<Ref<DieDefinition>> geodes = DieCatalogue::definitions.Rows().Where([](Ref<DieDefinition> row) {
