@@ -44,7 +44,10 @@ Widget<HoverCaption> AddHoverWords(const Element& control, std::string_view key,
   bubble->SetRaycastTarget(false);
   const auto label = Label(bubble, key, theme::kStrong);
   if (width > 0) {
-    label.Width(width);
+    // The bubble holds the width, so that a place given another width rewraps the words.
+    constexpr float kChipPadding = 2 * 16;
+    bubble.Width(width + kChipPadding);
+    label.Grow();
   } else {
     label.OneLine();
   }
@@ -125,6 +128,16 @@ Widget<HoverCaption> HoverNote(const Element& display, std::string_view key) {
   const Widget<HoverCaption> note = AddHoverWords(display, key, Anchor::BottomLeft, kNoteWidth);
   // A display in a grid or a row has neighbours drawn after it, which would hide the part of the note over them.
   note->bubble->AddComponent<Canvas>()->SetSortingOrder(1);
+  return note;
+}
+
+Widget<HoverCaption> HoverNoteClearOfTheMap(const Element& display, std::string_view key) {
+  constexpr float kBesideTheDisplay = 10;
+  // Along the top the map keeps no stop.
+  constexpr float kWideAndShort = 1180;
+  const Widget<HoverCaption> note = HoverNote(display, key);
+  note->places = {{.anchor = {0, 0}, .pivot = {0, 1}, .offset = {0, -kBesideTheDisplay}},
+                  {.anchor = {1, 1}, .pivot = {0, 1}, .offset = {kBesideTheDisplay, 0}, .width = kWideAndShort}};
   return note;
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -33,6 +34,7 @@
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/presentation/camera/camera_rig.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
+#include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/content_keys.h"
 #include "runlogic/run/hud_screen_id.h"
 #include "runlogic/run/run_manager.h"
@@ -41,6 +43,7 @@
 #include "runlogic/tutorial/guided_step.h"
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
@@ -160,6 +163,26 @@ TEST_F(MapTravel, TheMoonInTheCornerShowsWhollyOnTheScreenWhetherItLeansOutOrNot
     EXPECT_GE(low.y, 0) << place;
     EXPECT_LE(high.x, Screen::Width()) << place;
     EXPECT_LE(high.y, Screen::Height()) << place;
+  }
+}
+
+// The note on the upgrade counter hung over the map's upper left corner, and over the stop where the party stood.
+TEST_F(MapTravel, TheUpgradeCountersNoteLeavesTheStopsWhereThePartyStandsAndWithinReachInSightAtEitherSize) {
+  OpenMap();
+  const Ref<UpgradePointsProp> counter = hud->runEventAnimator->upgradePanel;
+  const Ref<HoverCaption> note = counter->GetGameObject()->GetComponent<HoverCaption>();
+  ASSERT_TRUE(note);
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    Hover(counter);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(note->IsShowing()) << size.x;
+    const List<std::string> faults = ScreenLayoutFaults().Where(
+        [](const std::string& fault) { return fault.find("the note") != std::string::npos; });
+    EXPECT_EQ(Join(faults, "; "), "") << size.x;
+    MoveMouse({size.x / 2, size.y - 1});
+    RunSeconds(0.5f);
   }
 }
 
