@@ -75,6 +75,7 @@
 #include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
+#include "runlogic/ui/framework/widgets/scrolling_list.h"
 #include "runlogic/ui/framework/widgets/small_widgets.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/widgets/world_anchored_label.h"
@@ -822,15 +823,37 @@ TEST_P(HubReportOfFinds, EndsBetweenLinesWithEachHeadingBesideItsCardsAtEitherSi
   const auto command = CommandQueue::current.As<SingleLogCommand>();
   ASSERT_TRUE(command);
   command->log.emplace().succeeded = true;
+  // A won fight's card gives an upgrade point, which the figures show in a row of their own.
+  command->AddUpgradePointsGained(1);
   const Finds& finds = GetParam();
   if (finds.die) command->LogDieEvent("DieKind065", Gained);
-  if (finds.gear) command->LogItemEvent(GearTable::definitions.Rows().First()->id, "DieKind005", Gained);
+  if (finds.gear) command->LogItemEvent("MirrorDie", "DieKind005", Gained);
   if (finds.relic) command->LogRelicEvent(RelicRow(0)->id, Gained);
   if (finds.potion) command->LogConsumableGained(ConsumableTable::consumables.Rows().First()->id);
   RunManager::Instance()->RequestHub();
   Await(Steps()->report);
   RunSeconds(3);
   EXPECT_EQ(Join(FaultsAtBothSizes(&CutLineFaults), "; "), "");
+  // The first find shows whole under the figures, with the button still above the tray's dice.
+  const Ref<Transform> viewport = Steps()->report->page->scrollingList->content->Parent();
+  const auto shown =
+      FindObjectsOfType<OutcomeEventEntry>().Where([](Ref<OutcomeEventEntry> entry) { return IsOn(entry); });
+  ASSERT_FALSE(shown.IsEmpty());
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1920, 1080)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(3);
+    // The highest on the screen.
+    Ref<OutcomeEventEntry> first = shown.First();
+    for (const auto& entry : shown) {
+      if (ScreenSpan(entry).second > ScreenSpan(first).second) first = entry;
+    }
+    const auto [foot, top] = ScreenSpan(first);
+    EXPECT_GE(foot + 1, ScreenSpan(viewport).first)
+        << "the first find's foot at " << foot << " lies below the box's at " << ScreenSpan(viewport).first << " at "
+        << size.x;
+    EXPECT_LE(top, ScreenSpan(viewport).second + 1) << size.x;
+  }
+  ExpectTrayInSightBeside(Steps()->report->continueButton);
 }
 
 INSTANTIATE_TEST_SUITE_P(OfEachKind, HubReportOfFinds,
