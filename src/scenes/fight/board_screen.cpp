@@ -153,9 +153,13 @@ EndTurnParts<Prop> BuildEndTurnAs(ui::Parent parent) {
   prop->prompt = ui::Prompt(button, InputActionId::Confirm);
   ui::Label(button, "EndTurn", theme::kHeading).OneLine();
   prop->turnPanel->bonusLabel = ui::Text(button, theme::kStrong).OneLine();
-  prop->turnPanel->alternativeObject = BuildTag(column, "LastTurn", theme::kBad).Self(Align::Center).Hidden();
+  // The warnings hang beside the button, level with its foot and clear of the column: taking room in it, they raised
+  // the button and the turn and the coins above it under an open die's sheet. Low, they keep under the tray's dice.
+  const auto warnings = ui::Column(button, "Warnings").Gap(kSmallGap).ClickThrough();
+  warnings.At(ui::Anchor::BottomLeft, {-kSmallGap, 0}).Pivot({1, 0});
+  prop->turnPanel->alternativeObject = BuildTag(warnings, "LastTurn", theme::kBad).Self(Align::End).Hidden();
   prop->turnPanel->runEndsObject =
-      BuildTag(column, EncounterCounterPanel::kEndsRunKey, theme::kBad).Self(Align::Center).Hidden();
+      BuildTag(warnings, EncounterCounterPanel::kEndsRunKey, theme::kBad).Self(Align::End).Hidden();
   // The price shows only from the limit on, and never in a fight without one: the note says why.
   prop->turnPanel->limitNote = ui::HoverNoteAbove(button, EncounterCounterPanel::kNoLimitNoteKey);
 

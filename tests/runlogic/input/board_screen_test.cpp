@@ -377,6 +377,49 @@ TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysBesideItsButtonThatThe
   EXPECT_FALSE(panel->runEndsObject->ActiveInHierarchy());
 }
 
+// Standing in the column under End turn, the warnings raised the button, and the turn and the coins above it, by
+// their own height: into the foot of a long open die sheet, which then lay over them.
+TEST_F(BoardScreen, TheWarningsBesideEndTurnLeaveTheButtonWhereItStands) {
+  StartFight({{}, {}, {}});
+  const auto encounter = EncounterController::Instance();
+  const Ref<CounterProp> prop = screen->endTurnProp;
+  const Ref<EncounterCounterPanel> panel = prop->turnPanel;
+  const auto screenRect = [](Ref<GameObject> object) {
+    const auto element = object->GetTransform().As<RectTransform>();
+    const Rect rect = element->GetRect();
+    const Vec2 corner = element->LocalToScreen(rect.Min());
+    const Vec2 opposite = element->LocalToScreen(rect.Max());
+    return Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite));
+  };
+  const Ref<GameObject> button = panel->bonusLabel->GetTransform()->Parent()->GetGameObject();
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    prop->SetWarning(false);
+    RunManager::Instance()->SetCoins(100);
+    RunFrames(2);
+    ASSERT_FALSE(panel->runEndsObject->ActiveInHierarchy());
+    const Rect calm = screenRect(prop->GetGameObject());
+    // The last turn, whose price the coins held do not pay: both warnings at once.
+    encounter->turnLimitEnabled = true;
+    encounter->turnLimit = encounter->turn;
+    encounter->AddTurnCostBase(5);
+    RunManager::Instance()->SetCoins(1);
+    prop->SetWarning(true);
+    RunFrames(2);
+    ASSERT_TRUE(panel->runEndsObject->ActiveInHierarchy());
+    ASSERT_TRUE(panel->alternativeObject->ActiveInHierarchy());
+    const Rect warned = screenRect(prop->GetGameObject());
+    EXPECT_EQ(warned.Min(), calm.Min()) << size.x;
+    EXPECT_EQ(warned.Max(), calm.Max()) << size.x;
+    for (const Ref<GameObject>& tag : {panel->runEndsObject, panel->alternativeObject}) {
+      EXPECT_TRUE(IsInSight(tag->GetTransform().As<RectTransform>())) << tag->name << " at " << size.x;
+      EXPECT_FALSE(screenRect(tag).Overlaps(screenRect(button))) << tag->name << " at " << size.x;
+    }
+    EXPECT_FALSE(screenRect(panel->runEndsObject).Overlaps(screenRect(panel->alternativeObject))) << size.x;
+    EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "");
+  }
+}
+
 // In a lesson's fight, which has no turn limit, End turn showed no price at the third turn, though the lessons speak
 // of one, and pointing at it said nothing.
 TEST_F(BoardScreen, PointingAtEndTurnSaysWhetherTheFightsTurnsHaveAPrice) {
