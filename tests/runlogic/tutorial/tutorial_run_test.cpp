@@ -82,6 +82,7 @@
 #include "runlogic/ui/screens/shop/shop_slot.h"
 #include "runlogic/ui/screens/shop/stock_panel.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_screen.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "scenes/input_bindings.h"
@@ -1944,4 +1945,32 @@ TEST_P(TutorialRunLeftAtAMarker, StartingAgainLeadsThroughTheWholeTutorial) {
 INSTANTIATE_TEST_SUITE_P(Markers, TutorialRunLeftAtAMarker, testing::Values(1, 5, 9, 13, 18, 24));
 
 }  // namespace
+// The guide's words at the second upgrade were put away by a click on the Scout's card, where the lesson's arrow then
+// came: the click went to nothing, and only a second one opened the card's upgrades.
+TEST_F(TutorialRun, AClickOnTheScoutsCardThatPutsTheGuidesWordsAwayOpensItsUpgrades) {
+  Start(RunMode::Tutorial);
+  const auto dialogue = DialogueManager::Instance();
+  const auto atTheSecondUpgrade = [dialogue] {
+    return RunTutorial::Instance()->Stage() == 5 && FindObjectOfType<DieUpgradeScreen>() && dialogue->IsBusy();
+  };
+  for (int step = 0; step < kMostSteps && !atTheSecondUpgrade(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(atTheSecondUpgrade()) << Situation();
+  // The words are read to their end, and the click that would go on puts them away.
+  RunSeconds(4);
+  const auto slots = FindObjectsOfType<UpgradeDieSlot>();
+  const auto scout = slots.Find([](Ref<UpgradeDieSlot> slot) { return slot->die && slot->die->Key() == "DieKind034"; });
+  ASSERT_TRUE(scout);
+  Click(scout);
+  ASSERT_TRUE(RunUntil([dialogue] { return !dialogue->IsBusy(); }, 2)) << "the click did not put the words away";
+  RunSeconds(1.5f);
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  EXPECT_FALSE(marker && marker->Marks(scout->GetGameObject())) << "the arrow asks for the click made already";
+  const auto panel = FindObjectOfType<DieUpgradePanel>();
+  EXPECT_TRUE(panel && panel->optionA && panel->optionA->GetGameObject()->ActiveInHierarchy())
+      << "the Scout's upgrades are not on offer";
+}
+
 }  // namespace pebblor
