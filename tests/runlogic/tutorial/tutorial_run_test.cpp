@@ -20,6 +20,7 @@
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
@@ -79,6 +80,7 @@
 #include "runlogic/ui/screens/report/command_report_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
+#include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/shop/shop_slot.h"
 #include "runlogic/ui/screens/shop/stock_panel.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
@@ -1971,6 +1973,54 @@ TEST_F(TutorialRun, AClickOnTheScoutsCardThatPutsTheGuidesWordsAwayOpensItsUpgra
   const auto panel = FindObjectOfType<DieUpgradePanel>();
   EXPECT_TRUE(panel && panel->optionA && panel->optionA->GetGameObject()->ActiveInHierarchy())
       << "the Scout's upgrades are not on offer";
+}
+
+// The flask that the pedlar's lesson points at could be bought as the guide's words about it faded: the arrow then
+// came to its "Sold" tag and stayed, and "Leave" was turned away while it waited for a click on what was gone.
+TEST_F(TutorialRun, AFlaskBoughtBeforeTheLessonsArrowLeavesNoArrowAtItsSoldTagAndTheStallCanBeLeft) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto dialogue = DialogueManager::Instance();
+  const auto gearMarked = [game]() -> Ref<GearOfferSlot> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    return marker ? marker->expectedElement.As<GearOfferSlot>() : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !gearMarked(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(gearMarked()) << Situation();
+  Click(gearMarked());
+  ASSERT_TRUE(RunUntil([dialogue] { return dialogue->IsBusy(); }, 3)) << "the guide says nothing of the gear";
+  // The player reads the words to their end, puts them away and buys the flask at once.
+  RunSeconds(4);
+  PressKey(Key::Space);
+  ASSERT_TRUE(RunUntil([game] { return game->CanInteract(); }, 2)) << Situation();
+  const auto slots = FindObjectsOfType<ConsumableOfferSlot>();
+  const auto flask =
+      slots.Find([](Ref<ConsumableOfferSlot> slot) { return slot->row && slot->row->key == "EmberFlask"; });
+  ASSERT_TRUE(flask);
+  List<std::string> said;
+  const auto pages =
+      dialogue->speakerPage.Add(Unowned([&said](Ref<SpeechPage> page) { said.Add(std::string(page->Text())); }));
+  Click(flask);
+  RunSeconds(1);
+  ASSERT_TRUE(flask->IsSoldOut()) << "the flask could not be bought; " << Situation();
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  EXPECT_FALSE(marker && marker->expectedElement == Ref<Object>(flask)) << "the arrow points at the sold flask";
+  for (int step = 0; step < 40 && dialogue->IsBusy(); ++step) {
+    PressKey(Key::Space);
+    RunSeconds(0.3f);
+  }
+  dialogue->speakerPage.Remove(pages);
+  const std::string wayOn = DialogueTable::GetTutorialText("R25")->text;
+  EXPECT_TRUE(said.Any([&wayOn](const std::string& page) { return !page.empty() && wayOn.ends_with(page); }))
+      << "nothing says that the stall is done with: " << Join(said, " / ");
+  const auto shop = FindObjectOfType<StockPanel>();
+  ASSERT_TRUE(shop);
+  Click(shop->leaveButton);
+  RunSeconds(1);
+  EXPECT_FALSE(shop->GetGameObject()->ActiveInHierarchy()) << "Leave was turned away; " << Situation();
 }
 
 }  // namespace pebblor
