@@ -61,6 +61,8 @@ constexpr std::string_view kTurnPagePadKey = "MarkerTurnPage_pad";
 /// What a die's arrow says once the player has clicked another die, by mouse and by pad, in another wording each time.
 const List<std::string_view> kNotThatDieKeys = {"MarkerNotThatDie", "MarkerNotThatDieAgain"};
 const List<std::string_view> kNotThatDiePadKeys = {"MarkerNotThatDie_pad", "MarkerNotThatDieAgain_pad"};
+/// What the guide says after the first fight's card is clicked before its goal is met.
+constexpr std::string_view kGoalNotMetLine = "R26";
 
 /// The guide's words as the tricks fight opens: it follows the mender's hut with no travel between, and no stop of
 /// the map stands for it.
@@ -457,6 +459,13 @@ FloatCoroutine RunTutorial::DieChosenLesson() {
   co_yield kFrame;
   co_yield Await(guided_step::WaitUntilFree());
   co_yield Await(EntryViewMarker(1));
+  // The card answers the click with "Not met yet", and no lesson comes until its goal is met: without a word the
+  // player would wait there for one.
+  if (entryViews.HasIndex(1) && !entryViews[1]->goalMet && FightGoesOn()) {
+    guided_step::SayTutorialLine(kGoalNotMetLine);
+    co_yield kFrame;
+    co_yield Await(guided_step::WaitForDialogue());
+  }
 }
 
 void RunTutorial::BeginSelectionPanel(int number, bool finishLinks) {

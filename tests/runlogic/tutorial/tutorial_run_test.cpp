@@ -2023,4 +2023,32 @@ TEST_F(TutorialRun, AFlaskBoughtBeforeTheLessonsArrowLeavesNoArrowAtItsSoldTagAn
   EXPECT_FALSE(shop->GetGameObject()->ActiveInHierarchy()) << "Leave was turned away; " << Situation();
 }
 
+// The first fight's arrow asks for a click on its winning card while the card's goal is not met yet: the click took
+// the arrow and its words away, and for as long as the player waited nothing said what to do next.
+TEST_F(TutorialRun, AClickOnTheFirstFightsCardBeforeItsGoalIsMetIsFollowedByWhatToDoNext) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto dialogue = DialogueManager::Instance();
+  const auto markedCard = [game]() -> Ref<EntryEventView> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    const auto view = marker ? marker->expectedElement.As<EntryEventView>() : nullptr;
+    return view && !view->goalMet && RunTutorial::Instance()->Stage() == 1 ? view : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !markedCard(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(markedCard()) << Situation();
+  List<std::string> said;
+  const auto pages =
+      dialogue->speakerPage.Add(Unowned([&said](Ref<SpeechPage> page) { said.Add(std::string(page->Text())); }));
+  RunSeconds(0.5f);
+  ClickAt(ScreenPointOf(game->tutorialTarget->markerRect));
+  RunSeconds(3);
+  dialogue->speakerPage.Remove(pages);
+  const std::string next = DialogueTable::GetTutorialText("R26")->text;
+  EXPECT_TRUE(said.Any([&next](const std::string& page) { return !page.empty() && next.ends_with(page); }))
+      << "nothing says what to do next: " << Join(said, " / ") << "; " << Situation();
+}
+
 }  // namespace pebblor
