@@ -136,6 +136,7 @@ void GameManager::ResetInteraction() {
   tutorialRestricted = false;
   tutorialSwallowAll = false;
   ClearTutorialTarget();
+  heldBackClick.reset();
 }
 
 bool GameManager::IsInputIdAllowed(InputActionId id) const {
