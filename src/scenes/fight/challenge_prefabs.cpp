@@ -197,8 +197,8 @@ void AddCues(Ref<Animator> animator, Ref<Transform> body, Ref<GameObject> notYet
     clip.Rotation(body, {{0, kZero}, {0.1f, {0, 0, first}}, {0.2f, {0, 0, second}}, {kCueSeconds, kZero}});
     if (seconds > kCueSeconds) clip.Active(notYet, {{0, true}, {seconds, false}});
     animator->AddState(trigger, clip);
-    animator->AddTransition("Shown", trigger, When::Trigger(trigger));
-    animator->AddTransition(trigger, "Shown", When::ClipEnded());
+    animator->AddTransition(EntryEventView::kShownState, trigger, When::Trigger(trigger));
+    animator->AddTransition(trigger, EntryEventView::kShownState, When::ClipEnded());
   };
   addCue(EntryEventView::kCueTriggers[0], 5, 2, kCueSeconds);
   addCue(EntryEventView::kCueTriggers[1], -5, -2, kCueSeconds);
@@ -220,14 +220,15 @@ void AddComingAndGoing(Ref<EntryEventView> slot, Ref<RectTransform> body, Ref<Ga
   animator->AddState("Coming", AnimationClip(kSlideSeconds)
                                    .AnchoredPosition(body, {{0, kAway}, {kSlideSeconds, kThere, Ease::OutBack}})
                                    .AtEnd({slot, &EntryEventView::EndBusy}));
-  animator->AddState("Shown",
+  animator->AddState(EntryEventView::kShownState,
                      AnimationClip(kPollSeconds).Loop().At(kPollSeconds / 2, settle).Active(notYet, {{0, false}}));
   animator->AddState("Going", AnimationClip(kSlideSeconds)
                                   .AnchoredPosition(body, {{0, kThere}, {kSlideSeconds, kAway, Ease::InBack}})
                                   .AtEnd(proceed));
   animator->AddTransition("Away", "Coming", When::Bool(EntryEventView::kSelectableParameter, true));
-  animator->AddTransition("Coming", "Shown", When::ClipEnded());
-  animator->AddTransition("Shown", "Going", When::Bool(EntryEventView::kSelectableParameter, false));
+  animator->AddTransition("Coming", EntryEventView::kShownState, When::ClipEnded());
+  animator->AddTransition(EntryEventView::kShownState, "Going",
+                          When::Bool(EntryEventView::kSelectableParameter, false));
   animator->AddTransition("Going", "Away", When::ClipEnded());
   AddCues(animator, body, notYet);
 }

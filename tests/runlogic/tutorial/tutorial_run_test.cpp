@@ -1691,6 +1691,14 @@ TEST_F(TutorialRun, AChallengeCardThatTheArrowMarksBeforeItsGoalIsMetAnswersTheC
             ScreenBoxesOverlap(says->GetTransform().As<RectTransform>(), words->GetTransform().As<RectTransform>()))
             << name << ": \"" << notYet << "\" lies over \"" << words->GetText() << "\"";
       }
+      // A die that lands while the card says so may meet its goal: the Claim badge comes where those words stand.
+      card->card->SetMet(true);
+      card->card->ReportGoalState();
+      RunFrames(2);
+      EXPECT_FALSE(says && IsInSight(says->GetTransform().As<RectTransform>()))
+          << name << " still says \"" << notYet << "\" once it can be claimed";
+      card->card->SetMet(false);
+      card->card->ReportGoalState();
       clicked.Add(name);
     }
     Act();
