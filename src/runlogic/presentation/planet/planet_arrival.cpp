@@ -26,7 +26,9 @@ constexpr float kShakeMagnitude = 0.01f;
 constexpr float kTakeOffSeconds = 0.5f;
 
 Ref<CharacterOfferRule> MatchingOfferRule() {
-  return CharacterOfferTable::PickForArrival(RunManager::Instance()->level);
+  const Ref<SaveData> save = GameManager::Instance()->currentSave;
+  return CharacterOfferTable::PickMatching(save->GetDifficultyLevel(), save->GetWinsAtLevel(),
+                                           RunManager::Instance()->level, save->contentUnlocks->HighestLevel());
 }
 
 /// The dealer who waits on the link that is being travelled.

@@ -109,12 +109,7 @@ bool RelicEventEntry::Show(const ReportedEvent& event) {
 void RelicEventEntry::Setup(Ref<RelicDefinition> relic, OutcomeEventCode shown) {
   definition = relic;
   icon->Show(relic);
-  List<Ref<TextLabel>> texts;
-  if (nameText) {
-    nameText->SetText(relic->title);
-    texts.Add(nameText);
-  }
-  ShowKind(shown, texts);
+  ShowKind(shown, {});
 }
 
 void RelicEventEntry::HideMarkers() {
