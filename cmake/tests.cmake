@@ -213,5 +213,7 @@ add_test(NAME robustness.save_kills COMMAND pebblor-save-kills --kills 24)
 add_test(NAME robustness.save_kills_full_disk COMMAND pebblor-save-kills --kills 12 --full-disk --seed 2)
 # Two copies started on one folder, as from two shortcuts: one saves, the other says why it does not.
 add_test(NAME robustness.save_kills_two_copies COMMAND pebblor-save-kills --kills 16 --copies 2 --seed 3)
+# A run ended as its last fight ends it, killed at each write that follows and at random moments after.
+add_test(NAME robustness.save_kills_run_end COMMAND pebblor-save-kills --kills 16 --run-ends --seed 4)
 set_tests_properties(robustness.save_kills robustness.save_kills_full_disk robustness.save_kills_two_copies
-                     PROPERTIES TIMEOUT 600)
+                     robustness.save_kills_run_end PROPERTIES TIMEOUT 600)

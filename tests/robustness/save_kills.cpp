@@ -9,6 +9,11 @@
 // Each child first takes the data folder as the game does. With --copies 2 two children start on the one folder at
 // nearly the same moment, as from two shortcuts: one must save, and the other must say why it does not and leave the
 // folder alone. Both are killed, and the folder must open again at once.
+//
+// With --run-ends each child ends a real run, as its last fight would, and is killed at one of the writes that follow
+// or at a random moment soon after. The slot must then hold the run either as it stood before its end, still to be
+// continued and not yet credited, or ended and filed with all that it earned the profile: never an ended run that
+// earned nothing, nor a run to continue that has been credited already.
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,6 +27,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <stdexcept>
@@ -36,15 +42,26 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/text/fonts.h"
 #include "runlogic/data/game_data_root.h"
+#include "runlogic/data/run/place_table.h"
+#include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/map/view/run_map_view.h"
+#include "runlogic/run/run_manager.h"
 #include "runlogic/save/archive.h"
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
+#include "runlogic/save/sections/content_unlocks.h"
+#include "runlogic/save/sections/die_records.h"
 #include "runlogic/save/settings_data.h"
+#include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/screens/inspect/inspect_panels.h"
+#include "runlogic/ui/screens/inspect/inspect_screen.h"
+#include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/title/main_menu.h"
 #include "runlogic/ui/screens/title/menu_row.h"
 #include "runlogic/ui/screens/title/title_navigator.h"
@@ -86,13 +103,15 @@ Saves over and over in a child process, kills it at a random moment, and loads e
   --copies N       start so many children at once on the one folder, 1 or 2 (default 1)
   --seed N         the seed of the moments and of what is saved (default 1)
   --full-disk      let the child's files grow only to a random size, so that some writes fail
+  --run-ends       have each child end a run, and kill it at a write that follows or soon after
   --folder DIR     save there rather than in a new temporary folder, such as on a small file system
   --help           show this
 
 Prints each slot that failed, and a summary last. Exits with 1 if a slot did not load or lost its last save, if the
 menu hid the save slots once a slot had its tutorial done, or if a draft or a slot 0 was left after the game had
 started; with two children, also if both saved, if the one that did not save failed to say why, or if the folder
-stayed locked after the kill.
+stayed locked after the kill; with --run-ends, if the slot kept an ended run without its credit, or a run to
+continue with the credit of its end.
 )";
 
 struct Arguments {
@@ -100,6 +119,7 @@ struct Arguments {
   int copies = 1;
   std::uint64_t seed = 1;
   bool fullDisk = false;
+  bool runEnds = false;
   std::string folder;
   bool showHelp = false;
 };
@@ -120,6 +140,8 @@ Arguments Parse(int argc, char** argv) {
       arguments.copies = *number;
     } else if (option == "--full-disk") {
       arguments.fullDisk = true;
+    } else if (option == "--run-ends") {
+      arguments.runEnds = true;
     } else if (option == "--folder") {
       arguments.folder = value();
     } else if (option == "--help") {
@@ -508,6 +530,206 @@ void KillOnce(const Arguments& arguments, const Json& sample, int kill, int& nex
   CheckMenu(played, tally, kill);
 }
 
+// With --run-ends.
+
+/// The game reaches its menu, or a run's map, within so many frames.
+constexpr int kMostFramesToARun = 3600;
+/// The writes that follow a run's end are tried up to this many: the child is killed once so many have ended, from
+/// none, as the end is queued, to what the end and the journey's end that it opens write.
+constexpr int kWritesTried = 4;
+/// Otherwise the kill comes within this long of the run's end.
+constexpr std::chrono::microseconds kRunEndKillWindow{40'000};
+/// A child that is not killed at a write lets the game go on for so many frames before it says it has settled.
+constexpr int kFramesAfterTheEnd = 30;
+constexpr std::string_view kRunEnding = "ending";
+constexpr std::string_view kSettled = "settled";
+
+template <class Condition>
+bool RunFramesUntil(Condition condition) {
+  for (int frame = 0; frame < kMostFramesToARun; ++frame) {
+    if (condition()) return true;
+    RunFrame();
+  }
+  return condition();
+}
+
+/// On a profile past its first play, a new run as far as its map's first choice, whose run is on the disk by then.
+bool EnterARun() {
+  RegisterScenes();
+  LoadFirstScene(scene_names::kMainMenu);
+  if (!RunFramesUntil(MenuShown)) return false;
+  const auto game = GameManager::Instance();
+  game->currentSave->tutorial->completed = true;
+  SaveManager::Save();
+  game->options->tutorialDone = true;
+  game->SaveGameOptions();
+  game->ResetFeatureFlags();
+  SceneTransition::Go({.sceneName = std::string(scene_names::kRun), .runMode = RunMode::NewRun});
+  const auto atTheMap = [] {
+    const auto hud = FindObjectOfType<HudNavigator>();
+    return hud && SaveManager::HasSavedRun() && hud->runMapScreen->mapView->interactionEnabled &&
+           GameManager::Instance()->CanInteract();
+  };
+  if (!RunFramesUntil(atTheMap)) return false;
+  SaveManager::FinishPendingWrites();
+  return true;
+}
+
+/// What a run's end changes in the slot.
+struct RunEndState {
+  bool runToContinue = false;
+  int pastRuns = 0;
+  int highestLevel = 0;
+  int unlockedDice = 0;
+  bool operator==(const RunEndState&) const = default;
+};
+
+RunEndState StateOnDisk(int slot) {
+  const auto save = New<SaveData>(slot);
+  Archive::FromJson(Json::Parse(Files::Read(SaveManager::SlotPath(slot))), *save);
+  int dice = 0;
+  for (const auto& [name, unlocked] : save->dieRecords->unlocked) dice += unlocked;
+  return {static_cast<bool>(save->savedRun), save->runHistory.Count(), save->contentUnlocks->HighestLevel(), dice};
+}
+
+std::string Describe(const RunEndState& state) {
+  return fmt::format("{} run to continue, {} past runs, level {}, {} dice unlocked", state.runToContinue ? "a" : "no",
+                     state.pastRuns, state.highestLevel, state.unlockedDice);
+}
+
+/// How many of the writes a child still lets end before it kills itself, while it counts them.
+int writesLeft = 0;
+
+void KillAtTheWrite(LogLevel, std::string_view message) {
+  if (message.starts_with("Wrote ") && --writesLeft == 0) std::raise(SIGKILL);
+}
+
+/// Ends the run as its last fight would, with enough levels for its credit to open new dice too; killed by itself
+/// once so many writes have ended after the end, or by the parent.
+[[noreturn]] void EndTheRun(int pipe, std::optional<int> killAtWrite) {
+  const auto run = RunManager::Instance();
+  run->level = InspectProgress::kGoal - GameManager::Instance()->currentSave->carryPoints;
+  run->destination = PlaceTable::Get("Battle");
+  if (killAtWrite) {
+    writesLeft = *killAtWrite;
+    Log::AddListener(&KillAtTheWrite);
+  }
+  Tell(pipe, 0, kRunEnding);
+  run->EndRun(true);
+  if (killAtWrite == 0) std::raise(SIGKILL);
+  for (int frame = 0; frame < kFramesAfterTheEnd; ++frame) RunFrame();
+  SaveManager::FinishPendingWrites();
+  Tell(pipe, 0, kSettled);
+  for (;;) pause();
+}
+
+/// Reads the child's messages up to the line that starts with `kind`, or to their end.
+std::string ReadUpTo(int pipe, std::string_view kind) {
+  std::string text;
+  for (char character = 0; read(pipe, &character, 1) == 1;) {
+    text += character;
+    if (character == '\n' && !LinesOf(text, kind).IsEmpty()) break;
+  }
+  return text;
+}
+
+struct RunEndTally {
+  int kills = 0;
+  int atAWrite = 0;
+  int keptBefore = 0;
+  int endedWhole = 0;
+  int unreadable = 0;
+  /// An ended run that earned the profile nothing.
+  int creditLost = 0;
+  /// A run still to continue whose end has been credited already, so that it would be credited again.
+  int creditedEarly = 0;
+  int otherwise = 0;
+};
+
+void Judge(const RunEndState& before, int kill, RunEndTally& tally) {
+  RunEndState after;
+  try {
+    after = StateOnDisk(1);
+  } catch (const std::exception& failure) {
+    fmt::print("kill {}: the slot cannot be read: {}\n", kill, failure.what());
+    ++tally.unreadable;
+    return;
+  }
+  const bool credited = after.highestLevel > before.highestLevel;
+  if (after == before) {
+    ++tally.keptBefore;
+  } else if (!after.runToContinue && credited && after.pastRuns == before.pastRuns + 1 &&
+             after.unlockedDice == before.unlockedDice + InspectRequest::kNewDiceCount) {
+    ++tally.endedWhole;
+  } else if (!after.runToContinue && !credited) {
+    fmt::print("kill {}: the run is over but earned nothing: {}\n", kill, Describe(after));
+    ++tally.creditLost;
+  } else if (after.runToContinue && credited) {
+    fmt::print("kill {}: the run is still to continue, though its end was credited: {}\n", kill, Describe(after));
+    ++tally.creditedEarly;
+  } else {
+    fmt::print("kill {}: the slot holds {}, from {}\n", kill, Describe(after), Describe(before));
+    ++tally.otherwise;
+  }
+}
+
+/// Every child ends the same run, which the parent holds at its map, from the same slot.
+void KillAtARunsEnd(int kill, const std::string& slotBefore, const RunEndState& before, std::mt19937_64& random,
+                    RunEndTally& tally) {
+  Files::Write(SaveManager::SlotPath(1), slotBefore);
+  int ends[2];
+  if (pipe(ends) != 0) throw std::runtime_error(fmt::format("cannot make a pipe: {}", std::strerror(errno)));
+  // Every other kill at each write in turn, so that each moment between two of them is met.
+  const std::optional<int> killAtWrite = kill % 2 == 1 ? std::optional((kill / 2) % kWritesTried) : std::nullopt;
+  const auto delay = std::chrono::microseconds(random() % kRunEndKillWindow.count());
+  const pid_t child = fork();
+  if (child < 0) throw std::runtime_error(fmt::format("cannot fork: {}", std::strerror(errno)));
+  if (child == 0) {
+    close(ends[0]);
+    EndTheRun(ends[1], killAtWrite);
+  }
+  close(ends[1]);
+  (void)ReadUpTo(ends[0], kRunEnding);
+  if (killAtWrite) {
+    (void)ReadUpTo(ends[0], kSettled);
+  } else {
+    std::this_thread::sleep_for(delay);
+  }
+  ::kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  (void)ReadAll(ends[0]);
+  close(ends[0]);
+  ++tally.kills;
+  tally.atAWrite += killAtWrite.has_value();
+  Judge(before, kill, tally);
+  SaveManager::RemoveDrafts();
+}
+
+int RunEndKills(const Arguments& arguments) {
+  if (!EnterARun()) {
+    fmt::print("the game did not reach a run's map\n");
+    return EXIT_FAILURE;
+  }
+  const std::string slotBefore = Files::Read(SaveManager::SlotPath(1));
+  const RunEndState before = StateOnDisk(1);
+  if (!before.runToContinue) {
+    fmt::print("the slot holds no run to continue before its end\n");
+    return EXIT_FAILURE;
+  }
+  std::mt19937_64 random(arguments.seed);
+  RunEndTally tally;
+  const auto start = std::chrono::steady_clock::now();
+  for (int kill = 1; kill <= arguments.kills; ++kill) KillAtARunsEnd(kill, slotBefore, before, random, tally);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  fmt::print(
+      "kills={} at_a_write={} kept_before_the_end={} ended_whole={} unreadable={} credit_lost={} credited_early={} "
+      "otherwise={} seconds={:.1f}\n",
+      tally.kills, tally.atAWrite, tally.keptBefore, tally.endedWhole, tally.unreadable, tally.creditLost,
+      tally.creditedEarly, tally.otherwise, seconds);
+  return tally.unreadable + tally.creditLost + tally.creditedEarly + tally.otherwise > 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
 int Main(int argc, char** argv) {
   Arguments arguments;
   if (const auto exitCode = ReadCommandLine("pebblor-save-kills", kUsage, &Parse, argc, argv, arguments))
@@ -522,6 +744,13 @@ int Main(int argc, char** argv) {
   Files::SetDataFolder(folder);
   FolderLock lock = FolderLock::Take(folder);
   GameDataRoot::Instance()->LoadAll();
+  if (arguments.runEnds) {
+    const int exitCode = RunEndKills(arguments);
+    ResetEngine();
+    std::error_code ignored;
+    if (ownFolder && exitCode == EXIT_SUCCESS) std::filesystem::remove_all(folder, ignored);
+    return exitCode;
+  }
   const Json sample = Json::Parse(Files::Read(PEBBLOR_SAMPLE_SAVE));
 
   // Every slot starts with a whole save of generation 0.

@@ -46,6 +46,7 @@
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
@@ -53,7 +54,9 @@
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/dice/die_badge_panel.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/die_info/die_sheet_panel.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
+#include "runlogic/ui/screens/hub/die_recruit_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/report/command_report_panel.h"
 #include "runlogic/ui/screens/report/report_parts.h"
@@ -576,7 +579,7 @@ ScreenBox UnswollenBoxOf(const TutorialMessagePanel& message) {
 
 /// A lesson's message stands wholly on the screen, holds its own words, and hides none of the dice that wait in the
 /// lineup, which most lessons go on to use, whether or not an arrow shows with it, nor the words of an open die sheet,
-/// nor what stays in sight on every screen, nor the fight's prize, nor what the message speaks of.
+/// nor what stays in sight on every screen, nor the fight's prize and potions, nor what the message speaks of.
 void CheckMessages(List<std::string>& faults) {
   // Boxes that only share an edge hide nothing, as for the guide's speech.
   constexpr float kSharedEdge = 8;
@@ -610,6 +613,12 @@ void CheckMessages(List<std::string>& faults) {
     for (const Ref<EncounterRewardPanel>& prize : FindObjectsOfType<EncounterRewardPanel>()) {
       const Ref<Transform> place = prize->GetTransform();
       if (inFight && IsSeen(place)) inSight.Add({place, "the prize", BoxOf(*place.As<RectTransform>())});
+    }
+    // And the potions that wait beside the board, which the player may use at any moment of the fight.
+    for (const Ref<SpriteBoardObject>& potion : FindObjectsOfType<SpriteBoardObject>()) {
+      const Ref<Transform> place = potion->GetTransform();
+      const std::optional<Picture> picture = inFight && IsSeen(place) ? PictureOf(place) : std::nullopt;
+      if (picture) inSight.Add({place, "the potion", picture->box});
     }
     // And what it speaks of before an arrow marks it, as the flask that it asks the player to use.
     const Ref<Transform> subject = message->subject;
@@ -689,6 +698,24 @@ void CheckMapUnderTray(List<std::string>& faults) {
     for (const auto& [die, body] : dice) {
       if (!body.Overlaps(*stop)) continue;
       faults.Add(fmt::format("a die in the tray lies over the stop {} within reach", node->place->id));
+    }
+  }
+}
+
+/// A note that the pointer brought up over a counter of the bar must leave the stop that the party stands at, and
+/// those within reach, in sight.
+void CheckHoverNotesOverStops(List<std::string>& faults) {
+  const Ref<RunMapScreen> screen = FindObjectOfType<RunMapScreen>();
+  if (!screen || !screen->mapView) return;
+  for (const Ref<HoverCaption>& note : FindObjectsOfType<HoverCaption>()) {
+    if (!note->IsShowing() || !IsSeen(note->bubble->GetTransform())) continue;
+    const ScreenBox words = BoxOf(*note->bubble->GetTransform().As<RectTransform>());
+    for (const Ref<RunMapNode>& node : screen->mapView->nodes) {
+      if (!(node->isCurrent || node->isReachable) || !IsSeen(node->GetTransform())) continue;
+      const auto stop = AroundOnScreen(node->GetTransform());
+      if (!stop || !words.Overlaps(*stop)) continue;
+      faults.Add(fmt::format("the note \"{}\" lies over the stop {} {}", note->label->text->GetText(), node->place->id,
+                             node->isCurrent ? "where the party stands" : "within reach"));
     }
   }
 }
@@ -1006,7 +1033,8 @@ Ref<RectTransform> GroundOf(Ref<Transform> place) {
 }
 
 /// A line of words that reaches out of the card it stands on runs over the card's edge and what lies beside it, as
-/// the reason on a lone Geode's card in the upgrade picker.
+/// the reason on a lone Geode's card in the upgrade picker. Words hung wholly below or above their chip, as the name
+/// under the stardust counter, stand on the screen's ground rather than on the chip.
 void CheckWordsOutOfTheirCard(List<std::string>& faults) {
   for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
     const Ref<Transform> place = label->GetTransform();
@@ -1016,6 +1044,7 @@ void CheckWordsOutOfTheirCard(List<std::string>& faults) {
     if (!ground || !IsSeen(ground)) continue;
     const ScreenBox card = BoxOf(*ground);
     for (const ScreenBox& line : InkOf(*label, *element)) {
+      if (line.high.y <= card.low.y || line.low.y >= card.high.y) continue;
       if (line.low.x < card.low.x - kSlack || line.high.x > card.high.x + kSlack) {
         faults.Add(fmt::format("the words \"{}\" reach out of {}, {:.0f} wide, to {:.0f} wide", label->GetText(),
                                NameOf(ground), card.high.x - card.low.x, line.high.x - line.low.x));
@@ -1060,6 +1089,31 @@ void CheckCutCards(const ScrollView& view, const ScreenBox& box, List<std::strin
   }
 }
 
+/// A text that leads a column, such as a section's heading, shown at the foot of a list's box with nothing of what
+/// it leads in sight, reads as an empty section, or as the list's end.
+void CheckHeadingsAlone(const ScrollView& view, const ScreenBox& box, List<std::string>& faults) {
+  const auto inside = [&box](const ScreenBox& part) {
+    return part.low.y >= box.low.y - kTouch && part.high.y <= box.high.y + kTouch;
+  };
+  const auto outside = [&box](const ScreenBox& part) {
+    return part.high.y <= box.low.y + kTouch || part.low.y >= box.high.y - kTouch;
+  };
+  for (const Ref<TextLabel>& label : view.content->GetComponentsInChildren<TextLabel>()) {
+    const Ref<Transform> place = label->GetTransform();
+    const auto element = place.As<RectTransform>();
+    const Ref<Transform> column = place->Parent();
+    if (!element || !column || label->GetText().empty() || !IsSeen(place) || !inside(BoxOf(*element))) continue;
+    const List<Ref<Transform>> shown =
+        column->Children().Where([](Ref<Transform> child) { return child->GetGameObject()->ActiveSelf(); });
+    if (shown.Count() < 2 || shown.First() != place) continue;
+    const auto next = shown[1].As<RectTransform>();
+    if (next && outside(BoxOf(*next))) {
+      faults.Add(fmt::format("the words \"{}\" rest alone at the foot of {}, what they lead below it", label->GetText(),
+                             NameOf(view.GetTransform())));
+    }
+  }
+}
+
 /// A list that is taller than its box scrolls, but a line cut through by the box's edge, where the list first shows
 /// at its top, reads as the list's end, or as a fault: a box ends between lines. Once scrolled, its edges cut lines
 /// as they pass.
@@ -1092,6 +1146,7 @@ void CheckCutLines(const ScrollView& view, List<std::string>& faults) {
     }
   }
   CheckCutCards(view, box, faults);
+  CheckHeadingsAlone(view, box, faults);
 }
 
 void CheckCutLines(List<std::string>& faults) {
@@ -1140,6 +1195,7 @@ std::uint64_t ShapeOf(const ScrollView& view) {
 List<std::string> ScreenLayoutFaults() {
   List<std::string> faults;
   CheckMapUnderTray(faults);
+  CheckHoverNotesOverStops(faults);
   CheckClaimBadges(faults);
   CheckCardTags(faults);
   CheckDieBadges(faults);
@@ -1147,6 +1203,7 @@ List<std::string> ScreenLayoutFaults() {
   CheckShrunkAmongNeighbours(faults);
   CheckTooSmallToRead(faults);
   CheckPadPrompts(faults);
+  CheckWordsOutOfTheirCard(faults);
   return faults;
 }
 
@@ -1159,6 +1216,33 @@ List<std::string> WordsOutOfTheirCardFaults() {
 List<std::string> CutLineFaults() {
   List<std::string> faults;
   CheckCutLines(faults);
+  return faults;
+}
+
+List<std::string> WordsAgainstAScrollBarFaults() {
+  // In pixels of a screen 1080 high: a gap that a reader sees between the words and the bar.
+  constexpr float kClearOfTheBar = 4;
+  constexpr float kLaidOutHeight = 1080;
+  const float clearance = kClearOfTheBar * Screen::Height() / kLaidOutHeight;
+  List<std::string> faults;
+  for (const Ref<ScrollView>& view : FindObjectsOfType<ScrollView>()) {
+    const auto viewport = ViewportOf(*view);
+    if (!view->vertical || !view->thumb || !viewport || !IsSeen(viewport)) continue;
+    const auto bar = view->thumb->Parent().As<RectTransform>();
+    if (!bar || !IsSeen(bar)) continue;
+    const ScreenBox barBox = BoxOf(*bar);
+    const ScreenBox shown = BoxOf(*viewport);
+    for (const Ref<TextLabel>& label : view->content->GetComponentsInChildren<TextLabel>()) {
+      const auto element = label->GetTransform().As<RectTransform>();
+      if (!element || label->GetText().empty() || !IsSeen(element)) continue;
+      for (const ScreenBox& line : InkOf(*label, *element)) {
+        if (!line.Overlaps(shown) || line.high.x <= barBox.low.x - clearance) continue;
+        faults.Add(fmt::format("the words \"{}\" run against the scroll bar of {}", label->GetText(),
+                               NameOf(view->GetTransform())));
+        break;
+      }
+    }
+  }
   return faults;
 }
 
@@ -1197,6 +1281,22 @@ bool IsInSight(Ref<RectTransform> element) {
   return box.high.x > 0 && box.high.y > 0 && box.low.x < screen.x && box.low.y < screen.y;
 }
 
+List<std::string> CaptionOverDiceFaults() {
+  List<std::string> faults;
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  const Ref<RectTransform> frame = marker ? marker->captionFrame : nullptr;
+  const Ref<Transform> target = marker ? marker->Target() : nullptr;
+  if (!target || !target->GetComponent<EntryEventView>() || !frame || !IsSeen(frame)) return faults;
+  const ScreenBox box = BoxOf(*frame);
+  for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
+    const std::optional<ScreenBox> body = cell->occupant ? DieBodyOf(*cell->occupant) : std::nullopt;
+    if (body && box.Overlaps(*body)) {
+      faults.Add(fmt::format("the arrow's words lie over the die on cell {}", cell->index));
+    }
+  }
+  return faults;
+}
+
 List<std::string> SpeechLayoutFaults() {
   List<std::string> faults;
   if (!DialogueManager::HasInstance()) return faults;
@@ -1212,6 +1312,11 @@ List<std::string> SpeechLayoutFaults() {
   const Ref<DialogueDefinition> guide = DialogueTable::FindDialogue(kGuide, true);
   const bool byGuide = guide && side.nameLabel && side.nameLabel->GetText() == guide->title;
   const std::string_view speaking = byGuide ? "the guide's speech" : "the speech";
+  // Broken over two lines, "Pip, your guide" reads as two names.
+  if (side.nameLabel && side.nameLabel->Lines().lines.size() > 1) {
+    faults.Add(fmt::format("{} breaks its speaker's name \"{}\" over {} lines", speaking, side.nameLabel->GetText(),
+                           side.nameLabel->Lines().lines.size()));
+  }
   const Ref<Transform> panel = group->GetTransform();
   List<ScreenBox> speech{BoxOf(*panel.As<RectTransform>())};
   // The speaker's portrait, where it has slid in beside the speech.
@@ -1259,6 +1364,11 @@ List<std::string> SpeechLayoutFaults() {
     check(button->GetTransform(), "the button");
   // The fight's end-turn button, with the turn and the coins beside it.
   for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) check(button->GetTransform(), "the button");
+  // The trait of the die that a page brings, which says what the die does: a speaker's portrait cut its words.
+  for (const Ref<DieRecruitPanel>& page : FindObjectsOfType<DieRecruitPanel>()) {
+    if (page->facePanel && page->facePanel->header)
+      check(page->facePanel->header->GetTransform(), "the new die's trait");
+  }
   if (!byGuide) return faults;
   // The cards that the player picks: a shop's offers, the dice to upgrade and their upgrades; the fight's goals stay
   // in sight on every screen.

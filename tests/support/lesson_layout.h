@@ -21,6 +21,10 @@ bool IsInSight(Ref<RectTransform> element);
 /// reads well.
 List<std::string> LessonLayoutFaults();
 
+/// The dice on the board whose faces the words under a challenge's arrow hide. Empty when they hide none, and when no
+/// arrow with words marks a challenge.
+List<std::string> CaptionOverDiceFaults();
+
 /// What the guide's speech, with the speaker's portrait beside it, would hide while it is on show: what the lesson
 /// points at or waits for, a button, a card to pick, a die waiting to be thrown, a stop of the map, the summary of what
 /// a stop did or a tutorial's message; another speaker's words, a button. Empty when it hides nothing.
@@ -37,10 +41,15 @@ List<std::string> ScreenLayoutFaults();
 /// when every line keeps within its ground.
 List<std::string> WordsOutOfTheirCardFaults();
 
-/// The lines of text that the edge of a list's box cuts through, where the list stands at its top. A list that has
+/// The lines of text that the edge of a list's box cuts through, where the list stands at its top, and the heading of
+/// a section that rests at its foot with nothing of its section in sight. A list that has
 /// just been filled ends between its lines a frame later, so the check waits for the screen to settle. Empty when
 /// every box ends between lines.
 List<std::string> CutLineFaults();
+
+/// The lines of words in a scrolling list that reach the list's scroll bar, or come too near it, while the bar shows.
+/// Empty when every line keeps clear of the bar.
+List<std::string> WordsAgainstAScrollBarFaults();
 
 /// What `look` finds on the screen laid out at each of the two sizes that the game is made for, 1920x1080 and then
 /// 1280x720, each fault led by its size. The screen stays at the second size. Empty when neither has a fault.

@@ -159,6 +159,15 @@ Ref<GameObject> EventSystem::Pick(Vec2 screenPoint) {
 
 Ref<GameObject> EventSystem::Hovered() { return pointer->hovered; }
 
+bool EventSystem::SendClick(Ref<GameObject> object) {
+  const Ref<GameObject> clickable = NearestListener<IPointerClickHandler>(object);
+  if (!clickable) return false;
+  PointerEvent event = NewEvent();
+  event.target = object;
+  Send(clickable, &IPointerClickHandler::OnPointerClick, event);
+  return true;
+}
+
 void EventSystem::Update() {
   pointer->delta = Input::MousePosition() - pointer->position;
   pointer->position = Input::MousePosition();

@@ -15,6 +15,9 @@ class EventSystem {
   static Ref<GameObject> Pick(Vec2 screenPoint);
   /// The object under the pointer in this frame.
   static Ref<GameObject> Hovered();
+  /// Sends a left click to the nearest listener for clicks at or above the object, as a press and a release there
+  /// would; false when none listens.
+  static bool SendClick(Ref<GameObject> object);
 
   /// For the frame loop: runs after the devices have been read and before components update.
   static void Update();

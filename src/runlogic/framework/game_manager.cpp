@@ -109,7 +109,10 @@ void GameManager::Awake() {
 
 void GameManager::Start() { SaveManager::CheckIdentity(); }
 
-void GameManager::Update() { playClock += Time::UnscaledDeltaTime(); }
+void GameManager::Update() {
+  playClock += Time::UnscaledDeltaTime();
+  AnswerHeldBackClick();
+}
 
 void GameManager::OnApplicationQuit() { SaveManager::FinishPendingWrites(); }
 
@@ -133,6 +136,7 @@ void GameManager::ResetInteraction() {
   tutorialRestricted = false;
   tutorialSwallowAll = false;
   ClearTutorialTarget();
+  heldBackClick.reset();
 }
 
 bool GameManager::IsInputIdAllowed(InputActionId id) const {
@@ -202,7 +206,30 @@ void GameManager::SoundTutorialRefusal() {
 bool GameManager::ConsumeTutorialTarget() {
   if (!tutorialTarget->GetGameObject()->ActiveSelf()) return false;
   tutorialTarget->Remove();
+  // A click held back for this marker that reached it after all, as its button came up, is answered.
+  heldBackClick.reset();
   return true;
+}
+
+void GameManager::HoldBackClick() {
+  heldBackClick = HeldBackClick{.picked = EventSystem::Pick(Input::MousePosition()),
+                                .madeAt = Time::UnscaledNow(),
+                                .frame = Time::FrameCount(),
+                                .refused = !dialogueShowing && CanInteract()};
+}
+
+void GameManager::AnswerHeldBackClick() {
+  if (!heldBackClick) return;
+  const Ref<WorldMarker> marker = tutorialTarget;
+  const bool markerReady = marker && marker->GetGameObject()->ActiveSelf() && CanInteract() && !tutorialSwallowAll;
+  const bool tooLate = Time::UnscaledNow() - heldBackClick->madeAt > kHeldClickSeconds;
+  if (!markerReady && !tooLate) return;
+  const HeldBackClick click = *std::exchange(heldBackClick, std::nullopt);
+  if (markerReady && click.picked && marker->Marks(click.picked) && EventSystem::SendClick(click.picked)) return;
+  // A message that held the click back has shown its refusal already.
+  if (!click.refused || lastRefusalFrame >= click.frame) return;
+  if (markerReady) return ShowTutorialRefusal();
+  SoundTutorialRefusal();
 }
 
 void GameManager::SetOverlayVisible(bool visible) {
@@ -297,7 +324,6 @@ void GameManager::EndRun(bool won, bool discard) {
   record->won = won;
   if (!discard && currentSave) RecordFinishedRun(record);
   SaveManager::ClearSavedRun();
-  SaveManager::Save();
 }
 
 void GameManager::RecordFinishedRun(Ref<RunRecord> record) {

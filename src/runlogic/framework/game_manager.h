@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/list.h"
 #include "runlogic/framework/feature_flags.h"
 #include "runlogic/framework/game_language.h"
@@ -29,6 +31,9 @@ class GameManager final : public Singleton<GameManager> {
   static constexpr int kExtendedSlotCount = 3;
   static constexpr int kCompactDiceSlotCount = 6;
   static constexpr int kWideDiceSlotCount = 8;
+  /// How long a click that fell between two lessons waits for the next one's marker. The guide's words fade for
+  /// about 0.6 s after the click that puts them away, and the marker comes just after.
+  static constexpr float kHeldClickSeconds = 1.5f;
 
   void Awake() override;
   void Start() override;
@@ -61,6 +66,10 @@ class GameManager final : public Singleton<GameManager> {
   void RefusePointerPressBesideTarget();
   /// Plays the refusal sound for a press that a lesson turned away, at most once a frame.
   void SoundTutorialRefusal();
+  /// Whether a click now falls between two lessons: the gate is shut and no marker is out to take it.
+  bool HoldsClicksBack() const { return tutorialRestricted && !tutorialTarget; }
+  /// Keeps the click that the gate held back, with what lay under the pointer, for the marker that comes next.
+  void HoldBackClick();
 
   void SetOverlayVisible(bool visible);
   void MarkStateLoaded() { stateLoaded = true; }
@@ -87,7 +96,8 @@ class GameManager final : public Singleton<GameManager> {
   void EnterPresentationMode();
   void EnterStandardMode();
 
-  /// Files the live run in the save's history, unless it is discarded, drops the saved run and writes the slot.
+  /// Files the live run in the save's history, unless it is discarded, and drops the saved run. The run manager
+  /// writes the slot once the run's credit is in it too.
   void EndRun(bool won, bool discard);
 
   /// Left empty, these four are the engine's standard ones.
@@ -150,8 +160,22 @@ class GameManager final : public Singleton<GameManager> {
   void UseStandardPipelinesWhereUnset();
   void LogStartUp();
 
+  /// Hands a held-back click to the marker that has come, if the click was on what it marks; otherwise, or once the
+  /// click has waited too long, shows the refusal that the click did not get at the time.
+  void AnswerHeldBackClick();
+
   /// The frame of the last refusal that was heard.
   int lastRefusalFrame = -1;
+
+  /// A click made between two lessons. The guide's words take a click, and so does a message, but one that went to
+  /// nothing was still refused, and its sign is owed.
+  struct HeldBackClick {
+    Ref<GameObject> picked;
+    float madeAt = 0;
+    int frame = 0;
+    bool refused = false;
+  };
+  std::optional<HeldBackClick> heldBackClick;
 };
 
 }  // namespace pebblor

@@ -119,6 +119,11 @@ void InputManager::Dispatch(InputActionId id, Vec2 value, bool pressed, float am
   if (pressed && IsPointerPress(id) && GameManager::HasInstance()) {
     GameManager::Instance()->RefusePointerPressBesideTarget();
   }
+  // A click between two lessons is kept for the next one's marker, which may well be on what was clicked.
+  if (pressed && id == InputActionId::Click && GameManager::HasInstance() &&
+      GameManager::Instance()->HoldsClicksBack()) {
+    GameManager::Instance()->HoldBackClick();
+  }
   for (int i = listeners.Count() - 1; i >= 0; --i) {
     // A listener may have closed others, or all of them.
     if (!listeners.HasIndex(i) || !listeners[i]) continue;

@@ -194,6 +194,7 @@ void RunManager::ResetRunState() {
   isActive = true;
   hasEnded = false;
   endRequested = false;
+  visitedSinceKept = false;
   DiceInventory::Instance()->ResetForRun();
   GearInventory::Instance()->ResetForRun();
   ConsumableInventory::Instance()->ResetForRun();
@@ -230,8 +231,11 @@ void RunManager::EndRun(bool won) {
     UpdatePlaceProgress();
     DiceInventory::Instance()->RecordRunWin();
   }
+  // One write holds the run's end and its credit, which the journey's end makes as it hears of the end: written
+  // apart, a game killed between the two kept a run that was over and had earned nothing.
   GameManager::Instance()->EndRun(won, isTutorial || isAborted);
   runEnded.Raise(won, endRequested);
+  SaveManager::Save();
   ClearRunPosition();
   (won ? runWon : runLost).Raise();
   ClearVariables();

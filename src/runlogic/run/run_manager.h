@@ -227,7 +227,10 @@ class RunManager : public Singleton<RunManager> {
   void ReportPartyFull(Ref<Die> die) { partyFull.Raise(die); }
   void RequestRelicReward(Ref<RelicDefinition> relic) { relicRewardRequested.Raise(relic); }
   void PostRunMapObject(Ref<Object> object) { runMapObjectPosted.Raise(object); }
-  void RequestCharacterDialogue(Ref<CharacterOffer> offer) { characterDialogueRequested.Raise(offer); }
+  void RequestCharacterDialogue(Ref<CharacterOffer> offer) {
+    visitedSinceKept = true;
+    characterDialogueRequested.Raise(offer);
+  }
   void RequestCharacterDialogueEmpty() { characterDialogueRequested.Raise(nullptr); }
   void RequestCharacterLine(Ref<CharacterRequest> request) { characterLineRequested.Raise(request); }
   /// The player chose a deal.
@@ -285,6 +288,8 @@ class RunManager : public Singleton<RunManager> {
   bool isAborted = false;
   bool endRequested = false;
   bool placeSceneActive = false;
+  /// Whether a visit has come since the run was last written: Continue brings back the run from before it.
+  bool visitedSinceKept = false;
 
   /// The seven events of the currencies carry the new total, or the new price.
   Event<void(int)> coinsChanged;

@@ -245,6 +245,7 @@ void SaveManager::SaveRunSnapshot() {
   const Ref<RunRecord> record = SnapshotRecord();
   const FileText runFile{FilePath(kRunFileName), Archive::ToJson(record, Archive::Types::Tagged).Dump()};
   keptRunText = runFile.text;
+  if (RunManager::HasInstance()) RunManager::Instance()->visitedSinceKept = false;
   const auto save = GameManager::Instance()->currentSave;
   save->savedRun = record;
   if (!IsSlot(currentSlot)) return;

@@ -202,6 +202,8 @@ void RunTutorial::OnEncounterRecordSet(Ref<EncounterRecord> record) {
     BeginInFight(TurnToTheBoard());
   } else if (id == kDiceEncounter) {
     diceLessonPending = true;
+    holdSelectionPanels = true;
+    BeginInFight(TricksAtTheHutLine());
     BeginInFight(TurnToTheBoard());
   } else if (id == kSixthEncounter) {
     BeginInFight(LatePanel(21));

@@ -181,6 +181,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   FloatCoroutine TurnToTheBoard();
   FloatCoroutine BoardObjectLesson();
   FloatCoroutine DiceLesson();
+  /// The guide's words on why the tricks fight comes where it does; the fight's other lessons wait for them.
+  FloatCoroutine TricksAtTheHutLine();
   FloatCoroutine DiceLessonThrows();
   FloatCoroutine PanelLesson();
   FloatCoroutine TurnLimitHint();
@@ -263,7 +265,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   /// The challenges' messages that the fight has started, and how many of them are still to be read.
   List<int> selectionPanelsShown;
   int selectionPanelsPending = 0;
-  /// The first fight's lesson keeps the challenges' messages back while it speaks.
+  /// The first fight's lesson keeps the challenges' messages back while it speaks, and so does the guide as the tricks
+  /// fight opens.
   bool holdSelectionPanels = false;
 };
 

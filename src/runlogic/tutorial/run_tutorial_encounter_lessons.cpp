@@ -55,6 +55,18 @@ const List<std::string_view> kThrowHereKeys = {guided_step::kThrowHereKey, "Mark
 /// the arrow alone does not tell that the die is to be picked up.
 constexpr std::string_view kPickUpKey = "MarkerPickUp";
 constexpr std::string_view kPickUpPadKey = "MarkerPickUp_pad";
+/// What the arrow at the sheet's book asks for.
+constexpr std::string_view kTurnPageKey = "MarkerTurnPage";
+constexpr std::string_view kTurnPagePadKey = "MarkerTurnPage_pad";
+/// What a die's arrow says once the player has clicked another die, by mouse and by pad, in another wording each time.
+const List<std::string_view> kNotThatDieKeys = {"MarkerNotThatDie", "MarkerNotThatDieAgain"};
+const List<std::string_view> kNotThatDiePadKeys = {"MarkerNotThatDie_pad", "MarkerNotThatDieAgain_pad"};
+/// What the guide says after the first fight's card is clicked before its goal is met.
+constexpr std::string_view kGoalNotMetLine = "R26";
+
+/// The guide's words as the tricks fight opens: it follows the mender's hut with no travel between, and no stop of
+/// the map stands for it.
+constexpr std::string_view kTricksAtTheHutLine = "GuideTricksAtTheHut";
 
 /// The first die of the party of that kind, or none.
 Ref<Die> PartyDie(std::string_view kind) {
@@ -77,7 +89,18 @@ FloatCoroutine RunTutorial::DieMarker(Ref<Die> die, bool throwInputs) {
       .target = actor->GetTransform(), .offset = {0, -30}, .expected = actor->GetGameObject(), .navigation = true};
   placement.allowedInputs = {Id::Submit};
   if (throwInputs) placement.allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup};
-  co_yield Await(guided_step::AwaitTargetUse(Point(placement)));
+  const auto marker = Point(placement);
+  bool told = false;
+  while (marker) {
+    // The arrow swells at a click on any other die, and words then say which die the lesson wants, as a cell's do.
+    if (!told && marker->IsPulsing()) {
+      const std::string_view mouseWords = NextWording(kNotThatDieKeys);
+      marker->SetCaption(GamepadActive() ? kNotThatDiePadKeys[kNotThatDieKeys.IndexOf(mouseWords)] : mouseWords);
+      told = true;
+    }
+    co_yield kFrame;
+  }
+  GameManager::Instance()->ClearAllowedInputs();
 }
 
 Ref<Cell> RunTutorial::LessonCell(int index) const {
@@ -231,12 +254,15 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
 
   for (const int number : {1, 2}) co_yield Await(PanelInTurn(number));
   if (const auto tab = GameObject::Find(kInfoTabName)) {
-    co_yield Await(guided_step::AwaitTargetUse(Point({.target = tab->GetTransform(),
-                                                      .offset = {20, -90},
-                                                      .angle = -45,
-                                                      .expected = tab,
-                                                      .expectsObject = true,
-                                                      .allowedInputs = {Id::PadSwitchTab}})));
+    const auto marker = Point({.target = tab->GetTransform(),
+                               .offset = {20, -90},
+                               .angle = -45,
+                               .expected = tab,
+                               .expectsObject = true,
+                               .allowedInputs = {Id::PadSwitchTab}});
+    // The book alone does not say what it is for, nor that the lesson waits on it.
+    if (marker) marker->SetCaption(GamepadActive() ? kTurnPagePadKey : kTurnPageKey);
+    co_yield Await(guided_step::AwaitTargetUse(marker));
   }
   co_yield Await(CloseInfoMarker());
   co_yield kFrame;
@@ -358,8 +384,24 @@ FloatCoroutine RunTutorial::DiceLesson() {
   // The pattern's faint items would wander over the board while the arrow asks for each of the lesson's throws; they
   // show once the lesson is done, for the throws after its own.
   if (linkEvaluator) linkEvaluator->HoldBack(true);
+  // The guide says where the party stands first.
+  while (holdSelectionPanels) co_yield kFrame;
   co_yield Await(DiceLessonThrows());
   if (linkEvaluator) linkEvaluator->HoldBack(false);
+}
+
+FloatCoroutine RunTutorial::TricksAtTheHutLine() {
+  // The player comes from the hut's summary, not from a journey on the map, and would look for the stop that this
+  // fight belongs to: the guide says where the party stands before the first arrow comes.
+  // The words wait for the board that they are read over, once the fight's opening has set it out.
+  while (hud && boardPointer && hud->CurrentScreen() != Ref<UiScreen>(boardPointer)) co_yield kFrame;
+  while (boardPointer && !boardPointer->IsBoardViewActive()) co_yield kFrame;
+  co_yield Await(guided_step::WaitUntilFree());
+  co_yield Await(guided_step::WaitForDialogue());
+  guided_step::SayTutorialLine(kTricksAtTheHutLine);
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  holdSelectionPanels = false;
 }
 
 FloatCoroutine RunTutorial::DiceLessonThrows() {
@@ -417,6 +459,13 @@ FloatCoroutine RunTutorial::DieChosenLesson() {
   co_yield kFrame;
   co_yield Await(guided_step::WaitUntilFree());
   co_yield Await(EntryViewMarker(1));
+  // The card answers the click with "Not met yet", and no lesson comes until its goal is met: without a word the
+  // player would wait there for one.
+  if (entryViews.HasIndex(1) && !entryViews[1]->goalMet && FightGoesOn()) {
+    guided_step::SayTutorialLine(kGoalNotMetLine);
+    co_yield kFrame;
+    co_yield Await(guided_step::WaitForDialogue());
+  }
 }
 
 void RunTutorial::BeginSelectionPanel(int number, bool finishLinks) {

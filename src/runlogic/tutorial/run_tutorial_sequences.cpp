@@ -48,9 +48,14 @@ constexpr float kFrame = CoroutineScheduler::kWaitForOneFrame;
 constexpr float kMapLayoutSeconds = 3.0f;
 constexpr int kFirstMapLayer = 1;
 constexpr int kLaterMapLayer = 5;
+/// The die that joins as the first map opens, and the guide's words on it.
+constexpr std::string_view kMapJoiner = "DieKind072";
+constexpr std::string_view kMapJoinerLine = "GuideCometJoins";
 /// What the shop lesson points at: a piece of gear, and a consumable.
 constexpr std::string_view kShopGear = "ThrowKindThree";
 constexpr std::string_view kShopConsumable = "EmberFlask";
+/// What the guide says once the shop lesson has had its purchases.
+constexpr std::string_view kShopDoneLine = "R25";
 
 void SayLine(std::string_view key) {
   if (const auto line = DialogueTable::GetTutorialText(key)) DialogueManager::Instance()->SayLine(line);
@@ -277,11 +282,18 @@ FloatCoroutine RunTutorial::ShopLesson() {
   const auto consumableSlots = FindObjectsOfType<ConsumableOfferSlot>();
   const auto consumable =
       consumableSlots.Find([](const auto& slot) { return slot->row && slot->row->key == kShopConsumable; });
-  if (consumable) {
-    co_yield Await(
-        guided_step::AwaitTargetUse(Point(Pressable(consumable->GetTransform(), consumable, {-50, -52}, 90))));
+  // The flask may be bought as the guide's words fade, before the arrow comes: an arrow at its "Sold" tag would wait
+  // for a click on what is gone, and hold "Leave" back meanwhile.
+  if (consumable && !consumable->IsSoldOut()) {
+    const auto marker = Point(Pressable(consumable->GetTransform(), consumable, {-50, -52}, 90));
+    co_yield Await(guided_step::WaitUntil({this, [marker, consumable] { return !marker || consumable->IsSoldOut(); }}));
+    if (marker) marker->Remove();
+    GameManager::Instance()->ClearAllowedInputs();
   }
   stage = 7;
+  // Nothing else on the stall is asked for; the way on is said rather than left to be guessed.
+  guided_step::SayTutorialLine(kShopDoneLine);
+  co_yield Await(guided_step::WaitForDialogue());
 }
 
 FloatCoroutine RunTutorial::AwaitMapScreen() {
@@ -302,6 +314,13 @@ FloatCoroutine RunTutorial::MapTravelMarker() {
 FloatCoroutine RunTutorial::FirstMapLesson() {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
+  // The Comet comes into the lineup as the map opens, after a fight that never spoke of it: the guide says who the
+  // new die is before the map takes the player's eye.
+  if (FindDie(kMapJoiner)) {
+    guided_step::SayTutorialLine(kMapJoinerLine);
+    co_yield kFrame;
+    co_yield Await(guided_step::WaitForDialogue());
+  }
   if (const auto panel = Panel(11)) co_yield Await(guided_step::ShowMessagePanel(panel));
   co_yield Await(AwaitMapScreen());
   if (const auto node = FirstNodeOfLayer(kFirstMapLayer)) {

@@ -153,10 +153,10 @@ Ref<DieDetailPanel> BuildDetailPage(ui::Widget<> page, TraitText traitText) {
   panel->exclusiveMarker = badge.pair;
   panel->inheritedMarker = badge.inherited;
   panel->classKeywords = AddKeywordMark(badge.icon);
-  // The lines of a die of many long faces scroll, keeping the page's width as the sheet's other rows do: the bar
-  // shows over their right edge only while they scroll.
+  // The lines of a die of many long faces scroll, keeping the page's width as the sheet's other rows do while they
+  // fit; while they scroll, they leave room for the bar at their right.
   const auto lines = ui::FittedScrollColumn(page, kTallestLines, "Lines").MinHeight(0);
-  ui::Widget<>(lines->content).Pad({0, 0, 0, 0});
+  ui::FlushUntilItScrolls(lines);
   panel->contents = BuildDieSheet(lines, /*withGear=*/true, traitText);
   return panel;
 }

@@ -63,6 +63,8 @@ using theme::kMargin;
 using theme::kSmallGap;
 
 constexpr float kSideWidth = 290;
+/// What the round counts, said while the pointer is on it.
+constexpr std::string_view kRoundNoteKey = "RoundNumberNote";
 /// Below the HUD's bar.
 constexpr Vec2 kSideInset{24, 104};
 /// Puts the board under the challenge row, which is left of the screen's middle.
@@ -151,7 +153,15 @@ EndTurnParts<Prop> BuildEndTurnAs(ui::Parent parent) {
   prop->prompt = ui::Prompt(button, InputActionId::Confirm);
   ui::Label(button, "EndTurn", theme::kHeading).OneLine();
   prop->turnPanel->bonusLabel = ui::Text(button, theme::kStrong).OneLine();
-  prop->turnPanel->alternativeObject = BuildTag(column, "LastTurn", theme::kBad).Self(Align::Center).Hidden();
+  // The warnings hang beside the button, level with its foot and clear of the column: taking room in it, they raised
+  // the button and the turn and the coins above it under an open die's sheet. Low, they keep under the tray's dice.
+  const auto warnings = ui::Column(button, "Warnings").Gap(kSmallGap).ClickThrough();
+  warnings.At(ui::Anchor::BottomLeft, {-kSmallGap, 0}).Pivot({1, 0});
+  prop->turnPanel->alternativeObject = BuildTag(warnings, "LastTurn", theme::kBad).Self(Align::End).Hidden();
+  prop->turnPanel->runEndsObject =
+      BuildTag(warnings, EncounterCounterPanel::kEndsRunKey, theme::kBad).Self(Align::End).Hidden();
+  // The price shows only from the limit on, and never in a fight without one: the note says why.
+  prop->turnPanel->limitNote = ui::HoverNoteAbove(button, EncounterCounterPanel::kNoLimitNoteKey);
 
   const Ref<Animator> warning = prop->warningAnimator = button.Add<Animator>();
   const auto tinted = [&](Color color) {
@@ -195,6 +205,8 @@ Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> s
   ui::Label(round, "RoundNumber", theme::kCaption).OneLine();
   screen->roundDisplay = round.Add<CountLabelPanel>();
   screen->roundDisplay->label = ui::Text(round, theme::kCaption, "1").OneLine();
+  // The short caption cannot say that the count starts again each turn, nor why it matters: its note does.
+  ui::HoverNote(round, kRoundNoteKey);
 
   const auto groups = ui::Column(panel, "Marks").Gap(4);
   screen->lightColours = screen->GetGameObject()->AddComponent<LightColourAdapter>();

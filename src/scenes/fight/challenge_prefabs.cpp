@@ -39,6 +39,8 @@ constexpr Vec2 kRowInset{-100, 24};
 constexpr float kCellSize = 46;
 /// How far the Claim badge stands out above a card's upper edge: the row of cards leaves a little more above it.
 constexpr float kAboveTheCard = 20;
+/// Where the Claim badge stands astride the card's upper edge, and where the card says that its goal is not met yet.
+constexpr Vec2 kOnUpperEdge{12, -kAboveTheCard};
 /// The room that the goal leaves at the top of its well, below the card's own margin, for the badge's lower part,
 /// with the pad's button in it, and a little more, since a long card text pushes the goal up against it.
 constexpr float kUnderTheBadge = 14;
@@ -46,6 +48,8 @@ constexpr float kUnderTheBadge = 14;
 constexpr float kTagDrop = 22;
 constexpr float kTagReach = 14;
 constexpr int kPatternCells = 8;
+/// What a goal says that asks for no item on the board.
+constexpr std::string_view kNothingAskedKey = "GoalNothingAsked";
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kCueSeconds = 0.3f;
 /// Between two looks at whether a card at rest has been left waiting.
@@ -85,6 +89,8 @@ void BuildSections(ui::Parent parent, Ref<Card> card) {
   card->patternSection = grid.Add<GoalPatternSection>();
   card->patternSection->grid = grid->GetComponent<GridLayout>();
   for (int i = 0; i < kPatternCells; ++i) card->patternSection->cells.Add(BuildIconCell(grid));
+  card->patternSection->nothingAskedNote =
+      ui::Label(grid, kNothingAskedKey, theme::kCaption).OneLine().At(ui::Anchor::Center).Hidden();
 
   const auto counter = ui::Row(parent, "Counter").Centered();
   card->counterSection = counter.Add<GoalCounterSection>();
@@ -153,7 +159,6 @@ Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> s
   // row, and on the card's last line it hid the words of what the card gives. It keeps to the right, since the
   // lessons' arrow comes into the card's upper left corner. Its words are a size below a heading and it stands as
   // high as the screen's edge lets it, so that even as it swells it stays above the goal's first line.
-  constexpr Vec2 kOnUpperEdge{12, -kAboveTheCard};
   const auto glow = ui::Layer(body, "Claim");
   // The glowing frame lets the pointer through to the card's words and keywords.
   Frame(glow, theme::kGood, 10)->SetRaycastTarget(false);
@@ -192,8 +197,8 @@ void AddCues(Ref<Animator> animator, Ref<Transform> body, Ref<GameObject> notYet
     clip.Rotation(body, {{0, kZero}, {0.1f, {0, 0, first}}, {0.2f, {0, 0, second}}, {kCueSeconds, kZero}});
     if (seconds > kCueSeconds) clip.Active(notYet, {{0, true}, {seconds, false}});
     animator->AddState(trigger, clip);
-    animator->AddTransition("Shown", trigger, When::Trigger(trigger));
-    animator->AddTransition(trigger, "Shown", When::ClipEnded());
+    animator->AddTransition(EntryEventView::kShownState, trigger, When::Trigger(trigger));
+    animator->AddTransition(trigger, EntryEventView::kShownState, When::ClipEnded());
   };
   addCue(EntryEventView::kCueTriggers[0], 5, 2, kCueSeconds);
   addCue(EntryEventView::kCueTriggers[1], -5, -2, kCueSeconds);
@@ -215,14 +220,15 @@ void AddComingAndGoing(Ref<EntryEventView> slot, Ref<RectTransform> body, Ref<Ga
   animator->AddState("Coming", AnimationClip(kSlideSeconds)
                                    .AnchoredPosition(body, {{0, kAway}, {kSlideSeconds, kThere, Ease::OutBack}})
                                    .AtEnd({slot, &EntryEventView::EndBusy}));
-  animator->AddState("Shown",
+  animator->AddState(EntryEventView::kShownState,
                      AnimationClip(kPollSeconds).Loop().At(kPollSeconds / 2, settle).Active(notYet, {{0, false}}));
   animator->AddState("Going", AnimationClip(kSlideSeconds)
                                   .AnchoredPosition(body, {{0, kThere}, {kSlideSeconds, kAway, Ease::InBack}})
                                   .AtEnd(proceed));
   animator->AddTransition("Away", "Coming", When::Bool(EntryEventView::kSelectableParameter, true));
-  animator->AddTransition("Coming", "Shown", When::ClipEnded());
-  animator->AddTransition("Shown", "Going", When::Bool(EntryEventView::kSelectableParameter, false));
+  animator->AddTransition("Coming", EntryEventView::kShownState, When::ClipEnded());
+  animator->AddTransition(EntryEventView::kShownState, "Going",
+                          When::Bool(EntryEventView::kSelectableParameter, false));
   animator->AddTransition("Going", "Away", When::ClipEnded());
   AddCues(animator, body, notYet);
 }
@@ -252,9 +258,8 @@ Ref<EntryEventView> BuildSlot(ui::Parent row, Ref<ParticleSystem> burst) {
   slot->particles = burst;
   slot->source = burst->GetTransform();
   slot->animator = place.Add<Animator>();
-  // Over the card's words, which say what it asks for.
-  constexpr Vec2 kOverTheWords{0, 20};
-  const auto notYet = BuildTag(body, "ChallengeNotYet", theme::kNight).At(ui::Anchor::Bottom, kOverTheWords);
+  // Where a met card's badge would be: on the card's last line it hid the words of what the card gives.
+  const auto notYet = BuildTag(body, "ChallengeNotYet", theme::kNight).At(ui::Anchor::TopRight, kOnUpperEdge);
   notYet.ClickThrough().Hidden();
   AddComingAndGoing(slot, body, notYet);
 

@@ -82,8 +82,8 @@ ui::Widget<LocalizedLabel> BuildPoppingValue(ui::Parent parent) {
   return value;
 }
 
-ui::Widget<LabelPairPanel> BuildLabelPair(ui::Parent parent) {
-  const auto pair = With<LabelPairPanel>(ui::Row(parent, "Line").Height(48));
+ui::Widget<LabelPairPanel> BuildLabelPair(ui::Parent parent, float height) {
+  const auto pair = With<LabelPairPanel>(ui::Row(parent, "Line").Height(height));
   pair->caption = ui::Label(pair).Grow();
   pair->value = BuildPoppingValue(pair);
   return pair;

@@ -27,6 +27,8 @@ inline constexpr float kHubPageWidth = 860;
 /// however long they are their button stays above the lineup's dice.
 inline constexpr float kReportTop = 110;
 inline constexpr float kTallestReport = 420;
+/// A line of a report's or a result's figures.
+inline constexpr float kLabelPairHeight = 48;
 inline constexpr Vec2 kRewardCardSize{300, 440};
 
 /// A button with the gamepad's prompt beside its caption.
@@ -53,7 +55,7 @@ Ref<Animator> AddEntrance(const ui::Element& page);
 void FillRelicCard(Ref<RelicCard> card, ui::Parent column);
 ui::Widget<RelicOfferCard> BuildRelicOfferCard(ui::Parent parent);
 /// A caption at the left, and at the right a value that pops in.
-ui::Widget<LabelPairPanel> BuildLabelPair(ui::Parent parent);
+ui::Widget<LabelPairPanel> BuildLabelPair(ui::Parent parent, float height = kLabelPairHeight);
 ui::Widget<LocalizedLabel> BuildPoppingValue(ui::Parent parent);
 /// Wires the report to a scrolling column on a panel, and gives the column.
 /// It is as tall as its content, up to `tallest`.

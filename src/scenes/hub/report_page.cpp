@@ -25,15 +25,22 @@ namespace {
 constexpr Vec2 kEntrySize{150, 164};
 constexpr float kReportWidth = kHubPageWidth + 200;
 constexpr theme::Type kEntryText{20, true};
+/// A relic's picture leaves room below it for two lines of its name, as a die's portrait does.
+constexpr float kRelicPicture = 84;
 constexpr int kRowsPerList = 3;
 constexpr int kFlagLines = 6;
 constexpr int kUnlockIcons = 6;
 constexpr Vec2 kUnlockBarSize{740, 72};
+/// The figures' lines are a little lower than a result's, so that the first row of finds shows whole under the four
+/// lines of a won fight, in a box that leaves Continue above the lineup's dice.
+constexpr float kFigureHeight = 38;
+/// Between a heading and its rows of finds, and between the rows: room for the word on a find's corner.
+constexpr float kBetweenRows = 20;
 constexpr float kHeaderRevealTime = 0.3f;
 constexpr float kUnlockRevealTime = 0.8f;
 
 Ref<CounterPairPanel> BuildCounterPair(ui::Parent parent) {
-  const auto pair = With<CounterPairPanel>(ui::Row(parent, "Counters").Height(48).Gap(theme::kLargeGap));
+  const auto pair = With<CounterPairPanel>(ui::Row(parent, "Counters").Height(kFigureHeight).Gap(theme::kLargeGap));
   pair->title = ui::Label(pair).Grow();
   pair->firstCount = BuildPoppingValue(pair).Colored(theme::kGood);
   pair->secondCount = BuildPoppingValue(pair).Colored(theme::kBad);
@@ -42,8 +49,8 @@ Ref<CounterPairPanel> BuildCounterPair(ui::Parent parent) {
 
 Ref<CommandReportHeader> BuildHeader(ui::Parent column) {
   const auto header = With<CommandReportHeader>(ui::Well(column, "Figures").Gap(0));
-  header->resultLine = BuildLabelPair(header);
-  header->numberLine = BuildLabelPair(header);
+  header->resultLine = BuildLabelPair(header, kFigureHeight);
+  header->numberLine = BuildLabelPair(header, kFigureHeight);
   header->coinPair = BuildCounterPair(header);
   header->pointPair = BuildCounterPair(header);
   header->upgradePair = BuildCounterPair(header);
@@ -91,7 +98,10 @@ void AddContents(ui::Widget<GearEventEntry> entry) {
   entry->holderText = EntryText(entry);
 }
 
-void AddContents(ui::Widget<RelicEventEntry> entry) { entry->icon = BuildRelicIcon(entry, 96); }
+void AddContents(ui::Widget<RelicEventEntry> entry) {
+  entry->icon = BuildRelicIcon(entry, kRelicPicture);
+  entry->nameText = EntryText(entry);
+}
 
 void AddContents(ui::Widget<ConsumableEventEntry> entry) {
   entry->icon = ui::Icon(entry, theme::kIcon);
@@ -121,8 +131,8 @@ Ref<HighlightFrame> BuildBoundary(ui::Parent row) {
 
 template <class EventList, class Entry>
 Ref<EventList> BuildEventList(ui::Parent column, std::string_view headingKey) {
-  const auto list = With<EventList>(ui::Column(column, std::string(headingKey)).Gap(20));
-  ui::Label(list, headingKey, theme::kCaption);
+  const auto list = With<EventList>(ui::Column(column, std::string(headingKey)).Gap(kBetweenRows));
+  ui::KeepWithWhatFollows(ui::Label(list, headingKey, theme::kCaption));
   for (int i = 0; i < kRowsPerList; ++i) {
     const auto row = With<OutcomeEventRow>(ui::Row(list).Gap(5));
     for (int slot = 0; slot < EventList::kRowCapacity; ++slot) {

@@ -103,7 +103,7 @@ Ref<RunResultSummary> BuildSummary(ui::Parent column) {
 template <class Section>
 ui::Widget<Section> BuildSection(ui::Parent column, std::string_view headingKey) {
   const auto section = With<Section>(ui::Column(column, std::string(headingKey)).Gap(theme::kSmallGap));
-  ui::Label(section, headingKey, theme::kCaption);
+  ui::KeepWithWhatFollows(ui::Label(section, headingKey, theme::kCaption));
   return section;
 }
 

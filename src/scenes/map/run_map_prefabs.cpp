@@ -67,6 +67,7 @@ Ref<MapNodeInfoPanel> BuildMapNodeInfoPanel(Ref<Transform> parent) {
                           .Pivot(kTopEdge);
   info->travelButton = button;
   info->outOfReachText = ui::Text(panel, theme::kCaption).Named("Out of reach");
+  info->visitText = ui::Text(panel, theme::kCaption).Named("Visit on the way").Hidden();
   // The pad's prompt keeps to the button's right end, so that showing it does not push the words left, under the arrow.
   info->prompt = ui::Prompt(button, InputActionId::Confirm).At(ui::Anchor::Right, {theme::kGap, 0});
   info->encounterFrame = ui::FocusRing(panel);

@@ -18,12 +18,14 @@ constexpr float kBelowTheBar = 120;
 /// Between the speech and the speaker's portrait beside it.
 constexpr float kPortraitGap = 10;
 
+/// The speaker's name keeps to one line, shrinking a little in the narrow places: broken, "Pip, your guide" read as two
+/// names.
 SpeechPanel BuildSpeechPanel(ui::Parent parent, ui::Anchor corner) {
   const auto panel =
       ui::Panel(parent, "Speech").Size(kPanelSize).At(corner, kPanelInset).Gap(theme::kSmallGap).ClickThrough();
   panel.Fader()->SetAlpha(0);
   const SpeechPanel speech{.group = panel.Fader(),
-                           .nameLabel = ui::Text(panel, theme::kHeading).Colored(theme::kKeyword),
+                           .nameLabel = ui::Text(panel, theme::kHeading).Colored(theme::kKeyword).OneLine(),
                            .typewriter = ui::TypedText(panel).Grow()};
   ui::Icon(panel, theme::kSmallIcon, Glyph::ChevronDown).At(ui::Anchor::BottomRight, Vec2(theme::kGap));
   return speech;

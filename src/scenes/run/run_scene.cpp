@@ -308,7 +308,7 @@ Ref<RunEventAnimator> BuildBar(ui::Parent canvas) {
   bar->upgradePanel->spendFeedback = points.Add<FeedbackPlayer>();
   bar->upgradePanel->spendFeedback->AddPunchRotation(points, 8);
   bar->upgradePanel->animator = BuildUpgradePointsAnimator(points);
-  ui::HoverNote(points, kUpgradeCounterCaptionKey);
+  ui::HoverNoteClearOfTheMap(points, kUpgradeCounterCaptionKey);
 
   const auto buttons = ui::Row(layer, "Buttons").At(ui::Anchor::TopRight, {theme::kMargin, 28});
   const auto book = ui::IconButton(buttons, Glyph::Book);

@@ -27,6 +27,8 @@ constexpr Vec2 kSlotSize{280, 190};
 constexpr int kMarkers = 3;
 constexpr float kMarkerSize = 22;
 constexpr float kItemSlotSize = 96;
+/// What the upgrade marks under a die's card stand for.
+constexpr std::string_view kUpgradeMarksNoteKey = "UpgradeMarksNote";
 
 ui::Widget<LineupDieSlot> BuildLineupSlot(ui::Parent grid) {
   const auto place = ui::Empty(grid, "Party place").Size(kSlotSize);
@@ -41,6 +43,8 @@ ui::Widget<LineupDieSlot> BuildLineupSlot(ui::Parent grid) {
     slot->markers.Add(marker->GetTransform());
     slot->markerRenderers.Add(marker.Get());
   }
+  // The dots say the same as the card's numbered marks, and so does their note.
+  slot->markersNote = ui::HoverNote(markers, kUpgradeMarksNoteKey);
   const auto locked = ui::Box(place, theme::kNight.WithAlpha(0.55f)).Fill().Named("Locked");
   ui::Icon(locked, theme::kLargeIcon, Glyph::Lock).Colored(theme::kMist).At(ui::Anchor::Center);
   slot->lockedMarker = locked.Hidden();

@@ -26,6 +26,8 @@ constexpr int kColumns = 4;
 constexpr Vec2 kDieSlotSize{212, 210};
 constexpr Vec2 kEntryCardSize{286, 176};
 constexpr float kClassIcon = 44;
+/// What a die card's upgrade marks stand for.
+constexpr std::string_view kUpgradeMarksNoteKey = "UpgradeMarksNote";
 /// The top middle of an element, where the tutorial arrows that come from below measure their steps from.
 constexpr Vec2 kTopEdge{0.5f, 1};
 
@@ -191,6 +193,8 @@ ui::Widget<DieSummaryCard> BuildDieSummaryCard(ui::Parent parent) {
     pips->pips.Add(image.Add<UpgradePip>());
     pips->pips.Last()->image = image;
   }
+  // The numbers alone do not say that they are the die's upgrades. With none shown the column has no size to point at.
+  ui::HoverNote(pips, kUpgradeMarksNoteKey);
   card->badge = ui::FocusRing(card);
   ui::Hoverable(card);
   return card;

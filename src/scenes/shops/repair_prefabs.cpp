@@ -28,6 +28,10 @@ namespace {
 constexpr Vec2 kOfferSize{600, 260};
 constexpr Vec2 kRemovalCardSize{292, 170};
 constexpr float kPanelWidth = 1280;
+/// Why the service is locked: no die of the party carries gear.
+constexpr std::string_view kNothingToPryKey = "RemovalNothingStuck";
+/// Why the potion is locked: the pocket is full.
+constexpr std::string_view kPocketFullKey = "RepairPocketFull";
 
 /// The common frame of the four offers: a picture beside a column of texts, over a price and a button.
 struct OfferCard {
@@ -49,6 +53,8 @@ struct OfferCard {
     // A disabled button loses its label; the lock tells that it cannot be pressed.
     ui::Icon(slot->button->disabledOverlay->GetTransform(), theme::kSmallIcon, Glyph::Lock).At(ui::Anchor::Center);
     AddSlotStates(slot, card);
+    // The lock and the sign say that the offer cannot be had, and the note says why, where the hut knows.
+    slot->note = ui::HoverNote(card, {});
   }
 
   ui::Widget<Image> card;
@@ -81,6 +87,7 @@ Ref<ConsumableShopSlot> BuildConsumableSlot(ui::Parent parent) {
   slot->purchaseFeedback = AddPunch(offer.picture);
   offer.AddTexts(slot, slot->titleText);
   offer.Finish(slot);
+  slot->unavailableNoteKey = kPocketFullKey;
   return slot;
 }
 
@@ -91,6 +98,7 @@ Ref<ShopSlot> BuildServiceSlot(ui::Parent parent) {
   ui::Label(offer.texts, "RemovalTitle", theme::kHeading).OneLine();
   ui::Label(offer.texts, "RemovalService", kCardRules).Grow().AlignY(Align::Start);
   offer.Finish(slot, "RemovalChoose");
+  slot->unavailableNoteKey = kNothingToPryKey;
   return slot;
 }
 
@@ -155,6 +163,7 @@ Ref<KitOverviewScreen> BuildKitOverviewScreen(ui::Parent canvas) {
   panel->modeButton = button;
   panel->prompt = ui::Prompt(button, InputActionId::Confirm);
   panel->shopPage = BuildOffersPage(body);
+  panel->shopPage->tooltips = BuildCornerTooltips(screen);
   panel->removalPage = BuildRemovalPage(body);
   panel->first = panel->shopPage;
   panel->second = panel->removalPage;

@@ -126,6 +126,9 @@ void AddSlotStates(Ref<ShopSlot> slot, const ui::Element& card) {
   const auto chip = ui::Chip(sold, theme::kGood).At(ui::Anchor::BottomRight, {theme::kGap, theme::kGap});
   chip.Add<BesideThePrice>()->price = slot->priceTag;
   slot->soldOutLabel = ui::Label(chip, ShopSlot::kSoldKey, theme::kHeading).OneLine();
+  slot->soldOutChip = chip;
+  slot->soldColour = theme::kGood;
+  slot->notForSaleColour = theme::kFadedInk;
   slot->soldOutObject = sold;
   slot->detailsObject = ui::FocusRing(card);
 }

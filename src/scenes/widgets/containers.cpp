@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -63,6 +65,9 @@ Widget<ScrollView> ScrollFrame(Parent parent, std::string name) {
   return {view, frame, view->content};
 }
 
+/// Marks a heading that the view is not to leave alone at its foot.
+class KeptWithWhatFollows final : public Component {};
+
 /// Ends a vertical scroll view's mask above the line of text, the card or the picture that the view's foot would cut
 /// through, where the content runs past it, so that the view first shows whole lines and cards, and the first that it
 /// leaves out lies wholly below it.
@@ -99,6 +104,9 @@ class MaskEndsBetweenLines final : public Component {
     List<std::pair<float, float>> spans = CardsWithin(room);
     for (const Ref<TextLabel>& label : content->GetComponentsInChildren<TextLabel>()) {
       if (!label->GetText().empty()) spans.AddRange(SpansOf(*label, room));
+    }
+    for (const Ref<KeptWithWhatFollows>& heading : content->GetComponentsInChildren<KeptWithWhatFollows>()) {
+      if (const auto span = WithWhatFollows(*heading)) spans.Add(*span);
     }
     float end = room;
     for (bool moved = true; moved;) {
@@ -145,6 +153,25 @@ class MaskEndsBetweenLines final : public Component {
     return cards;
   }
 
+  /// From a heading's top to just past the top of what follows it, so that a view ending in between ends above the
+  /// heading. Nothing where nothing follows it.
+  std::optional<std::pair<float, float>> WithWhatFollows(const KeptWithWhatFollows& heading) const {
+    const Ref<Transform> own = heading.GetTransform();
+    const Ref<Transform> parent = own->Parent();
+    const auto element = own.As<RectTransform>();
+    if (!parent || !element) return std::nullopt;
+    for (int index = own->SiblingIndex() + 1; index < parent->ChildCount(); ++index) {
+      const auto next = parent->GetChild(index).As<RectTransform>();
+      if (!next || !next->GetGameObject()->ActiveSelf()) continue;
+      const float top = DepthOf(*element, element->GetRect().YMax());
+      const float nextTop = DepthOf(*next, next->GetRect().YMax());
+      // Past the top by more than the sums' slack: a view fitted to end above a cut card ends at its top.
+      constexpr float kPastTheTop = 1;
+      return std::pair{top, nextTop + kPastTheTop};
+    }
+    return std::nullopt;
+  }
+
   /// How far below the content's top a height of the element lies.
   float DepthOf(const RectTransform& element, float y) const {
     const Vec3 local = content->InverseTransformPoint(element.TransformPoint({0, y, 0}));
@@ -175,6 +202,28 @@ class FitToScrolledContent final : public Component, public ILayoutContent {
   float tallest = 0;
 
   LayoutGroup* Content() const { return content ? content->GetRoles().layoutGroup : nullptr; }
+};
+
+/// Gives a scroll view's content room on its right for the bar, and a gap beside it, only while the bar shows.
+class RoomForTheBarWhileItShows final : public Component {
+ public:
+  void LateUpdate() override {
+    if (!view || !view->thumb || !view->content) return;
+    const bool shows = view->thumb->Parent()->GetGameObject()->ActiveSelf();
+    LayoutGroup* group = view->content->GetRoles().layoutGroup;
+    if (!group || shows == roomMade) return;
+    roomMade = shows;
+    // Its words wrap a little narrower then, and so run taller still: the bar, once it shows, stays.
+    Padding padding = group->GetPadding();
+    padding.right = shows ? kScrollBarWidth + kBesideTheBar : 0;
+    group->SetPadding(padding);
+  }
+
+  Ref<ScrollView> view;
+
+ private:
+  static constexpr float kBesideTheBar = theme::kSmallGap;
+  bool roomMade = false;
 };
 
 Widget<Image> ScrollBar(Widget<ScrollView> view) {
@@ -230,6 +279,16 @@ Widget<ScrollView> FittedScrollColumn(Parent parent, float tallest, std::string 
   const auto fit = view.Add<FitToScrolledContent>();
   fit->Follow(view->content, tallest);
   return view;
+}
+
+void FlushUntilItScrolls(Widget<ScrollView> view) {
+  const Widget<> content(view->content);
+  content.Pad({0, 0, 0, 0});
+  view.Add<RoomForTheBarWhileItShows>()->view = view.Get();
+}
+
+void KeepWithWhatFollows(const Element& heading) {
+  heading.Frame()->GetGameObject()->AddComponent<KeptWithWhatFollows>();
 }
 
 Widget<ScrollView> ScrollRow(Parent parent, float height, std::string name) {

@@ -29,6 +29,12 @@ Widget<ScrollView> ScrollColumn(Parent parent, std::string name = "Scroll column
 /// The same, as tall as its content up to `tallest`, so that a short text leaves no empty room below it. It scrolls
 /// only what is taller.
 Widget<ScrollView> FittedScrollColumn(Parent parent, float tallest, std::string name = "Scroll column");
+/// Keeps a heading of a scroll column's content with what it heads: where the view would end below the heading but
+/// above the first of what follows it, it ends above the heading, rather than leave it alone at the foot.
+void KeepWithWhatFollows(const Element& heading);
+/// Lets a scroll column's content reach the column's right edge while all of it fits, and moves its right edge clear of
+/// the bar while the bar shows, so that no line runs against the bar.
+void FlushUntilItScrolls(Widget<ScrollView> view);
 /// A row that scrolls, with a height of its own.
 Widget<ScrollView> ScrollRow(Parent parent, float height, std::string name = "Scroll row");
 

@@ -1,6 +1,8 @@
 #include "scenes/widgets/game_widgets.h"
 
+#include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/canvas.h"
 #include "scenes/widgets/containers.h"
 #include "scenes/widgets/displays.h"
 
@@ -42,7 +44,10 @@ Widget<HoverCaption> AddHoverWords(const Element& control, std::string_view key,
   bubble->SetRaycastTarget(false);
   const auto label = Label(bubble, key, theme::kStrong);
   if (width > 0) {
-    label.Width(width);
+    // The bubble holds the width, so that a place given another width rewraps the words.
+    constexpr float kChipPadding = 2 * 16;
+    bubble.Width(width + kChipPadding);
+    label.Grow();
   } else {
     label.OneLine();
   }
@@ -120,7 +125,20 @@ Widget<HoverCaption> HoverWords(const Widget<UiButton>& button, std::string_view
 Widget<HoverCaption> HoverNote(const Element& display, std::string_view key) {
   // Room for a sentence or two on a few lines, rather than one line across the top of the screen.
   constexpr float kNoteWidth = 460;
-  return AddHoverWords(display, key, Anchor::BottomLeft, kNoteWidth);
+  const Widget<HoverCaption> note = AddHoverWords(display, key, Anchor::BottomLeft, kNoteWidth);
+  // A display in a grid or a row has neighbours drawn after it, which would hide the part of the note over them.
+  note->bubble->AddComponent<Canvas>()->SetSortingOrder(1);
+  return note;
+}
+
+Widget<HoverCaption> HoverNoteClearOfTheMap(const Element& display, std::string_view key) {
+  constexpr float kBesideTheDisplay = 10;
+  // Along the top the map keeps no stop.
+  constexpr float kWideAndShort = 1180;
+  const Widget<HoverCaption> note = HoverNote(display, key);
+  note->places = {{.anchor = {0, 0}, .pivot = {0, 1}, .offset = {0, -kBesideTheDisplay}},
+                  {.anchor = {1, 1}, .pivot = {0, 1}, .offset = {kBesideTheDisplay, 0}, .width = kWideAndShort}};
+  return note;
 }
 
 Widget<HoldButton> HoldToConfirm(Parent parent, std::string_view key, Look look) {
@@ -150,6 +168,11 @@ Widget<GamepadPrompt> Prompt(Parent parent, InputActionId action, float size) {
 Widget<GamepadPrompt> PromptBeside(Parent button, InputActionId action, Anchor side) {
   // An inset leads inwards from the edge, so a negative one of the prompt's width and a gap leads out of the button.
   return Prompt(button, action).At(side, {-(kPromptSize + theme::kSmallGap), 0});
+}
+
+Widget<HoverCaption> HoverNoteAbove(const Element& control, std::string_view key) {
+  constexpr float kNoteWidth = 420;
+  return AddHoverWords(control, key, Anchor::TopRight, kNoteWidth);
 }
 
 void Animate(Ref<UiPanel> panel, UiPanelAnimation kind) {

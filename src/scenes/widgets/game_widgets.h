@@ -34,6 +34,9 @@ Widget<HoverCaption> HoverWords(const Widget<UiButton>& button, std::string_view
 /// Words under a display, such as a counter, that say what it shows, there while the pointer is on it. The bubble
 /// starts at the display's left edge, as the counters in a screen's upper left corner want, and its words wrap.
 Widget<HoverCaption> HoverNote(const Element& display, std::string_view key);
+/// The same for a display of the bar above the map: where the note below it would hide the stop where the party
+/// stands, or one within reach, it runs wide and short beside the display instead.
+Widget<HoverCaption> HoverNoteClearOfTheMap(const Element& display, std::string_view key);
 /// A button that fills up while it is held. It has no instant target.
 Widget<HoldButton> HoldToConfirm(Parent parent, std::string_view key = {}, Look look = Look::Primary);
 Widget<UiToggle> GameSwitch(Parent parent);
@@ -46,6 +49,10 @@ inline constexpr float kPromptSize = 48;
 Widget<GamepadPrompt> Prompt(Parent parent, InputActionId action, float size = kPromptSize);
 /// The same outside a small button, by its left or right edge: on its corner it would hide the button's glyph.
 Widget<GamepadPrompt> PromptBeside(Parent button, InputActionId action, Anchor side);
+
+/// Words over a control in a screen's lower right corner that say what it does, there while the pointer is on it. The
+/// bubble ends at the control's right edge, and its words wrap.
+Widget<HoverCaption> HoverNoteAbove(const Element& control, std::string_view key);
 
 /// Gives a panel component its way of showing and hiding, and the canvas group that this needs.
 void Animate(Ref<UiPanel> panel, UiPanelAnimation kind = UiPanelAnimation::FadeAndScale);

@@ -70,6 +70,7 @@
 #include "runlogic/run/content_keys.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/inventories/item_keys.h"
+#include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/run/run_keys.h"
 #include "runlogic/run/unlocks/unlock_manager.h"
 #include "runlogic/tutorial/tutorial_keys.h"
@@ -277,6 +278,47 @@ Keys TranslationGaps(const std::string& language) {
 TEST(ShippedFiles, EveryLanguageTranslatesEveryTextWithItsPlaceholders) {
   for (const std::string& language : Files::ListFolders(Files::AssetPath("texts"))) {
     EXPECT_THAT(TranslationGaps(language), IsEmpty()) << language;
+  }
+}
+
+// A line that says how many relics the party carries names them in words and gives the count that the inventory
+// holds: the relic's icon alone beside "you can carry only three" was taken for the potions' pocket.
+TEST(ShippedFiles, ALineOnHowManyRelicsThePartyCarriesNamesThemInWordsWithTheirCount) {
+  static_assert(RelicInventory::kCapacity == 3, "the lines below say three");
+  const struct {
+    std::string_view language;
+    std::string_view table;
+    std::string_view texts;
+    std::string_view id;
+    std::string_view relics;
+    std::string_view count;
+  } kLines[] = {
+      {"English", "tutorial_texts", "", "tip-relics", "relics", "three"},
+      {"English", "ui_texts", "", "tutorial-tutorialrun27", "relics", "three"},
+      {"Korean", "", "lines", "tip-relics", "유물", "세 개"},
+      {"Korean", "", "ui_texts", "tutorial-tutorialrun27", "유물", "세 개"},
+  };
+  static const std::regex markup(R"(\{[^{}]*\}|\[[^\[\]]*\])");
+  for (const auto& line : kLines) {
+    SCOPED_TRACE(fmt::format("{} {}", line.language, line.id));
+    std::string text;
+    if (line.texts.empty()) {
+      const Json records = Json::Parse(
+          Files::Read(Files::Combine(Files::AssetPath(TableFile::kFolder), std::string(line.table) + ".json")));
+      for (const Json& record : records.Items()) {
+        if (record[kIdKey].AsText() == line.id) text = EnglishOf(record, "text");
+      }
+    } else {
+      const std::string folder = Files::Combine(Files::AssetPath("texts"), std::string(line.language));
+      const CsvTable texts = CsvReader::Parse(Files::Read(Files::Combine(folder, std::string(line.texts) + ".csv")));
+      const CsvRow* row = texts.Find(std::string(line.id));
+      const CsvCell* cell = row ? row->Find("text") : nullptr;
+      if (cell) text = cell->ToString();
+    }
+    ASSERT_FALSE(text.empty());
+    const std::string words = std::regex_replace(text, markup, "");
+    EXPECT_TRUE(Contains(words, line.relics)) << text;
+    EXPECT_TRUE(Contains(words, line.count)) << text;
   }
 }
 

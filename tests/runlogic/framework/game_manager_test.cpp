@@ -30,13 +30,17 @@ TEST_F(Game, EndingARunFilesItAndWritesTheSlot) {
     int history, wins;
   };
   const auto game = GameManager::Instance();
+  const auto run = RunManager::Instance();
   for (const Case& end : {Case{true, false, false, 1, 1}, Case{false, false, false, 1, 0},
                           Case{true, true, false, 0, 0}, Case{true, false, true, 1, 0}}) {
     game->currentSave = New<SaveData>(1);
     game->presentationMode = end.presentation;
     SaveManager::SaveRunSnapshot();
     game->sceneBusy = true;
-    game->EndRun(end.won, end.discard);
+    // A guided run is discarded.
+    run->isActive = true;
+    run->isTutorial = end.discard;
+    run->EndRun(end.won);
 
     const auto stored = SaveManager::LoadSlot();
     EXPECT_EQ(stored->runHistory.Count(), end.history);

@@ -67,6 +67,7 @@
 #include "runlogic/run/type_cycle.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
@@ -83,6 +84,7 @@
 #include "runlogic/ui/screens/die_info/face_list.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
+#include "runlogic/ui/screens/goals/goal_sections.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
 #include "runlogic/ui/screens/map/place_panels.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
@@ -318,10 +320,44 @@ TEST_F(BoardScreen, TheRoundRowReadsInItsFullTypeInEitherLanguage) {
   UiTextTable::LoadTexts();
 }
 
-TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysOnItsButtonThatTheRunEnds) {
+// The caption is too short to say that the count starts again each turn: a note says it while the pointer is on the
+// row, and only then.
+TEST_F(BoardScreen, TheRoundRowSaysWhatItCountsWhilePointedAt) {
+  Begin({{}, {}, {}});
+  const Ref<HoverCaption> note = screen->roundDisplay->GetComponent<HoverCaption>();
+  ASSERT_TRUE(note) << "the round row has no note";
+  ASSERT_FALSE(note->IsShowing());
+  Hover(screen->roundDisplay->GetGameObject());
+  RunFrames(2);
+  ASSERT_TRUE(note->IsShowing());
+  EXPECT_EQ(note->label->GetComponent<TextLabel>()->GetText(), UiTextTable::Get(note->key)->text);
+  MoveMouse({1, 1});
+  RunFrames(2);
+  EXPECT_FALSE(note->IsShowing());
+}
+
+// A card made by claiming another, such as an invitation, asks for no item: its one pattern cell stood blank where
+// every other card shows what it wants. It says that there is nothing to gather.
+TEST_F(BoardScreen, ACardWhoseGoalAsksForNoItemSaysSoInPlaceOfABlankCell) {
+  const Challenge free = Paying();
+  goals.Last()->id = free->goalId = "test-nothing";
+  goals.Last()->patternText = ".";
+  Begin({{free}, {Paying()}, {}});
+  const auto note = [this](int slot) { return Slot(slot)->card->patternSection->nothingAskedNote; };
+  ASSERT_TRUE(note(0));
+  EXPECT_TRUE(note(0)->ActiveInHierarchy()) << "nothing says that the goal asks for nothing";
+  EXPECT_FALSE(Slot(0)->card->patternSection->cells.Any([](const auto& cell) {
+    return cell->GetGameObject()->ActiveSelf();
+  })) << "a blank cell still shows";
+  EXPECT_FALSE(note(1)->ActiveInHierarchy()) << "a pattern of items is said to ask for nothing";
+  EXPECT_TRUE(Slot(1)->card->patternSection->cells.First()->GetGameObject()->ActiveInHierarchy());
+}
+
+// Set on the button beside its name, "-7 coin: the run ends" ran out over the button's edges.
+TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysBesideItsButtonThatTheRunEnds) {
   StartFight({{}, {}, {}});
   const auto encounter = EncounterController::Instance();
-  const Ref<TextLabel> price = screen->endTurnProp->turnPanel->bonusLabel;
+  const Ref<EncounterCounterPanel> panel = screen->endTurnProp->turnPanel;
   // The fight's last free turn.
   encounter->turnLimitEnabled = true;
   encounter->turnLimit = encounter->turn;
@@ -330,12 +366,85 @@ TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysOnItsButtonThatTheRunE
   RunFrames(2);
   const int cost = encounter->ComputeTurnCost(false);
   ASSERT_GT(cost, 1);
-  EXPECT_TRUE(price->GetGameObject()->ActiveInHierarchy());
-  EXPECT_EQ(price->GetText(), FormatText(UiTextTable::Get(EncounterCounterPanel::kEndsRunKey)->text, cost));
+  EXPECT_EQ(panel->bonusLabel->GetText(), fmt::format("-{} <icon=coin>", cost));
+  EXPECT_TRUE(panel->runEndsObject->ActiveInHierarchy());
+  EXPECT_EQ(Join(FaultsAtBothSizes(&WordsOutOfTheirCardFaults), "; "), "");
+  EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "");
   // Coins gained meanwhile pay the turn again.
   RunManager::Instance()->SetCoins(cost);
   RunFrames(2);
-  EXPECT_EQ(price->GetText(), fmt::format("-{} <icon=coin>", cost));
+  EXPECT_EQ(panel->bonusLabel->GetText(), fmt::format("-{} <icon=coin>", cost));
+  EXPECT_FALSE(panel->runEndsObject->ActiveInHierarchy());
+}
+
+// Standing in the column under End turn, the warnings raised the button, and the turn and the coins above it, by
+// their own height: into the foot of a long open die sheet, which then lay over them.
+TEST_F(BoardScreen, TheWarningsBesideEndTurnLeaveTheButtonWhereItStands) {
+  StartFight({{}, {}, {}});
+  const auto encounter = EncounterController::Instance();
+  const Ref<CounterProp> prop = screen->endTurnProp;
+  const Ref<EncounterCounterPanel> panel = prop->turnPanel;
+  const auto screenRect = [](Ref<GameObject> object) {
+    const auto element = object->GetTransform().As<RectTransform>();
+    const Rect rect = element->GetRect();
+    const Vec2 corner = element->LocalToScreen(rect.Min());
+    const Vec2 opposite = element->LocalToScreen(rect.Max());
+    return Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite));
+  };
+  const Ref<GameObject> button = panel->bonusLabel->GetTransform()->Parent()->GetGameObject();
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    prop->SetWarning(false);
+    RunManager::Instance()->SetCoins(100);
+    RunFrames(2);
+    ASSERT_FALSE(panel->runEndsObject->ActiveInHierarchy());
+    const Rect calm = screenRect(prop->GetGameObject());
+    // The last turn, whose price the coins held do not pay: both warnings at once.
+    encounter->turnLimitEnabled = true;
+    encounter->turnLimit = encounter->turn;
+    encounter->AddTurnCostBase(5);
+    RunManager::Instance()->SetCoins(1);
+    prop->SetWarning(true);
+    RunFrames(2);
+    ASSERT_TRUE(panel->runEndsObject->ActiveInHierarchy());
+    ASSERT_TRUE(panel->alternativeObject->ActiveInHierarchy());
+    const Rect warned = screenRect(prop->GetGameObject());
+    EXPECT_EQ(warned.Min(), calm.Min()) << size.x;
+    EXPECT_EQ(warned.Max(), calm.Max()) << size.x;
+    for (const Ref<GameObject>& tag : {panel->runEndsObject, panel->alternativeObject}) {
+      EXPECT_TRUE(IsInSight(tag->GetTransform().As<RectTransform>())) << tag->name << " at " << size.x;
+      EXPECT_FALSE(screenRect(tag).Overlaps(screenRect(button))) << tag->name << " at " << size.x;
+    }
+    EXPECT_FALSE(screenRect(panel->runEndsObject).Overlaps(screenRect(panel->alternativeObject))) << size.x;
+    EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "");
+  }
+}
+
+// In a lesson's fight, which has no turn limit, End turn showed no price at the third turn, though the lessons speak
+// of one, and pointing at it said nothing.
+TEST_F(BoardScreen, PointingAtEndTurnSaysWhetherTheFightsTurnsHaveAPrice) {
+  StartFight({{}, {}, {}});
+  const auto encounter = EncounterController::Instance();
+  const Ref<CounterProp> prop = screen->endTurnProp;
+  const Ref<HoverCaption> note = prop->turnPanel->limitNote;
+  ASSERT_TRUE(note);
+  for (const auto& [limited, key] :
+       {std::pair{true, EncounterCounterPanel::kLimitNoteKey}, {false, EncounterCounterPanel::kNoLimitNoteKey}}) {
+    encounter->turnLimitEnabled = limited;
+    encounter->turnLimit = encounter->turn;
+    prop->SetCount(encounter->turn);
+    EXPECT_EQ(prop->turnPanel->bonusLabel->GetGameObject()->ActiveInHierarchy(), limited);
+    for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+      Screen::ReportSize(size.x, size.y);
+      MoveMouse({0, 0});
+      RunFrames(2);
+      EXPECT_FALSE(note->IsShowing());
+      Hover(prop->turnPanel->bonusLabel->GetTransform()->Parent());
+      EXPECT_TRUE(note->IsShowing()) << size.x << "x" << size.y;
+      EXPECT_EQ(note->label->key, key);
+      EXPECT_TRUE(IsInSight(note->bubble->GetTransform().As<RectTransform>())) << size.x << "x" << size.y;
+    }
+  }
 }
 
 TEST_F(BoardScreen, AGamepadLiftsPlacesAndEndsTheTurn) {
@@ -823,6 +932,25 @@ TEST_F(BoardScreen, ASheetLeftOpenAsTheFightEndsGoesWithTheFight) {
   EXPECT_FALSE(sheet->IsOpen()) << "a die passed over after the fight opened its sheet";
 }
 
+// A die of no class, such as the Tagalong, shows the badge of none, and its badge said nothing where every other
+// die's names its class.
+TEST_F(BoardScreen, TheClassBadgeOfADieOfNoClassSaysSo) {
+  StartFight({{}, {}, {}}, {"DieKind002", "DieKind010"});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const Ref<DieActor> die = screen->lineup->allDice[0];
+  ASSERT_EQ(die->die->definition->dieClass, DieClass::None);
+  MoveMouse(ScreenPointOf(die) + Vec2(6, 0));
+  RunFrames(2);
+  MoveMouse(ScreenPointOf(die));
+  RunFrames(2);
+  ASSERT_TRUE(sheet->IsOpen());
+  Hover(sheet->detailPanel->classIcon);
+  RunFrames(2);
+  const auto tooltip = sheet->firstTooltips->boxes[0];
+  ASSERT_TRUE(tooltip->GetGameObject()->ActiveInHierarchy()) << "the badge of a die of no class says nothing";
+  EXPECT_EQ(tooltip->title->GetText(), KeywordTable::Get(die_keywords::OfClass(DieClass::None))->name);
+}
+
 TEST_F(BoardScreen, ASheetThatThePointerBroughtUpWaitsForItSoThatItsButtonsAndItsClassIconCanBeUsed) {
   StartFight({{}, {}, {}}, {"DieKind009", "DieKind010"});
   const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
@@ -927,6 +1055,32 @@ TEST_F(BoardScreen, AStatusShowsTheIconThatItsRowNames) {
   const Ref<StatusSlot> slot = screen->statusPanel->statusList->grids[0]->entries[0]->Slot();
   ASSERT_TRUE(slot->GetGameObject()->ActiveSelf());
   EXPECT_EQ(slot->icon->sprite, AssetLibrary::Instance()->GetSprite19(StatusKey::kMatchingRoll));
+}
+
+// The pad's focus stays in the status grid when the last status goes, on the slot that showed it: a press there
+// went to a grid that was no longer shown.
+TEST_F(BoardScreen, APadPressOnAStatusThatHasGoneChangesNothing) {
+  Begin({{Paying()}, {}, {}});
+  const Ref<StatusEffect> status = StatusEffectFactory::CreateWithRow(StatusKey::kTrackedPlusOne);
+  RunStatusList::Instance()->Add(status);
+  Settle();
+  const Ref<StatusEffectListPanel> list = screen->statusPanel->statusList;
+  const Ref<StatusSlot> slot = list->grids[0]->entries[0]->Slot();
+  // From the board up to the goals, and right to the statuses.
+  for (const InputActionId id :
+       {InputActionId::Up, InputActionId::Up, InputActionId::Up, InputActionId::Up, InputActionId::Right}) {
+    PressGamepad(*GamepadButtonOf(id));
+    Settle();
+  }
+  ASSERT_EQ(list->selection->GetCurrent(), Ref<ISelectableItem>(slot)) << "the pad is on the status";
+
+  RunStatusList::Instance()->Remove(status);
+  Settle();
+  ASSERT_FALSE(list->GetGameObject()->ActiveSelf());
+  PressGamepad(*GamepadButtonOf(InputActionId::Submit));
+  Settle();
+  EXPECT_FALSE(list->detailObject->ActiveSelf());
+  EXPECT_FALSE(list->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(BoardScreen, TheStatusGridFramesEachByItsKindPopsInTheNewAndShowsTheLast) {

@@ -9,6 +9,7 @@
 #include "runlogic/platform/steam_bootstrap.h"
 #include "runlogic/platform/steam_client.h"
 #include "runlogic/platform/web_api.h"
+#include "runlogic/run/run_manager.h"
 #include "runlogic/run/steam_achievements.h"
 #include "runlogic/save/archive.h"
 #include "runlogic/save/run_record.h"
@@ -124,7 +125,8 @@ TEST(WebApi, AWonRunIsRecordedSavedAndReportedOnlyWhenAnAddressIsSet) {
     save->wins = 2;
     save->runNumber = 5;
 
-    GameManager::Instance()->EndRun(true, false);
+    RunManager::Instance()->isActive = true;
+    RunManager::Instance()->EndRun(true);
     RunSeconds(1);
     SaveManager::FinishPendingWrites();
     EXPECT_EQ(requests, withAddress ? 1 : 0);

@@ -300,6 +300,68 @@ INSTANTIATE_TEST_SUITE_P(Presses, TutorialRefusal,
                                            RefusedPress{"a live button under a message", true, true},
                                            RefusedPress{"an empty place under a message", true, false}));
 
+/// A click that falls between two lessons: whether the guide's words took it, whether it was on what the next
+/// marker marks, and how long the next marker is in coming.
+struct ClickBetweenLessons {
+  const char* what;
+  bool puttingWordsAway;
+  bool onTheNextTarget;
+  float markerAfter;
+  bool used;
+  bool heard;
+};
+
+void PrintTo(const ClickBetweenLessons& click, std::ostream* out) { *out << click.what; }
+
+class TutorialGap : public Tutorial, public ::testing::WithParamInterface<ClickBetweenLessons> {};
+
+// Between two lessons the gate stays shut with no marker out, and a click there went to nothing, unheard: the next
+// marker, on the very thing clicked, then asked for the same click again.
+TEST_P(TutorialGap, AClickIsKeptForTheNextMarkerOrElseRefusedAloud) {
+  const ClickBetweenLessons& click = GetParam();
+  RunManager::Instance()->placeSceneActive = true;
+  RunFrame();
+  const auto next = hud->runEventAnimator->rightButton;
+  ASSERT_TRUE(next->GetGameObject()->ActiveInHierarchy());
+  guided_step::SetRestriction(true);
+  const auto dialogue = DialogueManager::Instance();
+  if (click.puttingWordsAway) {
+    dialogue->Enqueue(New<SpeechRequest>("A(Guide)|A: One more thing."));
+    RunSeconds(3);
+    ASSERT_TRUE(dialogue->IsBusy());
+  }
+  const int heardBefore = HeardRefusals();
+  if (click.onTheNextTarget) {
+    Click(next);
+  } else {
+    ClickAt({Screen::Width() / 2.0f, Screen::Height() / 2.0f});
+  }
+  // A sound is heard while it plays, and a short one is over before a late marker comes.
+  bool heard = false;
+  const auto listen = [&](float seconds) {
+    for (float waited = 0; waited < seconds; waited += 0.05f) {
+      RunSeconds(0.05f);
+      heard = heard || HeardRefusals() > heardBefore;
+    }
+  };
+  if (click.puttingWordsAway) ASSERT_TRUE(RunUntil([&] { return !dialogue->IsBusy(); }, 2)) << "the words stayed";
+  listen(click.markerAfter);
+  const auto marker = PointAtObject(next->GetGameObject());
+  ASSERT_TRUE(marker);
+  listen(0.2f);
+  EXPECT_EQ(!marker, click.used) << "the marker " << (click.used ? "waits for a click made already" : "was used");
+  EXPECT_EQ(heard, click.heard) << (click.heard ? "unheard" : "heard");
+  if (marker) marker->Remove();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, TutorialGap,
+    ::testing::Values(ClickBetweenLessons{"on what comes next", false, true, 0.3f, true, false},
+                      ClickBetweenLessons{"on what comes next, putting the words away", true, true, 0.3f, true, false},
+                      ClickBetweenLessons{"on nothing", false, false, 0.3f, false, true},
+                      ClickBetweenLessons{"on nothing, putting the words away", true, false, 0.3f, false, false},
+                      ClickBetweenLessons{"on what comes next, long before", false, true, 2.5f, false, true}));
+
 TEST_F(Tutorial, AMessageTakesEveryInputButBackAndPauseAndClosesOnAFullHold) {
   const auto panel = tutorial->Overlay()->Panel(3);
   bool done = false;

@@ -20,6 +20,7 @@
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
@@ -42,6 +43,7 @@
 #include "runlogic/rules/scripted_dice.h"
 #include "runlogic/rules/tutorial/cell_link_evaluator.h"
 #include "runlogic/rules/tutorial/event_particle_player.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
@@ -78,9 +80,11 @@
 #include "runlogic/ui/screens/report/command_report_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
+#include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/shop/shop_slot.h"
 #include "runlogic/ui/screens/shop/stock_panel.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_screen.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 #include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 #include "scenes/input_bindings.h"
@@ -90,6 +94,19 @@
 
 namespace pebblor {
 namespace {
+
+/// Whether the two elements' boxes share some of the screen.
+bool ScreenBoxesOverlap(Ref<RectTransform> one, Ref<RectTransform> other) {
+  const auto box = [](Ref<RectTransform> element) {
+    const Rect rect = element->GetRect();
+    const Vec2 corner = element->LocalToScreen(rect.Min());
+    const Vec2 opposite = element->LocalToScreen(rect.Max());
+    return std::pair{glm::min(corner, opposite), glm::max(corner, opposite)};
+  };
+  const auto [low, high] = box(one);
+  const auto [otherLow, otherHigh] = box(other);
+  return low.x < otherHigh.x && otherLow.x < high.x && low.y < otherHigh.y && otherLow.y < high.y;
+}
 
 /// A new player who reads every line, holds every message and uses whatever the tutorial points at.
 class TutorialRun : public RunScene {
@@ -187,6 +204,7 @@ class TutorialRun : public RunScene {
     EXPECT_LT(glm::length(ScreenPointOf(marker->markerRect) - ScreenPointOf(target)), kArrowReach) << name;
     EXPECT_TRUE(IsReachable(target)) << name << " is covered";
     for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << name << ": " << fault;
+    for (const std::string& fault : CaptionOverDiceFaults()) ADD_FAILURE() << name << ": " << fault;
     if (const auto cell = target->GetComponent<Cell>()) EXPECT_TRUE(cell->IsEmpty()) << name;
     if (target->GetComponent<RunMapTargetObject>()) ++goalMarkers;
     if (NeedsToBePointedInto(target)) {
@@ -796,6 +814,38 @@ TEST_F(TutorialRun, AThrowAtAnotherCellKeepsTheDieInHandAndTheArrowThenSaysWhere
   EXPECT_EQ(cell->occupant, die) << "the lesson's throw still lands" << Situation();
 }
 
+// A click on another die than the one a throw lesson marks picked nothing up, and only the arrow's swell answered it.
+TEST_F(TutorialRun, AClickOnAnotherDieThanTheMarkedOneIsAnsweredInWordsAsACellIs) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto marksABareDie = [&] {
+    const auto marker = game->tutorialTarget;
+    const bool says = marker && marker->captionFrame && marker->captionFrame->GetGameObject()->ActiveInHierarchy();
+    return MarkedBy<DieActor>() && !screen->heldDie && !says && game->CanInteract();
+  };
+  for (int step = 0; step < kMostSteps && !marksABareDie(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(marksABareDie()) << Situation();
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  const Ref<DieActor> wanted = MarkedBy<DieActor>();
+  const Ref<DieActor> other =
+      screen->lineup->selectableDice.Find([wanted](Ref<DieActor> each) { return each != wanted; });
+  ASSERT_TRUE(other);
+  Click(other);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(screen->heldDie) << "the other die stays down";
+  ASSERT_EQ(game->tutorialTarget, marker) << "the same lesson goes on";
+  ASSERT_TRUE(marker->caption && marker->captionFrame->GetGameObject()->ActiveInHierarchy())
+      << "the arrow says nothing";
+  EXPECT_EQ(marker->caption->text->GetText(), UiTextTable::Get("MarkerNotThatDie")->text);
+  for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << fault;
+  Click(wanted);
+  RunSeconds(0.5f);
+  EXPECT_EQ(screen->heldDie, wanted) << "the marked die is still the one to pick up";
+}
+
 TEST_F(TutorialRun, TheArrowAtTheTagalongSaysThatItIsToBePickedUp) {
   // The pointer passing over the lineup opens the die's sheet by itself; the arrow alone would leave the newcomer
   // looking at a sheet already open.
@@ -867,6 +917,40 @@ TEST_F(TutorialRun, TheArrowAtTheTagalongSpeaksOnlyOfWhatIsLeftToDo) {
     RunSeconds(0.2f);
   }
   EXPECT_TRUE(companion->cell) << Situation();
+}
+
+// The arrow at the sheet's book came with no words, where every other arrow of the fight says what to do.
+TEST_F(TutorialRun, TheArrowAtTheSheetsBookSaysWhatItIsFor) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto marksTheBook = [&] {
+    const auto tab = GameObject::Find(RunTutorial::kInfoTabName);
+    return tab && game->tutorialTarget && game->tutorialTarget->Marks(tab) && !DialogueManager::Instance()->IsBusy();
+  };
+  for (int step = 0; step < kMostSteps && !marksTheBook(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(marksTheBook()) << Situation();
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  ASSERT_TRUE(marker->caption && marker->captionFrame->GetGameObject()->ActiveInHierarchy())
+      << "the arrow says nothing";
+  EXPECT_EQ(marker->caption->text->GetText(), UiTextTable::Get("MarkerTurnPage")->text);
+  for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << fault;
+  // The book stands at the sheet's top, near the screen's side: the words must leave the sheet's own to read.
+  const Ref<RectTransform> words = marker->captionFrame;
+  const Rect rect = words->GetRect();
+  const Vec2 left = words->LocalToScreen(rect.Min());
+  const Vec2 right = words->LocalToScreen(rect.Max());
+  EXPECT_GE(std::min(left.x, right.x), 0) << "the arrow's words run past the screen's side";
+  EXPECT_LE(std::max(left.x, right.x), Screen::Width()) << "the arrow's words run past the screen's side";
+  const auto sheet = FindObjectOfType<DieInfoOverlay>();
+  ASSERT_TRUE(sheet);
+  for (const Ref<TextLabel>& label : sheet->firstPage->GetComponentsInChildren<TextLabel>()) {
+    if (label->GetText().empty() || !IsInSight(label->GetTransform().As<RectTransform>())) continue;
+    EXPECT_FALSE(ScreenBoxesOverlap(words, label->GetTransform().As<RectTransform>()))
+        << "the arrow's words lie over \"" << label->GetText() << "\" on the sheet";
+  }
 }
 
 TEST_F(TutorialRun, WhileTheLessonWaitsForTheSheetsCrossItsBookButtonStillTurnsThePage) {
@@ -1426,6 +1510,87 @@ TEST_F(TutorialRun, TheMessageThatAsksForTheFlaskLeavesTheFlaskInSight) {
   EXPECT_THAT(LessonLayoutFaults(), testing::IsEmpty());
 }
 
+// In a fight, a message leaves the potions that wait beside the board in sight: the player may use them at any moment,
+// and in the tricks fight the mender's gift stood under the message with only its top showing.
+TEST_F(TutorialRun, TheTricksFightsMessageLeavesThePotionsBesideTheBoardInSight) {
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(14);
+  ASSERT_TRUE(message);
+  // The mender's gift, bought at the hut as a newcomer may, and another potion beside it.
+  constexpr int kAtTheHut = 9;
+  bool bought = false;
+  for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
+    if (!bought && RunTutorial::Instance()->Stage() == kAtTheHut) {
+      bought = ConsumableInventory::Instance()->AddById("Gift") && ConsumableInventory::Instance()->AddById("Gift");
+    }
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(bought) << Situation();
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  RunSeconds(1.5f);
+  const List<Ref<SpriteBoardObject>> potions = FindObjectsOfType<SpriteBoardObject>();
+  ASSERT_EQ(potions.Count(), 2) << "the mender's gifts wait beside the board";
+  for (const Ref<SpriteBoardObject>& potion : potions) {
+    EXPECT_FALSE(Covers(message->GetTransform().As<RectTransform>(), ScreenPointOf(potion->GetTransform())))
+        << potion->GetGameObject()->name;
+  }
+  EXPECT_THAT(LessonLayoutFaults(), testing::IsEmpty());
+}
+
+// What comes to the player with no trip on the map to bring it, a die in the lineup or a fight, is told of by the
+// guide before the lesson that follows it: who the new die is, and where the party stands.
+TEST_F(TutorialRun, TheGuideTellsOfWhatComesWithNoTripOnTheMapBeforeTheLessonAfterIt) {
+  Start(RunMode::Tutorial);
+  const auto hud = FindObjectOfType<HudNavigator>();
+  const auto overlay = RunTutorial::Instance()->Overlay();
+  const auto fightIs = [](std::string_view id) {
+    const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
+    return fight && fight->id == id && RunManager::Instance()->encounterState == EncounterState::Running;
+  };
+  // What the player met, in order: the guide's pages, with the screen under them, and the lessons that came.
+  List<std::string> met;
+  const auto where = [&] {
+    if (hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen)) return std::string("on the map");
+    if (fightIs(RunTutorial::kDiceEncounter)) return std::string("in the tricks fight");
+    return std::string("elsewhere");
+  };
+  const auto pages = DialogueManager::Instance()->speakerPage.Add(
+      Unowned([&](Ref<SpeechPage> page) { met.Add(page->Text() + " " + where()); }));
+  const auto noteTheLessons = [&] {
+    if (overlay->Panel(11)->IsListening()) met.AddUnique("the map's message");
+    if (GameManager::Instance()->tutorialTarget && fightIs(RunTutorial::kDiceEncounter)) {
+      met.AddUnique("the tricks fight's first arrow");
+    }
+  };
+  for (int step = 0; step < kMostSteps && !fightIs(RunTutorial::kSixthEncounter); ++step) {
+    noteTheLessons();
+    Act();
+    RunSeconds(0.2f);
+  }
+  DialogueManager::Instance()->speakerPage.Remove(pages);
+  ASSERT_TRUE(fightIs(RunTutorial::kSixthEncounter)) << Situation();
+  const struct {
+    std::string_view line;
+    std::string_view place;
+    std::string_view lesson;
+  } kTold[] = {{"GuideCometJoins", "on the map", "the map's message"},
+               {"GuideTricksAtTheHut", "in the tricks fight", "the tricks fight's first arrow"}};
+  for (const auto& told : kTold) {
+    SCOPED_TRACE(told.line);
+    const Ref<TutorialText> line = DialogueTable::GetTutorialText(told.line);
+    ASSERT_TRUE(line);
+    const int said = met.FindIndex([&](const std::string& each) {
+      const size_t at = each.rfind(" " + std::string(told.place));
+      return at != std::string::npos && at > 0 && Contains(line->text, each.substr(0, at));
+    });
+    const int lesson = met.IndexOf(std::string(told.lesson));
+    EXPECT_GE(said, 0) << Join(met, " / ");
+    EXPECT_GE(lesson, 0) << Join(met, " / ");
+    EXPECT_LT(said, lesson) << Join(met, " / ");
+  }
+}
+
 TEST_F(TutorialRun, AFightWhoseLessonsBeginWithTheBoardAsksSomethingOfAPlayerWhoWaits) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();
@@ -1471,6 +1636,26 @@ TEST_F(TutorialRun, AFightWhoseLessonsBeginWithTheBoardAsksSomethingOfAPlayerWho
   EXPECT_EQ(waited.Count(), fights.Count()) << Join(waited, " ") << "; " << Situation();
 }
 
+// The second fight's message said that ending the third turn costs a coin, and a newcomer then ended it for nothing:
+// the lessons' fights have no turn limit.
+TEST_F(TutorialRun, WhatTheSecondFightSaysOfATurnsPriceHoldsInThatFight) {
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(8);
+  ASSERT_TRUE(message);
+  for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  const std::string words = Join(message->GetComponentsInChildren<TextLabel>().Map(
+                                     [](Ref<TextLabel> label) { return std::string(label->GetText()); }),
+                                 " ");
+  const auto encounter = EncounterController::Instance();
+  ASSERT_FALSE(encounter->turnLimitEnabled) << "the lessons' fights have a turn limit now: the message may stand";
+  EXPECT_NE(words.find("free"), std::string::npos)
+      << "the message says turns cost, in a fight where they do not: " << words;
+}
+
 TEST_F(TutorialRun, AChallengeCardThatTheArrowMarksBeforeItsGoalIsMetAnswersTheClickThere) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();
@@ -1494,11 +1679,26 @@ TEST_F(TutorialRun, AChallengeCardThatTheArrowMarksBeforeItsGoalIsMetAnswersTheC
       ClickAt(ScreenPointOf(marker->markerRect));
       RunFrames(2);
       EXPECT_FALSE(marker) << "the lesson still waits for a click on " << name;
-      const bool says = card->GetComponentsInChildren<TextLabel>().Any([&notYet](Ref<TextLabel> label) {
-        return label->GetText() == notYet && label->GetGameObject()->ActiveInHierarchy() &&
-               IsInSight(label->GetTransform().As<RectTransform>());
+      const List<Ref<TextLabel>> shown = card->GetComponentsInChildren<TextLabel>().Where([](Ref<TextLabel> label) {
+        return !label->GetText().empty() && IsInSight(label->GetTransform().As<RectTransform>());
       });
+      const Ref<TextLabel> says = shown.Find([&notYet](Ref<TextLabel> label) { return label->GetText() == notYet; });
       EXPECT_TRUE(says) << name << " says nothing of its goal at the click";
+      // The answer must leave the card's own words to read: what it asks for, and what it gives.
+      for (const Ref<TextLabel>& words : shown) {
+        if (!says || words == says) continue;
+        EXPECT_FALSE(
+            ScreenBoxesOverlap(says->GetTransform().As<RectTransform>(), words->GetTransform().As<RectTransform>()))
+            << name << ": \"" << notYet << "\" lies over \"" << words->GetText() << "\"";
+      }
+      // A die that lands while the card says so may meet its goal: the Claim badge comes where those words stand.
+      card->card->SetMet(true);
+      card->card->ReportGoalState();
+      RunFrames(2);
+      EXPECT_FALSE(says && IsInSight(says->GetTransform().As<RectTransform>()))
+          << name << " still says \"" << notYet << "\" once it can be claimed";
+      card->card->SetMet(false);
+      card->card->ReportGoalState();
       clicked.Add(name);
     }
     Act();
@@ -1755,4 +1955,108 @@ TEST_P(TutorialRunLeftAtAMarker, StartingAgainLeadsThroughTheWholeTutorial) {
 INSTANTIATE_TEST_SUITE_P(Markers, TutorialRunLeftAtAMarker, testing::Values(1, 5, 9, 13, 18, 24));
 
 }  // namespace
+// The guide's words at the second upgrade were put away by a click on the Scout's card, where the lesson's arrow then
+// came: the click went to nothing, and only a second one opened the card's upgrades.
+TEST_F(TutorialRun, AClickOnTheScoutsCardThatPutsTheGuidesWordsAwayOpensItsUpgrades) {
+  Start(RunMode::Tutorial);
+  const auto dialogue = DialogueManager::Instance();
+  const auto atTheSecondUpgrade = [dialogue] {
+    return RunTutorial::Instance()->Stage() == 5 && FindObjectOfType<DieUpgradeScreen>() && dialogue->IsBusy();
+  };
+  for (int step = 0; step < kMostSteps && !atTheSecondUpgrade(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(atTheSecondUpgrade()) << Situation();
+  // The words are read to their end, and the click that would go on puts them away.
+  RunSeconds(4);
+  const auto slots = FindObjectsOfType<UpgradeDieSlot>();
+  const auto scout = slots.Find([](Ref<UpgradeDieSlot> slot) { return slot->die && slot->die->Key() == "DieKind034"; });
+  ASSERT_TRUE(scout);
+  Click(scout);
+  ASSERT_TRUE(RunUntil([dialogue] { return !dialogue->IsBusy(); }, 2)) << "the click did not put the words away";
+  RunSeconds(1.5f);
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  EXPECT_FALSE(marker && marker->Marks(scout->GetGameObject())) << "the arrow asks for the click made already";
+  const auto panel = FindObjectOfType<DieUpgradePanel>();
+  EXPECT_TRUE(panel && panel->optionA && panel->optionA->GetGameObject()->ActiveInHierarchy())
+      << "the Scout's upgrades are not on offer";
+}
+
+// The flask that the pedlar's lesson points at could be bought as the guide's words about it faded: the arrow then
+// came to its "Sold" tag and stayed, and "Leave" was turned away while it waited for a click on what was gone.
+TEST_F(TutorialRun, AFlaskBoughtBeforeTheLessonsArrowLeavesNoArrowAtItsSoldTagAndTheStallCanBeLeft) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto dialogue = DialogueManager::Instance();
+  const auto gearMarked = [game]() -> Ref<GearOfferSlot> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    return marker ? marker->expectedElement.As<GearOfferSlot>() : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !gearMarked(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(gearMarked()) << Situation();
+  Click(gearMarked());
+  ASSERT_TRUE(RunUntil([dialogue] { return dialogue->IsBusy(); }, 3)) << "the guide says nothing of the gear";
+  // The player reads the words to their end, puts them away and buys the flask at once.
+  RunSeconds(4);
+  PressKey(Key::Space);
+  ASSERT_TRUE(RunUntil([game] { return game->CanInteract(); }, 2)) << Situation();
+  const auto slots = FindObjectsOfType<ConsumableOfferSlot>();
+  const auto flask =
+      slots.Find([](Ref<ConsumableOfferSlot> slot) { return slot->row && slot->row->key == "EmberFlask"; });
+  ASSERT_TRUE(flask);
+  List<std::string> said;
+  const auto pages =
+      dialogue->speakerPage.Add(Unowned([&said](Ref<SpeechPage> page) { said.Add(std::string(page->Text())); }));
+  Click(flask);
+  RunSeconds(1);
+  ASSERT_TRUE(flask->IsSoldOut()) << "the flask could not be bought; " << Situation();
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  EXPECT_FALSE(marker && marker->expectedElement == Ref<Object>(flask)) << "the arrow points at the sold flask";
+  for (int step = 0; step < 40 && dialogue->IsBusy(); ++step) {
+    PressKey(Key::Space);
+    RunSeconds(0.3f);
+  }
+  dialogue->speakerPage.Remove(pages);
+  const std::string wayOn = DialogueTable::GetTutorialText("R25")->text;
+  EXPECT_TRUE(said.Any([&wayOn](const std::string& page) { return !page.empty() && wayOn.ends_with(page); }))
+      << "nothing says that the stall is done with: " << Join(said, " / ");
+  const auto shop = FindObjectOfType<StockPanel>();
+  ASSERT_TRUE(shop);
+  Click(shop->leaveButton);
+  RunSeconds(1);
+  EXPECT_FALSE(shop->GetGameObject()->ActiveInHierarchy()) << "Leave was turned away; " << Situation();
+}
+
+// The first fight's arrow asks for a click on its winning card while the card's goal is not met yet: the click took
+// the arrow and its words away, and for as long as the player waited nothing said what to do next.
+TEST_F(TutorialRun, AClickOnTheFirstFightsCardBeforeItsGoalIsMetIsFollowedByWhatToDoNext) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto dialogue = DialogueManager::Instance();
+  const auto markedCard = [game]() -> Ref<EntryEventView> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    const auto view = marker ? marker->expectedElement.As<EntryEventView>() : nullptr;
+    return view && !view->goalMet && RunTutorial::Instance()->Stage() == 1 ? view : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !markedCard(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(markedCard()) << Situation();
+  List<std::string> said;
+  const auto pages =
+      dialogue->speakerPage.Add(Unowned([&said](Ref<SpeechPage> page) { said.Add(std::string(page->Text())); }));
+  RunSeconds(0.5f);
+  ClickAt(ScreenPointOf(game->tutorialTarget->markerRect));
+  RunSeconds(3);
+  dialogue->speakerPage.Remove(pages);
+  const std::string next = DialogueTable::GetTutorialText("R26")->text;
+  EXPECT_TRUE(said.Any([&next](const std::string& page) { return !page.empty() && next.ends_with(page); }))
+      << "nothing says what to do next: " << Join(said, " / ") << "; " << Situation();
+}
+
 }  // namespace pebblor

@@ -131,7 +131,8 @@ TEST_F(PadQuit, AFightIsLeftByThePauseMenuAndContinuedAndPlayedOnByPad) {
   Send(InputActionId::Pause);
   const auto pause = FindObjectOfType<PauseMenu>();
   ASSERT_TRUE(pause->root->ActiveSelf());
-  EXPECT_EQ(pause->mainPage->keptNote->key, pause_texts::kKeptBeforeFight);
+  // A visit came on the way to this fight, after the choice that the run was written at.
+  EXPECT_EQ(pause->mainPage->keptNote->key, pause_texts::kKeptBeforeVisitAndFight);
   const Ref<UiButton> quit = pause->mainPage->quitToMainMenuButton->button;
   const auto onQuit = [&] { return quit->selectedMarker->ActiveSelf(); };
   for (int move = 0; move < 10 && !onQuit(); ++move) Send(InputActionId::Down);

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "engine/core/time.h"
@@ -181,6 +183,38 @@ TEST_F(RunEntry, ThePauseMenuSaysThatAFightIsNotKeptAndContinueBringsBackTheChoi
   EXPECT_EQ(again->PositionNode()->place->id, start);
   EXPECT_TRUE(again->PositionNode()->outgoing.Any([&](Ref<RunMapNode> node) { return node->place->id == fightPlace; }));
   EXPECT_NE(RunManager::Instance()->encounterState, EncounterState::Running);
+}
+
+// A visit on the way to a fight comes after the choice at which the run was written, so Continue brings back the run
+// from before the visit too: in that fight the pause menu spoke only of the fight.
+TEST_F(RunEntry, InAFightAfterAVisitOnTheWayThePauseMenuSaysThatTheVisitIsNotKeptEither) {
+  OpenMenuAsVeteran();
+  Click(Captioned("New run"));
+  ASSERT_TRUE(Reaches(scene_names::kRun));
+  ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
+  const std::string runFile = SaveManager::FilePath(SaveManager::kRunFileName);
+  const auto written = [&] {
+    SaveManager::FinishPendingWrites();
+    return Files::Read(runFile);
+  };
+  std::optional<std::string> keptAtTheVisit;
+  RunManager::Instance()->characterDialogueRequested.Add(Unowned([&](Ref<CharacterOffer> offer) {
+    if (offer) keptAtTheVisit = written();
+  }));
+  const auto inAFightAfterAVisit = [&] {
+    return RunManager::Instance()->encounterState == EncounterState::Running &&
+           GameManager::Instance()->CanInteract() && keptAtTheVisit == written();
+  };
+  {
+    ScriptedPlayer player({}, 116001);
+    ASSERT_TRUE(player.PlayOn(inAFightAfterAVisit));
+  }
+  RunSeconds(1);
+  PressKey(Key::Escape);
+  const auto pause = FindObjectOfType<PauseMenu>();
+  ASSERT_TRUE(pause->root->ActiveSelf());
+  EXPECT_EQ(pause->mainPage->keptNote->key, "PauseKeptBeforeVisitAndFight");
+  EXPECT_TRUE(ShowsText("PauseKeptBeforeVisitAndFight"));
 }
 
 // What a stop in a place gives comes between two writings of the run with the level and the script where they were:

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/events/character_offer_table.h"
+#include "runlogic/data/events/character_table.h"
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
@@ -32,6 +34,7 @@
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/presentation/camera/camera_rig.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
+#include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/content_keys.h"
 #include "runlogic/run/hud_screen_id.h"
 #include "runlogic/run/run_manager.h"
@@ -40,6 +43,7 @@
 #include "runlogic/tutorial/guided_step.h"
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
@@ -162,6 +166,26 @@ TEST_F(MapTravel, TheMoonInTheCornerShowsWhollyOnTheScreenWhetherItLeansOutOrNot
   }
 }
 
+// The note on the upgrade counter hung over the map's upper left corner, and over the stop where the party stood.
+TEST_F(MapTravel, TheUpgradeCountersNoteLeavesTheStopsWhereThePartyStandsAndWithinReachInSightAtEitherSize) {
+  OpenMap();
+  const Ref<UpgradePointsProp> counter = hud->runEventAnimator->upgradePanel;
+  const Ref<HoverCaption> note = counter->GetGameObject()->GetComponent<HoverCaption>();
+  ASSERT_TRUE(note);
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    Hover(counter);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(note->IsShowing()) << size.x;
+    const List<std::string> faults = ScreenLayoutFaults().Where(
+        [](const std::string& fault) { return fault.find("the note") != std::string::npos; });
+    EXPECT_EQ(Join(faults, "; "), "") << size.x;
+    MoveMouse({size.x / 2, size.y - 1});
+    RunSeconds(0.5f);
+  }
+}
+
 TEST_F(MapTravel, NoPlanetOfTheMapStandsUnderItsTitle) {
   OpenMap();
   const Ref<Camera> camera = hud->cameraRig->camera;
@@ -236,6 +260,32 @@ TEST_F(MapTravel, GoesOnlyToAReachableNodeClosesTheOthersAndOpensThatNodesScreen
     EXPECT_FALSE(other->isReachable);
     EXPECT_EQ(other->GetState(), RunMapNodeState::Closed);
   }
+}
+
+// A visitor who waits on the way to a stop came as a surprise before the stop: the stop's panel names them, and a stop
+// with no one on the way says nothing of the kind.
+TEST_F(MapTravel, AStopWithAVisitorOnTheWayNamesThemAndOneWithoutSaysNothing) {
+  OpenMap();
+  CharacterOfferTable::rules.Clear();
+  const Ref<RunMapNode> here = View()->PositionNode();
+  const List<Ref<RunMapNode>> choices = here->outgoing.Where([](Ref<RunMapNode> node) { return node->record; });
+  ASSERT_GE(choices.Count(), 2) << "the map offers fewer than two stops to compare";
+  const auto visit = New<NodeOfferRecord>();
+  visit->offer = CharacterTable::offers.At("fireflies-dance");
+  visit->firstNode = choices[0];
+  visit->secondNode = here;
+  choices[0]->record->attachment = visit;
+  choices[1]->record->attachment = nullptr;
+
+  const Ref<TextLabel> line = View()->infoPanel->visitText;
+  Click(choices[0]);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(TravelButton()->CanClick());
+  EXPECT_TRUE(line->GetGameObject()->ActiveInHierarchy()) << "nothing says that someone waits on the way";
+  EXPECT_THAT(line->GetText(), testing::HasSubstr(visit->offer->profile->title));
+  Click(choices[1]);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(line->GetGameObject()->ActiveInHierarchy()) << "a visitor is named on a way where none waits";
 }
 
 TEST_F(MapTravel, AStopThatALessonPointsAtAgainKeepsItsCardAndItsTravelButtonAtTheClick) {

@@ -12,6 +12,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
+#include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/save/sections/discovered_entries.h"
 
 namespace pebblor {
@@ -52,6 +53,12 @@ Ref<CharacterOfferRule> CharacterOfferTable::PickMatching(int level, int wins, i
     if (!IsOpen(rule) || (rule->key >= 0 && rule->key != key)) return false;
     return rule->contentLevel > 0 ? rule->contentLevel == contentLevel : rule->level == level && rule->wins == wins;
   });
+}
+
+Ref<CharacterOfferRule> CharacterOfferTable::PickForArrival(int runLevel) {
+  const Ref<SaveData> save = GameManager::Instance()->currentSave;
+  return PickMatching(save->GetDifficultyLevel(), save->GetWinsAtLevel(), runLevel,
+                      save->contentUnlocks->HighestLevel());
 }
 
 List<int> CharacterOfferTable::ListKeys(int level, int wins, int contentLevel) {

@@ -38,6 +38,8 @@ class CharacterOfferTable {
  public:
   static void Load();
   static Ref<CharacterOfferRule> PickMatching(int level, int wins, int key, int contentLevel);
+  /// The rule whose visitor meets the party as it arrives at a stop of this run level, for the current save.
+  static Ref<CharacterOfferRule> PickForArrival(int runLevel);
   static List<int> ListKeys(int level, int wins, int contentLevel);
 
   static RowMap<CharacterOfferRule> rules;

@@ -1,5 +1,6 @@
 #include "runlogic/presentation/challenges/entry_event_view.h"
 
+#include <iterator>
 #include <utility>
 
 #include "engine/animation/animator.h"
@@ -146,6 +147,9 @@ void EntryEventView::RefreshHighlight() {
 
 void EntryEventView::ShowClaimable(bool claimable) {
   relay->animator->SetBool(kHighlightParameter, claimable);
+  // A goal met while the card still says that it is not, as a die lands during that answer, cuts the answer short:
+  // its words stand where the Claim badge comes.
+  if (claimable && animator->IsInState(kCueTriggers[std::size(kCueTriggers) - 1])) animator->Play(kShownState);
   prompt->SetIconEnabled(claimable);
 }
 

@@ -46,6 +46,8 @@ class EntryEventView final : public CachedBehaviour, public ISelectableItem, pub
   static constexpr std::string_view kDismissTrigger = "Dismiss";
   /// The cues of a group that is not met as a whole. The last also means "not yet".
   static constexpr std::string_view kCueTriggers[] = {"LeanLeft", "LeanRight", "NotYet"};
+  /// The state of a card that stands in its row with no cue playing.
+  static constexpr std::string_view kShownState = "Shown";
   // These two belong to the relay's animator.
   static constexpr std::string_view kHighlightParameter = "Highlight";
   static constexpr std::string_view kSettleState = "Settle";

@@ -26,9 +26,7 @@ constexpr float kShakeMagnitude = 0.01f;
 constexpr float kTakeOffSeconds = 0.5f;
 
 Ref<CharacterOfferRule> MatchingOfferRule() {
-  const Ref<SaveData> save = GameManager::Instance()->currentSave;
-  return CharacterOfferTable::PickMatching(save->GetDifficultyLevel(), save->GetWinsAtLevel(),
-                                           RunManager::Instance()->level, save->contentUnlocks->HighestLevel());
+  return CharacterOfferTable::PickForArrival(RunManager::Instance()->level);
 }
 
 /// The dealer who waits on the link that is being travelled.

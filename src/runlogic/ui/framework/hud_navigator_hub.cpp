@@ -44,12 +44,9 @@ void HudNavigator::OnRunEnded(bool won, bool wasRequested) {
   if (wasRequested) return OpenInspect(won, wasRequested);
   CloseCurrent();
   const auto request = New<HubRequest>(won);
-  // What the run earns the profile is credited and written as it ends, rather than as the journey's end is left, so
-  // that a player who leaves there, or whose game is closed, loses none of it.
-  if (!request->leadsToTitle) {
-    creditedRun = InspectRequest::CreditRun(won, false);
-    SaveManager::Save();
-  }
+  // What the run earns the profile is credited as it ends, and written with the run's end, rather than as the
+  // journey's end is left, so that a player who leaves there, or whose game is closed, loses none of it.
+  if (!request->leadsToTitle) creditedRun = InspectRequest::CreditRun(won, false);
   OpenAtOnce(hubScreen, request);
   RunManager::Instance()->RaiseHudRequestShown(request);
 }

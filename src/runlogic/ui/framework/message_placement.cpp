@@ -40,7 +40,9 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
+#include "runlogic/ui/screens/die_info/die_sheet_panel.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
+#include "runlogic/ui/screens/hub/die_recruit_panel.h"
 #include "runlogic/ui/screens/report/report_parts.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
@@ -678,6 +680,10 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
   addCards(FindObjectsOfType<UpgradeDieSlot>());
   addCards(FindObjectsOfType<UpgradeOptionPanel>());
   addCards(FindObjectsOfType<RunResultDieRow>());
+  // The trait of the die that a page brings, which says what the die does: words over it hid what the page is for.
+  for (const Ref<DieRecruitPanel>& page : FindObjectsOfType<DieRecruitPanel>()) {
+    if (page->facePanel && page->facePanel->header) addCards(List<Ref<DieSheetHeader>>{page->facePanel->header});
+  }
   // The lines of a run's result, which the guide's words there go on to: what the run came to, first.
   for (const Ref<RunResultSummary>& summary : FindObjectsOfType<RunResultSummary>()) {
     addCards(List<Ref<LabelPairPanel>>{summary->outcomeLine, summary->counterLine, summary->coinsLine}.Where(
@@ -702,6 +708,10 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
     for (const Ref<DiceLineup>& lineup : FindObjectsOfType<DiceLineup>()) {
       const auto tray = IsSeen(lineup->GetTransform()) ? TrayOnScreen(*lineup) : std::nullopt;
       if (tray) cost.used += kTrayWeight * covered(*tray);
+    }
+    // The potions that wait beside the board are the player's to use at any moment of the fight, as the dice are.
+    for (const Ref<SpriteBoardObject>& potion : FindObjectsOfType<SpriteBoardObject>()) {
+      if (const auto box = SubjectOnScreen(potion->GetTransform())) cost.used += kDieWeight * covered(*box);
     }
   }
   // The arrows at the screen's sides, top and foot, which lead to the screens and views beside it.

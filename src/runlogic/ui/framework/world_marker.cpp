@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
@@ -29,6 +30,8 @@ constexpr Vec2 kPivot{0, 0};
 /// hang from the card and off the board's first row of cells, with room to spare for what stands on them.
 constexpr float kCaptionGap = 48;
 constexpr float kCardCaptionGap = 36;
+/// The least room that the caption leaves between itself and the screen's side, in the layer's units.
+constexpr float kCaptionMargin = 12;
 /// The least room, in the layer's units, that the caption under a card leaves above the board's cells. Where the
 /// first row, or what lies on it, reaches nearer the cards than the gap allows, the caption rises into the room
 /// under the card.
@@ -40,26 +43,39 @@ constexpr float kReachInset = 3;
 /// How far apart in every channel two colours may lie and still look the same under the arrow.
 constexpr float kLikeColors = 0.12f;
 
-/// The highest point of the screen that a cell of the board is drawn at, its tile and what lies on it, among the
-/// cells drawn within these columns of the screen; nothing where none is.
+/// The highest point of the screen that the renderer draws at, where it draws within these columns of the screen;
+/// nothing where it draws none of them.
+std::optional<float> TopOnScreen(const Camera& camera, Renderer& renderer, float left, float right) {
+  if (!renderer.IsActiveAndEnabled()) return std::nullopt;
+  const Geometry shape = renderer.GetGeometry(camera);
+  if (!shape.mesh) return std::nullopt;
+  std::optional<Vec2> low;
+  std::optional<Vec2> high;
+  for (const MeshVertex& vertex : shape.mesh->Vertices()) {
+    const Vec3 place = camera.WorldToScreenPoint(Vec3(shape.toWorld * Vec4(vertex.position, 1)));
+    if (place.z <= 0) continue;
+    low = low ? glm::min(*low, Vec2(place)) : Vec2(place);
+    high = high ? glm::max(*high, Vec2(place)) : Vec2(place);
+  }
+  if (!high || high->x < left || low->x > right) return std::nullopt;
+  return high->y;
+}
+
+/// The highest point of the screen that a cell of the board is drawn at, its tile, what lies on it and the body of
+/// the die that stands on it, among the cells drawn within these columns of the screen; nothing where none is.
 std::optional<float> CellsTopOnScreen(const Camera& camera, float left, float right) {
   std::optional<float> top;
+  const auto reach = [&top](std::optional<float> height) {
+    if (height) top = top ? std::max(*top, *height) : *height;
+  };
   for (const Ref<Cell>& cell : FindObjectsOfType<Cell>()) {
     for (const Ref<Renderer>& renderer : cell->GetGameObject()->GetComponentsInChildren<Renderer>()) {
-      if (!renderer->IsActiveAndEnabled()) continue;
-      const Geometry shape = renderer->GetGeometry(camera);
-      if (!shape.mesh) continue;
-      std::optional<Vec2> low;
-      std::optional<Vec2> high;
-      for (const MeshVertex& vertex : shape.mesh->Vertices()) {
-        const Vec3 place = camera.WorldToScreenPoint(Vec3(shape.toWorld * Vec4(vertex.position, 1)));
-        if (place.z <= 0) continue;
-        low = low ? glm::min(*low, Vec2(place)) : Vec2(place);
-        high = high ? glm::max(*high, Vec2(place)) : Vec2(place);
-      }
-      if (!high || high->x < left || low->x > right) continue;
-      top = top ? std::max(*top, high->y) : high->y;
+      reach(TopOnScreen(camera, *renderer, left, right));
     }
+    // A die on a cell is drawn apart from its tile. Its body's top is the face that it shows; a hat or a sprout that
+    // it wears may reach up beside the words.
+    const Ref<DieActor> die = cell->occupant;
+    if (die && die->bodyRenderer) reach(TopOnScreen(camera, *die->bodyRenderer, left, right));
   }
   return top;
 }
@@ -204,13 +220,29 @@ void WorldMarker::SetCaption(std::string_view key) {
 }
 
 Vec2 WorldMarker::CaptionPlace() const {
-  const Ref<RectTransform> element = target.As<RectTransform>();
+  Ref<RectTransform> element = target.As<RectTransform>();
   if (!element) return TargetPlace() - Vec2(0, kCaptionGap);
+  // A button at the top of a die's sheet has the sheet's words under it: the caption goes under the whole sheet.
+  const auto sheet = target->GetComponentInParent<DieInfoOverlay>(/*includeInactive=*/true);
+  const Ref<Transform> sheetCard = sheet && sheet->firstPage ? sheet->firstPage->GetTransform()->Parent() : nullptr;
+  if (const auto card = sheetCard.As<RectTransform>(); card && target->IsChildOf(sheetCard)) element = card;
   const Rect rect = element->GetRect();
   const Vec2 bottom{rect.Center().x, std::min(rect.Min().y, rect.Max().y)};
   const std::optional<Vec2> local = canvasRect->ScreenToLocal(element->LocalToScreen(bottom));
   const Vec2 place = local ? *local - canvasRect->GetRect().Center() : Vec2(0, 0);
-  return KeptOffTheCells(place - Vec2(0, kCardCaptionGap), place.y);
+  return KeptOnScreen(KeptOffTheCells(place - Vec2(0, kCardCaptionGap), place.y));
+}
+
+Vec2 WorldMarker::KeptOnScreen(Vec2 top) const {
+  // Under an element near the screen's side, the words would run past its edge.
+  if (!captionFrame) return top;
+  const Rect frame = captionFrame->GetRect();
+  const std::optional<Vec2> from = canvasRect->ScreenToLocal(captionFrame->LocalToScreen(frame.Min()));
+  const std::optional<Vec2> to = canvasRect->ScreenToLocal(captionFrame->LocalToScreen(frame.Max()));
+  if (!from || !to) return top;
+  const float room = canvasRect->GetRect().Size().x / 2 - std::abs(to->x - from->x) / 2 - kCaptionMargin;
+  if (room <= 0) return top;
+  return {std::clamp(top.x, -room, room), top.y};
 }
 
 Vec2 WorldMarker::KeptOffTheCells(Vec2 top, float highest) const {

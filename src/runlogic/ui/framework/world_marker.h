@@ -87,6 +87,8 @@ class WorldMarker : public UiPanel {
   Vec2 CaptionPlace() const;
   /// The caption's top, raised where the caption would reach down to the board's cells, but never above `highest`.
   Vec2 KeptOffTheCells(Vec2 top, float highest) const;
+  /// The caption's top, moved sideways where the caption would reach past the screen's side.
+  Vec2 KeptOnScreen(Vec2 top) const;
   /// How far ahead of the marker's place the arrow's point goes, from that place in the marker's layer.
   float ReachFrom(Vec2 place) const;
   /// Whether a click at this place of the marker's layer would take the target, a thing of the world made of these

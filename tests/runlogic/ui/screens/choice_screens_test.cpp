@@ -55,6 +55,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
@@ -607,6 +608,36 @@ TEST_F(Choices, ARelicThatTheGuidedRunKeepsBackShowsNoPriceNorButton) {
   EXPECT_FALSE(relic->button->GetGameObject()->ActiveInHierarchy());
 }
 
+// The guided run's relic that is kept back, and the removal that no gear calls for, are greyed with a sign or a lock:
+// pointing at either, or giving it the pad's focus, says why, and an offer that can be bought says nothing.
+TEST_F(Choices, TheMenderSaysWhyAnOfferKeptBackOrLockedCannotBeHad) {
+  Begin();
+  Run()->isTutorial = true;
+  Run()->hudScreen14Requested.Raise();
+  const auto page = Await<ShopFlowPanel>()->shopPage;
+  const Ref<ShopSlot> relic = page->relicSlot;
+  EXPECT_NE(relic->soldOutChip->color, relic->soldColour) << "a sign for what was never sold wears the colour of Sold";
+  const struct {
+    Ref<ShopSlot> slot;
+    std::string_view says;
+  } cases[] = {
+      {relic, ShopSlot::kNotForSaleNoteKey}, {page->serviceSlot, "RemovalNothingStuck"}, {page->consumableSlot, ""}};
+  for (const auto& [slot, says] : cases) {
+    const std::string name = slot->GetGameObject()->name;
+    ASSERT_TRUE(slot->note) << name;
+    Hover(slot);
+    RunFrames(2);
+    EXPECT_EQ(slot->note->IsShowing(), !says.empty()) << name;
+    if (!says.empty()) EXPECT_EQ(slot->note->label->key, says) << name;
+    MoveMouse({1, 1});
+    RunFrames(2);
+    slot->SetSelected(true);
+    EXPECT_EQ(slot->note->IsShowing(), !says.empty()) << name << " by the pad";
+    slot->SetSelected(false);
+    EXPECT_FALSE(slot->note->IsShowing()) << name;
+  }
+}
+
 TEST_F(Choices, EveryPurchaseAtTheMenderSoundsTheClickAndARefusalItsOwnSound) {
   Begin();
   Run()->hudScreen14Requested.Raise();
@@ -834,6 +865,20 @@ TEST_F(Choices, TheSheetOfADieWearingLongGearRestsOnWholeRowsAndWholeTextsAtEith
   }
 }
 
+// The lines of a die's sheet that scroll ran to the bar's edge: "drops 💧💧💧 on" touched it.
+TEST_F(Choices, TheWordsOfASheetThatScrollsKeepClearOfItsBarAtEitherSize) {
+  Begin(0);
+  for (const std::string_view name : {"DieKind122", "DieKind062", "DieKind102"}) {
+    const Ref<Die> die = Dice()->AddDieByName(name);
+    GearInventory::Instance()->AddGearToDie("RecordReplay", die);
+    hud->infoOverlay->ShowDie(die);
+    hud->infoOverlay->Open();
+    RunFrames(2);
+    EXPECT_EQ(Join(FaultsAtBothSizes(&WordsAgainstAScrollBarFaults), "; "), "") << name;
+    hud->infoOverlay->CloseNow();
+  }
+}
+
 TEST_F(Choices, APairOfGeodesIsOfferedItsOneUpgradeWithoutAPriceOrAWayBack) {
   Begin();
   const List<Ref<DieDefinition>> geodes = DieCatalogue::definitions.Rows().Where([](Ref<DieDefinition> row) {
@@ -981,6 +1026,63 @@ TEST_F(Choices, AnUpgradeCardThatKeepsTheTraitExplainsItsSameTraitTag) {
   const Ref<DieSheetPanel> card = panel->optionA->detail;
   ASSERT_TRUE(card->header->sameTraitMarker->ActiveSelf());
   EXPECT_THAT(*card->CollectKeywords(), testing::Contains(KeywordTable::Get(die_keywords::kSameTrait)));
+}
+
+/// The names of the keywords whose tooltips are on show.
+List<std::string> ShownTooltips() {
+  List<std::string> names;
+  for (const Ref<KeywordTooltipBox>& box : FindObjectsOfType<KeywordTooltipBox>()) {
+    if (box->GetGameObject()->ActiveInHierarchy()) names.Add(box->title->GetText());
+  }
+  return names;
+}
+
+// The upgrade card's tooltips came only with its selection, which a pointer held on the card does not make: the
+// "Same trait" tag explained nothing by mouse, nor did the mender's words, whose keywords had no tooltips at all.
+TEST_F(Choices, APointerHeldOnTheSameTraitTagOrTheMendersWordsExplainsTheirKeywords) {
+  Begin();
+  const auto panel = OpenUpgradeOf(Dice()->party[0]);
+  ASSERT_TRUE(panel);
+  const Ref<DieDefinition> definition = DieCatalogue::definitions.Rows().Find([](Ref<DieDefinition> row) {
+    return row->trait && row->dieClass != DieClass::Geode && !row->upgrades.IsEmpty() &&
+           row->upgrades[0]->trait == row->trait;
+  });
+  ASSERT_TRUE(definition);
+  panel->ShowForDie(Dice()->CreateDie(definition));
+  RunSeconds(1);
+  const Ref<GameObject> tag = panel->optionA->detail->header->sameTraitMarker;
+  ASSERT_TRUE(tag->ActiveInHierarchy());
+  Hover(tag);
+  RunFrames(2);
+  EXPECT_THAT(ShownTooltips(), testing::Contains(KeywordTable::Get(die_keywords::kSameTrait)->name));
+  MoveMouse({0, 0});
+  RunFrames(2);
+  EXPECT_THAT(ShownTooltips(), testing::IsEmpty());
+  Click(panel->backButton);
+  Settle();
+
+  Run()->hudScreen14Requested.Raise();
+  const auto stop = Await<ShopFlowPanel>();
+  const Ref<GearShopSlot> gear = stop->shopPage->gearSlot;
+  gear->Setup(GearTable::Get("SingleRowShield"), 4, 0);
+  gear->SetActiveIfChanged(true);
+  RunSeconds(1);
+  const Ref<KeywordLabel> words = gear->descriptionLabel;
+  ASSERT_FALSE(words->shownKeywords->IsEmpty()) << words->text->GetText();
+  for (const bool byPad : {false, true}) {
+    if (byPad) {
+      MoveMouse({0, 0});
+      gear->SetSelected(true);
+    } else {
+      Hover(words);
+    }
+    RunFrames(2);
+    for (const Ref<KeywordDefinition>& keyword : *words->shownKeywords) {
+      EXPECT_THAT(ShownTooltips(), testing::Contains(keyword->name)) << (byPad ? "by pad" : "by mouse");
+    }
+  }
+  gear->SetSelected(false);
+  EXPECT_THAT(ShownTooltips(), testing::IsEmpty());
 }
 
 TEST_F(Choices, AGreyedCardOfTheUpgradePickerSaysWhyItTakesNoUpgrade) {

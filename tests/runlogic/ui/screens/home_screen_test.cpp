@@ -4,6 +4,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -11,6 +12,7 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_class.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
@@ -28,6 +30,7 @@
 #include "runlogic/ui/framework/hud_screen.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
@@ -211,6 +214,38 @@ TEST_F(Home, ACardOpensItsDiesFacesAndAnUpgradePipItsUpgrades) {
   ASSERT_TRUE(overlay->IsOpen());
   EXPECT_EQ(overlay->CurrentDie(), DiceInventory::Instance()->party[1]);
   EXPECT_TRUE(overlay->secondPage->ActiveSelf());
+}
+
+// The numbered marks in a card's corner and the dots under it stand for the die's upgrades, and said so nowhere: the
+// pointer on either, or the pad's focus on the die, brings up the words.
+TEST_F(Home, TheUpgradeMarksOfADieSayWhatTheyStandForByPointerAndByPad) {
+  Begin(2, 4);
+  GoHome();
+  const Ref<LineupDieSlot> slot = Slot(1);
+  const auto pips =
+      slot->card->pips->pips.Where([](Ref<UpgradePip> pip) { return pip->GetGameObject()->ActiveInHierarchy(); });
+  const auto dots = slot->markers.Where([](Ref<Transform> dot) { return dot->GetGameObject()->ActiveInHierarchy(); });
+  ASSERT_FALSE(pips.IsEmpty() || dots.IsEmpty()) << "the second die shows no upgrade";
+  const Ref<HoverCaption> pipNote = slot->card->pips->GetComponent<HoverCaption>();
+  const Ref<HoverCaption> dotNote = slot->markersNote;
+  ASSERT_TRUE(pipNote && dotNote);
+  const struct {
+    SceneTarget mark;
+    Ref<HoverCaption> note;
+  } cases[] = {{pips.First(), pipNote}, {dots.First(), dotNote}};
+  for (const auto& [mark, note] : cases) {
+    Hover(mark);
+    RunFrames(2);
+    EXPECT_TRUE(note->IsShowing());
+    EXPECT_FALSE(UiTextTable::Get(note->key)->text.empty());
+    MoveMouse({1, 1});
+    RunFrames(2);
+    EXPECT_FALSE(note->IsShowing());
+  }
+  slot->SetSelected(true);
+  EXPECT_TRUE(dotNote->IsShowing()) << "the pad's focus says nothing of the marks";
+  slot->SetSelected(false);
+  EXPECT_FALSE(dotNote->IsShowing());
 }
 
 // A picked die's sheet stands over the arrow back to the screen before; its cross puts it away, with the card's mark,

@@ -75,6 +75,7 @@
 #include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
+#include "runlogic/ui/framework/widgets/scrolling_list.h"
 #include "runlogic/ui/framework/widgets/small_widgets.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/widgets/world_anchored_label.h"
@@ -802,24 +803,88 @@ TEST_F(Hub, TheSheetOfADieOpenedFromTheResultLeavesTheSummaryInSight) {
   EXPECT_GT(RectTransform::Of(result)->Position().x, moved.x);
 }
 
-/// A won fight's report of a new die and a potion, with a relic or without.
-class HubReportOfFinds : public Hub, public testing::WithParamInterface<bool> {};
+/// What a stop's report shows: a won fight's new die, a shop's or a hut's gear, a relic, a potion.
+struct Finds {
+  std::string_view name;
+  bool die = false;
+  bool gear = false;
+  bool relic = false;
+  bool potion = false;
+};
 
-// The foot of such a report's box cut through its "Relics" heading, or through "Potions" where no relic came.
-TEST_P(HubReportOfFinds, EndsBetweenLinesAtEitherSize) {
+void PrintTo(const Finds& finds, std::ostream* out) { *out << finds.name; }
+
+/// A won fight's or a shop's report of a few finds.
+class HubReportOfFinds : public Hub, public testing::WithParamInterface<Finds> {};
+
+// The foot of such a report's box cut through its "Relics" heading, or through "Potions" where no relic came; once it
+// ended above the cut card, it left "Relics" or "Potions" alone at its foot, their cards below.
+TEST_P(HubReportOfFinds, EndsBetweenLinesWithEachHeadingBesideItsCardsAtEitherSize) {
   const auto command = CommandQueue::current.As<SingleLogCommand>();
   ASSERT_TRUE(command);
   command->log.emplace().succeeded = true;
-  command->LogDieEvent("DieKind065", Gained);
-  if (GetParam()) command->LogRelicEvent(RelicRow(0)->id, Gained);
-  command->LogConsumableGained(ConsumableTable::consumables.Rows().First()->id);
+  // A won fight's card gives an upgrade point, which the figures show in a row of their own.
+  command->AddUpgradePointsGained(1);
+  const Finds& finds = GetParam();
+  if (finds.die) command->LogDieEvent("DieKind065", Gained);
+  if (finds.gear) command->LogItemEvent("MirrorDie", "DieKind005", Gained);
+  if (finds.relic) command->LogRelicEvent(RelicRow(0)->id, Gained);
+  if (finds.potion) command->LogConsumableGained(ConsumableTable::consumables.Rows().First()->id);
   RunManager::Instance()->RequestHub();
   Await(Steps()->report);
   RunSeconds(3);
   EXPECT_EQ(Join(FaultsAtBothSizes(&CutLineFaults), "; "), "");
+  // The first find shows whole under the figures, with the button still above the tray's dice.
+  const Ref<Transform> viewport = Steps()->report->page->scrollingList->content->Parent();
+  const auto shown =
+      FindObjectsOfType<OutcomeEventEntry>().Where([](Ref<OutcomeEventEntry> entry) { return IsOn(entry); });
+  ASSERT_FALSE(shown.IsEmpty());
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1920, 1080)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(3);
+    // The highest on the screen.
+    Ref<OutcomeEventEntry> first = shown.First();
+    for (const auto& entry : shown) {
+      if (ScreenSpan(entry).second > ScreenSpan(first).second) first = entry;
+    }
+    const auto [foot, top] = ScreenSpan(first);
+    EXPECT_GE(foot + 1, ScreenSpan(viewport).first)
+        << "the first find's foot at " << foot << " lies below the box's at " << ScreenSpan(viewport).first << " at "
+        << size.x;
+    EXPECT_LE(top, ScreenSpan(viewport).second + 1) << size.x;
+  }
+  ExpectTrayInSightBeside(Steps()->report->continueButton);
 }
 
-INSTANTIATE_TEST_SUITE_P(WithOrWithoutARelic, HubReportOfFinds, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(OfEachKind, HubReportOfFinds,
+                         testing::Values(Finds{.name = "DieAndPotion", .die = true, .potion = true},
+                                         Finds{.name = "DieRelicAndPotion", .die = true, .relic = true, .potion = true},
+                                         Finds{.name = "DieAndRelic", .die = true, .relic = true},
+                                         Finds{.name = "GearAndPotion", .gear = true, .potion = true}),
+                         [](const testing::TestParamInfo<Finds>& info) { return std::string(info.param.name); });
+
+// A relic's card showed the relic's picture alone, where a die's card beside it named the die.
+TEST_F(Hub, ARelicsCardOnTheReportNamesTheRelicAsADiesCardNamesTheDie) {
+  const Ref<Command> command = CommandQueue::current;
+  const Ref<DieDefinition> die = DieCatalogue::GetByName("DieKind065");
+  command->LogDieEvent(die->name, Gained);
+  command->LogRelicEvent(RelicRow(0)->id, Gained);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  RunSeconds(3);
+  const auto wordsOn = [](const auto& entries) {
+    List<std::string> words;
+    for (const auto& entry : entries) {
+      if (!IsOn(entry)) continue;
+      for (const Ref<TextLabel>& label : entry->GetGameObject()->template GetComponentsInChildren<TextLabel>()) {
+        if (!label->GetText().empty()) words.Add(label->GetText());
+      }
+    }
+    return words;
+  };
+  EXPECT_THAT(wordsOn(FindObjectsOfType<DieEventEntry>()), testing::Contains(die->title));
+  EXPECT_THAT(wordsOn(FindObjectsOfType<RelicEventEntry>()), testing::Contains(RelicRow(0)->title));
+}
 
 // A won fight's report of more finds than its box shows came to rest with a row of cards cut across their middles.
 TEST_F(Hub, AReportOfManyFindsRestsOnAWholeRowOfCardsAtEitherSize) {
@@ -1147,6 +1212,28 @@ TEST_F(Hub, TheGuidesWordsOverAReportLeaveTheSummaryInSightAtEitherSize) {
   EXPECT_THAT(SpeechLayoutFaults(), testing::Contains(testing::HasSubstr("the summary")));
 }
 
+// In the narrow column at the left of a fight's board the guide's name broke as "Pip, your" over "guide".
+TEST_F(Hub, TheSpeakersNameKeepsToOneLineAtEveryPlaceOfTheSpeechAtEitherSize) {
+  const Ref<DialogueManager> dialogue = DialogueManager::Instance();
+  const auto placement = dialogue->left.group->GetComponent<MessagePlacement>();
+  ASSERT_TRUE(placement);
+  const List<MessagePlacement::Place> places = placement->places;
+  dialogue->SayLine(DialogueTable::GetTutorialText("R19"));
+  RunSeconds(3);
+  ASSERT_TRUE(dialogue->IsBusy());
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    for (int index = 0; index < places.Count(); ++index) {
+      placement->places = {places[index]};
+      placement->PlaceAgain();
+      RunFrames(3);
+      EXPECT_EQ(dialogue->left.nameLabel->Lines().lines.size(), 1u)
+          << "\"" << dialogue->left.nameLabel->GetText() << "\" at place " << index << " at " << size.x;
+    }
+  }
+  placement->places = places;
+}
+
 // After a won fight the tip on the points to spend, spoken as the new die's page comes up, stood over its "Welcome
 // aboard".
 TEST_F(Hub, TheTipOnPointsToSpendLeavesANewDiesButtonInSightAtEitherSize) {
@@ -1274,6 +1361,31 @@ TEST_F(Hub, TheReportOfACommandOffThePlanetsSpeaksOfNoPlanetAndOfUpgradePointsOn
     EXPECT_TRUE(report->unlockBar->placeholder->ActiveInHierarchy());
     EXPECT_FALSE(IsOn(report->header->upgradePair)) << "no upgrade point came or went";
   }
+}
+
+// Under a won fight or a shop the line read "The planet is as you found it.", and a newcomer could not tell what it
+// spoke of: it tells that no ground or dweller, which the map lists on each planet, came or went.
+TEST_F(Hub, TheReportsLineOnAnUnchangedPlanetNamesTheGroundsThatItSpeaksOfInEveryLanguage) {
+  const Ref<CommandReportPanel> report = Steps()->report;
+  CommandQueue::current->target = PlaceTable::places.Rows().First()->id;
+  RunManager::Instance()->RequestHub();
+  Await(report);
+  for (const GameLanguage language : {GameLanguage::English, GameLanguage::Korean}) {
+    GameManager::Instance()->languageIndex = static_cast<int>(language);
+    UiTextTable::entries.Clear();
+    UiTextTable::LoadTexts();
+    report->Show(CommandQueue::current);
+    RunSeconds(1);
+    ASSERT_TRUE(report->unlockBar->placeholder->ActiveInHierarchy());
+    // The book's tab of grounds, by the word for one of them.
+    std::string ground = ToLower(UiTextTable::Get("CompendiumIndexUnlocks")->text);
+    if (language == GameLanguage::English && ground.ends_with('s')) ground.pop_back();
+    EXPECT_THAT(ToLower(report->unlockBar->placeholderText->text->GetText()), testing::HasSubstr(ground))
+        << EnumName(language);
+  }
+  GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::English);
+  UiTextTable::entries.Clear();
+  UiTextTable::LoadTexts();
 }
 
 TEST_F(Hub, ThePrizeCardStepsThroughTheDiceOnOffer) {
@@ -1447,6 +1559,25 @@ TEST_F(HubAfterAFight, TheTipOnPointsToSpendLeavesANewDiesButtonInSightAtEitherS
       DialogueManager::Instance()->Stop();
       RunSeconds(1);
       Click(Recruit()->continueButton);
+      RunSeconds(1);
+    }
+  }
+}
+
+// On the new die's page the guide's words, kept off "Welcome aboard", lay over the die's trait instead.
+TEST_F(HubAfterAFight, TheGuidesWordsOnANewDiesPageLeaveItsTraitAndItsButtonInSightAtEitherSize) {
+  CommandQueue::offeredDie = DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName("DieKind095"));
+  RunManager::Instance()->RequestHub();
+  ASSERT_TRUE(RunUntil([&] { return Recruit()->continueButton->GetGameObject()->ActiveInHierarchy(); }, 30));
+  DialogueManager::Instance()->Stop();
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    for (const std::string_view line : {"R19", "R01"}) {
+      DialogueManager::Instance()->SayLine(DialogueTable::GetTutorialText(line));
+      RunSeconds(3);
+      ASSERT_TRUE(DialogueManager::Instance()->IsBusy());
+      EXPECT_EQ(Join(SpeechLayoutFaults(), "; "), "") << line << " at " << size.x;
+      DialogueManager::Instance()->Stop();
       RunSeconds(1);
     }
   }

@@ -1,15 +1,30 @@
 #include "runlogic/ui/framework/widgets/hover_caption.h"
 
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
+#include "runlogic/map/view/run_map_node.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 
 namespace pebblor {
+namespace {
+
+/// In pixels of a screen 1080 high: enough of a stop round its middle to tell what it is.
+constexpr float kStopReach = 35;
+constexpr float kLaidOutHeight = 1080;
+
+}  // namespace
 
 void HoverCaption::Start() { bubble->SetActive(false); }
 
 void HoverCaption::OnPointerEnter(PointerEvent&) {
+  // A control may have nothing to say for now, and an empty bubble would read as a fault.
+  if (key.empty()) return;
   label->SetKey(key);
   bubble->SetActive(true);
+  placed = false;
 }
 
 void HoverCaption::OnPointerExit(PointerEvent&) { bubble->SetActive(false); }
@@ -17,10 +32,53 @@ void HoverCaption::OnPointerExit(PointerEvent&) { bubble->SetActive(false); }
 void HoverCaption::Say(std::string_view otherKey) {
   label->SetKey(otherKey);
   bubble->SetActive(true);
+  placed = false;
 }
 
 void HoverCaption::Hide() { bubble->SetActive(false); }
 
 bool HoverCaption::IsShowing() const { return bubble->ActiveSelf(); }
+
+void HoverCaption::LateUpdate() {
+  if (placed || places.IsEmpty() || !IsShowing()) return;
+  placed = true;
+  for (const Place& place : places) {
+    MoveTo(place);
+    if (!HidesAStopInUse()) return;
+  }
+  MoveTo(places.First());
+}
+
+void HoverCaption::MoveTo(const Place& place) {
+  const auto frame = bubble->GetTransform().As<RectTransform>();
+  if (ownWidth <= 0) ownWidth = frame->GivenSize().x;
+  frame->SetAnchors(place.anchor);
+  frame->SetPivot(place.pivot);
+  frame->SetAnchoredPosition(place.offset);
+  // A height of nought lets the words, wrapped at the width, decide it.
+  frame->SetSizeDelta({place.width > 0 ? place.width : ownWidth, 0});
+  Layout::Rebuild(frame);
+}
+
+bool HoverCaption::HidesAStopInUse() const {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return false;
+  const auto frame = bubble->GetTransform().As<RectTransform>();
+  const Rect rect = frame->GetRect();
+  const Vec2 corner = frame->LocalToScreen(rect.Min());
+  const Vec2 opposite = frame->LocalToScreen(rect.Max());
+  const Vec2 low = glm::min(corner, opposite);
+  const Vec2 high = glm::max(corner, opposite);
+  const float reach = kStopReach * static_cast<float>(Screen::Height()) / kLaidOutHeight;
+  for (const Ref<RunMapNode>& stop : FindObjectsOfType<RunMapNode>()) {
+    if (!(stop->isCurrent || stop->isReachable) || !stop->GetGameObject()->ActiveInHierarchy()) continue;
+    const Vec3 place = camera->WorldToScreenPoint(stop->GetTransform()->Position());
+    if (place.z <= 0) continue;
+    if (place.x + reach > low.x && place.x - reach < high.x && place.y + reach > low.y && place.y - reach < high.y) {
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace pebblor

@@ -3,12 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/list.h"
+#include "engine/core/math.h"
 #include "engine/ui/pointer_events.h"
 #include "runlogic/ui/framework/ui_panel.h"
 
 namespace pebblor {
 
 class LocalizedLabel;
+class RectTransform;
 
 /// A few words beside a control that shows only an icon, there while the pointer is over the control. What the
 /// control says once it is used stays until the pointer leaves.
@@ -22,12 +25,33 @@ class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointe
   /// Puts away what `Say` showed.
   void Hide();
   bool IsShowing() const;
+  /// Moves the bubble, while it shows, to the first of its places that leaves the map's stop where the party stands,
+  /// and those within reach, in sight; to the first place where every place hides one.
+  void LateUpdate() override;
 
   /// The text key of what the control does.
   std::string key;
   Ref<LocalizedLabel> label;
   /// The bubble that holds the words.
   Ref<GameObject> bubble;
+
+  /// Where the bubble may stand beside the control: a point of the control's rectangle, the point of the bubble that
+  /// stands there, how far from it, and the bubble's width, nought to keep its own.
+  struct Place {
+    Vec2 anchor;
+    Vec2 pivot;
+    Vec2 offset;
+    float width = 0;
+  };
+  /// Empty where the bubble stays where it was built.
+  List<Place> places;
+
+ private:
+  void MoveTo(const Place& place);
+  bool HidesAStopInUse() const;
+
+  bool placed = false;
+  float ownWidth = 0;
 };
 
 }  // namespace pebblor

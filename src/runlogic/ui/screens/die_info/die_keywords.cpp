@@ -12,7 +12,8 @@ std::string die_keywords::OfClass(DieClass dieClass) { return std::string(kClass
 List<std::string> die_keywords::OfDie(Ref<Die> die) {
   List<std::string> keys;
   if (WouldPairGeodes(die)) keys.Add(std::string(kGeodePair));
-  keys.Add(OfClass(die->kind));
+  // The class that the badge shows; a die of none has words for that too.
+  keys.Add(OfClass(ShownClassOf(die)));
   return keys;
 }
 

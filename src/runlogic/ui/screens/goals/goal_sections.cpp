@@ -7,6 +7,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/text.h"
 #include "engine/graphics/sprite.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_label.h"
@@ -74,6 +75,9 @@ void GoalPatternSection::Setup(Ref<GoalDefinition> goal) {
 
 void GoalPatternSection::RebuildCells() {
   HideCells();
+  const bool nothingAsked = AsksForNothing();
+  if (nothingAskedNote) nothingAskedNote->SetActive(nothingAsked);
+  if (nothingAsked && nothingAskedNote) return;
   const int columns = pattern->Columns();
   // A pattern larger than the section shows what fits.
   for (int row = 0; row < pattern->Rows(); ++row) {
@@ -81,6 +85,18 @@ void GoalPatternSection::RebuildCells() {
       cells[row * columns + column]->Setup(pattern->kinds[row][column], pattern->glyphs[row][column], true);
     }
   }
+}
+
+bool GoalPatternSection::AsksForNothing() const {
+  for (int row = 0; row < pattern->Rows(); ++row) {
+    for (int column = 0; column < pattern->Columns(); ++column) {
+      if (pattern->kinds[row][column] != StatusKind::None ||
+          GoalIconCell::IsSpecialGlyph(pattern->glyphs[row][column])) {
+        return false;
+      }
+    }
+  }
+  return true;
 }
 
 void GoalPatternSection::HideCells() {

@@ -8,6 +8,7 @@ namespace pebblor {
 class ChallengeDefinition;
 class FeedbackPlayer;
 class GoalDefinition;
+class GameObject;
 class GoalInstance;
 class GridLayout;
 class Image;
@@ -39,8 +40,12 @@ class GoalPatternSection final : public UiPanel {
 
   Ref<GridLayout> grid;
   List<Ref<GoalIconCell>> cells;
+  /// Shown in place of the cells of a pattern that asks for no item, which would stand blank and read as a fault.
+  Ref<GameObject> nothingAskedNote;
 
  private:
+  bool AsksForNothing() const;
+
   Ref<GoalInstance> pattern;
 };
 

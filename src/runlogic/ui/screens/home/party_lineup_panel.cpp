@@ -14,6 +14,7 @@
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/ui/framework/panel_input.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/screens/party/die_summary_card.h"
 
 namespace pebblor {
@@ -44,6 +45,7 @@ void LineupDieSlot::SetCardState(bool value) { card->Activate(!value, /*force=*/
 
 void LineupDieSlot::HideMarkers() {
   for (const auto& marker : markers) marker->GetGameObject()->SetActive(false);
+  if (markersNote) markersNote->Hide();
 }
 
 void LineupDieSlot::ResetMarkers() {
@@ -60,6 +62,16 @@ void LineupDieSlot::SetSelected(bool selected) {
   if (selected && die && GameManager::Instance()->IsTutorialTarget(card)) {
     onPicked(die, card, /*keepTab=*/true, /*clear=*/false);
   }
+  if (!markersNote) return;
+  if (selected && ShowsMarkers()) {
+    markersNote->Say(markersNote->key);
+  } else {
+    markersNote->Hide();
+  }
+}
+
+bool LineupDieSlot::ShowsMarkers() const {
+  return markers.Any([](const Ref<Transform>& marker) { return marker->GetGameObject()->ActiveSelf(); });
 }
 
 // A click on the card keeps the sheet on its first page, and one on an upgrade pip turns it to the upgrades.

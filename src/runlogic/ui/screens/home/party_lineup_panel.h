@@ -16,6 +16,7 @@ class Die;
 class DieSummaryCard;
 class GameObject;
 class Graphic;
+class HoverCaption;
 class Transform;
 
 /// The die that was picked, the card that shows it, whether the die info keeps its tab, and whether to clear the pick.
@@ -41,18 +42,22 @@ class LineupDieSlot : public UiPanel, public ISelectableItem {
   bool Interactable() const { return interactable; }
   void PlayPickSound();
 
-  /// The gamepad's focus picks the die as a click would, tutorial and all, and keeps the die info on its tab.
+  /// The gamepad's focus picks the die as a click would, tutorial and all, and keeps the die info on its tab. It also
+  /// says what the upgrade marks stand for, as the pointer on them does.
   void SetSelected(bool selected) override;
   void Submit(bool) override {}
 
   Ref<DieSummaryCard> card;
   List<Ref<Transform>> markers;
   List<Ref<Graphic>> markerRenderers;
+  /// Says what the markers stand for.
+  Ref<HoverCaption> markersNote;
   Ref<GameObject> lockedMarker;
 
  private:
   void OnCardClicked(Ref<DieSummaryCard> clicked, bool fromCard, bool value);
   void RefreshMarkers();
+  bool ShowsMarkers() const;
 
   Ref<pebblor::Die> die;
   bool interactable = true;

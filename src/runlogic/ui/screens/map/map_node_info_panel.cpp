@@ -1,9 +1,12 @@
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 
 #include "engine/core/enum_names.h"
+#include "engine/core/korean_particles.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/data/events/character_offer_table.h"
+#include "runlogic/data/events/character_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
@@ -41,6 +44,7 @@ void MapNodeInfoPanel::ShowNode(Ref<RunMapNode> node, Ref<RunMapNode> standingOn
   travelButton->SetActiveIfChanged(canTravel);
   // The stop the party stands on is no journey, and needs no word.
   ShowOutOfReach(!canTravel && node != standingOn);
+  ShowVisitOnTheWay(canTravel ? standingOn : nullptr, node);
   SetActiveIfChanged(true);
   currentNode = standingOn;
   shownNode = node;
@@ -68,6 +72,21 @@ void MapNodeInfoPanel::ShowWithoutButton() {
   SetActiveIfChanged(true);
   travelButton->SetActiveIfChanged(false);
   ShowOutOfReach(false);
+  ShowVisitOnTheWay(nullptr, nullptr);
+}
+
+void MapNodeInfoPanel::ShowVisitOnTheWay(Ref<RunMapNode> from, Ref<RunMapNode> to) {
+  if (!visitText) return;
+  const Ref<NodeOfferRecord> link = to && to->record ? to->record->attachment : nullptr;
+  // A visit that the story brings at the next stop comes in place of the one waiting on the link, so the line keeps
+  // quiet about either rather than name someone who will not be there.
+  const bool waits = from && link && link->secondNode == from && link->offer && link->offer->profile &&
+                     !CharacterOfferTable::PickForArrival(RunManager::Instance()->level + 1);
+  visitText->GetGameObject()->SetActive(waits);
+  if (waits) {
+    visitText->SetText(
+        FillToken(UiTextTable::Get(kVisitOnTheWayKey)->text, kVisitorToken, link->offer->profile->title));
+  }
 }
 
 void MapNodeInfoPanel::ShowOutOfReach(bool shown) {

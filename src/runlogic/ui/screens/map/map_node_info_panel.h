@@ -29,6 +29,9 @@ class MapNodeInfoPanel final : public UiPanel {
   static constexpr std::string_view kNowhereKey = "MapNowhere";
   /// What it says of a stop that the party cannot travel to yet, in place of the travel button.
   static constexpr std::string_view kOutOfReachKey = "MapOutOfReach";
+  /// What it says of a journey on which someone waits for the party, before the stop itself.
+  static constexpr std::string_view kVisitOnTheWayKey = "MapVisitOnTheWay";
+  static constexpr std::string_view kVisitorToken = "{visitor}";
 
   void Init();
   void SetTravelHandler(MapNodeTravelHandler handler) { travelHandler = handler; }
@@ -52,6 +55,8 @@ class MapNodeInfoPanel final : public UiPanel {
   Ref<UiButton> travelButton;
   /// Says why a stop out of reach offers no travel.
   Ref<TextLabel> outOfReachText;
+  /// Says who comes first on the way to a stop within reach, where that is known.
+  Ref<TextLabel> visitText;
   Ref<GamepadPrompt> prompt;
   /// On while an encounter is shown.
   Ref<GameObject> encounterFrame;
@@ -60,6 +65,8 @@ class MapNodeInfoPanel final : public UiPanel {
  private:
   void ShowClassOf(const PlaceDefinition& place);
   void ShowOutOfReach(bool shown);
+  /// Names the visitor who waits between the two stops; with no journey or no visitor it says nothing.
+  void ShowVisitOnTheWay(Ref<RunMapNode> from, Ref<RunMapNode> to);
 
   Ref<RunMapNode> shownNode;
   Ref<RunMapNode> currentNode;

@@ -45,7 +45,10 @@ std::string_view KeptNoteKey() {
     const bool coinsWait = hud && hud->creditedRun && hud->creditedRun->CoinsAwaitPerkShop();
     return coinsWait ? pause_texts::kKeptRunOverCoinsAsStardust : pause_texts::kKeptRunOver;
   }
-  if (run->encounterState == EncounterState::Running) return pause_texts::kKeptBeforeFight;
+  // A visit on the way to the fight comes after the choice that is kept, so it goes with the fight.
+  if (run->encounterState == EncounterState::Running) {
+    return run->visitedSinceKept ? pause_texts::kKeptBeforeVisitAndFight : pause_texts::kKeptBeforeFight;
+  }
   if (!SaveManager::HasSavedRun()) return pause_texts::kKeptNothing;
   return SaveManager::SavedRunIsCurrent() ? pause_texts::kKeptAll : pause_texts::kKeptLastChoice;
 }

@@ -26,6 +26,11 @@ void RepairSlot::OnClick() {
 
 void RepairSlot::PlaySlotSound() { PlayEffect(sounds::kShopSlot); }
 
+void RepairSlot::SetSelected(bool focused) {
+  ShopSlot::SetSelected(focused);
+  descriptionLabel->NotifyShown(focused);
+}
+
 void RepairSlot::ShowControls(bool shown) {
   priceTag->SetActiveIfChanged(shown);
   button->SetActiveIfChanged(shown);

@@ -18,6 +18,8 @@ class RepairSlot : public ShopSlot {
  public:
   void OnClick() override;
   void PlaySlotSound();
+  /// The focus explains the keywords of the slot's words, as the pointer on them does.
+  void SetSelected(bool focused) override;
 
   Ref<KeywordLabel> descriptionLabel;
 

@@ -16,6 +16,8 @@
 #include "runlogic/ui/framework/panel_input.h"
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/selection_group.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/screens/repair/kit_overview_request.h"
 #include "runlogic/ui/screens/repair/repair_slots.h"
 #include "runlogic/ui/screens/shop/shop_slot.h"
@@ -52,10 +54,17 @@ void ShopPanel::Init() {
   bind(serviceSlot, &ShopPanel::OnServiceBought);
   serviceSlot->ShowPrice(kServicePrice);
   selection = NewSelectionGroup({.secondFlag = false, .wrap = false, .columns = 2});
+  if (!tooltips) return;
+  tooltips->Init();
+  for (const Ref<RepairSlot>& slot : List<Ref<RepairSlot>>{gearSlot, relicSlot, consumableSlot}) {
+    slot->descriptionLabel->SetHandlers(tooltips->TooltipHandler(), tooltips->ChangedHandler());
+  }
 }
 
 void ShopPanel::Show(Ref<KitOverviewRequest> offer) {
   DropFocus(selection);
+  // The offers' words, set below, collect their keywords afresh.
+  if (tooltips) tooltips->Reset();
   if (offer->gear) gearSlot->Setup(offer->gear, offer->gear->GetPrice(), 0);
   gearSlot->SetActiveIfChanged(static_cast<bool>(offer->gear));
 

@@ -12,6 +12,7 @@ class Die;
 class GameObject;
 class GearShopSlot;
 class Image;
+class KeywordTooltipStack;
 class KitOverviewRequest;
 class RelicShopSlot;
 class SelectionGroup;
@@ -50,6 +51,8 @@ class ShopPanel : public UiPanel {
   Ref<RelicShopSlot> relicSlot;
   Ref<ConsumableShopSlot> consumableSlot;
   Ref<ShopSlot> serviceSlot;
+  /// Explains the keywords of the offers' words, under the pointer or the focus.
+  Ref<KeywordTooltipStack> tooltips;
 
   Callback<void()> onPurchased;
   /// The service is paid for on its own page.

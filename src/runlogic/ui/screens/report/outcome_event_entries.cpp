@@ -109,7 +109,12 @@ bool RelicEventEntry::Show(const ReportedEvent& event) {
 void RelicEventEntry::Setup(Ref<RelicDefinition> relic, OutcomeEventCode shown) {
   definition = relic;
   icon->Show(relic);
-  ShowKind(shown, {});
+  List<Ref<TextLabel>> texts;
+  if (nameText) {
+    nameText->SetText(relic->title);
+    texts.Add(nameText);
+  }
+  ShowKind(shown, texts);
 }
 
 void RelicEventEntry::HideMarkers() {

@@ -107,6 +107,9 @@ class RelicEventEntry : public OutcomeEventEntry {
   void HideMarkers() override;
 
   Ref<RelicIcon> icon;
+  /// The relic's name under its picture, as a die's and a gear's entries carry theirs: a picture alone left a player
+  /// guessing which relic the stop had brought. Optional.
+  Ref<TextLabel> nameText;
   HubResultHandler onClick;
 
  private:

@@ -14,6 +14,7 @@
 #include "runlogic/rules/stages/stage.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 
 namespace pebblor {
@@ -55,6 +56,7 @@ void TwoLabelPanel::Clear() {
 void EncounterCounterPanel::SetCount(int turn) {
   const Ref<EncounterController> encounter = EncounterController::Instance();
   countLabel->SetKeyFormat(kTurnKey, turn);
+  if (limitNote) limitNote->key = std::string(encounter->turnLimitEnabled ? kLimitNoteKey : kNoLimitNoteKey);
   ShowCost(encounter->turnCostBase >= 1 || (encounter->IsTurnLimitReached() && !RunManager::Instance()->isAborted));
 }
 
@@ -65,15 +67,10 @@ void EncounterCounterPanel::Refresh() {
 void EncounterCounterPanel::ShowCost(bool shown) {
   bonusShown = shown;
   bonusLabel->GetGameObject()->SetActive(shown);
-  if (!shown) return;
-  const int cost = EncounterController::Instance()->ComputeTurnCost(false);
+  const int cost = shown ? EncounterController::Instance()->ComputeTurnCost(false) : 0;
   // A price beyond the coins held ends the run with the turn: the button says so before it is pressed.
-  const Ref<UiText> endsRun = UiTextTable::Get(kEndsRunKey);
-  if (cost > RunManager::Instance()->coins && endsRun) {
-    bonusLabel->SetText(FormatText(endsRun->text, cost));
-  } else {
-    bonusLabel->SetText(fmt::format("-{} <icon=coin>", cost));
-  }
+  if (runEndsObject) runEndsObject->SetActive(shown && cost > RunManager::Instance()->coins);
+  if (shown) bonusLabel->SetText(fmt::format("-{} <icon=coin>", cost));
 }
 
 void EncounterCounterPanel::ShowBonusLabel() {

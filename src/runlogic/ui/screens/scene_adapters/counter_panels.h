@@ -9,6 +9,7 @@ namespace pebblor {
 class EncounterRecord;
 class StageDefinition;
 class GameObject;
+class HoverCaption;
 class LocalizedLabel;
 class TextLabel;
 
@@ -62,8 +63,12 @@ class TwoLabelPanel final : public UiPanel {
 class EncounterCounterPanel final : public UiPanel {
  public:
   static constexpr std::string_view kTurnKey = "TurnNumber";
-  /// The price of a turn that costs more coins than the party holds.
+  /// Beside the price of a turn that costs more coins than the party holds.
   static constexpr std::string_view kEndsRunKey = "TurnCostEndsRun";
+  /// What the pointer on the button is told: the turns of a fight with a limit have a price from the limit on, and
+  /// those of one without cost nothing, as a lesson's fight, though the lessons speak of the price.
+  static constexpr std::string_view kLimitNoteKey = "EndTurnLimitNote";
+  static constexpr std::string_view kNoLimitNoteKey = "EndTurnNoLimitNote";
 
   void SetCount(int turn);
   void Refresh();
@@ -74,6 +79,10 @@ class EncounterCounterPanel final : public UiPanel {
   Ref<LocalizedLabel> countLabel;
   Ref<TextLabel> bonusLabel;
   Ref<GameObject> alternativeObject;
+  /// Says that the run ends with the turn, beside the button: within it, beside its name, those words had no room.
+  Ref<GameObject> runEndsObject;
+  /// Optional.
+  Ref<HoverCaption> limitNote;
 
  private:
   void ShowCost(bool shown);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/callback.h"
+#include "engine/core/color.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/ui/framework/selectable_item.h"
 #include "runlogic/ui/framework/ui_panel.h"
@@ -8,6 +12,8 @@
 namespace pebblor {
 
 class GameObject;
+class HoverCaption;
+class Image;
 class LocalizedLabel;
 class PriceTag;
 class UiButton;
@@ -33,6 +39,8 @@ class ShopSlot : public UiPanel, public ISelectableItem {
   void UpdatePriceColour();
   static constexpr std::string_view kSoldKey = "ShopSold";
   static constexpr std::string_view kNotForSaleKey = "ShopNotForSale";
+  /// Why a slot is shown that cannot be bought.
+  static constexpr std::string_view kNotForSaleNoteKey = "ShopNotForSaleNote";
 
   bool IsSoldOut() const { return soldOut; }
   void SetSoldOut(bool sold);
@@ -48,7 +56,8 @@ class ShopSlot : public UiPanel, public ISelectableItem {
   void SetDetailsShown(bool shown);
   void PressButton();
 
-  void SetSelected(bool focused) override { SetDetailsShown(focused); }
+  /// The focus also brings up the note, as the pointer does.
+  void SetSelected(bool focused) override;
   void Submit(bool pressed) override;
 
   Ref<PriceTag> priceTag;
@@ -64,10 +73,25 @@ class ShopSlot : public UiPanel, public ISelectableItem {
   Ref<GameObject> detailsObject;
   ShopItemCategory itemCategory = ShopItemCategory::None;
   ShopSlotHandler onClicked;
+  /// Says why the slot cannot be had, while the pointer or the focus is on it, where the slot has one. It says nothing
+  /// of a slot that can be bought, or that was.
+  Ref<HoverCaption> note;
+  /// What the note says while the shop does not offer the slot, if the shop can tell why.
+  std::string unavailableNoteKey;
+  /// The sold sign, where the slot colours it: a slot kept back is not in the colour of "Sold", which reads as good
+  /// news.
+  Ref<Image> soldOutChip;
+  Color soldColour;
+  Color notForSaleColour;
 
  private:
+  /// The note's words for the slot as it stands; empty for none.
+  std::string_view NoteKey() const;
+  void RefreshNote();
+
   bool available = false;
   bool soldOut = false;
+  bool notForSale = false;
 };
 
 }  // namespace pebblor

@@ -182,6 +182,8 @@ void StatusEffectListPanel::ShowDetail(Ref<StatusEffect> status) {
 }
 
 void StatusEffectListPanel::OnItemSelected(Ref<StatusSlot> slot, int) {
+  // The pad's focus stays on the slot of a status that has gone, after its grid was put away: there is nothing to show.
+  if (!currentGrid || (slot && !slot->Status())) return;
   if (currentCell && currentCell != slot) currentCell->SetSelected(false);
   currentCell = slot;
   ShowDetail(slot ? slot->Status() : nullptr);

@@ -38,7 +38,7 @@ void UpgradeOptionPanel::SetHandlers(Callback<void(Ref<DieUpgradeDefinition>)> c
 
 void UpgradeOptionPanel::SetTooltipStack(Ref<KeywordTooltipStack> stack) {
   tooltips = stack;
-  detail->BindKeywordHandlers(stack->TooltipHandler(), stack->ChangedHandler());
+  detail->BindKeywordHandlers({this, &UpgradeOptionPanel::OnLineTooltip}, stack->ChangedHandler());
 }
 
 void UpgradeOptionPanel::Show(Ref<DieDefinition> shown, Ref<DieUpgradeDefinition> upgrade) {
@@ -92,6 +92,22 @@ void UpgradeOptionPanel::SetSelected(bool focused) {
   if (!focused) holdButton->Release();
   tooltips->OnKeywordTooltip(detail->CollectKeywords(), focused);
   tooltipObject->SetActive(focused);
+}
+
+void UpgradeOptionPanel::OnPointerEnter(PointerEvent&) {
+  pointedAt = true;
+  tooltips->OnKeywordTooltip(detail->CollectKeywords(), true);
+}
+
+void UpgradeOptionPanel::OnPointerExit(PointerEvent&) {
+  pointedAt = false;
+  tooltips->OnKeywordTooltip(detail->CollectKeywords(), false);
+}
+
+void UpgradeOptionPanel::OnLineTooltip(KeywordRows rows, bool show) {
+  // Off a line but still on the card, the card's own words come back.
+  if (!show && pointedAt) return tooltips->OnKeywordTooltip(detail->CollectKeywords(), true);
+  tooltips->OnKeywordTooltip(rows, show);
 }
 
 void UpgradeOptionPanel::Submit(bool pressed) { pressed ? holdButton->Press() : holdButton->Release(); }

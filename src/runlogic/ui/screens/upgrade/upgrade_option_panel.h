@@ -2,9 +2,11 @@
 
 #include "engine/core/callback.h"
 #include "engine/core/list.h"
+#include "engine/ui/pointer_events.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/ui/framework/selectable_item.h"
 #include "runlogic/ui/framework/ui_panel.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
 
 namespace pebblor {
 
@@ -20,8 +22,13 @@ class NumberBadgePanel;
 class ScrollView;
 class SelectionGroup;
 
-/// One upgrade that a die can take, shown against what the die is now. Holding it for a second confirms it.
-class UpgradeOptionPanel : public UiPanel, public ISelectableItem {
+/// One upgrade that a die can take, shown against what the die is now. Holding it for a second confirms it. Its
+/// keywords are explained while it has the focus or the pointer: a line under the pointer explains its own, and
+/// anywhere else on the card, as on the trait's "Same trait" tag, all of the card's.
+class UpgradeOptionPanel : public UiPanel,
+                           public ISelectableItem,
+                           public IPointerEnterHandler,
+                           public IPointerExitHandler {
  public:
   using Handler = Callback<void(Ref<UpgradeOptionPanel>)>;
 
@@ -45,6 +52,8 @@ class UpgradeOptionPanel : public UiPanel, public ISelectableItem {
 
   void SetSelected(bool focused) override;
   void Submit(bool pressed) override;
+  void OnPointerEnter(PointerEvent&) override;
+  void OnPointerExit(PointerEvent&) override;
 
   Ref<DieSheetPanel> detail;
   /// Holds the faces, which scroll where they say more than the card has room for.
@@ -66,6 +75,8 @@ class UpgradeOptionPanel : public UiPanel, public ISelectableItem {
   void OnHoldStarted();
   void OnHoldCancelled();
   void OnHoldCompleted();
+  /// What a line of the card asks for, as the pointer comes onto it or leaves it, or the focus moves among the lines.
+  void OnLineTooltip(KeywordRows rows, bool show);
 
   Ref<DieDefinition> definition;
   Ref<DieUpgradeDefinition> row;
@@ -74,6 +85,7 @@ class UpgradeOptionPanel : public UiPanel, public ISelectableItem {
   Handler onPressCancelled;
   Ref<SelectionGroup> innerSelection;
   Ref<KeywordTooltipStack> tooltips;
+  bool pointedAt = false;
 };
 
 }  // namespace pebblor
