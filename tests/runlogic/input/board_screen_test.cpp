@@ -72,6 +72,7 @@
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/board/cell_overlay_info_panel.h"
 #include "runlogic/ui/screens/codex/codex_category.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
@@ -445,6 +446,32 @@ TEST_F(BoardScreen, PointingAtEndTurnSaysWhetherTheFightsTurnsHaveAPrice) {
       EXPECT_TRUE(IsInSight(note->bubble->GetTransform().As<RectTransform>())) << size.x << "x" << size.y;
     }
   }
+}
+
+// A lesson's arrow on End turn stands where the note would: the lesson speaks of the button, and the note stays
+// away, also when the arrow comes while the pointer rests there.
+TEST_F(BoardScreen, ALessonsArrowOnEndTurnKeepsItsNoteAway) {
+  StartFight({{}, {}, {}});
+  const Ref<HoverCaption> note = screen->endTurnProp->turnPanel->limitNote;
+  const Ref<Transform> button = screen->endTurnProp->turnPanel->bonusLabel->GetTransform()->Parent();
+  const Ref<WorldMarker> marker = GameObject::Create("Marker")->AddComponent<WorldMarker>();
+  marker->arrow = GameObject::Create("Arrow")->GetTransform();
+  marker->arrow->SetParent(marker->GetTransform());
+  marker->expectedElement = button->GetGameObject();
+  for (const bool arrowFirst : {true, false}) {
+    MoveMouse({0, 0});
+    marker->GetGameObject()->SetActive(arrowFirst);
+    RunFrames(2);
+    Hover(button);
+    marker->GetGameObject()->SetActive(true);
+    RunFrames(2);
+    EXPECT_FALSE(note->IsShowing()) << (arrowFirst ? "arrow before the pointer" : "pointer before the arrow");
+  }
+  marker->GetGameObject()->SetActive(false);
+  MoveMouse({0, 0});
+  RunFrames(2);
+  Hover(button);
+  EXPECT_TRUE(note->IsShowing()) << "with the arrow gone, the note comes back";
 }
 
 TEST_F(BoardScreen, AGamepadLiftsPlacesAndEndsTheTurn) {

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
+#include "runlogic/ui/framework/world_marker.h"
 
 namespace pebblor {
 namespace {
@@ -21,7 +22,7 @@ void HoverCaption::Start() { bubble->SetActive(false); }
 
 void HoverCaption::OnPointerEnter(PointerEvent&) {
   // A control may have nothing to say for now, and an empty bubble would read as a fault.
-  if (key.empty()) return;
+  if (key.empty() || MarkedByALesson()) return;
   label->SetKey(key);
   bubble->SetActive(true);
   placed = false;
@@ -40,7 +41,12 @@ void HoverCaption::Hide() { bubble->SetActive(false); }
 bool HoverCaption::IsShowing() const { return bubble->ActiveSelf(); }
 
 void HoverCaption::LateUpdate() {
-  if (placed || places.IsEmpty() || !IsShowing()) return;
+  if (!IsShowing()) return;
+  if (MarkedByALesson()) {
+    Hide();
+    return;
+  }
+  if (placed || places.IsEmpty()) return;
   placed = true;
   for (const Place& place : places) {
     MoveTo(place);
@@ -58,6 +64,14 @@ void HoverCaption::MoveTo(const Place& place) {
   // A height of nought lets the words, wrapped at the width, decide it.
   frame->SetSizeDelta({place.width > 0 ? place.width : ownWidth, 0});
   Layout::Rebuild(frame);
+}
+
+bool HoverCaption::MarkedByALesson() const {
+  for (const Ref<WorldMarker>& marker : FindObjectsOfType<WorldMarker>()) {
+    const bool arrowOut = marker->arrow && marker->arrow->GetGameObject()->ActiveInHierarchy();
+    if (arrowOut && marker->Marks(GetGameObject())) return true;
+  }
+  return false;
 }
 
 bool HoverCaption::HidesAStopInUse() const {

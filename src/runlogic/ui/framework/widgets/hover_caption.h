@@ -14,7 +14,8 @@ class LocalizedLabel;
 class RectTransform;
 
 /// A few words beside a control that shows only an icon, there while the pointer is over the control. What the
-/// control says once it is used stays until the pointer leaves.
+/// control says once it is used stays until the pointer leaves. While a lesson's arrow marks the control, the lesson
+/// speaks of it and the words stay away, since the arrow would lie on them.
 class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointerExitHandler {
  public:
   void Start() override;
@@ -26,7 +27,8 @@ class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointe
   void Hide();
   bool IsShowing() const;
   /// Moves the bubble, while it shows, to the first of its places that leaves the map's stop where the party stands,
-  /// and those within reach, in sight; to the first place where every place hides one.
+  /// and those within reach, in sight; to the first place where every place hides one. Puts it away once a lesson's
+  /// arrow comes to mark the control.
   void LateUpdate() override;
 
   /// The text key of what the control does.
@@ -49,6 +51,7 @@ class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointe
  private:
   void MoveTo(const Place& place);
   bool HidesAStopInUse() const;
+  bool MarkedByALesson() const;
 
   bool placed = false;
   float ownWidth = 0;
