@@ -1083,6 +1083,14 @@ TEST_F(Choices, APointerHeldOnTheSameTraitTagOrTheMendersWordsExplainsTheirKeywo
   }
   gear->SetSelected(false);
   EXPECT_THAT(ShownTooltips(), testing::IsEmpty());
+
+  // The stop's screen outlives its panel: a tip that the focus left open on the way out stayed over the next one.
+  gear->SetSelected(true);
+  RunFrames(2);
+  ASSERT_THAT(ShownTooltips(), testing::Not(testing::IsEmpty()));
+  Click(stop->modeButton);
+  Settle();
+  EXPECT_THAT(ShownTooltips(), testing::IsEmpty()) << "once the mender is left";
 }
 
 TEST_F(Choices, AGreyedCardOfTheUpgradePickerSaysWhyItTakesNoUpgrade) {

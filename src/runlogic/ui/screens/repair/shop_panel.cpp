@@ -61,6 +61,10 @@ void ShopPanel::Init() {
   }
 }
 
+void ShopPanel::OnDisable() {
+  if (tooltips) tooltips->HideAll();
+}
+
 void ShopPanel::Show(Ref<KitOverviewRequest> offer) {
   DropFocus(selection);
   // The offers' words, set below, collect their keywords afresh.

@@ -45,6 +45,8 @@ class ShopPanel : public UiPanel {
   void UpdatePriceColours();
   void DisableService();
   bool HandleInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
+  /// The tips hang on the stop's screen, which stays up once the stop is left: they go with the offers.
+  void OnDisable() override;
 
   Ref<DieIconRow> dieRow;
   Ref<GearShopSlot> gearSlot;
