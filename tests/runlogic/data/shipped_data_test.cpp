@@ -386,6 +386,29 @@ TEST_F(ShippedData, AStoryChoiceThatTakesSomethingForPotionsIsClosedWhileThereIs
   EXPECT_GT(checked, 0);
 }
 
+// A choice that pays out coins says so, as its neighbours do, or the player picks it blind.
+TEST_F(ShippedData, AStoryChoiceThatGivesCoinsNamesThemInEveryLanguage) {
+  const auto givesCoins = [](Ref<StoryEvent> choice) {
+    return choice->HasEntry(EffectCode::AddCoins) || choice->HasEntry(EffectCode::AddRandomCoins);
+  };
+  const List<Ref<StoryEvent>> paying = StoryEventTable::events.Rows().Where(givesCoins);
+  ASSERT_FALSE(paying.IsEmpty());
+  const std::string coinIcon = GameUtils::ReplaceTextTokens("[coin]");
+  for (const auto& choice : paying) {
+    EXPECT_TRUE(Contains(choice->description, "[coin]") || Contains(choice->description, coinIcon))
+        << choice->id << ": " << choice->description;
+  }
+  for (const std::string& language : Files::ListFolders(Files::AssetPath("texts"))) {
+    const CsvTable texts = CsvReader::Parse(Files::Read(Files::Combine(language, "story_events.csv")));
+    for (const auto& choice : paying) {
+      const CsvRow* row = texts.Find(choice->id);
+      const CsvCell* cell = row ? row->Find("description") : nullptr;
+      const std::string text = cell ? cell->ToString() : "";
+      EXPECT_TRUE(Contains(text, "[coin]")) << language << " " << choice->id << ": " << text;
+    }
+  }
+}
+
 TEST_F(ShippedData, IdsThatAreLookedUpLaterExist) {
   for (const auto& face : DieFaceTable::faces) EXPECT_EQ(face->linkedId.empty(), !face->linked) << face->id;
   for (const auto& place : PlaceTable::places)
