@@ -148,11 +148,15 @@ void DiceInventory::NotifyDieJoined(Ref<Die> joined) {
 }
 
 Ref<Die> DiceInventory::AddDieByName(std::string_view name, AddDieOptions options) {
+  const Ref<DieDefinition> definition = DieCatalogue::GetByName(name);
   if (party.Count() >= capacity && !options.force) {
     RunManager::Instance()->AddCoins(kCoinsForRefusedDie);
+    // The summary then shows the die left behind beside the coins that came back, not the coins alone.
+    if (definition && !options.restored && !options.quiet) {
+      CommandQueue::LogDieEvent(definition, OutcomeEventCode::Skipped);
+    }
     return nullptr;
   }
-  const Ref<DieDefinition> definition = DieCatalogue::GetByName(name);
   if (!definition || (OwnsDefinition(definition) && !options.force)) return nullptr;
 
   const Ref<Die> die = CreateDie(definition);

@@ -605,6 +605,30 @@ TEST_F(Hub, TheReportPacksEventsByKindAndMergesConsumables) {
   EXPECT_TRUE(hud->infoOverlay->IsOpen());
 }
 
+// A full party turns a hired die away and pays its coins back; the summary showed the coins alone, as if the hire had
+// been a trade for nothing.
+TEST_F(Hub, TheReportOfAHireThatMetAFullPartyShowsTheDieLeftBehind) {
+  const auto dice = DiceInventory::Instance();
+  ASSERT_FALSE(dice->party.IsEmpty());
+  dice->SetCapacity(dice->party.Count());
+  RunManager::Instance()->AddCoins(DiceInventory::kCoinsForRefusedDie);
+  const Ref<CharacterDeal> hire = CharacterTable::deals.At("hire-the-dowser");
+  ASSERT_TRUE(hire && hire->IsConditionMet());
+  hire->ApplyEffects(nullptr);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+
+  Ref<DieEventEntry> dowser;
+  for (const Ref<OutcomeEventRow>& row : Steps()->report->dieList->rows) {
+    for (const Ref<OutcomeEventEntry>& entry : row->entries) {
+      const auto die = entry.As<DieEventEntry>();
+      if (die && IsOn(die) && die->Definition() && die->Definition()->name == "DieKind081") dowser = die;
+    }
+  }
+  ASSERT_TRUE(dowser) << "the die that was turned away";
+  EXPECT_TRUE(dowser->kindBadge->skippedMarker->ActiveInHierarchy());
+}
+
 TEST_F(Hub, TheSeededChoiceAndTheReportAnswerTheGamepad) {
   using enum InputActionId;
   hud->Show(Screen());
