@@ -15,6 +15,7 @@
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/ui/framework/message_placement.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/small_panels.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
@@ -34,6 +35,8 @@ constexpr float kRuleSize = 23;
 constexpr float kPip = 16;
 constexpr float kTopMargin = 130;
 constexpr Color kGeodeColor = Color::Hex(0x8E62D9);
+/// What the "Same trait" tag means, in words of its own beside it.
+constexpr std::string_view kTraitUnchangedNoteKey = "TraitUnchangedNote";
 /// Between the sheet's edge and its pages.
 constexpr float kSheetPad = 24;
 /// The tallest that the lines under the die's name stand before they scroll: the sheet, which stands under the
@@ -83,7 +86,9 @@ Ref<Header> BuildHeaderAs(ui::Parent parent) {
   const auto header = With<Header>(ui::Well(parent, "Trait").Gap(2));
   const auto title = ui::Row(header).Gap(theme::kSmallGap);
   header->titleLabel = ui::Text(title, theme::kAccent).OneLine();
-  header->sameTraitMarker = BuildTag(title, "TraitUnchanged", theme::kFadedInk).Hidden();
+  const auto sameTrait = BuildTag(title, "TraitUnchanged", theme::kFadedInk);
+  header->sameTraitMarker = sameTrait.Hidden();
+  header->sameTraitNote = ui::HoverNote(sameTrait, kTraitUnchangedNoteKey);
   header->newTraitMarker = BuildTag(title, "New", theme::kGood).Hidden();
   header->descriptionLabel = SmallRules(header);
   header->selectedMarker = ui::FocusRing(header);

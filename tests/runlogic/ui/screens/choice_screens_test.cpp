@@ -33,6 +33,7 @@
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/texts/keyword_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/pointer_follower.h"
@@ -1050,11 +1051,26 @@ TEST_F(Choices, APointerHeldOnTheSameTraitTagOrTheMendersWordsExplainsTheirKeywo
   ASSERT_TRUE(definition);
   panel->ShowForDie(Dice()->CreateDie(definition));
   RunSeconds(1);
-  const Ref<GameObject> tag = panel->optionA->detail->header->sameTraitMarker;
+  const Ref<DieSheetHeader> header = panel->optionA->detail->header;
+  const Ref<GameObject> tag = header->sameTraitMarker;
   ASSERT_TRUE(tag->ActiveInHierarchy());
+  // The tag has words of its own beside it; the card's tips, far off in a corner, make way for them.
   Hover(tag);
   RunFrames(2);
-  EXPECT_THAT(ShownTooltips(), testing::Contains(KeywordTable::Get(die_keywords::kSameTrait)->name));
+  const Ref<HoverCaption> note = header->sameTraitNote;
+  ASSERT_TRUE(note && note->IsShowing());
+  EXPECT_THAT(note->label->text->GetText(), testing::HasSubstr(UiTextTable::Get("TraitUnchangedNote")->text));
+  const Rect tagArea = tag->GetTransform().As<RectTransform>()->BoundsIn(nullptr);
+  const Rect noteArea = note->bubble->GetTransform().As<RectTransform>()->BoundsIn(nullptr);
+  const Vec2 gap = glm::max(glm::max(tagArea.Min() - noteArea.Max(), noteArea.Min() - tagArea.Max()), Vec2(0));
+  constexpr float kBeside = 40;
+  EXPECT_LT(glm::length(gap), kBeside) << "the note stands beside the tag";
+  EXPECT_THAT(ShownTooltips(), testing::IsEmpty());
+  Hover(header);
+  RunFrames(2);
+  EXPECT_FALSE(note->IsShowing());
+  EXPECT_THAT(ShownTooltips(), testing::Contains(KeywordTable::Get(die_keywords::kSameTrait)->name))
+      << "elsewhere on the card, the card's tips";
   MoveMouse({0, 0});
   RunFrames(2);
   EXPECT_THAT(ShownTooltips(), testing::IsEmpty());

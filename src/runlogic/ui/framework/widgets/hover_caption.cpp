@@ -26,9 +26,14 @@ void HoverCaption::OnPointerEnter(PointerEvent&) {
   label->SetKey(key);
   bubble->SetActive(true);
   placed = false;
+  pointed(true);
 }
 
-void HoverCaption::OnPointerExit(PointerEvent&) { bubble->SetActive(false); }
+void HoverCaption::OnPointerExit(PointerEvent&) {
+  const bool wasShowing = IsShowing();
+  bubble->SetActive(false);
+  if (wasShowing) pointed(false);
+}
 
 void HoverCaption::Say(std::string_view otherKey) {
   label->SetKey(otherKey);

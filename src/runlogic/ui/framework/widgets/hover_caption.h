@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/callback.h"
 #include "engine/core/list.h"
 #include "engine/core/math.h"
 #include "engine/ui/pointer_events.h"
@@ -47,6 +48,8 @@ class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointe
   };
   /// Empty where the bubble stays where it was built.
   List<Place> places;
+  /// Hears the words come and go under the pointer, for a panel whose own tips would otherwise stand beside them.
+  Callback<void(bool)> pointed;
 
  private:
   void MoveTo(const Place& place);

@@ -22,6 +22,7 @@ class DieTrait;
 class DieUpgradeDefinition;
 class GameObject;
 class Gear;
+class HoverCaption;
 class Image;
 class KeywordDefinition;
 class KeywordListPanel;
@@ -49,6 +50,8 @@ class DieSheetHeader : public UiPanel, public ISelectableItem {
   Ref<TextLabel> titleLabel;
   Ref<KeywordLabel> descriptionLabel;
   Ref<GameObject> sameTraitMarker;
+  /// What "Same trait" means, beside the tag while the pointer is on it; may be absent.
+  Ref<HoverCaption> sameTraitNote;
   Ref<GameObject> newTraitMarker;
   Ref<GameObject> selectedMarker;
 

@@ -13,6 +13,7 @@
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/screens/die_info/die_keywords.h"
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
@@ -26,6 +27,9 @@ void UpgradeOptionPanel::Init() {
   holdButton->SetHoldDuration(kHoldSeconds);
   holdButton->SetCallbacks({this, &UpgradeOptionPanel::OnHoldStarted}, {this, &UpgradeOptionPanel::OnHoldCancelled});
   detail->Init();
+  if (const Ref<HoverCaption> note = detail->header->sameTraitNote) {
+    note->pointed = {this, &UpgradeOptionPanel::OnTagNotePointed};
+  }
   innerSelection = NewSelectionGroup({.horizontal = false, .secondFlag = false, .wrap = false});
 }
 
@@ -96,7 +100,8 @@ void UpgradeOptionPanel::SetSelected(bool focused) {
 
 void UpgradeOptionPanel::OnPointerEnter(PointerEvent&) {
   pointedAt = true;
-  tooltips->OnKeywordTooltip(detail->CollectKeywords(), true);
+  // The tag under the pointer hears it first, and its words stay alone.
+  tooltips->OnKeywordTooltip(detail->CollectKeywords(), !tagNoteShown);
 }
 
 void UpgradeOptionPanel::OnPointerExit(PointerEvent&) {
@@ -108,6 +113,12 @@ void UpgradeOptionPanel::OnLineTooltip(KeywordRows rows, bool show) {
   // Off a line but still on the card, the card's own words come back.
   if (!show && pointedAt) return tooltips->OnKeywordTooltip(detail->CollectKeywords(), true);
   tooltips->OnKeywordTooltip(rows, show);
+}
+
+void UpgradeOptionPanel::OnTagNotePointed(bool shown) {
+  tagNoteShown = shown;
+  if (!tooltips) return;
+  tooltips->OnKeywordTooltip(detail->CollectKeywords(), !shown && pointedAt);
 }
 
 void UpgradeOptionPanel::Submit(bool pressed) { pressed ? holdButton->Press() : holdButton->Release(); }

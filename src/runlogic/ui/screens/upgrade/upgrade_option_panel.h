@@ -24,7 +24,8 @@ class SelectionGroup;
 
 /// One upgrade that a die can take, shown against what the die is now. Holding it for a second confirms it. Its
 /// keywords are explained while it has the focus or the pointer: a line under the pointer explains its own, and
-/// anywhere else on the card, as on the trait's "Same trait" tag, all of the card's.
+/// anywhere else on the card all of the card's. The trait's "Same trait" tag says what it means beside itself, and the
+/// card's tips, which stand far off in a corner, make way for those words.
 class UpgradeOptionPanel : public UiPanel,
                            public ISelectableItem,
                            public IPointerEnterHandler,
@@ -77,6 +78,7 @@ class UpgradeOptionPanel : public UiPanel,
   void OnHoldCompleted();
   /// What a line of the card asks for, as the pointer comes onto it or leaves it, or the focus moves among the lines.
   void OnLineTooltip(KeywordRows rows, bool show);
+  void OnTagNotePointed(bool shown);
 
   Ref<DieDefinition> definition;
   Ref<DieUpgradeDefinition> row;
@@ -86,6 +88,7 @@ class UpgradeOptionPanel : public UiPanel,
   Ref<SelectionGroup> innerSelection;
   Ref<KeywordTooltipStack> tooltips;
   bool pointedAt = false;
+  bool tagNoteShown = false;
 };
 
 }  // namespace pebblor
