@@ -1080,10 +1080,17 @@ TEST_F(Choices, APointerHeldOnTheSameTraitTagOrTheMendersWordsExplainsTheirKeywo
   Run()->hudScreen14Requested.Raise();
   const auto stop = Await<ShopFlowPanel>();
   const Ref<GearShopSlot> gear = stop->shopPage->gearSlot;
-  gear->Setup(GearTable::Get("SingleRowShield"), 4, 0);
+  const Ref<KeywordLabel> words = gear->descriptionLabel;
+  // The dot of "a random [item]" is explained as the item of any kind that it stands for.
+  gear->Setup(GearTable::Get("LimitedEffect"), 4, 0);
   gear->SetActiveIfChanged(true);
   RunSeconds(1);
-  const Ref<KeywordLabel> words = gear->descriptionLabel;
+  Hover(words);
+  RunFrames(2);
+  EXPECT_THAT(ShownTooltips(), testing::Contains(KeywordTable::Get("Item")->name)) << words->text->GetText();
+  MoveMouse({0, 0});
+  gear->Setup(GearTable::Get("SingleRowShield"), 4, 0);
+  RunSeconds(1);
   ASSERT_FALSE(words->shownKeywords->IsEmpty()) << words->text->GetText();
   for (const bool byPad : {false, true}) {
     if (byPad) {
