@@ -45,8 +45,11 @@ Widget<HoverCaption> AddHoverWords(const Element& control, std::string_view key,
   const auto label = Label(bubble, key, theme::kStrong);
   if (width > 0) {
     // The bubble holds the width, so that a place given another width rewraps the words.
-    constexpr float kChipPadding = 2 * 16;
-    bubble.Width(width + kChipPadding);
+    constexpr float kChipSidePadding = 16;
+    bubble.Width(width + 2 * kChipSidePadding);
+    // A chip is round at its ends, and a few lines of words in it would start on the curve: a box of several lines
+    // rounds its corners no further in than the chip's padding, so that every line starts on the straight.
+    bubble->shape->radius = kChipSidePadding;
     label.Grow();
   } else {
     label.OneLine();

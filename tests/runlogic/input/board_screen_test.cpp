@@ -332,6 +332,18 @@ TEST_F(BoardScreen, TheRoundRowSaysWhatItCountsWhilePointedAt) {
   RunFrames(2);
   ASSERT_TRUE(note->IsShowing());
   EXPECT_EQ(note->label->GetComponent<TextLabel>()->GetText(), UiTextTable::Get(note->key)->text);
+  // Its lines stand inside the box's outline, clear of its rounded ends by a few pixels at least.
+  constexpr float kClearance = 4;
+  const Ref<RectTransform> bubble = note->bubble->GetTransform().As<RectTransform>();
+  const Rect box = bubble->GetRect();
+  const Rect words = RectTransform::Of(note->label)->BoundsIn(bubble);
+  const float radius =
+      std::min({note->bubble->GetComponent<Image>()->shape->radius, box.Size().x / 2, box.Size().y / 2});
+  for (const Vec2& corner :
+       {words.Min(), words.Max(), Vec2(words.Min().x, words.Max().y), Vec2(words.Max().x, words.Min().y)}) {
+    const Vec2 nearestInner = glm::clamp(corner, box.Min() + radius, box.Max() - radius);
+    EXPECT_LE(glm::length(corner - nearestInner), radius - kClearance) << "a line starts on the box's rounded edge";
+  }
   MoveMouse({1, 1});
   RunFrames(2);
   EXPECT_FALSE(note->IsShowing());
