@@ -156,6 +156,11 @@ class BoardScreen : public RunScene {
 
 TEST_F(BoardScreen, TheArcIsValidOverAFreeCellOnlyAndAClickThrows) {
   Begin({{}, {}, {}});
+  // The side panel's words, there before anything is pointed at, are where the aim's two colours are explained.
+  const Ref<GameObject> hint = screen->statusPanel->placeholder;
+  ASSERT_TRUE(hint->ActiveInHierarchy());
+  EXPECT_THAT(hint->GetComponent<TextLabel>()->GetText(),
+              testing::AllOf(testing::HasSubstr("red"), testing::HasSubstr("grey")));
   ThrowWithMouse(0, 1);
   ASSERT_FALSE(CellAt(1)->IsEmpty());
 
@@ -252,6 +257,30 @@ TEST_F(BoardScreen, AClickThatMeetsADieStillLandingIsAnsweredByTheCellBehindItAn
   Click(CellAt(4));
   Settle();
   EXPECT_EQ(CellAt(4)->occupant, next);
+}
+
+// A body on the board can walk over a free cell while the fight waits for the player: the aim at that cell showed red,
+// and a click on it met the body, which was tapped, and nothing was thrown.
+TEST_F(BoardScreen, AClickOnAFreeCellThatABodyPassesOverThrowsAsItsRedAimSaid) {
+  Begin({{}, {}, {}});
+  ThrowWithMouse(0, 1);
+  const Ref<DieActor> passing = screen->lineup->allDice[0];
+  ASSERT_EQ(CellAt(1)->occupant, passing);
+  const Ref<DieActor> next = screen->lineup->allDice[1];
+  Click(next);
+  Settle();
+  ASSERT_EQ(screen->heldDie, next);
+  ASSERT_TRUE(GameManager::Instance()->CanInteract());
+
+  passing->GetTransform()->SetPosition(CellAt(4)->standPoint->Position());
+  Hover(passing);
+  RunFrame();
+  ASSERT_EQ(Board::CellAtScreenPoint(ScreenPointOf(passing)), CellAt(4));
+  EXPECT_TRUE(screen->arc->valid) << "the aim at the free cell behind the body";
+  Click(passing);
+  Settle();
+  EXPECT_EQ(CellAt(4)->occupant, next) << "the red aim threw nothing";
+  EXPECT_FALSE(passing->selected);
 }
 
 TEST_F(BoardScreen, APadsThrowWhileTheLastOneStillWorksOutIsRefusedInSightAndTheNextPressThrows) {

@@ -174,22 +174,21 @@ void DieActor::SetLifted(bool value) {
 }
 
 void DieActor::OnTapped(PointerEvent& event) {
-  if (event.IsLeft() && IsPassingUnderAim()) {
-    // The player aimed at the cell behind this body, and that cell answers: with the throw, or with its refusal while
-    // the fight still works out what came before.
+  if (event.IsLeft() && IsAimedPast()) {
+    // The player aimed at the cell behind this body, and that cell answers: with the throw that the aim showed, or
+    // with its refusal while the fight still works out what came before. Only a body over its own cell is tapped.
     const Ref<Cell> behind = Board::CellAtScreenPoint(event.position);
-    (behind ? behind : cell)->Submit(true);
-    return;
+    const bool heldBack = !GameManager::Instance()->CanInteract();
+    if (heldBack || (behind && behind != cell)) return (behind ? behind : cell)->Submit(true);
   }
   OnTappedWith(event.IsLeft());
 }
 
-bool DieActor::IsPassingUnderAim() const {
-  // While the fight still works out a throw, the bodies on the board land, dash and are knocked about under the
-  // pointer. One that a click meant for a cell met would otherwise be picked up in place of the die in hand.
+bool DieActor::IsAimedPast() const {
+  // The bodies on the board land, dash, are knocked about and walk under the pointer, while the fight works out a
+  // throw and after. One that a click meant for a cell met would otherwise be taken up in place of the die in hand.
   const Ref<DieActor> inHand = lineup ? lineup->heldActor : nullptr;
-  return cell && inHand && inHand != this && inHand->selected && !inHand->cell &&
-         !GameManager::Instance()->CanInteract();
+  return cell && inHand && inHand != this && inHand->selected && !inHand->cell;
 }
 
 void DieActor::OnTappedWith(bool pressed) {

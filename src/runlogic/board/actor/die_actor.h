@@ -250,8 +250,8 @@ class DieActor : public CharacterModel,
 
  private:
   void OnPointerDown(PointerEvent& event) override { OnTapped(event); }
-  /// Whether a die is in hand and aimed while this body, on the board, may move under the pointer.
-  bool IsPassingUnderAim() const;
+  /// Whether a die is in hand and aimed while this body, on the board, may be under the pointer.
+  bool IsAimedPast() const;
   void OnPointerEnter(PointerEvent& event) override { SetToggleObject(true); }
   void OnPointerExit(PointerEvent& event) override { SetToggleObject(false); }
 
