@@ -323,7 +323,9 @@ FloatCoroutine RunTutorial::FirstMapLesson() {
   }
   if (const auto panel = Panel(11)) co_yield Await(guided_step::ShowMessagePanel(panel));
   co_yield Await(AwaitMapScreen());
-  if (const auto node = FirstNodeOfLayer(kFirstMapLayer)) {
+  // The message's gate opens a frame before the arrow comes, and a click on the stop just then chooses it: the lesson
+  // counts that click rather than ask for it again while its Travel button is up.
+  if (const auto node = FirstNodeOfLayer(kFirstMapLayer); node && !OffersTravelTo(node)) {
     co_yield Await(
         guided_step::AwaitTargetUse(Point(Pressable(node->GetTransform(), node->GetGameObject(), {-14, -80}, 180))));
   }
