@@ -27,6 +27,7 @@
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/sections/unlock_records.h"
+#include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/world_marker.h"
 
 namespace pebblor {
@@ -175,6 +176,12 @@ bool GameManager::IsTutorialTargetObject(Ref<Object> object) {
 }
 
 void GameManager::RefuseTutorialElement() {
+  // A message that let a click by as it came up holds the gate again by the time a button takes the click.
+  if (!tutorialTarget) {
+    for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
+      if (message->RefusePassedPress()) return;
+    }
+  }
   // Moving the focus across other elements on the way to the marked one is no mistake, and neither is an element
   // that the game asks about by itself.
   if (InputManager::HasInstance() && IsDeliberatePress(InputManager::Instance()->OfferedPress())) {
@@ -212,10 +219,13 @@ bool GameManager::ConsumeTutorialTarget() {
 }
 
 void GameManager::HoldBackClick() {
-  heldBackClick = HeldBackClick{.picked = EventSystem::Pick(Input::MousePosition()),
+  const Ref<GameObject> picked = EventSystem::Pick(Input::MousePosition());
+  // A click on a message puts it away, which is what the message asks for.
+  const bool onAMessage = picked && picked->GetComponentInParent<TutorialMessagePanel>();
+  heldBackClick = HeldBackClick{.picked = picked,
                                 .madeAt = Time::UnscaledNow(),
                                 .frame = Time::FrameCount(),
-                                .refused = !dialogueShowing && CanInteract()};
+                                .refused = !dialogueShowing && CanInteract() && !onAMessage};
 }
 
 void GameManager::AnswerHeldBackClick() {
