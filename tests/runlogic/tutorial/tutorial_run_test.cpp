@@ -5,6 +5,7 @@
 
 #include "engine/graphics/particle_system.h"
 #include "engine/graphics/screen.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text_label.h"
@@ -2057,6 +2058,98 @@ TEST_F(TutorialRun, AClickOnTheFirstFightsCardBeforeItsGoalIsMetIsFollowedByWhat
   const std::string next = DialogueTable::GetTutorialText("R26")->text;
   EXPECT_TRUE(said.Any([&next](const std::string& page) { return !page.empty() && next.ends_with(page); }))
       << "nothing says what to do next: " << Join(said, " / ") << "; " << Situation();
+}
+
+/// A click on Travel while the message on the map's goal is up: how long after it came up.
+struct TravelUnderTheGoalsMessage {
+  const char* when;
+  float after;
+};
+
+void PrintTo(const TravelUnderTheGoalsMessage& click, std::ostream* out) { *out << click.when; }
+
+class TutorialRunTravelUnderAMessage : public TutorialRun,
+                                       public testing::WithParamInterface<TravelUnderTheGoalsMessage> {};
+
+// A click on Travel as the goal's message came up went by the message, which lets a click aimed before it could be
+// seen go on; but Travel answers as the button is let go, when the gate was shut again: nothing moved, and nothing
+// showed why.
+TEST_P(TutorialRunTravelUnderAMessage, IsTurnedAwayWithTheMessagesSign) {
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(20);
+  for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  RunSeconds(GetParam().after);
+  const auto view = FindObjectOfType<RunMapView>();
+  ASSERT_TRUE(view->infoPanel->travelButton->GetGameObject()->ActiveInHierarchy());
+  const Ref<RunMapNode> here = RunManager::Instance()->currentNode;
+  const int refusedBefore = message->refusedPresses;
+  Click(view->infoPanel->travelButton);
+  RunSeconds(0.5f);
+  EXPECT_EQ(message->refusedPresses, refusedBefore + 1) << "the click went by without a sign";
+  EXPECT_TRUE(message->IsListening());
+  EXPECT_TRUE(RunManager::Instance()->currentNode == here) << "the party left with the message up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, TutorialRunTravelUnderAMessage,
+                         testing::Values(TravelUnderTheGoalsMessage{"as it comes up", 0.1f},
+                                         TravelUnderTheGoalsMessage{"once it is read", 2}));
+
+// The click that put the map's first message away was kept as one that fell between two lessons, and the stop's
+// arrow that came next swelled at it as at a mistake.
+TEST_F(TutorialRun, AClickThatPutsAMessageAwayIsNoMistakeToTheArrowThatFollows) {
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(11);
+  for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  RunSeconds(2);
+  Click(message);
+  const auto game = GameManager::Instance();
+  ASSERT_TRUE(RunUntil([game] { return static_cast<bool>(game->tutorialTarget); }, 1)) << Situation();
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  for (int frame = 0; frame < 10 && marker; ++frame) {
+    RunFrame();
+    EXPECT_FALSE(marker && marker->IsPulsing()) << "the arrow is pulsing on frame " << frame;
+  }
+}
+
+// The map's first message, put away with a key, lets the gate open a frame before the stop's arrow comes: a click on
+// the stop just then chose it and opened its card, but the arrow came on the stop all the same, and Travel was turned
+// away until the stop was clicked once more.
+TEST_F(TutorialRun, AClickOnTheFirstStopJustBeforeItsArrowComesIsCountedAndTravelIsAskedFor) {
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(11);
+  for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  RunSeconds(2);
+  const auto view = FindObjectOfType<RunMapView>();
+  const Ref<RunMapNode> stop = view->layers.At(1).First();
+  MoveMouse(ScreenPointOf(stop));
+  Input::FeedKey(Key::Space, true);
+  RunFrame();
+  ASSERT_FALSE(message->IsListening());
+  // A quick click: pressed and let go within the next frame.
+  Input::FeedKey(Key::Space, false);
+  Input::FeedMouseButton(MouseButton::Left, true);
+  Input::FeedMouseButton(MouseButton::Left, false);
+  RunFrame();
+  RunSeconds(1);
+  ASSERT_TRUE(view->infoPanel->OffersTravelTo(stop)) << "the click did not choose the stop";
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  ASSERT_TRUE(marker) << Situation();
+  EXPECT_FALSE(marker->Marks(stop->GetGameObject())) << "the arrow asks for the stop chosen already";
+  Click(view->infoPanel->travelButton);
+  RunSeconds(1);
+  EXPECT_TRUE(RunManager::Instance()->currentNode == stop) << "Travel was turned away; " << Situation();
 }
 
 }  // namespace pebblor

@@ -47,6 +47,7 @@ void TutorialMessagePanel::SetListening(bool listen) {
 
 void TutorialMessagePanel::Close() {
   listening = false;
+  pressPassed = false;
   subject = nullptr;
   if (InputManager::HasInstance()) InputManager::Instance()->RemoveListener(this);
   SetShown(false);
@@ -62,6 +63,10 @@ bool TutorialMessagePanel::OnInput(InputActionId id, Vec2 value, bool pressed, f
   }
   const bool pointerPress = pressed && (id == InputActionId::Click || id == InputActionId::RightClick);
   const bool beside = pointerPress && !IsUnder(value);
+  if (pointerPress) pressPassed = false;
+  if (id == InputActionId::Click && !pressed && pressPassed && passedPressLetGoAt < 0) {
+    passedPressLetGoAt = Time::FrameCount();
+  }
   // The player could not have seen the message yet, so neither it nor the gate that came with it takes a click beside
   // it. A click that the gate held back before the message came is the message's to answer, for it says what is
   // awaited.
@@ -92,6 +97,16 @@ void TutorialMessagePanel::PassPointerPress() {
   // The pointer's presses reach the board and the buttons after the input listeners, in the same frame.
   GameManager::Instance()->tutorialRestricted = false;
   gateOpenedForPress = true;
+  pressPassed = true;
+  passedPressLetGoAt = -1;
+}
+
+bool TutorialMessagePanel::RefusePassedPress() {
+  // The button answers in the frame that the press is let go, or the next; after that the press has been answered.
+  const bool answeredAlready = passedPressLetGoAt >= 0 && Time::FrameCount() > passedPressLetGoAt + 1;
+  if (!listening || !std::exchange(pressPassed, false) || answeredAlready) return false;
+  ShowRefusedPress();
+  return true;
 }
 
 void TutorialMessagePanel::ShowRefusedPress() {

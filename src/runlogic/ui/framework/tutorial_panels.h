@@ -35,6 +35,10 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
   /// Stops listening and hides the panel.
   void Close();
 
+  /// Answers a press that went by as the message came up, and that the gate, shut again by its release, turned away:
+  /// it gets the sign of a press beside the message. False when no such press is owed an answer.
+  bool RefusePassedPress();
+
   bool IsBlocking() const override { return true; }
   bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
   void OnPointerClick(PointerEvent& event) override;
@@ -58,6 +62,10 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
   bool IsComingUp() const;
   /// Lets a click made as the message came up by the gate that the lesson shut with it, for this frame.
   void PassPointerPress();
+  /// A button answers a click as it is let go, when the gate is shut again: the press let by is owed a sign then.
+  bool pressPassed = false;
+  /// The frame that the press let by was let go in; none yet while it is held.
+  int passedPressLetGoAt = -1;
 
   bool listening = false;
   float cameUpAt = 0;
