@@ -140,6 +140,19 @@ TEST_F(PanelAdapters, ThePointsThatAChangeBringsForwardGiveWayToTheCoinsFiveSeco
   EXPECT_FALSE(showsCoins()) << "no timer takes a toggle back";
 }
 
+// The run ends in debt on a turn that the coins could not pay; the purse on screen then reads nought, not a debt.
+TEST_F(PanelAdapters, TheCoinCounterNeverReadsLessThanNought) {
+  const Ref<CounterFadeAdapter> counter = BuildCoinCounter(Canvas::CreateOnScreen("Coins"), true);
+  counter->Init();
+  const Ref<TextLabel> label = counter->numberLabel->label;
+  counter->ShowValue(3);
+  EXPECT_EQ(label->GetText(), "3");
+  counter->ShowValueSpent(-1);
+  EXPECT_EQ(label->GetText(), "0");
+  counter->ShowValue(-4);
+  EXPECT_EQ(label->GetText(), "0");
+}
+
 // Without the fight's fixture: the engine starts with no palette and no status list.
 TEST(BoardInfoAdapters, TheLightsKeepTheirColourUntilThereIsAPalette) {
   const auto adapter = GameObject::Create("Lights")->AddComponent<LightColourAdapter>();

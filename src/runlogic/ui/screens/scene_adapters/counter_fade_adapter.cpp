@@ -1,5 +1,6 @@
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/animation/feedback_player.h"
@@ -42,7 +43,8 @@ void CounterFadeAdapter::SetView(bool main) {
 
 void CounterFadeAdapter::ShowNumber(int value, Ref<FeedbackPlayer> feedback) {
   StopAndShowMain();
-  numberLabel->SetValue(value);
+  // A turn that the coins could not pay leaves the run in debt while it ends; a purse never holds less than nothing.
+  numberLabel->SetValue(std::max(0, value));
   feedback->Play();
 }
 
