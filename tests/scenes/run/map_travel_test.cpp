@@ -14,8 +14,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/board/die/die.h"
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/events/character_table.h"
+#include "runlogic/data/events/tip_table.h"
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/command_type.h"
@@ -24,6 +26,7 @@
 #include "runlogic/encounter/pointer_follower.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/tip_director.h"
 #include "runlogic/framework/ui_screen.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/model/map_generator.h"
@@ -37,9 +40,12 @@
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/content_keys.h"
 #include "runlogic/run/hud_screen_id.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/run_record.h"
+#include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
+#include "runlogic/save/sections/tip_records.h"
 #include "runlogic/tutorial/guided_step.h"
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/hud_navigator.h"
@@ -286,6 +292,46 @@ TEST_F(MapTravel, AStopWithAVisitorOnTheWayNamesThemAndOneWithoutSaysNothing) {
   Click(choices[1]);
   RunSeconds(0.5f);
   EXPECT_FALSE(line->GetGameObject()->ActiveInHierarchy()) << "a visitor is named on a way where none waits";
+
+  // A visit that the story brings on arrival, as the Pedlar's at a new profile's first stop, meets the party on any
+  // way, and comes in place of the one waiting on the link.
+  const auto arrival = New<CharacterOfferRule>();
+  arrival->id = "a-visit-on-arrival";
+  arrival->offer = CharacterTable::offers.At("pedlar-greets");
+  arrival->level = GameManager::Instance()->currentSave->GetDifficultyLevel();
+  arrival->wins = GameManager::Instance()->currentSave->GetWinsAtLevel();
+  CharacterOfferTable::rules.Add(arrival->id, arrival);
+  for (const Ref<RunMapNode>& stop : {choices[0], choices[1]}) {
+    Click(stop);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(line->GetGameObject()->ActiveInHierarchy()) << "the visit on arrival goes unnamed";
+    EXPECT_THAT(line->GetText(), testing::HasSubstr(arrival->offer->profile->title));
+  }
+}
+
+// The word on seals sends the party to a repair stop: it once came at a fixed stop of the journey, sometimes just past
+// the mender's hut. It comes at the first choice of the way after a die of the party is sealed, before other tips.
+TEST_F(MapTravel, TheWordOnSealsComesOnceADieOfThePartyIsSealedAndNotBefore) {
+  OpenMap();
+  const auto tips = TipDirector::Instance();
+  for (const Ref<TipRecords>& records : {tips->Records(), GameManager::Instance()->currentSave->tips}) {
+    records->tipsEnabled = true;
+    records->shown.Clear();
+    records->ClearPending();
+  }
+  RunManager::Instance()->SetUpgradePoints(4);
+  const Ref<Die> die = DiceInventory::Instance()->party.First();
+  const struct {
+    int level;
+    bool sealed;
+  } cases[] = {{1, true}, {6, false}, {9, true}};
+  for (const auto& [level, sealed] : cases) {
+    RunManager::Instance()->level = level;
+    die->sealedFaces.Clear();
+    if (sealed) die->sealedFaces.Add(2);
+    const Ref<TipDefinition> row = tips->FindTip({}).row;
+    EXPECT_EQ(row && row->tipId == TipId::Seals, sealed) << "at stop " << level;
+  }
 }
 
 TEST_F(MapTravel, AStopThatALessonPointsAtAgainKeepsItsCardAndItsTravelButtonAtTheClick) {

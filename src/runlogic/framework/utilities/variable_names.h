@@ -25,6 +25,8 @@ inline constexpr std::string_view kDiceOfClass5 = "diceOfClass5";
 inline constexpr std::string_view kPartySize = "partySize";
 inline constexpr std::string_view kDiceWithGear = "diceWithGear";
 inline constexpr std::string_view kDiceWithGearSlot = "diceWithGearSlot";
+/// How many of the party's dice have a sealed face.
+inline constexpr std::string_view kSealedDice = "sealedDice";
 /// Whether the party has a die that was in the last win at that finale.
 inline constexpr std::string_view kHasBattleVeteran = "battleVeteran";
 inline constexpr std::string_view kHasSceneAVeteran = "sceneAVeteran";

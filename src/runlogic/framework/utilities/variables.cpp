@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/text.h"
+#include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/run/command_type.h"
@@ -33,6 +34,10 @@ std::string HasVeteranOf(AssetKind finale) {
   return TruthText(!DiceInventory::Instance()->DiceOfLastWinAtPlaceKind(finale).IsEmpty());
 }
 
+std::string SealedDiceInParty() {
+  return ToText(DiceInventory::Instance()->party.Where([](Ref<Die> die) { return die->HasSealedFaces(); }).Count());
+}
+
 std::string IsOrdinaryFight() {
   const auto record = EncounterController::Instance()->currentRecord;
   return TruthText(record && record->origin == CommandType::FightNode);
@@ -52,6 +57,7 @@ constexpr std::pair<std::string_view, std::string (*)()> kPlainVariables[] = {
     {kPartySize, [] { return ToText(DiceInventory::Instance()->party.Count()); }},
     {kDiceWithGear, [] { return ToText(DiceInventory::Instance()->CountDiceWithPlainGear()); }},
     {kDiceWithGearSlot, [] { return ToText(DiceInventory::Instance()->CountFlaggedDiceWithoutSpecialGear()); }},
+    {kSealedDice, SealedDiceInParty},
     {kHasBattleVeteran, [] { return HasVeteranOf(AssetKind::Battle); }},
     {kHasSceneAVeteran, [] { return HasVeteranOf(AssetKind::SceneA); }},
     {kHasSceneBVeteran, [] { return HasVeteranOf(AssetKind::SceneB); }},

@@ -77,16 +77,20 @@ void MapNodeInfoPanel::ShowWithoutButton() {
 
 void MapNodeInfoPanel::ShowVisitOnTheWay(Ref<RunMapNode> from, Ref<RunMapNode> to) {
   if (!visitText) return;
-  const Ref<NodeOfferRecord> link = to && to->record ? to->record->attachment : nullptr;
-  // A visit that the story brings at the next stop comes in place of the one waiting on the link, so the line keeps
-  // quiet about either rather than name someone who will not be there.
-  const bool waits = from && link && link->secondNode == from && link->offer && link->offer->profile &&
-                     !CharacterOfferTable::PickForArrival(RunManager::Instance()->level + 1);
-  visitText->GetGameObject()->SetActive(waits);
-  if (waits) {
-    visitText->SetText(
-        FillToken(UiTextTable::Get(kVisitOnTheWayKey)->text, kVisitorToken, link->offer->profile->title));
-  }
+  const Ref<CharacterOffer> visitor = VisitorOnTheWay(from, to);
+  visitText->GetGameObject()->SetActive(static_cast<bool>(visitor));
+  if (visitor)
+    visitText->SetText(FillToken(UiTextTable::Get(kVisitOnTheWayKey)->text, kVisitorToken, visitor->profile->title));
+}
+
+Ref<CharacterOffer> MapNodeInfoPanel::VisitorOnTheWay(Ref<RunMapNode> from, Ref<RunMapNode> to) {
+  if (!from || !to || !to->record) return nullptr;
+  // A visit that the story brings at the next stop comes in place of the one waiting on the link, as the arrival has
+  // it, so that is the one to name.
+  const Ref<CharacterOfferRule> rule = CharacterOfferTable::PickForArrival(RunManager::Instance()->level + 1);
+  const Ref<NodeOfferRecord> link = to->record->attachment;
+  const Ref<CharacterOffer> offer = rule ? rule->offer : (link && link->secondNode == from ? link->offer : nullptr);
+  return offer && offer->profile ? offer : nullptr;
 }
 
 void MapNodeInfoPanel::ShowOutOfReach(bool shown) {

@@ -8,6 +8,7 @@
 
 namespace pebblor {
 
+class CharacterOffer;
 class EncounterRecord;
 class GamepadPrompt;
 class Image;
@@ -67,6 +68,8 @@ class MapNodeInfoPanel final : public UiPanel {
   void ShowOutOfReach(bool shown);
   /// Names the visitor who waits between the two stops; with no journey or no visitor it says nothing.
   void ShowVisitOnTheWay(Ref<RunMapNode> from, Ref<RunMapNode> to);
+  /// The one who will meet the party on the way, whether the story brings them or they wait on the link.
+  static Ref<CharacterOffer> VisitorOnTheWay(Ref<RunMapNode> from, Ref<RunMapNode> to);
 
   Ref<RunMapNode> shownNode;
   Ref<RunMapNode> currentNode;
