@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/framework/input_action_id.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/repair/gear_removal_panel.h"
 #include "runlogic/ui/screens/repair/kit_overview_screen.h"
 #include "runlogic/ui/screens/repair/repair_slots.h"
@@ -157,7 +158,9 @@ Ref<KitOverviewScreen> BuildKitOverviewScreen(ui::Parent canvas) {
   screen->panel = panel;
   panel->animator = AddPopIn(body);
 
-  const auto heading = BuildHeading(body, Glyph::Hammer, "RepairTitle", "RepairHelp");
+  const auto heading = BuildHeading(body, Glyph::Hammer, "RepairTitle", ShopFlowPanel::kHelpKey);
+  // The heading holds its title and then its line of help.
+  panel->helpLabel = heading->GetComponentsInChildren<LocalizedLabel>().Last();
   panel->consumableBar = BuildConsumableBar(heading);
   const auto button = ui::TextButton(heading).Named("Leave").MinWidth(200);
   panel->modeButton = button;

@@ -639,6 +639,27 @@ TEST_F(Choices, TheMenderSaysWhyAnOfferKeptBackOrLockedCannotBeHad) {
   }
 }
 
+// Gear bought at the hut reaches a die only as the hut is left, as at the stall: its line says so meanwhile, and the
+// next visit begins with its own line again.
+TEST_F(Choices, TheMendersLineSaysThatItsBoughtGearWaitsForADie) {
+  Begin();
+  for (const bool buy : {true, false}) {
+    Run()->hudScreen14Requested.Raise();
+    const auto stop = Await<ShopFlowPanel>();
+    ASSERT_TRUE(stop->helpLabel);
+    EXPECT_EQ(stop->helpLabel->key, ShopFlowPanel::kHelpKey);
+    ASSERT_TRUE(stop->shopPage->gearSlot->GetGameObject()->ActiveInHierarchy());
+    if (!buy) break;
+    Click(stop->shopPage->consumableSlot->button);
+    EXPECT_EQ(stop->helpLabel->key, ShopFlowPanel::kHelpKey) << "a potion waits for no die";
+    Click(stop->shopPage->gearSlot->button);
+    ASSERT_EQ(CommandQueue::offeredGear.Count(), 1);
+    EXPECT_EQ(stop->helpLabel->key, ShopFlowPanel::kGearBoughtKey);
+    Click(stop->modeButton);
+    RunSeconds(1);
+  }
+}
+
 TEST_F(Choices, EveryPurchaseAtTheMenderSoundsTheClickAndARefusalItsOwnSound) {
   Begin();
   Run()->hudScreen14Requested.Raise();

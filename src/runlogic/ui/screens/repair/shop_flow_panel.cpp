@@ -6,9 +6,11 @@
 #include "runlogic/run/inventories/gear_inventory.h"
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/repair/gear_removal_panel.h"
 #include "runlogic/ui/screens/repair/kit_overview_request.h"
+#include "runlogic/ui/screens/repair/repair_slots.h"
 #include "runlogic/ui/screens/shop/consumable_bar.h"
 #include "runlogic/ui/screens/shop/shop_slot.h"
 
@@ -32,6 +34,7 @@ void ShopFlowPanel::Show(Ref<KitOverviewRequest> offer) {
   shopPage->Show(offer);
   ShowShopPage();
   removalPage->ResetDone();
+  ShowHelp();
   animator->SetBool(kShownParameter, true);
 }
 
@@ -79,6 +82,11 @@ void ShopFlowPanel::RefreshPrices() {
   consumableBar->Refresh();
   shopPage->UpdatePriceColours();
   removalPage->UpdatePriceColour();
+  ShowHelp();
+}
+
+void ShopFlowPanel::ShowHelp() {
+  if (helpLabel) helpLabel->SetKey(shopPage->gearSlot->IsSoldOut() ? kGearBoughtKey : kHelpKey);
 }
 
 void ShopFlowPanel::OnRemovalCompleted() {

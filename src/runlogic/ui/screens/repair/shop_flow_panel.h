@@ -15,6 +15,7 @@ class ConsumableBar;
 class GamepadPrompt;
 class GearRemovalPanel;
 class KitOverviewRequest;
+class LocalizedLabel;
 class UiButton;
 
 /// The two pages of the repair stop, and the one button that leads back from the second and out of the first.
@@ -23,6 +24,10 @@ class ShopFlowPanel : public PanelPair {
  public:
   static constexpr std::string_view kLeaveKey = "ShopLeave";
   static constexpr std::string_view kBackKey = "ShopBack";
+  /// The hut's line under its name, and what it says once its gear is bought: as at the stall, the gear reaches a
+  /// die only as the hut is left, and nothing else shows it meanwhile.
+  static constexpr std::string_view kHelpKey = "RepairHelp";
+  static constexpr std::string_view kGearBoughtKey = "ShopGearBought";
 
   void Init();
   void SetLeaveHandler(Callback<void()> handler) { onLeave = handler; }
@@ -42,6 +47,7 @@ class ShopFlowPanel : public PanelPair {
   Ref<GamepadPrompt> prompt;
   Ref<Animator> animator;
   Ref<ConsumableBar> consumableBar;
+  Ref<LocalizedLabel> helpLabel;
   Callback<void()> onLeave;
 
  private:
@@ -49,6 +55,7 @@ class ShopFlowPanel : public PanelPair {
   InputActionId ModeButtonInput() const;
   void OnModeButton();
   void OnRemovalCompleted();
+  void ShowHelp();
 
   Ref<UiPanel> currentPage;
   ShopPage mode = ShopPage::None;
