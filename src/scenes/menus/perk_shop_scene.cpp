@@ -88,6 +88,7 @@ Ref<CounterPanel> BuildCounter(ui::Parent parent) {
   counter->currencyBuyPanel = BuildBuyButton(column);
   counter->currencyPrompt = ui::Prompt(counter->currencyBuyPanel, InputActionId::PadSwitchTab);
   counter->ownedObject = ui::Label(column, "PerkOwned", theme::kHeading).Centered().Colored(theme::kGood);
+  counter->refusalLabel = ui::Label(column, CounterPanel::kShortOfCoinsKey, theme::kCaption).Centered().Hidden();
   return counter;
 }
 

@@ -105,6 +105,30 @@ TEST_F(PerkShop, TooFewPointsBuyNothingUntilTheyAreConverted) {
   EXPECT_TRUE(Shop()->noSelectionHint->ActiveSelf());
 }
 
+// After a lost run no coins come to the market: a press on a price that cannot be paid says why, under the prices,
+// and the words go with the perk.
+TEST_F(PerkShop, APressOnAPriceThatCannotBePaidSaysWhy) {
+  EnterWith(0);
+  Save()->metaPoints = 0;
+  const auto entries = Shop()->perkList->entries;
+  Click(entries[0]);
+  const Ref<CounterPanel> counter = Shop()->perkDetail;
+  EXPECT_FALSE(counter->refusalLabel->GetGameObject()->ActiveInHierarchy());
+  const struct {
+    Ref<BuyButtonPanel> price;
+    std::string_view says;
+  } cases[] = {{counter->pointsBuyPanel, CounterPanel::kShortOfCoinsKey},
+               {counter->currencyBuyPanel, CounterPanel::kShortOfStardustKey}};
+  for (const auto& [price, says] : cases) {
+    HoldFor(price, 1.2f);
+    EXPECT_FALSE(OwnsPerk(entries[0]->Perk()));
+    EXPECT_TRUE(counter->refusalLabel->GetGameObject()->ActiveInHierarchy()) << says;
+    EXPECT_EQ(counter->refusalLabel->key, says);
+  }
+  Click(entries[1]);
+  EXPECT_FALSE(counter->refusalLabel->GetGameObject()->ActiveInHierarchy()) << "the words stay with another perk";
+}
+
 TEST_F(PerkShop, ItsBackButtonLeadsToTheMenuAndKeepsWhatWasBoughtAndThePointsLeft) {
   EnterWith(27);
   const auto perk = BuyFirstPerkWithPoints();

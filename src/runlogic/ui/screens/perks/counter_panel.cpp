@@ -8,6 +8,7 @@
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
+#include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/perks/perk_entry.h"
 
 namespace pebblor {
@@ -19,10 +20,12 @@ constexpr float kPurchaseVolume = 0.7f;
 }  // namespace
 
 void CounterPanel::Init() {
-  for (const auto& panel : {pointsBuyPanel, currencyBuyPanel}) {
-    panel->button->SetHoldDuration(kHoldSeconds);
-    panel->button->SetHoldStateCallback({this, &CounterPanel::OnHoldStateChanged});
-  }
+  for (const auto& panel : {pointsBuyPanel, currencyBuyPanel}) panel->button->SetHoldDuration(kHoldSeconds);
+  pointsBuyPanel->button->SetHoldStateCallback(
+      {this, [this](bool holding) { OnHoldStateChanged(holding, kShortOfCoinsKey); }});
+  currencyBuyPanel->button->SetHoldStateCallback(
+      {this, [this](bool holding) { OnHoldStateChanged(holding, kShortOfStardustKey); }});
+  ShowRefusal({});
   pointsBuyPanel->button->SetCompletedCallback({this, &CounterPanel::OnPointsHoldCompleted});
   currencyBuyPanel->button->SetCompletedCallback({this, &CounterPanel::OnCurrencyHoldCompleted});
   ownedObject->SetActive(false);
@@ -39,6 +42,7 @@ void CounterPanel::SetPerk(Ref<PerkDefinition> newPerk) {
   // A hold that began on another perk must not buy this one.
   for (const auto& panel : {pointsBuyPanel, currencyBuyPanel}) panel->button->CancelHold();
   perk = newPerk;
+  ShowRefusal({});
   icon->sprite = AssetLibrary::Instance()->GetSpriteB(perk->key);
   titleLabel->SetText(perk->title);
   descriptionLabel->SetText(perk->description);
@@ -46,6 +50,7 @@ void CounterPanel::SetPerk(Ref<PerkDefinition> newPerk) {
 
 void CounterPanel::Refresh(int points, int currency) {
   if (!perk) return;
+  ShowRefusal({});
   SetBuyable(!OwnsPerk(perk));
   const bool enoughPoints = points >= perk->cost;
   pointsBuyPanel->button->SetLabelText(PointsText(perk->cost, enoughPoints));
@@ -90,6 +95,16 @@ void CounterPanel::OnCurrencyHoldCompleted() {
   PlayEffect(sounds::kPurchase, kPurchaseVolume);
 }
 
-void CounterPanel::OnHoldStateChanged(bool holding) { PlayEffect(holding ? sounds::kHoldStart : sounds::kHoldStop); }
+// A hold starts only on a price that can be paid; a press that buys nothing at once is one that cannot be.
+void CounterPanel::OnHoldStateChanged(bool holding, std::string_view refusalKey) {
+  PlayEffect(holding ? sounds::kHoldStart : sounds::kHoldStop);
+  ShowRefusal(holding ? std::string_view{} : refusalKey);
+}
+
+void CounterPanel::ShowRefusal(std::string_view key) {
+  if (!refusalLabel) return;
+  refusalLabel->GetGameObject()->SetActive(!key.empty());
+  if (!key.empty()) refusalLabel->SetKey(key);
+}
 
 }  // namespace pebblor

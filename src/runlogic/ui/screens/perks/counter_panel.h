@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "runlogic/ui/framework/ui_panel.h"
 
 namespace pebblor {
@@ -7,6 +9,7 @@ namespace pebblor {
 class GamepadPrompt;
 class HoldButton;
 class Image;
+class LocalizedLabel;
 class PerkDefinition;
 class TextLabel;
 
@@ -20,6 +23,9 @@ class BuyButtonPanel final : public UiPanel {
 class CounterPanel final : public UiPanel {
  public:
   using BuyHandler = Callback<void(Ref<PerkDefinition>)>;
+  /// Why a press on a price that cannot be paid buys nothing, for each of the two prices.
+  static constexpr std::string_view kShortOfCoinsKey = "PerkShortOfCoins";
+  static constexpr std::string_view kShortOfStardustKey = "PerkShortOfStardust";
 
   void Init();
   void SetSources(BuyHandler withPoints, BuyHandler withCurrency);
@@ -40,11 +46,14 @@ class CounterPanel final : public UiPanel {
   Ref<GameObject> buyObjectA;
   Ref<GameObject> buyObjectB;
   Ref<GameObject> ownedObject;
+  /// Shown at a press on a price that cannot be paid, until another perk is picked or the prices change.
+  Ref<LocalizedLabel> refusalLabel;
 
  private:
   void OnPointsHoldCompleted();
   void OnCurrencyHoldCompleted();
-  void OnHoldStateChanged(bool holding);
+  void OnHoldStateChanged(bool holding, std::string_view refusalKey);
+  void ShowRefusal(std::string_view key);
 
   BuyHandler onBuyWithPoints;
   BuyHandler onBuyWithCurrency;
