@@ -86,7 +86,10 @@ void ShopFlowPanel::RefreshPrices() {
 }
 
 void ShopFlowPanel::ShowHelp() {
-  if (helpLabel) helpLabel->SetKey(shopPage->gearSlot->IsSoldOut() ? kGearBoughtKey : kHelpKey);
+  // A visit with no gear on offer leaves the slot as the last visit left it, hidden.
+  const Ref<GearShopSlot> gear = shopPage->gearSlot;
+  const bool gearBought = gear->GetGameObject()->ActiveSelf() && gear->IsSoldOut();
+  if (helpLabel) helpLabel->SetKey(gearBought ? kGearBoughtKey : kHelpKey);
 }
 
 void ShopFlowPanel::OnRemovalCompleted() {
