@@ -75,6 +75,9 @@ Ref<BuyButtonPanel> BuildBuyButton(ui::Parent parent) {
   return panel;
 }
 
+/// Three lines of the counter's caption type.
+constexpr float kRefusalHeight = 84;
+
 Ref<CounterPanel> BuildCounter(ui::Parent parent) {
   const auto column = ui::Column(parent, "Counter").Grow();
   const auto counter = column.Add<CounterPanel>();
@@ -88,7 +91,9 @@ Ref<CounterPanel> BuildCounter(ui::Parent parent) {
   counter->currencyBuyPanel = BuildBuyButton(column);
   counter->currencyPrompt = ui::Prompt(counter->currencyBuyPanel, InputActionId::PadSwitchTab);
   counter->ownedObject = ui::Label(column, "PerkOwned", theme::kHeading).Centered().Colored(theme::kGood);
-  counter->refusalLabel = ui::Label(column, CounterPanel::kShortOfCoinsKey, theme::kCaption).Centered().Hidden();
+  // The room for the words is kept while they are away, so that the prices never move under a pointer or a press.
+  const auto refusal = ui::Column(column, "Refusal").MinHeight(kRefusalHeight).Self(Align::Stretch);
+  counter->refusalLabel = ui::Label(refusal, CounterPanel::kShortOfCoinsKey, theme::kCaption).Centered().Hidden();
   return counter;
 }
 
