@@ -46,15 +46,11 @@ bool SayTutorialLine(std::string_view key, Callback<void()> onFinished) {
   return true;
 }
 
-namespace {
-
 bool DialogueIdle() {
   if (!DialogueManager::HasInstance()) return true;
   const auto dialogue = DialogueManager::Instance();
   return !dialogue->IsBusy() && dialogue->IsQueueEmpty();
 }
-
-}  // namespace
 
 FloatCoroutine WaitForDialogue() {
   while (!DialogueIdle()) co_yield CoroutineScheduler::kWaitForOneFrame;

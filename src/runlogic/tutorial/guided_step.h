@@ -74,6 +74,8 @@ void LiftRestriction();
 bool SayTutorialLine(std::string_view key, Callback<void()> onFinished = {});
 /// Yields a frame at a time while any speech is on screen or queued.
 FloatCoroutine WaitForDialogue();
+/// Whether no speech is on screen or queued.
+bool DialogueIdle();
 /// Yields a frame at a time until the condition holds.
 FloatCoroutine WaitUntil(Callback<bool()> condition);
 /// The same, but gives up after that many seconds.

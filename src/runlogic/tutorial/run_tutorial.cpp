@@ -199,11 +199,13 @@ void RunTutorial::OnEncounterRecordSet(Ref<EncounterRecord> record) {
     EncounterController::Instance()->turnLimitEnabled = false;
   } else if (id == kBoardObjectEncounter) {
     boardObjectLessonPending = true;
+    holdSelectionPanels = true;
+    BeginInFight(WhereThePartyStands(std::string(kHollowLine)));
     BeginInFight(TurnToTheBoard());
   } else if (id == kDiceEncounter) {
     diceLessonPending = true;
     holdSelectionPanels = true;
-    BeginInFight(TricksAtTheHutLine());
+    BeginInFight(WhereThePartyStands(std::string(kTricksLine)));
     BeginInFight(TurnToTheBoard());
   } else if (id == kSixthEncounter) {
     BeginInFight(LatePanel(21));

@@ -56,6 +56,11 @@ class RunTutorial final : public Singleton<RunTutorial> {
   static constexpr std::string_view kPairChallengeB = "lesson-warm-the-path";
   static constexpr std::string_view kNinthChallenge = "lesson-hollow-dew";
   static constexpr std::string_view kTenthChallenge = "lesson-long-reach";
+  /// The guide's words as a fight opens that follows a stop with no travel between, and that no stop of the map stands
+  /// for: where the party stands.
+  static constexpr std::string_view kSecondTryLine = "GuideSecondTryAtTheBeacon";
+  static constexpr std::string_view kHollowLine = "GuideHollowByTheStall";
+  static constexpr std::string_view kTricksLine = "GuideTricksAtTheHut";
   /// The tags of the run script's commands that the lessons follow.
   static constexpr std::string_view kShopCommand = "lesson-shop";
   static constexpr std::string_view kFirstMapCommand = "lesson-map";
@@ -181,8 +186,14 @@ class RunTutorial final : public Singleton<RunTutorial> {
   FloatCoroutine TurnToTheBoard();
   FloatCoroutine BoardObjectLesson();
   FloatCoroutine DiceLesson();
-  /// The guide's words on why the tricks fight comes where it does; the fight's other lessons wait for them.
-  FloatCoroutine TricksAtTheHutLine();
+  /// The guide's words on why a fight that follows a stop comes where it does, said over its board; the fight's other
+  /// lessons wait for them.
+  FloatCoroutine WhereThePartyStands(std::string line);
+  /// Says the guide's line once no lesson's message is up or waiting to come, and yields until it is read: the two
+  /// are never read at once.
+  FloatCoroutine SayInTurn(std::string line);
+  /// Whether one of the lessons' messages is up.
+  bool MessageUp() const;
   FloatCoroutine DiceLessonThrows();
   FloatCoroutine PanelLesson();
   FloatCoroutine TurnLimitHint();
@@ -265,8 +276,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   /// The challenges' messages that the fight has started, and how many of them are still to be read.
   List<int> selectionPanelsShown;
   int selectionPanelsPending = 0;
-  /// The first fight's lesson keeps the challenges' messages back while it speaks, and so does the guide as the tricks
-  /// fight opens.
+  /// The first fight's lesson keeps the challenges' messages back while it speaks, and so does the guide as a fight
+  /// that follows a stop opens.
   bool holdSelectionPanels = false;
 };
 

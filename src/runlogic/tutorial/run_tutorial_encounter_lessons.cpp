@@ -64,10 +64,6 @@ const List<std::string_view> kNotThatDiePadKeys = {"MarkerNotThatDie_pad", "Mark
 /// What the guide says after the first fight's card is clicked before its goal is met.
 constexpr std::string_view kGoalNotMetLine = "R26";
 
-/// The guide's words as the tricks fight opens: it follows the mender's hut with no travel between, and no stop of
-/// the map stands for it.
-constexpr std::string_view kTricksAtTheHutLine = "GuideTricksAtTheHut";
-
 /// The first die of the party of that kind, or none.
 Ref<Die> PartyDie(std::string_view kind) {
   return DiceInventory::Instance()->party.Find([kind](const auto& die) { return die->Key() == kind; });
@@ -293,6 +289,10 @@ FloatCoroutine RunTutorial::SecondEncounterPanels() {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
   game->interactionEnabled = true;
+  // The fight comes by the upgrade and the party screen, with no map between: the guide says where the party stands
+  // before the fight's first message. Nothing is thrown meanwhile, as the gate stays shut.
+  while (hud && boardPointer && hud->CurrentScreen() != Ref<UiScreen>(boardPointer)) co_yield kFrame;
+  co_yield Await(SayInTurn(std::string(kSecondTryLine)));
   for (const int number : {8, 9}) {
     co_yield Await(PanelInTurn(number));
     guided_step::SetRestriction(false);
@@ -323,9 +323,8 @@ FloatCoroutine RunTutorial::PanelInTurn(int number, bool putsHeldDieBack) {
   // A fight can raise two messages at once; the second waits, so that neither hides the other.
   // The same message asked for again while it is up, or waiting to come, is the same message.
   if (panel->IsListening() || panelsWaiting.Contains(number)) co_return;
-  const auto othersUp = [this] {
-    return std::ranges::any_of(overlay->panels, [](const auto& other) { return other->IsListening(); });
-  };
+  // The guide's words are read before a message comes, as a message is before the guide speaks.
+  const auto othersUp = [this] { return MessageUp() || !guided_step::DialogueIdle(); };
   panelsWaiting.Add(number);
   // A die picked up as the other message went is thrown first: the player has it in hand and aims already.
   while (othersUp() || (putsHeldDieBack && HoldsThrowableDie())) co_yield kFrame;
@@ -357,6 +356,8 @@ FloatCoroutine RunTutorial::BoardObjectLesson() {
     // The message asks for the flask, so it comes only while the flask is there: a newcomer who has used it
     // already would be told to click what is gone. It speaks of the flask before the arrow marks it, and leaves it
     // in sight.
+    // The guide says where the party stands first.
+    while (holdSelectionPanels) co_yield kFrame;
     if (const auto message = Panel(18)) message->subject = pocket->GetTransform();
     co_yield Await(PanelInTurn(18));
     co_yield Await(AwaitWithSheetShut(Point({.target = pocket->GetTransform(),
@@ -390,18 +391,32 @@ FloatCoroutine RunTutorial::DiceLesson() {
   if (linkEvaluator) linkEvaluator->HoldBack(false);
 }
 
-FloatCoroutine RunTutorial::TricksAtTheHutLine() {
-  // The player comes from the hut's summary, not from a journey on the map, and would look for the stop that this
-  // fight belongs to: the guide says where the party stands before the first arrow comes.
+FloatCoroutine RunTutorial::WhereThePartyStands(std::string line) {
+  // The player comes from a stop's summary, not from a journey on the map, and would look for the stop that this
+  // fight belongs to: the guide says where the party stands before the first message or arrow comes.
   // The words wait for the board that they are read over, once the fight's opening has set it out.
   while (hud && boardPointer && hud->CurrentScreen() != Ref<UiScreen>(boardPointer)) co_yield kFrame;
   while (boardPointer && !boardPointer->IsBoardViewActive()) co_yield kFrame;
   co_yield Await(guided_step::WaitUntilFree());
   co_yield Await(guided_step::WaitForDialogue());
-  guided_step::SayTutorialLine(kTricksAtTheHutLine);
+  guided_step::SayTutorialLine(line);
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
   holdSelectionPanels = false;
+}
+
+FloatCoroutine RunTutorial::SayInTurn(std::string line) {
+  // A message may stand while the gate is open, as when a click let through as it came up has opened it for a frame,
+  // or when an arrow that was used let go of the gate: a free board does not mean that nothing is being read.
+  while (MessageUp() || !panelsWaiting.IsEmpty()) co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+  guided_step::SayTutorialLine(line);
+  co_yield kFrame;
+  co_yield Await(guided_step::WaitForDialogue());
+}
+
+bool RunTutorial::MessageUp() const {
+  return overlay && std::ranges::any_of(overlay->panels, [](const auto& panel) { return panel->IsListening(); });
 }
 
 FloatCoroutine RunTutorial::DiceLessonThrows() {
@@ -423,9 +438,7 @@ FloatCoroutine RunTutorial::DiceLessonThrows() {
   co_yield Await(CellMarker(kSecondCell, false));
 
   co_yield Await(guided_step::WaitUntilFree());
-  guided_step::SayTutorialLine("R24");
-  co_yield kFrame;
-  co_yield Await(guided_step::WaitForDialogue());
+  co_yield Await(SayInTurn("R24"));
   const auto steered = PartyDie("DieKind034");
   if (!ReadyActor(steered)) co_return;
   steered.As<DieKind034>()->EnqueueLevelFace();
@@ -462,9 +475,7 @@ FloatCoroutine RunTutorial::DieChosenLesson() {
   // The card answers the click with "Not met yet", and no lesson comes until its goal is met: without a word the
   // player would wait there for one.
   if (entryViews.HasIndex(1) && !entryViews[1]->goalMet && FightGoesOn()) {
-    guided_step::SayTutorialLine(kGoalNotMetLine);
-    co_yield kFrame;
-    co_yield Await(guided_step::WaitForDialogue());
+    co_yield Await(SayInTurn(std::string(kGoalNotMetLine)));
   }
 }
 

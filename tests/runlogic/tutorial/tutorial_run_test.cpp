@@ -1539,57 +1539,134 @@ TEST_F(TutorialRun, TheTricksFightsMessageLeavesThePotionsBesideTheBoardInSight)
   EXPECT_THAT(LessonLayoutFaults(), testing::IsEmpty());
 }
 
-// What comes to the player with no trip on the map to bring it, a die in the lineup or a fight, is told of by the
-// guide before the lesson that follows it: who the new die is, and where the party stands.
+// What comes to the player with no trip on the map to bring it, a die in the lineup or a fight that follows a stop, is
+// told of by the guide before the lesson that follows it: who the new die is, and where the party stands.
 TEST_F(TutorialRun, TheGuideTellsOfWhatComesWithNoTripOnTheMapBeforeTheLessonAfterIt) {
   Start(RunMode::Tutorial);
   const auto hud = FindObjectOfType<HudNavigator>();
   const auto overlay = RunTutorial::Instance()->Overlay();
-  const auto fightIs = [](std::string_view id) {
+  const auto fightNow = []() -> std::string {
     const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
-    return fight && fight->id == id && RunManager::Instance()->encounterState == EncounterState::Running;
+    if (!fight || RunManager::Instance()->encounterState != EncounterState::Running) return {};
+    return fight->id;
   };
   // What the player met, in order: the guide's pages, with the screen under them, and the lessons that came.
   List<std::string> met;
   const auto where = [&] {
     if (hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen)) return std::string("on the map");
-    if (fightIs(RunTutorial::kDiceEncounter)) return std::string("in the tricks fight");
-    return std::string("elsewhere");
+    const std::string fight = fightNow();
+    return fight.empty() ? std::string("elsewhere") : "in " + fight;
   };
   const auto pages = DialogueManager::Instance()->speakerPage.Add(
       Unowned([&](Ref<SpeechPage> page) { met.Add(page->Text() + " " + where()); }));
   const auto noteTheLessons = [&] {
     if (overlay->Panel(11)->IsListening()) met.AddUnique("the map's message");
-    if (GameManager::Instance()->tutorialTarget && fightIs(RunTutorial::kDiceEncounter)) {
-      met.AddUnique("the tricks fight's first arrow");
+    const bool messageUp = std::ranges::any_of(overlay->panels, [](const auto& panel) { return panel->IsListening(); });
+    const std::string fight = fightNow();
+    if (!fight.empty() && (messageUp || GameManager::Instance()->tutorialTarget)) {
+      met.AddUnique("the first lesson in " + fight);
     }
   };
-  for (int step = 0; step < kMostSteps && !fightIs(RunTutorial::kSixthEncounter); ++step) {
+  const auto pastTheTricks = [&] { return fightNow() == RunTutorial::kSixthEncounter; };
+  for (int step = 0; step < kMostSteps && !pastTheTricks(); ++step) {
     noteTheLessons();
     Act();
     RunSeconds(0.2f);
   }
   DialogueManager::Instance()->speakerPage.Remove(pages);
-  ASSERT_TRUE(fightIs(RunTutorial::kSixthEncounter)) << Situation();
+  ASSERT_TRUE(pastTheTricks()) << Situation();
+  const auto inTheFight = [](std::string_view fight) { return "in " + std::string(fight); };
+  const auto itsFirstLesson = [](std::string_view fight) { return "the first lesson in " + std::string(fight); };
   const struct {
     std::string_view line;
-    std::string_view place;
-    std::string_view lesson;
-  } kTold[] = {{"GuideCometJoins", "on the map", "the map's message"},
-               {"GuideTricksAtTheHut", "in the tricks fight", "the tricks fight's first arrow"}};
+    std::string place;
+    std::string lesson;
+  } kTold[] = {
+      {"GuideCometJoins", "on the map", "the map's message"},
+      // The first fight leads by its upgrade and the party screen into the second.
+      {RunTutorial::kSecondTryLine, inTheFight(RunTutorial::kSecondEncounter),
+       itsFirstLesson(RunTutorial::kSecondEncounter)},
+      // The stall's summary, and the mender's, lead straight into a fight.
+      {RunTutorial::kHollowLine, inTheFight(RunTutorial::kBoardObjectEncounter),
+       itsFirstLesson(RunTutorial::kBoardObjectEncounter)},
+      {RunTutorial::kTricksLine, inTheFight(RunTutorial::kDiceEncounter), itsFirstLesson(RunTutorial::kDiceEncounter)},
+  };
   for (const auto& told : kTold) {
     SCOPED_TRACE(told.line);
     const Ref<TutorialText> line = DialogueTable::GetTutorialText(told.line);
     ASSERT_TRUE(line);
     const int said = met.FindIndex([&](const std::string& each) {
-      const size_t at = each.rfind(" " + std::string(told.place));
+      const size_t at = each.rfind(" " + told.place);
       return at != std::string::npos && at > 0 && Contains(line->text, each.substr(0, at));
     });
-    const int lesson = met.IndexOf(std::string(told.lesson));
+    const int lesson = met.IndexOf(told.lesson);
     EXPECT_GE(said, 0) << Join(met, " / ");
     EXPECT_GE(lesson, 0) << Join(met, " / ");
     EXPECT_LT(said, lesson) << Join(met, " / ");
   }
+}
+
+// The guide's words and a lesson's message are two lessons' texts: whichever comes second waits for the first to be
+// put away. In the tricks fight the guide spoke of the Scout while the message on far-reaching dice was still up.
+TEST_F(TutorialRun, TheGuidesWordsNeverComeWhileALessonsMessageIsUp) {
+  Start(RunMode::Tutorial);
+  const auto overlay = RunTutorial::Instance()->Overlay();
+  const auto dialogue = DialogueManager::Instance();
+  List<std::string> together;
+  const auto noteMessagesUnder = [&](const std::string& words) {
+    for (int number = 1; number <= RunTutorialOverlay::kPanelCount; ++number) {
+      if (overlay->Panel(number)->IsListening())
+        together.AddUnique(fmt::format("\"{}\" with message {}", words, number));
+    }
+  };
+  const auto pages = dialogue->speakerPage.Add(Unowned([&](Ref<SpeechPage> page) { noteMessagesUnder(page->Text()); }));
+  const auto fightIs = [](std::string_view id) {
+    const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
+    return fight && fight->id == id;
+  };
+  for (int step = 0; step < kMostSteps && !fightIs(RunTutorial::kSixthEncounter); ++step) {
+    // A message that comes up under the guide's words is as much at fault as words that come over a message.
+    if (dialogue->IsBlocking()) noteMessagesUnder(dialogue->left.typewriter->GetLabel()->GetText());
+    Act();
+    RunSeconds(0.2f);
+  }
+  dialogue->speakerPage.Remove(pages);
+  ASSERT_TRUE(fightIs(RunTutorial::kSixthEncounter)) << Situation();
+  EXPECT_THAT(together, testing::IsEmpty());
+}
+
+// A message can stand while the gate is open: a click let through as it came up opens the gate for a frame, and an
+// arrow that is used lets go of it. The guide's next line still waits for the message to be put away. In the tricks
+// fight the guide spoke of the Scout while the message on far-reaching dice was up.
+TEST_F(TutorialRun, TheGuideSpeaksAfterAMessageThatStandsWithTheGateOpen) {
+  Start(RunMode::Tutorial);
+  const auto fightIs = [](std::string_view id) {
+    const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
+    return fight && fight->id == id && RunManager::Instance()->encounterState == EncounterState::Running;
+  };
+  const auto bouncerToThrow = [&] {
+    return fightIs(RunTutorial::kDiceEncounter) && screen->heldDie && screen->heldDie->die->Key() == "DieKind057" &&
+           MarkedBy<Cell>();
+  };
+  for (int step = 0; step < kMostSteps && !bouncerToThrow(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(bouncerToThrow()) << Situation();
+  Click(MarkedBy<Cell>());
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(14);
+  guided_step::OpenMessagePanel(message);
+  ASSERT_FALSE(GameManager::Instance()->tutorialRestricted);
+  List<std::string> said;
+  const auto pages = DialogueManager::Instance()->speakerPage.Add(Unowned(
+      [&](Ref<SpeechPage> page) { said.Add(page->Text() + (message->IsListening() ? " over the message" : "")); }));
+  RunSeconds(4);
+  EXPECT_THAT(said, testing::IsEmpty()) << "the guide spoke while the message was up";
+  Click(message);
+  RunSeconds(1);
+  DialogueManager::Instance()->speakerPage.Remove(pages);
+  ASSERT_EQ(said.Count(), 1) << Join(said, " / ");
+  EXPECT_TRUE(Contains(DialogueTable::GetTutorialText("R24")->text, said.First())) << said.First();
 }
 
 TEST_F(TutorialRun, AFightWhoseLessonsBeginWithTheBoardAsksSomethingOfAPlayerWhoWaits) {
