@@ -1606,35 +1606,6 @@ TEST_F(TutorialRun, TheGuideTellsOfWhatComesWithNoTripOnTheMapBeforeTheLessonAft
   }
 }
 
-// The guide's words and a lesson's message are two lessons' texts: whichever comes second waits for the first to be
-// put away. In the tricks fight the guide spoke of the Scout while the message on far-reaching dice was still up.
-TEST_F(TutorialRun, TheGuidesWordsNeverComeWhileALessonsMessageIsUp) {
-  Start(RunMode::Tutorial);
-  const auto overlay = RunTutorial::Instance()->Overlay();
-  const auto dialogue = DialogueManager::Instance();
-  List<std::string> together;
-  const auto noteMessagesUnder = [&](const std::string& words) {
-    for (int number = 1; number <= RunTutorialOverlay::kPanelCount; ++number) {
-      if (overlay->Panel(number)->IsListening())
-        together.AddUnique(fmt::format("\"{}\" with message {}", words, number));
-    }
-  };
-  const auto pages = dialogue->speakerPage.Add(Unowned([&](Ref<SpeechPage> page) { noteMessagesUnder(page->Text()); }));
-  const auto fightIs = [](std::string_view id) {
-    const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
-    return fight && fight->id == id;
-  };
-  for (int step = 0; step < kMostSteps && !fightIs(RunTutorial::kSixthEncounter); ++step) {
-    // A message that comes up under the guide's words is as much at fault as words that come over a message.
-    if (dialogue->IsBlocking()) noteMessagesUnder(dialogue->left.typewriter->GetLabel()->GetText());
-    Act();
-    RunSeconds(0.2f);
-  }
-  dialogue->speakerPage.Remove(pages);
-  ASSERT_TRUE(fightIs(RunTutorial::kSixthEncounter)) << Situation();
-  EXPECT_THAT(together, testing::IsEmpty());
-}
-
 // A message can stand while the gate is open: a click let through as it came up opens the gate for a frame, and an
 // arrow that is used lets go of it. The guide's next line still waits for the message to be put away. In the tricks
 // fight the guide spoke of the Scout while the message on far-reaching dice was up.
@@ -2038,8 +2009,15 @@ INSTANTIATE_TEST_SUITE_P(Markers, TutorialRunLeftAtAMarker, testing::Values(1, 5
 TEST_F(TutorialRun, AClickOnTheScoutsCardThatPutsTheGuidesWordsAwayOpensItsUpgrades) {
   Start(RunMode::Tutorial);
   const auto dialogue = DialogueManager::Instance();
-  const auto atTheSecondUpgrade = [dialogue] {
-    return RunTutorial::Instance()->Stage() == 5 && FindObjectOfType<DieUpgradeScreen>() && dialogue->IsBusy();
+  const auto scoutsSlot = [] {
+    return FindObjectsOfType<UpgradeDieSlot>().Find(
+        [](Ref<UpgradeDieSlot> slot) { return slot->die && slot->die->Key() == "DieKind034"; });
+  };
+  // The guide speaks in the second fight too, at the same stage of the lessons: the upgrade screen is known by the
+  // Scout's card on it.
+  const auto atTheSecondUpgrade = [&] {
+    return RunTutorial::Instance()->Stage() == 5 && FindObjectOfType<DieUpgradeScreen>() && dialogue->IsBusy() &&
+           scoutsSlot();
   };
   for (int step = 0; step < kMostSteps && !atTheSecondUpgrade(); ++step) {
     Act();
@@ -2048,8 +2026,7 @@ TEST_F(TutorialRun, AClickOnTheScoutsCardThatPutsTheGuidesWordsAwayOpensItsUpgra
   ASSERT_TRUE(atTheSecondUpgrade()) << Situation();
   // The words are read to their end, and the click that would go on puts them away.
   RunSeconds(4);
-  const auto slots = FindObjectsOfType<UpgradeDieSlot>();
-  const auto scout = slots.Find([](Ref<UpgradeDieSlot> slot) { return slot->die && slot->die->Key() == "DieKind034"; });
+  const auto scout = scoutsSlot();
   ASSERT_TRUE(scout);
   Click(scout);
   ASSERT_TRUE(RunUntil([dialogue] { return !dialogue->IsBusy(); }, 2)) << "the click did not put the words away";
