@@ -1068,13 +1068,37 @@ bool Paints(const Image& image) {
   return image.IsEnabled() && (image.sprite || (image.shape && image.color.a >= kLeastAlpha));
 }
 
+/// The most empty room, in pixels of a screen 1080 high, that a list's box may leave at its foot to keep whole a
+/// text, a card or a heading with what follows it: about two lines of body text. Past it, the box reads as the
+/// list's end with room to spare, so it rather ends between the lines of a long text and cuts a card that starts
+/// higher up.
+constexpr float kWidestBandAt1080 = 72;
+/// What a box ending above a line that its foot would cut adds to the band, at 1080.
+constexpr float kOneLineAt1080 = 40;
+
+float OnThisScreen(float at1080) { return at1080 * Screen::Height() / 1080; }
+
+/// The box that a list's frame gives it, before the list's foot is fitted to what it shows.
+ScreenBox FrameOf(const ScrollView& view) {
+  const auto frame = view.GetTransform().As<RectTransform>();
+  return frame ? BoxOf(*frame) : ScreenBox{};
+}
+
+/// Whether a list's box, ending just above a text or card that starts this high on the screen, would leave no more
+/// than a band of empty room at its frame's foot.
+bool WholeWithinTheBand(const ScrollView& view, float top) {
+  return top - FrameOf(view).low.y <= OnThisScreen(kWidestBandAt1080);
+}
+
 /// A card, a row's ground or a picture that a list's box cuts across where the list first shows reads as a list
-/// that ends there, or as one drawn wrong. One taller than the box is cut wherever the list stands, and a picture
+/// that ends there, or as one drawn wrong. One taller than the box is cut wherever the list stands, one that starts
+/// too high above the box's foot to be kept whole without a wide band of empty room may be cut there, and a picture
 /// within a cut card is named with the card.
 void CheckCutCards(const ScrollView& view, const ScreenBox& box, List<std::string>& faults) {
-  const auto across = [&box](const ScreenBox& card) {
+  const auto across = [&view, &box](const ScreenBox& card) {
     const auto inside = [&card](float edge) { return card.low.y + kTouch < edge && edge < card.high.y - kTouch; };
-    return card.low.x < box.high.x && box.low.x < card.high.x && (inside(box.low.y) || inside(box.high.y));
+    const bool atTheFoot = inside(box.low.y) && WholeWithinTheBand(view, card.high.y);
+    return card.low.x < box.high.x && box.low.x < card.high.x && (atTheFoot || inside(box.high.y));
   };
   List<Ref<Transform>> cut;
   for (const Ref<Image>& image : view.content->GetComponentsInChildren<Image>()) {
@@ -1114,6 +1138,16 @@ void CheckHeadingsAlone(const ScrollView& view, const ScreenBox& box, List<std::
   }
 }
 
+/// A list's box that ends well above its frame's foot, while its list runs on below, leaves a band of empty room that
+/// reads as the list's end: the next words wait out of sight with room to spare for them.
+void CheckBandAtTheFoot(const ScrollView& view, const RectTransform& viewport, List<std::string>& faults) {
+  const float band = BoxOf(viewport).low.y - FrameOf(view).low.y;
+  if (band > OnThisScreen(kWidestBandAt1080 + kOneLineAt1080)) {
+    faults.Add(fmt::format("{} ends {:.0f} pixels above its foot, with its list waiting below",
+                           NameOf(view.GetTransform()), band));
+  }
+}
+
 /// A list that is taller than its box scrolls, but a line cut through by the box's edge, where the list first shows
 /// at its top, reads as the list's end, or as a fault: a box ends between lines. Once scrolled, its edges cut lines
 /// as they pass.
@@ -1137,16 +1171,19 @@ void CheckCutLines(const ScrollView& view, List<std::string>& faults) {
           fmt::format("the edge of {} cuts through the words \"{}\"", NameOf(view.GetTransform()), label->GetText()));
       continue;
     }
-    // A text that the box could show whole, cut short between its lines, reads as whole up to its last line in sight.
+    // A text that the box could show whole, cut short between its lines, reads as whole up to its last line in sight,
+    // unless keeping it whole would leave a wide band of empty room at the box's foot.
     if (ink.IsEmpty()) continue;
     const ScreenBox whole = std::accumulate(ink.begin(), ink.end(), ink.First(), std::mem_fn(&ScreenBox::Joined));
-    if (whole.high.y - whole.low.y <= box.high.y - box.low.y && cut(whole)) {
+    const bool keptWhole = whole.low.y >= box.low.y - kTouch || WholeWithinTheBand(view, whole.high.y);
+    if (whole.high.y - whole.low.y <= box.high.y - box.low.y && cut(whole) && keptWhole) {
       faults.Add(fmt::format("the edge of {} cuts the words \"{}\" short between their lines",
                              NameOf(view.GetTransform()), label->GetText()));
     }
   }
   CheckCutCards(view, box, faults);
   CheckHeadingsAlone(view, box, faults);
+  CheckBandAtTheFoot(view, *viewport, faults);
 }
 
 void CheckCutLines(List<std::string>& faults) {

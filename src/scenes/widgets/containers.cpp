@@ -98,16 +98,40 @@ class MaskEndsBetweenLines final : public Component {
 
   /// How far down from the content's top the view is to end, at most the room: above the texts and cards that it
   /// would cut, and above those that it would then cut in turn, such as a row's figure beside the row's words, or the
-  /// card that holds a cut picture.
+  /// card that holds a cut picture. Where keeping them whole would leave more than a band of empty room at the foot,
+  /// as a long text that reaches past it would, the view ends between that text's lines, and cuts a card or a
+  /// picture that starts higher up: a list that stops at mid-box reads as its end, with the next words out of sight.
   float EndBetweenLines(float room) const {
     if (content->GetRect().height <= room) return room;
-    List<std::pair<float, float>> spans = CardsWithin(room);
+    List<std::pair<float, float>> lines;
+    List<std::pair<float, float>> wholes = CardsWithin(room);
     for (const Ref<TextLabel>& label : content->GetComponentsInChildren<TextLabel>()) {
-      if (!label->GetText().empty()) spans.AddRange(SpansOf(*label, room));
+      if (label->GetText().empty()) continue;
+      const auto [each, whole] = SpansOf(*label, room);
+      lines.AddRange(each);
+      if (whole) wholes.Add(*whole);
     }
     for (const Ref<KeptWithWhatFollows>& heading : content->GetComponentsInChildren<KeptWithWhatFollows>()) {
-      if (const auto span = WithWhatFollows(*heading)) spans.Add(*span);
+      if (const auto span = WithWhatFollows(heading->GetTransform())) lines.Add(*span);
     }
+    List<std::pair<float, float>> spans = lines;
+    spans.AddRange(wholes);
+    const float end = EndAbove(spans, room);
+    if (room - end <= kWidestBand) return end;
+    // A card cut short must show more of itself than the words that lead it, as its name.
+    spans = lines;
+    for (const Ref<TextLabel>& label : content->GetComponentsInChildren<TextLabel>()) {
+      if (!label->GetText().empty() && IsFirstShown(label->GetTransform())) {
+        if (const auto span = WithWhatFollows(label->GetTransform())) spans.Add(*span);
+      }
+    }
+    spans.AddRange(
+        wholes.Where([room](const std::pair<float, float>& span) { return room - span.first <= kWidestBand; }));
+    return EndAbove(spans, room);
+  }
+
+  /// Moves the end up above each span that it falls within, until it falls within none.
+  static float EndAbove(const List<std::pair<float, float>>& spans, float room) {
     float end = room;
     for (bool moved = true; moved;) {
       moved = false;
@@ -121,9 +145,10 @@ class MaskEndsBetweenLines final : public Component {
     return end;
   }
 
-  /// Where a text's lines reach, as far down as their tops and feet lie: all of them as one, since a text cut short
-  /// between its lines reads as whole where it is cut, or each line of one taller than the room.
-  List<std::pair<float, float>> SpansOf(TextLabel& label, float room) const {
+  /// Where a text's lines reach, as far down as their tops and feet lie: each line, and all of them as one where the
+  /// room could show them whole, since a text cut short between its lines reads as whole where it is cut.
+  std::pair<List<std::pair<float, float>>, std::optional<std::pair<float, float>>> SpansOf(TextLabel& label,
+                                                                                           float room) const {
     const Ref<RectTransform> element = label.GetRectTransform();
     const TextLayout& layout = label.Lines();
     const Rect rect = element->GetRect();
@@ -134,8 +159,8 @@ class MaskEndsBetweenLines final : public Component {
       const float baseline = top - line.baseline;
       lines.Add({DepthOf(*element, baseline + kLetterTop * em), DepthOf(*element, baseline - kLetterTail * em)});
     }
-    if (lines.IsEmpty() || lines.Last().second - lines.First().first > room) return lines;
-    return {{lines.First().first, lines.Last().second}};
+    if (lines.IsEmpty() || lines.Last().second - lines.First().first > room) return {lines, std::nullopt};
+    return {lines, std::pair{lines.First().first, lines.Last().second}};
   }
 
   /// Where the content's cards, wells and pictures reach, as far down as their tops and feet lie. One taller than the
@@ -153,10 +178,9 @@ class MaskEndsBetweenLines final : public Component {
     return cards;
   }
 
-  /// From a heading's top to just past the top of what follows it, so that a view ending in between ends above the
-  /// heading. Nothing where nothing follows it.
-  std::optional<std::pair<float, float>> WithWhatFollows(const KeptWithWhatFollows& heading) const {
-    const Ref<Transform> own = heading.GetTransform();
+  /// From the top of a heading, or of the words that lead a card, to just past the top of what follows them, so that a
+  /// view ending in between ends above them. Nothing where nothing follows them.
+  std::optional<std::pair<float, float>> WithWhatFollows(Ref<Transform> own) const {
     const Ref<Transform> parent = own->Parent();
     const auto element = own.As<RectTransform>();
     if (!parent || !element) return std::nullopt;
@@ -172,11 +196,26 @@ class MaskEndsBetweenLines final : public Component {
     return std::nullopt;
   }
 
+  /// Whether the element comes first among its parent's children in sight.
+  static bool IsFirstShown(Ref<Transform> own) {
+    const Ref<Transform> parent = own->Parent();
+    if (!parent) return false;
+    for (int index = 0; index < parent->ChildCount(); ++index) {
+      const Ref<Transform> child = parent->GetChild(index);
+      if (child->GetGameObject()->ActiveSelf()) return child == own;
+    }
+    return false;
+  }
+
   /// How far below the content's top a height of the element lies.
   float DepthOf(const RectTransform& element, float y) const {
     const Vec3 local = content->InverseTransformPoint(element.TransformPoint({0, y, 0}));
     return content->GetRect().YMax() - local.y;
   }
+
+  /// The most empty room that the view leaves at its foot to keep a text or a card whole: about two lines of body
+  /// text.
+  static constexpr float kWidestBand = 72;
 
   /// How far the mask's foot stands above the view's.
   float lifted = 0;

@@ -186,8 +186,9 @@ TEST_F(Widgets, TheWatchOfCutLinesFindsEachListAtRestThatCutsALineOnceAtEitherSi
   }
   const ui::Parent fittedCards = ui::FittedScrollColumn(panel, 300, "Fitted cards");
   const ui::Parent fixedCards = BareScrollColumn(panel, "Fixed cards", 300);
+  // The fourth card starts near enough to the foot to be kept whole without a wide band of empty room.
   for (int i = 0; i < 6; ++i) {
-    for (const ui::Parent& list : {fittedCards, fixedCards}) ui::Card(list).Height(90);
+    for (const ui::Parent& list : {fittedCards, fixedCards}) ui::Card(list).Height(70);
   }
   const ui::Parent fittedTexts = ui::FittedScrollColumn(panel, 110, "Fitted texts");
   const auto fixedTexts = BareScrollColumn(panel, "Fixed texts", 110);

@@ -872,11 +872,26 @@ TEST_F(Choices, EveryUpgradeOfADieWithManyFacesShowsItsLinesWhole) {
   EXPECT_EQ(Join(FaultsAtBothSizes(&CutLineFaults), "; "), "");
 }
 
+// The Comet's first upgrade ended its list above the Homing Charge's five lines, a quarter of its box left empty
+// with the words out of sight; the same held for any card whose next text ran long past the box's foot.
+TEST_F(Choices, EveryShippedUpgradeCardEndsItsListBetweenLinesWithNoEmptyBandAtEitherSize) {
+  Begin();
+  const auto panel = OpenUpgradeOf(Dice()->party[0]);
+  ASSERT_TRUE(panel);
+  for (const Ref<DieDefinition>& definition : DieCatalogue::definitions.Rows()) {
+    if (definition->upgrades.IsEmpty()) continue;
+    panel->ShowForDie(Dice()->CreateDie(definition));
+    RunFrames(2);
+    EXPECT_EQ(Join(FaultsAtBothSizes(&CutLineFaults), "; "), "") << definition->name;
+  }
+}
+
 // A die's sheet whose lines scroll came to rest with the gear's line cut short in the middle of its sentence, as
-// Hamster Cheeks' "...when it comes back or the", or across a face's picture.
+// Hamster Cheeks' "...when it comes back or the", or across a face's picture; the Bouncer's ended on the gear's lone
+// name over empty room, its picture and words out of sight.
 TEST_F(Choices, TheSheetOfADieWearingLongGearRestsOnWholeRowsAndWholeTextsAtEitherSize) {
   Begin(0);
-  for (const std::string_view name : {"DieKind062", "DieKind102"}) {
+  for (const std::string_view name : {"DieKind062", "DieKind102", "DieKind057"}) {
     const Ref<Die> die = Dice()->AddDieByName(name);
     GearInventory::Instance()->AddGearToDie("RecordReplay", die);
     hud->infoOverlay->ShowDie(die);
