@@ -25,6 +25,7 @@
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/actor/renderer_group.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/cell/cell_item_view.h"
 #include "runlogic/board/die/die.h"
@@ -53,6 +54,7 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/dice/die_badge_panel.h"
+#include "runlogic/ui/screens/dice/speech_bubble.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
@@ -919,6 +921,76 @@ void CheckDieBadges(List<std::string>& faults) {
   }
 }
 
+/// Where the face that a die shows on top lies on the screen: of its six pictures, the one that stands highest.
+std::optional<ScreenBox> ShownFaceOf(const DieActor& die) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || !die.faceQuads) return std::nullopt;
+  Ref<Renderer> top;
+  for (const Ref<MaterialController>& face : die.faceQuads->controllers) {
+    const Ref<Renderer> renderer = face->targetRenderer;
+    if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+    if (!top || renderer->GetTransform()->Position().y > top->GetTransform()->Position().y) top = renderer;
+  }
+  return top ? DrawnBoxOf(*top, *camera) : std::nullopt;
+}
+
+/// While the details are asked for, a die's portrait leaves the face on top of it in sight: the player holds the key
+/// to tell the dice apart, and still reads what each of them shows. A sliver of the face's box may lie under it, since
+/// the box of a face seen aslant is wider than the face.
+void CheckPortraitsOverFaces(List<std::string>& faults) {
+  constexpr float kSliver = 0.15f;
+  for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
+    const Ref<DieBadgePanel> badge = die->badge;
+    if (!die->die || !badge || !badge->picture) continue;
+    const auto plate = badge->picture->GetTransform()->Parent().As<RectTransform>();
+    const std::optional<ScreenBox> face = ShownFaceOf(*die);
+    if (!plate || !IsSeen(plate) || !face) continue;
+    const ScreenBox meeting = Meeting(BoxOf(*plate), *face);
+    const float covered = std::max(meeting.high.y - meeting.low.y, 0.0f) / (face->high.y - face->low.y);
+    if (meeting.high.x > meeting.low.x && covered > kSliver) {
+      const std::string where = die->die->cell ? "on " + NameOf(die->die->cell->GetTransform()) : "in the tray";
+      faults.Add(fmt::format("the portrait of the die {} hides {:.0f}% of the face it shows", where, covered * 100));
+    }
+  }
+}
+
+/// The boxes of a card on show and of the tags that hang from its foot.
+List<ScreenBox> CardAndTagsOf(const EntryEventView& card) {
+  List<ScreenBox> boxes;
+  if (card.card && IsSeen(card.card->GetTransform())) boxes.Add(BoxOf(*card.card->GetTransform().As<RectTransform>()));
+  for (const Ref<RectTransform>& tag : ShownTagsOf(card)) boxes.Add(BoxOf(*tag));
+  return boxes;
+}
+
+/// What a die says, a foe's speech and the chevron over the die in focus leave the challenge cards and their tags in
+/// sight: over the board's far row they stood on the tag that says which card wins.
+void CheckSignsOverCards(List<std::string>& faults) {
+  const Ref<Camera> camera = Camera::Main();
+  List<std::pair<std::string, ScreenBox>> signs;
+  for (const Ref<SpeechBubble>& bubble : FindObjectsOfType<SpeechBubble>()) {
+    const auto plate = bubble->label ? bubble->label->GetTransform()->Parent().As<RectTransform>() : nullptr;
+    if (plate && IsSeen(plate)) signs.Add({fmt::format("the words \"{}\"", bubble->label->GetText()), BoxOf(*plate)});
+  }
+  for (const Ref<DieActor>& die : FindObjectsOfType<DieActor>()) {
+    if (!camera || !die->toggleObject || !die->toggleObject->ActiveInHierarchy()) continue;
+    for (const Ref<SpriteRenderer>& sign : die->toggleObject->GetComponentsInChildren<SpriteRenderer>()) {
+      if (sign->GetGameObject()->name != "Chevron" || !sign->IsActiveAndEnabled()) continue;
+      if (const auto box = DrawnBoxOf(*sign, *camera)) signs.Add({"the chevron over the die in focus", *box});
+    }
+  }
+  for (const Ref<EntryEventView>& card : FindObjectsOfType<EntryEventView>()) {
+    if (!IsSeen(card->GetTransform())) continue;
+    for (const ScreenBox& part : CardAndTagsOf(*card)) {
+      const ScreenBox inner{part.low + Vec2(kSlack), part.high - Vec2(kSlack)};
+      for (const auto& [what, box] : signs) {
+        if (box.Overlaps(inner)) {
+          faults.Add(fmt::format("card {} lies under {}", card->index, what));
+        }
+      }
+    }
+  }
+}
+
 /// An open die's sheet leaves the fight's end-turn button in sight, with the turn and the coins above it.
 void CheckSheetOverEndTurn(List<std::string>& faults) {
   // The end-turn button, and the summary of a run's result, whose dice the player opens the sheets of.
@@ -1236,6 +1308,8 @@ List<std::string> ScreenLayoutFaults() {
   CheckClaimBadges(faults);
   CheckCardTags(faults);
   CheckDieBadges(faults);
+  CheckPortraitsOverFaces(faults);
+  CheckSignsOverCards(faults);
   CheckSheetOverEndTurn(faults);
   CheckShrunkAmongNeighbours(faults);
   CheckTooSmallToRead(faults);

@@ -9,6 +9,7 @@
 #include "runlogic/rules/tutorial/tinted_die_actor.h"
 #include "scenes/art/glyphs.h"
 #include "scenes/board/board_art.h"
+#include "scenes/board/clear_of_the_cards.h"
 #include "scenes/board/die_panels.h"
 #include "scenes/board/pebble_model.h"
 #include "scenes/theme.h"
@@ -43,17 +44,24 @@ Ref<FeedbackPlayer> AddPunch(std::string name, Ref<DieActor> actor, float amount
 
 /// The mark of the die under the pointer or the pad's focus: a gold frame wider than the die on the ground, which the
 /// die cannot hide from the camera as it hid a patch under itself, and a gold chevron above it, as the focus ring
-/// stands round a focused button.
+/// stands round a focused button. Over the far row the chevron comes down nearer the die, clear of the cards.
 Ref<GameObject> AddFocusMark(Ref<Transform> model) {
   constexpr float kFrameSize = kDieSize * 1.75f;
   constexpr float kGlowSize = kDieSize * 1.5f;
   constexpr float kChevronSize = kDieSize * 0.7f;
   constexpr Vec3 kChevronPlace{0, kDieSize * 2.1f, 0};
+  // Low enough to clear the cards, and still over the top of the die.
+  constexpr float kLowestChevron = kDieSize * 1.1f + kChevronSize / 2;
   const Ref<Transform> mark = AddPoint("Focus", model);
   AddFlatSprite("Glow", mark, DecalSprite(Decal::Patch), Vec2(kGlowSize), theme::kGold.WithAlpha(0.45f),
                 {0, 0.0024f, 0});
   AddFlatSprite("Frame", mark, DecalSprite(Decal::Frame), Vec2(kFrameSize), theme::kGold, {0, 0.0026f, 0});
-  AddStandingSprite("Chevron", mark, GlyphSprite(Glyph::ChevronDown), kChevronSize, theme::kGold, kChevronPlace);
+  const Ref<SpriteRenderer> chevron =
+      AddStandingSprite("Chevron", mark, GlyphSprite(Glyph::ChevronDown), kChevronSize, theme::kGold, kChevronPlace);
+  const Ref<KeptUnderTheCards> kept = chevron->GetGameObject()->AddComponent<KeptUnderTheCards>();
+  kept->place = kChevronPlace;
+  kept->size = kChevronSize;
+  kept->deepest = kChevronPlace.y - kLowestChevron;
   return Hidden(mark);
 }
 
@@ -93,7 +101,9 @@ void FitDieBody(Ref<DieActor> actor) {
   actor->collectFeedback->player = AddPunch("Gulp", actor, 0.1f, 0.18f);
 
   actor->speechAnchor = AddPoint("Speech", root, {0, kDieSize * 1.5f, kDieSize * 0.3f});
-  actor->badge = BuildDieBadge(AddPoint("Badge", root, {0, kDieSize * 0.5f, 0}));
+  // On the front, where the eyes are: the portrait is the same face drawn flat, and the face the die shows on top
+  // stays in sight.
+  actor->badge = BuildDieBadge(AddPoint("Badge", root, {0, kDieSize * 0.5f, -kDieSize * 0.5f}));
   actor->rollPanel = BuildFaceChoicePanel(AddPoint("Face choice", root, {0, kDieSize * 2.2f, kDieSize * 0.3f}));
 }
 

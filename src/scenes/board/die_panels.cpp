@@ -14,6 +14,7 @@
 #include "runlogic/ui/screens/dice/die_badge_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/dice/speech_bubble.h"
+#include "scenes/board/clear_of_the_cards.h"
 #include "scenes/widgets/widgets.h"
 
 namespace pebblor {
@@ -31,7 +32,8 @@ Ref<Canvas> Sign(std::string name, Ref<Transform> parent, Vec2 size) {
 /// Pops up, stays for as long as its text takes to read, and fades. A newer bubble of the same die replaces it. It
 /// hangs at the die's speech anchor but is drawn on a layer of the screen of its own, over the interface: in the
 /// world, the challenge cards over the board's far row would hide it. Where the bubbles of dice side by side would
-/// meet, as when a new party joins at once, the newer one stands on top of the older.
+/// meet, as when a new party joins at once, the newer one stands on top of the older. Over the far row it comes
+/// down as far as it must to leave the cards in sight, with the tag that says which card wins.
 class PoppingBubble final : public SpeechBubble {
  public:
   void LateUpdate() override { Follow(); }
@@ -70,7 +72,17 @@ class PoppingBubble final : public SpeechBubble {
     const Vec3 point = camera->WorldToScreenPoint(GetTransform()->Position());
     const std::optional<Vec2> local = room->ScreenToLocal(Vec2(point));
     plate->GetGameObject()->SetActive(point.z > 0 && local.has_value());
-    if (local) plate.As<RectTransform>()->SetAnchoredPosition(AboveOlderBubbles(*local - room->GetRect().Center()));
+    if (!local) return;
+    const Vec2 middle = room->GetRect().Center();
+    const Vec2 foot = AboveOlderBubbles(*local - middle);
+    // Measured at its full size, so that a bubble that pops up does not slide down as it grows.
+    const Vec2 size = plate.As<RectTransform>()->Size();
+    const Vec2 corner = room->LocalToScreen(middle + foot - Vec2(size.x / 2, 0));
+    const Vec2 opposite = room->LocalToScreen(middle + foot + Vec2(size.x / 2, size.y));
+    const float drop = DropClearOfTheCards(Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite)));
+    // The layer's units are not the screen's pixels: the drop is measured on the screen and made in the layer.
+    const float unitsPerPixel = size.y / std::max(std::abs(opposite.y - corner.y), 1.0f);
+    plate.As<RectTransform>()->SetAnchoredPosition(foot - Vec2(0, drop * unitsPerPixel));
   }
 
   /// Where the plate's foot goes, from where its anchor shows: raised over each older bubble that it would meet.
@@ -103,8 +115,9 @@ class PoppingBubble final : public SpeechBubble {
 };
 
 /// Holds a frame of a layer of the screen of its own over the point where its object shows, and shows the layer while
-/// the object is on. A die's portrait is pinned so to the middle of its body: in the world it stood over the die's
-/// head, and there hid the items on the cell behind and the tags of the cards above the board.
+/// the object is on. A die's portrait is pinned so to the front of its body: in the world it stood over the die's
+/// head, and there hid the items on the cell behind and the tags of the cards above the board; in the middle of the
+/// body it hid the face that the die shows on top.
 class ScreenPin final : public Component {
  public:
   void LateUpdate() override {
@@ -168,7 +181,10 @@ Ref<FaceChoiceButton> BuildFaceButton(ui::Parent parent) {
 }  // namespace
 
 Ref<DieBadgePanel> BuildDieBadge(Ref<Transform> parent) {
-  constexpr float kSize = 76;
+  // Small enough to keep within the front of a die of the far row, clear of the face on top and the cell's items.
+  constexpr float kSize = 52;
+  constexpr float kPicture = kSize - 8;
+  constexpr float kLock = 22;
   constexpr float kSeconds = 0.16f;
   const Ref<ScreenPin> pin = parent->GetGameObject()->AddComponent<ScreenPin>();
   pin->layer = Canvas::CreateOnScreen("Portrait", nullptr, theme::kSpeechOrder);
@@ -176,8 +192,9 @@ Ref<DieBadgePanel> BuildDieBadge(Ref<Transform> parent) {
   pin->frame = sign;
   const auto plate = ui::Box(sign, theme::kCream, theme::kRound).Fill().ClickThrough();
   const Ref<DieBadgePanel> badge = sign.Add<DieBadgePanel>();
-  badge->picture = ui::Icon(plate, theme::kIcon).At(ui::Anchor::Center);
-  badge->sealedIndicator = ui::Icon(plate, 30, Glyph::Lock).Colored(theme::kBad).At(ui::Anchor::BottomRight, {-6, -4});
+  badge->picture = ui::Icon(plate, kPicture).At(ui::Anchor::Center);
+  badge->sealedIndicator =
+      ui::Icon(plate, kLock, Glyph::Lock).Colored(theme::kBad).At(ui::Anchor::BottomRight, {-5, -3});
 
   const Ref<GameObject> shown = plate.Hidden();
   badge->animator = sign.Add<Animator>();

@@ -160,8 +160,9 @@ EndTurnParts<Prop> BuildEndTurnAs(ui::Parent parent) {
   prop->turnPanel->alternativeObject = BuildTag(warnings, "LastTurn", theme::kBad).Self(Align::End).Hidden();
   prop->turnPanel->runEndsObject =
       BuildTag(warnings, EncounterCounterPanel::kEndsRunKey, theme::kBad).Self(Align::End).Hidden();
-  // The price shows only from the limit on, and never in a fight without one: the note says why.
-  prop->turnPanel->limitNote = ui::HoverNoteAbove(button, EncounterCounterPanel::kNoLimitNoteKey);
+  // The price shows only from the limit on, and never in a fight without one: the note says why, over the turn and
+  // the coins, which it would hide from the one who reads it to decide whether to end the turn.
+  prop->turnPanel->limitNote = ui::HoverNoteAbove(button, column, EncounterCounterPanel::kNoLimitNoteKey);
 
   const Ref<Animator> warning = prop->warningAnimator = button.Add<Animator>();
   const auto tinted = [&](Color color) {

@@ -33,13 +33,17 @@ std::string NameFor(std::string_view key) { return key.empty() ? "Button" : std:
 
 /// The bubble hangs from this corner of the control, above it at an upper corner and below it at a lower one, and
 /// runs along the control's edge towards its other side. With a width, its words wrap at it; else they keep to a line.
-Widget<HoverCaption> AddHoverWords(const Element& control, std::string_view key, Anchor corner, float width = 0) {
+/// The bubble stands at a corner of the control itself, or of `ground`, a larger element that holds it.
+Widget<HoverCaption> AddHoverWords(const Element& control, std::string_view key, Anchor corner, float width = 0,
+                                   Parent ground = nullptr) {
   constexpr float kBesideTheControl = 10;
   const bool below = corner == Anchor::BottomLeft || corner == Anchor::BottomRight;
   const bool fromTheRight = corner == Anchor::TopRight || corner == Anchor::BottomRight;
   const Widget<HoverCaption> words(control.Frame()->GetGameObject()->AddComponent<HoverCaption>(), control.Frame());
   words->key = std::string(key);
-  const auto bubble = Chip(control, theme::kNight).Named("Caption").At(corner, {0, -kBesideTheControl});
+  const auto bubble = Chip(ground.transform ? ground : Parent(control), theme::kNight)
+                          .Named("Caption")
+                          .At(corner, {0, -kBesideTheControl});
   bubble.Pivot({fromTheRight ? 1.0f : 0.0f, below ? 1.0f : 0.0f});
   bubble->SetRaycastTarget(false);
   const auto label = Label(bubble, key, theme::kStrong);
@@ -173,9 +177,9 @@ Widget<GamepadPrompt> PromptBeside(Parent button, InputActionId action, Anchor s
   return Prompt(button, action).At(side, {-(kPromptSize + theme::kSmallGap), 0});
 }
 
-Widget<HoverCaption> HoverNoteAbove(const Element& control, std::string_view key) {
+Widget<HoverCaption> HoverNoteAbove(const Element& control, const Element& stack, std::string_view key) {
   constexpr float kNoteWidth = 420;
-  return AddHoverWords(control, key, Anchor::TopRight, kNoteWidth);
+  return AddHoverWords(control, key, Anchor::TopRight, kNoteWidth, stack);
 }
 
 void Animate(Ref<UiPanel> panel, UiPanelAnimation kind) {

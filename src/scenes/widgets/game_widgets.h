@@ -50,9 +50,10 @@ Widget<GamepadPrompt> Prompt(Parent parent, InputActionId action, float size = k
 /// The same outside a small button, by its left or right edge: on its corner it would hide the button's glyph.
 Widget<GamepadPrompt> PromptBeside(Parent button, InputActionId action, Anchor side);
 
-/// Words over a control in a screen's lower right corner that say what it does, there while the pointer is on it. The
-/// bubble ends at the control's right edge, and its words wrap.
-Widget<HoverCaption> HoverNoteAbove(const Element& control, std::string_view key);
+/// Words over a control in a screen's lower right corner that say what it does, there while the pointer is on it. They
+/// stand over the top of `stack`, the column that holds the control and what is read with it, so that they hide none
+/// of that; the bubble ends at the column's right edge, and its words wrap.
+Widget<HoverCaption> HoverNoteAbove(const Element& control, const Element& stack, std::string_view key);
 
 /// Gives a panel component its way of showing and hiding, and the canvas group that this needs.
 void Animate(Ref<UiPanel> panel, UiPanelAnimation kind = UiPanelAnimation::FadeAndScale);

@@ -92,6 +92,7 @@
 #include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
 #include "runlogic/ui/screens/rewards/subject_carousel.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
+#include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 #include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
 #include "runlogic/ui/screens/statuses/status_grid.h"
@@ -419,6 +420,15 @@ TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysBesideItsButtonThatThe
   EXPECT_FALSE(panel->runEndsObject->ActiveInHierarchy());
 }
 
+/// Where an element of the interface stands on the screen.
+Rect ScreenRectOf(Ref<GameObject> object) {
+  const auto element = object->GetTransform().As<RectTransform>();
+  const Rect rect = element->GetRect();
+  const Vec2 corner = element->LocalToScreen(rect.Min());
+  const Vec2 opposite = element->LocalToScreen(rect.Max());
+  return Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite));
+}
+
 // Standing in the column under End turn, the warnings raised the button, and the turn and the coins above it, by
 // their own height: into the foot of a long open die sheet, which then lay over them.
 TEST_F(BoardScreen, TheWarningsBesideEndTurnLeaveTheButtonWhereItStands) {
@@ -463,7 +473,7 @@ TEST_F(BoardScreen, TheWarningsBesideEndTurnLeaveTheButtonWhereItStands) {
 }
 
 // In a lesson's fight, which has no turn limit, End turn showed no price at the third turn, though the lessons speak
-// of one, and pointing at it said nothing.
+// of one, and pointing at it said nothing. Once it spoke, its note lay over the turn and the coins above the button.
 TEST_F(BoardScreen, PointingAtEndTurnSaysWhetherTheFightsTurnsHaveAPrice) {
   StartFight({{}, {}, {}});
   const auto encounter = EncounterController::Instance();
@@ -485,6 +495,11 @@ TEST_F(BoardScreen, PointingAtEndTurnSaysWhetherTheFightsTurnsHaveAPrice) {
       EXPECT_TRUE(note->IsShowing()) << size.x << "x" << size.y;
       EXPECT_EQ(note->label->key, key);
       EXPECT_TRUE(IsInSight(note->bubble->GetTransform().As<RectTransform>())) << size.x << "x" << size.y;
+      const Rect bubble = ScreenRectOf(note->bubble);
+      EXPECT_FALSE(bubble.Overlaps(ScreenRectOf(prop->turnPanel->countLabel->GetGameObject())))
+          << "the turn under the note at " << size.x << "x" << size.y;
+      EXPECT_FALSE(bubble.Overlaps(ScreenRectOf(prop->counter->GetGameObject())))
+          << "the coins under the note at " << size.x << "x" << size.y;
     }
   }
 }
@@ -833,8 +848,8 @@ TEST_F(BoardScreen, EveryCardWithATagKeepsItsWordsClearOfIt) {
 }
 
 // With the details shown, the portraits over the dice of the far row hung over the cards' tags, and those of the near
-// row over the items on the far row's cells.
-TEST_F(BoardScreen, TheDicePortraitsThatTheDetailsKeyShowsLeaveTheItemsAndTheCardsTagsInSight) {
+// row over the items on the far row's cells. Brought down onto the dice, they hid the faces the dice showed.
+TEST_F(BoardScreen, TheDicePortraitsThatTheDetailsKeyShowsLeaveTheFacesItemsAndCardsTagsInSight) {
   const Challenge winning = Paying();
   winning->givesUpgradePoint = true;
   const Challenge automatic = Paying();
@@ -852,6 +867,26 @@ TEST_F(BoardScreen, TheDicePortraitsThatTheDetailsKeyShowsLeaveTheItemsAndTheCar
     EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
   }
   Input::FeedKey(Key::LeftShift, false);
+}
+
+// Over the board's far row, what a die said and the chevron over the die in focus stood on the cards above it and on
+// the tag that says which card wins.
+TEST_F(BoardScreen, TheWordsAndTheChevronOverTheFarRowLeaveTheCardsAndTheirTagsInSight) {
+  const Challenge winning = Paying();
+  winning->givesUpgradePoint = true;
+  Begin({{Paying()}, {winning}, {Paying()}}, {"DieKind005", "DieKind008", "DieKind009", "DieKind010"});
+  for (int cell = 0; cell < 4; ++cell) ThrowWithMouse(cell, cell);
+  for (const Vec2& size : kScreenSizes) {
+    Screen::ReportSize(size.x, size.y);
+    for (int cell = 0; cell < 4; ++cell) {
+      const Ref<Die> die = CellAt(cell)->OccupantDie();
+      ASSERT_TRUE(die) << cell;
+      Hover(die->actor->defaultAnchor);
+      die->SayText("Sprout!");
+      RunSeconds(0.3f);
+      EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y << ", the die on cell " << cell;
+    }
+  }
 }
 
 // A die with long lines opened a sheet that reached down over the fight's end-turn button, and the turn and the coins

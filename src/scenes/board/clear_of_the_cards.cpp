@@ -1,0 +1,75 @@
+#include "scenes/board/clear_of_the_cards.h"
+
+#include <algorithm>
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "runlogic/presentation/challenges/entry_event_view.h"
+#include "runlogic/ui/screens/goals/challenge_card.h"
+
+namespace pebblor {
+namespace {
+
+/// In pixels of a screen 1080 high: the room left between a card's foot and what stands under it.
+constexpr float kGap = 6;
+constexpr float kLaidOutHeight = 1080;
+
+Rect OnScreen(const RectTransform& element) {
+  const Rect rect = element.GetRect();
+  const Vec2 corner = element.LocalToScreen(rect.Min());
+  const Vec2 opposite = element.LocalToScreen(rect.Max());
+  return Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite));
+}
+
+/// The card's face and the tags on show that hang from its foot.
+List<Rect> PartsOnScreen(const EntryEventView& slot) {
+  List<Ref<GameObject>> parts{slot.card ? slot.card->GetGameObject() : nullptr, slot.groupMarkerPanel,
+                              slot.autoCompletePanel, slot.choicePanel};
+  for (const Ref<GameObject>& badge : slot.indexBadges) parts.Add(badge);
+  List<Rect> boxes;
+  for (const Ref<GameObject>& part : parts) {
+    const auto element = part ? part->GetTransform().As<RectTransform>() : nullptr;
+    if (element && part->ActiveInHierarchy()) boxes.Add(OnScreen(*element));
+  }
+  return boxes;
+}
+
+}  // namespace
+
+float DropClearOfTheCards(const Rect& box) {
+  const float gap = kGap * static_cast<float>(Screen::Height()) / kLaidOutHeight;
+  float drop = 0;
+  for (const Ref<EntryEventView>& slot : FindObjectsOfType<EntryEventView>()) {
+    if (!slot->GetGameObject()->ActiveInHierarchy()) continue;
+    for (const Rect& part : PartsOnScreen(*slot)) {
+      // The screen counts upward, so the card's foot is its lowest edge.
+      if (part.Overlaps(box)) drop = std::max(drop, box.YMax() - part.y + gap);
+    }
+  }
+  return drop;
+}
+
+void KeptUnderTheCards::LateUpdate() {
+  const Ref<Transform> sign = GetTransform();
+  sign->SetLocalPosition(place);
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera || deepest <= 0) return;
+  const Vec3 middle = sign->Position();
+  const Vec3 up{0, size / 2, 0};
+  const Vec3 across = camera->GetTransform()->Right() * (size / 2);
+  const Vec3 low = camera->WorldToScreenPoint(middle - up - across);
+  const Vec3 high = camera->WorldToScreenPoint(middle + up + across);
+  if (low.z <= 0 || high.z <= 0) return;
+  const float drop =
+      DropClearOfTheCards(Rect::FromMinMax(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))));
+  if (drop <= 0) return;
+  // How many pixels the sign goes down for each step down in the world, near where it stands.
+  const float pixelsPerStep =
+      (camera->WorldToScreenPoint(middle).y - camera->WorldToScreenPoint(middle - Vec3(0, deepest, 0)).y) / deepest;
+  if (pixelsPerStep <= 0) return;
+  sign->SetPosition(middle - Vec3(0, std::min(drop / pixelsPerStep, deepest), 0));
+}
+
+}  // namespace pebblor
