@@ -176,10 +176,12 @@ Ref<TextListAdapter> BuildButton(ui::Parent buttonRow) {
   return adapter;
 }
 
-/// The foe's page of each place. The page of the quota's place changes with the option that the run took.
+/// The foe's page of each place. The page of the quota's place changes with the option that the run took. It fills
+/// the room that the book keeps for it, as the book sets it no size of its own: with a size of its own, the book took
+/// it to nought, and its words ran out of the page on one line each.
 template <class Page>
 Ref<Page> BuildExtraPage(Ref<Transform> parent, int labels) {
-  const auto page = With<Page>(ui::Column(parent, "Foe").Size(kPageSize).Pad(40).Gap(theme::kGap));
+  const auto page = With<Page>(ui::Column(parent, "Foe").Fill().Pad(40).Gap(theme::kGap));
   page->titleLabel = ui::Text(page, theme::kHeading);
   List<Ref<TextLabel>> made;
   for (int i = 0; i < labels; ++i) made.Add(ui::Text(page, kPageText).Get());

@@ -294,6 +294,29 @@ TEST_F(Codex, TheFoesPagesShowTheirPartsInTheirOwnOrder) {
   EXPECT_EQ(quad->fourthLabel->GetText(), "Your party's dice climb out changed: they return as the well's own kind.");
 }
 
+// A foe's page was given no size as the book took it in, so its words ran on one line each out of the page.
+TEST_F(Codex, EveryFoesPageKeepsItsWordsWithinThePage) {
+  Begin();
+  const List<BookCase> books = {{"the-old-keep", AssetKind::Battle, 0, true, {}},
+                                {"the-deep-well", AssetKind::SceneA, 2, true, {}},
+                                {"the-orrery", AssetKind::SceneB, 0, true, {}}};
+  for (const BookCase& book : books) {
+    // The page that the book takes in as the party enters the place.
+    const Ref<CodexPanel> panel = codex->codexPanel;
+    const Ref<Prefab> prefab = AssetLibrary::Instance()->GetPrefabByKindAndNumber(book.kind, 0);
+    panel->AttachExtraPage(Instantiate<CodexExtraPage>(prefab, panel->extraPageAnchor));
+    ShowBook(book.place, book.kind, book.choice, book.reached);
+    codex->Open();
+    panel->SelectCategory(Foe);
+    RunFrames(2);
+    ASSERT_TRUE(panel->extraPage->GetGameObject()->ActiveInHierarchy()) << book.place;
+    EXPECT_THAT(FaultsAtBothSizes(WordsOutOfTheirCardFaults), testing::IsEmpty()) << book.place;
+    Send(Id::Cancel);
+    Destroy(panel->extraPage->GetGameObject());
+    RunFrames(2);
+  }
+}
+
 TEST_F(Codex, TheTwistsShowWhichAreOpenAndWhichAreInForceOnlyDuringAFight) {
   Begin();
   const List<Ref<EncounterTwist>> twists = EncounterTwistTable::ListForKind(AssetKind::SceneA);
