@@ -1,8 +1,11 @@
 #include "scenes/board/clear_of_the_cards.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/graphics/camera.h"
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
@@ -51,20 +54,36 @@ float DropClearOfTheCards(const Rect& box) {
   return drop;
 }
 
+namespace {
+
+/// Where the sign's picture is drawn on the screen, as the camera sees its mesh; none while it is behind the camera.
+std::optional<Rect> DrawnOnScreen(Renderer& renderer, const Camera& camera) {
+  const Geometry shape = renderer.GetGeometry(camera);
+  if (!shape.mesh) return std::nullopt;
+  std::optional<Rect> drawn;
+  for (const MeshVertex& vertex : shape.mesh->Vertices()) {
+    const Vec3 point = camera.WorldToScreenPoint(Vec3(shape.toWorld * Vec4(vertex.position, 1)));
+    if (point.z <= 0) return std::nullopt;
+    const Rect here = Rect::FromMinMax(Vec2(point), Vec2(point));
+    drawn = drawn ? Rect::FromMinMax(glm::min(drawn->Min(), here.Min()), glm::max(drawn->Max(), here.Max())) : here;
+  }
+  return drawn;
+}
+
+}  // namespace
+
 void KeptUnderTheCards::LateUpdate() {
   const Ref<Transform> sign = GetTransform();
   sign->SetLocalPosition(place);
   const Ref<Camera> camera = Camera::Main();
-  if (!camera || deepest <= 0) return;
-  const Vec3 middle = sign->Position();
-  const Vec3 up{0, size / 2, 0};
-  const Vec3 across = camera->GetTransform()->Right() * (size / 2);
-  const Vec3 low = camera->WorldToScreenPoint(middle - up - across);
-  const Vec3 high = camera->WorldToScreenPoint(middle + up + across);
-  if (low.z <= 0 || high.z <= 0) return;
-  const float drop =
-      DropClearOfTheCards(Rect::FromMinMax(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))));
+  const Ref<Renderer> picture = GetGameObject()->GetComponent<Renderer>();
+  if (!camera || !picture || deepest <= 0) return;
+  // The picture as it is drawn, which a sign that turns to face the camera makes taller than its height in the world.
+  const std::optional<Rect> drawn = DrawnOnScreen(*picture, *camera);
+  if (!drawn) return;
+  const float drop = DropClearOfTheCards(*drawn);
   if (drop <= 0) return;
+  const Vec3 middle = sign->Position();
   // How many pixels the sign goes down for each step down in the world, near where it stands.
   const float pixelsPerStep =
       (camera->WorldToScreenPoint(middle).y - camera->WorldToScreenPoint(middle - Vec3(0, deepest, 0)).y) / deepest;

@@ -18,8 +18,6 @@ class KeptUnderTheCards final : public Component {
 
   /// Where the sign stands under its parent when the cards leave it room.
   Vec3 place{};
-  /// The sign's width and height in the world.
-  float size = 0;
   /// The most the sign may sink, in the world, so that it never sinks into its die.
   float deepest = 0;
 };

@@ -60,7 +60,6 @@ Ref<GameObject> AddFocusMark(Ref<Transform> model) {
       AddStandingSprite("Chevron", mark, GlyphSprite(Glyph::ChevronDown), kChevronSize, theme::kGold, kChevronPlace);
   const Ref<KeptUnderTheCards> kept = chevron->GetGameObject()->AddComponent<KeptUnderTheCards>();
   kept->place = kChevronPlace;
-  kept->size = kChevronSize;
   kept->deepest = kChevronPlace.y - kLowestChevron;
   return Hidden(mark);
 }

@@ -386,6 +386,8 @@ ui::Widget<CounterFadeAdapter> BuildCoinCounter(ui::Parent parent, bool withProf
   const auto coins = ui::Price(stack, "0");
   counter->numberLabel = coins.Add<CountLabelPanel>();
   counter->numberLabel->label = coins;
+  // The fight's corner gives the coins one side of the arrow's lane; the run's bar has room for every figure.
+  counter->numberLabel->inFewFigures = !withProfile;
   counter->gainFeedback = Punch(coins, 0.25f);
   counter->spendFeedback = Punch(coins, -0.2f);
   if (!withProfile) return counter;

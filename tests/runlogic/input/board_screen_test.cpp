@@ -429,6 +429,18 @@ Rect ScreenRectOf(Ref<GameObject> object) {
   return Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite));
 }
 
+// A purse too large for its side of the arrow's lane ran out of its chip over the lane, as a saved run that holds
+// eight figures of coins showed.
+TEST_F(BoardScreen, APurseOfEightFiguresStaysWithinItsChip) {
+  StartFight({{}, {}, {}});
+  screen->endTurnProp->counter->ShowValue(99999999);
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    EXPECT_THAT(WordsOutOfTheirCardFaults(), testing::IsEmpty()) << size.x << "x" << size.y;
+  }
+}
+
 // Standing in the column under End turn, the warnings raised the button, and the turn and the coins above it, by
 // their own height: into the foot of a long open die sheet, which then lay over them.
 TEST_F(BoardScreen, TheWarningsBesideEndTurnLeaveTheButtonWhereItStands) {

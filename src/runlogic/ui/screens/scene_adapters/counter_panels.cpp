@@ -1,5 +1,7 @@
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 
+#include <string>
+
 #include "engine/core/coroutine.h"
 #include "engine/core/text.h"
 #include "engine/scene/game_object.h"
@@ -19,7 +21,24 @@
 
 namespace pebblor {
 
-void CountLabelPanel::SetValue(int value) { label->SetText(std::to_string(value)); }
+namespace {
+
+/// The most that a chip of few figures shows in full.
+constexpr int kMostInFull = 99999;
+constexpr int kThousand = 1000;
+constexpr int kMillion = 1000 * kThousand;
+
+std::string InFewFigures(int value) {
+  if (value <= kMostInFull) return std::to_string(value);
+  if (value < kMillion) return std::to_string(value / kThousand) + "k";
+  return std::to_string(value / kMillion) + "M";
+}
+
+}  // namespace
+
+void CountLabelPanel::SetValue(int value) {
+  label->SetText(inFewFigures ? InFewFigures(value) : std::to_string(value));
+}
 
 void RatioLabel::SetValues(int value, int total) {
   const Ref<UiText> format = formatKey.empty() ? nullptr : UiTextTable::Get(formatKey);

@@ -20,6 +20,9 @@ class CountLabelPanel final : public UiPanel {
   void SetValue(int value);
 
   Ref<TextLabel> label;
+  /// Where the number's chip holds only a few figures, a number past them shows in thousands or millions, "250k" or
+  /// "99M", rather than running out of the chip.
+  bool inFewFigures = false;
 };
 
 /// Shows one number against another, as "2/3", or in the words of a text with two places for them.
