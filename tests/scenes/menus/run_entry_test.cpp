@@ -13,6 +13,7 @@
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
+#include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/run_record.h"
@@ -29,6 +30,7 @@
 #include "runlogic/ui/screens/hub/hub_screen.h"
 #include "runlogic/ui/screens/inspect/inspect_panels.h"
 #include "runlogic/ui/screens/inspect/inspect_screen.h"
+#include "runlogic/ui/screens/inspect/inspection_panel.h"
 #include "runlogic/ui/screens/inspect/scene_object_inspector.h"
 #include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
@@ -316,7 +318,9 @@ bool EndTheRunAndPressOn(bool won) {
 
 // The run's credit to the profile, the next level among it, came only with the journey's end's Continue, while the
 // pause menu there said that the run had not been kept. The coins of a won run, which only the way on takes to the
-// perk shop, were lost too; and the pause menu offered to give up the run that was over, which did nothing.
+// perk shop, were lost too; and the pause menu offered to give up the run that was over, which did nothing. At the
+// guided run's end, whose coins go nowhere, the pause menu said all was kept while the screen under it said the coins
+// stay behind.
 TEST_F(RunEntry, ARunLeftAtTheJourneysEndKeepsWhatItEarnedAndThePauseMenuSaysSo) {
   OpenMenuAsVeteran();
   struct Case {
@@ -324,19 +328,25 @@ TEST_F(RunEntry, ARunLeftAtTheJourneysEndKeepsWhatItEarnedAndThePauseMenuSaysSo)
     int coins;
     std::string_view note;
     bool byPad = false;
+    bool guided = false;
   };
   // A win opens the perk shop as it is credited, and its coins are then bound for it.
-  for (const Case& ending : {Case{true, 7, "PauseKeptRunOverCoinsAsStardust"}, Case{false, 7, "PauseKeptRunOver"},
-                             Case{true, 0, "PauseKeptRunOver", true}}) {
-    SCOPED_TRACE(fmt::format("won {} with {} coins, by pad {}", ending.won, ending.coins, ending.byPad));
+  for (const Case& ending :
+       {Case{true, 7, "PauseKeptRunOverCoinsAsStardust"}, Case{false, 7, "PauseKeptRunOver"},
+        Case{true, 0, "PauseKeptRunOver", true}, Case{true, 7, "PauseKeptRunOverCoinsStay", false, true}}) {
+    SCOPED_TRACE(fmt::format("won {} with {} coins, by pad {}, guided {}", ending.won, ending.coins, ending.byPad,
+                             ending.guided));
     Click(Captioned("New run"));
     ASSERT_TRUE(Reaches(scene_names::kRun));
     ASSERT_TRUE(RunUntil(SaveManager::HasSavedRun, 20));
+    // The guided run is credited as it ends only on a newcomer's profile, which has reached no level yet.
+    if (ending.guided) Save()->contentUnlocks->Reset();
     const int highest = Save()->contentUnlocks->HighestLevel();
     const int stardust = Save()->metaPoints;
     const auto run = RunManager::Instance();
     run->destination = PlaceTable::Get("Battle");
     run->coins = ending.coins;
+    run->isTutorial = ending.guided;
     run->EndRun(ending.won);
     const auto hud = FindObjectOfType<HudNavigator>();
     const auto result = hud->hubScreen.As<HubScreen>()->rewardPanel;
@@ -346,6 +356,16 @@ TEST_F(RunEntry, ARunLeftAtTheJourneysEndKeepsWhatItEarnedAndThePauseMenuSaysSo)
       RunSeconds(0.5f);
     }
     ASSERT_TRUE(atTheEnd());
+    // What the screen after this one tells of the coins of this very run.
+    ASSERT_TRUE(hud->creditedRun);
+    const Ref<InspectionPanel> coinsLine = hud->runEventAnimator->inspectionPanel;
+    const auto told = New<InspectionRequest>();
+    told->data = hud->creditedRun;
+    coinsLine->Show(told);
+    const bool toldTheyStay = coinsLine->pointsLabel->GetGameObject()->ActiveInHierarchy() &&
+                              coinsLine->pointsLabel->key == InspectionPanel::kCoinsStayKey;
+    coinsLine->SetActiveIfChanged(false);
+    EXPECT_EQ(toldTheyStay, ending.note == "PauseKeptRunOverCoinsStay");
     ending.byPad ? PressGamepad(GamepadButton::Start) : PressKey(Key::Escape);
     EXPECT_TRUE(ShowsText(ending.note));
     EXPECT_FALSE(Captioned("Hold to give up this run"));

@@ -54,6 +54,8 @@ bool InspectRequest::LeadsToPerkShop() const {
 
 bool InspectRequest::CoinsAwaitPerkShop() const { return !coinsHandedOn && won && level > 0 && LeadsToPerkShop(); }
 
+bool InspectRequest::CoinsStayBehind() const { return won && level > 0 && !LeadsToPerkShop(); }
+
 void InspectRequest::KeepCoinsLeftBehind() {
   if (!RunManager::HasInstance() || !CoinsAwaitPerkShop()) return;
   coinsHandedOn = true;

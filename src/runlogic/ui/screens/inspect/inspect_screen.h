@@ -42,6 +42,8 @@ class InspectRequest : public ScreenRequest {
   bool LeadsToPerkShop() const;
   /// Whether the coins of this run are still to reach the perk shop.
   bool CoinsAwaitPerkShop() const;
+  /// Whether a won run's coins go nowhere, because no way out of it leads to the perk shop.
+  bool CoinsStayBehind() const;
   /// For a run left before its coins reached the perk shop: they become stardust, as the shop turns the coins that
   /// it is left with, so that leaving the run's end by another way loses none of them. Once only.
   void KeepCoinsLeftBehind();

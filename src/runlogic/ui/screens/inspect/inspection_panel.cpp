@@ -17,10 +17,10 @@ void InspectionPanel::Show(Ref<InspectionRequest> request) {
   pointsLabel->SetActiveIfChanged(kept);
   if (!kept) return;
   // Only the way to the perk shop takes the coins along; a run that ends at the title says that they stay behind.
-  if (run->LeadsToPerkShop()) {
-    pointsLabel->SetKeyFormat(kPointsKey, run->level);
-  } else {
+  if (run->CoinsStayBehind()) {
     pointsLabel->SetKey(kCoinsStayKey);
+  } else {
+    pointsLabel->SetKeyFormat(kPointsKey, run->level);
   }
 }
 

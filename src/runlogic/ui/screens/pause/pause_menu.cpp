@@ -39,11 +39,14 @@ bool InRun() {
 std::string_view KeptNoteKey() {
   const auto run = RunManager::Instance();
   // An ended run has been written with all it earned, and there is none left to continue; only the coins that a won
-  // run takes to the perk shop are not written until they get there or are kept as stardust.
+  // run takes to the perk shop are not written until they get there or are kept as stardust, and those of a run with
+  // no way to the perk shop (the guided one, the ending) stay behind, as the run's last screen says.
   if (run->HasEnded()) {
     const auto hud = FindObjectOfType<HudNavigator>();
-    const bool coinsWait = hud && hud->creditedRun && hud->creditedRun->CoinsAwaitPerkShop();
-    return coinsWait ? pause_texts::kKeptRunOverCoinsAsStardust : pause_texts::kKeptRunOver;
+    const Ref<InspectRequest> credited = hud ? hud->creditedRun : nullptr;
+    if (credited && credited->CoinsAwaitPerkShop()) return pause_texts::kKeptRunOverCoinsAsStardust;
+    if (credited && credited->CoinsStayBehind()) return pause_texts::kKeptRunOverCoinsStay;
+    return pause_texts::kKeptRunOver;
   }
   // A visit on the way to the fight comes after the choice that is kept, so it goes with the fight.
   if (run->encounterState == EncounterState::Running) {

@@ -18,7 +18,7 @@ inline constexpr std::string_view kQuitGame = "PauseQuitGame";
 inline constexpr std::string_view kBack = "PauseBack";
 /// What a run keeps when it is left now: all of it, all but the fight under way (and a visit on the way to it), all
 /// but what followed the last choice of where to go, or nothing yet; and, once it is over, all that it earned, its
-/// coins as stardust where they have yet to reach the perk shop.
+/// coins as stardust where they have yet to reach the perk shop, or all but its coins where no way leads there.
 inline constexpr std::string_view kKeptAll = "PauseKeptAll";
 inline constexpr std::string_view kKeptBeforeFight = "PauseKeptBeforeFight";
 inline constexpr std::string_view kKeptBeforeVisitAndFight = "PauseKeptBeforeVisitAndFight";
@@ -26,6 +26,7 @@ inline constexpr std::string_view kKeptLastChoice = "PauseKeptLastChoice";
 inline constexpr std::string_view kKeptNothing = "PauseKeptNothing";
 inline constexpr std::string_view kKeptRunOver = "PauseKeptRunOver";
 inline constexpr std::string_view kKeptRunOverCoinsAsStardust = "PauseKeptRunOverCoinsAsStardust";
+inline constexpr std::string_view kKeptRunOverCoinsStay = "PauseKeptRunOverCoinsStay";
 
 inline constexpr std::string_view kLanguage = "OptionLanguage";
 inline constexpr std::string_view kMoreControls = "ControlsMore";
