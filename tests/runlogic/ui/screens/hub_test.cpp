@@ -1388,8 +1388,9 @@ TEST_F(Hub, TheReportOfACommandOffThePlanetsSpeaksOfNoPlanetAndOfUpgradePointsOn
 }
 
 // Under a won fight or a shop the line read "The planet is as you found it.", and a newcomer could not tell what it
-// spoke of: it tells that no ground or dweller, which the map lists on each planet, came or went.
-TEST_F(Hub, TheReportsLineOnAnUnchangedPlanetNamesTheGroundsThatItSpeaksOfInEveryLanguage) {
+// spoke of; then it spoke of grounds and dwellers, words that the guided run never teaches. It speaks of the list that
+// the map shows on each planet, by that list's own heading.
+TEST_F(Hub, TheReportsLineOnAnUnchangedPlanetSpeaksOfTheMapsListByItsHeadingInEveryLanguage) {
   const Ref<CommandReportPanel> report = Steps()->report;
   CommandQueue::current->target = PlaceTable::places.Rows().First()->id;
   RunManager::Instance()->RequestHub();
@@ -1401,10 +1402,8 @@ TEST_F(Hub, TheReportsLineOnAnUnchangedPlanetNamesTheGroundsThatItSpeaksOfInEver
     report->Show(CommandQueue::current);
     RunSeconds(1);
     ASSERT_TRUE(report->unlockBar->placeholder->ActiveInHierarchy());
-    // The book's tab of grounds, by the word for one of them.
-    std::string ground = ToLower(UiTextTable::Get("CompendiumIndexUnlocks")->text);
-    if (language == GameLanguage::English && ground.ends_with('s')) ground.pop_back();
-    EXPECT_THAT(ToLower(report->unlockBar->placeholderText->text->GetText()), testing::HasSubstr(ground))
+    const std::string heading = ToLower(UiTextTable::Get("MapPlaceHolds")->text);
+    EXPECT_THAT(ToLower(report->unlockBar->placeholderText->text->GetText()), testing::HasSubstr(heading))
         << EnumName(language);
   }
   GameManager::Instance()->languageIndex = static_cast<int>(GameLanguage::English);
