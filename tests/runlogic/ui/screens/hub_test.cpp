@@ -592,7 +592,7 @@ TEST_F(Hub, TheReportPacksEventsByKindAndMergesConsumables) {
 
   const auto rows = Steps()->report->dieList->rows;
   const auto hasBadge = [](Ref<OutcomeEventEntry> entry) { return IsOn(entry->kindBadge); };
-  EXPECT_THAT(rows[0]->entries.Map(hasBadge), ElementsAre(false, true, false, false, false, true));
+  EXPECT_THAT(rows[0]->entries.Map(hasBadge), testing::Each(true));
   EXPECT_THAT(rows[0]->frames.Map(IsOn), ElementsAre(false, false, true, false, false, false, true));
   EXPECT_TRUE(IsOn(rows[1]->frames[0]));
   // The upgrade is of a die that the player does not own.
@@ -603,6 +603,23 @@ TEST_F(Hub, TheReportPacksEventsByKindAndMergesConsumables) {
 
   Press(rows[0]->entries[0]);
   EXPECT_TRUE(hud->infoOverlay->IsOpen());
+}
+
+// Of two potions gained at a stop the badge was on the second alone, on its own corner, as if the first had not been.
+TEST_F(Hub, EachPotionGainedWearsTheBadgeThatSaysSo) {
+  const Ref<Command> command = CommandQueue::current;
+  const auto potions = ConsumableTable::consumables.Rows();
+  ASSERT_GE(potions.Count(), 2);
+  for (int i = 0; i < 2; ++i) command->LogConsumableGained(potions[i]->id);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  const auto shown = Steps()->report->consumableList->AllEntries().Where(IsOn);
+  ASSERT_EQ(shown.Count(), 2);
+  for (const Ref<OutcomeEventEntry>& entry : shown) {
+    EXPECT_TRUE(entry->kindBadge->gainedMarker->ActiveInHierarchy());
+    EXPECT_EQ(entry->kindBadge->gainedMarker->GetComponentInChildren<TextLabel>()->GetText(),
+              UiTextTable::Get("ReportGained")->text);
+  }
 }
 
 // A full party turns a hired die away and pays its coins back; the summary showed the coins alone, as if the hire had

@@ -34,8 +34,9 @@ Ref<SelectionGroup> OutcomeEventRow::Fill(const List<ReportedEvent>& events, boo
     if (!entries[i]->Show(events[i])) continue;
     entries[i]->SetActiveIfChanged(true);
     shown.Add(entries[i]);
-    const bool endsKind = i + 1 == events.Count() || events[i + 1].kind != events[i].kind;
-    entries[i]->kindBadge->SetActiveIfChanged(endsKind);
+    // Every entry wears its kind's badge, not only the last of its kind: the badge sits on that entry's own corner, so
+    // a second potion that was gained beside a first one that wore none read as if only the second had been.
+    entries[i]->kindBadge->SetActiveIfChanged(true);
     if (i > 0 && events[i - 1].kind != events[i].kind) frames[i]->SetActiveIfChanged(true);
   }
   if (continued) ShowRunOn(0, events.First().kind);
