@@ -74,6 +74,7 @@
 #include "runlogic/run/run_keys.h"
 #include "runlogic/run/unlocks/unlock_manager.h"
 #include "runlogic/tutorial/tutorial_keys.h"
+#include "runlogic/ui/screens/events/choice_row.h"
 
 namespace pebblor {
 
@@ -225,14 +226,16 @@ std::string EnglishOf(const Json& record, const std::string& column) {
 }
 
 /// The placeholders and markup that a text fills in or styles: "{0}", "{castdie:1}", "[coin]", "[good]", "[/]". A
-/// Korean particle at a placeholder's end, as in "{0:이가}" or "{castdie:1:이가}", fills in what the placeholder does.
+/// Korean particle at a placeholder's end, as in "{0:이가}" or "{castdie:1:이가}", fills in what the placeholder does;
+/// so does a Geode's clause, whose words are the language's own.
 std::set<std::string> TokensOf(const std::string& text) {
   static const std::regex token(R"(\{[^{}]*\}|\[[^\[\]]*\])");
   static const std::regex particle("\\{([^{}]*):(이가|은는|을를|과와|으로로)\\}");
+  static const std::regex clause("\\{(" + std::string(ChoiceRow::kGeodeClauseMarker) + ":[0-9]+):[^{}]*\\}");
   std::set<std::string> tokens;
   for (auto at = std::sregex_token_iterator(text.begin(), text.end(), token); at != std::sregex_token_iterator();
        ++at) {
-    tokens.insert(std::regex_replace(at->str(), particle, "{$1}"));
+    tokens.insert(std::regex_replace(std::regex_replace(at->str(), clause, "{$1}"), particle, "{$1}"));
   }
   return tokens;
 }
@@ -605,7 +608,11 @@ TEST_F(ShippedData, EveryStoryCanBeLeftForFreeAndNamesOneThingALine) {
     EXPECT_TRUE(story->events.Any(isFreeWayOut)) << story->id;
     for (const auto& choice : story->events) {
       for (const std::string& line : Split(choice->description, '\n')) {
-        EXPECT_LE(std::ranges::count(line, '{'), 1) << choice->id;
+        // A Geode's clause is kept or dropped before the line names its one thing.
+        const auto clauses = std::ranges::count_if(Split(line, '{'), [](const std::string& piece) {
+          return piece.starts_with(ChoiceRow::kGeodeClauseMarker);
+        });
+        EXPECT_LE(std::ranges::count(line, '{') - clauses, 1) << choice->id;
       }
       EXPECT_EQ(choice->title.find('{'), std::string::npos) << choice->id;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/enum_names.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,7 @@
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/dice/die_class.h"
 #include "runlogic/data/events/run_event_table.h"
 #include "runlogic/data/events/story_event_table.h"
 #include "runlogic/data/items/gear_table.h"
@@ -647,6 +649,40 @@ TEST_F(EventNodes, PlaceholdersNameTheCastOrFallBackAndKeepTheRestOfTheLine) {
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(ChoiceRow::BuildText(text, nullptr), expected) << text;
   EXPECT_EQ(OfferFlowPanel::BuildIntroText("{castdie:1} and {runcoins}"), first + " and 20\n");
+}
+
+// The Grey Cloak takes a Geode's class and leaves any other die's alone, while its choice said "is no Geode while it
+// wears it" of whichever die it named.
+TEST_F(EventNodes, TheGreyCloaksChoiceSaysOnlyOfAGeodeThatItIsNoGeodeInEveryLanguage) {
+  Begin();
+  const auto dice = DiceInventory::Instance();
+  for (const Ref<Die>& die : List<Ref<Die>>(dice->party)) dice->RemoveDie(die);
+  const struct {
+    GameLanguage language;
+    std::string_view geode;
+  } languages[] = {{GameLanguage::English, "Geode"}, {GameLanguage::Korean, "정동석"}};
+  const auto readStoriesIn = [](GameLanguage language) {
+    GameManager::Instance()->languageIndex = static_cast<int>(language);
+    StoryEventTable::events.Clear();
+    StoryEventTable::LoadEvents();
+  };
+  for (const auto& [language, geode] : languages) {
+    readStoriesIn(language);
+    // A Geode, then a Flint.
+    for (const char* name : {"DieKind105", "DieKind005"}) {
+      dice->AddDieByName(name);
+      TextCast::Shuffle();
+      ASSERT_EQ(TextCast::GearableDice().Count(), 1) << name;
+      const Ref<Die> die = TextCast::GearableDice().First();
+      const std::string line = ChoiceRow::BuildText(StoryEventTable::events.At("grey-tailor-1")->description, nullptr);
+      SCOPED_TRACE(fmt::format("{} in {}: {}", name, EnumName(language), line));
+      EXPECT_TRUE(line.starts_with(die->definition->title));
+      EXPECT_EQ(Contains(line, geode), die->kind == DieClass::Geode);
+      EXPECT_EQ(line.find('{'), std::string::npos);
+      dice->RemoveDie(die);
+    }
+  }
+  readStoriesIn(GameLanguage::English);
 }
 
 TEST_F(EventNodes, EveryLevelOfARunHasAStoryToDraw) {

@@ -1,5 +1,6 @@
 #include "runlogic/ui/screens/events/choice_row.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/korean_particles.h"
@@ -10,6 +11,7 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/config/color_palette.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/dice/die_class.h"
 #include "runlogic/data/events/story_event_table.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/relic_table.h"
@@ -92,7 +94,26 @@ void FirstPieceCut(std::string& line, std::string_view marker, Value value) {
   line = line.substr(0, open) + Fill(braces, marker, value) + line.substr(close + 1);
 }
 
+/// Keeps or drops each Geode's clause. It goes first, so that the others' first brace pair is still their own.
+void GeodeClauseCut(std::string& line) {
+  const std::string_view marker = ChoiceRow::kGeodeClauseMarker;
+  for (size_t at = line.find(marker); at != std::string::npos; at = line.find(marker)) {
+    const size_t start = line.rfind(ChoiceRow::kOpeningPiece, at);
+    const size_t close = line.find(ChoiceRow::kClosingPiece, at);
+    if (start == std::string::npos || close == std::string::npos) return;
+    // After the marker: a colon, the place in the cast, a colon, and the clause.
+    const size_t numberStart = at + marker.size() + 1;
+    const size_t clauseStart = std::min(line.find(':', numberStart), close);
+    const int n = TryParseInt(line.substr(numberStart, clauseStart - numberStart)).value_or(0);
+    const Ref<Die> die = NthOf(TextCast::GearableDice(), n);
+    const bool isGeode = die && die->kind == DieClass::Geode;
+    const std::string clause = clauseStart < close ? line.substr(clauseStart + 1, close - clauseStart - 1) : "";
+    line.replace(start, close - start + 1, isGeode ? clause : "");
+  }
+}
+
 std::string FillLine(std::string line, Ref<StoryEvent> choice) {
+  GeodeClauseCut(line);
   ExactCut(line, TextCast::kGearMarker, [](int n) {
     const auto gear = NthOf(TextCast::GearOrder(), n);
     return gear ? gear->definition->title : Fallback();

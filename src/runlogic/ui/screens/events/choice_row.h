@@ -60,6 +60,9 @@ class ChoiceRow final : public UiPanel,
   static constexpr std::string_view kClosingPiece = "}";
   /// Stands for the run's coins when the row is shown. The others are the text cast's.
   static constexpr std::string_view kCoinsMarker = "runcoins";
+  /// Holds words that are kept only where the die that can wear gear at that place of the cast is a Geode:
+  /// "{geodeslot:1:, and is no Geode}". A line that names the die then says nothing of it that it is not.
+  static constexpr std::string_view kGeodeClauseMarker = "geodeslot";
 
   void Show(Ref<StoryEvent> shown);
   void Clear();
