@@ -22,6 +22,7 @@
 #include "runlogic/data/dice/die_face_table.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/encounters/effect_entry_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/encounter_twist_table.h"
 #include "runlogic/data/encounters/goal_table.h"
@@ -67,6 +68,7 @@
 #include "runlogic/rules/overlays/cell_overlay_factory.h"
 #include "runlogic/rules/relic_factory.h"
 #include "runlogic/rules/statuses/status_effect_factory.h"
+#include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/content_keys.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/inventories/item_keys.h"
@@ -408,6 +410,53 @@ TEST_F(ShippedData, AStoryChoiceThatGivesCoinsNamesThemInEveryLanguage) {
       const CsvCell* cell = row ? row->Find("description") : nullptr;
       const std::string text = cell ? cell->ToString() : "";
       EXPECT_TRUE(Contains(text, "[coin]")) << language << " " << choice->id << ": " << text;
+    }
+  }
+}
+
+// The card that happens by itself and flags the turn said "Something is stirring this turn.", and so did the entry
+// that it adds, while nothing said what stirs: both name a die that the fight puts on the board.
+TEST_F(ShippedData, ACardThatFlagsTheTurnNamesTheDieThatStirsInEveryLanguage) {
+  const auto flagsTheTurn = [](Ref<ChallengeDefinition> card) {
+    return card->effects.Any([](Ref<EffectEntry> entry) { return entry->code == EffectCode::AddFixedRowStatus; });
+  };
+  const Ref<StatusEffectDefinition> flag = StatusEffectTable::Get(StatusKey::kTurnFlag);
+  ASSERT_TRUE(flag);
+  struct Met {
+    Ref<ChallengeDefinition> card;
+    List<Ref<DieDefinition>> dice;
+  };
+  List<Met> met;
+  for (const auto& encounter : EncounterTable::definitions) {
+    for (const auto& slot : encounter->challengeSlots) {
+      for (const auto& card : slot.Where(flagsTheTurn)) {
+        met.Add({card, encounter->dieLinks.Map([](Ref<CellEffectDieLink> link) { return link->definition; })});
+      }
+    }
+  }
+  ASSERT_FALSE(met.IsEmpty());
+  const auto namesOneOf = [](const std::string& text, const List<std::string>& titles) {
+    return titles.Any([&](const std::string& title) { return Contains(ToLower(text), ToLower(title)); });
+  };
+  for (const Met& each : met) {
+    const List<std::string> titles = each.dice.Map([](Ref<DieDefinition> die) { return die->title; });
+    EXPECT_TRUE(namesOneOf(each.card->description, titles)) << each.card->id << ": " << each.card->description;
+    EXPECT_TRUE(namesOneOf(flag->text, titles)) << flag->text;
+  }
+  for (const std::string& language : Files::ListFolders(Files::AssetPath("texts"))) {
+    const auto read = [&](std::string_view file, std::string_view id, std::string_view column) {
+      const CsvTable texts = CsvReader::Parse(Files::Read(Files::Combine(language, std::string(file))));
+      const CsvRow* row = texts.Find(std::string(id));
+      const CsvCell* cell = row ? row->Find(std::string(column)) : nullptr;
+      return cell ? cell->ToString() : std::string();
+    };
+    for (const Met& each : met) {
+      const List<std::string> titles =
+          each.dice.Map([&](Ref<DieDefinition> die) { return read("dice.csv", die->id, "title"); });
+      const std::string card = read("challenges.csv", each.card->id, "description");
+      EXPECT_TRUE(namesOneOf(card, titles)) << language << " " << each.card->id << ": " << card;
+      const std::string entry = read("statuses.csv", flag->id, "text");
+      EXPECT_TRUE(namesOneOf(entry, titles)) << language << ": " << entry;
     }
   }
 }
