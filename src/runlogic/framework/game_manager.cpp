@@ -164,18 +164,18 @@ void GameManager::ClearTutorialTarget() { SetTutorialTarget(nullptr); }
 bool GameManager::IsTutorialTarget(Ref<Object> element) {
   if (!tutorialRestricted) return true;
   if (tutorialTarget && tutorialTarget->expectedElement == element) return ConsumeTutorialTarget();
-  RefuseTutorialElement();
+  RefuseTutorialElement(element);
   return false;
 }
 
 bool GameManager::IsTutorialTargetObject(Ref<Object> object) {
   if (!tutorialRestricted) return true;
   if (tutorialTarget && tutorialTarget->expectedObject == object) return ConsumeTutorialTarget();
-  RefuseTutorialElement();
+  RefuseTutorialElement(object);
   return false;
 }
 
-void GameManager::RefuseTutorialElement() {
+void GameManager::RefuseTutorialElement(Ref<Object> element) {
   // A message that let a click by as it came up holds the gate again by the time a button takes the click.
   if (!tutorialTarget) {
     for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
@@ -185,6 +185,7 @@ void GameManager::RefuseTutorialElement() {
   // Moving the focus across other elements on the way to the marked one is no mistake, and neither is an element
   // that the game asks about by itself.
   if (InputManager::HasInstance() && IsDeliberatePress(InputManager::Instance()->OfferedPress())) {
+    NoteRefusedElement(element);
     ShowTutorialRefusal();
   }
 }
@@ -193,7 +194,17 @@ void GameManager::RefusePointerPressBesideTarget() {
   // While the guide talks a click moves the words on, and a click on the marked element lands when the button comes up.
   if (!tutorialRestricted || tutorialSwallowAll || dialogueShowing || !tutorialTarget) return;
   const Ref<GameObject> picked = EventSystem::Pick(Input::MousePosition());
-  if (!tutorialTarget->Marks(picked) && !tutorialTarget->LeavesFree(picked)) ShowTutorialRefusal();
+  // A message that is up takes the click and goes away, as it asks: that is no mistake.
+  const auto message = picked ? picked->GetComponentInParent<TutorialMessagePanel>() : nullptr;
+  if (message && message->IsListening()) return;
+  if (tutorialTarget->Marks(picked) || tutorialTarget->LeavesFree(picked)) return;
+  NoteRefusedElement(picked);
+  ShowTutorialRefusal();
+}
+
+void GameManager::NoteRefusedElement(Ref<Object> element) {
+  refusedElement = element;
+  ++refusedElementCount;
 }
 
 void GameManager::ShowTutorialRefusal() {

@@ -120,6 +120,10 @@ class GameManager final : public Singleton<GameManager> {
   /// While the gate is closed, the HUD swallows every input.
   bool tutorialSwallowAll = false;
   Ref<WorldMarker> tutorialTarget;
+  /// The last element that a press of the player's asked for and the gate turned away, and how many such refusals
+  /// there have been: a lesson tells a pick of the wrong die from a click on nothing by them.
+  Ref<Object> refusedElement;
+  int refusedElementCount = 0;
   /// The only input that the screens accept, if any.
   InputActionId requiredInputId = InputActionId::None;
   List<InputActionId> allowedInputIds;
@@ -156,7 +160,8 @@ class GameManager final : public Singleton<GameManager> {
   void RecordFinishedRun(Ref<RunRecord> record);
   bool ConsumeTutorialTarget();
   /// An element that is not the marked one was asked for; only a press of the player's is worth a word.
-  void RefuseTutorialElement();
+  void RefuseTutorialElement(Ref<Object> element);
+  void NoteRefusedElement(Ref<Object> element);
   void UseStandardPipelinesWhereUnset();
   void LogStartUp();
 

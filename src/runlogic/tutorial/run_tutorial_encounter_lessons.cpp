@@ -86,10 +86,16 @@ FloatCoroutine RunTutorial::DieMarker(Ref<Die> die, bool throwInputs) {
   placement.allowedInputs = {Id::Submit};
   if (throwInputs) placement.allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup};
   const auto marker = Point(placement);
+  const auto game = GameManager::Instance();
+  const int refusedBefore = game->refusedElementCount;
   bool told = false;
   while (marker) {
-    // The arrow swells at a click on any other die, and words then say which die the lesson wants, as a cell's do.
-    if (!told && marker->IsPulsing()) {
+    // The arrow swells at any press beside it; only a pick of another die gets words, which say which die the lesson
+    // wants, as a cell's do. A click on nothing, or one that put a message away, picked no wrong die.
+    const Ref<GameObject> refused = game->refusedElement.As<GameObject>();
+    const Ref<DieActor> picked = refused ? refused->GetComponentInParent<DieActor>() : nullptr;
+    const bool otherDie = game->refusedElementCount != refusedBefore && picked && picked != actor;
+    if (!told && otherDie) {
       const std::string_view mouseWords = NextWording(kNotThatDieKeys);
       marker->SetCaption(GamepadActive() ? kNotThatDiePadKeys[kNotThatDieKeys.IndexOf(mouseWords)] : mouseWords);
       told = true;

@@ -847,6 +847,49 @@ TEST_F(TutorialRun, AClickOnAnotherDieThanTheMarkedOneIsAnsweredInWordsAsACellIs
   EXPECT_EQ(screen->heldDie, wanted) << "the marked die is still the one to pick up";
 }
 
+// At the cold hollow a message came up while the arrow marked the Comet, and the click that put it away made the arrow
+// say that another die had been picked.
+TEST_F(TutorialRun, TheArrowAtADieSaysNotThatOneOnlyAfterAnotherDieIsClicked) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto marksTheComet = [&] {
+    const auto fight = EncounterController::Instance()->currentDefinition;
+    const auto actor = MarkedBy<DieActor>();
+    return fight && fight->id == RunTutorial::kBoardObjectEncounter && actor && actor->die->Key() == "DieKind072" &&
+           !screen->heldDie;
+  };
+  for (int step = 0; step < kMostSteps && !marksTheComet(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(marksTheComet()) << Situation();
+  ASSERT_TRUE(RunUntil([game] { return game->CanInteract(); }, 10)) << Situation();
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  const auto says = [&] {
+    const bool shown = marker->caption && marker->captionFrame->GetGameObject()->ActiveInHierarchy();
+    return shown ? marker->caption->text->GetText() : std::string();
+  };
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(14);
+  guided_step::OpenMessagePanel(message);
+  RunSeconds(1);
+  Click(message);
+  EXPECT_FALSE(marker->IsPulsing()) << "the click that put the message away was refused";
+  RunSeconds(0.5f);
+  ASSERT_FALSE(message->IsListening());
+  EXPECT_EQ(says(), "") << "after a click that only put a message away";
+  ClickAt({Screen::Width() / 2.0f, 8});
+  RunSeconds(0.5f);
+  EXPECT_EQ(says(), "") << "after a click on nothing";
+  const Ref<DieActor> comet = MarkedBy<DieActor>();
+  const Ref<DieActor> other =
+      screen->lineup->selectableDice.Find([comet](Ref<DieActor> each) { return each != comet; });
+  ASSERT_TRUE(other);
+  Click(other);
+  RunSeconds(0.5f);
+  ASSERT_EQ(game->tutorialTarget, marker);
+  EXPECT_EQ(says(), UiTextTable::Get("MarkerNotThatDie")->text) << "after a click on another die";
+}
+
 TEST_F(TutorialRun, TheArrowAtTheTagalongSaysThatItIsToBePickedUp) {
   // The pointer passing over the lineup opens the die's sheet by itself; the arrow alone would leave the newcomer
   // looking at a sheet already open.
