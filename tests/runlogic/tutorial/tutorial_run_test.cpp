@@ -1166,6 +1166,60 @@ TEST_F(TutorialRun, TheArrowsWordsUnderACardLeaveTheBoardsCellsInSightWhereverTh
   Screen::ReportSize(static_cast<int>(window.x), static_cast<int>(window.y));
 }
 
+// A die on the first row that stands higher than a card's foot leaves no room under the card: the words went over it.
+TEST_F(TutorialRun, TheArrowsWordsUnderACardGoAsideOfADieThatStandsHigherThanTheCardsFoot) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto captionedCard = [game]() -> Ref<EntryEventView> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    if (!marker || !marker->captionFrame || !marker->captionFrame->GetGameObject()->ActiveInHierarchy()) return nullptr;
+    return marker->Target() ? marker->Target()->GetComponent<EntryEventView>() : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !captionedCard(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  const Ref<EntryEventView> card = captionedCard();
+  ASSERT_TRUE(card) << Situation();
+  const auto place = card->GetTransform().As<RectTransform>();
+  const Ref<RectTransform> words = game->tutorialTarget->captionFrame;
+  // The cell nearest the words, of the row that stands nearest the cards.
+  const float wordsMiddle = ScreenPointOf(words).x;
+  Ref<Cell> under;
+  for (const Ref<Cell>& cell : screen->board->cells) {
+    const Vec2 at = ScreenPointOf(cell);
+    if (!under || at.y > ScreenPointOf(under).y + 1 ||
+        (std::abs(at.y - ScreenPointOf(under).y) <= 1 &&
+         std::abs(at.x - wordsMiddle) < std::abs(ScreenPointOf(under).x - wordsMiddle))) {
+      under = cell;
+    }
+  }
+  ASSERT_TRUE(under);
+  const Ref<DieActor> die = under->occupant ? under->occupant : screen->lineup->allDice.First();
+  under->occupant = die;
+  const Vec3 base = under->GetTransform()->Position();
+  const Vec2 window = Screen::Size();
+  for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(1280, 720)}) {
+    Screen::ReportSize(width, height);
+    RunFrames(2);
+    const float cardFoot =
+        std::min(place->LocalToScreen(place->GetRect().Min()).y, place->LocalToScreen(place->GetRect().Max()).y);
+    bool aboveTheFoot = false;
+    for (float raise = 0; raise < 3 && !aboveTheFoot && !HasFailure(); raise += 0.05f) {
+      die->GetTransform()->SetPosition(base + Vec3(0, raise, 0));
+      RunFrames(2);
+      aboveTheFoot = ScreenPointOf(die).y > cardFoot;
+      SCOPED_TRACE(fmt::format("{}x{}, the die raised by {:.2f}", width, height, raise));
+      for (const std::string& fault : CaptionOverDiceFaults()) ADD_FAILURE() << fault;
+      const float wordsTop =
+          std::max(words->LocalToScreen(words->GetRect().Min()).y, words->LocalToScreen(words->GetRect().Max()).y);
+      EXPECT_LE(wordsTop, cardFoot + 1) << "the words rose over the card";
+    }
+    EXPECT_TRUE(aboveTheFoot || HasFailure()) << "the die never stood higher than the card's foot";
+  }
+  Screen::ReportSize(static_cast<int>(window.x), static_cast<int>(window.y));
+}
+
 TEST_F(TutorialRun, AThrowThatLandsAsAMessageComesUpGoesOnAndOnlyLaterClicksWaitForTheMessage) {
   Start(RunMode::Tutorial);
   ASSERT_TRUE(PlayUntilFreeToThrow()) << Situation();

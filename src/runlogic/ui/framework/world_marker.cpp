@@ -36,6 +36,8 @@ constexpr float kCaptionMargin = 12;
 /// first row, or what lies on it, reaches nearer the cards than the gap allows, the caption rises into the room
 /// under the card.
 constexpr float kCellsClearance = 8;
+/// How far at a time the caption under a card is moved aside to find room above the cells, in the layer's units.
+constexpr float kAsideStep = 16;
 /// The steps in which the arrow feels its way ahead, and how far within the target its point stays at the end of its
 /// bounce, in the layer's units.
 constexpr float kReachStep = 1;
@@ -252,16 +254,38 @@ Vec2 WorldMarker::KeptOffTheCells(Vec2 top, float highest) const {
   const Rect frame = captionFrame->GetRect();
   const Vec2 corner = captionFrame->LocalToScreen(frame.Min());
   const Vec2 opposite = captionFrame->LocalToScreen(frame.Max());
-  const std::optional<float> cellsTop =
-      CellsTopOnScreen(*viewCamera, std::min(corner.x, opposite.x), std::max(corner.x, opposite.x));
-  if (!cellsTop) return top;
-  const std::optional<Vec2> low = canvasRect->ScreenToLocal(Vec2(corner.x, *cellsTop));
   const std::optional<Vec2> from = canvasRect->ScreenToLocal(corner);
   const std::optional<Vec2> to = canvasRect->ScreenToLocal(opposite);
-  if (!low || !from || !to) return top;
+  if (!from || !to || to->x == from->x) return top;
   const float height = std::abs(to->y - from->y);
-  const float least = low->y - canvasRect->GetRect().Center().y + kCellsClearance + height;
-  return {top.x, std::clamp(least, top.y, std::max(top.y, highest))};
+  const float screenPerUnit = (opposite.x - corner.x) / (to->x - from->x);
+  // The words stand where the last frame put them, which may be aside already.
+  const float standsAt = (from->x + to->x) / 2 - canvasRect->GetRect().Center().x;
+  // The lowest that the words' top may stand with their middle at that place; none where nothing is under them.
+  const auto leastTop = [&](float middle) -> std::optional<float> {
+    const float shift = (middle - standsAt) * screenPerUnit;
+    const float left = std::min(corner.x, opposite.x) + shift;
+    const float right = std::max(corner.x, opposite.x) + shift;
+    const std::optional<float> cellsTop = CellsTopOnScreen(*viewCamera, left, right);
+    if (!cellsTop) return std::nullopt;
+    const std::optional<Vec2> low = canvasRect->ScreenToLocal(Vec2(corner.x, *cellsTop));
+    if (!low) return std::nullopt;
+    return low->y - canvasRect->GetRect().Center().y + kCellsClearance + height;
+  };
+  const float ceiling = std::max(top.y, highest);
+  const std::optional<float> least = leastTop(top.x);
+  if (!least || *least <= ceiling) return {top.x, std::clamp(least.value_or(top.y), top.y, ceiling)};
+  // A die that stands higher than the card's foot leaves no room under the card: the words go aside, to the nearest
+  // place under the card where the row is low enough, and stay on the screen.
+  const float room = canvasRect->GetRect().Size().x / 2 - std::abs(to->x - from->x) / 2 - kCaptionMargin;
+  for (float shift = kAsideStep; shift <= 2 * room; shift += kAsideStep) {
+    for (const float side : {-shift, shift}) {
+      if (std::abs(top.x + side) > room) continue;
+      const std::optional<float> aside = leastTop(top.x + side);
+      if (!aside || *aside <= ceiling) return {top.x + side, std::clamp(aside.value_or(top.y), top.y, ceiling)};
+    }
+  }
+  return {top.x, std::clamp(*least, top.y, ceiling)};
 }
 
 Vec2 WorldMarker::TargetPlace() const {
