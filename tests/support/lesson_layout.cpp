@@ -1185,8 +1185,36 @@ void CheckCutCards(const ScrollView& view, const ScreenBox& box, List<std::strin
   }
 }
 
-/// A text that leads a column, such as a section's heading, shown at the foot of a list's box with nothing of what
-/// it leads in sight, reads as an empty section, or as the list's end.
+/// The children of an element that are on, in their order.
+List<Ref<Transform>> ShownChildrenOf(Ref<Transform> parent) {
+  return parent->Children().Where([](Ref<Transform> child) { return child->GetGameObject()->ActiveSelf(); });
+}
+
+/// What a text leads, with the words beside it, in the column that it heads: a name that shares its row with a tag
+/// or a badge leads with that row, which is no taller than the name, while a row that the text only starts, as a
+/// count before a face's picture and words, heads nothing. Empty where the text heads no column.
+Ref<Transform> LeadOf(Ref<Transform> text, Ref<Transform> content) {
+  for (Ref<Transform> lead = text; lead && lead != content;) {
+    const Ref<Transform> row = lead->Parent();
+    const auto own = lead.As<RectTransform>();
+    const auto around = row ? row.As<RectTransform>() : nullptr;
+    if (!own || !around) return nullptr;
+    const List<Ref<Transform>> shown = ShownChildrenOf(row);
+    if (shown.IsEmpty() || shown.First() != lead) return nullptr;
+    const ScreenBox ownBox = BoxOf(*own);
+    const auto next = shown.Count() > 1 ? shown[1].As<RectTransform>() : nullptr;
+    if (next && BoxOf(*next).high.y <= ownBox.low.y + kTouch) return lead;
+    // A tag beside a name stands out above and below it by its rim, no more.
+    const float rim = (ownBox.high.y - ownBox.low.y) / 2;
+    const ScreenBox rowBox = BoxOf(*around);
+    if (row == content || rowBox.low.y < ownBox.low.y - rim || rowBox.high.y > ownBox.high.y + rim) return nullptr;
+    lead = row;
+  }
+  return nullptr;
+}
+
+/// A text that leads a column, such as a section's heading or a face's name with its tags, shown at the foot of a
+/// list's box with nothing of what it leads in sight, reads as an empty section, or as the list's end.
 void CheckHeadingsAlone(const ScrollView& view, const ScreenBox& box, List<std::string>& faults) {
   const auto inside = [&box](const ScreenBox& part) {
     return part.low.y >= box.low.y - kTouch && part.high.y <= box.high.y + kTouch;
@@ -1197,11 +1225,12 @@ void CheckHeadingsAlone(const ScrollView& view, const ScreenBox& box, List<std::
   for (const Ref<TextLabel>& label : view.content->GetComponentsInChildren<TextLabel>()) {
     const Ref<Transform> place = label->GetTransform();
     const auto element = place.As<RectTransform>();
-    const Ref<Transform> column = place->Parent();
-    if (!element || !column || label->GetText().empty() || !IsSeen(place) || !inside(BoxOf(*element))) continue;
-    const List<Ref<Transform>> shown =
-        column->Children().Where([](Ref<Transform> child) { return child->GetGameObject()->ActiveSelf(); });
-    if (shown.Count() < 2 || shown.First() != place) continue;
+    if (!element || label->GetText().empty() || !IsSeen(place) || !inside(BoxOf(*element))) continue;
+    const Ref<Transform> lead = LeadOf(place, view.content);
+    const Ref<Transform> column = lead ? lead->Parent() : nullptr;
+    if (!column) continue;
+    const List<Ref<Transform>> shown = ShownChildrenOf(column);
+    if (shown.Count() < 2 || shown.First() != lead) continue;
     const auto next = shown[1].As<RectTransform>();
     if (next && outside(BoxOf(*next))) {
       faults.Add(fmt::format("the words \"{}\" rest alone at the foot of {}, what they lead below it", label->GetText(),

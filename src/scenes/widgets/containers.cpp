@@ -114,6 +114,11 @@ class MaskEndsBetweenLines final : public Component {
     for (const Ref<KeptWithWhatFollows>& heading : content->GetComponentsInChildren<KeptWithWhatFollows>()) {
       if (const auto span = WithWhatFollows(heading->GetTransform())) lines.Add(*span);
     }
+    // A name that leads its row's words, as a face's name with its "New" tag, never ends the view alone.
+    for (const Ref<TextLabel>& label : content->GetComponentsInChildren<TextLabel>()) {
+      const Ref<Transform> lead = label->GetText().empty() ? nullptr : NameRowOf(label->GetTransform());
+      if (const auto span = lead ? WithWhatFollows(lead) : std::nullopt) lines.Add(*span);
+    }
     List<std::pair<float, float>> spans = lines;
     spans.AddRange(wholes);
     const float end = EndAbove(spans, room);
@@ -194,6 +199,37 @@ class MaskEndsBetweenLines final : public Component {
       return std::pair{top, nextTop + kPastTheTop};
     }
     return std::nullopt;
+  }
+
+  /// The row that a text leads as a name, with the tags and badges beside it, where the row comes first in a column
+  /// with more below it: a row no taller than the text. Empty for a text that only starts a taller row, as a count
+  /// before a face's picture and words, or that leads nothing.
+  Ref<Transform> NameRowOf(Ref<Transform> text) const {
+    Ref<Transform> lead = text;
+    for (Ref<Transform> row = lead->Parent(); row && row != content; row = row->Parent()) {
+      const auto own = lead.As<RectTransform>();
+      const auto around = row.As<RectTransform>();
+      if (!own || !around || !IsFirstShown(lead)) return nullptr;
+      const float top = DepthOf(*own, own->GetRect().YMax());
+      const float foot = DepthOf(*own, own->GetRect().y);
+      // A tag beside a name stands out above and below it by its rim, no more.
+      const float rim = (foot - top) / 2;
+      if (DepthOf(*around, around->GetRect().YMax()) < top - rim || DepthOf(*around, around->GetRect().y) > foot + rim)
+        return nullptr;
+      lead = row;
+      const auto column = row->Parent().As<RectTransform>();
+      if (column && column != content && IsFirstShown(row) && HasShownAfter(row)) return row;
+    }
+    return nullptr;
+  }
+
+  /// Whether something of the element's parent follows it in sight.
+  static bool HasShownAfter(Ref<Transform> own) {
+    const Ref<Transform> parent = own->Parent();
+    for (int index = own->SiblingIndex() + 1; index < parent->ChildCount(); ++index) {
+      if (parent->GetChild(index)->GetGameObject()->ActiveSelf()) return true;
+    }
+    return false;
   }
 
   /// Whether the element comes first among its parent's children in sight.
