@@ -678,6 +678,24 @@ void CheckTooltips(List<std::string>& faults) {
   }
 }
 
+/// A note that the pointer brings up beside a control lies over no lesson's message: the player reads the message
+/// first, and its foot holds the button that puts it away.
+void CheckHoverNotesOverMessages(List<std::string>& faults) {
+  constexpr float kSharedEdge = 8;
+  const Vec2 edge(kSharedEdge * Screen::Height() / 1080);
+  for (const Ref<HoverCaption>& note : FindObjectsOfType<HoverCaption>()) {
+    if (!note->IsShowing() || !IsSeen(note->bubble->GetTransform())) continue;
+    const ScreenBox box = BoxOf(*note->bubble->GetTransform().As<RectTransform>());
+    const ScreenBox inner{box.low + edge, box.high - edge};
+    for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
+      const Ref<Transform> over = message->GetTransform();
+      if (IsSeen(over) && inner.Overlaps(BoxOf(*over.As<RectTransform>()))) {
+        faults.Add(fmt::format("the note \"{}\" lies over {}", note->label->text->GetText(), NameOf(over)));
+      }
+    }
+  }
+}
+
 /// The dice whose bodies are drawn now, with the boxes that they take on the screen.
 List<std::pair<Ref<DieActor>, ScreenBox>> DrawnDice() {
   List<std::pair<Ref<DieActor>, ScreenBox>> dice;
@@ -1565,6 +1583,7 @@ List<std::string> LessonLayoutFaults() {
   CheckPortraitGone(faults);
   CheckMessages(faults);
   CheckTooltips(faults);
+  CheckHoverNotesOverMessages(faults);
   const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
   if (!marker || !marker->markerRect || !IsSeen(marker->GetTransform())) return faults;
   const Ref<Transform> target = marker->Target();

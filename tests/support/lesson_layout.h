@@ -17,8 +17,8 @@ bool IsInSight(Ref<RectTransform> element);
 /// What would keep a newcomer from following the tutorial's lesson now on show: an arrow whose point misses the
 /// element it marks or lies on words, a message over what the arrow marks, over what it speaks of before an arrow
 /// marks it, a die in the lineup, an open die sheet's words or the fight's prize, or a keyword's tooltip over a
-/// message or the arrow's words, or over the board's cells where it explains the die in hand. Empty when the lesson
-/// reads well.
+/// message or the arrow's words, or over the board's cells where it explains the die in hand, or a control's note
+/// that the pointer brought up over a message. Empty when the lesson reads well.
 List<std::string> LessonLayoutFaults();
 
 /// The dice on the board whose faces the words under a challenge's arrow hide. Empty when they hide none, and when no

@@ -20,6 +20,7 @@
 #include "runlogic/presentation/camera/camera_rig.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/presentation/props/animated_prop.h"
+#include "runlogic/presentation/props/counter_prop.h"
 #include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
@@ -29,6 +30,7 @@
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
+#include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
@@ -36,6 +38,7 @@
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/relics/relic_bar_panel.h"
 #include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
+#include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 #include "runlogic/ui/screens/scene_adapters/encounter_reward_adapter.h"
 #include "scenes/tutorial/tutorial_prefabs.h"
 #include "support/lesson_layout.h"
@@ -607,6 +610,41 @@ TEST_F(LessonBesideASheet, TheLongestMessagesLeaveThePrizeInSightAtEitherSize) {
         RunSeconds(0.5f);
       }
     }
+  }
+}
+
+// End turn's note stands above the turn and the coins, where a lesson's message comes up beside the board: with the
+// pointer resting on End turn, the note lay over the message's foot and its button. It waits for the message to go.
+TEST_F(LessonBesideASheet, EndTurnsNoteLeavesEveryMessageInSightAtEitherSize) {
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    StartAt(size, "rockslide-1", "DieKind134");
+    hud->infoOverlay->CloseNow();
+    const Ref<Transform> button = screen->endTurnProp->turnPanel->bonusLabel->GetTransform()->Parent();
+    const Ref<HoverCaption> note = screen->endTurnProp->turnPanel->limitNote;
+    for (int number = 1; number <= RunTutorialOverlay::kPanelCount; ++number) {
+      SCOPED_TRACE(fmt::format("message {} at {}x{}", number, size.x, size.y));
+      const auto message = overlay->Panel(number);
+      MoveMouse({0, 0});
+      guided_step::OpenMessagePanel(message);
+      RunSeconds(0.4f);
+      Hover(button);
+      RunFrames(2);
+      EXPECT_THAT(LessonLayoutFaults().Where([](const std::string& fault) { return fault.starts_with("the note"); }),
+                  testing::IsEmpty());
+      message->Close();
+      RunFrames(2);
+    }
+    MoveMouse({0, 0});
+    RunFrames(2);
+    Hover(button);
+    RunFrames(2);
+    EXPECT_TRUE(note->IsShowing()) << "with no message beside it, at " << size.x;
+    guided_step::OpenMessagePanel(overlay->Panel(1));
+    RunSeconds(0.4f);
+    ASSERT_FALSE(note->IsShowing()) << "beside the message, at " << size.x;
+    overlay->Panel(1)->Close();
+    RunSeconds(0.5f);
+    EXPECT_TRUE(note->IsShowing()) << "once the message has gone, with the pointer still there, at " << size.x;
   }
 }
 

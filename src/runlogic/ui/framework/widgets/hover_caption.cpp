@@ -6,6 +6,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "runlogic/map/view/run_map_node.h"
+#include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/world_marker.h"
 
@@ -15,6 +16,14 @@ namespace {
 /// In pixels of a screen 1080 high: enough of a stop round its middle to tell what it is.
 constexpr float kStopReach = 35;
 constexpr float kLaidOutHeight = 1080;
+
+/// Where an element stands on the screen, as its lowest and its highest corner.
+std::pair<Vec2, Vec2> ScreenCornersOf(const RectTransform& frame) {
+  const Rect rect = frame.GetRect();
+  const Vec2 corner = frame.LocalToScreen(rect.Min());
+  const Vec2 opposite = frame.LocalToScreen(rect.Max());
+  return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
 
 }  // namespace
 
@@ -30,34 +39,71 @@ void HoverCaption::OnPointerEnter(PointerEvent&) {
 }
 
 void HoverCaption::OnPointerExit(PointerEvent&) {
+  keptAway = false;
   const bool wasShowing = IsShowing();
   bubble->SetActive(false);
   if (wasShowing) pointed(false);
 }
 
 void HoverCaption::Say(std::string_view otherKey) {
+  keptAway = false;
   label->SetKey(otherKey);
   bubble->SetActive(true);
   placed = false;
 }
 
-void HoverCaption::Hide() { bubble->SetActive(false); }
+void HoverCaption::Hide() {
+  keptAway = false;
+  bubble->SetActive(false);
+}
 
 bool HoverCaption::IsShowing() const { return bubble->ActiveSelf(); }
 
 void HoverCaption::LateUpdate() {
+  if (keptAway) {
+    // The words come back where they stood once the message beside them has been put away.
+    if (MarkedByALesson()) {
+      keptAway = false;
+    } else if (!LiesOverAMessage()) {
+      keptAway = false;
+      bubble->SetActive(true);
+    }
+    return;
+  }
   if (!IsShowing()) return;
   if (MarkedByALesson()) {
     Hide();
     return;
   }
-  if (placed || places.IsEmpty()) return;
+  if (!placed) FindPlace();
+  if (LiesOverAMessage()) {
+    bubble->SetActive(false);
+    keptAway = true;
+  }
+}
+
+void HoverCaption::FindPlace() {
   placed = true;
+  if (places.IsEmpty()) return;
   for (const Place& place : places) {
     MoveTo(place);
-    if (!HidesAStopInUse()) return;
+    if (!HidesAStopInUse() && !LiesOverAMessage()) return;
+  }
+  for (const Place& place : places) {
+    MoveTo(place);
+    if (!LiesOverAMessage()) return;
   }
   MoveTo(places.First());
+}
+
+bool HoverCaption::LiesOverAMessage() const {
+  const auto [low, high] = ScreenCornersOf(*bubble->GetTransform().As<RectTransform>());
+  for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
+    if (!message->GetGameObject()->ActiveInHierarchy()) continue;
+    const auto [from, to] = ScreenCornersOf(*RectTransform::Of(message));
+    if (from.x < high.x && low.x < to.x && from.y < high.y && low.y < to.y) return true;
+  }
+  return false;
 }
 
 void HoverCaption::MoveTo(const Place& place) {
@@ -82,12 +128,7 @@ bool HoverCaption::MarkedByALesson() const {
 bool HoverCaption::HidesAStopInUse() const {
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return false;
-  const auto frame = bubble->GetTransform().As<RectTransform>();
-  const Rect rect = frame->GetRect();
-  const Vec2 corner = frame->LocalToScreen(rect.Min());
-  const Vec2 opposite = frame->LocalToScreen(rect.Max());
-  const Vec2 low = glm::min(corner, opposite);
-  const Vec2 high = glm::max(corner, opposite);
+  const auto [low, high] = ScreenCornersOf(*bubble->GetTransform().As<RectTransform>());
   const float reach = kStopReach * static_cast<float>(Screen::Height()) / kLaidOutHeight;
   for (const Ref<RunMapNode>& stop : FindObjectsOfType<RunMapNode>()) {
     if (!(stop->isCurrent || stop->isReachable) || !stop->GetGameObject()->ActiveInHierarchy()) continue;

@@ -16,7 +16,8 @@ class RectTransform;
 
 /// A few words beside a control that shows only an icon, there while the pointer is over the control. What the
 /// control says once it is used stays until the pointer leaves. While a lesson's arrow marks the control, the lesson
-/// speaks of it and the words stay away, since the arrow would lie on them.
+/// speaks of it and the words stay away, since the arrow would lie on them; where a lesson's message stands where they
+/// would, they wait for it to be put away, since the player reads it first and its foot holds its button.
 class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointerExitHandler {
  public:
   void Start() override;
@@ -28,8 +29,9 @@ class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointe
   void Hide();
   bool IsShowing() const;
   /// Moves the bubble, while it shows, to the first of its places that leaves the map's stop where the party stands,
-  /// and those within reach, in sight; to the first place where every place hides one. Puts it away once a lesson's
-  /// arrow comes to mark the control.
+  /// and those within reach, and every lesson's message in sight; to the first place clear of the messages where every
+  /// place hides a stop. Puts it away once a lesson's arrow comes to mark the control, and while it would lie over a
+  /// message.
   void LateUpdate() override;
 
   /// The text key of what the control does.
@@ -52,11 +54,15 @@ class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointe
   Callback<void(bool)> pointed;
 
  private:
+  void FindPlace();
   void MoveTo(const Place& place);
   bool HidesAStopInUse() const;
+  bool LiesOverAMessage() const;
   bool MarkedByALesson() const;
 
   bool placed = false;
+  /// Whether the words wait, with the pointer still on the control, for a message beside them to go.
+  bool keptAway = false;
   float ownWidth = 0;
 };
 
