@@ -740,6 +740,33 @@ void CheckHoverNotesOverStops(List<std::string>& faults) {
   }
 }
 
+/// A note that the pointer brought up over a control lies wholly over a line of words beside it, or clear of it: one
+/// that covers a part leaves a few letters in sight, which read as a fault of the screen.
+void CheckHoverNotesAcrossWords(List<std::string>& faults) {
+  // How far into a line, in pixels of a screen 1080 high, a note may reach before it hides a letter.
+  constexpr float kGraze = 4;
+  const float graze = kGraze * Screen::Height() / 1080;
+  for (const Ref<HoverCaption>& note : FindObjectsOfType<HoverCaption>()) {
+    if (!note->IsShowing() || !IsSeen(note->bubble->GetTransform())) continue;
+    const Ref<Transform> bubble = note->bubble->GetTransform();
+    const ScreenBox box = BoxOf(*bubble.As<RectTransform>());
+    const ScreenBox inner{box.low + graze, box.high - graze};
+    for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
+      const Ref<Transform> place = label->GetTransform();
+      const auto element = place.As<RectTransform>();
+      if (!element || label->GetText().empty() || IsWithin(place, bubble) || !IsSeen(place)) continue;
+      const Ref<Canvas> canvas = label->GetComponentInParent<Canvas>();
+      if (!canvas || !canvas->IsScreenSpace()) continue;
+      for (const ScreenBox& line : InkOf(*label, *element)) {
+        if (!line.Overlaps(inner) || Holds(box, line)) continue;
+        faults.Add(fmt::format("the note \"{}\" hides a part of the words \"{}\", and leaves the rest in sight",
+                               note->label->text->GetText(), label->GetText()));
+        break;
+      }
+    }
+  }
+}
+
 /// The words of a card that its own Claim badge lies over.
 void CheckWordsUnderBadge(List<std::string>& faults, const EntryEventView& card, Ref<RectTransform> badge) {
   const ScreenBox box = BoxOf(*badge);
@@ -1352,6 +1379,7 @@ List<std::string> ScreenLayoutFaults() {
   List<std::string> faults;
   CheckMapUnderTray(faults);
   CheckHoverNotesOverStops(faults);
+  CheckHoverNotesAcrossWords(faults);
   CheckClaimBadges(faults);
   CheckCardTags(faults);
   CheckDieBadges(faults);

@@ -195,7 +195,8 @@ Ref<TitledTextAdapter> BuildTitleIn(const Panel& panel) {
 }
 
 Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> screen) {
-  const auto panel = ui::DarkPanel(side, "Encounter").Pad(18).Gap(4);
+  constexpr float kPanelPadding = 18;
+  const auto panel = ui::DarkPanel(side, "Encounter").Pad(kPanelPadding).Gap(4);
   const auto title = BuildTitleIn(panel);
 
   const auto round = ui::Row(panel, "Round").Gap(kSmallGap);
@@ -207,7 +208,13 @@ Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> s
   screen->roundDisplay = round.Add<CountLabelPanel>();
   screen->roundDisplay->label = ui::Text(round, theme::kCaption, "1").OneLine();
   // The short caption cannot say that the count starts again each turn, nor why it matters: its note does.
-  ui::HoverNote(round, kRoundNoteKey);
+  const auto note = ui::HoverNote(round, kRoundNoteKey);
+  // It hangs below the row over the words of the side column, which start at the column's edge: from the row, inside
+  // the panel's padding, it would leave the first letters of each of their lines in sight.
+  constexpr float kPastTheColumnsEdge = 12;
+  constexpr float kBelowTheRow = 10;
+  note->places = {
+      {.anchor = {0, 0}, .pivot = {0, 1}, .offset = {-(kPanelPadding + kPastTheColumnsEdge), -kBelowTheRow}}};
 
   const auto groups = ui::Column(panel, "Marks").Gap(4);
   screen->lightColours = screen->GetGameObject()->AddComponent<LightColourAdapter>();

@@ -379,6 +379,22 @@ TEST_F(BoardScreen, TheRoundRowSaysWhatItCountsWhilePointedAt) {
   EXPECT_FALSE(note->IsShowing());
 }
 
+// The round row's note hung below the row across the panels beside it, and left a few letters of their words in
+// sight at its edge.
+TEST_F(BoardScreen, TheRoundRowsNoteHidesNoPartOfAWordAtEitherSize) {
+  Begin({{}, {}, {}});
+  const Ref<HoverCaption> note = screen->roundDisplay->GetComponent<HoverCaption>();
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    MoveMouse({1, 1});
+    RunFrames(2);
+    Hover(screen->roundDisplay->GetGameObject());
+    RunFrames(2);
+    ASSERT_TRUE(note->IsShowing()) << size.x;
+    EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
+  }
+}
+
 // A card made by claiming another, such as an invitation, asks for no item: its one pattern cell stood blank where
 // every other card shows what it wants. It says that there is nothing to gather.
 TEST_F(BoardScreen, ACardWhoseGoalAsksForNoItemSaysSoInPlaceOfABlankCell) {
