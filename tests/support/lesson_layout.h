@@ -37,8 +37,8 @@ List<std::string> SpeechLayoutFaults();
 /// drawn too small to read. Empty when nothing is hidden.
 List<std::string> ScreenLayoutFaults();
 
-/// The lines of words that reach past the left or right edge of the card, chip or button that they stand on. Empty
-/// when every line keeps within its ground.
+/// The lines of words that reach past the left or right edge of the card, chip or button that they stand on, or
+/// stand across its upper or lower edge. Empty when every line keeps within its ground.
 List<std::string> WordsOutOfTheirCardFaults();
 
 /// The lines of text that the edge of a list's box cuts through, where the list stands at its top, and the heading of
