@@ -48,7 +48,7 @@ void ClickableMapMarker::Click() {
     CoroutineScheduler::RunCoroutine(CoroutineScheduler::CancelWith(ClickOnceTheWordsHaveGone(), CachedGameObject()));
     return;
   }
-  if (!game->CanInteract() || (marked && !game->IsTutorialTarget(CachedGameObject()))) return;
+  if (!game->CanInteract() || !MapTakesInput() || (marked && !game->IsTutorialTarget(CachedGameObject()))) return;
   PlayClickSound();
   // A lesson that points at a stop twice, first to read it and then to travel there, goes on to the card's Travel
   // button: the second click must leave the card up rather than put it away.
@@ -63,13 +63,15 @@ FloatCoroutine ClickableMapMarker::ClickOnceTheWordsHaveGone() {
   // The guide reads the click in this frame, and the words either go or turn to their next page.
   co_yield CoroutineScheduler::kWaitForOneFrame;
   const bool wordsWent = !words->IsBlocking();
-  for (float waited = 0; wordsWent && waited < kWordsGoingSeconds && !game->CanInteract();
-       waited += Time::UnscaledDeltaTime()) {
+  // The game takes input as soon as the words start to fade, but a map that the words held back, as a tip said before
+  // the next choice of the way, opens to choices only once they have gone.
+  const auto ready = [&] { return game->CanInteract() && MapTakesInput(); };
+  for (float waited = 0; wordsWent && waited < kWordsGoingSeconds && !ready(); waited += Time::UnscaledDeltaTime()) {
     co_yield CoroutineScheduler::kWaitForOneFrame;
   }
   clickWaits = false;
   // Words that went on to another page are still being read, and a lesson that came meanwhile has its own say.
-  if (wordsWent && game->CanInteract() && !game->tutorialRestricted) Click();
+  if (wordsWent && ready() && !game->tutorialRestricted) Click();
 }
 
 // A release is no second press: otherwise a press and its release would open a marker's card and close it again.

@@ -18,6 +18,7 @@ class UnlockGroup;
 
 using MapMarkerClickHandler = Callback<void(Ref<MapMarker> marker, bool reachable, bool selected)>;
 using MapNodeTravelHandler = Callback<void(Ref<RunMapNode> node, bool enter)>;
+using MapInputCheck = Callback<bool()>;
 
 /// Shows, in the colour of its unlock group, that something awaits at a place.
 class MapProgressBadge final : public CachedBehaviour {
@@ -52,6 +53,10 @@ class ClickableMapMarker : public MapMarker, public ISelectableItem, public IPoi
   /// How long the marker waits, after a click that put the guide's last words away, for the map to be the player's.
   static constexpr float kWordsGoingSeconds = 2.0f;
 
+  /// Whether the map that the marker stands on takes a choice now. A click while it does not changes nothing, lest
+  /// the marker believe itself chosen while the map shows nothing of it.
+  bool MapTakesInput() const { return mapTakesInput(); }
+
   /// Toggles the selection and tells the click handler, unless play is blocked or a tutorial points elsewhere. A click
   /// that puts away the guide's words, such as a tip said as the map comes back, chooses the marker once they have
   /// gone.
@@ -64,6 +69,8 @@ class ClickableMapMarker : public MapMarker, public ISelectableItem, public IPoi
 
   Ref<GameObject> focusObject;
   MapMarkerClickHandler clickHandler;
+  /// The map's own answer to whether it takes a choice; the game may take input a while before the map does again.
+  MapInputCheck mapTakesInput;
   /// Whether it is a next choice from where the player stands. Only nodes ever are.
   bool isReachable = false;
 

@@ -155,6 +155,7 @@ void RunMapView::CreateNode(Ref<RunMap> map, int placeIndex, Vec2 position, bool
   }
   node->RefreshColors();
   node->clickHandler = {this, &RunMapView::OnMarkerToggled};
+  node->mapTakesInput = {this, &RunMapView::TakesInput};
   node->SetPlace(place, placeIndex);
   nodes.Add(node);
   markers.Add(node);
@@ -209,6 +210,7 @@ void RunMapView::BuildLinkMarkers() {
     marker->SetNodes(link->secondNode, link->firstNode);
     link->secondNode->incomingLinkMarker = marker;
     marker->clickHandler = {this, &RunMapView::OnMarkerToggled};
+    marker->mapTakesInput = {this, &RunMapView::TakesInput};
     PutInContainer(transform);
   }
 }

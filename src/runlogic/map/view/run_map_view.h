@@ -62,6 +62,8 @@ class RunMapView final : public CachedBehaviour {
   Ref<RunMapNode> PositionNode() const { return positionNode; }
 
   void OnMarkerToggled(Ref<MapMarker> marker, bool reachable, bool selected);
+  /// Whether a marker's click is taken: not between the travel to a stop and the map's showing again.
+  bool TakesInput() { return interactionEnabled; }
   void DeselectAll();
   void OnEncounterStarted(Ref<EncounterRecord> record);
   void ApplyDimming(bool dim, bool exempt);

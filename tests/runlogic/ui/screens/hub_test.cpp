@@ -301,6 +301,35 @@ TEST_F(Hub, AClickOnAStopThatPutsTheGuidesWordsAwayAlsoChoosesTheStop) {
   EXPECT_TRUE(stop->selected) << "the click that put the words away chose nothing";
 }
 
+// A tip said before the next choice of the way holds the map back until its words have gone: the click that put them
+// away was sent again as soon as the game took input, which the map did not yet, so the stop believed itself chosen
+// with no card up, and the next click on it, or on Travel, did nothing either.
+TEST_F(Hub, AClickThatPutsTheWordsAwayChoosesTheStopOnceTheMapTakesInputAgain) {
+  const auto game = GameManager::Instance();
+  ASSERT_TRUE(
+      RunUntil([&] { return hud->CurrentScreen() == Ref<UiScreen>(hud->runMapScreen) && game->CanInteract(); }, 10));
+  const auto view = hud->runMapScreen->mapView;
+  const Ref<RunMapNode> stop = view->nodes.Find([](Ref<RunMapNode> node) { return node->isReachable; });
+  ASSERT_TRUE(stop);
+  view->interactionEnabled = false;
+  const auto dialogue = DialogueManager::Instance();
+  dialogue->Enqueue(New<SpeechRequest>("A(DieKind005)|A: A face with a seal does nothing."));
+  RunSeconds(0.6f);
+  Click(stop);
+  RunSeconds(2);
+  Click(stop);
+  ASSERT_TRUE(RunUntil([&] { return !game->dialogueShowing; }));
+  // The map opens to choices a moment after the game takes input again, as the map's step follows the tip.
+  RunSeconds(0.3f);
+  EXPECT_FALSE(stop->selected) << "the stop was chosen while the map took no choice";
+  view->interactionEnabled = true;
+  RunSeconds(1);
+  EXPECT_TRUE(stop->selected && view->infoPanel->OffersTravelTo(stop)) << "the click that put the words away was lost";
+  Click(view->infoPanel->travelButton);
+  RunFrames(2);
+  EXPECT_FALSE(view->interactionEnabled) << "Travel did nothing";
+}
+
 TEST_F(Hub, TheGearRevealNamesTheCategoryAsARunningTextReadsIt) {
   CommandQueue::offeredGear = {GearInventory::Instance()->AddGearById("CoinGift")};
   RunManager::Instance()->RequestHub();
