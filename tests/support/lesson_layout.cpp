@@ -57,6 +57,7 @@
 #include "runlogic/ui/screens/dice/speech_bubble.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
+#include "runlogic/ui/screens/die_info/face_list.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/hub/die_recruit_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
@@ -1564,9 +1565,12 @@ List<std::string> SpeechLayoutFaults() {
   // The fight's end-turn button, with the turn and the coins beside it.
   for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) check(button->GetTransform(), "the button");
   // The trait of the die that a page brings, which says what the die does: a speaker's portrait cut its words.
+  // Its faces too, which the page lists below the trait: speech after a won fight lay over them at 1280x720.
   for (const Ref<DieRecruitPanel>& page : FindObjectsOfType<DieRecruitPanel>()) {
     if (page->facePanel && page->facePanel->header)
       check(page->facePanel->header->GetTransform(), "the new die's trait");
+    if (page->facePanel && page->facePanel->faceList)
+      check(page->facePanel->faceList->GetTransform(), "the new die's faces");
   }
   if (!byGuide) return faults;
   // The cards that the player picks: a shop's offers, the dice to upgrade and their upgrades; the fight's goals stay

@@ -41,6 +41,7 @@
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/die_info/die_sheet_panel.h"
+#include "runlogic/ui/screens/die_info/face_list.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/hub/die_recruit_panel.h"
 #include "runlogic/ui/screens/report/report_parts.h"
@@ -680,9 +681,11 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
   addCards(FindObjectsOfType<UpgradeDieSlot>());
   addCards(FindObjectsOfType<UpgradeOptionPanel>());
   addCards(FindObjectsOfType<RunResultDieRow>());
-  // The trait of the die that a page brings, which says what the die does: words over it hid what the page is for.
+  // The trait of the die that a page brings, and its faces below, which say what the die does: words over them hid
+  // what the page is for.
   for (const Ref<DieRecruitPanel>& page : FindObjectsOfType<DieRecruitPanel>()) {
     if (page->facePanel && page->facePanel->header) addCards(List<Ref<DieSheetHeader>>{page->facePanel->header});
+    if (page->facePanel && page->facePanel->faceList) addCards(List<Ref<KeywordListPanel>>{page->facePanel->faceList});
   }
   // The lines of a run's result, which the guide's words there go on to: what the run came to, first.
   for (const Ref<RunResultSummary>& summary : FindObjectsOfType<RunResultSummary>()) {
