@@ -102,7 +102,7 @@ bool RunManager::ShowMapStepTip() {
 
   const Ref<TipDefinition> line = tips->FindTip({}).row;
   if (!line || !line->tutorialText) return false;
-  const auto speech = NewSpeech(line->tutorialText->text, {}, {this, [this] { Advance(); }});
+  const auto speech = NewSpeech(line->SpokenText(), {}, {this, [this] { Advance(); }});
   if (!speech->PrepareAndCheck()) return false;
   tips->QueueTip(line);
   DialogueManager::Instance()->Enqueue(speech);

@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/events/tip_table.h"
@@ -23,6 +24,7 @@
 #include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
+#include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/encounter/pointer_follower.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
@@ -320,17 +322,24 @@ TEST_F(MapTravel, TheWordOnSealsComesOnceADieOfThePartyIsSealedAndNotBefore) {
     records->ClearPending();
   }
   RunManager::Instance()->SetUpgradePoints(4);
-  const Ref<Die> die = DiceInventory::Instance()->party.First();
+  const List<Ref<Die>> party = DiceInventory::Instance()->party;
+  ASSERT_GE(party.Count(), 2);
+  // The mark may sit on a side of the die that does not face the player, so the word names the die that wears it.
   const struct {
     int level;
-    bool sealed;
-  } cases[] = {{1, true}, {6, false}, {9, true}};
+    Ref<Die> sealed;
+  } cases[] = {{1, party[0]}, {6, nullptr}, {9, party[1]}};
   for (const auto& [level, sealed] : cases) {
     RunManager::Instance()->level = level;
-    die->sealedFaces.Clear();
-    if (sealed) die->sealedFaces.Add(2);
+    for (const Ref<Die>& die : party) die->sealedFaces.Clear();
+    if (sealed) sealed->sealedFaces.Add(2);
     const Ref<TipDefinition> row = tips->FindTip({}).row;
-    EXPECT_EQ(row && row->tipId == TipId::Seals, sealed) << "at stop " << level;
+    ASSERT_EQ(row && row->tipId == TipId::Seals, static_cast<bool>(sealed)) << "at stop " << level;
+    if (!sealed) continue;
+    EXPECT_THAT(row->SpokenText(), testing::HasSubstr(sealed->definition->title)) << "at stop " << level;
+    for (const Ref<Die>& other : party.Where([&](Ref<Die> die) { return die->definition != sealed->definition; }))
+      EXPECT_THAT(row->SpokenText(), testing::Not(testing::HasSubstr(other->definition->title)));
+    EXPECT_TRUE(DialogueTable::CanBeSpoken(row->SpokenText())) << row->SpokenText();
   }
 }
 

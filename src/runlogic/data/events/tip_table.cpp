@@ -1,8 +1,11 @@
 #include "runlogic/data/events/tip_table.h"
 
+#include "engine/core/korean_particles.h"
 #include "engine/core/list.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "runlogic/board/die/die.h"
+#include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/events/story_event_table.h"
@@ -14,6 +17,7 @@
 #include "runlogic/data/rules/row_actions.h"
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/tip_records.h"
@@ -74,6 +78,14 @@ void TipDefinition::RunActions() const {
   if (!HasContent(actions)) return;
   ApplyRunActions(actions);
   if (shownByActions) MarkShown();
+}
+
+std::string TipDefinition::SpokenText() const {
+  if (!tutorialText) return {};
+  const std::string& text = tutorialText->text;
+  if (!HasToken(text, kSealedDieToken)) return text;
+  const List<Ref<Die>> sealed = DiceInventory::Instance()->PartyWithSealedFaces();
+  return sealed.IsEmpty() ? std::string() : FillToken(text, kSealedDieToken, sealed.First()->definition->title);
 }
 
 void TipTable::Load() { TableFile("tips").Fill(tips, ReadTip); }

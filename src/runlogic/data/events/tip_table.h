@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/json.h"
 #include "engine/core/list.h"
@@ -33,6 +34,12 @@ class TipDefinition : public Object {
   bool MatchesContext(const Context& context) const;
   bool IsDismissed() const;
   void RunActions() const;
+  /// The tip's words as they are spoken now, with the party die that they speak of named where they name one.
+  std::string SpokenText() const;
+
+  /// Stands for the first party die with a sealed face: the word on seals names the die it is about, since the mark
+  /// may sit on a side of the die that the player does not see.
+  static constexpr std::string_view kSealedDieToken = "{sealedDie}";
 
   std::string id;
   int order = 0;  ///< The higher comes first.

@@ -34,9 +34,7 @@ std::string HasVeteranOf(AssetKind finale) {
   return TruthText(!DiceInventory::Instance()->DiceOfLastWinAtPlaceKind(finale).IsEmpty());
 }
 
-std::string SealedDiceInParty() {
-  return ToText(DiceInventory::Instance()->party.Where([](Ref<Die> die) { return die->HasSealedFaces(); }).Count());
-}
+std::string SealedDiceInParty() { return ToText(DiceInventory::Instance()->PartyWithSealedFaces().Count()); }
 
 std::string IsOrdinaryFight() {
   const auto record = EncounterController::Instance()->currentRecord;

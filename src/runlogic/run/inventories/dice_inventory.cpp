@@ -306,6 +306,10 @@ List<Ref<Die>> DiceInventory::RosterWithSealedFaces() const {
   return roster.Where([](Ref<Die> die) { return die->HasSealedFaces(); });
 }
 
+List<Ref<Die>> DiceInventory::PartyWithSealedFaces() const {
+  return party.Where([](Ref<Die> die) { return die->HasSealedFaces(); });
+}
+
 void DiceInventory::SetCategory3Upgrades(bool on) {
   if (on && !HasClass5Pair()) return;
   for (Ref<Die> die : roster) {

@@ -125,6 +125,7 @@ class DiceInventory : public Singleton<DiceInventory> {
   static bool CanTakeGear(Ref<Die> die);
   int CountRosterWithSealedFaces() const { return RosterWithSealedFaces().Count(); }
   List<Ref<Die>> RosterWithSealedFaces() const;
+  List<Ref<Die>> PartyWithSealedFaces() const;
   void SetCategory3Upgrades(bool on);
 
   /// A seeded draw of distinct definitions; fewer than `count` when there are not enough.

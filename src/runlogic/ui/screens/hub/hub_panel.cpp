@@ -126,7 +126,7 @@ void HubPanel::SpeakAboutDie(Ref<Die> die) {
                                      {std::string(kTipClassKey), EnumName(die->kind)}};
   const Ref<TipDefinition> tip = TipDirector::Instance()->FindTip(context).row;
   if (tip && tip->tutorialText) {
-    const auto speech = New<SpeechRequest>(tip->tutorialText->text);
+    const auto speech = New<SpeechRequest>(tip->SpokenText());
     if (speech->PrepareAndCheck()) {
       TipDirector::Instance()->QueueTip(tip);
       DialogueManager::Instance()->Enqueue(speech);
