@@ -51,6 +51,7 @@
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
+#include "runlogic/ui/framework/widgets/scrolling_list.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/dice/die_badge_panel.h"
@@ -1441,6 +1442,33 @@ List<std::string> WordsAgainstAScrollBarFaults() {
                                NameOf(view->GetTransform())));
         break;
       }
+    }
+  }
+  return faults;
+}
+
+List<std::string> SummaryFoldFaults() {
+  List<std::string> faults;
+  for (const Ref<CommandReportPanel>& report : FindObjectsOfType<CommandReportPanel>()) {
+    if (!report->page || !report->page->scrollingList || !IsSeen(report->GetTransform())) continue;
+    const auto view = report->page->scrollingList->GetComponent<ScrollView>();
+    const auto viewport = view ? ViewportOf(*view) : nullptr;
+    if (!viewport || !view->content) continue;
+    const ScreenBox shown = BoxOf(*viewport);
+    const ScreenBox held = BoxOf(*view->content);
+    const std::string title = report->title ? report->title->GetText() : NameOf(report->GetTransform());
+    // Screen heights grow upwards: what lies below the box's foot has the lower heights.
+    const float below = shown.low.y - held.low.y;
+    const Ref<Transform> sign = view->GetTransform()->Find("More below");
+    const bool signed_ = sign && IsSeen(sign);
+    if (below > kTouch && !signed_) {
+      faults.Add(fmt::format("the summary \"{}\" ends {:.0f} pixels above the foot of what it holds, with no sign of "
+                             "more below", title, below));
+    }
+    if (signed_) {
+      const ScreenBox box = BoxOf(*sign.As<RectTransform>());
+      if (box.high.y > shown.low.y + kTouch) faults.Add(fmt::format("the summary \"{}\" signs more below over its own lines", title));
+      if (below <= kTouch) faults.Add(fmt::format("the summary \"{}\" signs more below with nothing there", title));
     }
   }
   return faults;

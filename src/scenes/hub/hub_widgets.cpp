@@ -11,12 +11,14 @@
 #include "runlogic/ui/framework/widgets/scrolling_list.h"
 #include "runlogic/ui/screens/relics/relic_card.h"
 #include "runlogic/ui/screens/report/report_parts.h"
+#include "scenes/art/glyphs.h"
 #include "scenes/die_info/die_info_prefabs.h"
 
 namespace pebblor {
 namespace {
 
 constexpr float kEntranceSeconds = 0.3f;
+constexpr std::string_view kMoreBelowKey = "ReportMoreBelow";
 /// Pages stand above the middle, so that their buttons stay clear of the dice in the party's tray below them and of
 /// what the dice wear on their heads; the headings still stand below the screen's top, between the bar's corners.
 constexpr Vec2 kPageOffset{0, 125};
@@ -93,6 +95,14 @@ ui::Widget<ScrollView> BuildReportColumn(Ref<ScrollingReport> report, ui::Parent
   const auto column = ui::FittedScrollColumn(panel, tallest).Gap(theme::kSmallGap);
   report->scrollingList = column.Add<ScrollingList>();
   report->scrollingList->content = column->content;
+  // A report that holds more than its box shows says so at the box's foot: the scroll bar alone went unseen, and the
+  // band that the box leaves empty above its foot read as the report's end.
+  constexpr float kSignHeight = 40;
+  const auto sign = ui::Row(column.Frame(), "More below").Height(kSignHeight).Gap(theme::kSmallGap);
+  sign.At(ui::Anchor::Bottom).ClickThrough();
+  ui::Label(sign, kMoreBelowKey, theme::kCaption);
+  ui::Icon(sign, theme::kSmallIcon, Glyph::ChevronDown);
+  ui::SignMoreBelow(column, sign);
   return column;
 }
 

@@ -74,12 +74,18 @@ class KeptWithWhatFollows final : public Component {};
 class MaskEndsBetweenLines final : public Component {
  public:
   void LateUpdate() override {
-    // A change smaller than this is the sums' own.
-    constexpr float kSlack = 0.5f;
     const auto viewport = content ? content->Parent().As<RectTransform>() : nullptr;
     if (!viewport) return;
-    const float room = RectTransform::Of(this)->GetRect().height;
-    const float lift = room - EndBetweenLines(room);
+    const float height = RectTransform::Of(this)->GetRect().height;
+    // The sign's room is kept while the content is taller than the view, wherever it is scrolled, so that the lines
+    // do not jump as the sign comes and goes.
+    const bool overflows = content->GetRect().height > height + kSlack;
+    const float signRoom = moreBelow && overflows ? moreBelow->GetRect().height : 0;
+    const float lift = height - EndBetweenLines(height - signRoom);
+    if (moreBelow) {
+      const bool more = overflows && ReachesBelow(*viewport);
+      if (moreBelow->GetGameObject()->ActiveSelf() != more) moreBelow->GetGameObject()->SetActive(more);
+    }
     if (std::abs(lift - lifted) <= kSlack) return;
     lifted = lift;
     viewport->SetSizeDelta({viewport->SizeDelta().x, -lift});
@@ -87,8 +93,19 @@ class MaskEndsBetweenLines final : public Component {
   }
 
   Ref<RectTransform> content;
+  /// Where it is set, a sign at the view's foot that shows while more of the content waits below the mask.
+  Ref<RectTransform> moreBelow;
 
  private:
+  /// A change smaller than this is the sums' own.
+  static constexpr float kSlack = 0.5f;
+
+  /// Whether the content's foot lies below the mask's, where the player has not scrolled to the end.
+  bool ReachesBelow(const RectTransform& viewport) const {
+    const float foot = viewport.InverseTransformPoint(content->TransformPoint({0, content->GetRect().y, 0})).y;
+    return foot < viewport.GetRect().y - kSlack;
+  }
+
   /// How far the letters of a line reach above and below its baseline, in ems.
   static constexpr float kLetterTop = 0.8f;
   static constexpr float kLetterTail = 0.25f;
@@ -360,6 +377,13 @@ void FlushUntilItScrolls(Widget<ScrollView> view) {
   const Widget<> content(view->content);
   content.Pad({0, 0, 0, 0});
   view.Add<RoomForTheBarWhileItShows>()->view = view.Get();
+}
+
+void SignMoreBelow(Widget<ScrollView> view, const Element& sign) {
+  const auto mask = view.Frame()->GetComponent<MaskEndsBetweenLines>();
+  if (!mask) return;
+  mask->moreBelow = sign.Frame();
+  sign.Frame()->GetGameObject()->SetActive(false);
 }
 
 void KeepWithWhatFollows(const Element& heading) {

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/graphics/particle_system.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -55,6 +56,7 @@
 #include "runlogic/tutorial/tutorial_scene_parts.h"
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
@@ -62,6 +64,7 @@
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
+#include "runlogic/ui/framework/widgets/scrolling_list.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
@@ -2301,6 +2304,50 @@ TEST_F(TutorialRun, AClickOnTheFirstStopJustBeforeItsArrowComesIsCountedAndTrave
   Click(view->infoPanel->travelButton);
   RunSeconds(1);
   EXPECT_TRUE(RunManager::Instance()->currentNode == stop) << "Travel was turned away; " << Situation();
+}
+
+// After the first shop its summary comes up under the guide's word on the gear just given. The summary holds more
+// than its box, which keeps Continue above the lineup: its foot says so until the player has scrolled to the end. The
+// guide's speech, wherever it would stand on this screen, keeps off the summary. Both at both sizes.
+TEST_F(TutorialRun, TheFirstShopsSummarySaysThatMoreWaitsBelowAndTheGuidesWordKeepsOffIt) {
+  Start(RunMode::Tutorial);
+  const std::string line = DialogueTable::GetTutorialText("R19")->text;
+  const Ref<Typewriter> words = DialogueManager::Instance()->left.typewriter;
+  const auto summary = [] {
+    const auto report = FindObjectOfType<CommandReportPanel>();
+    return report && report->GetGameObject()->ActiveInHierarchy() ? report : nullptr;
+  };
+  const auto saying = [&] {
+    const std::string page = words->GetLabel()->GetText();
+    return DialogueManager::Instance()->IsBusy() && !page.empty() && line.ends_with(page) && summary();
+  };
+  for (int step = 0; step < kMostSteps && !saying(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(saying()) << Situation();
+  RunSeconds(1);
+  const auto speech = DialogueManager::Instance()->left.group->GetComponent<MessagePlacement>();
+  ASSERT_TRUE(speech);
+  const auto afresh = [] {
+    DialogueManager::Instance()->left.group->GetComponent<MessagePlacement>()->PlaceAgain();
+    RunFrame();
+    List<std::string> faults = SpeechLayoutFaults();
+    faults.AddRange(SummaryFoldFaults());
+    return faults;
+  };
+  EXPECT_EQ(Join(FaultsAtBothSizes(afresh), "; "), "");
+  // Scrolled to its end, the summary shows its last line, and no sign stands over it.
+  MoveMouse(ScreenPointOf(summary()->page->scrollingList->content));
+  for (int notch = 0; notch < 10; ++notch) {
+    TurnWheel(-1);
+    RunSeconds(0.1f);
+  }
+  RunSeconds(0.5f);
+  EXPECT_EQ(Join(FaultsAtBothSizes(&SummaryFoldFaults), "; "), "");
+  const auto sign = summary()->page->scrollingList->GetTransform()->Find("More below");
+  ASSERT_TRUE(sign);
+  EXPECT_FALSE(sign->GetGameObject()->ActiveInHierarchy()) << "the sign stays at the summary's end";
 }
 
 }  // namespace pebblor

@@ -44,6 +44,7 @@
 #include "runlogic/ui/screens/die_info/face_list.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/hub/die_recruit_panel.h"
+#include "runlogic/ui/screens/report/command_report_panel.h"
 #include "runlogic/ui/screens/report/report_parts.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
@@ -691,6 +692,12 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
   for (const Ref<RunResultSummary>& summary : FindObjectsOfType<RunResultSummary>()) {
     addCards(List<Ref<LabelPairPanel>>{summary->outcomeLine, summary->counterLine, summary->coinsLine}.Where(
         [](Ref<LabelPairPanel> line) { return static_cast<bool>(line); }));
+  }
+  // A stop's summary, which the guide's word after the stop comes up over: all of its box, as its lines and finds
+  // fill it; weighed as words alone, a speech over half of it cost less than one over a few words elsewhere.
+  for (const Ref<CommandReportPanel>& report : FindObjectsOfType<CommandReportPanel>()) {
+    const Ref<Transform> box = report->title ? report->title->GetTransform()->Parent() : nullptr;
+    if (const auto seen = box ? SeenBoxOf(box) : std::nullopt) cost.used += kButtonWeight * covered(*seen);
   }
   // The run's coins and upgrade points, which the guide's words and the upgrade lessons speak of.
   for (const Ref<RunEventAnimator>& bar : FindObjectsOfType<RunEventAnimator>()) {
