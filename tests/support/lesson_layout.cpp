@@ -1462,12 +1462,15 @@ List<std::string> SummaryFoldFaults() {
     const Ref<Transform> sign = view->GetTransform()->Find("More below");
     const bool signed_ = sign && IsSeen(sign);
     if (below > kTouch && !signed_) {
-      faults.Add(fmt::format("the summary \"{}\" ends {:.0f} pixels above the foot of what it holds, with no sign of "
-                             "more below", title, below));
+      faults.Add(
+          fmt::format("the summary \"{}\" ends {:.0f} pixels above the foot of what it holds, with no sign of "
+                      "more below",
+                      title, below));
     }
     if (signed_) {
       const ScreenBox box = BoxOf(*sign.As<RectTransform>());
-      if (box.high.y > shown.low.y + kTouch) faults.Add(fmt::format("the summary \"{}\" signs more below over its own lines", title));
+      if (box.high.y > shown.low.y + kTouch)
+        faults.Add(fmt::format("the summary \"{}\" signs more below over its own lines", title));
       if (below <= kTouch) faults.Add(fmt::format("the summary \"{}\" signs more below with nothing there", title));
     }
   }

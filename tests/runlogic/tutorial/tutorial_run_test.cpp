@@ -1,13 +1,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <ranges>
 
 #include "engine/graphics/particle_system.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/typewriter.h"
@@ -2348,6 +2349,64 @@ TEST_F(TutorialRun, TheFirstShopsSummarySaysThatMoreWaitsBelowAndTheGuidesWordKe
   const auto sign = summary()->page->scrollingList->GetTransform()->Find("More below");
   ASSERT_TRUE(sign);
   EXPECT_FALSE(sign->GetGameObject()->ActiveInHierarchy()) << "the sign stays at the summary's end";
+}
+
+// In the tricks fight the message on far-reaching dice stays up while the Scout is picked up: the die's sheet comes
+// on the right and the arrow moves to a cell. The message, wherever it then stands, keeps the type it was read in
+// and stays clear of the side texts at the left, at both sizes.
+TEST_F(TutorialRun, TheTricksFightsMessageKeepsItsTypeAndTheSideTextsInSightAsTheScoutIsPickedUp) {
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(14);
+  ASSERT_TRUE(message);
+  for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  RunSeconds(1.5f);
+  const auto labels = message->GetComponentsInChildren<TextLabel>();
+  List<float> sizes;
+  for (const Ref<TextLabel>& label : labels) sizes.Add(label->GetStyle().size);
+  // The arrow waits at the Scout's body while the message is up.
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  ASSERT_TRUE(marker) << Situation();
+  const Ref<Object> expected = marker->expectedElement ? marker->expectedElement : marker->expectedObject;
+  Ref<Transform> body;
+  if (const auto object = expected.As<GameObject>()) body = object->GetTransform();
+  if (const auto component = expected.As<Component>()) body = component->GetTransform();
+  ASSERT_TRUE(body) << Situation();
+  Click(body);
+  // As the die rises and its sheet comes, frame by frame.
+  constexpr int kFrames = 90;
+  std::optional<int> shrank;
+  for (int frame = 0; frame < kFrames && !shrank; ++frame) {
+    RunFrame();
+    for (int i = 0; i < labels.Count(); ++i) {
+      if (labels[i]->GetStyle().size != sizes[i]) shrank = frame;
+    }
+  }
+  EXPECT_FALSE(shrank) << "the message's words shrank on frame " << shrank.value_or(-1);
+  ASSERT_TRUE(MarkedBy<Cell>()) << "the Scout was not picked up; " << Situation();
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  // Wherever it would stand on this screen, looked for afresh at each size.
+  const auto afresh = [] {
+    const auto shown = RunTutorial::Instance()->Overlay()->Panel(14);
+    shown->GetComponent<MessagePlacement>()->PlaceAgain();
+    RunFrame();
+    RunFrame();
+    List<std::string> faults = LessonLayoutFaults();
+    const auto side = FindObjectOfType<StatusPanelAdapter>();
+    const Ref<GameObject> hint = side ? side->placeholder : nullptr;
+    if (hint && hint->ActiveInHierarchy() &&
+        ScreenBoxesOverlap(shown->GetTransform().As<RectTransform>(), hint->GetTransform().As<RectTransform>())) {
+      faults.Add("the message lies over the fight's hint beside the board");
+    }
+    return faults;
+  };
+  EXPECT_EQ(Join(FaultsAtBothSizes(afresh), "; "), "");
+  for (int i = 0; i < labels.Count(); ++i) {
+    EXPECT_EQ(labels[i]->GetStyle().size, sizes[i]) << "the message's words \"" << labels[i]->GetText() << "\" shrank";
+  }
 }
 
 }  // namespace pebblor

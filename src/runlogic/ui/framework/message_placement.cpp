@@ -464,6 +464,16 @@ std::optional<ScreenBox> SeenWordsOf(Ref<TextLabel> label) {
 void MessagePlacement::OnEnable() { placed = false; }
 
 void MessagePlacement::LateUpdate() {
+  // A message that swells for a moment, as one does when a press waits for it, is weighed at its own size: swollen,
+  // it grazed what it stands clear of, and a place in a smaller type won for good.
+  const Ref<Transform> frame = GetTransform();
+  const Vec3 swell = frame->LocalScale();
+  frame->SetLocalScale(Vec3(1));
+  LookForItsPlace();
+  frame->SetLocalScale(swell);
+}
+
+void MessagePlacement::LookForItsPlace() {
   const Ref<WorldMarker> marker = GameManager::HasInstance() ? GameManager::Instance()->tutorialTarget : nullptr;
   if (!placed || marker != placedFor) {
     // Once the arrow has been followed there is nothing new to keep clear of, and the message stays where it stood
@@ -590,7 +600,12 @@ int MessagePlacement::PlaceBest() {
     if (!HasOwnSize(places[index])) continue;
     MoveTo(index);
     const Cost cost = CostHere();
-    if (best < 0 || (usualLeast > 0 && cost.used < usualLeast * kMuchLess && cost.used < leastUsed)) {
+    // Of two that hide as little of it, the one over fewer of the screen's words, where it keeps the message's type:
+    // the first of them stood over the fight's hint beside the board while the next one left it in sight.
+    const bool overFewerWords =
+        best >= 0 && cost.used == leastUsed && cost.total < lowest.total && places[index].wordsScale >= 1;
+    if (best < 0 ||
+        (usualLeast > 0 && cost.used < usualLeast * kMuchLess && (cost.used < leastUsed || overFewerWords))) {
       lowest = cost;
       best = index;
       leastUsed = cost.used;

@@ -82,6 +82,8 @@ class MessagePlacement final : public Component {
   bool leavesButtonsInSight = false;
 
  private:
+  /// What `LateUpdate` does, with the frame at its own size.
+  void LookForItsPlace();
   /// Moves to the place that hides least, and gives its number.
   int PlaceBest();
   void MoveTo(int index);
