@@ -1460,14 +1460,14 @@ List<std::string> SummaryFoldFaults() {
     // Screen heights grow upwards: what lies below the box's foot has the lower heights.
     const float below = shown.low.y - held.low.y;
     const Ref<Transform> sign = view->GetTransform()->Find("More below");
-    const bool signed_ = sign && IsSeen(sign);
-    if (below > kTouch && !signed_) {
+    const bool signs = sign && IsSeen(sign);
+    if (below > kTouch && !signs) {
       faults.Add(
           fmt::format("the summary \"{}\" ends {:.0f} pixels above the foot of what it holds, with no sign of "
                       "more below",
                       title, below));
     }
-    if (signed_) {
+    if (signs) {
       const ScreenBox box = BoxOf(*sign.As<RectTransform>());
       if (box.high.y > shown.low.y + kTouch)
         faults.Add(fmt::format("the summary \"{}\" signs more below over its own lines", title));
