@@ -22,6 +22,7 @@
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/camera/camera_rig.h"
+#include "runlogic/presentation/dialogue/dialogue_manager.h"
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
@@ -243,6 +244,12 @@ void GameManager::AnswerHeldBackClick() {
   if (!heldBackClick) return;
   const Ref<WorldMarker> marker = tutorialTarget;
   const bool markerReady = marker && marker->GetGameObject()->ActiveSelf() && CanInteract() && !tutorialSwallowAll;
+  // The wait runs once the guide's words have gone: their fade takes frames, and where frames come slowly it outlasted
+  // the wait, so that the click that put the words away over the Conjurer's card went unanswered.
+  if (!markerReady && DialogueManager::HasInstance() && DialogueManager::Instance()->IsBusy()) {
+    heldBackClick->madeAt = Time::UnscaledNow();
+    return;
+  }
   const bool tooLate = Time::UnscaledNow() - heldBackClick->madeAt > kHeldClickSeconds;
   if (!markerReady && !tooLate) return;
   const HeldBackClick click = *std::exchange(heldBackClick, std::nullopt);

@@ -31,8 +31,8 @@ class GameManager final : public Singleton<GameManager> {
   static constexpr int kExtendedSlotCount = 3;
   static constexpr int kCompactDiceSlotCount = 6;
   static constexpr int kWideDiceSlotCount = 8;
-  /// How long a click that fell between two lessons waits for the next one's marker. The guide's words fade for
-  /// about 0.6 s after the click that puts them away, and the marker comes just after.
+  /// How long a click that fell between two lessons waits for the next one's marker, once the guide's words are gone:
+  /// the marker comes just after them.
   static constexpr float kHeldClickSeconds = 1.5f;
 
   void Awake() override;
@@ -176,6 +176,7 @@ class GameManager final : public Singleton<GameManager> {
   /// nothing was still refused, and its sign is owed.
   struct HeldBackClick {
     Ref<GameObject> picked;
+    /// When it was made, or when the guide's words that it met went.
     float madeAt = 0;
     int frame = 0;
     bool refused = false;

@@ -2409,4 +2409,43 @@ TEST_F(TutorialRun, TheTricksFightsMessageKeepsItsTypeAndTheSideTextsInSightAsTh
   }
 }
 
+// At the first upgrade a click on the Conjurer's card while the guide's "You have enough points" was up put the
+// words away and nothing more: where frames come slowly the words' fade outlasted the wait of the click held back
+// for the arrow, and the arrow then came on the card and asked for the click again.
+TEST_F(TutorialRun, AtASlowPaceAClickOnTheConjurersCardThatPutsTheGuidesWordsAwayOpensItsUpgrades) {
+  Start(RunMode::Tutorial);
+  const Ref<Typewriter> words = DialogueManager::Instance()->left.typewriter;
+  const auto conjurersSlot = [] {
+    return FindObjectsOfType<UpgradeDieSlot>().Find(
+        [](Ref<UpgradeDieSlot> slot) { return slot->die && slot->die->Key() == "DieKind052"; });
+  };
+  const auto saying = [&] {
+    const std::string page = words->GetLabel()->GetText();
+    return DialogueManager::Instance()->IsBusy() && page.starts_with("You have enough") && conjurersSlot();
+  };
+  for (int step = 0; step < kMostSteps && !saying(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(saying()) << Situation();
+  // The words are read to their end; the machine is busy, and a frame takes a tenth of a second from now on.
+  RunSeconds(4);
+  constexpr float kSlowFrame = 0.1f;
+  const auto conjurer = conjurersSlot();
+  MoveMouse(ScreenPointOf(conjurer));
+  Input::FeedMouseButton(MouseButton::Left, true);
+  RunFrame(kSlowFrame);
+  Input::FeedMouseButton(MouseButton::Left, false);
+  RunFrame(kSlowFrame);
+  constexpr int kSlowFrames = 50;
+  for (int frame = 0; frame < kSlowFrames; ++frame) RunFrame(kSlowFrame);
+  EXPECT_FALSE(DialogueManager::Instance()->IsBusy() && words->GetLabel()->GetText().starts_with("You have enough"))
+      << "the click did not put the words away";
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  EXPECT_FALSE(marker && marker->Marks(conjurer->GetGameObject())) << "the arrow asks for the click made already";
+  const auto panel = FindObjectOfType<DieUpgradePanel>();
+  EXPECT_TRUE(panel && panel->optionA && panel->optionA->GetGameObject()->ActiveInHierarchy())
+      << "the Conjurer's upgrades are not on offer";
+}
+
 }  // namespace pebblor
