@@ -1302,7 +1302,10 @@ void CheckHeadingsAlone(const ScrollView& view, const ScreenBox& box, List<std::
 /// A list's box that ends well above its frame's foot, while its list runs on below, leaves a band of empty room that
 /// reads as the list's end: the next words wait out of sight with room to spare for them.
 void CheckBandAtTheFoot(const ScrollView& view, const RectTransform& viewport, List<std::string>& faults) {
-  const float band = BoxOf(viewport).low.y - FrameOf(view).low.y;
+  // A sign at the frame's foot that more waits below fills the room it stands in.
+  const Ref<Transform> sign = view.GetTransform()->Find("More below");
+  const float foot = sign && IsSeen(sign) ? BoxOf(*sign.As<RectTransform>()).high.y : FrameOf(view).low.y;
+  const float band = BoxOf(viewport).low.y - foot;
   if (band > OnThisScreen(kWidestBandAt1080 + kOneLineAt1080)) {
     faults.Add(fmt::format("{} ends {:.0f} pixels above its foot, with its list waiting below",
                            NameOf(view.GetTransform()), band));

@@ -92,16 +92,17 @@ ui::Widget<LabelPairPanel> BuildLabelPair(ui::Parent parent, float height) {
 }
 
 ui::Widget<ScrollView> BuildReportColumn(Ref<ScrollingReport> report, ui::Parent panel, float tallest) {
+  // A report that holds more than its box shows says so at the box's foot: the scroll bar alone went unseen, and the
+  // band that the box leaves empty above its foot read as the report's end. The sign stands in that band.
+  constexpr float kSignHeight = 32;
+  constexpr float kSignIcon = 28;
   const auto column = ui::FittedScrollColumn(panel, tallest).Gap(theme::kSmallGap);
   report->scrollingList = column.Add<ScrollingList>();
   report->scrollingList->content = column->content;
-  // A report that holds more than its box shows says so at the box's foot: the scroll bar alone went unseen, and the
-  // band that the box leaves empty above its foot read as the report's end.
-  constexpr float kSignHeight = 40;
   const auto sign = ui::Row(column.Frame(), "More below").Height(kSignHeight).Gap(theme::kSmallGap);
   sign.At(ui::Anchor::Bottom).ClickThrough();
   ui::Label(sign, kMoreBelowKey, theme::kCaption);
-  ui::Icon(sign, theme::kSmallIcon, Glyph::ChevronDown);
+  ui::Icon(sign, kSignIcon, Glyph::ChevronDown);
   ui::SignMoreBelow(column, sign);
   return column;
 }

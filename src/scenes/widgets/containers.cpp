@@ -77,13 +77,11 @@ class MaskEndsBetweenLines final : public Component {
     const auto viewport = content ? content->Parent().As<RectTransform>() : nullptr;
     if (!viewport) return;
     const float height = RectTransform::Of(this)->GetRect().height;
-    // The sign's room is kept while the content is taller than the view, wherever it is scrolled, so that the lines
-    // do not jump as the sign comes and goes.
-    const bool overflows = content->GetRect().height > height + kSlack;
-    const float signRoom = moreBelow && overflows ? moreBelow->GetRect().height : 0;
-    const float lift = height - EndBetweenLines(height - signRoom);
+    const float lift = height - EndBetweenLines(height);
+    // The sign stands in the band that the mask leaves at the foot, where that has room for it.
     if (moreBelow) {
-      const bool more = overflows && ReachesBelow(*viewport);
+      const bool overflows = content->GetRect().height > height + kSlack;
+      const bool more = overflows && lift >= moreBelow->GetRect().height && ReachesBelow(*viewport);
       if (moreBelow->GetGameObject()->ActiveSelf() != more) moreBelow->GetGameObject()->SetActive(more);
     }
     if (std::abs(lift - lifted) <= kSlack) return;
