@@ -29,6 +29,8 @@ namespace {
 constexpr Vec2 kOfferSize{600, 260};
 constexpr Vec2 kRemovalCardSize{292, 170};
 constexpr float kPanelWidth = 1280;
+/// The room that a card's words leave beside its "Not for sale" sign.
+constexpr float kReasonWidth = 200;
 /// Why the service is locked: no die of the party carries gear.
 constexpr std::string_view kNothingToPryKey = "RemovalNothingStuck";
 /// Why the potion is locked: the pocket is full.
@@ -77,6 +79,12 @@ Ref<RelicShopSlot> BuildRelicSlot(ui::Parent parent) {
   const auto slot = offer.card.Add<RelicShopSlot>();
   slot->relicIcon = BuildRelicIcon(offer.picture);
   offer.AddTexts(slot, slot->titleText);
+  // The guided run keeps the relic back: the reason stands under its words, where the price was, and wraps short of
+  // the sign that takes the button's place.
+  slot->notForSaleReason = ui::Label(offer.texts, ShopSlot::kNotForSaleNoteKey, theme::kCaption)
+                               .MaxWidth(kReasonWidth)
+                               .Self(Align::Start)
+                               .Hidden();
   offer.Finish(slot);
   return slot;
 }

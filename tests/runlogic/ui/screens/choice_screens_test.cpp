@@ -609,8 +609,10 @@ TEST_F(Choices, ARelicThatTheGuidedRunKeepsBackShowsNoPriceNorButton) {
   EXPECT_FALSE(relic->button->GetGameObject()->ActiveInHierarchy());
 }
 
-// The guided run's relic that is kept back, and the removal that no gear calls for, are greyed with a sign or a lock:
-// pointing at either, or giving it the pad's focus, says why, and an offer that can be bought says nothing.
+// The guided run's relic that is kept back, and the removal that no gear calls for, are greyed with a sign or a lock.
+// The relic's card says why under its words, seen without pointing at it; pointing at the removal, or giving it the
+// pad's focus, says why it is locked; an offer that can be bought says nothing, nor does the relic's note repeat its
+// card.
 TEST_F(Choices, TheMenderSaysWhyAnOfferKeptBackOrLockedCannotBeHad) {
   Begin();
   Run()->isTutorial = true;
@@ -618,11 +620,19 @@ TEST_F(Choices, TheMenderSaysWhyAnOfferKeptBackOrLockedCannotBeHad) {
   const auto page = Await<ShopFlowPanel>()->shopPage;
   const Ref<ShopSlot> relic = page->relicSlot;
   EXPECT_NE(relic->soldOutChip->color, relic->soldColour) << "a sign for what was never sold wears the colour of Sold";
+  ASSERT_TRUE(relic->notForSaleReason);
+  EXPECT_TRUE(relic->notForSaleReason->ActiveInHierarchy())
+      << "the sign stood alone, its reason only under the pointer";
+  EXPECT_EQ(relic->notForSaleReason->GetComponent<LocalizedLabel>()->key, ShopSlot::kNotForSaleNoteKey);
+  RunFrames(2);
+  const auto area = [](Ref<Transform> element) { return element.As<RectTransform>()->BoundsIn(nullptr); };
+  EXPECT_FALSE(area(relic->notForSaleReason->GetTransform()).Overlaps(area(relic->soldOutChip->GetTransform())))
+      << "the sign lies over the reason's end";
+  EXPECT_FALSE(page->gearSlot->notForSaleReason) << "only the relic is ever kept back";
   const struct {
     Ref<ShopSlot> slot;
     std::string_view says;
-  } cases[] = {
-      {relic, ShopSlot::kNotForSaleNoteKey}, {page->serviceSlot, "RemovalNothingStuck"}, {page->consumableSlot, ""}};
+  } cases[] = {{relic, ""}, {page->serviceSlot, "RemovalNothingStuck"}, {page->consumableSlot, ""}};
   for (const auto& [slot, says] : cases) {
     const std::string name = slot->GetGameObject()->name;
     ASSERT_TRUE(slot->note) << name;

@@ -30,6 +30,7 @@ void ShopSlot::SetSoldOut(bool sold) {
   if (soldOutChip) soldOutChip->color = soldColour;
   ShowIfPresent(soldOutObject, sold);
   ShowIfPresent(buyObject, !sold);
+  ShowIfPresent(notForSaleReason, false);
   if (sold) RefreshButton(false);
   RefreshNote();
 }
@@ -39,6 +40,7 @@ void ShopSlot::MarkNotForSale() {
   notForSale = true;
   if (soldOutLabel) soldOutLabel->SetKey(kNotForSaleKey);
   if (soldOutChip) soldOutChip->color = notForSaleColour;
+  ShowIfPresent(notForSaleReason, true);
   RefreshNote();
   // What cannot be bought has no price to show, nor a button: the sign takes the button's place, and a greyed one
   // peeping out behind it would offer a purchase that is not there.
@@ -77,7 +79,8 @@ void ShopSlot::SetSelected(bool focused) {
 }
 
 std::string_view ShopSlot::NoteKey() const {
-  if (notForSale) return kNotForSaleNoteKey;
+  // Where the card gives the reason, a note would only say it again.
+  if (notForSale) return notForSaleReason ? std::string_view() : kNotForSaleNoteKey;
   return soldOut || available ? std::string_view() : std::string_view(unavailableNoteKey);
 }
 

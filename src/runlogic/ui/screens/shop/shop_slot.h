@@ -83,6 +83,9 @@ class ShopSlot : public UiPanel, public ISelectableItem {
   Ref<Image> soldOutChip;
   Color soldColour;
   Color notForSaleColour;
+  /// Why a slot kept back is not for sale, on the card itself, where the slot has room for it: the sign alone reads as
+  /// a refusal without a reason, and a note that waits for the pointer is never found.
+  Ref<GameObject> notForSaleReason;
 
  private:
   /// The note's words for the slot as it stands; empty for none.
