@@ -40,6 +40,8 @@ bool HasSceneProps(AssetKind kind) {
 bool BoardPointerController::OnInput(InputActionId id, Vec2 value, bool pressed, float amount) {
   if (id == InputActionId::ShowDetails) {
     board->ShowActorHints(pressed);
+    // The pad cannot point at the fight's words: the same key explains their symbols.
+    if (titlePanel) titlePanel->ExplainTerms(pressed);
     return true;
   }
   if (pressed) {

@@ -190,7 +190,12 @@ Ref<TitledTextAdapter> BuildTitleIn(const Panel& panel) {
   const auto title = panel.template Add<TitledTextAdapter>();
   title->panel = panel.template Add<TwoLabelPanel>();
   title->panel->titleLabel = ui::Text(panel, theme::kAccent);
-  title->panel->textLabel = ui::Text(panel).FontSize(21);
+  title->panel->textLabel = ui::RuleText(panel).FontSize(21);
+  // The tips stand beside the panel, level with its top, and over the cards and the board that are drawn after it.
+  const auto tooltips = BuildTooltipStack(panel).At(ui::Anchor::TopRight, {-kSmallGap, 0}).Pivot({0, 1});
+  tooltips.template Add<Canvas>()->SetSortingOrder(1);
+  tooltips->Init();
+  title->panel->textLabel->SetHandlers(tooltips->TooltipHandler(), tooltips->ChangedHandler());
   return title;
 }
 

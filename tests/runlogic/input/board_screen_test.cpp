@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/coroutine.h"
@@ -40,6 +42,7 @@
 #include "runlogic/framework/coroutines/coroutine_scheduler.h"
 #include "runlogic/framework/game_language.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/input/arc_preview.h"
 #include "runlogic/input/board_pointer_controller.h"
@@ -725,9 +728,66 @@ TEST_F(BoardScreen, TheTumbleweedsTaughtHopMeetsTheCardThatTheGuidedRunPointsAtN
 TEST_F(BoardScreen, TheFightsPanelExplainsTheMarkThatItsStageSetsOnTheBoard) {
   StartEncounter("talent-show-0", {"DieKind005"});
   Settle();
-  const std::string told = screen->titlePanel->panel->textLabel->GetText();
+  const std::string told = screen->titlePanel->panel->textLabel->text->GetText();
   EXPECT_THAT(told, testing::StartsWith(EncounterTable::definitions.At("talent-show-0")->text));
   EXPECT_THAT(told, testing::HasSubstr("where the arrows fall"));
+}
+
+constexpr Vec2 kScreenSizes[] = {{1920, 1080}, {1280, 720}};
+
+// The Talent show's words say that a throw under the arrows drops "a random ●": pointing at them, or holding the key
+// that shows the details (Shift, or the pad's left trigger), explains the dot, which nothing on the screen did.
+TEST_F(BoardScreen, TheFightsPanelExplainsTheSymbolsOfItsWordsToThePointerAndThePad) {
+  StartEncounter("talent-show-0", {"DieKind005"});
+  Settle();
+  const Ref<KeywordLabel> words = screen->titlePanel->panel->textLabel;
+  ASSERT_THAT(words->text->GetText(), testing::HasSubstr(GameUtils::ReplaceTextTokens("[item]")));
+  const Ref<KeywordDefinition> anyItem = KeywordTable::Get("Item");
+  ASSERT_TRUE(anyItem);
+  const auto explained = [&] {
+    return screen->titlePanel->panel->GetComponentsInChildren<KeywordTooltipBox>().Any(
+        [&](const Ref<KeywordTooltipBox>& box) {
+          return box->GetGameObject()->ActiveInHierarchy() && box->title->GetText() == anyItem->name;
+        });
+  };
+  const auto outOfTheWay = [] {
+    MoveMouse({1, 1});
+    RunFrames(2);
+  };
+  EXPECT_FALSE(explained());
+  Hover(words);
+  RunFrames(2);
+  EXPECT_TRUE(explained()) << "by the pointer";
+  outOfTheWay();
+  EXPECT_FALSE(explained());
+  const struct {
+    const char* how;
+    std::function<void(bool)> hold;
+  } ways[] = {{"by Shift", [](bool down) { Input::FeedKey(Key::LeftShift, down); }},
+              {"by the pad", [](bool down) {
+                 if (Input::GamepadCount() == 0) Input::FeedGamepadConnected(true);
+                 Input::FeedGamepadButton(GamepadButton::LeftTrigger, down);
+               }}};
+  for (const auto& [how, hold] : ways) {
+    hold(true);
+    RunFrames(2);
+    EXPECT_TRUE(explained()) << how;
+    for (const Vec2& size : kScreenSizes) {
+      Screen::ReportSize(size.x, size.y);
+      RunFrames(2);
+      // The tip stands wholly on the screen, beside the panel rather than over its words.
+      const auto area = [](Ref<Component> part) { return part->GetTransform().As<RectTransform>()->BoundsIn(nullptr); };
+      const Rect tip = area(screen->titlePanel->panel->GetComponentsInChildren<KeywordTooltipBox>()[0]);
+      const Rect onScreen = area(words->GetTransform()->Root()->GetComponent<RectTransform>());
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(tip.Min(), onScreen.Min())) &&
+                  glm::all(glm::lessThanEqual(tip.Max(), onScreen.Max())))
+          << how << " at " << size.x;
+      EXPECT_FALSE(tip.Overlaps(area(words))) << how << " at " << size.x;
+    }
+    hold(false);
+    RunFrames(2);
+    EXPECT_FALSE(explained()) << how;
+  }
 }
 
 TEST_F(BoardScreen, AClickOnTheClaimBadgeOfAMetCardClaimsIt) {
@@ -846,7 +906,6 @@ TEST_F(BoardScreen, TheScriptedPlayerPutsAwayTheBookOverAMetCardBeforeItClaimsIt
 }
 
 /// The two window sizes that the layout checks look at.
-constexpr Vec2 kScreenSizes[] = {{1920, 1080}, {1280, 720}};
 
 // The badge hung below the cards once, over the dice on the board's top row that met the goal, and then over the
 // card's last line, which tells what the card gives.

@@ -255,4 +255,8 @@ void TitledTextAdapter::Clear() {
   if (panel) panel->Clear();
 }
 
+void TitledTextAdapter::ExplainTerms(bool shown) {
+  if (panel) panel->ExplainTerms(shown);
+}
+
 }  // namespace pebblor

@@ -118,6 +118,8 @@ class TitledTextAdapter final : public CachedBehaviour {
   void Show(Ref<EncounterRecord> record);
   void ShowStage(Ref<StageDefinition> stage);
   void Clear();
+  /// While the key that shows the details is held, the text's symbols are explained, as the pointer on them does.
+  void ExplainTerms(bool shown);
 
   Ref<TwoLabelPanel> panel;
 };

@@ -17,6 +17,7 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/ui/framework/widgets/hover_caption.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 
 namespace pebblor {
@@ -63,8 +64,10 @@ void TwoLabelPanel::Show(Ref<EncounterRecord> record) {
 
 void TwoLabelPanel::ShowStage(Ref<StageDefinition> stage) {
   if (!stage || stage->text.empty()) return textLabel->SetText(encounterText);
-  textLabel->SetText(encounterText + "\n" + GameUtils::ReplaceTextTokens(stage->text));
+  textLabel->SetText(encounterText + "\n" + stage->text);
 }
+
+void TwoLabelPanel::ExplainTerms(bool shown) { textLabel->NotifyShown(shown); }
 
 void TwoLabelPanel::Clear() {
   titleLabel->SetText({});

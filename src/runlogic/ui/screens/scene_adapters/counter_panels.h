@@ -10,6 +10,7 @@ class EncounterRecord;
 class StageDefinition;
 class GameObject;
 class HoverCaption;
+class KeywordLabel;
 class LocalizedLabel;
 class TextLabel;
 
@@ -54,9 +55,12 @@ class TwoLabelPanel final : public UiPanel {
   /// it away.
   void ShowStage(Ref<StageDefinition> stage);
   void Clear();
+  /// Shows or hides the tips on the words and symbols of the text, as the pointer on it does.
+  void ExplainTerms(bool shown);
 
   Ref<TextLabel> titleLabel;
-  Ref<TextLabel> textLabel;
+  /// A rule text, whose symbols (the dot of an item of any kind, the mark of a seal) bring their tips along.
+  Ref<KeywordLabel> textLabel;
 
  private:
   std::string encounterText;
