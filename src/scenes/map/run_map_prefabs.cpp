@@ -91,6 +91,7 @@ Ref<PlaceUnlockPanel> BuildPlaceUnlockPanel(Ref<Transform> parent) {
   for (int i = 0; i < ProgressRecords::kMaxGroupsPerPlace; ++i) panel->plainEntries.Add(BuildUnlockGroupEntry(icons));
   ui::Spacer(icons);
   for (int i = 0; i < kMostDwellers; ++i) panel->flaggedEntries.Add(BuildUnlockGroupEntry(icons));
+  panel->meaning = ui::Text(column, theme::kCaption).Hidden();
   return panel;
 }
 

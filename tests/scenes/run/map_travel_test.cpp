@@ -25,6 +25,7 @@
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/pointer_follower.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_action_id.h"
@@ -47,6 +48,7 @@
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
+#include "runlogic/save/sections/progress_records.h"
 #include "runlogic/save/sections/tip_records.h"
 #include "runlogic/tutorial/guided_step.h"
 #include "runlogic/tutorial/run_tutorial.h"
@@ -225,6 +227,51 @@ TEST_F(MapTravel, AnIconOfWhatIsOnAPlanetShowsItsNameWhileThePointerRestsOnIt) {
   Hover(TravelButton()->GetTransform()->Parent());
   RunSeconds(0.2f);
   EXPECT_FALSE(entry->title->GetGameObject()->ActiveSelf()) << "and goes with the pointer";
+}
+
+// A planet's icons ("Barren") named what was there, and said nothing of what it meant for the stop. The line under
+// them says which of them bring fights of their own, or that none does, shown with the stop as a mouse or a pad
+// chooses it.
+TEST_F(MapTravel, WhatIsOnAPlanetSaysWhetherItBringsFightsOfItsOwnToTheStop) {
+  OpenMap();
+  const Ref<RunMapNode> ahead = View()->PositionNode()->outgoing.First();
+  ASSERT_TRUE(ahead->place);
+  const Ref<PlaceUnlockPanel> panel = View()->unlockPanel;
+  ASSERT_TRUE(panel->meaning);
+  const auto text = [](std::string_view key) { return UiTextTable::Get(key)->text; };
+  const Ref<UnlockGroup> barren = UnlockTable::Get("Barren");
+  const Ref<UnlockGroup> bramble = UnlockTable::Get("Bramble");
+  const Ref<UnlockGroup> creeper = UnlockTable::Get("Creeper");
+  const struct {
+    List<Ref<UnlockGroup>> marks;
+    std::string says;
+  } cases[] = {
+      {{barren}, text(PlaceUnlockPanel::kUsualFightsKey)},
+      {{barren, bramble, creeper},
+       fmt::format(fmt::runtime(text(PlaceUnlockPanel::kOwnFightsKey)), bramble->title + ", " + creeper->title)},
+  };
+  for (const auto& [marks, says] : cases) {
+    // The pad's focus goes to whichever stop it finds first: every planet of the map holds the same.
+    for (const Ref<RunMapNode>& node : View()->nodes) {
+      if (node->place) GameManager::Instance()->currentSave->progress->liveMap[node->place] = marks;
+    }
+    for (const bool gamepad : {false, true}) {
+      const std::string how = gamepad ? "by the pad" : "by the mouse";
+      // A stop chosen again is put down; the panel goes dim with it.
+      if (gamepad) Click(ahead);
+      RunSeconds(0.3f);
+      if (gamepad) {
+        PressGamepad(*GamepadButtonOf(InputActionId::Down));
+        PressGamepad(*GamepadButtonOf(InputActionId::Submit));
+      } else {
+        Click(ahead);
+      }
+      RunSeconds(0.5f);
+      EXPECT_TRUE(panel->meaning->GetGameObject()->ActiveInHierarchy()) << how;
+      EXPECT_EQ(panel->meaning->GetText(), says) << how;
+    }
+    Click(ahead);
+  }
 }
 
 TEST_F(MapTravel, GoesOnlyToAReachableNodeClosesTheOthersAndOpensThatNodesScreen) {

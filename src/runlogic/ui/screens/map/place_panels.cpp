@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/text.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/config/color_palette.h"
+#include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/place_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
@@ -27,6 +30,17 @@ Color TitleColorOf(std::string_view key) {
   if (key == kPedlar) return GameUtils::GetColorPalette()->unlockAccentColor;
   const bool isDweller = std::ranges::find(kDwellers, key) != std::end(kDwellers);
   return isDweller ? GameUtils::GetColorPalette()->unlockColor : Color::kWhite;
+}
+
+/// Whether some fight is drawn only where the group is: the fights of a place prefer those of its groups.
+bool BringsFights(Ref<UnlockGroup> group) {
+  return EncounterTable::definitions.Rows().Any(
+      [&](Ref<EncounterDefinition> definition) { return definition->unlockGroups.Contains(group); });
+}
+
+std::string TextOf(std::string_view key) {
+  const Ref<UiText> row = UiTextTable::Get(key);
+  return row ? row->text : std::string();
 }
 
 }  // namespace
@@ -77,7 +91,9 @@ void PlaceUnlockPanel::Show(Ref<PlaceDefinition> place) {
   SetListing(true);
   int plainUsed = 0;
   int flaggedUsed = 0;
-  for (const auto& group : GameManager::Instance()->currentSave->progress->liveMap.Get(place)) {
+  const List<Ref<UnlockGroup>> groups = GameManager::Instance()->currentSave->progress->liveMap.Get(place);
+  ShowMeaning(groups);
+  for (const auto& group : groups) {
     const auto& column = group->completes ? flaggedEntries : plainEntries;
     const int row = group->completes ? flaggedUsed++ : plainUsed++;
     if (!column.HasIndex(row)) continue;
@@ -86,7 +102,20 @@ void PlaceUnlockPanel::Show(Ref<PlaceDefinition> place) {
   }
 }
 
+void PlaceUnlockPanel::ShowMeaning(const List<Ref<UnlockGroup>>& groups) {
+  if (!meaning) return;
+  List<std::string> bringing;
+  for (const auto& group : groups) {
+    if (BringsFights(group)) bringing.AddUnique(group->title);
+  }
+  const std::string text = bringing.IsEmpty() ? TextOf(kUsualFightsKey)
+                                              : fmt::format(fmt::runtime(TextOf(kOwnFightsKey)), Join(bringing, ", "));
+  meaning->SetText(text);
+  meaning->GetGameObject()->SetActive(true);
+}
+
 void PlaceUnlockPanel::HideEntries() {
+  if (meaning) meaning->GetGameObject()->SetActive(false);
   for (const auto& entry : plainEntries) entry->SetActiveIfChanged(false);
   for (const auto& entry : flaggedEntries) entry->SetActiveIfChanged(false);
 }

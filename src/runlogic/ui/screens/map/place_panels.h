@@ -55,6 +55,10 @@ class UnlockGroupEntry final : public UiPanel, public IPointerEnterHandler, publ
 /// Lists what the save holds at a place: its markers in one column, its dwellers in the other.
 class PlaceUnlockPanel final : public UiPanel {
  public:
+  /// Says what the place's markers mean for its stops: which of them bring fights of their own there.
+  static constexpr std::string_view kOwnFightsKey = "PlaceOwnFights";
+  static constexpr std::string_view kUsualFightsKey = "PlaceUsualFights";
+
   void Show(Ref<PlaceDefinition> place);
   void HideEntries();
   void Dim();
@@ -62,9 +66,12 @@ class PlaceUnlockPanel final : public UiPanel {
   List<Ref<UnlockGroupEntry>> plainEntries;
   List<Ref<UnlockGroupEntry>> flaggedEntries;
   Ref<GameObject> header;
+  /// Optional. Under the icons, in words, since an icon and its name alone say nothing of what it changes.
+  Ref<TextLabel> meaning;
 
  private:
   void SetListing(bool listing);
+  void ShowMeaning(const List<Ref<UnlockGroup>>& groups);
 };
 
 }  // namespace pebblor
