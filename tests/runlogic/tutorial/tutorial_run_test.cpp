@@ -32,6 +32,7 @@
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/challenges/entry_view_list.h"
@@ -62,6 +63,7 @@
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/hover_caption.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
@@ -80,6 +82,7 @@
 #include "runlogic/ui/screens/party/die_summary_card.h"
 #include "runlogic/ui/screens/party/gear_assign_panel.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
+#include "runlogic/ui/screens/repair/repair_slots.h"
 #include "runlogic/ui/screens/repair/shop_flow_panel.h"
 #include "runlogic/ui/screens/repair/shop_panel.h"
 #include "runlogic/ui/screens/report/command_report_panel.h"
@@ -1610,6 +1613,27 @@ TEST_F(TutorialRun, TheMessageThatAsksForTheFlaskLeavesTheFlaskInSight) {
   ASSERT_TRUE(flask);
   EXPECT_FALSE(Covers(message->GetTransform().As<RectTransform>(), ScreenPointOf(flask->GetTransform())));
   EXPECT_THAT(LessonLayoutFaults(), testing::IsEmpty());
+}
+
+// At the mender's hut the Soap Bubble "stops one ⊗": the guide, speaking of seals there, shows the mark, so that a
+// newcomer knows it before the hut's cards use it. He said "a sealed face" and never showed what one looks like.
+TEST_F(TutorialRun, TheGuideShowsTheSealsMarkAtTheHutWhereItsCardsUseIt) {
+  Start(RunMode::Tutorial);
+  const std::string mark = GameUtils::ReplaceTextTokens("[seal]");
+  List<std::string> pages;
+  const auto heard = DialogueManager::Instance()->speakerPage.Add(
+      Unowned([&pages](Ref<SpeechPage> page) { pages.Add(page->Text()); }));
+  constexpr int kAtTheHut = 9;
+  for (int step = 0; step < kMostSteps && RunTutorial::Instance()->Stage() < kAtTheHut; ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  DialogueManager::Instance()->speakerPage.Remove(heard);
+  ASSERT_GE(RunTutorial::Instance()->Stage(), kAtTheHut) << Situation();
+  const auto hut = FindObjectOfType<ShopPanel>();
+  ASSERT_TRUE(hut && hut->gearSlot->GetGameObject()->ActiveInHierarchy()) << Situation();
+  ASSERT_THAT(hut->gearSlot->descriptionLabel->text->GetText(), testing::HasSubstr(mark)) << "the hut's gear";
+  EXPECT_TRUE(pages.Any([&](const std::string& page) { return Contains(page, mark); })) << Join(pages, " / ");
 }
 
 // In a fight, a message leaves the potions that wait beside the board in sight: the player may use them at any moment,
