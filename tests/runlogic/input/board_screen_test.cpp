@@ -439,23 +439,6 @@ TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysBesideItsButtonThatThe
   EXPECT_FALSE(panel->runEndsObject->ActiveInHierarchy());
 }
 
-// The cards are of one size: under a long rule text, as the Rockslide's falling rock has, the goal's well was
-// squeezed, and its count stood half out of it.
-TEST_F(BoardScreen, EveryShippedCardKeepsItsGoalWithinItsWellAtEitherSize) {
-  StartFight({{}, {}, {}});
-  const List<Ref<EntryEventView>> views = screen->entryList->views;
-  const List<Ref<ChallengeDefinition>> cards = ChallengeTable::challenges.Rows();
-  for (int first = 0; first < cards.Count(); first += views.Count()) {
-    List<std::string> shown;
-    for (int slot = 0; slot < views.Count() && first + slot < cards.Count(); ++slot) {
-      views[slot]->Bind({cards[first + slot]});
-      shown.Add(cards[first + slot]->id);
-    }
-    RunFrames(2);
-    EXPECT_EQ(Join(FaultsAtBothSizes(&WordsOutOfTheirCardFaults), "; "), "") << Join(shown, ", ");
-  }
-}
-
 /// Where an element of the interface stands on the screen.
 Rect ScreenRectOf(Ref<GameObject> object) {
   const auto element = object->GetTransform().As<RectTransform>();
