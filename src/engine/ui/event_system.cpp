@@ -168,6 +168,10 @@ bool EventSystem::SendClick(Ref<GameObject> object) {
   return true;
 }
 
+bool EventSystem::TakesClicks(Ref<GameObject> object) {
+  return static_cast<bool>(NearestListener<IPointerClickHandler>(object));
+}
+
 void EventSystem::Update() {
   pointer->delta = Input::MousePosition() - pointer->position;
   pointer->position = Input::MousePosition();

@@ -18,6 +18,8 @@ class EventSystem {
   /// Sends a left click to the nearest listener for clicks at or above the object, as a press and a release there
   /// would; false when none listens.
   static bool SendClick(Ref<GameObject> object);
+  /// Whether a click at or above the object would reach a listener for clicks.
+  static bool TakesClicks(Ref<GameObject> object);
 
   /// For the frame loop: runs after the devices have been read and before components update.
   static void Update();

@@ -232,6 +232,15 @@ bool GameManager::ConsumeTutorialTarget() {
 
 void GameManager::HoldBackClick() {
   const Ref<GameObject> picked = EventSystem::Pick(Input::MousePosition());
+  // A click that only puts the guide's words away, on nothing that takes clicks, leaves the click held before it in
+  // its place: the player chose that one, such as the Conjurer's card clicked as the words before these faded. Kept
+  // so, it is passed on if the next arrow marks it, and otherwise dropped as this click would have been, with no
+  // refusal owed for a press made before the words that came between.
+  const bool onlyPutsWordsAway = dialogueShowing && !EventSystem::TakesClicks(picked);
+  if (heldBackClick && onlyPutsWordsAway && EventSystem::TakesClicks(heldBackClick->picked)) {
+    heldBackClick->refused = false;
+    return;
+  }
   // A click on a message puts it away, which is what the message asks for.
   const bool onAMessage = picked && picked->GetComponentInParent<TutorialMessagePanel>();
   heldBackClick = HeldBackClick{.picked = picked,

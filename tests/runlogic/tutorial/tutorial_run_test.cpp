@@ -2472,4 +2472,40 @@ TEST_F(TutorialRun, AtASlowPaceAClickOnTheConjurersCardThatPutsTheGuidesWordsAwa
       << "the Conjurer's upgrades are not on offer";
 }
 
+// After the first fight a click on the Conjurer's card made as "Well done!" still faded was held for the arrow that
+// was to come on the card, but the click that then put "You have enough points" away, on nothing, took its place:
+// the card waited for a click made already.
+TEST_F(TutorialRun, AClickOnTheConjurersCardAsTheGuidesWordsFadeOpensItsUpgradesOnceTheArrowComes) {
+  Start(RunMode::Tutorial);
+  const auto dialogue = DialogueManager::Instance();
+  const Ref<Typewriter> words = dialogue->left.typewriter;
+  const auto saying = [&](std::string_view start) {
+    return dialogue->IsBusy() && words->GetLabel()->GetText().starts_with(start);
+  };
+  for (int step = 0; step < kMostSteps && !saying("Well done!"); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(saying("Well done!")) << Situation();
+  RunSeconds(4);
+  PressKey(Key::Space);
+  RunSeconds(0.2f);
+  ASSERT_TRUE(saying("Well done!")) << "the words are gone before the click";
+  const auto conjurer = FindObjectsOfType<UpgradeDieSlot>().Find(
+      [](Ref<UpgradeDieSlot> slot) { return slot->die && slot->die->Key() == "DieKind052"; });
+  ASSERT_TRUE(conjurer);
+  Click(conjurer);
+  ASSERT_TRUE(RunUntil([&] { return saying("You have enough"); }, 3)) << Situation();
+  RunSeconds(6);
+  // Put away with a click on the guide's words, where nothing beneath takes clicks.
+  ClickAt(ScreenPointOf(dialogue->left.group));
+  ASSERT_TRUE(RunUntil([dialogue] { return !dialogue->IsBusy(); }, 2)) << "the click did not put the words away";
+  RunSeconds(1.5f);
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  EXPECT_FALSE(marker && marker->Marks(conjurer->GetGameObject())) << "the arrow asks for the click made already";
+  const auto panel = FindObjectOfType<DieUpgradePanel>();
+  EXPECT_TRUE(panel && panel->optionA && panel->optionA->GetGameObject()->ActiveInHierarchy())
+      << "the Conjurer's upgrades are not on offer";
+}
+
 }  // namespace pebblor
