@@ -25,6 +25,7 @@ class EntryEventView;
 class HoverCaption;
 class HudNavigator;
 class RectTransform;
+class RunMapNode;
 class TextListAdapter;
 class RunTutorialOverlay;
 class ScriptCommand;
@@ -162,6 +163,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   FloatCoroutine SecondMapLesson();
   FloatCoroutine CommandPanel();
   FloatCoroutine MapTravelMarker();
+  /// Points at a stop of the map until it is chosen; a click on another stop meanwhile is answered in words.
+  FloatCoroutine StopMarker(Ref<RunMapNode> node);
   /// Waits while another screen than the map is up, as when the player has glanced aside at the home screen.
   FloatCoroutine AwaitMapScreen();
   FloatCoroutine CloseInfoMarker();

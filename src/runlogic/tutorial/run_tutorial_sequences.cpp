@@ -40,6 +40,7 @@ namespace {
 using guided_step::Await;
 using Id = InputActionId;
 using lesson_queries::FindDie;
+using lesson_queries::GamepadActive;
 using lesson_queries::InfoOverlayOpen;
 using lesson_queries::kInfoGraceSeconds;
 constexpr float kFrame = CoroutineScheduler::kWaitForOneFrame;
@@ -56,6 +57,9 @@ constexpr std::string_view kShopGear = "ThrowKindThree";
 constexpr std::string_view kShopConsumable = "EmberFlask";
 /// What the guide says once the shop lesson has had its purchases.
 constexpr std::string_view kShopDoneLine = "R25";
+/// What a stop's arrow says once the player has clicked another stop, by mouse and by pad.
+constexpr std::string_view kNotThatStopKey = "MarkerNotThatStop";
+constexpr std::string_view kNotThatStopPadKey = "MarkerNotThatStop_pad";
 
 void SayLine(std::string_view key) {
   if (const auto line = DialogueTable::GetTutorialText(key)) DialogueManager::Instance()->SayLine(line);
@@ -311,6 +315,25 @@ FloatCoroutine RunTutorial::MapTravelMarker() {
   co_yield Await(guided_step::AwaitTargetUse(Point(placement)));
 }
 
+FloatCoroutine RunTutorial::StopMarker(Ref<RunMapNode> node) {
+  const auto marker = Point(Pressable(node->GetTransform(), node->GetGameObject(), {-14, -80}, 180));
+  const auto game = GameManager::Instance();
+  const int refusedBefore = game->refusedElementCount;
+  bool told = false;
+  while (marker) {
+    // Another stop within reach is turned away while the lesson asks for this one; the arrow's swell alone left the
+    // player clicking it again with no word why, so the arrow says which stop the lesson wants, as a die's does.
+    const Ref<GameObject> refused = game->refusedElement.As<GameObject>();
+    const Ref<RunMapNode> picked = refused ? refused->GetComponentInParent<RunMapNode>() : nullptr;
+    if (!told && game->refusedElementCount != refusedBefore && picked && picked != node) {
+      marker->SetCaption(GamepadActive() ? kNotThatStopPadKey : kNotThatStopKey);
+      told = true;
+    }
+    co_yield kFrame;
+  }
+  game->ClearAllowedInputs();
+}
+
 FloatCoroutine RunTutorial::FirstMapLesson() {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
@@ -326,8 +349,7 @@ FloatCoroutine RunTutorial::FirstMapLesson() {
   // The message's gate opens a frame before the arrow comes, and a click on the stop just then chooses it: the lesson
   // counts that click rather than ask for it again while its Travel button is up.
   if (const auto node = FirstNodeOfLayer(kFirstMapLayer); node && !OffersTravelTo(node)) {
-    co_yield Await(
-        guided_step::AwaitTargetUse(Point(Pressable(node->GetTransform(), node->GetGameObject(), {-14, -80}, 180))));
+    co_yield Await(StopMarker(node));
   }
   co_yield Await(MapTravelMarker());
 }
@@ -350,8 +372,7 @@ FloatCoroutine RunTutorial::SecondMapLesson() {
   // The goal that the player was shown first may stand on this very stop, so that its travel button is up already:
   // the arrow then points at that, for a click on it would be refused while the arrow asked for the stop.
   if (const auto node = FirstNodeOfLayer(kLaterMapLayer); node && !OffersTravelTo(node)) {
-    co_yield Await(
-        guided_step::AwaitTargetUse(Point(Pressable(node->GetTransform(), node->GetGameObject(), {-14, -80}, 180))));
+    co_yield Await(StopMarker(node));
   }
   co_yield Await(MapTravelMarker());
 }

@@ -2508,4 +2508,42 @@ TEST_F(TutorialRun, AClickOnTheConjurersCardAsTheGuidesWordsFadeOpensItsUpgrades
       << "the Conjurer's upgrades are not on offer";
 }
 
+// On the guided run's first map a click on the other stop within reach, while the lesson's arrow marked the first,
+// did nothing and said nothing: the arrow now says which stop the lesson wants, and the stop clicked stays unchosen.
+TEST_F(TutorialRun, AClickOnAnotherStopThanTheMarkedOneIsAnsweredInWords) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  for (int step = 0; step < kMostSteps && !MarkedBy<RunMapNode>(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  const Ref<RunMapNode> marked = MarkedBy<RunMapNode>();
+  ASSERT_TRUE(marked) << Situation();
+  ASSERT_TRUE(RunUntil([game] { return game->CanInteract(); }, 10)) << Situation();
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  const auto says = [&] {
+    const bool shown = marker->caption && marker->captionFrame->GetGameObject()->ActiveInHierarchy();
+    return shown ? marker->caption->text->GetText() : std::string();
+  };
+  const auto view = FindObjectOfType<RunMapView>();
+  const Ref<RunMapNode> other =
+      view->nodes.Find([marked](Ref<RunMapNode> node) { return node != marked && node->isReachable; });
+  ASSERT_TRUE(other) << "the first map has one stop within reach";
+  const std::string before = says();
+  Click(other);
+  RunSeconds(0.5f);
+  ASSERT_EQ(game->tutorialTarget, marker);
+  EXPECT_FALSE(other->selected) << "the stop that the lesson does not want was chosen";
+  EXPECT_NE(says(), before) << "the arrow said nothing new";
+  EXPECT_EQ(says(), UiTextTable::Get("MarkerNotThatStop")->text);
+  // The longer words stand clear of what the map shows, at either size.
+  const Vec2 window = Screen::Size();
+  for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(1280, 720)}) {
+    Screen::ReportSize(width, height);
+    RunFrames(2);
+    for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << width << "x" << height << ": " << fault;
+  }
+  Screen::ReportSize(static_cast<int>(window.x), static_cast<int>(window.y));
+}
+
 }  // namespace pebblor
