@@ -159,6 +159,17 @@ TEST_F(Fight, SealsTakeTheFacesAskedForUnlessTheDieIsUnavailable) {
   EXPECT_FALSE(die->actor->alertMarker->ActiveSelf());
 }
 
+TEST_F(Fight, AnEventsSealTakesOnlyFacesThatCanBeSealedAndAlwaysShowsIt) {
+  const Ref<Die> die = DieWithFaces({"Inert", "Inert", "UnsealableKind022"});
+  Throw(die, cell(0), 3);
+  int sealed = 0;
+  while (sealed < 6 && die->SealRandomFace()) ++sealed;
+  EXPECT_EQ(sealed, 4);
+  EXPECT_THAT(die->sealedFaces, testing::UnorderedElementsAre(1, 2, 4, 5));
+  // The face up cannot be sealed, and the marks show the others all the same.
+  for (int number : {1, 2, 4, 5}) EXPECT_TRUE(die->actor->sealedMarkers->objects[number - 1]->ActiveSelf()) << number;
+}
+
 TEST_F(Fight, ASealOnADieWhoseBodyHasGoneStillSealsAndEnds) {
   const Ref<Die> die = Stand(DieWithFaces(kFourFaces), cell(0));
   die->actor = nullptr;

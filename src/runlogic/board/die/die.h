@@ -177,7 +177,7 @@ class Die : public CachedBehaviour, public IActionReactor {
 
   bool HasSealedFaces() const { return !sealedFaces.IsEmpty(); }
   bool IsCurrentFaceSealed() const { return sealedFaces.Contains(GetFaceNumber()); }
-  /// Seals at once, outside the queue. False when all six are sealed already.
+  /// Seals one face that can be sealed at once, outside the queue. False, doing nothing, when no such face is left.
   bool SealRandomFace();
   /// Called by the seal routine. They pass over faces whose ability cannot be sealed, and note in `seal` what they did.
   virtual void SealCurrentFace(Ref<DieRowAction> seal);

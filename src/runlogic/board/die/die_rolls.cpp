@@ -97,15 +97,15 @@ void Die::ShowSeals() {
 }
 
 bool Die::SealRandomFace() {
-  const List<int> open = AllFaceNumbers().Where([this](int number) { return !sealedFaces.Contains(number); });
+  // Only a face that can take a seal is drawn, as the seal routine does, and the marks then always show it: a seal on a
+  // face that cannot be sealed would be a mark that means nothing, and one hidden when the face up is such a face.
+  const List<int> open = SealableFaces();
   if (open.IsEmpty()) return false;
   sealedFaces.Add(open[Random::Range(0, open.Count())]);
   PlayEffect(sounds::kSeal);
   if (actor) actor->PlaySealEffect();
-  if (CanSealFace(GetFaceNumber())) {
-    CommandQueue::CountDieSeal(this);
-    ShowSeals();
-  }
+  CommandQueue::CountDieSeal(this);
+  ShowSeals();
   return true;
 }
 
