@@ -274,6 +274,17 @@ TEST_F(Codex, EnteringAPlaceBuildsItsTrackWhichOnlyAChosenStopCloses) {
   EXPECT_EQ(track->CurrentStop(), track->FindStop(1));
 }
 
+TEST_F(Codex, EachPlaceEnteredLeavesTheBookOneFoesPage) {
+  Begin();
+  const Ref<Transform> anchor = codex->codexPanel->extraPageAnchor;
+  for (AssetKind kind : {AssetKind::Battle, AssetKind::Battle}) {
+    RunManager::Instance()->sceneSetupStarting.Raise(kind, false);
+    RunFrames(2);
+    ASSERT_EQ(anchor->ChildCount(), 1) << EnumName(kind);
+    EXPECT_EQ(anchor->GetChild(0), codex->codexPanel->extraPage->GetTransform());
+  }
+}
+
 TEST_F(Codex, ForcingTheTrackShutLetsTheBookCloseAgain) {
   Begin();
   codex->OpenTrackView();

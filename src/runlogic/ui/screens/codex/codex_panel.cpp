@@ -99,6 +99,8 @@ void CodexPanel::SetCloseAction(Callback<void()> action) {
 }
 
 void CodexPanel::AttachExtraPage(Ref<CodexExtraPage> page) {
+  // Each place entered brings its own foe's page: the one before goes, or it would stay under the new one for good.
+  if (extraPage && extraPage != page) Destroy(extraPage->GetGameObject());
   const Ref<RectTransform> rect = page->GetRectTransform();
   rect->SetParent(extraPageAnchor, /*keepWorldPose=*/false);
   rect->SetSizeDelta({0, 0});
