@@ -42,6 +42,7 @@ bool BoardPointerController::OnInput(InputActionId id, Vec2 value, bool pressed,
     board->ShowActorHints(pressed);
     // The pad cannot point at the fight's words: the same key explains their symbols.
     if (titlePanel) titlePanel->ExplainTerms(pressed);
+    if (statusPanel) statusPanel->ExplainTerms(pressed);
     return true;
   }
   if (pressed) {

@@ -185,17 +185,23 @@ EndTurnParts<Prop> BuildEndTurnAs(ui::Parent parent) {
 
 Ref<CounterProp> BuildEndTurn(ui::Parent parent) { return BuildEndTurnAs<CounterProp>(parent).prop; }
 
+/// Gives a rule text of the side column its notes: they stand beside the panel, level with its top, and over the
+/// cards and the board that are drawn after it.
+template <class Panel>
+void ExplainBeside(const Panel& panel, Ref<KeywordPanel> words) {
+  const auto tooltips = BuildTooltipStack(panel).At(ui::Anchor::TopRight, {-kSmallGap, 0}).Pivot({0, 1});
+  tooltips.template Add<Canvas>()->SetSortingOrder(1);
+  tooltips->Init();
+  words->SetHandlers(tooltips->TooltipHandler(), tooltips->ChangedHandler());
+}
+
 template <class Panel>
 Ref<TitledTextAdapter> BuildTitleIn(const Panel& panel) {
   const auto title = panel.template Add<TitledTextAdapter>();
   title->panel = panel.template Add<TwoLabelPanel>();
   title->panel->titleLabel = ui::Text(panel, theme::kAccent);
   title->panel->textLabel = ui::RuleText(panel).FontSize(21);
-  // The tips stand beside the panel, level with its top, and over the cards and the board that are drawn after it.
-  const auto tooltips = BuildTooltipStack(panel).At(ui::Anchor::TopRight, {-kSmallGap, 0}).Pivot({0, 1});
-  tooltips.template Add<Canvas>()->SetSortingOrder(1);
-  tooltips->Init();
-  title->panel->textLabel->SetHandlers(tooltips->TooltipHandler(), tooltips->ChangedHandler());
+  ExplainBeside(panel, title->panel->textLabel);
   return title;
 }
 
@@ -251,6 +257,7 @@ Ref<CellOverlayInfoPanel> BuildOverlayPanel(ui::Parent parent) {
   panel->icon = ui::Icon(heading, 48);
   panel->titleLabel = ui::Text(heading, theme::kStrong).Grow();
   panel->descriptionLabel = ui::RuleText(card).FontSize(22);
+  ExplainBeside(card, panel->descriptionLabel);
   return panel;
 }
 
@@ -291,6 +298,7 @@ Ref<StatusEffectListPanel> BuildStatusList(ui::Parent parent) {
   const auto detail = ui::RuleText(panel).FontSize(22);
   list->detailLabel = detail;
   list->detailObject = detail;
+  ExplainBeside(panel, list->detailLabel);
   list->selectionMarker = ui::FocusRing(panel);
   return list;
 }

@@ -1653,6 +1653,69 @@ TEST_F(BoardScreen, PointingAtACellWithAnOverlayTellsWhatItIs) {
   EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
 }
 
+// "Every throw also drops an ● on its cell", and a cell that puts "a ⊗" on a die: the notes on these symbols come to
+// the pointer on a status's words and to the key that shows the details, and with a cell's effect as it shows, since
+// that is only while the pointer or the pad's focus is on the cell.
+TEST_F(BoardScreen, AStatusesAndACellEffectsWordsExplainTheirSymbols) {
+  Begin({{}, {}, {}});
+  RunStatusList::Instance()->Add(StatusEffectFactory::CreateWithRow(StatusKey::kRollEffect));
+  CellAt(2)->SetOverlay(CellOverlayFactory::Create(CellEffectTable::Get(OverlayKey::kSnare)));
+  Settle();
+  const Ref<KeywordLabel> statusWords = screen->statusPanel->statusList->detailLabel;
+  const Ref<KeywordLabel> cellWords = screen->statusPanel->overlayPanel->descriptionLabel;
+  const auto noteOn = [&](std::string_view key) {
+    const Ref<KeywordDefinition> row = KeywordTable::Get(key);
+    return screen->statusPanel->GetComponentsInChildren<KeywordTooltipBox>().Find(
+        [&](const Ref<KeywordTooltipBox>& box) {
+          return box->GetGameObject()->ActiveInHierarchy() && box->title->GetText() == row->name;
+        });
+  };
+  const auto area = [](Ref<Component> part) { return part->GetTransform().As<RectTransform>()->BoundsIn(nullptr); };
+  const auto pointAt = [](SceneTarget target) { return [target](bool on) { on ? Hover(target) : MoveMouse({1, 1}); }; };
+  const struct {
+    const char* how;
+    std::function<void(bool)> hold;
+    std::string_view keyword;
+    Ref<KeywordLabel> words;
+    /// What the pointer was on has moved with the screen's size.
+    bool pointsAgain = false;
+  } cases[] = {
+      {"the pointer on a status's words", pointAt(statusWords), "Item", statusWords, true},
+      {"Shift", [](bool down) { Input::FeedKey(Key::LeftShift, down); }, "Item", statusWords},
+      {"the pad's trigger",
+       [](bool down) {
+         if (Input::GamepadCount() == 0) Input::FeedGamepadConnected(true);
+         Input::FeedGamepadButton(GamepadButton::LeftTrigger, down);
+       },
+       "Item", statusWords},
+      {"the pointer on a cell with an effect", pointAt(CellAt(2)), "SealedFace", cellWords, true},
+  };
+  for (const auto& each : cases) {
+    EXPECT_FALSE(noteOn(each.keyword)) << each.how;
+    each.hold(true);
+    RunFrames(2);
+    ASSERT_TRUE(noteOn(each.keyword)) << each.how;
+    for (const Vec2& size : kScreenSizes) {
+      Screen::ReportSize(size.x, size.y);
+      RunFrames(2);
+      if (each.pointsAgain) each.hold(true);
+      RunFrames(2);
+      // Wholly on the screen, and beside the words rather than over them.
+      const Ref<KeywordTooltipBox> note = noteOn(each.keyword);
+      ASSERT_TRUE(note) << each.how << " at " << size.x;
+      const Rect tip = area(note);
+      const Rect onScreen = area(each.words->GetTransform()->Root()->GetComponent<RectTransform>());
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(tip.Min(), onScreen.Min())) &&
+                  glm::all(glm::lessThanEqual(tip.Max(), onScreen.Max())))
+          << each.how << " at " << size.x;
+      EXPECT_FALSE(tip.Overlaps(area(each.words))) << each.how << " at " << size.x;
+    }
+    each.hold(false);
+    RunFrames(2);
+    EXPECT_FALSE(noteOn(each.keyword)) << each.how << ", let go";
+  }
+}
+
 }  // namespace
 
 }  // namespace pebblor

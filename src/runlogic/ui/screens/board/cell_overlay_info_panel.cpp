@@ -15,6 +15,14 @@ void CellOverlayInfoPanel::Show(Ref<CellOverlay> overlay) {
   icon->sprite = AssetLibrary::Instance()->GetSpriteN(definition->key);
   titleLabel->SetText(definition->title);
   descriptionLabel->SetText(overlay->GetText());
+  // It shows only while the pointer or the pad's focus is on the cell, which leaves the words themselves out of reach:
+  // the notes on their symbols (the ⊗ of a seal) come with them.
+  descriptionLabel->NotifyShown(true);
+}
+
+void CellOverlayInfoPanel::SetActiveIfChanged(bool shown) {
+  UiPanel::SetActiveIfChanged(shown);
+  if (!shown) descriptionLabel->NotifyShown(false);
 }
 
 }  // namespace pebblor

@@ -171,6 +171,10 @@ bool StatusPanelAdapter::HasEntries() const { return statusList->selection && st
 
 void StatusPanelAdapter::SetStatusListActive(bool active) { statusList->SetActiveIfChanged(active); }
 
+void StatusPanelAdapter::ExplainTerms(bool shown) {
+  if (statusList) statusList->ExplainDetail(shown);
+}
+
 void UnlockGroupsPanel::Reset() {
   SetShown(false);
   singleEntry->SetActiveIfChanged(false);

@@ -59,6 +59,9 @@ class StatusPanelAdapter final : public CachedBehaviour {
   Ref<SelectionGroup> GetSelectionGroup() const;
   bool HasEntries() const;
   void SetStatusListActive(bool active);
+  /// While the key that shows the details is held, the symbols of a status's words are explained, as the pointer on
+  /// them does. A cell's effect explains its own as it shows.
+  void ExplainTerms(bool shown);
 
   Ref<GameObject> placeholder;
   Ref<AttachedRulePanel> detailPanel;

@@ -178,7 +178,19 @@ void StatusEffectListPanel::Refresh(const List<Ref<StatusEffectDefinition>>& add
 
 void StatusEffectListPanel::ShowDetail(Ref<StatusEffect> status) {
   detailObject->SetActive(static_cast<bool>(status));
-  if (status) detailLabel->SetText(status->Description());
+  if (status)
+    detailLabel->SetText(status->Description());
+  else
+    detailLabel->NotifyShown(false);
+}
+
+void StatusEffectListPanel::ExplainDetail(bool shown) {
+  detailLabel->NotifyShown(shown && detailObject->ActiveInHierarchy());
+}
+
+void StatusEffectListPanel::SetActiveIfChanged(bool shown) {
+  UiPanel::SetActiveIfChanged(shown);
+  if (!shown) detailLabel->NotifyShown(false);
 }
 
 void StatusEffectListPanel::OnItemSelected(Ref<StatusSlot> slot, int) {

@@ -97,6 +97,10 @@ class StatusEffectListPanel final : public UiPanel {
   void Refresh(const List<Ref<StatusEffectDefinition>>& added = {});
   void Reset();
   void ShowDetail(Ref<StatusEffect> status);
+  /// The notes on the symbols of the shown status's words ("drops an ● on its cell"), as the pointer on them brings.
+  void ExplainDetail(bool shown);
+  /// Put away, it takes the notes on its words along.
+  void SetActiveIfChanged(bool shown) override;
 
   Ref<GameObject> detailObject;
   Ref<KeywordLabel> detailLabel;
