@@ -2,6 +2,8 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/typewriter.h"
+#include "runlogic/data/dice/die_face_table.h"
+#include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
@@ -189,6 +191,27 @@ TEST_F(Widgets, TheMarkOfASealInATextIsExplainedAsATokenAndAsAnIcon) {
   for (const std::string& text : {std::string(raw), GameUtils::ReplaceTextTokens(raw)}) {
     label->SetText(text);
     EXPECT_THAT(*label->shownKeywords, ElementsAre(KeywordTable::Get(die_keywords::kSealed))) << text;
+  }
+}
+
+// Words that a card uses as a term of the game, and that nothing taught: each brings the note that says what it means,
+// and shows as a word, not as its key.
+TEST_F(Widgets, TheTermsOfAFacesAndARelicsWordsBringTheirNotes) {
+  const Ref<KeywordLabel> label = ui::RuleText(MakePanel());
+  const struct {
+    std::string description;
+    std::string_view keyword;
+  } terms[] = {{DieFaceTable::Get("ThrowTimedKind3Area")->description, "timed"},
+               {DieFaceTable::Get("SpreadSpentItem")->description, "timed"},
+               {RelicTable::Get("CategoryDieCoins")->description, "SecretDie"},
+               {RelicTable::Get("CategoryThrowCommand")->description, "SecretDie"}};
+  for (const auto& [description, keyword] : terms) {
+    label->SetText(description);
+    const Ref<KeywordDefinition> row = KeywordTable::Get(keyword);
+    ASSERT_TRUE(row) << keyword;
+    EXPECT_TRUE(label->shownKeywords->Contains(row)) << description;
+    EXPECT_THAT(label->text->GetText(), testing::HasSubstr(row->extraText)) << description;
+    EXPECT_THAT(label->text->GetText(), testing::Not(testing::HasSubstr("[" + row->key + "]"))) << description;
   }
 }
 
