@@ -6,12 +6,14 @@
 #include "engine/animation/ease.h"
 #include "engine/core/coroutine.h"
 #include "engine/scene/component.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/screen_navigator.h"
 #include "runlogic/framework/ui_screen.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/screens/repair/shop_flow_panel.h"
 #include "runlogic/ui/screens/shared/badges.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_flow_panel.h"
@@ -97,6 +99,12 @@ Ref<UpgradeDieSlot> BuildUpgradeSlot(ui::Parent parent) {
   slot->classIcon = ui::Icon(slot, kClassIconSize).At(ui::Anchor::TopLeft, Vec2(kCornerInset));
   slot->lockedMarker = ui::Veil(slot);
   slot->lockedReason = ui::Label(slot, {}, theme::kCaption).Centered().Self(Align::Stretch).Hidden();
+  // The notes on the card's terms stand over it, clear of its reason and name, and over the heading or the cards above.
+  slot->terms = ui::Empty(slot, "Terms").Size(0, 0).At(ui::Anchor::Center).Add<KeywordList>();
+  const auto notes = BuildTooltipStack(slot).At(ui::Anchor::Top, {0, -theme::kSmallGap}).Pivot({0.5f, 0});
+  notes.Add<Canvas>()->SetSortingOrder(1);
+  notes->Init();
+  slot->terms->SetHandlers(notes->TooltipHandler(), notes->ChangedHandler());
   slot->levelBadge = BuildNumberBadge(slot, kBadgeSize).At(ui::Anchor::TopRight, Vec2(kCornerInset));
   slot->upgradableMarker =
       BuildMark(slot, Glyph::Upgrade, theme::kGood, kClassIconSize).At(ui::Anchor::TopRight, Vec2(kCornerInset));

@@ -1207,6 +1207,29 @@ TEST_F(Choices, AGeodesCardInThePickerSaysWhetherItsPairHasOpenedIt) {
   ASSERT_TRUE(picker);
   const Ref<UpgradeDieSlot> slot = picker->slots[Dice()->party.IndexOf(die)];
   EXPECT_EQ(slot->lockedReason->key, UpgradeDieSlot::kUnpairedKey) << "alone, it has not been upgraded";
+  // "Opens only with a second Geode": the pointer on the card explains what a Geode is, on the screen and clear of the
+  // card's words; another die's card has no such note.
+  const Ref<KeywordDefinition> term = KeywordTable::Get("ClassGeode");
+  ASSERT_TRUE(term);
+  const auto note = [&] {
+    return picker->GetComponentsInChildren<KeywordTooltipBox>().Find([&](const Ref<KeywordTooltipBox>& box) {
+      return box->GetGameObject()->ActiveInHierarchy() && box->title->GetText() == term->name;
+    });
+  };
+  EXPECT_FALSE(note());
+  Hover(slot);
+  RunFrames(2);
+  ASSERT_TRUE(note()) << "under the pointer";
+  const auto area = [](Ref<Component> part) { return part->GetTransform().As<RectTransform>()->BoundsIn(nullptr); };
+  const Rect onScreen = area(slot->GetTransform()->Root()->GetComponent<RectTransform>());
+  const Rect tip = area(note());
+  EXPECT_TRUE(glm::all(glm::greaterThanEqual(tip.Min(), onScreen.Min())) &&
+              glm::all(glm::lessThanEqual(tip.Max(), onScreen.Max())));
+  EXPECT_FALSE(tip.Overlaps(area(slot->lockedReason)));
+  EXPECT_FALSE(tip.Overlaps(area(slot->nameLabel)));
+  Hover(picker->slots[Dice()->party.IndexOf(die) == 0 ? 1 : 0]);
+  RunFrames(2);
+  EXPECT_FALSE(note()) << "under another die's card";
   die->ApplyUpgrade(1);
   slot->SetDie(die);
   EXPECT_EQ(slot->lockedReason->key, UpgradeDieSlot::kPairedKey);

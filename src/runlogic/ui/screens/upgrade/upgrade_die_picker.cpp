@@ -17,6 +17,7 @@
 #include "runlogic/ui/framework/pictures.h"
 #include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/die_info/die_keywords.h"
@@ -38,6 +39,7 @@ void UpgradeDieSlot::SetDie(Ref<Die> shown) {
   }
   SetUpgradable(die->CanBeUpgraded() && !IsGeode(die->definition));
   if (lockedReason) lockedReason->SetKey(LockedReasonKey());
+  if (terms && IsGeode(die->definition)) terms->SetKeywords({die_keywords::OfClass(DieClass::Geode)});
 }
 
 std::string_view UpgradeDieSlot::LockedReasonKey() const {
@@ -47,6 +49,10 @@ std::string_view UpgradeDieSlot::LockedReasonKey() const {
 
 void UpgradeDieSlot::Clear() {
   die = nullptr;
+  if (terms) {
+    terms->NotifyShown(false);
+    terms->Clear();
+  }
   SetUpgradable(false);
   filledObject->SetActive(false);
   levelBadge->SetActiveIfChanged(false);
@@ -68,7 +74,18 @@ void UpgradeDieSlot::OnPointerClick(PointerEvent& event) {
   if (event.IsLeft()) Choose();
 }
 
-void UpgradeDieSlot::SetSelected(bool focused) { selectedMarker->SetActive(focused); }
+void UpgradeDieSlot::OnPointerEnter(PointerEvent&) {
+  if (terms) terms->NotifyShown(true);
+}
+
+void UpgradeDieSlot::OnPointerExit(PointerEvent&) {
+  if (terms) terms->NotifyShown(false);
+}
+
+void UpgradeDieSlot::SetSelected(bool focused) {
+  selectedMarker->SetActive(focused);
+  if (terms) terms->NotifyShown(focused);
+}
 
 void UpgradeDieSlot::Submit(bool pressed) {
   if (pressed) Choose();

@@ -15,6 +15,7 @@ class Die;
 class GameObject;
 class GamepadPrompt;
 class Image;
+class KeywordList;
 class LocalizedLabel;
 class NumberBadgePanel;
 class SelectionGroup;
@@ -22,7 +23,11 @@ class TextLabel;
 class UiButton;
 
 /// A party die that could be upgraded.
-class UpgradeDieSlot : public UiPanel, public ISelectableItem, public IPointerClickHandler {
+class UpgradeDieSlot : public UiPanel,
+                       public ISelectableItem,
+                       public IPointerClickHandler,
+                       public IPointerEnterHandler,
+                       public IPointerExitHandler {
  public:
   /// Why a greyed card takes no upgrade.
   static constexpr std::string_view kUpgradedKey = "UpgradeSlotUpgraded";
@@ -38,6 +43,9 @@ class UpgradeDieSlot : public UiPanel, public ISelectableItem, public IPointerCl
   std::string_view LockedReasonKey() const;
 
   void OnPointerClick(PointerEvent& event) override;
+  /// The pointer on the card, or the pad's focus, brings the notes on its terms.
+  void OnPointerEnter(PointerEvent&) override;
+  void OnPointerExit(PointerEvent&) override;
   void SetSelected(bool focused) override;
   void Submit(bool pressed) override;
 
@@ -49,6 +57,8 @@ class UpgradeDieSlot : public UiPanel, public ISelectableItem, public IPointerCl
   Ref<GameObject> lockedMarker;
   /// On the greyed card: why it takes no upgrade.
   Ref<LocalizedLabel> lockedReason;
+  /// Optional. The terms of the card: a Geode's reason speaks of Geodes, which the card alone does not explain.
+  Ref<KeywordList> terms;
   Ref<GameObject> upgradableMarker;
   Ref<GameObject> selectedMarker;
   Callback<void(Ref<Die>)> onChosen;
