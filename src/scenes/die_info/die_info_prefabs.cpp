@@ -319,7 +319,9 @@ ui::Widget<DieSheetPanel> BuildDieSheet(ui::Parent parent, bool withGear, TraitT
 
 ui::Widget<KeywordListPanel> BuildFaceList(ui::Parent parent) {
   const auto list = With<KeywordListPanel>(ui::Column(parent, "Faces").Gap(0));
-  for (int i = 0; i < DieCatalogue::kFaceCount; ++i) list->entries.Add(BuildFaceEntry(list));
+  // An upgrade's card lists the faces that it takes away beside those that it gives, so a list holds room for a
+  // die's faces before and after: as many as two dice have.
+  for (int i = 0; i < 2 * DieCatalogue::kFaceCount; ++i) list->entries.Add(BuildFaceEntry(list));
   return list;
 }
 

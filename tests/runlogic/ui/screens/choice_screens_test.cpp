@@ -1007,37 +1007,50 @@ TEST_F(Choices, EveryShippedUpgradeCardFitsOnTheScreen) {
   }
   ReadDiceIn(GameLanguage::English);
 
-  // The faces that do not fit scroll, and by pad the focus brings each into sight.
+  // The faces that do not fit scroll, and by pad the focus brings each into sight. A face's words are what is
+  // pointed at: the middle of a short row can fall between its lines.
   panel->ShowForDie(Dice()->CreateDie(DieCatalogue::GetByName("DieKind155")));
   const auto option = panel->optionB;
   const auto faces =
       option->detail->faceList->entries.Where([](auto entry) { return entry->GetGameObject()->ActiveSelf(); });
-  ASSERT_FALSE(IsReachable(faces.Last()));
-  for (int i = 0; i <= faces.Count(); ++i) option->HandleInput(Id::Down, {}, true, 1);
-  EXPECT_TRUE(IsReachable(faces.Last()));
+  ASSERT_FALSE(IsReachable(faces.Last()->descriptionLabel));
+  for (int i = 0; i <= faces.Count(); ++i) {
+    option->HandleInput(Id::Down, {}, true, 1);
+    RunFrame();
+  }
+  EXPECT_TRUE(IsReachable(faces.Last()->descriptionLabel));
 }
 
 TEST_F(Choices, AnUpgradeCardShowsEachCountFromBeforeToAfterAndTheFacesThatItTakesAway) {
   Begin();
   const auto panel = OpenUpgradeOf(Dice()->party[0]);
   ASSERT_TRUE(panel);
-  // A die whose first upgrade drops one of its faces altogether.
-  const Ref<DieDefinition> definition = DieCatalogue::definitions.Rows().Find([](Ref<DieDefinition> row) {
-    return !row->upgrades.IsEmpty() && row->dieClass != DieClass::Geode &&
-           row->faces.Any([&](Ref<DieFace> face) { return !row->upgrades[0]->faces.Contains(face); });
-  });
-  ASSERT_TRUE(definition);
-  const Ref<DieFace> dropped =
-      definition->faces.Find([&](Ref<DieFace> face) { return !definition->upgrades[0]->faces.Contains(face); });
-  panel->ShowForDie(Dice()->CreateDie(definition));
-  const auto shown = panel->optionA->detail->faceList->entries.Where(
-      [](const Ref<KeywordDetailPanel>& entry) { return entry->GetGameObject()->ActiveSelf(); });
-  const Ref<KeywordDetailPanel> gone =
-      shown.Find([&](const Ref<KeywordDetailPanel>& entry) { return entry->nameLabel->GetText() == dropped->title; });
-  ASSERT_TRUE(gone) << definition->name << " " << dropped->title;
-  const int before = definition->faces.CountIf([&](Ref<DieFace> face) { return face == dropped; });
-  EXPECT_THAT(gone->countLabel->GetText(), HasSubstr(fmt::format("{}<icon=arrow_right>", before)));
-  EXPECT_THAT(gone->countLabel->GetText(), HasSubstr(">0</size>"));
+  // Every face that an upgrade takes away altogether is listed at 0, also where it gives as many new ones (the
+  // Dawn's first upgrade gives three and takes three).
+  int checked = 0;
+  for (const Ref<DieDefinition>& definition : DieCatalogue::definitions.Rows()) {
+    if (definition->upgrades.IsEmpty() || definition->dieClass == DieClass::Geode) continue;
+    panel->ShowForDie(Dice()->CreateDie(definition));
+    const List<Ref<UpgradeOptionPanel>> options = {panel->optionA, panel->optionB};
+    for (int i = 0; i < std::min(options.Count(), definition->upgrades.Count()); ++i) {
+      const Ref<DieUpgradeDefinition> upgrade = definition->upgrades[i];
+      const Ref<UpgradeOptionPanel> option = options[i];
+      const auto shown = option->detail->faceList->entries.Where(
+          [](const Ref<KeywordDetailPanel>& entry) { return entry->GetGameObject()->ActiveSelf(); });
+      for (const Ref<DieFace>& dropped : definition->faces) {
+        if (upgrade->faces.Contains(dropped)) continue;
+        SCOPED_TRACE(fmt::format("{} loses {}", definition->name, dropped->title));
+        const Ref<KeywordDetailPanel> gone = shown.Find(
+            [&](const Ref<KeywordDetailPanel>& entry) { return entry->nameLabel->GetText() == dropped->title; });
+        ASSERT_TRUE(gone);
+        const int before = definition->faces.CountIf([&](Ref<DieFace> face) { return face == dropped; });
+        EXPECT_THAT(gone->countLabel->GetText(), HasSubstr(fmt::format("{}<icon=arrow_right>", before)));
+        EXPECT_THAT(gone->countLabel->GetText(), HasSubstr(">0</size>"));
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 // The Comet's first upgrade speaks of its laden dashes, a word of the game's own: as the game's other terms, it is

@@ -206,6 +206,7 @@ SelectionGroup::Items KeywordListPanel::Fill(List<FaceCount> counts, int firstIn
   counts.SortBy([](const FaceCount& counted) { return -counted.count; });
   SelectionGroup::Items filled;
   for (const FaceCount& counted : counts) {
+    if (firstIndex + filled.Count() >= entries.Count()) break;
     const auto entry = TakeEntry(firstIndex + filled.Count());
     show(*entry, counted);
     filled.Add(entry);
@@ -229,7 +230,6 @@ SelectionGroup::Items KeywordListPanel::ShowUpgradeFaceCounts(List<FaceCount> co
                                                               Ref<DieDefinition> definition) {
   // The faces that the upgrade takes away are listed too, at 0, so that the player sees what is given up.
   for (const FaceCount& before : definition->CountFaces()) {
-    if (firstIndex + counts.Count() >= entries.Count()) break;
     if (!counts.Any([&](const FaceCount& after) { return after.face == before.face; })) counts.Add({before.face, 0});
   }
   return Fill(counts, firstIndex, [&](KeywordDetailPanel& entry, const FaceCount& counted) {
