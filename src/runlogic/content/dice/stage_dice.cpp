@@ -2,6 +2,7 @@
 
 #include "runlogic/content/dice/die_keys.h"
 #include "runlogic/content/dice/die_tools.h"
+#include "runlogic/ui/screens/dice/speech_bubble.h"
 
 namespace pebblor {
 namespace {
@@ -10,6 +11,20 @@ constexpr std::string_view kFireLine = "Fire";
 constexpr std::string_view kHitLine = "Hit";
 constexpr std::string_view kHitsLabel = "DieCracks";
 constexpr float kChargeSeconds = 0.3f;
+constexpr std::string_view kShotSpentSpeech = "Speech_DieKind058_Line_Spent";
+constexpr std::string_view kBrokenByDewSpeech = "Speech_DieKind059_Line_Crumble";
+constexpr std::string_view kBrokenByPushSpeech = "Speech_DieKind059_Line_Pushed";
+
+/// Says the line where the die stands, in a bubble hung from its cell, so that it stays in sight after the body
+/// that said it has gone at once.
+void SayWhereItStands(Ref<Die> die, std::string_view speechKey) {
+  const Ref<Cell> cell = die->cell;
+  if (!cell || !die->actor) return;
+  SayLine(die, speechKey);
+  for (Ref<SpeechBubble> bubble : die->actor->speechAnchor->GetComponentsInChildren<SpeechBubble>()) {
+    bubble->GetTransform()->SetParent(cell->GetTransform(), true);
+  }
+}
 
 }  // namespace
 
@@ -36,7 +51,8 @@ void DieKind058::OnHit(Ref<GameAction> move, Ref<Cell>, Ref<Cell> hit, Ref<DieAc
 }
 
 void DieKind058::QueueIdleCallback(Ref<GameAction> parent) {
-  if (actor) actor->QueueCallback(parent);
+  // Its one shot spent, it says so as it goes; "Oof!" alone did not tell why it left.
+  LeaveSaying(parent, kShotSpentSpeech);
 }
 
 bool DieKind058::LeaveInstead() {
@@ -52,6 +68,7 @@ bool DieKind059::CanPostReactToEffect(Ref<EffectAction> effect) {
 void DieKind059::AfterEffect(Ref<EffectAction>) {
   if (++hits < kHitsToBreak) return;
   broken = true;
+  SayWhereItStands(this, kBrokenByDewSpeech);
   Shatter();
 }
 
@@ -65,6 +82,7 @@ void DieKind059::Shatter() {
 }
 
 bool DieKind059::ShatterInstead() {
+  SayWhereItStands(this, kBrokenByPushSpeech);
   Shatter();
   return false;
 }

@@ -1,7 +1,10 @@
+#include <functional>
+
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/content/dice/foes/charging_die.h"
 #include "runlogic/content/dice/foes/staking_die.h"
+#include "runlogic/content/dice/foes/strike_dice.h"
 #include "runlogic/content/dice/stage_dice.h"
 #include "runlogic/content/dice/stunnable_die.h"
 #include "runlogic/data/texts/speech_table.h"
@@ -59,35 +62,60 @@ TEST_F(Foes, AnswerAThrow) {
   }
 }
 
-// However a foe leaves the board during a turn, it says why, or the player sees it vanish for no reason.
+// However a die leaves the board by its own rule, it says why, or the player sees it vanish for no reason. The
+// boulder's body goes at once, so its line has to stay in sight without it.
 TEST_F(Foes, SayWhyTheyLeaveTheBoard) {
-  enum class Cause { OwnFace, NoRoomToHop, SentBack, Surrounded };
-  using enum Cause;
+  using Cause = std::function<void(Ref<Die>)>;
+  const Cause ownThrow = [this](Ref<Die>) { BeginThrow(DieShowing("PlainEmber"), cell(1)); };
+  const Cause hemmedIn = [this](Ref<Die>) {
+    Stand(DieShowing("PlainEmber"), cell(4));
+    BeginThrow(DieShowing("PlainEmber"), cell(1));
+  };
+  const Cause sentBack = [](Ref<Die> foe) { foe->QueueDieValue(nullptr); };
+  const Cause dewBeside = [this](Ref<Die>) {
+    Throw(DieShowing("PlainDew"), cell(1));
+    Throw(DieShowing("PlainDew"), cell(4));
+    board->QueueEffects(cell(1), Dew, 1, nullptr);
+  };
+  const Cause fullyCharged = [](Ref<Die> foe) {
+    for (int i = 0; i < DieKind022::kChargesToLeave; ++i) foe.As<DieKind022>()->AddCharges(1, nullptr);
+  };
+  const Cause startledOnceTooOften = [this](Ref<Die> foe) {
+    foe.As<DieKind024>()->rollCount = DieKind024::kThrowsToLeave - 1;
+    BeginThrow(DieShowing("PlainEmber"), cell(1));
+  };
+  const Cause shotSpent = [this](Ref<Die> foe) {
+    Stand(DieShowing("PlainEmber"), cell(1));
+    foe.As<DieKind058>()->direction = Side::Right;
+    foe.As<DieKind058>()->Fire();
+  };
   struct Case {
     const char* foe;
     std::string_view face;
-    Cause cause;
+    const Cause& cause;
     const char* line;
   };
   // The foe stands on cell 0; cells 1 and 4 are its neighbours.
   const Case cases[] = {
-      {"DieKind019", "StrikeDieAct", OwnFace, "My watch is over, off I go!"},
-      {"DieKind017", "HopToEmptyNeighbour", NoRoomToHop, "No room to hop, I am off!"},
-      {"DieKind014", "PlainMoss", SentBack, "Sent off? Then I am going!"},
-      {"DieKind058", "PlainMoss", SentBack, "Sent off? Then I am going!"},
-      {"DieKind026", "CommandRandomAdjacent", Surrounded, "I am off."},
+      {"DieKind019", "StrikeDieAct", ownThrow, "My watch is over, off I go!"},
+      {"DieKind017", "HopToEmptyNeighbour", hemmedIn, "No room to hop, I am off!"},
+      {"DieKind014", "PlainMoss", sentBack, "Sent off? Then I am going!"},
+      {"DieKind058", "PlainMoss", sentBack, "Sent off? Then I am going!"},
+      {"DieKind058", "PlainMoss", shotSpent, "My shot is spent, off I go!"},
+      {"DieKind026", "CommandRandomAdjacent", hemmedIn, "I am off."},
+      {"DieKind059", "", dewBeside, "beside me: I crumble!"},
+      {"DieKind059", "", sentBack, "Pushed? I crumble to gravel!"},
+      {"DieKind022", "PlainMoss", fullyCharged, "Fully charged! I am off."},
+      {"DieKind024", "PlainMoss", startledOnceTooOften, "Startled once too often: I am off!"},
+      {"DieKind078", "PlainMoss", sentBack, "Sent off? Then I am going!"},
   };
   for (const Case& each : cases) {
-    SCOPED_TRACE(each.foe);
+    SCOPED_TRACE(testing::Message() << each.foe << " " << each.line);
     Restart();
+    SaveManager::currentSlot = 1;
     const Ref<Die> foe = Spawn(each.foe, cell(0));
-    foe->SetAllFaces(Face(each.face));
-    if (each.cause == SentBack) {
-      foe->QueueDieValue(nullptr);
-    } else {
-      if (each.cause != OwnFace) Stand(DieShowing("PlainEmber"), cell(4));
-      BeginThrow(DieShowing("PlainEmber"), cell(1));
-    }
+    if (!each.face.empty()) foe->SetAllFaces(Face(each.face));
+    each.cause(foe);
     List<std::string> said;
     ASSERT_TRUE(RunUntil([&] {
       for (Ref<SpeechBubble> bubble : FindObjectsOfType<SpeechBubble>()) said.AddUnique(bubble->label->GetText());
@@ -95,7 +123,8 @@ TEST_F(Foes, SayWhyTheyLeaveTheBoard) {
     }));
     Settle();
     EXPECT_TRUE(cell(0)->IsEmpty());
-    EXPECT_TRUE(said.Contains(each.line)) << testing::PrintToString(said);
+    EXPECT_TRUE(said.Any([&](const std::string& text) { return text.find(each.line) != std::string::npos; }))
+        << testing::PrintToString(said);
   }
 }
 

@@ -18,6 +18,7 @@ namespace pebblor {
 namespace {
 
 constexpr std::string_view kCounterSpeech = "Speech_Charge";
+constexpr std::string_view kChargedSpeech = "Speech_DieKind022_Line_Charged";
 constexpr std::string_view kChargesLeftText = "DieChargesLeft";
 constexpr std::string_view kSubduedLine = "ChargingDieSubdued";
 constexpr float kHighestPitch = 1.1f;
@@ -83,7 +84,8 @@ void DieKind022::AddCharges(int amount, Ref<GameAction> parent) {
   if (storedCharges == kChargesToTransform) QueueTransformSignal(parent);
   if (encounterCharges < kChargesToLeave) return;
   EncounterController::Instance()->RaiseDieMessage(kChargedMessage);
-  actor->QueueCallback(nullptr);
+  // It goes by its exit as any other, saying why, or the player would see it vanish with its charges.
+  LeaveSaying(nullptr, kChargedSpeech);
 }
 
 void DieKind022::QueueTransformSignal(Ref<GameAction> parent) {

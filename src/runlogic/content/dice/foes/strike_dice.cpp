@@ -14,6 +14,7 @@ constexpr std::string_view kReactionLine = "React";
 constexpr std::string_view kReleaseLine = "Release";
 constexpr std::string_view kCountdownSpeech = "Speech_Countdown";
 constexpr std::string_view kStartledSpeech = "Speech_Startled";
+constexpr std::string_view kScaredOffSpeech = "Speech_DieKind024_Line_ScaredOff";
 constexpr std::string_view kThrowsLabel = "DieThrowsSeen";
 
 void PlaySideEffect(Ref<ParticleSystem> effect, Ref<DieActor> body, Side side) {
@@ -124,7 +125,7 @@ void DieKind024::AnswerRoll(Ref<GameAction> step, Ref<RollAction>) {
   if (rollCount < kThrowsToLeave) return RerollAndLaunch(step);
   QueueRoll(step);
   QueueWindUp(step);
-  actor->QueueCallback(step);
+  LeaveSaying(step, kScaredOffSpeech);
 }
 
 void DieKind024::QueueWindUp(Ref<GameAction> parent) {

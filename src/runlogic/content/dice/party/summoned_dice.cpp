@@ -2,6 +2,7 @@
 
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/content/dice/die_families.h"
+#include "runlogic/content/dice/die_tools.h"
 #include "runlogic/encounter/dice_lineup.h"
 
 namespace pebblor {
@@ -22,7 +23,9 @@ void SummonedDie::RemoveNow() {
 }
 
 bool SummonedDie::LeaveInstead() {
-  if (actor) Leave(nullptr);
+  if (!actor) return false;
+  if (cell) SayLine(this, Die::kSentOffSpeech);
+  Leave(nullptr);
   return false;
 }
 

@@ -90,6 +90,7 @@ class CompanionCallGear final : public StandardGear {
 /// Picks one of its die's faces. Whenever that comes up, a helper lands next to the die and stays for the turn.
 class FaceSummonGear final : public StandardGear {
   static constexpr std::string_view kFaceKey = "gearFace";
+  static constexpr std::string_view kHelperDoneSpeech = "Speech_DieKind075_Line_TurnOver";
 
   void OnAttached(bool silent) override {
     if (!silent) face = owner->RandomBaseFaceRow();
@@ -105,7 +106,7 @@ class FaceSummonGear final : public StandardGear {
   }
 
   void OnTurnClosing() override {
-    for (Ref<DieKind075> helper : TakeHelpers()) helper->actor->QueueCallback(nullptr);
+    for (Ref<DieKind075> helper : TakeHelpers()) helper->LeaveSaying(nullptr, kHelperDoneSpeech);
   }
   void OnFaceOverridesCleared() override {
     for (Ref<DieKind075> helper : TakeHelpers()) helper->RemoveNow();
