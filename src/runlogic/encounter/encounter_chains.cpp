@@ -60,6 +60,8 @@ void EncounterController::StartChainEntry(bool resumed, CommandType origin) {
   const auto record = NewRecord(chain[chainIndex], 0, origin);
   record->resumed = resumed;
   record->isChainContinuation = chainIndex > 0;
+  record->chainStep = chainIndex + 1;
+  record->chainLength = chain.Count();
   SetRecordAndStart(record);
   ++chainIndex;
 }

@@ -33,6 +33,8 @@ class EncounterRecord : public Object {
   bool secondFlag = true;  ///< Clear only for an encounter of `StartDefinitionB`.
 
   bool isChainContinuation = false;
+  int chainStep = 0;     ///< Its place in the chain of fights that it belongs to, from 1; 0 outside a chain.
+  int chainLength = 0;   ///< The fights in that chain.
   bool resumed = false;  ///< Entered again: the turn number and the encounter variables carry on.
   int savedTurn = 1;     ///< The turn at which it was resumed.
 };

@@ -30,6 +30,7 @@
 #include "runlogic/data/encounters/goal_table.h"
 #include "runlogic/data/items/status_effect_table.h"
 #include "runlogic/data/progress/unlock_table.h"
+#include "runlogic/data/run/command_type.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/codex_table.h"
 #include "runlogic/data/texts/keyword_table.h"
@@ -714,6 +715,27 @@ TEST_F(BoardScreen, TheFightsPanelExplainsTheMarkThatItsStageSetsOnTheBoard) {
   const std::string told = screen->titlePanel->panel->textLabel->text->GetText();
   EXPECT_THAT(told, testing::StartsWith(EncounterTable::definitions.At("talent-show-0")->text));
   EXPECT_THAT(told, testing::HasSubstr("where the arrows fall"));
+}
+
+// A stop that holds two fights says so on each fight's card: the winning claim of the first leads straight into the
+// second, which would otherwise come unannounced.
+TEST_F(BoardScreen, EachFightOfAStopThatHoldsTwoSaysWhichOfThemItIs) {
+  Start(RunMode::None);
+  RunManager::Instance()->PrepareMaplessRun(7);
+  DiceInventory::Instance()->AddDieByName("DieKind005");
+  const Ref<EncounterController> encounter = EncounterController::Instance();
+  encounter->StartChainByIds({"talent-show-0", "talent-show-0"}, CommandType::PlaceEncounterNode);
+  Settle();
+  const auto told = [this] { return screen->titlePanel->panel->textLabel->text->GetText(); };
+  const std::string rule = EncounterTable::definitions.At("talent-show-0")->text;
+  EXPECT_THAT(told(), testing::StartsWith("Fight 1 of 2 at this stop.\n" + rule));
+
+  const auto win = New<ChallengeDefinition>();
+  encounter->CompleteChallenge(win);
+  encounter->FinishWithDialogue(win);
+  ASSERT_TRUE(RunUntil([&] { return encounter->currentRecord->chainStep == 2 && encounter->isActive; }));
+  Settle();
+  EXPECT_THAT(told(), testing::StartsWith("Fight 2 of 2 at this stop.\n" + rule));
 }
 
 constexpr Vec2 kScreenSizes[] = {{1920, 1080}, {1280, 720}};

@@ -358,6 +358,25 @@ TEST_F(MapTravel, AStopWithAVisitorOnTheWayNamesThemAndOneWithoutSaysNothing) {
   }
 }
 
+// The stop that ends the first map holds a chain of fights, and its first winning claim leads straight into the next:
+// its panel says how many it holds, where other stops show their kind alone.
+TEST_F(MapTravel, AStopThatHoldsSeveralFightsSaysHowManyBesideItsKind) {
+  OpenMap();
+  CharacterOfferTable::rules.Clear();
+  const List<Ref<RunMapNode>> choices =
+      View()->PositionNode()->outgoing.Where([](Ref<RunMapNode> node) { return node->record; });
+  ASSERT_GE(choices.Count(), 2) << "the map offers fewer than two stops to compare";
+  choices[0]->record->type = CommandType::PlaceEncounterNode;
+  choices[1]->record->type = CommandType::EncounterNode;
+  const Ref<TextLabel> kind = View()->infoPanel->kindLabel->text;
+  Click(choices[0]);
+  RunSeconds(0.5f);
+  EXPECT_EQ(kind->GetText(), "Gateway · 2 fights");
+  Click(choices[1]);
+  RunSeconds(0.5f);
+  EXPECT_THAT(kind->GetText(), testing::Not(testing::HasSubstr("fights")));
+}
+
 // The word on seals sends the party to a repair stop: it once came at a fixed stop of the journey, sometimes just past
 // the mender's hut. It comes at the first choice of the way after a die of the party is sealed, before other tips.
 TEST_F(MapTravel, TheWordOnSealsComesOnceADieOfThePartyIsSealedAndNotBefore) {

@@ -148,6 +148,18 @@ Ref<EncounterGroup> EncounterTable::PickGroupForPlace(Ref<PlaceDefinition> place
   return group;
 }
 
+int EncounterTable::CountFightsAtPlace(Ref<PlaceDefinition> place) {
+  if (!place) return 0;
+  const auto candidates = GroupsOfPlace(place->id);
+  if (candidates.IsEmpty()) {
+    const auto standIn = PlaceTable::Get(PlaceTable::DefaultPlaceKey());
+    return standIn && standIn != place ? CountFightsAtPlace(standIn) : 0;
+  }
+  const int variant = RunManager::Instance()->GetIntVariable(kVariantVariable);
+  const auto group = candidates.Find([&](const auto& candidate) { return candidate->variant == variant; });
+  return group ? group->encounters.Count() : 0;
+}
+
 void EncounterTable::RollVariantVariable(std::string_view placeId) {
   const int count = GroupsOfPlace(placeId).Count();
   const int variant = count > 0 ? 1 + Random::Range(0, count) : Random::Range(0, kDefaultVariants);

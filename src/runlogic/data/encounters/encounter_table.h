@@ -99,6 +99,8 @@ class EncounterTable {
   /// The group of the run's variant. A place without groups borrows those of the default place.
   static Ref<EncounterGroup> PickGroupForPlace(Ref<PlaceDefinition> place);
   static void RollVariantVariable(std::string_view placeId);
+  /// The fights in that group, or 0 while the run has rolled none; for the map to tell, so it logs nothing.
+  static int CountFightsAtPlace(Ref<PlaceDefinition> place);
 
   static RowMap<EncounterDefinition> definitions;
   static RowMap<EncounterGroup> groups;

@@ -2,9 +2,11 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/korean_particles.h"
+#include "engine/core/text.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/run/command_template_table.h"
@@ -21,10 +23,16 @@
 #include "runlogic/ui/framework/widgets/ui_button.h"
 
 namespace pebblor {
+namespace {
 
-void CommandKindLabel::Show(CommandType type) {
+constexpr std::string_view kKindWithFightsKey = "MapKindWithFights";
+
+}  // namespace
+
+void CommandKindLabel::Show(CommandType type, int fights) {
   const auto kind = CommandTemplateTable::GetKindInfo(type);
-  if (kind) text->SetText(kind->title);
+  const auto withFights = fights > 1 ? UiTextTable::Get(kKindWithFightsKey) : nullptr;
+  if (kind) text->SetText(withFights ? FormatText(withFights->text, kind->title, fights) : kind->title);
   SetActiveIfChanged(static_cast<bool>(kind));
 }
 
@@ -51,7 +59,10 @@ void MapNodeInfoPanel::ShowNode(Ref<RunMapNode> node, Ref<RunMapNode> standingOn
   title->SetText(node->place->title);
   if (!node->record) return;
   ShowClassOf(*node->place);
-  kindLabel->Show(node->record->type);
+  const CommandType type = node->record->type;
+  kindLabel->Show(type, type == CommandType::PlaceEncounterNode
+                            ? EncounterTable::CountFightsAtPlace(RunManager::Instance()->destination)
+                            : 0);
 }
 
 void MapNodeInfoPanel::ShowEncounter(Ref<EncounterRecord> encounter) {

@@ -18,7 +18,8 @@ class UiButton;
 /// The title of a type of node. It hides for a type that has none.
 class CommandKindLabel final : public UiPanel {
  public:
-  void Show(CommandType type);
+  /// A stop that holds more than one fight says how many beside its kind.
+  void Show(CommandType type, int fights = 0);
 
   Ref<TextLabel> text;
 };

@@ -58,6 +58,12 @@ void ProfileCounterLabel::RefreshIfLoaded() { Refresh(); }
 void TwoLabelPanel::Show(Ref<EncounterRecord> record) {
   titleLabel->SetText(record->definition->title);
   encounterText = record->definition->text;
+  // A stop that holds more than one fight says so, or the win of the first would lead into the next unannounced.
+  if (record->chainLength > 1) {
+    if (const auto line = UiTextTable::Get(kChainStepKey)) {
+      encounterText = FormatText(line->text, record->chainStep, record->chainLength) + "\n" + encounterText;
+    }
+  }
   const Ref<EncounterController> encounter = EncounterController::Instance();
   ShowStage(encounter->stage ? encounter->stage->definition : nullptr);
 }

@@ -50,6 +50,9 @@ class ProfileCounterLabel final : public UiPanel {
 /// The title and the text of an encounter.
 class TwoLabelPanel final : public UiPanel {
  public:
+  /// Over the text of a fight that is one of several at its stop: which of them it is.
+  static constexpr std::string_view kChainStepKey = "EncounterChainStep";
+
   void Show(Ref<EncounterRecord> record);
   /// The stage's rule follows the encounter's text, so that the marks it sets on the board are explained; none takes
   /// it away.
