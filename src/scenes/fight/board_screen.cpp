@@ -423,6 +423,12 @@ ui::Widget<CounterFadeAdapter> BuildCoinCounter(ui::Parent parent, bool withProf
                            .At(ui::Anchor::BottomLeft);
   caption.Frame()->SetPivot({0, 1});
   counter->profileCaption = caption;
+  const auto kept = ui::Label(caption, CounterFadeAdapter::kCoinsKeptKey, theme::kCaption)
+                        .OneLine()
+                        .Outlined()
+                        .At(ui::Anchor::BottomLeft);
+  kept.Frame()->SetPivot({0, 1});
+  counter->coinsKeptNote = kept;
   counter->profileGainFeedback = Punch(points, 0.25f);
   counter->profileLossFeedback = Punch(points, -0.2f);
   counter->mainGroup = coins.Fader();

@@ -603,6 +603,11 @@ TEST_F(Hub, TheStardustOfTheSeededChoiceIsNamedWhereTheCoinsStood) {
   // The coins give way to the stardust by themselves for a while, which says what it is and what came.
   EXPECT_FALSE(counter->MainShown());
   EXPECT_EQ(counter->profileCaption->text->GetText(), "+100 stardust");
+  // And that the coins are still there, which the stardust in their place did not say.
+  List<std::string> words;
+  for (Ref<TextLabel> label : counter->profileGroup->GetComponentsInChildren<TextLabel>()) words.Add(label->GetText());
+  EXPECT_TRUE(words.Contains(fmt::format("Coins kept: {} <icon=coin>", RunManager::Instance()->coins)))
+      << testing::PrintToString(words);
   RunSeconds(6);
   EXPECT_TRUE(counter->MainShown());
   counter->ToggleView();

@@ -6,9 +6,11 @@
 #include "engine/animation/feedback_player.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/text_label.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/coroutines/coroutine_handle.h"
 #include "runlogic/framework/coroutines/coroutine_scheduler.h"
+#include "runlogic/framework/game_utils.h"
 #include "runlogic/presentation/audio/audio_channel.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
@@ -39,12 +41,18 @@ void CounterFadeAdapter::SetView(bool main) {
   if (!profileLabel) return;
   mainGroup->SetAlpha(main ? 1 : 0);
   profileGroup->SetAlpha(main ? 0 : 1);
+  if (coinsKeptNote && !main) {
+    coinsKeptNote->SetKeyFormat(kCoinsKeptKey, coins);
+    // The text names the coins by their mark, which a label draws only once its token is replaced.
+    coinsKeptNote->SetText(GameUtils::ReplaceTextTokens(coinsKeptNote->text->GetText()));
+  }
 }
 
 void CounterFadeAdapter::ShowNumber(int value, Ref<FeedbackPlayer> feedback) {
   StopAndShowMain();
   // A turn that the coins could not pay leaves the run in debt while it ends; a purse never holds less than nothing.
-  numberLabel->SetValue(std::max(0, value));
+  coins = std::max(0, value);
+  numberLabel->SetValue(coins);
   feedback->Play();
 }
 

@@ -21,6 +21,7 @@ class CounterFadeAdapter final : public CachedBehaviour, public IPointerClickHan
   static constexpr std::string_view kProfileNameKey = "CounterStardust";
   static constexpr std::string_view kProfileGainKey = "CounterStardustGained";
   static constexpr std::string_view kProfileLossKey = "CounterStardustLost";
+  static constexpr std::string_view kCoinsKeptKey = "CounterCoinsKept";
 
   void Init();
   void ShowValue(int value) { ShowNumber(value, gainFeedback); }
@@ -49,6 +50,9 @@ class CounterFadeAdapter final : public CachedBehaviour, public IPointerClickHan
   /// Optional, in the profile's view: names the points, and by how much they changed when that brought the view up,
   /// since the coins would otherwise turn into another number with no word why.
   Ref<LocalizedLabel> profileCaption;
+  /// Optional, in the profile's view: that the run's coins are still there, which the points standing in their place
+  /// do not say.
+  Ref<LocalizedLabel> coinsKeptNote;
 
  private:
   void SetView(bool main);
@@ -57,6 +61,8 @@ class CounterFadeAdapter final : public CachedBehaviour, public IPointerClickHan
   FloatCoroutine CounterFadeRoutine();
 
   bool mainShown = true;
+  /// The coins as last shown, for the note in the profile's view.
+  int coins = 0;
   CoroutineHandle timer;
 };
 
