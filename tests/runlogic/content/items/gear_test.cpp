@@ -1,5 +1,6 @@
 #include "engine/ui/text_label.h"
 #include "item_fight.h"
+#include "runlogic/actions/action_queue.h"
 #include "runlogic/actions/die_actions.h"
 #include "runlogic/actions/item_actions.h"
 #include "runlogic/content/items/gear/gear_keys.h"
@@ -418,7 +419,17 @@ TEST_F(GearFight, HelpersAndTheCompanionStayForTheTurn) {
     SaveAndLoad(ember);
     First(*this);
     EXPECT_EQ(Board::DiceOn(cell(1)->groupCells).Count(), 1) << key;
-    EndTurn();
+    // The helper says why it goes as the turn closes, rather than vanish.
+    encounter->NextTurn();
+    List<std::string> said;
+    ASSERT_TRUE(RunUntil([&] {
+      for (Ref<SpeechBubble> bubble : FindObjectsOfType<SpeechBubble>()) said.AddUnique(bubble->label->GetText());
+      return !ActionQueue::Instance()->IsBusy();
+    }));
+    Settle();
+    if (std::string_view(key) == "FaceSummon") {
+      EXPECT_TRUE(said.Contains("The turn is over, so am I!")) << testing::PrintToString(said);
+    }
     EXPECT_EQ(Board::DiceOn(board->cells).Count(), 0) << key;
     First(*this);
     StartEncounter();

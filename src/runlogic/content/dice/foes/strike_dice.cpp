@@ -125,6 +125,7 @@ void DieKind024::AnswerRoll(Ref<GameAction> step, Ref<RollAction>) {
   if (rollCount < kThrowsToLeave) return RerollAndLaunch(step);
   QueueRoll(step);
   QueueWindUp(step);
+  // Its count alone did not say that this time it goes for good.
   LeaveSaying(step, kScaredOffSpeech);
 }
 

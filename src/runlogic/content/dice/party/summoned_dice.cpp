@@ -24,6 +24,7 @@ void SummonedDie::RemoveNow() {
 
 bool SummonedDie::LeaveInstead() {
   if (!actor) return false;
+  // Sent off, it says so as it goes, as the foes do, rather than vanish.
   if (cell) SayLine(this, Die::kSentOffSpeech);
   Leave(nullptr);
   return false;

@@ -106,6 +106,7 @@ class FaceSummonGear final : public StandardGear {
   }
 
   void OnTurnClosing() override {
+    // The helper's stay ends with the turn, and it says so, or it would vanish as the turn closes.
     for (Ref<DieKind075> helper : TakeHelpers()) helper->LeaveSaying(nullptr, kHelperDoneSpeech);
   }
   void OnFaceOverridesCleared() override {
