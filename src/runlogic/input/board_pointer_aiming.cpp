@@ -13,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
@@ -32,6 +33,8 @@
 #include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/rules/overlays/cell_overlay.h"
 #include "runlogic/run/run_manager.h"
+#include "runlogic/ui/framework/tutorial_panels.h"
+#include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 
@@ -93,6 +96,15 @@ Vec3 PositionOf(Ref<Component> thing) { return thing->GetTransform()->Position()
 /// Whether a lesson holds the player, as a guided run does between its lessons no more than an ordinary run.
 bool IsHeldByLesson() { return GameManager::Instance()->tutorialRestricted; }
 
+/// Whether a lesson lets a click on the cell by: the lesson's gate is open, its arrow marks the cell, or a message
+/// that came amid play lets throws by.
+bool LessonLetsThrowOnto(Ref<Cell> cell) {
+  const Ref<GameManager> game = GameManager::Instance();
+  if (!game->tutorialRestricted) return true;
+  if (const Ref<WorldMarker> marker = game->tutorialTarget) return marker->Marks(cell->GetGameObject());
+  return FindObjectsOfType<TutorialMessagePanel>().Any([](const auto& each) { return each->LetsThrowsBy(); });
+}
+
 /// While the fight still works out what came before, such as the knocks and extra throws that follow a throw, a click
 /// on a cell goes unheard: nothing can be thrown onto the board yet.
 bool IsInputHeldBack() { return !GameManager::Instance()->CanInteract(); }
@@ -112,6 +124,15 @@ void BoardPointerController::Update() {
   } else {
     ClearHover();
   }
+}
+
+bool BoardPointerController::ThrowsAt(Vec2 screenPoint) const {
+  if (!shownState || !pointerEnabled || !IsAimingDie() || IsInputHeldBack()) return false;
+  // Only a press that reaches the board: one on a sheet or a panel over it is theirs.
+  const Ref<GameObject> picked = EventSystem::Pick(screenPoint);
+  if (!picked || !(picked->GetComponentInParent<Cell>() || picked->GetComponentInParent<DieActor>())) return false;
+  const Ref<Cell> cell = Board::CellAtScreenPoint(screenPoint);
+  return cell && CanPlaceHeldDie(cell);
 }
 
 bool BoardPointerController::IsAimingDie() const { return heldDie && !heldDie->cell; }
@@ -159,8 +180,9 @@ void BoardPointerController::AimHeldDieAt(Ref<Cell> cell) {
     board->ShowMarks(heldDie->die->GetAimCells(cell));
     board->ShowAltMarks(heldDie->die->GetAimCellsAlt(cell));
   }
-  // Red only where a click throws now: a click while the fight holds input back is dropped, not kept for later.
-  AimArc(heldDie, PositionOf(cell), CanPlaceHeldDie(cell) && !IsInputHeldBack());
+  // Red only where a click throws now: a click while the fight holds input back is dropped, not kept for later, and
+  // so is one that a lesson turns away.
+  AimArc(heldDie, PositionOf(cell), CanPlaceHeldDie(cell) && !IsInputHeldBack() && LessonLetsThrowOnto(cell));
 }
 
 void BoardPointerController::AimConsumableAtPointer() {

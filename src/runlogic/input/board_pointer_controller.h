@@ -90,6 +90,9 @@ class BoardPointerController final : public HudScreen {
   void DeselectConsumable();
   void ClearHover();
   bool HasSelectedObject() const { return selectedBoardObject || selectedConsumable; }
+  /// Whether a click at this point of the screen would throw the die in hand onto the cell there now, the lesson's
+  /// gate aside.
+  bool ThrowsAt(Vec2 screenPoint) const;
 
   void FocusLineupItem(Ref<ISelectableItem> item);
   void FocusBoardCell(Ref<ISelectableItem> item);

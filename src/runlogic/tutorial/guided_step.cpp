@@ -95,7 +95,8 @@ FloatCoroutine AwaitTargetUse(Ref<WorldMarker> marker) {
   GameManager::Instance()->ClearAllowedInputs();
 }
 
-void OpenMessagePanel(Ref<TutorialMessagePanel> panel) {
+void OpenMessagePanel(Ref<TutorialMessagePanel> panel, bool amidPlay) {
+  panel->amidPlay = amidPlay;
   panel->SetShown(true);
   panel->SetListening(true);
 }
@@ -104,8 +105,8 @@ FloatCoroutine WaitWhileListening(Ref<TutorialMessagePanel> panel) {
   while (panel && panel->IsListening()) co_yield CoroutineScheduler::kWaitForOneFrame;
 }
 
-FloatCoroutine ShowMessagePanel(Ref<TutorialMessagePanel> panel) {
-  OpenMessagePanel(panel);
+FloatCoroutine ShowMessagePanel(Ref<TutorialMessagePanel> panel, bool amidPlay) {
+  OpenMessagePanel(panel, amidPlay);
   SetRestriction(true);
   while (panel && panel->IsListening()) co_yield CoroutineScheduler::kWaitForOneFrame;
   LiftRestriction();

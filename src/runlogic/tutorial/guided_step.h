@@ -88,10 +88,11 @@ Ref<WorldMarker> PointAtTarget(std::string_view prefabName, Ref<RectTransform> c
                                const MarkerPlacement& placement);
 /// Yields until the player has used the marked target, then clears the allowed inputs.
 FloatCoroutine AwaitTargetUse(Ref<WorldMarker> marker);
-/// Shows a message and yields until the player has dismissed it. The restriction is on meanwhile and off after.
-FloatCoroutine ShowMessagePanel(Ref<TutorialMessagePanel> panel);
+/// Shows a message and yields until the player has dismissed it. The restriction is on meanwhile and off after. A
+/// message amid play lets the throws of the die in hand by.
+FloatCoroutine ShowMessagePanel(Ref<TutorialMessagePanel> panel, bool amidPlay = false);
 /// Shows a message and makes it listen, leaving the restriction as it is.
-void OpenMessagePanel(Ref<TutorialMessagePanel> panel);
+void OpenMessagePanel(Ref<TutorialMessagePanel> panel, bool amidPlay = false);
 /// Yields while the message listens.
 FloatCoroutine WaitWhileListening(Ref<TutorialMessagePanel> panel);
 

@@ -176,11 +176,11 @@ class RunTutorial final : public Singleton<RunTutorial> {
   FloatCoroutine FirstEncounterLesson();
   FloatCoroutine SecondEncounterPanels();
   FloatCoroutine LatePanel(int number);
-  /// Shows the message once no other one is up. A message that the fight raises by itself puts a die in hand back,
-  /// since it takes the throw's press.
-  FloatCoroutine PanelInTurn(int number, bool putsHeldDieBack = false);
+  /// Shows the message once no other one is up. A message that the fight raises by itself, amid the player's play,
+  /// waits for the throw of a die in hand, and lets the throws of one picked up under it by.
+  FloatCoroutine PanelInTurn(int number, bool amidPlay = false);
   /// Yields while the player holds a die that they are free to throw. A message that the fight raises by itself waits
-  /// for it, since it would take the click of the throw and leave the die in hand.
+  /// for it, so as not to come up over the aim.
   FloatCoroutine WaitForThrowInHand();
   /// Whether the player holds a die that they are free to throw.
   bool HoldsThrowableDie() const;

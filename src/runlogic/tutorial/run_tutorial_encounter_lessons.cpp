@@ -309,7 +309,7 @@ FloatCoroutine RunTutorial::LatePanel(int number) {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
   co_yield Await(WaitForThrowInHand());
-  co_yield Await(PanelInTurn(number, /*putsHeldDieBack=*/true));
+  co_yield Await(PanelInTurn(number, /*amidPlay=*/true));
 }
 
 FloatCoroutine RunTutorial::WaitForThrowInHand() {
@@ -323,7 +323,7 @@ bool RunTutorial::HoldsThrowableDie() const {
   return inHand && !(game->tutorialRestricted && !game->tutorialTarget);
 }
 
-FloatCoroutine RunTutorial::PanelInTurn(int number, bool putsHeldDieBack) {
+FloatCoroutine RunTutorial::PanelInTurn(int number, bool amidPlay) {
   const auto panel = Panel(number);
   if (!panel || !overlay) co_return;
   // A fight can raise two messages at once; the second waits, so that neither hides the other.
@@ -333,15 +333,15 @@ FloatCoroutine RunTutorial::PanelInTurn(int number, bool putsHeldDieBack) {
   const auto othersUp = [this] { return MessageUp() || !guided_step::DialogueIdle(); };
   panelsWaiting.Add(number);
   // A die picked up as the other message went is thrown first: the player has it in hand and aims already.
-  while (othersUp() || (putsHeldDieBack && HoldsThrowableDie())) co_yield kFrame;
+  while (othersUp() || (amidPlay && HoldsThrowableDie())) co_yield kFrame;
   panelsWaiting.Remove(number);
-  // The message takes every press until it is put away, the throw's too: a die still in hand goes back to the lineup
-  // rather than stay there with its throws refused, unless the lesson itself has the die in hand for what comes next.
-  // It may be in hand when the wait for a throw let the message by under a shut gate.
-  if (putsHeldDieBack && boardPointer && boardPointer->heldDie && !boardPointer->heldDie->cell) {
+  // A message amid play lets the throws of a die picked up under it by, but not under a gate that was shut before it
+  // came: a die still in hand then goes back to the lineup rather than stay there with its throws refused. A lesson
+  // that has the die in hand for what comes next keeps it.
+  if (amidPlay && boardPointer && boardPointer->heldDie && !boardPointer->heldDie->cell) {
     boardPointer->DropHeld();
   }
-  guided_step::OpenMessagePanel(panel);
+  guided_step::OpenMessagePanel(panel, amidPlay);
   guided_step::SetRestriction(true);
   co_yield Await(guided_step::WaitWhileListening(panel));
   guided_step::LiftRestriction();
@@ -460,7 +460,7 @@ FloatCoroutine RunTutorial::PanelLesson() {
   co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
   co_yield Await(WaitForThrowInHand());
-  co_yield Await(PanelInTurn(22, /*putsHeldDieBack=*/true));
+  co_yield Await(PanelInTurn(22, /*amidPlay=*/true));
   stage = 10;
 }
 
@@ -469,7 +469,7 @@ FloatCoroutine RunTutorial::TurnLimitHint() {
   guided_step::SayTutorialLine("R18");
   guided_step::SetRestriction(true);
   co_yield Await(guided_step::WaitForDialogue());
-  co_yield Await(PanelInTurn(15, /*putsHeldDieBack=*/true));
+  co_yield Await(PanelInTurn(15, /*amidPlay=*/true));
   guided_step::SetRestriction(false);
 }
 
@@ -501,7 +501,7 @@ FloatCoroutine RunTutorial::SelectionPanel(int number, bool finishLinks) {
   co_yield Await(guided_step::WaitForDialogue());
   while (holdSelectionPanels) co_yield kFrame;
   co_yield Await(WaitForThrowInHand());
-  co_yield Await(PanelInTurn(number, /*putsHeldDieBack=*/true));
+  co_yield Await(PanelInTurn(number, /*amidPlay=*/true));
   --selectionPanelsPending;
   if (!finishLinks || !linkEvaluator) co_return;
   // The hint shows where the throw after the lesson's own would go. Shown before the lesson's throw, it pointed

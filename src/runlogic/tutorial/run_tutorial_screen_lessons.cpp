@@ -166,8 +166,9 @@ FloatCoroutine RunTutorial::UnsealScreenLine() {
 
 FloatCoroutine RunTutorial::RelicHint() {
   co_yield Await(guided_step::WaitForDialogue());
+  // The hint comes as a fight begins, where the player may have a die in hand already.
   for (const int number : {26, 27}) {
-    if (const auto panel = Panel(number)) co_yield Await(guided_step::ShowMessagePanel(panel));
+    if (const auto panel = Panel(number)) co_yield Await(guided_step::ShowMessagePanel(panel, /*amidPlay=*/true));
   }
 }
 

@@ -34,6 +34,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/framework/scene_change/scene_names.h"
+#include "runlogic/input/arc_preview.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/challenges/entry_view_list.h"
 #include "runlogic/map/view/run_map_node.h"
@@ -1300,6 +1301,48 @@ TEST_F(TutorialRun, ADieInHandAsAMessageGoesIsThrownBeforeTheMessageWaitingBehin
   RunSeconds(0.5f);
   EXPECT_EQ(cell->occupant, die) << "the throw went unheard";
   EXPECT_TRUE(RunUntil([&] { return waiting->IsListening(); }, 10)) << "the message comes after the throw";
+}
+
+// A die picked up as a message came up amid play stayed in hand once the message stood, under a red aim: every click
+// on a cell was turned away, and nothing said that the message wanted a click first.
+TEST_F(TutorialRun, ADiePickedUpAsAMessageComesUpAmidPlayIsThrownUnderIt) {
+  Start(RunMode::Tutorial);
+  ASSERT_TRUE(PlayUntilFreeToThrow()) << Situation();
+  const auto game = GameManager::Instance();
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(14);
+  EncounterController::Instance()->selectionMade.Raise(
+      ChallengeTable::challenges.At(std::string(RunTutorial::kTenthChallenge)));
+  ASSERT_TRUE(RunUntil([&] { return message->IsListening(); }, 10)) << Situation();
+  const Ref<DieActor> die = screen->lineup->selectableDice.First();
+  Click(die);
+  RunSeconds(TutorialMessagePanel::kComingUpSeconds + 0.2f);
+  ASSERT_EQ(screen->heldDie, die) << "the pick-up aimed as the message came up went unheard";
+  ASSERT_TRUE(message->IsListening());
+  const Ref<Cell> cell = screen->board->cells.Find([](Ref<Cell> each) { return each->IsEmpty(); });
+  Hover(cell);
+  RunFrames(2);
+  EXPECT_TRUE(screen->arc->valid) << "the aim at a cell that takes the die is not drawn as a throw";
+  Click(cell);
+  RunSeconds(0.5f);
+  EXPECT_EQ(cell->occupant, die) << "the throw under the message went unheard";
+  EXPECT_TRUE(message->IsListening()) << "the throw put the message away unread";
+  EXPECT_TRUE(game->tutorialRestricted) << "the gate stayed open after the throw";
+}
+
+// The aim was drawn red over any free cell while a lesson's arrow marked one, though a click on any other was turned
+// away, and the fight's side text says that a red aim throws the die there.
+TEST_F(TutorialRun, WhileALessonMarksACellOnlyThatCellIsAimedAtInRed) {
+  Start(RunMode::Tutorial);
+  const Ref<Cell> marked = PlayToAThrowLesson();
+  ASSERT_TRUE(marked) << Situation();
+  const Ref<Cell> other = screen->board->cells.Find([&](Ref<Cell> each) { return each->IsEmpty() && each != marked; });
+  ASSERT_TRUE(other);
+  Hover(other);
+  RunFrames(2);
+  EXPECT_FALSE(screen->arc->valid) << "the aim is red where the lesson refuses the throw";
+  Hover(marked);
+  RunFrames(2);
+  EXPECT_TRUE(screen->arc->valid) << "the aim is grey where the lesson asks for the throw";
 }
 
 // Between the lessons of a guided fight, the sheet that the pointer brought up went as the pointer left the die for

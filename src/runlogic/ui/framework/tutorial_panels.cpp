@@ -12,6 +12,7 @@
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
+#include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
@@ -48,6 +49,7 @@ void TutorialMessagePanel::SetListening(bool listen) {
 void TutorialMessagePanel::Close() {
   listening = false;
   pressPassed = false;
+  amidPlay = false;
   subject = nullptr;
   if (InputManager::HasInstance()) InputManager::Instance()->RemoveListener(this);
   SetShown(false);
@@ -70,7 +72,9 @@ bool TutorialMessagePanel::OnInput(InputActionId id, Vec2 value, bool pressed, f
   // The player could not have seen the message yet, so neither it nor the gate that came with it takes a click beside
   // it. A click that the gate held back before the message came is the message's to answer, for it says what is
   // awaited.
-  if (beside && IsComingUp() && gateWasOpen) {
+  // A throw onto a cell goes on under a message that came amid play: the die in hand would otherwise stay there
+  // with its throws refused.
+  if (beside && gateWasOpen && (IsComingUp() || (amidPlay && ThrowsAt(value)))) {
     PassPointerPress();
     return false;
   }
@@ -87,6 +91,11 @@ bool TutorialMessagePanel::OnInput(InputActionId id, Vec2 value, bool pressed, f
 bool TutorialMessagePanel::IsUnder(Vec2 screenPoint) const {
   const auto hit = Canvas::HitTestAll(screenPoint);
   return hit && hit->element->IsChildOf(GetTransform());
+}
+
+bool TutorialMessagePanel::ThrowsAt(Vec2 screenPoint) {
+  const auto board = FindObjectOfType<BoardPointerController>();
+  return board && board->ThrowsAt(screenPoint);
 }
 
 bool TutorialMessagePanel::IsComingUp() const { return Time::UnscaledNow() - cameUpAt < kComingUpSeconds; }

@@ -18,7 +18,8 @@ class LocalizedLabel;
 /// One message of a tutorial. While it listens it takes every input first and lets only back and pause pass; the
 /// player dismisses it by holding submit or its button for a second, by clicking it, or by Space or Enter. A click
 /// beside it that lands while it is still coming up was aimed before it could be seen: it goes where it would have
-/// gone without the message, which stays up.
+/// gone without the message, which stays up. A message that comes amid the player's own play asks nothing of the die
+/// in hand, and a click that throws that die onto a cell goes by it at any time.
 class TutorialMessagePanel : public UiPanel, public IInputListener, public IPointerClickHandler {
  public:
   static constexpr float kConfirmHoldSeconds = 1.0f;
@@ -32,6 +33,9 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
 
   void SetListening(bool listen);
   bool IsListening() const { return listening; }
+  /// Whether a click that throws the die in hand onto a cell goes by the message now: it came amid the player's own
+  /// play, with the gate open.
+  bool LetsThrowsBy() const { return listening && amidPlay && gateWasOpen; }
   /// Stops listening and hides the panel.
   void Close();
 
@@ -48,6 +52,9 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
   /// otherwise take the next clicks meant for the board without a sign.
   Ref<FeedbackPlayer> refusedFeedback;
   int refusedPresses = 0;
+  /// Set before the message listens, where it comes amid the player's own throws rather than within a lesson that has
+  /// the die in hand for what comes next. Forgotten as the message closes.
+  bool amidPlay = false;
   /// What the message speaks of while no arrow marks it yet, such as the flask beside the board that the lesson's
   /// arrow goes on to: the message stands clear of it. Forgotten as the message closes.
   Ref<Transform> subject;
@@ -60,6 +67,8 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
   bool IsUnder(Vec2 screenPoint) const;
   void ShowRefusedPress();
   bool IsComingUp() const;
+  /// Whether the press throws the die in hand onto the cell under it, once the gate lets it by.
+  static bool ThrowsAt(Vec2 screenPoint);
   /// Lets a click made as the message came up by the gate that the lesson shut with it, for this frame.
   void PassPointerPress();
   /// A button answers a click as it is let go, when the gate is shut again: the press let by is owed a sign then.
