@@ -114,6 +114,7 @@ bool IsInputHeldBack() { return !GameManager::Instance()->CanInteract(); }
 void BoardPointerController::Update() {
   WakeRestingPointer();
   FollowAwaitingSheet();
+  FollowWaitNote();
   if (!pointerEnabled) return;
   ShowCellsWaiting(IsAimingAtCells() && IsInputHeldBack());
   if (Time::Scale() < 1 || InputManager::Instance()->GamepadMode()) return;
@@ -151,7 +152,28 @@ void BoardPointerController::ShowCellsWaiting(bool waiting) {
 
 void BoardPointerController::OnCellRefused(Ref<Cell> cell) {
   // A click that would have done something is answered, so that the player knows to try again once the cells light up.
-  if (heldDie || HasSelectedObject() || !cell->IsEmpty()) PlayEffect(sounds::kRefusal);
+  if (!heldDie && !HasSelectedObject() && cell->IsEmpty()) return;
+  PlayEffect(sounds::kRefusal);
+  if (!waitNote) return;
+  waitNote->GetGameObject()->SetActive(true);
+  FollowWaitNote();
+}
+
+void BoardPointerController::FollowWaitNote() {
+  // How far the note stands above the pointer's tip, in the canvas's units, so as to leave the aimed cell in sight.
+  constexpr Vec2 kAbovePointer{0, 48};
+  if (!waitNote || !waitNote->GetGameObject()->ActiveSelf()) return;
+  if (!IsInputHeldBack() || !shownState) return HideWaitNote();
+  // A pad aims from the cell in focus, where no pointer stands.
+  const bool onFocus = InputManager::Instance()->GamepadMode() && hoveredCell;
+  const Vec2 aim = onFocus ? Vec2(Camera::Main()->WorldToScreenPoint(PositionOf(hoveredCell))) : Input::MousePosition();
+  const auto parent = waitNote->Parent().As<RectTransform>();
+  const std::optional<Vec2> at = parent ? parent->ScreenToLocal(aim) : std::nullopt;
+  if (at) waitNote->SetLocalPosition(Vec3(*at + kAbovePointer, 0));
+}
+
+void BoardPointerController::HideWaitNote() {
+  if (waitNote) waitNote->GetGameObject()->SetActive(false);
 }
 
 bool BoardPointerController::IsPointerAwayFrom(Ref<Component> target) {

@@ -235,6 +235,7 @@ void BoardPointerController::Hide() {
   focusGroup = nullptr;
   SetPromptsEnabled(false);
   CloseDieInfoNow();
+  HideWaitNote();
 }
 
 void BoardPointerController::Deactivate() {
@@ -245,6 +246,7 @@ void BoardPointerController::Deactivate() {
   lineup->ClearAnimatorFlags();
   pointerEnabled = false;
   ShowCellsWaiting(false);
+  HideWaitNote();
   entryList->Hide();
   lightColours->Reset();
   CloseDieInfoNow();

@@ -30,6 +30,7 @@ class GameObject;
 class ISelectableItem;
 class LightColourAdapter;
 class ReactiveBoardObject;
+class RectTransform;
 class RelicViewList;
 class SelectionGroup;
 class SpriteBoardObject;
@@ -120,6 +121,10 @@ class BoardPointerController final : public HudScreen {
   Ref<GameObject> encounterObject;
   Ref<Transform> extraPropParent;
 
+  /// A short note by the pointer, shown where a click on a cell went unheard while the fight works out what came
+  /// before: the refusal's sound alone is lost where no sound is heard. It goes as the cells light up again.
+  Ref<RectTransform> waitNote;
+
   Ref<DieActor> heldDie;
   /// How often the player has put the die in hand back down, unthrown; the lessons that wait for a throw follow it.
   int heldDiePutDown = 0;
@@ -159,6 +164,9 @@ class BoardPointerController final : public HudScreen {
   /// Dims the cells while a click on them would go unheard, and lights them again.
   void ShowCellsWaiting(bool waiting);
   void OnCellRefused(Ref<Cell> cell);
+  /// Keeps the wait note by the pointer while the fight holds clicks back, and puts it away after.
+  void FollowWaitNote();
+  void HideWaitNote();
   bool CanPlaceHeldDie(Ref<Cell> cell) const;
   void ForgetHoveredCell();
   void HighlightCell(Ref<Cell> cell, bool focused);

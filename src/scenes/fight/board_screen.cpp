@@ -468,6 +468,20 @@ Ref<TitledTextAdapter> BuildEncounterTitle(ui::Parent parent) {
       ui::DarkPanel(parent, "Encounter").Pad(18).Gap(4).Width(kSideWidth).At(ui::Anchor::TopLeft, kSideInset));
 }
 
+namespace {
+
+/// The note by the pointer while a click on a cell waits for the fight; built last so that it stands over the rest.
+Ref<RectTransform> BuildWaitNote(ui::Parent layer) {
+  const auto note = ui::Chip(layer, theme::kCream).At(ui::Anchor::Center);
+  // It stands by the pointer, and the next click goes under it.
+  note->SetRaycastTarget(false);
+  ui::Label(note, "FightWaitNote", theme::kStrong).OneLine();
+  note->GetGameObject()->SetActive(false);
+  return note->GetTransform().As<RectTransform>();
+}
+
+}  // namespace
+
 Ref<BoardPointerController> BuildBoardScreen(ui::Parent canvas, Ref<Light> sun) {
   const auto screen = GameObject::Create("Board screen")->AddComponent<BoardPointerController>();
   BuildTable(screen);
@@ -487,6 +501,7 @@ Ref<BoardPointerController> BuildBoardScreen(ui::Parent canvas, Ref<Light> sun) 
   screen->relicRow = BuildRelicViews(layer);
   screen->endTurnProp = BuildEndTurn(layer);
   screen->entryList = BuildChallengeRow(layer, screen->GetTransform());
+  screen->waitNote = BuildWaitNote(layer);
   return screen;
 }
 

@@ -153,6 +153,15 @@ class BoardScreen : public RunScene {
   }
 
   Ref<Cell> CellAt(int index) const { return screen->board->cells[index]; }
+  /// The note that a refused click brings stands in sight, by the cell that was clicked.
+  void ExpectTheWaitNoteBy(Ref<Cell> cell) const {
+    // How far from the cell's middle the note may stand, in pixels: over it, clear of the cell's own tile.
+    constexpr float kNear = 160;
+    ASSERT_TRUE(screen->waitNote);
+    ASSERT_TRUE(screen->waitNote->GetGameObject()->ActiveInHierarchy()) << "the refusal is only heard";
+    EXPECT_LT(glm::length(ScreenPointOf(screen->waitNote) - ScreenPointOf(cell)), kNear) << "the note stands elsewhere";
+    EXPECT_FALSE(IsReachable(screen->waitNote)) << "the note takes the clicks meant for the board";
+  }
   Ref<EntryEventView> Slot(int index) const { return screen->entryList->views[index]; }
   static int Coins() { return RunManager::Instance()->coins; }
 
@@ -224,10 +233,13 @@ TEST_F(BoardScreen, AThrowAimedWhileTheLastOneStillWorksOutIsRefusedInSightAndTh
   RunSeconds(0.2f);
   EXPECT_TRUE(CellAt(2)->IsEmpty());
   EXPECT_EQ(screen->heldDie, next);
+  // Where no sound is heard, the refusal is seen by the click too.
+  ExpectTheWaitNoteBy(CellAt(2));
 
   // The moment the fight is done the cells light up and the arc turns red, and one click throws the die in hand.
   ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
   RunFrame();
+  EXPECT_FALSE(screen->waitNote->GetGameObject()->ActiveInHierarchy()) << "the note stayed once the cells lit up";
   EXPECT_TRUE(tileIsLit());
   EXPECT_TRUE(screen->arc->valid);
   Click(CellAt(2));
@@ -306,6 +318,7 @@ TEST_F(BoardScreen, APadsThrowWhileTheLastOneStillWorksOutIsRefusedInSightAndThe
   EXPECT_EQ(Heard(sounds::kRefusal), 1);
   RunSeconds(0.2f);
   EXPECT_TRUE(CellAt(5)->IsEmpty());
+  ExpectTheWaitNoteBy(CellAt(5));
 
   ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
   RunFrame();
