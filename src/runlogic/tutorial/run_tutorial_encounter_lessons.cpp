@@ -55,6 +55,9 @@ const List<std::string_view> kThrowHereKeys = {guided_step::kThrowHereKey, "Mark
 /// the arrow alone does not tell that the die is to be picked up.
 constexpr std::string_view kPickUpKey = "MarkerPickUp";
 constexpr std::string_view kPickUpPadKey = "MarkerPickUp_pad";
+/// What the arrow at a met card says once the player has clicked a die: the card is claimed before any die is thrown.
+constexpr std::string_view kClaimFirstKey = "MarkerClaimFirst";
+constexpr std::string_view kClaimFirstPadKey = "MarkerClaimFirst_pad";
 /// What the arrow at the sheet's book asks for.
 constexpr std::string_view kTurnPageKey = "MarkerTurnPage";
 constexpr std::string_view kTurnPagePadKey = "MarkerTurnPage_pad";
@@ -173,8 +176,21 @@ FloatCoroutine RunTutorial::EntryViewMarker(int index) {
     const std::string_view mouseWords = NextWording(kReadChallengeKeys);
     marker->SetCaption(GamepadActive() ? kReadChallengePadKeys[kReadChallengeKeys.IndexOf(mouseWords)] : mouseWords);
   }
+  const auto game = GameManager::Instance();
+  const int refusedBefore = game->refusedElementCount;
+  bool told = false;
   while (marker) {
-    if (view->goalMet) marker->SetCaption({});
+    // A die clicked meanwhile is not picked up; with the card met and its badge alone to say what is wanted, words
+    // then say why.
+    const Ref<GameObject> refused = game->refusedElement.As<GameObject>();
+    const bool dieClicked =
+        game->refusedElementCount != refusedBefore && refused && refused->GetComponentInParent<DieActor>();
+    if (view->goalMet && !told && dieClicked) {
+      marker->SetCaption(GamepadActive() ? kClaimFirstPadKey : kClaimFirstKey);
+      told = true;
+    } else if (view->goalMet && !told) {
+      marker->SetCaption({});
+    }
     co_yield kFrame;
   }
   GameManager::Instance()->ClearAllowedInputs();

@@ -2589,4 +2589,36 @@ TEST_F(TutorialRun, AClickOnAnotherStopThanTheMarkedOneIsAnsweredInWords) {
   Screen::ReportSize(static_cast<int>(window.x), static_cast<int>(window.y));
 }
 
+// While the arrow marked the tricks fight's met card, a click on another die of the party was turned away with no
+// word: the card's badge says "Claim", and nothing said that the dice wait for it.
+TEST_F(TutorialRun, AClickOnADieWhileTheArrowMarksAMetCardSaysThatTheCardComesFirst) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto markedCard = [game]() -> Ref<EntryEventView> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    return marker && marker->Target() ? marker->Target()->GetComponent<EntryEventView>() : nullptr;
+  };
+  const auto inTricks = [] {
+    const auto record = EncounterController::Instance()->currentRecord;
+    return record && record->definition && record->definition->id == RunTutorial::kDiceEncounter;
+  };
+  const auto atMetCard = [&] { return inTricks() && markedCard() && markedCard()->goalMet; };
+  for (int step = 0; step < kMostSteps && !atMetCard(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(atMetCard()) << Situation();
+  RunSeconds(0.5f);
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  const Ref<DieActor> other = screen->lineup->selectableDice.Find([](Ref<DieActor> each) { return !each->cell; });
+  ASSERT_TRUE(other);
+  Click(other);
+  RunSeconds(0.3f);
+  EXPECT_FALSE(screen->heldDie) << "a die came into the hand while the card waits to be claimed";
+  ASSERT_TRUE(marker && marker->captionFrame);
+  EXPECT_TRUE(marker->captionFrame->GetGameObject()->ActiveInHierarchy()) << "the arrow says nothing of the click";
+  EXPECT_EQ(marker->caption->key, "MarkerClaimFirst");
+  for (const std::string& fault : LessonLayoutFaults()) ADD_FAILURE() << fault;
+}
+
 }  // namespace pebblor
