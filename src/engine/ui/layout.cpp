@@ -1,5 +1,6 @@
 #include "engine/ui/layout.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -278,7 +279,14 @@ std::vector<Rect> VerticalLayout::Plan(const Children& children, float width, st
     needed += boxes.back().height;
   }
 
-  const float spare = height.value_or(needed) - needed;
+  float spare = height.value_or(needed) - needed;
+  for (std::size_t i = 0; i < children.size() && spare < 0; ++i) {
+    const LayoutHints& hints = children[i]->GetLayout();
+    if (!hints.yields) continue;
+    const float given = std::clamp(boxes[i].height - hints.minSize.y, 0.0f, -spare);
+    boxes[i].height -= given;
+    spare += given;
+  }
   const float growth = TotalGrowth(children);
   float y = growth > 0 ? 0 : std::max(spare, 0.0f) * ShareBefore(alignY);
   for (std::size_t i = 0; i < children.size(); ++i) {

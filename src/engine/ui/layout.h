@@ -73,7 +73,8 @@ class HorizontalLayout final : public LayoutGroup {
   std::vector<Rect> Plan(const Children& children, float width, std::optional<float> height) const override;
 };
 
-/// Children one below the other. Those that grow take up the spare height, or give up what is lacking.
+/// Children one below the other. Those that grow take up the spare height, or give up what is lacking once those that
+/// yield have given up theirs.
 class VerticalLayout final : public LayoutGroup {
  private:
   float NaturalWidth(const Children& children) const override;

@@ -28,6 +28,9 @@ struct LayoutHints {
   float maxWidth = kInfinity;
   /// Its share of the spare room along a row or column.
   float grow = 0;
+  /// Where a column has too little room, it gives up what is lacking before those that grow, down to its least height:
+  /// a text that may shrink its type, beside a part that must keep its own height.
+  bool yields = false;
   /// Replaces the group's alignment across a row or column.
   std::optional<Align> align;
   /// The parent's layout passes it over, so its anchors place it.

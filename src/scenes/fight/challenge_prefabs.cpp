@@ -121,7 +121,8 @@ Ref<ChallengeCard> BuildCard(const ui::Widget<Image>& face) {
   // Claim badge reaches into, for a goal that fills its well, under a title and a long text, starts at its top.
   BuildSections(ui::Well(face, "Goal").Pad({6, kUnderTheBadge, 6, 6}).Gap(0).Grow().AlignY(Align::Center), card);
   card->titleLabel = ui::Text(face, theme::kStrong).Centered().OneLine();
-  const auto description = ui::RuleText(face).FontSize(22).Centered().MinHeight(54);
+  // A long rule text shrinks its type rather than squeeze the goal out of its well: the card keeps its size.
+  const auto description = ui::RuleText(face).FontSize(22).Centered().MinHeight(54).Yields();
   card->descriptionLabel = description;
   card->descriptionObject = description;
   card->plainFrame = Frame(face, theme::kSand, 3);

@@ -100,6 +100,8 @@ class Widget : public Element {
   Widget MaxWidth(float width) const { Hint([&](LayoutHints& hints) { hints.maxWidth = width; }); return *this; }
   /// Takes a share of the spare room along its row or column.
   Widget Grow(float share = 1) const { Hint([&](LayoutHints& hints) { hints.grow = share; }); return *this; }
+  /// In a column with too little room, it is the first to give up height, down to its least: a text then shrinks.
+  Widget Yields() const { Hint([](LayoutHints& hints) { hints.yields = true; }); return *this; }
   /// Its own place across its row or column.
   Widget Self(Align align) const { Hint([&](LayoutHints& hints) { hints.align = align; }); return *this; }
   /// The point of it that stands for its place, from (0, 0) at the bottom left; the layout still places all of it.

@@ -97,6 +97,31 @@ TEST_F(Layouts, AColumnFollowsItsChildrenWithoutBeingTold) {
   EXPECT_EQ(Frame(column)->Size(), Vec2(50, 10));
 }
 
+// A card of fixed height under a long text: the part that grows gave up what was lacking, and what it held stood out
+// of it, while a text that may shrink its type kept all of its height.
+TEST_F(Layouts, ACrowdedColumnTakesWhatIsLackingFromTheTextThatYieldsFirst) {
+  const auto column = Add<VerticalLayout>(canvas, {200, 150});
+  const auto well = Add<VerticalLayout>(column);
+  Frame(well)->SetLayout({.grow = 1});
+  Add(well, {100, 100});
+  const auto words = AddText(column, "Enough words, and more than enough, to wrap onto a third line and a fourth");
+  words->SetStyle({.size = 20, .minScale = 0.5f});
+  Frame(words)->SetLayout({.minSize = {0, 20}, .yields = true});
+  RunFrame();
+  EXPECT_NEAR(Place(well).height, 100, 0.1f);
+  EXPECT_NEAR(Place(words).y, 100, 0.1f);
+  EXPECT_NEAR(Place(words).height, 50, 0.1f);
+  EXPECT_LT(words->Lines().scale, 1);
+  EXPECT_LE(words->Lines().size.y, 50.1f);
+
+  // With room to spare, the part that grows takes it, as before.
+  Frame(column)->SetSizeDelta({200, 400});
+  RunFrame();
+  EXPECT_EQ(words->Lines().scale, 1);
+  EXPECT_NEAR(Place(well).height + Place(words).height, 400, 0.1f);
+  EXPECT_GT(Place(well).height, 100);
+}
+
 TEST_F(Layouts, AGridTakesAsManyColumnsAsFit) {
   const auto grid = Add<GridLayout>(canvas, {250, 0});
   grid->SetCellSize({100, 40});
