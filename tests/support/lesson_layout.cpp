@@ -1153,8 +1153,8 @@ Ref<RectTransform> GroundOf(Ref<Transform> place) {
 }
 
 /// A line of words that reaches out of the card it stands on runs over the card's edge and what lies beside it, as
-/// the reason on a lone Geode's card in the upgrade picker. Words hung wholly below or above their chip, as the name
-/// under the stardust counter, stand on the screen's ground rather than on the chip.
+/// the reason on a lone Geode's card in the upgrade picker, or above or below it. Words hung wholly below or above
+/// their chip, as the name under the stardust counter, stand on the screen's ground rather than on the chip.
 void CheckWordsOutOfTheirCard(List<std::string>& faults) {
   for (const Ref<TextLabel>& label : FindObjectsOfType<TextLabel>()) {
     const Ref<Transform> place = label->GetTransform();
@@ -1163,11 +1163,23 @@ void CheckWordsOutOfTheirCard(List<std::string>& faults) {
     const Ref<RectTransform> ground = GroundOf(place);
     if (!ground || !IsSeen(ground)) continue;
     const ScreenBox card = BoxOf(*ground);
+    bool masked = false;
+    for (Ref<Transform> each = place; each && each != ground; each = each->Parent()) {
+      masked = masked || each->GetComponent<RectMask>();
+    }
     for (const ScreenBox& line : InkOf(*label, *element)) {
       if (line.high.y <= card.low.y || line.low.y >= card.high.y) continue;
       if (line.low.x < card.low.x - kSlack || line.high.x > card.high.x + kSlack) {
         faults.Add(fmt::format("the words \"{}\" reach out of {}, {:.0f} wide, to {:.0f} wide", label->GetText(),
                                NameOf(ground), card.high.x - card.low.x, line.high.x - line.low.x));
+        break;
+      }
+      // A line across the card's upper or lower edge, as a count squeezed out of its well, stands half on the card
+      // and half on what lies beyond; a letter's tail may graze the edge. A list that scrolls cuts its lines at its
+      // mask, which the check of cut lines looks at.
+      const float graze = (line.high.y - line.low.y) / 4;
+      if (!masked && (line.low.y < card.low.y - graze || line.high.y > card.high.y + graze)) {
+        faults.Add(fmt::format("the words \"{}\" stand across the edge of {}", label->GetText(), NameOf(ground)));
         break;
       }
     }

@@ -453,6 +453,30 @@ TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysBesideItsButtonThatThe
   EXPECT_FALSE(panel->runEndsObject->ActiveInHierarchy());
 }
 
+// The cards are of one size: under a long rule text, as the Rockslide's falling rock has, the goal's well was
+// squeezed, and its count stood half out of it. The cards are brought in as a fight brings them, so that they are
+// looked at where the player sees them.
+TEST_F(BoardScreen, EveryShippedCardKeepsItsGoalWithinItsWellAtEitherSize) {
+  StartFight({{}, {}, {}});
+  const int slots = screen->entryList->views.Count();
+  const List<Ref<ChallengeDefinition>> cards = ChallengeTable::challenges.Rows();
+  for (int first = 0; first < cards.Count(); first += slots) {
+    List<List<Challenge>> shown;
+    List<std::string> names;
+    for (int slot = 0; slot < slots; ++slot) {
+      shown.Add({});
+      if (first + slot >= cards.Count()) continue;
+      shown.Last().Add(cards[first + slot]);
+      names.Add(cards[first + slot]->id);
+    }
+    screen->entryList->ShowEntries(shown);
+    screen->EnterChallengeSelect();
+    Settle();
+    ASSERT_TRUE(IsInSight(screen->entryList->views[0]->card->GetTransform().As<RectTransform>())) << Join(names, ", ");
+    EXPECT_EQ(Join(FaultsAtBothSizes(&WordsOutOfTheirCardFaults), "; "), "") << Join(names, ", ");
+  }
+}
+
 /// Where an element of the interface stands on the screen.
 Rect ScreenRectOf(Ref<GameObject> object) {
   const auto element = object->GetTransform().As<RectTransform>();
