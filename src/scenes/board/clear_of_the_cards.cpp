@@ -77,7 +77,10 @@ void KeptUnderTheCards::LateUpdate() {
   sign->SetLocalPosition(place);
   const Ref<Camera> camera = Camera::Main();
   const Ref<Renderer> picture = GetGameObject()->GetComponent<Renderer>();
-  if (!camera || !picture || deepest <= 0) return;
+  if (!picture) return;
+  if (hiddenByTheCards) picture->SetEnabled(true);
+  hiddenByTheCards = false;
+  if (!camera || deepest <= 0) return;
   // The picture as it is drawn, which a sign that turns to face the camera makes taller than its height in the world.
   const std::optional<Rect> drawn = DrawnOnScreen(*picture, *camera);
   if (!drawn) return;
@@ -89,6 +92,13 @@ void KeptUnderTheCards::LateUpdate() {
       (camera->WorldToScreenPoint(middle).y - camera->WorldToScreenPoint(middle - Vec3(0, deepest, 0)).y) / deepest;
   if (pixelsPerStep <= 0) return;
   sign->SetPosition(middle - Vec3(0, std::min(drop / pixelsPerStep, deepest), 0));
+  // Over a far row that stands close under the cards even the lowest place may still lie on one: the gold frame on
+  // the ground then marks the die alone, and the card stays in sight.
+  const std::optional<Rect> lowest = DrawnOnScreen(*picture, *camera);
+  if (lowest && DropClearOfTheCards(*lowest) > 0) {
+    picture->SetEnabled(false);
+    hiddenByTheCards = true;
+  }
 }
 
 }  // namespace pebblor

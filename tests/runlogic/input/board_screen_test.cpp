@@ -9,6 +9,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -1033,6 +1034,48 @@ TEST_F(BoardScreen, TheWordsAndTheChevronOverTheFarRowLeaveTheCardsAndTheirTagsI
       EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y << ", the die on cell " << cell;
     }
   }
+}
+
+// Where the cards hang so low over the far row that the chevron, sunk as far as it may go, still stood on one, it
+// was drawn over the card; the gold frame on the ground then marks the die alone, and the chevron comes back once the
+// cards leave it room.
+TEST_F(BoardScreen, TheChevronThatCannotClearTheCardsIsNotDrawnOverThem) {
+  // Steps by which the row of cards is brought down towards the far row, in the units that the screen is laid out in.
+  constexpr float kStep = 30;
+  constexpr int kSteps = 8;
+  Begin({{Paying()}, {Paying()}, {Paying()}}, {"DieKind005", "DieKind008", "DieKind009", "DieKind010"});
+  for (int cell = 0; cell < 4; ++cell) ThrowWithMouse(cell, cell);
+  const auto row = screen->entryList->GetTransform().As<RectTransform>();
+  const Vec2 home = row->AnchoredPosition();
+  const auto chevronFaults = [] {
+    return Join(
+        ScreenLayoutFaults().Where([](const std::string& fault) { return fault.find("chevron") != std::string::npos; }),
+        "; ");
+  };
+  int focused = 0;
+  for (const Vec2& size : kScreenSizes) {
+    Screen::ReportSize(size.x, size.y);
+    for (int cell = 0; cell < 4; ++cell) {
+      const Ref<DieActor> actor = CellAt(cell)->OccupantDie()->actor;
+      for (int step = 1; step <= kSteps; ++step) {
+        row->SetAnchoredPosition(home - Vec2(0, kStep * static_cast<float>(step)));
+        Hover(actor->defaultAnchor);
+        RunSeconds(0.3f);
+        // Once the cards come over the die itself, the pointer is on a card.
+        if (!actor->toggleObject->ActiveInHierarchy()) break;
+        ++focused;
+        EXPECT_EQ(chevronFaults(), "") << size.x << "x" << size.y << ", the die on cell " << cell << ", step " << step;
+      }
+      row->SetAnchoredPosition(home);
+      Hover(actor->defaultAnchor);
+      RunSeconds(0.3f);
+      const List<Ref<SpriteRenderer>> chevron = actor->toggleObject->GetComponentsInChildren<SpriteRenderer>().Where(
+          [](Ref<SpriteRenderer> sign) { return sign->GetGameObject()->name == "Chevron"; });
+      ASSERT_EQ(chevron.Count(), 1);
+      EXPECT_TRUE(chevron.First()->IsActiveAndEnabled()) << size.x << "x" << size.y << ", the die on cell " << cell;
+    }
+  }
+  EXPECT_GT(focused, 0);
 }
 
 // A die with long lines opened a sheet that reached down over the fight's end-turn button, and the turn and the coins
