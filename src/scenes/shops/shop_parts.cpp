@@ -9,6 +9,7 @@
 #include "engine/animation/ease.h"
 #include "engine/animation/feedback_player.h"
 #include "engine/scene/component.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/ui/framework/pictures.h"
@@ -34,16 +35,21 @@ class BesideThePrice final : public Component {
     const auto room = frame->Parent().As<RectTransform>();
     const auto tag = price ? price->GetTransform().As<RectTransform>() : nullptr;
     if (!tag || !tag->GetGameObject()->ActiveInHierarchy() || !room) {
+      frame->SetLocalScale(Vec3(1));
       PlaceAt(frame, built);
       return;
     }
     const Rect rect = tag->GetRect();
     const std::optional<Vec2> after = room->ScreenToLocal(tag->LocalToScreen({rect.XMax(), rect.Center().y}));
     if (!after) return;
-    // A narrow card leaves less than a gap on each side of the word: the two gaps then share what is left, so that
-    // the word neither touches the price nor pokes past the card's edge.
-    const float spare = room->GetRect().XMax() - after->x - frame->GetRect().width;
-    const float gap = std::clamp(spare / 2, 0.0f, theme::kSmallGap);
+    // The word keeps within the card's margin, off its rim. A narrow card leaves less than a gap on each side of it:
+    // the two gaps then share what is left, and where even the word does not fit, it is drawn a little smaller, so
+    // that it neither touches the price nor reaches the card's rim.
+    const float roomLeft = room->GetRect().XMax() - MarginOf(*room) - after->x;
+    const float width = frame->GetRect().width;
+    const float scale = width > 0 ? std::clamp((roomLeft - 2 * kLeastGap) / width, kLeastScale, 1.0f) : 1;
+    const float gap = std::clamp((roomLeft - width * scale) / 2, 0.0f, theme::kSmallGap);
+    frame->SetLocalScale(Vec3(scale, scale, 1));
     const Vec2 middle{0.5f, 0.5f};
     PlaceAt(frame, {middle, {0, 0.5f}, *after - room->GetRect().Center() + Vec2(gap, 0)});
   }
@@ -51,6 +57,17 @@ class BesideThePrice final : public Component {
   Ref<PriceTag> price;
 
  private:
+  /// The least room between the word and the price, or the card's margin, and the least that the word is drawn at.
+  static constexpr float kLeastGap = 2;
+  static constexpr float kLeastScale = 0.7f;
+
+  /// The card's own margin at its right, inside which its words stand: the word's ground covers the card.
+  static float MarginOf(const RectTransform& room) {
+    const Ref<Transform> card = room.Parent();
+    const Ref<LayoutGroup> layout = card ? card->GetComponent<LayoutGroup>() : nullptr;
+    return layout ? layout->GetPadding().right : 0;
+  }
+
   struct Placing {
     Vec2 anchor;
     Vec2 pivot;

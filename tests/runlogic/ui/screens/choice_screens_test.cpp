@@ -17,6 +17,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_label.h"
@@ -474,6 +475,13 @@ TEST_F(Choices, ASoldOfferKeepsItsNameDescriptionAndGreyedPriceInSight) {
       EXPECT_TRUE(glm::all(glm::greaterThanEqual(chipLow, cardLow)) && glm::all(glm::lessThanEqual(chipHigh, cardHigh)))
           << "\"Sold\" runs off " << slot->GetGameObject()->name << " at " << size.x << "x" << size.y << ", to "
           << chipHigh.x << " where the card ends at " << cardHigh.x;
+      // Within the card's edge it still lay on the card's rim: it keeps within the card's margin.
+      const Ref<LayoutGroup> card = slot->GetGameObject()->GetComponent<LayoutGroup>();
+      ASSERT_TRUE(card);
+      const float margin = card->GetPadding().right * (cardHigh.x - cardLow.x) /
+                           slot->GetTransform().As<RectTransform>()->GetRect().width;
+      EXPECT_LE(chipHigh.x, cardHigh.x - margin + 0.5f)
+          << "\"Sold\" reaches the rim of " << slot->GetGameObject()->name << " at " << size.x << "x" << size.y;
       const auto [priceLow, priceHigh] = boxOf(slot->priceTag->GetTransform());
       EXPECT_TRUE(priceHigh.x <= chipLow.x || chipHigh.y <= priceLow.y || priceHigh.y <= chipLow.y)
           << "\"Sold\" touches the price of " << slot->GetGameObject()->name << " at " << size.x << "x" << size.y;
