@@ -20,12 +20,14 @@
 #include "runlogic/data/config/ui_configs.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_face_table.h"
+#include "runlogic/data/dice/die_trait_table.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/effect_entry_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/encounter_twist_table.h"
 #include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/data/encounters/stage_table.h"
 #include "runlogic/data/events/character_offer_table.h"
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/events/run_event_table.h"
@@ -37,6 +39,7 @@
 #include "runlogic/data/format/row_map.h"
 #include "runlogic/data/format/table_audit.h"
 #include "runlogic/data/format/table_file.h"
+#include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/modifier_table.h"
 #include "runlogic/data/items/relic_table.h"
@@ -55,6 +58,7 @@
 #include "runlogic/data/table_fixture.h"
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/data/texts/keyword_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/dealers/dealer_kinds.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/feature_flags.h"
@@ -412,6 +416,70 @@ TEST_F(ShippedData, AStoryChoiceThatGivesCoinsNamesThemInEveryLanguage) {
       EXPECT_TRUE(Contains(text, "[coin]")) << language << " " << choice->id << ": " << text;
     }
   }
+}
+
+/// What a player reads of a tagged text column, by its row's id: the row as its table loaded it.
+using TextReader = std::function<std::string(const std::string& id)>;
+
+template <class Row>
+TextReader FieldOf(const RowMap<Row>& rows, std::string Row::* field) {
+  return [&rows, field](const std::string& id) {
+    const Ref<Row> row = rows.Find(id);
+    return row ? (*row).*field : std::string();
+  };
+}
+
+// A tag such as [coin] is put in as its table loads, or by the one reader that shows the text: a story's outcome,
+// which nothing filled in, read "Somebody out there is worth 4 [coin]." Every column that holds a tag must be one or
+// the other, so that a new one cannot slip past.
+TEST_F(ShippedData, NoTextThatAPlayerReadsKeepsARawTag) {
+  using Column = std::pair<std::string, std::string>;
+  const std::map<Column, TextReader> loaded{
+      {{"cell_effects", "description"}, FieldOf(CellEffectTable::definitions, &CellEffectDefinition::description)},
+      {{"challenges", "description"}, FieldOf(ChallengeTable::challenges, &ChallengeDefinition::description)},
+      {{"consumables", "description"}, FieldOf(ConsumableTable::consumables, &ConsumableDefinition::description)},
+      {{"deals", "text"}, FieldOf(CharacterTable::deals, &CharacterDeal::text)},
+      {{"die_faces", "description"}, FieldOf(DieFaceTable::faces, &DieFace::description)},
+      {{"die_traits", "description"}, FieldOf(DieTraitTable::traits, &DieTrait::description)},
+      {{"gear", "description"}, FieldOf(GearTable::definitions, &GearDefinition::description)},
+      {{"keywords", "description"}, FieldOf(KeywordTable::compendiumKeywords, &KeywordDefinition::description)},
+      {{"milestones", "description"}, FieldOf(MilestoneTable::milestones, &MilestoneDefinition::firstText)},
+      {{"modifiers", "description"}, FieldOf(ModifierTable::definitions, &ModifierDefinition::description)},
+      {{"perks", "description"}, FieldOf(PerkTable::perks, &PerkDefinition::description)},
+      {{"relics", "description"}, FieldOf(RelicTable::relics, &RelicDefinition::description)},
+      {{"run_events", "description"}, FieldOf(RunEventTable::events, &RunEvent::description)},
+      {{"stages", "text"}, FieldOf(StageTable::definitions, &StageDefinition::text)},
+      {{"statuses", "text"}, FieldOf(StatusEffectTable::definitions, &StatusEffectDefinition::text)},
+      {{"story_events", "conditionText"}, FieldOf(StoryEventTable::events, &StoryEvent::conditionText)},
+      {{"story_events", "description"}, FieldOf(StoryEventTable::events, &StoryEvent::description)},
+      {{"story_events", "title"}, FieldOf(StoryEventTable::events, &StoryEvent::title)},
+      {{"story_pools", "text"}, FieldOf(StoryEventTable::pools, &StoryEventPool::text)},
+      {{"story_texts", "text"}, FieldOf(StoryEventTable::texts, &StoryEventText::text)},
+      {{"twists", "description"}, FieldOf(EncounterTwistTable::twists, &EncounterTwist::description)},
+      {{"ui_texts", "text"}, FieldOf(UiTextTable::entries, &UiText::text)},
+  };
+  // These keep their tags as loaded: the die's sheet, card and badge, and the speech of a lesson, fill them in.
+  const std::set<Column> filledWhereShown{{"dice", "description"}, {"tutorial_texts", "text"}};
+  const auto keepsATag = [](const std::string& text) { return GameUtils::ReplaceTextTokens(text) != text; };
+  int checked = 0;
+  for (const std::string& path : Files::ListFiles(Files::AssetPath(TableFile::kFolder), ".json")) {
+    const Json records = Json::Parse(Files::Read(path));
+    if (!records.IsArray()) continue;
+    const std::string table = Files::StemOf(path);
+    for (const Json& record : records.Items()) {
+      for (const Json::Member& member : record[record_key::kProperties].Members()) {
+        const Column column{table, member.key};
+        if (!keepsATag(EnglishOf(record, member.key)) || filledWhereShown.contains(column)) continue;
+        const std::string id = NormalizeId(record[kIdKey].AsText());
+        const auto reader = loaded.find(column);
+        ASSERT_NE(reader, loaded.end()) << table << " " << member.key << " holds tags that nothing fills in";
+        const std::string shown = reader->second(id);
+        EXPECT_FALSE(keepsATag(shown)) << table << " " << id << ": " << shown;
+        ++checked;
+      }
+    }
+  }
+  EXPECT_GT(checked, 0);
 }
 
 // The card that happens by itself and flags the turn said "Something is stirring this turn.", and so did the entry

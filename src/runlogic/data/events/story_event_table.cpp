@@ -64,7 +64,9 @@ Ref<StoryEventText> ReadText(const Record& record) {
   const auto text = New<StoryEventText>();
   text->id = record.Id();
   text->key = record.Text(column::kKey);
-  text->text = record.LocalText(column::kText);
+  // The result texts are written with the same tags as the choices, and a player read "worth 4 [coin]" where they
+  // were left as they stood.
+  text->text = GameUtils::ReplaceTextTokens(record.LocalText(column::kText));
   return text;
 }
 
@@ -75,7 +77,7 @@ Ref<StoryEventPool> ReadPool(const Record& record) {
   pool->title = record.Title(Segments::FirstOrEmpty);
   pool->events = record.Links(column::kEvents, StoryEventTable::events);
   pool->texts = record.Links(column::kTexts, StoryEventTable::texts);
-  pool->text = record.LocalText(column::kText);
+  pool->text = GameUtils::ReplaceTextTokens(record.LocalText(column::kText));
   pool->unlockGroups = record.Links(column::kGroups, UnlockTable::groups);
   pool->minLevel = record.Int(column::kMinLevel, 0);
   pool->maxLevel = record.Int(column::kMaxLevel, 0);
