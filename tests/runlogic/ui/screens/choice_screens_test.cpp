@@ -1208,7 +1208,10 @@ TEST_F(Choices, ThePickerSaysWhenTheUpgradeAfterThisOneCostsMore) {
     ASSERT_TRUE(picker);
     const Ref<TextLabel> rise = picker->riseLabel;
     ASSERT_EQ(rise->GetGameObject()->ActiveInHierarchy(), after > price) << "after " << bought << " bought";
-    if (after > price) EXPECT_THAT(rise->GetText(), testing::HasSubstr(ToText(after)));
+    // "the one after this costs 3" beside a price of 2 was read as this upgrade's price: the line gives both.
+    if (after > price) {
+      EXPECT_THAT(rise->GetText(), testing::ContainsRegex(fmt::format("^This upgrade costs {}.* {} ", price, after)));
+    }
     Click(picker->closeButton);
     Settle();
   }

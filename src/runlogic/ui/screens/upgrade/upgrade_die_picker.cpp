@@ -120,11 +120,13 @@ void UpgradeDiePicker::Refresh() {
 
 void UpgradeDiePicker::ShowPriceRise() {
   const auto run = RunManager::Instance();
+  const int now = run->GetUpgradeCost();
   const int after = run->GetUpgradeCost(1);
   const Ref<UiText> words = UiTextTable::Get(kPriceRiseKey);
-  const bool rises = after > run->GetUpgradeCost() && words;
+  const bool rises = after > now && words;
   riseLabel->GetGameObject()->SetActive(rises);
-  if (rises) riseLabel->SetText(FormatText(words->text, after));
+  // Both prices, so that a second upgrade that still costs what the first did is not read as the dearer one.
+  if (rises) riseLabel->SetText(FormatText(words->text, now, after));
 }
 
 void UpgradeDiePicker::ClearSlots() {
