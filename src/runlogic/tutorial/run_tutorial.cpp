@@ -7,6 +7,7 @@
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
+#include "runlogic/data/events/tip_table.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/encounter/encounter_controller.h"
@@ -24,6 +25,7 @@
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/save_manager.h"
 #include "runlogic/save/sections/hint_flags.h"
+#include "runlogic/save/sections/tip_records.h"
 #include "runlogic/tutorial/guided_step.h"
 #include "runlogic/tutorial/tutorial_scene_parts.h"
 #include "runlogic/ui/framework/direction_hint.h"
@@ -326,6 +328,10 @@ void RunTutorial::TestRelicHint() {
   if (!RelicInventory::HasInstance() || RelicInventory::Instance()->held.IsEmpty()) return;
   relicHintStarted = true;
   save->hints->SetHint1();
+  // The narrator's tip on relics says what this hint says: whichever comes first, the other is not said again.
+  const Ref<TipRecords> tips = save->tips;
+  if (tips && tips->WasShown(TipId::Relics)) return;
+  if (tips) tips->MarkTaught(TipId::Relics);
   Begin(RelicHint());
 }
 

@@ -23,6 +23,7 @@
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/data/events/tip_table.h"
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
@@ -50,10 +51,14 @@
 #include "runlogic/rules/tutorial/event_particle_player.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/save/game_options.h"
 #include "runlogic/save/run_record.h"
 #include "runlogic/save/save_data.h"
+#include "runlogic/save/save_manager.h"
+#include "runlogic/save/sections/hint_flags.h"
+#include "runlogic/save/sections/tip_records.h"
 #include "runlogic/tutorial/guided_step.h"
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/tutorial/tutorial_scene_parts.h"
@@ -1677,6 +1682,36 @@ TEST_F(TutorialRun, TheGuideShowsTheSealsMarkAtTheHutWhereItsCardsUseIt) {
   ASSERT_TRUE(hut && hut->gearSlot->GetGameObject()->ActiveInHierarchy()) << Situation();
   ASSERT_THAT(hut->gearSlot->descriptionLabel->text->GetText(), testing::HasSubstr(mark)) << "the hut's gear";
   EXPECT_TRUE(pages.Any([&](const std::string& page) { return Contains(page, mark); })) << Join(pages, " / ");
+}
+
+// After the guided run, the first relic found in a fight brings a hint on relics, and the narrator's tip after the
+// fight said the same again. Whichever of the two comes first is the one that is said.
+TEST_F(TutorialRun, ARelicIsTaughtOnceByTheHintOrByTheNarratorsTip) {
+  for (const bool tipFirst : {false, true}) {
+    SCOPED_TRACE(tipFirst ? "the tip first" : "the hint first");
+    Start(RunMode::AtPlace);
+    const auto kept = GameManager::Instance()->currentSave;
+    kept->tutorial->completed = true;
+    kept->hints->hint1 = false;
+    kept->tips->shown.Clear();
+    kept->tips->ClearPending();
+    if (tipFirst) {
+      kept->tips->QueueTip(TipId::Relics);
+      kept->tips->MarkShown(TipId::Relics);
+    }
+    SaveManager::Save();
+    Start(RunMode::AtPlace);
+    const auto save = GameManager::Instance()->currentSave;
+    ASSERT_TRUE(save->tutorial->completed);
+    RelicInventory::Instance()->Add("SealedLandingUnseal", true);
+    RunTutorial::Instance()->OnDefinitionEffectsApplied();
+    RunSeconds(2);
+    const bool hinted =
+        FindObjectsOfType<TutorialMessagePanel>().Any([](const auto& panel) { return panel->IsListening(); });
+    EXPECT_EQ(hinted, !tipFirst);
+    save->tips->QueueTip(TipId::Relics);
+    EXPECT_FALSE(save->tips->IsPending(TipId::Relics)) << "the narrator would say it again";
+  }
 }
 
 // In a fight, a message leaves the potions that wait beside the board in sight: the player may use them at any moment,

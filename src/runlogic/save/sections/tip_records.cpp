@@ -39,6 +39,13 @@ void TipRecords::MarkShown(TipId kind) {
   SteamAchievements::Instance()->OnTipShown(kind);
 }
 
+void TipRecords::MarkTaught(TipId kind) {
+  if (WasShown(kind)) return;
+  RemovePending(kind);
+  shown.Add(EnumName(kind));
+  SteamAchievements::Instance()->OnTipShown(kind);
+}
+
 bool TipRecords::RemovePending(TipId kind) {
   if (!IsPending(kind)) return false;
   if (kind == TipId::Relics) GameManager::Instance()->currentSave->profile->Remove(save_keys::kRelicTipProfileKey);

@@ -25,6 +25,8 @@ class TipRecords final : public Object {
   bool WasShown(TipId kind) const;
   /// Only a pending tip can become shown.
   void MarkShown(TipId kind);
+  /// A lesson has said what the tip says: it counts as shown, whether or not it was pending.
+  void MarkTaught(TipId kind);
   void ClearPending() { pending.Clear(); }
   bool RemovePending(TipId kind);
   /// Drops the pending tips whose close condition holds, without marking them shown.
