@@ -31,6 +31,10 @@ enum class Glyph {
 };
 // clang-format on
 
+/// The mark of a sealed face wherever one is drawn, the same that the texts' seal tag shows, so that the words that
+/// speak of it and the dice that bear it agree.
+inline constexpr Glyph kSealMark = Glyph::Seal;
+
 /// The shape behind an icon's glyphs. Faces are square, gear is a shield, relics are rosettes, consumables are round.
 enum class Plate { None, Square, Circle, Hexagon, Diamond, Shield, Rosette };
 

@@ -25,7 +25,7 @@ void RegisterDecals() {
   for (Decal decal : {Decal::Ring, Decal::Disc, Decal::Blur, Decal::Frame, Decal::Patch}) {
     Resources::Register(PathOf(decal), Sprite::FromFile(PathOf(decal)));
   }
-  Resources::Register(PathOf(Decal::Sealed), ComposeIcon("Sealed", {Plate::Square, theme::kTar, {Glyph::Lock}}));
+  Resources::Register(PathOf(Decal::Sealed), ComposeIcon("Sealed", {Plate::Square, theme::kTar, {kSealMark}}));
 }
 
 Ref<Sprite> DecalSprite(Decal decal) { return Resources::Load<Sprite>(PathOf(decal)); }

@@ -173,7 +173,7 @@ Ref<FaceChoiceButton> BuildFaceButton(ui::Parent parent) {
   button->picture = ui::Icon(frame, kSize).At(ui::Anchor::Center);
   button->dimObject = ui::Veil(frame);
   button->highlight = ui::FocusRing(frame);
-  button->sealedMarker = ui::Icon(frame, theme::kSmallIcon, Glyph::Lock).Colored(theme::kTar).At(ui::Anchor::TopRight);
+  button->sealedMarker = ui::Icon(frame, theme::kSmallIcon, kSealMark).Colored(theme::kTar).At(ui::Anchor::TopRight);
   button->prompt = ui::Prompt(button->highlight, InputActionId::Submit).At(ui::Anchor::Bottom, {0, -theme::kGap});
   return button;
 }
@@ -184,7 +184,7 @@ Ref<DieBadgePanel> BuildDieBadge(Ref<Transform> parent) {
   // Small enough to keep within the front of a die of the far row, clear of the face on top and the cell's items.
   constexpr float kSize = 52;
   constexpr float kPicture = kSize - 8;
-  constexpr float kLock = 22;
+  constexpr float kMark = 22;
   constexpr float kSeconds = 0.16f;
   const Ref<ScreenPin> pin = parent->GetGameObject()->AddComponent<ScreenPin>();
   pin->layer = Canvas::CreateOnScreen("Portrait", nullptr, theme::kSpeechOrder);
@@ -193,8 +193,7 @@ Ref<DieBadgePanel> BuildDieBadge(Ref<Transform> parent) {
   const auto plate = ui::Box(sign, theme::kCream, theme::kRound).Fill().ClickThrough();
   const Ref<DieBadgePanel> badge = sign.Add<DieBadgePanel>();
   badge->picture = ui::Icon(plate, kPicture).At(ui::Anchor::Center);
-  badge->sealedIndicator =
-      ui::Icon(plate, kLock, Glyph::Lock).Colored(theme::kBad).At(ui::Anchor::BottomRight, {-5, -3});
+  badge->sealedIndicator = ui::Icon(plate, kMark, kSealMark).Colored(theme::kBad).At(ui::Anchor::BottomRight, {-5, -3});
 
   const Ref<GameObject> shown = plate.Hidden();
   badge->animator = sign.Add<Animator>();

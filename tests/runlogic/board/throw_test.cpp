@@ -1,9 +1,15 @@
+#include "engine/core/text.h"
+#include "engine/graphics/sprite.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/image.h"
 #include "runlogic/board/actor/renderer_group.h"
 #include "runlogic/board/cell/cell_item_view.h"
 #include "runlogic/encounter/roll_record.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/game_utils.h"
+#include "runlogic/ui/screens/dice/die_badge_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
+#include "scenes/board/die_panels.h"
 #include "support/fight.h"
 #include "support/user_input.h"
 
@@ -110,6 +116,20 @@ TEST_F(Fight, TarFromADieOrFromTheBoardSealsTheFaceUnderIt) {
   Settle();
   EXPECT_THAT(first->sealedFaces, ElementsAre(2));
   EXPECT_THAT(second->sealedFaces, ElementsAre(3));
+}
+
+// The words call a sealed face one with a ⊗: the face buttons and the die's badge show that mark, not a padlock.
+TEST_F(Fight, TheMarksOfASealedFaceAreTheSealThatTheWordsShow) {
+  const std::string tag = GameUtils::ReplaceTextTokens("[seal]");
+  const auto showsTheTag = [&](Ref<GameObject> mark) {
+    const Ref<Image> image = mark ? mark->GetComponent<Image>() : nullptr;
+    return image && image->sprite && Contains(tag, "=" + image->sprite->name + ">");
+  };
+  const Ref<Transform> die = DieWithFaces(kFourFaces)->GetTransform();
+  EXPECT_TRUE(showsTheTag(BuildDieBadge(die)->sealedIndicator));
+  const Ref<FaceChoicePanel> choice = BuildFaceChoicePanel(die);
+  ASSERT_FALSE(choice->buttons.IsEmpty());
+  for (const auto& button : choice->buttons) EXPECT_TRUE(showsTheTag(button->sealedMarker));
 }
 
 TEST_F(Fight, TarUnderADieSealsItsFaceWhichThenFiresNothing) {
