@@ -20,7 +20,7 @@ void DialogueCharacter::Setup(Ref<CharacterOffer> offer) {
 }
 
 void DialogueCharacter::Speak() {
-  const auto request = New<SpeechRequest>(data->text);
+  const auto request = New<SpeechRequest>(data->Greeting());
   // The completion slot would fire twice for a request that is held.
   request->plainCallback = {this, &DialogueCharacter::Continue};
   request->hold = data->flag;
@@ -29,6 +29,8 @@ void DialogueCharacter::Speak() {
 }
 
 void DialogueCharacter::Continue() {
+  // Only once the greeting has been shown: a visit left before it greets as a first meeting again.
+  data->MarkMet();
   if (!data->flag) {
     CommandQueue::ReportDealsOffered(data, {});
     return FinishAndAdvance();

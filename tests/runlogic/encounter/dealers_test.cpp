@@ -12,6 +12,7 @@
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
+#include "runlogic/presentation/dialogue/speech_request.h"
 #include "runlogic/presentation/props/countdown_prop.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/run_manager.h"
@@ -19,6 +20,7 @@
 #include "scenes/run/side_figure.h"
 #include "scenes/world/stage_set.h"
 #include "support/fight.h"
+#include "support/user_input.h"
 
 namespace pebblor {
 namespace {
@@ -77,6 +79,36 @@ TEST_F(Dealers, EachGreetsDealsAndLetsTheRunGoOnOnce) {
     EXPECT_EQ(Visit(key, {EffectCode::AddCoins}), 1) << key;
     EXPECT_EQ(Coins(), coins += 5) << key;
   }
+}
+
+// The Juggler greeted a profile that had never met him with "Back again?": that greeting waits for a second meeting.
+TEST_F(Dealers, TheJugglerSaysBackAgainOnlyToAProfileThatHasMetHim) {
+  BuildDialogue();
+  const Ref<CharacterOffer> offer = CharacterTable::offers.Find("juggler-high-stakes");
+  ASSERT_TRUE(offer);
+  const auto greeting = [offer] {
+    std::string heard;
+    const auto listening = DialogueManager::Instance()->speakerPage.Add(
+        Unowned([&heard](Ref<SpeechPage> page) { heard += page->Text(); }));
+    const auto dealer = Instantiate<DialogueCharacter>(AssetLibrary::Instance()->GetPrefab25(dealer_keys::kJuggler));
+    const auto passing = RunManager::Instance()->characterLineRequested.Add(
+        Unowned([dealer](Ref<CharacterRequest>) { dealer->ShowDeal(New<CharacterDeal>()); }));
+    dealer->Setup(offer);
+    // The player reads each page on.
+    const auto readOn = [dealer] {
+      if (DialogueManager::Instance()->IsBusy()) PressKey(Key::Space);
+      return !dealer;
+    };
+    EXPECT_TRUE(RunUntil(readOn, 10)) << "the Juggler never left";
+    DialogueManager::Instance()->speakerPage.Remove(listening);
+    RunManager::Instance()->characterLineRequested.Remove(passing);
+    return heard;
+  };
+  const std::string first = greeting();
+  EXPECT_THAT(first, testing::Not(testing::HasSubstr("Back again"))) << first;
+  EXPECT_THAT(first, testing::HasSubstr("worth keeping")) << first;
+  const std::string second = greeting();
+  EXPECT_THAT(second, testing::HasSubstr("Back again")) << second;
 }
 
 TEST_F(Dealers, SneakingPastTheGuardianDoesNotStallTheRun) {

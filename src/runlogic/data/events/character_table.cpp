@@ -21,6 +21,7 @@
 #include "runlogic/save/archive.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/item_records.h"
+#include "runlogic/save/sections/profile_values.h"
 
 namespace pebblor {
 
@@ -60,11 +61,20 @@ Ref<CharacterDeal> ReadDeal(const Record& record) {
   return deal;
 }
 
+/// The profile value that says that a speaker has been met.
+constexpr std::string_view kMetPrefix = "met";
+constexpr std::string_view kMet = "true";
+
+std::string MetKey(Ref<CharacterProfile> profile) { return std::string(kMetPrefix) + profile->key; }
+
 Ref<CharacterOffer> ReadOffer(const Record& record) {
   if (!record.Checked(column::kInclude)) return nullptr;
   const auto offer = New<CharacterOffer>();
   offer->id = record.Id();
   offer->text = record.LocalText(column::kText);
+  // Not in the offer's columns as first laid out: a visit that speaks of an earlier one needs other words for the
+  // profile that has had none.
+  offer->firstText = record.OptionalLocalText(column::kFirstText);
   if (record.Has(column::kSpeaker)) offer->profile = record.Link(column::kSpeaker, CharacterTable::profiles);
   offer->flag = record.Checked(column::kFlag);
   offer->deals = record.Links(column::kDeals, CharacterTable::deals);
@@ -121,6 +131,17 @@ void CharacterDeal::ApplyEffects(Ref<CharacterOffer> dealer) {
 
 bool CharacterDeal::HasEffect(EffectCode code) const {
   return effects.Any([&](const auto& effect) { return effect->code == code; });
+}
+
+const std::string& CharacterOffer::Greeting() const {
+  const auto save = GameManager::Instance()->currentSave;
+  const bool met = !profile || !save || save->profile->Get(MetKey(profile)) == kMet;
+  return met || firstText.empty() ? text : firstText;
+}
+
+void CharacterOffer::MarkMet() const {
+  const auto save = GameManager::Instance()->currentSave;
+  if (profile && save) save->profile->Set(MetKey(profile), std::string(kMet));
 }
 
 bool CharacterOffer::IsSpeakable() const { return text.empty() || DialogueTable::CanBeSpoken(text); }

@@ -69,8 +69,15 @@ class CharacterOffer : public Object {
   /// Whether the speakers that its text needs are there.
   bool IsSpeakable() const;
 
+  /// What the speaker says now: `firstText` to a profile that has never met the speaker, where the offer has one.
+  const std::string& Greeting() const;
+  /// Remembers in the profile that the speaker has been met.
+  void MarkMet() const;
+
   std::string id;
   std::string text;
+  /// For a text that greets an old acquaintance ("Back again?"), the words of a first meeting.
+  std::string firstText;
   Ref<CharacterProfile> profile;
   bool flag = false;
   List<Ref<CharacterDeal>> deals;

@@ -53,6 +53,7 @@ inline constexpr std::string_view kExcluded = "excluded";
 inline constexpr std::string_view kExtraText = "extraText";
 inline constexpr std::string_view kFace = "face";
 inline constexpr std::string_view kFirstThrow = "firstThrow";
+inline constexpr std::string_view kFirstText = "firstText";
 inline constexpr std::string_view kFlag = "flag";
 inline constexpr std::string_view kFlagA = "flagA";
 inline constexpr std::string_view kFlagB = "flagB";
