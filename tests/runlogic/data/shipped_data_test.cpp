@@ -458,8 +458,8 @@ TEST_F(ShippedData, NoTextThatAPlayerReadsKeepsARawTag) {
       {{"twists", "description"}, FieldOf(EncounterTwistTable::twists, &EncounterTwist::description)},
       {{"ui_texts", "text"}, FieldOf(UiTextTable::entries, &UiText::text)},
   };
-  // These keep their tags as loaded: the die's sheet, card and badge, and the speech of a lesson, fill them in.
-  const std::set<Column> filledWhereShown{{"dice", "description"}, {"tutorial_texts", "text"}};
+  // These keep their tags as loaded: the die's sheet, card and badge, and the speech that says a line, fill them in.
+  const std::set<Column> filledWhereShown{{"dice", "description"}, {"speech", "text"}, {"tutorial_texts", "text"}};
   const auto keepsATag = [](const std::string& text) { return GameUtils::ReplaceTextTokens(text) != text; };
   int checked = 0;
   for (const std::string& path : Files::ListFiles(Files::AssetPath(TableFile::kFolder), ".json")) {
