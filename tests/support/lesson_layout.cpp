@@ -24,6 +24,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text_label.h"
+#include "engine/ui/typewriter.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/actor/renderer_group.h"
 #include "runlogic/board/cell/cell.h"
@@ -1550,6 +1551,16 @@ List<std::string> SpeechLayoutFaults() {
   if (side.nameLabel && side.nameLabel->Lines().lines.size() > 1) {
     faults.Add(fmt::format("{} breaks its speaker's name \"{}\" over {} lines", speaking, side.nameLabel->GetText(),
                            side.nameLabel->Lines().lines.size()));
+  }
+  // The words run to the mark that says a click goes on, at the panel's foot, and it takes their last letters.
+  const Ref<Transform> goOn = group->GetTransform()->Find("Go on");
+  if (const Ref<TextLabel> words = side.typewriter ? side.typewriter->GetLabel() : nullptr;
+      words && goOn && IsSeen(goOn)) {
+    const ScreenBox mark = BoxOf(*goOn.As<RectTransform>());
+    const List<ScreenBox> lines = InkOf(*words, *words->GetTransform().As<RectTransform>());
+    if (std::any_of(lines.begin(), lines.end(), [&mark](const ScreenBox& line) { return line.Overlaps(mark); })) {
+      faults.Add(fmt::format("{} runs its words \"{}\" into its mark at the foot", speaking, words->GetText()));
+    }
   }
   const Ref<Transform> panel = group->GetTransform();
   List<ScreenBox> speech{BoxOf(*panel.As<RectTransform>())};

@@ -15,6 +15,9 @@ constexpr Vec2 kPanelSize{900, 230};
 constexpr Vec2 kPanelInset{200, theme::kMargin};
 /// Below the HUD's bar of counters and buttons.
 constexpr float kBelowTheBar = 120;
+/// The mark that says a click goes on, as high as the band between the words' foot and the panel's lip.
+constexpr float kGoOnMarkSize = 28;
+constexpr float kPanelLip = 7;
 /// Between the speech and the speaker's portrait beside it.
 constexpr float kPortraitGap = 10;
 
@@ -27,7 +30,11 @@ SpeechPanel BuildSpeechPanel(ui::Parent parent, ui::Anchor corner) {
   const SpeechPanel speech{.group = panel.Fader(),
                            .nameLabel = ui::Text(panel, theme::kHeading).Colored(theme::kKeyword).OneLine(),
                            .typewriter = ui::TypedText(panel).Grow()};
-  ui::Icon(panel, theme::kSmallIcon, Glyph::ChevronDown).At(ui::Anchor::BottomRight, Vec2(theme::kGap));
+  // The mark stands in the band below the words, over the panel's lip: higher, it took the last letters of a line
+  // that ran to the panel's edge.
+  ui::Icon(panel, kGoOnMarkSize, Glyph::ChevronDown)
+      .Named("Go on")
+      .At(ui::Anchor::BottomRight, {theme::kGap, kPanelLip});
   return speech;
 }
 

@@ -1309,6 +1309,33 @@ TEST_F(Hub, TheSpeakersNameKeepsToOneLineAtEveryPlaceOfTheSpeechAtEitherSize) {
   placement->places = places;
 }
 
+// A line that ran to the panel's edge put its last letters under the mark that says a click goes on: "…before we
+// travel on." in the cold hollow, in the short place at the top.
+TEST_F(Hub, TheGuidesWordsKeepOffTheMarkAtTheSpeechsFootAtEveryPlaceAtEitherSize) {
+  const Ref<DialogueManager> dialogue = DialogueManager::Instance();
+  const auto placement = dialogue->left.group->GetComponent<MessagePlacement>();
+  ASSERT_TRUE(placement);
+  const List<MessagePlacement::Place> places = placement->places;
+  for (const std::string_view key : {"GuideHollowByTheStall", "GuideTricksAtTheHut", "R19", "R24"}) {
+    dialogue->SayLine(DialogueTable::GetTutorialText(key));
+    RunSeconds(3);
+    ASSERT_TRUE(dialogue->IsBusy()) << key;
+    for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+      Screen::ReportSize(size.x, size.y);
+      for (int index = 0; index < places.Count(); ++index) {
+        placement->places = {places[index]};
+        placement->PlaceAgain();
+        RunFrames(3);
+        EXPECT_THAT(SpeechLayoutFaults(), testing::Not(testing::Contains(testing::HasSubstr("into its mark"))))
+            << key << " at place " << index << " at " << size.x;
+      }
+    }
+    placement->places = places;
+    dialogue->Stop();
+    RunSeconds(1);
+  }
+}
+
 // After a won fight the tip on the points to spend, spoken as the new die's page comes up, stood over its "Welcome
 // aboard".
 TEST_F(Hub, TheTipOnPointsToSpendLeavesANewDiesButtonInSightAtEitherSize) {
