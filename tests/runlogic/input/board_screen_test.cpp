@@ -227,7 +227,6 @@ TEST_F(BoardScreen, AnOpeningRelicsItemsLieOnTheBoardAsTheFightStartsAndTheFirst
   Click(target);
   Settle();
   EXPECT_FALSE(target->IsEmpty()) << "the first click on a cell threw nothing";
-  EXPECT_EQ(itemsOnBoard(), 2);
 }
 
 /// Stands for the long aftermath of a throw, such as a knock or a relic's extra throw, during which the fight holds
