@@ -543,6 +543,9 @@ TEST_F(ShippedData, IdsThatAreLookedUpLaterExist) {
   for (const auto& outcome : RunEventTable::outcomes) {
     EXPECT_TRUE(outcome->gearKey.empty() || GearTable::Get(outcome->gearKey)) << outcome->params;
     EXPECT_TRUE(outcome->code != EffectCode::AddRelicOffer || RelicTable::Get(outcome->itemKey)) << outcome->params;
+    // A potion is named by its key: a name that finds no row gives nothing, after any price has been paid.
+    EXPECT_TRUE(outcome->code != EffectCode::AddConsumable || ConsumableTable::Get(outcome->itemKey))
+        << outcome->params;
   }
 }
 
