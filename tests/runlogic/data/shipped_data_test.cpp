@@ -378,16 +378,20 @@ TEST_F(ShippedData, ConditionsAskOnlyAboutDiceAndGearThatExist) {
   }
 }
 
-TEST_F(ShippedData, AStoryChoiceThatTakesSomethingForPotionsIsClosedWhileThereIsNoRoomForThem) {
-  // With the potion slots full the potions would be lost and the price paid for nothing.
+TEST_F(ShippedData, AStoryChoiceThatTakesSomethingForPotionsOrGivesOnlyThemIsClosedWhileThereIsNoRoomForThem) {
+  // With the potion slots full the potions would be lost and the price paid for nothing, or the choice taken for
+  // nothing at all.
   const auto full = GameUtils::MakeConditionEvaluatorFromTable(
       {{std::string(variable_names::kConsumableRoom), "false"}, {"relicCount", "3"}, {"coins", "99"}});
+  const auto isPotion = [](const Ref<RunEventOutcome>& outcome) {
+    return outcome->code == EffectCode::AddRandomConsumables || outcome->code == EffectCode::AddConsumable;
+  };
   int checked = 0;
   for (const auto& choice : StoryEventTable::events) {
-    const bool givesPotions =
-        choice->HasEntry(EffectCode::AddRandomConsumables) || choice->HasEntry(EffectCode::AddConsumable);
+    const bool givesPotions = choice->outcomes.Any(isPotion);
+    const bool onlyPotions = givesPotions && choice->outcomes.All(isPotion);
     const bool takes = choice->HasEntry(EffectCode::SpendCoins) || choice->HasEntry(EffectCode::RemoveCastRelic);
-    if (!givesPotions || !takes) continue;
+    if (!onlyPotions && !(givesPotions && takes)) continue;
     ++checked;
     EXPECT_FALSE(choice->condition.IsNull() || full(choice->condition)) << choice->id << " stays open";
     EXPECT_FALSE(choice->conditionText.empty()) << choice->id << " says nothing of why it is closed";

@@ -18,6 +18,7 @@
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/rules/gear.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/inventories/gear_inventory.h"
 #include "runlogic/run/run_manager.h"
@@ -100,6 +101,11 @@ bool RunEvent::IsAvailable() const {
 }
 
 bool RunEvent::HasOutcome(EffectCode code) const { return GetOutcome(code) != nullptr; }
+
+bool RunEvent::LacksPocketRoom() const {
+  const bool givesPotions = HasOutcome(EffectCode::AddConsumable) || HasOutcome(EffectCode::AddRandomConsumables);
+  return givesPotions && ConsumableInventory::Instance()->IsFull();
+}
 
 Ref<RunEventOutcome> RunEvent::GetOutcome(EffectCode code) const {
   return outcomes.Find([&](const auto& outcome) { return outcome->code == code; });

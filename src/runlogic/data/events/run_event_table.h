@@ -42,6 +42,9 @@ class RunEvent : public Object {
   bool IsAvailable() const;
   bool HasCondition() const { return !condition.IsNull(); }
   bool HasOutcome(EffectCode code) const;
+  /// A choice that puts potions in the pocket is closed while the pocket is full: they would be lost, and any price
+  /// paid for nothing.
+  bool LacksPocketRoom() const;
   Ref<RunEventOutcome> GetOutcome(EffectCode code) const;
   void RunActions() const;
   /// Settles what the outcomes offer, so that the player gets exactly what is shown.

@@ -42,7 +42,9 @@
 #include "runlogic/presentation/props/panel_adapters.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/run/generation_helper.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/text_cast.h"
 #include "runlogic/save/save_data.h"
@@ -74,6 +76,7 @@ namespace {
 using Id = InputActionId;
 
 constexpr int kCoins = 20;
+constexpr std::string_view kAnyPotion = "EmberFlask";
 
 /// A run without a map, at a node that the test names, and a hub that only counts.
 class EventNodes : public testing::Test {
@@ -513,6 +516,59 @@ TEST_F(EventNodes, AnEventPlaceOffersOneEventACornerAndTakesTheChosenOne) {
   Pad({Id::Left, Id::Submit, Id::Confirm});
   EXPECT_EQ(Run()->coins, kCoins + 4);
   EXPECT_EQ(advances, 1);
+}
+
+// The post room took the stamp's coins and gave no Gift, as its outcome named the potion by a key that no row has. With
+// the pocket full, a choice that gives potions says so and has no Take button, so nothing is paid for nothing.
+TEST_F(EventNodes, AChoiceThatGivesPotionsGivesThemAndIsClosedWhileThePocketIsFull) {
+  Begin();
+  struct Case {
+    const char* place;
+    const char* event;
+    int price;
+    int potions;
+    bool gift;
+  };
+  const Ref<ConsumableInventory> pocket = ConsumableInventory::Instance();
+  for (const Case& each :
+       {Case{"inkwell", "inkwell-letter", 2, 1, true}, Case{"night-market", "market-tea", 0, 1, true},
+        Case{"thornwell", "thornwell-hedge", 3, 2, false}}) {
+    const Ref<RunEvent> event = RunEventTable::events.At(each.event);
+    const bool preferred = std::exchange(event->preferred, true);
+    for (const bool full : {false, true}) {
+      SCOPED_TRACE(fmt::format("{}{}", each.event, full ? " with a full pocket" : ""));
+      pocket->held.Clear();
+      while (full && !pocket->IsFull()) pocket->AddById(kAnyPotion, true);
+      const int coins = Run()->coins;
+      const int held = pocket->Count();
+      const int advanced = advances;
+      EnterNode(CommandType::EventNode, {}, each.place);
+      Settle();
+      const auto screen = hud->eventScreen.As<EventScreen>();
+      const auto panel = screen->panel->panel;
+      const Ref<EventSlotRow> corner = panel->slots.Find([&](const auto& slot) { return slot->GetEvent() == event; });
+      ASSERT_TRUE(corner);
+      Click(corner);
+      EXPECT_EQ(panel->confirmButton->GetGameObject()->ActiveSelf(), !full);
+      const bool told = panel->eventExtraText->GetGameObject()->ActiveInHierarchy() &&
+                        panel->eventExtraText->GetText() == UiTextTable::Get(OfferPanel::kPocketFullKey)->text;
+      EXPECT_EQ(told, full);
+      Pad({Id::Confirm});
+      HearOut();
+      if (full) {
+        EXPECT_EQ(Run()->coins, coins);
+        EXPECT_EQ(advances, advanced);
+        screen->FinishWithoutChoice();
+        Settle();
+      } else {
+        EXPECT_EQ(Run()->coins, coins - each.price);
+        EXPECT_EQ(advances, advanced + 1);
+      }
+      EXPECT_EQ(pocket->Count(), held + (full ? 0 : each.potions));
+      EXPECT_EQ(pocket->HeldKeys().Contains(std::string(item_keys::kGiftConsumable)), each.gift && !full);
+    }
+    event->preferred = preferred;
+  }
 }
 
 // With a corner chosen, the event's words and the gear or relic that it offers made the panel run past the screen's

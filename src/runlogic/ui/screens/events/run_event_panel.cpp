@@ -190,8 +190,11 @@ void OfferPanel::BuildDescription(Ref<EventSlotRow> slot) {
   poolTitleText->SetText(slot->GetPool()->title);
   selectionContent->SetActive(true);
   placeholder->SetActive(false);
-  const bool extra = !event->detail.empty() && !slot->IsEmpty();
-  if (extra) eventExtraText->SetText(event->detail);
+  // A closed choice still shows what it would give, and says why it cannot be taken: it has no Take button.
+  const bool noRoom = event->LacksPocketRoom();
+  const std::string extraText = noRoom ? UiTextTable::Get(kPocketFullKey)->text : event->detail;
+  const bool extra = !extraText.empty() && !slot->IsEmpty();
+  if (extra) eventExtraText->SetText(extraText);
   eventExtraText->GetGameObject()->SetActive(extra);
   eventFlagObject->SetActive(event->startsEncounter);
   eventTitleText->SetText(event->title);
@@ -210,14 +213,14 @@ void OfferPanel::BuildDescription(Ref<EventSlotRow> slot) {
   const float scale = pictureHeight > 0 && view.y > pictureHeight ? pictureHeight / view.y : 1;
   descriptionImage->GetRectTransform()->SetSizeDelta(view * scale);
   descriptionText->SetText(description);
-  confirmButton->SetActiveIfChanged(true);
+  confirmButton->SetActiveIfChanged(!noRoom);
   gearPanel->ShowList(event->offeredGear);
   relicPanel->SetActiveIfChanged(event->offeredRelic.Exists());
   if (event->offeredRelic) relicPanel->Show(event->offeredRelic);
 }
 
 void OfferPanel::Confirm() {
-  if (!selectedSlot) return;
+  if (!selectedSlot || !selectedSlot->GetEvent() || selectedSlot->GetEvent()->LacksPocketRoom()) return;
   if (!MayPress(confirmButton)) return;
   onChosen(selectedSlot->GetEvent());
   PlayEffect(sounds::kConfirm);

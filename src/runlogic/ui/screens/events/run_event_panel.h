@@ -80,6 +80,8 @@ class OfferPanel final : public UiPanel {
   static constexpr std::string_view kTitleClosing = "\u201d";
   static constexpr std::string_view kDescriptionSeparator = "\n";
   static constexpr std::string_view kDescriptionMarker = "\u2022 ";
+  /// Said in place of the detail of a choice that the full pocket closes.
+  static constexpr std::string_view kPocketFullKey = "RepairPocketFull";
 
   void Init();
   void Fill(Ref<PlaceDefinition> shownPlace, List<Ref<RunEventPool>> pools);
