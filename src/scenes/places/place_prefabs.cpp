@@ -49,6 +49,8 @@ constexpr float kLineThickness = 12;
 constexpr float kLockedThickness = 6;
 constexpr int kLinesPerStop = 2;
 constexpr float kSceneWidth = 290;
+/// The party waits this far to the left of the first stop until it is chosen, so that the stop is seen to be offered.
+constexpr Vec2 kPartyStart{-(kStopSize / 2 + theme::kIcon / 2 + 16), 0};
 
 /// Where the stops of a track stand, in the order of their steps, from the middle of its map.
 using StopLayout = List<Vec2>;
@@ -56,8 +58,8 @@ using StopLayout = List<Vec2>;
 // The well goes down in four stages, the keep from the gate to the throne, the orrery ring by ring.
 const StopLayout kWellStops = {{-540, 0}, {-300, 140}, {-300, -140}, {-40, 0}, {220, 140}, {220, -140}, {500, 0}};
 const StopLayout kNurseryStops = {{-420, 0}, {-140, 120}, {140, -120}, {420, 0}};
-const StopLayout kKeepStops = {{-580, 0}, {-390, 150}, {-390, -150}, {-190, 0},
-                               {10, 150}, {10, -150},  {230, 0},     {480, 0}};
+const StopLayout kKeepStops = {{-530, 0}, {-340, 150}, {-340, -150}, {-140, 0},
+                               {60, 150}, {60, -150},  {280, 0},     {530, 0}};
 const StopLayout kOrreryStops = {{-480, 0}, {-220, 150}, {-220, -150}, {80, 0}, {400, 0}};
 /// The middles of the well's four stages.
 const List<float> kWellStages = {-420, -170, 90, 500};
@@ -108,7 +110,8 @@ Ref<Track> BuildTrack(Ref<Transform> parent, const StopLayout& layout) {
   ui::Label(panel, "path_track_hint", theme::kCaption).Centered().At(ui::Anchor::Bottom, {0, 40});
   const auto map = ui::Empty(frame, "Map").Size(kMapSize.x, kMapSize.y).At(ui::Anchor::Center, {0, 10});
   for (int i = 0; i < layout.Count(); ++i) track->stops.Add(BuildStop(map, layout[i], i + 1));
-  const auto marker = ui::Icon(map, theme::kIcon, Glyph::Pebble).Colored(theme::kInk).At(ui::Anchor::Center, layout[0]);
+  const auto marker =
+      ui::Icon(map, theme::kIcon, Glyph::Pebble).Colored(theme::kInk).At(ui::Anchor::Center, layout[0] + kPartyStart);
   track->marker = marker.template Add<PathMarker>();
   return track;
 }

@@ -115,6 +115,24 @@ TEST_P(EveryDestination, ItsTrackStartsAtItsFirstStopAndPlaysTheLevelThere) {
   EXPECT_TRUE(GameManager::Instance()->interactionEnabled);
 }
 
+// A player at the keep saw the party at the start of the track and every stop pale, and took the run for locked: the
+// one stop offered, the first, lay under the party's marker. A run saved before its first stop opens the same way.
+TEST_P(EveryDestination, ItsFirstStopIsOfferedInPlainViewBesideTheParty) {
+  BuildTrack(GetParam());
+  track->MarkVisited({});
+  track->Open();
+  ASSERT_THAT(Reachable(), ElementsAre(1));
+  const Ref<Transform> map = track->marker->GetTransform()->Parent();
+  const Rect party = track->marker->GetRectTransform()->BoundsIn(map);
+  for (const Ref<PathStopButton>& stop : track->stops) {
+    if (!stop->GetGameObject()->ActiveInHierarchy()) continue;
+    EXPECT_FALSE(party.Overlaps(stop->GetRectTransform()->BoundsIn(map)))
+        << "the party covers stop " << stop->step->order;
+  }
+  const Rect panel = track->root->GetTransform().As<RectTransform>()->BoundsIn(map);
+  EXPECT_EQ(panel.Intersection(party), party) << "the party stands off the track's panel";
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryDestination,
                          testing::Values(AssetKind::Battle, AssetKind::SceneA, AssetKind::SceneB),
                          [](const auto& info) { return EnumName(info.param); });
