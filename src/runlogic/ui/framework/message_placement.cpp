@@ -49,7 +49,6 @@
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
-#include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
@@ -256,23 +255,6 @@ void HangBelowThePrize(Ref<RectTransform> frame) {
   const float pixelsPerUnit = glm::length(frame->LocalToScreen({0, 1}) - frame->LocalToScreen({0, 0}));
   if (!foot || pixelsPerUnit <= 0) return;
   const float gap = kStepGap * Screen::Height() / kLaidOutHeight;
-  frame->SetAnchoredPosition(frame->AnchoredPosition() + Vec2(0, (*foot - gap - here.high.y) / pixelsPerUnit));
-}
-
-/// Moves a frame held by its top down below the fight's side text, where its top stands higher than the text's foot and
-/// the two share some of their width.
-void StepBelowTheSideText(Ref<RectTransform> frame) {
-  if (!IsFightShown()) return;
-  const ScreenBox here = BoxOf(*frame);
-  std::optional<float> foot;
-  for (const Ref<StatusPanelAdapter>& side : FindObjectsOfType<StatusPanelAdapter>()) {
-    const auto box = side->placeholder ? SeenBoxOf(side->placeholder->GetTransform()) : std::nullopt;
-    if (!box || box->high.x <= here.low.x || box->low.x >= here.high.x) continue;
-    foot = foot ? std::min(*foot, box->low.y) : box->low.y;
-  }
-  const float pixelsPerUnit = glm::length(frame->LocalToScreen({0, 1}) - frame->LocalToScreen({0, 0}));
-  const float gap = kStepGap * Screen::Height() / kLaidOutHeight;
-  if (!foot || pixelsPerUnit <= 0 || here.high.y <= *foot - gap) return;
   frame->SetAnchoredPosition(frame->AnchoredPosition() + Vec2(0, (*foot - gap - here.high.y) / pixelsPerUnit));
 }
 
@@ -648,7 +630,6 @@ void MessagePlacement::MoveTo(int index) {
   if (place.belowThePrize) HangBelowThePrize(frame);
   // What it hides here is measured at once, on the size its words take at this width.
   if (size.x <= 0 || size.y <= 0 || rescaled) Layout::Rebuild(frame);
-  if (place.belowTheSideText) StepBelowTheSideText(frame);
   if (companion && index < companionPlaces.Count()) SetAtPlace(companion, companionPlaces[index]);
 }
 
