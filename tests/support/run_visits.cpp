@@ -118,11 +118,27 @@ bool ScriptedPlayer::LookAsideInFight() {
   const Aside aside = static_cast<Aside>(seed % kAsideOdds);
   if (aside == Aside::GiveUp && (run->level < kGiveUpLevel || seed % kGiveUpOdds != kGiveUpRemainder)) return false;
   lookedAside = true;
+  if (!PutDieSheetAway()) return true;
   switch (aside) {
     case Aside::Book: style.gamepad ? VisitBookFromPauseByPad() : VisitBookFromPause(); return true;
     case Aside::Counter: ToggleCounterView(); return true;
     case Aside::GiveUp: GiveUpByPauseMenu(); return true;
   }
+  return false;
+}
+
+bool ScriptedPlayer::PutDieSheetAway() {
+  const auto hud = FindObjectOfType<HudNavigator>();
+  const Ref<DieInfoOverlay> sheet = hud ? hud->infoOverlay : nullptr;
+  if (!sheet || !sheet->IsOpen()) return true;
+  if (style.gamepad) {
+    PressAction(static_cast<int>(InputActionId::Cancel));
+  } else {
+    PressKey(Key::Escape);
+  }
+  Wait(kSettleSeconds);
+  if (!sheet->IsOpen()) return true;
+  Log::Error("The back key did not put away the sheet of a die in a fight");
   return false;
 }
 

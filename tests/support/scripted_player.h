@@ -179,6 +179,9 @@ class ScriptedPlayer {
   /// Once a run, at its second level and on some seeds, the player looks aside between two moves of a fight; on others
   /// it gives the run up there, late in the run. Whether it did.
   bool LookAsideInFight();
+  /// A die's sheet that is open, as one is under the pointer after a throw, takes the back key and the tab key first:
+  /// the player puts it away with the back key before looking aside. Whether it went.
+  bool PutDieSheetAway();
   /// Pauses, opens the book from the pause menu, follows one of its links and comes back to the fight.
   void VisitBookFromPause();
   void VisitBookFromPauseByPad();
