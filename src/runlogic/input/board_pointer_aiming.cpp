@@ -112,6 +112,7 @@ bool IsInputHeldBack() { return !GameManager::Instance()->CanInteract(); }
 }  // namespace
 
 void BoardPointerController::Update() {
+  if (std::exchange(openingPending, false)) ApplyDefinitionEffectsOnce();
   WakeRestingPointer();
   FollowAwaitingSheet();
   FollowWaitNote();

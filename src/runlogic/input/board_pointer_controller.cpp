@@ -198,11 +198,14 @@ void BoardPointerController::ShowBoardView() {
   Navigator()->MoveCursor(boardViewTarget, kBoardViewSeconds);
   Navigator()->SetAllowedDirections({NavDirection::Up});
   RunManager::Instance()->RaiseScreenChanged(HudScreenId::Board);
-  if (!definitionEffectsApplied) {
-    definitionEffectsApplied = true;
-    EncounterController::Instance()->ApplyDefinitionEffects();
-  }
+  ApplyDefinitionEffectsOnce();
   boardViewActive = true;
+}
+
+void BoardPointerController::ApplyDefinitionEffectsOnce() {
+  if (definitionEffectsApplied) return;
+  definitionEffectsApplied = true;
+  EncounterController::Instance()->ApplyDefinitionEffects();
 }
 
 void BoardPointerController::ShowLineupView() {
@@ -220,13 +223,21 @@ void BoardPointerController::OnShown() {
   pointerResting = true;
   dieUnderRestingPointer = nullptr;
   boardViewActive = false;
-  if (!request) ShowBoardView();
+  if (!request) {
+    ShowBoardView();
+  } else {
+    // The board lies in sight from the lineup view as well, so a fight's opening items and relics must not wait for
+    // the player's first move there: that move would be spent on releasing them and its click lost. They come on the
+    // next frame, once the fight has finished setting up. The lessons keep them back until they turn to the board.
+    openingPending = !RunManager::Instance()->isTutorial;
+  }
   lineup->SetPromptIconEnabled(true);
   SetPromptsEnabled(true);
 }
 
 void BoardPointerController::Hide() {
   SetShownState(false);
+  openingPending = false;
   board->ShowActorHints(false);
   ClearFocus();
   for (Group group : {board->cellSelection, lineup->selection, entryList->group, board->objectSelection}) {

@@ -207,6 +207,8 @@ class BoardPointerController final : public HudScreen {
   void FocusChallenges();
   void EndTurn();
   bool IsTutorialGated() const;
+  /// Runs the encounter definition's effects, the first time only since the last set-up.
+  void ApplyDefinitionEffectsOnce();
   Group LineupOrCells() const;
   void ClearFocus();
   /// Takes the highlight from the focus group, and returns the new one.
@@ -257,6 +259,7 @@ class BoardPointerController final : public HudScreen {
   Ref<SpriteCycleProp> extraProp;
   Callback<void()> relicSubmitHandler;
   bool definitionEffectsApplied = true;  ///< There are none to apply until an encounter is set up.
+  bool openingPending = false;           ///< The fight's screen came up, and its definition's effects are due.
   bool cardClaimed = false;              ///< A card of this fight has been claimed.
   bool pointerEnabled = false;
   bool cellsWaiting = false;

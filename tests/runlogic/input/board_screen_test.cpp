@@ -67,6 +67,7 @@
 #include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_status_list.h"
 #include "runlogic/run/type_cycle.h"
@@ -193,6 +194,39 @@ TEST_F(BoardScreen, TheArcIsValidOverAFreeCellOnlyAndAClickThrows) {
   Click(CellAt(2));
   Settle();
   EXPECT_FALSE(CellAt(2)->IsEmpty());
+}
+
+// A relic that scatters items as a fight opens did so only at the player's first move onto the board, which was then
+// spent on it: the board stood empty under a dimmed relic, and the first click on a cell threw nothing. The walk that
+// showed it held the relic from the second fight on, with the pointer left alone.
+TEST_F(BoardScreen, AnOpeningRelicsItemsLieOnTheBoardAsTheFightStartsAndTheFirstClickThrows) {
+  StartFight({{}, {}, {}});
+  const Ref<EncounterController> encounter = EncounterController::Instance();
+  encounter->ClearStage();
+  encounter->FinishEncounter(nullptr);
+  RunSeconds(1);
+  ASSERT_TRUE(RelicInventory::Instance()->Add("EncounterDoubleEffect"));
+  const auto record = New<EncounterRecord>();
+  record->definition = New<EncounterDefinition>();
+  record->definition->id = record->definition->title = "A second test";
+  record->definition->kind = EncounterKind::Fight;
+  record->origin = CommandType::FightNode;
+  encounter->SetRecordAndStart(record);
+  Settle();
+
+  const auto itemsOnBoard = [this] {
+    int count = 0;
+    for (Ref<Cell> cell : screen->board->cells) count += cell->items.Count();
+    return count;
+  };
+  EXPECT_EQ(itemsOnBoard(), 2) << "the relic's items waited for the player";
+  const Ref<Cell> target = screen->board->cells.Find([](Ref<Cell> cell) { return !cell->HasItems(); });
+  ASSERT_TRUE(target);
+  Click(screen->lineup->allDice[0]);
+  RunFrames(2);
+  Click(target);
+  Settle();
+  EXPECT_FALSE(target->IsEmpty()) << "the first click on a cell threw nothing";
 }
 
 /// Stands for the long aftermath of a throw, such as a knock or a relic's extra throw, during which the fight holds
