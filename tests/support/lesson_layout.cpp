@@ -1453,14 +1453,22 @@ List<std::string> WordsAgainstAScrollBarFaults() {
 
 List<std::string> SummaryFoldFaults() {
   List<std::string> faults;
+  // A stop's summary, and the journey's at its end.
+  List<std::pair<Ref<ScrollingReport>, Ref<TextLabel>>> reports;
   for (const Ref<CommandReportPanel>& report : FindObjectsOfType<CommandReportPanel>()) {
-    if (!report->page || !report->page->scrollingList || !IsSeen(report->GetTransform())) continue;
-    const auto view = report->page->scrollingList->GetComponent<ScrollView>();
+    if (report->page && IsSeen(report->GetTransform())) reports.Add({report->page, report->title});
+  }
+  for (const Ref<RunResultPanel>& result : FindObjectsOfType<RunResultPanel>()) {
+    if (IsSeen(result->GetTransform())) reports.Add({result, result->title});
+  }
+  for (const auto& [report, heading] : reports) {
+    if (!report->scrollingList) continue;
+    const auto view = report->scrollingList->GetComponent<ScrollView>();
     const auto viewport = view ? ViewportOf(*view) : nullptr;
     if (!viewport || !view->content) continue;
     const ScreenBox shown = BoxOf(*viewport);
     const ScreenBox held = BoxOf(*view->content);
-    const std::string title = report->title ? report->title->GetText() : NameOf(report->GetTransform());
+    const std::string title = heading ? heading->GetText() : NameOf(report->GetTransform());
     // Screen heights grow upwards: what lies below the box's foot has the lower heights.
     const float below = shown.low.y - held.low.y;
     const Ref<Transform> sign = view->GetTransform()->Find("More below");

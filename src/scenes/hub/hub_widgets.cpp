@@ -93,7 +93,8 @@ ui::Widget<LabelPairPanel> BuildLabelPair(ui::Parent parent, float height) {
 
 ui::Widget<ScrollView> BuildReportColumn(Ref<ScrollingReport> report, ui::Parent panel, float tallest) {
   // A report that holds more than its box shows says so at the box's foot: the scroll bar alone went unseen, and the
-  // band that the box leaves empty above its foot read as the report's end. The sign stands in that band.
+  // band that the box leaves empty above its foot read as the report's end. The sign stands in that band, and on into
+  // the panel's margin below where the band is narrower.
   constexpr float kSignHeight = 32;
   constexpr float kSignIcon = 28;
   const auto column = ui::FittedScrollColumn(panel, tallest).Gap(theme::kSmallGap);

@@ -78,12 +78,7 @@ class MaskEndsBetweenLines final : public Component {
     if (!viewport) return;
     const float height = RectTransform::Of(this)->GetRect().height;
     const float lift = height - EndBetweenLines(height);
-    // The sign stands in the band that the mask leaves at the foot, where that has room for it.
-    if (moreBelow) {
-      const bool overflows = content->GetRect().height > height + kSlack;
-      const bool more = overflows && lift >= moreBelow->GetRect().height && ReachesBelow(*viewport);
-      if (moreBelow->GetGameObject()->ActiveSelf() != more) moreBelow->GetGameObject()->SetActive(more);
-    }
+    if (moreBelow) SignWhileMoreWaits(height, lift, *viewport);
     if (std::abs(lift - lifted) <= kSlack) return;
     lifted = lift;
     viewport->SetSizeDelta({viewport->SizeDelta().x, -lift});
@@ -97,6 +92,18 @@ class MaskEndsBetweenLines final : public Component {
  private:
   /// A change smaller than this is the sums' own.
   static constexpr float kSlack = 0.5f;
+
+  /// Shows the sign while more of the content waits below the mask, in the band that the mask leaves at the foot, and
+  /// where that band is narrower than the sign, reaching on below the view's foot into the margin under it: a mask
+  /// that ended just above a line left no room for it, and the box then read as the list's end.
+  void SignWhileMoreWaits(float height, float lift, const RectTransform& viewport) {
+    const bool more = content->GetRect().height > height + kSlack && ReachesBelow(viewport);
+    if (moreBelow->GetGameObject()->ActiveSelf() != more) moreBelow->GetGameObject()->SetActive(more);
+    const float below = std::min(0.0f, lift - moreBelow->GetRect().height);
+    if (more && std::abs(moreBelow->AnchoredPosition().y - below) > kSlack) {
+      moreBelow->SetAnchoredPosition({moreBelow->AnchoredPosition().x, below});
+    }
+  }
 
   /// Whether the content's foot lies below the mask's, where the player has not scrolled to the end.
   bool ReachesBelow(const RectTransform& viewport) const {

@@ -849,6 +849,7 @@ TEST_F(Hub, TheResultOfARunWithManyFindsRestsOnWholeCardsAtEitherSize) {
   Await(result->continueButton);
   RunSeconds(3);
   EXPECT_EQ(Join(FaultsAtBothSizes(&CutLineFaults), "; "), "");
+  EXPECT_EQ(Join(FaultsAtBothSizes(&SummaryFoldFaults), "; "), "");
 }
 
 // At the journey's end the sheet of a die opened from the result stood over the summary's right edge.
@@ -909,6 +910,8 @@ TEST_P(HubReportOfFinds, EndsBetweenLinesWithEachHeadingBesideItsCardsAtEitherSi
   Await(Steps()->report);
   RunSeconds(3);
   EXPECT_EQ(Join(FaultsAtBothSizes(&CutLineFaults), "; "), "");
+  // Such a report ended at mid-screen with its last finds below the fold, and nothing said that more waited there.
+  EXPECT_EQ(Join(FaultsAtBothSizes(&SummaryFoldFaults), "; "), "");
   // The first find shows whole under the figures, with the button still above the tray's dice.
   const Ref<Transform> viewport = Steps()->report->page->scrollingList->content->Parent();
   const auto shown =
