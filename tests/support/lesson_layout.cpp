@@ -15,6 +15,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
+#include "engine/input/input.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -32,6 +33,7 @@
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
+#include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/input/board_pointer_controller.h"
@@ -49,6 +51,7 @@
 #include "runlogic/ui/framework/widgets/captioned_panel.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/hover_caption.h"
+#include "runlogic/ui/framework/widgets/keyword_label.h"
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/nav_arrows.h"
@@ -1484,6 +1487,34 @@ List<std::string> SummaryFoldFaults() {
       if (box.high.y > shown.low.y + kTouch)
         faults.Add(fmt::format("the summary \"{}\" signs more below over its own lines", title));
       if (below <= kTouch) faults.Add(fmt::format("the summary \"{}\" signs more below with nothing there", title));
+    }
+  }
+  return faults;
+}
+
+List<std::string> NotesFarFromTheirWordsFaults() {
+  // In pixels of a screen 1080 high: as far as a note may stand from its words and still read as beside them.
+  constexpr float kBeside = 48;
+  constexpr float kLaidOutHeight = 1080;
+  const float reach = kBeside * Screen::Height() / kLaidOutHeight;
+  const Vec2 pointer = Input::MousePosition();
+  List<std::string> faults;
+  for (const Ref<KeywordPanel>& panel : FindObjectsOfType<KeywordPanel>()) {
+    const auto element = panel->GetTransform().As<RectTransform>();
+    if (!element || !IsSeen(element) || panel->shownKeywords->IsEmpty()) continue;
+    const ScreenBox words = BoxOf(*element);
+    if (!words.Contains(pointer)) continue;
+    for (const Ref<KeywordTooltipBox>& note : FindObjectsOfType<KeywordTooltipBox>()) {
+      if (!note->title || !IsSeen(note->GetTransform())) continue;
+      const std::string name = note->title->GetText();
+      const auto& rows = *panel->shownKeywords;
+      if (std::none_of(rows.begin(), rows.end(), [&name](const auto& row) { return row->name == name; })) continue;
+      const ScreenBox box = BoxOf(*note->GetTransform().As<RectTransform>());
+      const Vec2 gap = glm::max(glm::max(words.low - box.high, box.low - words.high), Vec2(0));
+      if (glm::length(gap) > reach) {
+        faults.Add(fmt::format("the note \"{}\" stands {:.0f} pixels from the words {} that it explains", name,
+                               glm::length(gap), NameOf(panel->GetTransform())));
+      }
     }
   }
   return faults;

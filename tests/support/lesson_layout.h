@@ -51,10 +51,14 @@ List<std::string> CutLineFaults();
 /// Empty when every line keeps clear of the bar.
 List<std::string> WordsAgainstAScrollBarFaults();
 
-/// The summaries of what a stop did that hold more than their box shows and give no sign of it at the box's foot, or
-/// whose sign lies over their lines or stands with nothing below. Empty when each shows all it holds or says that
-/// more waits.
+/// The summaries of what a stop did, and of the journey at its end, that hold more than their box shows and give no
+/// sign of it at the box's foot, or whose sign lies over their lines or stands with nothing below. Empty when each
+/// shows all it holds or says that more waits.
 List<std::string> SummaryFoldFaults();
+
+/// The notes on a keyword that pointing at words brought up, where they stand far from those words: a note stands
+/// beside what it explains. Empty when each stands beside its words, and when the pointer is on no words.
+List<std::string> NotesFarFromTheirWordsFaults();
 
 /// What `look` finds on the screen laid out at each of the two sizes that the game is made for, 1920x1080 and then
 /// 1280x720, each fault led by its size. The screen stays at the second size. Empty when neither has a fault.

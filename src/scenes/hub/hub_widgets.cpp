@@ -46,7 +46,9 @@ PromptedButton BuildPromptedButton(ui::Parent parent, std::string_view key, Inpu
 }
 
 ui::Widget<KeywordTooltipStack> BuildHubTooltips(ui::Parent screen) {
-  return BuildTooltipStack(screen).At(ui::Anchor::TopRight, kTooltipInset);
+  const auto stack = BuildTooltipStack(screen).At(ui::Anchor::TopRight, kTooltipInset);
+  stack->standsBesideItsWords = true;
+  return stack;
 }
 
 AnimationClip EntranceClip(const ui::Element& page, float length) {

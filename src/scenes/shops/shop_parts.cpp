@@ -171,7 +171,9 @@ ui::Widget<ConsumableBar> BuildConsumableBar(ui::Parent parent) {
 }
 
 Ref<KeywordTooltipStack> BuildCornerTooltips(ui::Parent screen) {
-  return BuildTooltipStack(screen).At(ui::Anchor::BottomRight, {theme::kGap, theme::kGap});
+  const auto stack = BuildTooltipStack(screen).At(ui::Anchor::BottomRight, {theme::kGap, theme::kGap});
+  stack->standsBesideItsWords = true;
+  return stack;
 }
 
 }  // namespace pebblor

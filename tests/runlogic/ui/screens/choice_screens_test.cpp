@@ -1105,6 +1105,27 @@ List<std::string> ShownTooltips() {
   return names;
 }
 
+// Pointing at a tag in a shop card's words brought its note up in the screen's far corner: the ● of "a random ●".
+// The note stands beside the words, at either size.
+TEST_F(Choices, TheNoteOnATagInAShopCardsWordsStandsBesideTheWordsAtEitherSize) {
+  Begin();
+  Run()->hudScreen14Requested.Raise();
+  const Ref<GearShopSlot> gear = Await<ShopFlowPanel>()->shopPage->gearSlot;
+  gear->Setup(GearTable::Get("LimitedEffect"), 4, 0);
+  gear->SetActiveIfChanged(true);
+  RunSeconds(1);
+  const auto pointedAt = [] {
+    MoveMouse({0, 0});
+    RunFrames(2);
+    Hover(FindObjectOfType<ShopFlowPanel>()->shopPage->gearSlot->descriptionLabel);
+    RunFrames(2);
+    List<std::string> faults = NotesFarFromTheirWordsFaults();
+    if (ShownTooltips().IsEmpty()) faults.Add("no note came up");
+    return faults;
+  };
+  EXPECT_EQ(Join(FaultsAtBothSizes(pointedAt), "; "), "");
+}
+
 // The upgrade card's tooltips came only with its selection, which a pointer held on the card does not make: the
 // "Same trait" tag explained nothing by mouse, nor did the mender's words, whose keywords had no tooltips at all.
 TEST_F(Choices, APointerHeldOnTheSameTraitTagOrTheMendersWordsExplainsTheirKeywords) {

@@ -1,8 +1,12 @@
 #include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/graphics/screen.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/game_utils.h"
@@ -45,7 +49,44 @@ void KeywordTooltipStack::Collect(const List<Ref<KeywordDefinition>>& rows) {
 void KeywordTooltipStack::OnKeywordTooltip(KeywordRows rows, bool show) {
   if (pinned) return;
   HideAll();
-  if (show) ShowFor(*rows);
+  if (!show) return;
+  ShowFor(*rows);
+  if (standsBesideItsWords) StandBeside(PanelOf(rows));
+}
+
+Ref<KeywordPanel> KeywordTooltipStack::PanelOf(const KeywordRows& rows) {
+  // Each panel reports its own list of keywords.
+  for (const Ref<KeywordPanel>& panel : FindObjectsOfType<KeywordPanel>()) {
+    if (panel->shownKeywords == rows) return panel;
+  }
+  return nullptr;
+}
+
+void KeywordTooltipStack::StandBeside(Ref<KeywordPanel> panel) {
+  const Ref<RectTransform> frame = GetRectTransform();
+  const Ref<RectTransform> words = panel ? panel->GetRectTransform() : nullptr;
+  if (!frame || !words || !frame->GetGameObject()->ActiveInHierarchy()) return;
+  const auto screenBox = [](const RectTransform& element) {
+    const Rect rect = element.GetRect();
+    const Vec2 corner = element.LocalToScreen(rect.Min());
+    const Vec2 opposite = element.LocalToScreen(rect.Max());
+    return std::pair{glm::min(corner, opposite), glm::max(corner, opposite)};
+  };
+  const auto [ownLow, ownHigh] = screenBox(*frame);
+  const auto [wordsLow, wordsHigh] = screenBox(*words);
+  const Vec2 size = ownHigh - ownLow;
+  const Vec2 screen(Screen::Width(), Screen::Height());
+  const float gap = kGapToTheWords * screen.y / kLaidOutHeight;
+  // On the words' right where the screen has room, else on their left; level with their top, and wholly on the
+  // screen.
+  float left = wordsHigh.x + gap;
+  if (left + size.x > screen.x) left = std::max(0.0f, wordsLow.x - gap - size.x);
+  const float top = std::clamp(wordsHigh.y, std::min(size.y, screen.y), screen.y);
+  // Screen heights grow upwards, as the frame's own do.
+  const float pixelsPerUnit = glm::length(frame->LocalToScreen({1, 0}) - frame->LocalToScreen({0, 0}));
+  if (pixelsPerUnit <= 0) return;
+  const Vec2 move = Vec2(left - ownLow.x, top - ownHigh.y) / pixelsPerUnit;
+  frame->SetAnchoredPosition(frame->AnchoredPosition() + move);
 }
 
 void KeywordTooltipStack::ShowFor(const List<Ref<KeywordDefinition>>& rows) {

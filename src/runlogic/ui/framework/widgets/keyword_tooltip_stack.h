@@ -53,8 +53,18 @@ class KeywordTooltipStack : public UiPanel {
   List<Ref<KeywordTooltipBox>> boxes;
   /// Whether the keywords that a keyword mentions are explained with it.
   bool followNested = true;
+  /// Whether the boxes come up beside the words under the pointer, rather than where the stack was built: a stack that
+  /// serves a whole screen from its corner stood far from the tag it explained.
+  bool standsBesideItsWords = false;
 
  private:
+  /// In pixels of a screen 1080 high: the room between the boxes and the words that they explain.
+  static constexpr float kGapToTheWords = 12;
+  static constexpr float kLaidOutHeight = 1080;
+
+  static Ref<KeywordPanel> PanelOf(const KeywordRows& rows);
+  /// Moves the stack, laid out, beside the panel's words.
+  void StandBeside(Ref<KeywordPanel> panel);
   void Collect(const List<Ref<KeywordDefinition>>& rows);
   bool ShowBox(Ref<KeywordDefinition> row);
 
