@@ -270,8 +270,12 @@ FloatCoroutine RunTutorial::ShopLesson() {
     }
     guided_step::SetRestriction(false);
   }
+  // While the guide speaks here the player is likely to go for an offer already: the gate stays shut, so that such a
+  // click is kept for the arrow that follows and carried out once it marks the offer, rather than spent on the words.
+  guided_step::SetRestriction(true);
   guided_step::SayTutorialLine("R20");
   co_yield Await(guided_step::WaitForDialogue());
+  guided_step::LiftRestriction();
   RunManager::Instance()->AddCoins(kShopCoins);
   if (const auto shop = FindObjectOfType<StockPanel>()) shop->RefreshPrices();
 
@@ -281,8 +285,10 @@ FloatCoroutine RunTutorial::ShopLesson() {
   if (gear) {
     co_yield Await(guided_step::AwaitTargetUse(Point(Pressable(gear->GetTransform(), gear, {-50, -62}, 90))));
   }
+  guided_step::SetRestriction(true);
   guided_step::SayTutorialLine("R11");
   co_yield Await(guided_step::WaitForDialogue());
+  guided_step::LiftRestriction();
   const auto consumableSlots = FindObjectsOfType<ConsumableOfferSlot>();
   const auto consumable =
       consumableSlots.Find([](const auto& slot) { return slot->row && slot->row->key == kShopConsumable; });

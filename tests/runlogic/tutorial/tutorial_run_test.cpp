@@ -2409,6 +2409,47 @@ TEST_F(TutorialRun, AClickOnTheFirstStopJustBeforeItsArrowComesIsCountedAndTrave
   EXPECT_TRUE(RunManager::Instance()->currentNode == stop) << "Travel was turned away; " << Situation();
 }
 
+// In the guided shop the guide's words came up as the player went for an offer: the click on it was spent on the
+// words, which went unread or stayed, and the offer stayed on the stall until it was clicked again under the arrow.
+// Such a click is now carried out once the words have gone, as the arrow comes to what was clicked.
+TEST_F(TutorialRun, AClickOnAnOfferAsTheGuideSpeaksInTheShopBuysItOnceTheWordsHaveGone) {
+  Start(RunMode::Tutorial);
+  const auto dialogue = DialogueManager::Instance();
+  const Ref<Typewriter> words = dialogue->left.typewriter;
+  const auto saying = [&](std::string_view start) {
+    return dialogue->IsBlocking() && words->GetLabel()->GetText().starts_with(start);
+  };
+  const auto offer = [](std::string_view key) -> Ref<ShopSlot> {
+    if (const auto gear = FindObjectsOfType<GearOfferSlot>().Find(
+            [key](Ref<GearOfferSlot> slot) { return slot->gear && slot->gear->key == key; })) {
+      return gear;
+    }
+    return FindObjectsOfType<ConsumableOfferSlot>().Find(
+        [key](Ref<ConsumableOfferSlot> slot) { return slot->row && slot->row->key == key; });
+  };
+  // The words that ask for the stall's gear, then those on the gear bought that ask for the flask.
+  for (const auto& [line, key] :
+       {std::pair("Here are some", "ThrowKindThree"), std::pair("Good choice!", "EmberFlask")}) {
+    for (int step = 0; step < kMostSteps && !saying(line); ++step) {
+      Act();
+      RunSeconds(0.2f);
+    }
+    ASSERT_TRUE(saying(line)) << line << "; " << Situation();
+    const Ref<ShopSlot> slot = offer(key);
+    ASSERT_TRUE(slot) << key;
+    RunSeconds(0.4f);
+    if (slot->button) {
+      Click(slot->button);
+    } else {
+      Click(slot);
+    }
+    // The words, where the click left them up, are put away with a click on them.
+    RunSeconds(2);
+    if (saying(line)) ClickAt(ScreenPointOf(dialogue->left.group));
+    ASSERT_TRUE(RunUntil([&] { return slot->IsSoldOut(); }, 4)) << key << " was not bought; " << Situation();
+  }
+}
+
 // After the first shop its summary comes up under the guide's word on the gear just given. The summary holds more
 // than its box, which keeps Continue above the lineup: its foot says so until the player has scrolled to the end. The
 // guide's speech, wherever it would stand on this screen, keeps off the summary. Both at both sizes.
