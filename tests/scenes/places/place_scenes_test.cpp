@@ -82,6 +82,13 @@ class PlaceScene : public RunScene {
     return orders;
   }
 
+  /// Whether the stop of this order shows the focus; unlike `FindStop`, the look leaves every stop as it is.
+  bool Focused(int order) const {
+    const Ref<PathStopButton> stop =
+        track->stops.Find([order](const Ref<PathStopButton>& each) { return each->step->order == order; });
+    return stop && stop->highlight->ActiveSelf();
+  }
+
   /// Clicks the stop and waits for the marker to get there.
   void Travel(int order) {
     Click(track->FindStop(order));
@@ -152,6 +159,27 @@ TEST_F(PlaceScene, OnlyTheStopsThatTheOpenWaysReachCanBeChosenAndOnlyOnce) {
   Click(track->FindStop(3));
   RunSeconds(PathMarker::kTravelSeconds + 0.2f);
   EXPECT_THAT(reached, ElementsAre(1, 2));
+}
+
+// A keyboard player stood at the keep with nothing to press: the track took only the pad's presses.
+TEST_F(PlaceScene, TheKeyboardsArrowsAndEnterChooseTheStops) {
+  BuildTrack(AssetKind::SceneA);
+  track->Open();
+  PressKey(Key::Enter);
+  ASSERT_TRUE(Focused(1)) << "Enter first shows the stop it would choose";
+  EXPECT_TRUE(reached.IsEmpty());
+  PressKey(Key::Enter);
+  RunSeconds(PathMarker::kTravelSeconds + 0.2f);
+  ASSERT_THAT(reached, ElementsAre(1));
+
+  track->Open();
+  ASSERT_THAT(Reachable(), ElementsAre(2, 3));
+  for (const Key key : {Key::RightArrow, Key::RightArrow, Key::LeftArrow, Key::D}) PressKey(key);
+  EXPECT_TRUE(Focused(3));
+  EXPECT_FALSE(Focused(2));
+  PressKey(Key::Enter);
+  RunSeconds(PathMarker::kTravelSeconds + 0.2f);
+  EXPECT_THAT(reached, ElementsAre(1, 3));
 }
 
 TEST_F(PlaceScene, AWayThatOpensOnAConditionRevealsItsStop) {

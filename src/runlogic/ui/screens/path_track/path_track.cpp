@@ -209,8 +209,24 @@ bool PathTrack::OnInput(InputActionId id, Vec2, bool pressed, float) {
     case InputActionId::Left: selection->Navigate(NavDirection::Left); return true;
     case InputActionId::Right: selection->Navigate(NavDirection::Right); return true;
     case InputActionId::Submit: selection->Submit(pressed); return true;
+    // The keyboard sends none of the pad's three presses, so its arrows and Enter stand in for them, as in the shop.
+    case InputActionId::ScreenLeft: selection->Navigate(NavDirection::Left); return true;
+    case InputActionId::ScreenRight: selection->Navigate(NavDirection::Right); return true;
+    case InputActionId::Continue: return SubmitByKey();
     default: return false;
   }
+}
+
+bool PathTrack::SubmitByKey() {
+  // The pad's press sends this event beside its own Submit, which alone chooses there.
+  if (InputManager::Instance()->GamepadMode()) return false;
+  // Enter with no stop in focus first shows which stop it would choose.
+  if (!selection->GetCurrent()) {
+    selection->Navigate(NavDirection::Right);
+  } else {
+    selection->Submit(true);
+  }
+  return true;
 }
 
 void PathTrack::OnDestroy() {

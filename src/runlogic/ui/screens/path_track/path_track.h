@@ -168,6 +168,8 @@ class PathTrack : public UiPanel, public IInputListener {
   void BindRows(PathRows& rows, bool showByFlag);
 
  private:
+  /// Enter on the keyboard: focuses a stop, or chooses the one in focus.
+  bool SubmitByKey();
   void OnDestroy() override;
 };
 
