@@ -1261,6 +1261,21 @@ TEST_F(Hub, TheReportSaysWhoWillRememberTheRunOnlyForADwellerMetDuringItsCommand
   EXPECT_EQ(shown[0]->label->GetText(), "The pedlar will remember you.");
 }
 
+// A die hired while the party was full came back on the summary tagged "Left", with no word that there was no room.
+TEST_F(Hub, TheReportSaysThatADieWasLeftBehindBecauseThePartyWasFull) {
+  const auto dice = DiceInventory::Instance();
+  dice->SetCapacity(dice->party.Count());
+  const Ref<DieDefinition> die = DieCatalogue::GetByName("DieKind065");
+  ASSERT_FALSE(dice->AddDieByName(die->name));
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  RunSeconds(1);
+
+  const List<Ref<FlagChangeLine>> shown = Steps()->report->flagList->lines.Where(IsOn);
+  ASSERT_EQ(shown.Count(), 1);
+  EXPECT_EQ(shown[0]->label->GetText(), fmt::format("The party was full, so {} stayed behind.", die->title));
+}
+
 // The guide's words after a shop leave the summary of what was bought there in sight at either size, and the speech
 // check sees one that does not: a newcomer met the speech over the summary at 1280x720.
 TEST_F(Hub, TheGuidesWordsOverAReportLeaveTheSummaryInSightAtEitherSize) {

@@ -9,6 +9,7 @@
 #include "runlogic/actions/commands/command.h"
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/data/config/ui_configs.h"
+#include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
@@ -184,6 +185,8 @@ CoroutineHandle UnlockChangeBar::StartPop() {
 
 void FlagChangeLine::SetText(Ref<UiTextVariant> variant) { label->SetText(variant->text); }
 
+void FlagChangeLine::SetText(const std::string& text) { label->SetText(text); }
+
 void FlagChangeList::HideLines() {
   for (const Ref<FlagChangeLine> line : lines) line->SetActiveIfChanged(false);
 }
@@ -200,6 +203,14 @@ void FlagChangeList::Show() {
     if (!variant || used == lines.Count()) continue;
     lines[used]->SetActiveIfChanged(true);
     lines[used++]->SetText(variant);
+  }
+  // A die is left behind only when the party has no room for it; its "Left" tag alone did not say why.
+  const Ref<UiText> full = UiTextTable::Get(kPartyWasFullKey);
+  for (const DieEvent& event : outcome->dieEvents) {
+    const Ref<DieDefinition> die = DieCatalogue::GetByName(event.dieId);
+    if (event.code != OutcomeEventCode::Skipped || !die || !full || used == lines.Count()) continue;
+    lines[used]->SetActiveIfChanged(true);
+    lines[used++]->SetText(fmt::format(fmt::runtime(full->text), die->title));
   }
   SetActiveIfChanged(used > 0);
 }

@@ -116,13 +116,18 @@ class UnlockChangeBar : public UiPanel {
 class FlagChangeLine : public UiPanel {
  public:
   void SetText(Ref<UiTextVariant> variant);
+  void SetText(const std::string& text);
 
   Ref<TextLabel> label;
 };
 
-/// A line for each of the profile's flags that the current command switched.
+/// A line for each of the profile's flags that the current command switched, and one for each die that it left
+/// behind for want of room in the party.
 class FlagChangeList : public UiPanel {
  public:
+  /// The line of a die left behind; it names the die.
+  static constexpr std::string_view kPartyWasFullKey = "ReportPartyWasFull";
+
   void Show();
   void HideLines();
 
