@@ -712,6 +712,23 @@ List<std::pair<Ref<DieActor>, ScreenBox>> DrawnDice() {
   return dice;
 }
 
+/// The arrow's words under a stop of the map must leave the stops within reach, and the party's, in sight: the
+/// player who clicked another stop reads there which one the lesson wants, and looks for the one clicked beside them.
+void CheckCaptionOverStops(List<std::string>& faults, const WorldMarker& marker) {
+  const Ref<RectTransform> frame = marker.captionFrame;
+  const Ref<RunMapScreen> screen = FindObjectOfType<RunMapScreen>();
+  if (!frame || !IsSeen(frame) || !screen || !screen->mapView) return;
+  const ScreenBox words = BoxOf(*frame);
+  for (const Ref<RunMapNode>& node : screen->mapView->nodes) {
+    if (!(node->isCurrent || node->isReachable) || !IsSeen(node->GetTransform())) continue;
+    if (marker.Target() == node->GetTransform()) continue;
+    const auto stop = AroundOnScreen(node->GetTransform());
+    if (!stop || !words.Overlaps(*stop)) continue;
+    faults.Add(fmt::format("the arrow's words lie over the stop {} {}", node->place->id,
+                           node->isCurrent ? "where the party stands" : "within reach"));
+  }
+}
+
 /// The party's tray stands below the map: a die in it must leave every stop within reach in sight.
 void CheckMapUnderTray(List<std::string>& faults) {
   const Ref<RunMapScreen> screen = FindObjectOfType<RunMapScreen>();
@@ -1722,6 +1739,7 @@ List<std::string> LessonLayoutFaults() {
   CheckWords(faults, point, "point", target, marker->GetTransform());
   CheckCaption(faults, *marker, target);
   CheckCaptionOverCells(faults, *marker, target);
+  CheckCaptionOverStops(faults, *marker);
   CheckMapTitle(faults);
   CheckArrowBody(faults, *marker);
   const Ref<Transform> awaited = AwaitedOf(*marker);

@@ -1,5 +1,6 @@
 // The run tutorial's sequences, which the run script plays, and the lessons that its commands start.
 #include "engine/core/log.h"
+#include "engine/ui/image.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/content/dice/companion_die.h"
 #include "runlogic/data/items/consumable_tables.h"
@@ -55,6 +56,9 @@ constexpr std::string_view kMapJoinerLine = "GuideCometJoins";
 /// What the shop lesson points at: a piece of gear, and a consumable.
 constexpr std::string_view kShopGear = "ThrowKindThree";
 constexpr std::string_view kShopConsumable = "EmberFlask";
+/// Where the shop lesson's arrow points from the middle of the gear's picture, from the left: within the picture
+/// through the whole bounce, with the arrow on the blank card beside it.
+constexpr Vec2 kOnTheGearsPicture{-16, 0};
 /// What the guide says once the shop lesson has had its purchases.
 constexpr std::string_view kShopDoneLine = "R25";
 /// What a stop's arrow says once the player has clicked another stop, by mouse and by pad.
@@ -283,7 +287,10 @@ FloatCoroutine RunTutorial::ShopLesson() {
   const auto gear = gearSlots.Find([](const auto& slot) { return slot->gear && slot->gear->key == kShopGear; });
   GameManager::Instance()->ClearAllowedInputs();
   if (gear) {
-    co_yield Await(guided_step::AwaitTargetUse(Point(Pressable(gear->GetTransform(), gear, {-50, -62}, 90))));
+    // The arrow comes to the gear's picture: an offset from the card's middle left it in the blank room between the
+    // card's words and its Buy sign where the card stands taller, at 1280x720.
+    const Ref<Transform> picture = gear->icon ? gear->icon->GetTransform() : gear->GetTransform();
+    co_yield Await(guided_step::AwaitTargetUse(Point(Pressable(picture, gear, kOnTheGearsPicture, 90))));
   }
   guided_step::SetRestriction(true);
   guided_step::SayTutorialLine("R11");
@@ -323,6 +330,12 @@ FloatCoroutine RunTutorial::MapTravelMarker() {
 
 FloatCoroutine RunTutorial::StopMarker(Ref<RunMapNode> node) {
   const auto marker = Point(Pressable(node->GetTransform(), node->GetGameObject(), {-14, -80}, 180));
+  // The words go under this stop, and leave the others within reach in sight, the one clicked among them.
+  if (const auto view = FindObjectOfType<RunMapView>(); view && marker) {
+    for (const Ref<RunMapNode>& other : view->nodes) {
+      if (other != node && (other->isReachable || other->isCurrent)) marker->keptInSight.Add(other->GetTransform());
+    }
+  }
   const auto game = GameManager::Instance();
   const int refusedBefore = game->refusedElementCount;
   bool told = false;

@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/typewriter.h"
 #include "runlogic/actions/action_queue.h"
@@ -2239,6 +2240,33 @@ TEST_F(TutorialRun, AClickOnTheScoutsCardThatPutsTheGuidesWordsAwayOpensItsUpgra
   const auto panel = FindObjectOfType<DieUpgradePanel>();
   EXPECT_TRUE(panel && panel->optionA && panel->optionA->GetGameObject()->ActiveInHierarchy())
       << "the Scout's upgrades are not on offer";
+}
+
+// At 1280x720 the pedlar's lesson pointed at the blank room in the middle of the Seed Pouch's card: its arrow goes to
+// the gear's picture, at either size.
+TEST_F(TutorialRun, TheStallsArrowPointsAtTheGearsPictureAtEitherSize) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto gearMarked = [game]() -> Ref<GearOfferSlot> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    return marker ? marker->expectedElement.As<GearOfferSlot>() : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !gearMarked(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  const Ref<GearOfferSlot> gear = gearMarked();
+  ASSERT_TRUE(gear) << Situation();
+  const Ref<WorldMarker> marker = game->tutorialTarget;
+  const Vec2 window = Screen::Size();
+  for (const auto& [width, height] : {std::pair(1920, 1080), std::pair(1280, 720)}) {
+    Screen::ReportSize(width, height);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Covers(gear->icon->GetTransform().As<RectTransform>(), ScreenPointOf(marker->markerRect)))
+        << width << "x" << height << ": the arrow misses the gear's picture";
+    EXPECT_THAT(LessonLayoutFaults(), testing::IsEmpty()) << width << "x" << height;
+  }
+  Screen::ReportSize(static_cast<int>(window.x), static_cast<int>(window.y));
 }
 
 // The flask that the pedlar's lesson points at could be bought as the guide's words about it faded: the arrow then

@@ -36,6 +36,9 @@ constexpr float kCaptionMargin = 12;
 /// first row, or what lies on it, reaches nearer the cards than the gap allows, the caption rises into the room
 /// under the card.
 constexpr float kCellsClearance = 8;
+/// How far round its middle a thing of the world beside the target stays in sight of the caption, in the layer's
+/// units: enough of a stop of the map to tell what it is.
+constexpr float kThingReach = 40;
 /// How far at a time the caption under a card is moved aside to find room above the cells, in the layer's units.
 constexpr float kAsideStep = 16;
 /// The steps in which the arrow feels its way ahead, and how far within the target its point stays at the end of its
@@ -223,7 +226,7 @@ void WorldMarker::SetCaption(std::string_view key) {
 
 Vec2 WorldMarker::CaptionPlace() const {
   Ref<RectTransform> element = target.As<RectTransform>();
-  if (!element) return TargetPlace() - Vec2(0, kCaptionGap);
+  if (!element) return KeptOffTheThingsBeside(TargetPlace() - Vec2(0, kCaptionGap));
   // A button at the top of a die's sheet has the sheet's words under it: the caption goes under the whole sheet.
   const auto sheet = target->GetComponentInParent<DieInfoOverlay>(/*includeInactive=*/true);
   const Ref<Transform> sheetCard = sheet && sheet->firstPage ? sheet->firstPage->GetTransform()->Parent() : nullptr;
@@ -233,6 +236,39 @@ Vec2 WorldMarker::CaptionPlace() const {
   const std::optional<Vec2> local = canvasRect->ScreenToLocal(element->LocalToScreen(bottom));
   const Vec2 place = local ? *local - canvasRect->GetRect().Center() : Vec2(0, 0);
   return KeptOnScreen(KeptOffTheCells(place - Vec2(0, kCardCaptionGap), place.y));
+}
+
+Vec2 WorldMarker::KeptOffTheThingsBeside(Vec2 top) const {
+  // Under a stop of the map the words may lie over the next stop, the one that the player has just clicked and now
+  // looks for: they go aside, the least way that leaves every such thing in sight, and stay on the screen.
+  if (keptInSight.IsEmpty() || !captionFrame || !viewCamera) return top;
+  const Rect frame = captionFrame->GetRect();
+  const std::optional<Vec2> from = canvasRect->ScreenToLocal(captionFrame->LocalToScreen(frame.Min()));
+  const std::optional<Vec2> to = canvasRect->ScreenToLocal(captionFrame->LocalToScreen(frame.Max()));
+  if (!from || !to) return top;
+  const Vec2 size = glm::abs(*to - *from);
+  List<Rect> things;
+  for (const Ref<Transform>& thing : keptInSight) {
+    if (!thing || !thing->GetGameObject()->ActiveInHierarchy()) continue;
+    const Vec3 screen = viewCamera->WorldToScreenPoint(thing->Position());
+    const std::optional<Vec2> local = canvasRect->ScreenToLocal(Vec2(screen));
+    if (screen.z <= 0 || !local) continue;
+    const Vec2 middle = *local - canvasRect->GetRect().Center();
+    things.Add(Rect::FromMinMax(middle - Vec2(kThingReach), middle + Vec2(kThingReach)));
+  }
+  const auto clear = [&](Vec2 at) {
+    const Rect words{at.x - size.x / 2, at.y - size.y, size.x, size.y};
+    return !things.Any([&words](const Rect& thing) { return words.Overlaps(thing); });
+  };
+  if (clear(top)) return top;
+  const float room = canvasRect->GetRect().Size().x / 2 - size.x / 2 - kCaptionMargin;
+  for (float shift = kAsideStep; shift <= 2 * room; shift += kAsideStep) {
+    for (const float side : {-shift, shift}) {
+      const Vec2 aside{top.x + side, top.y};
+      if (std::abs(aside.x) <= room && clear(aside)) return aside;
+    }
+  }
+  return top;
 }
 
 Vec2 WorldMarker::KeptOnScreen(Vec2 top) const {

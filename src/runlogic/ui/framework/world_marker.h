@@ -74,6 +74,8 @@ class WorldMarker : public UiPanel {
   Ref<LocalizedLabel> caption;
   Ref<Object> expectedElement;
   Ref<Object> expectedObject;
+  /// Things of the world beside the target that the caption leaves in sight, as the other stops of a map.
+  List<Ref<Transform>> keptInSight;
 
  private:
   void Follow(Ref<Transform> newTarget, Ref<Transform> container, Vec2 newOffset, float angle);
@@ -87,6 +89,9 @@ class WorldMarker : public UiPanel {
   Vec2 CaptionPlace() const;
   /// The caption's top, raised where the caption would reach down to the board's cells, but never above `highest`.
   Vec2 KeptOffTheCells(Vec2 top, float highest) const;
+  /// The caption's top under a thing of the world, moved sideways where the caption would lie over one of
+  /// `keptInSight`.
+  Vec2 KeptOffTheThingsBeside(Vec2 top) const;
   /// The caption's top, moved sideways where the caption would reach past the screen's side.
   Vec2 KeptOnScreen(Vec2 top) const;
   /// How far ahead of the marker's place the arrow's point goes, from that place in the marker's layer.
