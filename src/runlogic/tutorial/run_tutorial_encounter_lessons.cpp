@@ -293,8 +293,10 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
   co_yield Await(CellMarker(kFirstCell, false));
   co_yield kFrame;
   while (ActionQueue::Instance()->IsBusy()) co_yield kFrame;
+  // The gate opens as the lesson's throw lands, and the player may pick the next die up before the message comes: it
+  // comes amid their play, and lets that die's throw by.
   if (board && kFirstCell < board->cells.Count() && board->cells[kFirstCell]->HasItems()) {
-    co_yield Await(PanelInTurn(4));
+    co_yield Await(PanelInTurn(4, /*amidPlay=*/true));
   }
   holdSelectionPanels = false;
   while (selectionPanelsPending > 0) co_yield kFrame;

@@ -1335,6 +1335,40 @@ TEST_F(TutorialRun, ADiePickedUpAsAMessageComesUpAmidPlayIsThrownUnderIt) {
   EXPECT_TRUE(game->tutorialRestricted) << "the gate stayed open after the throw";
 }
 
+// The first fight's gate opens as the lesson's throw lands, and the next die picked up then came into the hand just
+// as "Your die dropped an item…" came up: it stayed there under the message, its aim not red and every click on a cell
+// turned away.
+TEST_F(TutorialRun, ADiePickedUpAsTheFirstFightsItemMessageComesIsThrownUnderIt) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(4);
+  const Ref<Cell> marked = PlayToAThrowLesson();
+  ASSERT_TRUE(marked) << Situation();
+  Click(marked);
+  // The player picks the next die up at the first moment that the fight lets them.
+  Ref<DieActor> die;
+  for (int frame = 0; frame < 600 && !die; ++frame) {
+    RunFrame();
+    const Ref<DieActor> next = screen->lineup->selectableDice.Find([](Ref<DieActor> each) { return !each->cell; });
+    if (next && game->CanInteract() && !game->tutorialRestricted && !message->IsListening()) {
+      Click(next);
+      die = next;
+    }
+  }
+  ASSERT_TRUE(die) << Situation();
+  RunSeconds(TutorialMessagePanel::kComingUpSeconds + 0.2f);
+  ASSERT_EQ(screen->heldDie, die) << Situation();
+  ASSERT_TRUE(message->IsListening()) << "the message no longer comes as the die is picked up: " << Situation();
+  const Ref<Cell> cell = screen->board->cells.Find([](Ref<Cell> each) { return each->IsEmpty(); });
+  Hover(cell);
+  RunFrames(2);
+  EXPECT_TRUE(screen->arc->valid) << "the aim at a cell that takes the die is not drawn as a throw";
+  Click(cell);
+  RunSeconds(0.5f);
+  EXPECT_EQ(cell->occupant, die) << "the throw under the message went unheard";
+  EXPECT_TRUE(message->IsListening()) << "the throw put the message away unread";
+}
+
 // The aim was drawn red over any free cell while a lesson's arrow marked one, though a click on any other was turned
 // away, and the fight's side text says that a red aim throws the die there.
 TEST_F(TutorialRun, WhileALessonMarksACellOnlyThatCellIsAimedAtInRed) {
