@@ -435,6 +435,8 @@ FloatCoroutine EncounterTutorial::ShowPanel(int panel) {
       co_yield guided_step::Await(guided_step::WaitForDialogue());
       const Ref<TutorialMessagePanel> box = PanelAt(panel);
       co_yield guided_step::Await(WaitForOtherMessages(box));
+      // The card that the message speaks of comes amid the player's throws, with a die in hand maybe.
+      box->amidPlay = true;
       box->SetShown(true);
       box->SetListening(true);
       overlay->SetRestriction(true);
@@ -443,6 +445,11 @@ FloatCoroutine EncounterTutorial::ShowPanel(int panel) {
       LiftRestriction();
       break;
     }
+    case 19:
+      // The first item on the board comes from the player's own throw, and the next die may be in hand already.
+      co_yield guided_step::Await(guided_step::WaitForDialogue());
+      co_yield guided_step::Await(Panel(panel, Order::Plain, /*amidPlay=*/true));
+      break;
     case 21:
       co_yield guided_step::Await(guided_step::WaitForDialogue());
       co_yield NextFrame();
@@ -536,7 +543,7 @@ FloatCoroutine EncounterTutorial::PointAtObject(Ref<Component> component) {
 
 // The pieces.
 
-FloatCoroutine EncounterTutorial::Panel(int number, PanelOrder order) {
+FloatCoroutine EncounterTutorial::Panel(int number, PanelOrder order, bool amidPlay) {
   const Ref<TutorialMessagePanel> box = PanelAt(number);
   const int readBefore = TimesRead(number);
   if (order == Order::Delayed) {
@@ -550,6 +557,7 @@ FloatCoroutine EncounterTutorial::Panel(int number, PanelOrder order) {
     LiftRestriction();
     co_return;
   }
+  box->amidPlay = amidPlay;
   if (order == Order::Plain) {
     box->SetShown(true);
     box->SetListening(true);

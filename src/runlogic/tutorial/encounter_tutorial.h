@@ -150,7 +150,9 @@ class EncounterTutorial : public Singleton<EncounterTutorial> {
   FloatCoroutine SecondPlacementLesson();
 
   // The pieces the lessons are made of.
-  FloatCoroutine Panel(int panel, PanelOrder order);
+  /// Shows a message once no other one is up, and yields until it is put away. A message that comes amid the player's
+  /// own throws lets the throw of the die in hand by.
+  FloatCoroutine Panel(int panel, PanelOrder order, bool amidPlay = false);
   /// Yields while a message other than this one is on show.
   FloatCoroutine WaitForOtherMessages(Ref<TutorialMessagePanel> box);
   /// How often the player has put each message away, by its number.

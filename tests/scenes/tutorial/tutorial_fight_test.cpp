@@ -12,6 +12,7 @@
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/dice_lineup.h"
@@ -412,6 +413,38 @@ TEST_F(TutorialFightScene, AThrowAtAnotherCellThanTheMarkedOneKeepsTheDieInHandA
   Click(cell);
   RunSeconds(0.5f);
   EXPECT_EQ(cell->occupant, die) << "the lesson's throw lands";
+}
+
+// The fight's own messages amid play, of a card that came up and of the first item on the board, held a die in hand
+// there: the screen keeps the die while a lesson holds the player, and every click on a cell was turned away.
+TEST_F(TutorialFightScene, ADieInHandAsAMessageComesUpAmidPlayIsThrownUnderIt) {
+  const auto game = GameManager::Instance();
+  const auto interactive = [](Ref<DieActor> actor) { return actor->stateFlags.IsInteractive() && !actor->cell; };
+  const auto free = [&] {
+    return InTheFight() && !ListeningMessage() && !game->tutorialRestricted && game->CanInteract() &&
+           !DialogueManager::Instance()->IsBusy() && !ActionQueue::Instance()->IsBusy() &&
+           screen->lineup->selectableDice.Any(interactive) &&
+           screen->board->cells.CountIf([](Ref<Cell> cell) { return cell->IsEmpty(); }) >= 2;
+  };
+  for (int action = 0; action < kMostActions && InTheFight() && !free(); ++action) Act(/*gamepad=*/false);
+  ASSERT_TRUE(free());
+  const Ref<DieActor> die = screen->lineup->selectableDice.Find(interactive);
+  Click(die);
+  RunSeconds(0.2f);
+  ASSERT_EQ(screen->heldActor, die);
+  // The fight sets out the card of which the message speaks.
+  const auto card = New<ChallengeDefinition>();
+  card->id = fight_tutorial_keys::kChallengeV3;
+  EncounterController::Instance()->selectionMade.Raise(card);
+  const auto message = tutorial->overlay->Panel(20);
+  ASSERT_TRUE(RunUntil([&] { return message->IsListening(); }, 5));
+  RunSeconds(TutorialMessagePanel::kComingUpSeconds + 0.2f);
+  ASSERT_EQ(screen->heldActor, die);
+  const Ref<Cell> cell = screen->board->cells.Find([](Ref<Cell> each) { return each->IsEmpty(); });
+  Click(cell);
+  RunSeconds(0.5f);
+  EXPECT_EQ(cell->occupant, die) << "the throw under the message went unheard";
+  EXPECT_TRUE(message->IsListening()) << "the throw put the message away unread";
 }
 
 TEST_F(TutorialFightScene, PlayedByMouseItWalksEveryLessonAndBoardToTheLastPhaseAndLeavesForTheTutorialRun) {

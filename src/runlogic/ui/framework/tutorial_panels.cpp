@@ -16,6 +16,7 @@
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
+#include "runlogic/ui/screens/board/die_placement_screen.h"
 
 namespace pebblor {
 
@@ -94,8 +95,11 @@ bool TutorialMessagePanel::IsUnder(Vec2 screenPoint) const {
 }
 
 bool TutorialMessagePanel::ThrowsAt(Vec2 screenPoint) {
+  // The tutorial fight's screen holds its die in hand itself.
   const auto board = FindObjectOfType<BoardPointerController>();
-  return board && board->ThrowsAt(screenPoint);
+  if (board && board->ThrowsAt(screenPoint)) return true;
+  const auto placement = FindObjectOfType<DiePlacementScreen>();
+  return placement && placement->ThrowsAt(screenPoint);
 }
 
 bool TutorialMessagePanel::IsComingUp() const { return Time::UnscaledNow() - cameUpAt < kComingUpSeconds; }

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/event_system.h"
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
@@ -185,6 +186,16 @@ void DiePlacementScreen::OnCellClicked(Ref<Cell> cell) {
   lineup->RequestRoundAdvance();
   heldActor->TryMoveToCell(cell);
   DropHeld();
+}
+
+bool DiePlacementScreen::ThrowsAt(Vec2 screenPoint) const {
+  if (!heldActor || heldActor->cell || !heldActor->stateFlags.IsInteractive()) return false;
+  if (!GameManager::Instance()->CanInteract()) return false;
+  // Only a press that reaches a cell: one on a sheet or a panel over the board is theirs.
+  const Ref<GameObject> picked = EventSystem::Pick(screenPoint);
+  if (!picked || !picked->GetComponentInParent<Cell>()) return false;
+  const Ref<Cell> cell = Board::CellAtScreenPoint(screenPoint);
+  return cell && cell->IsEmpty();
 }
 
 void DiePlacementScreen::DropHeld() {

@@ -50,6 +50,9 @@ class DiePlacementScreen final : public HudScreen {
   void OnDieClicked(Ref<Die> die, Ref<DieActor> actor);
   /// Shows the arc when the pointer is over the board.
   bool IsPointerOverBoard();
+  /// Whether a click at this point of the screen would throw the die in hand onto the free cell there now, the
+  /// lesson's gate aside.
+  bool ThrowsAt(Vec2 screenPoint) const;
 
   Ref<DiceLineup> lineup;
   Ref<Board> board;
