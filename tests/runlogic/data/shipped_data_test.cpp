@@ -78,6 +78,8 @@
 #include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/run/run_keys.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/run/run_random.h"
 #include "runlogic/run/unlocks/unlock_manager.h"
 #include "runlogic/tutorial/tutorial_keys.h"
 #include "runlogic/ui/screens/events/choice_row.h"
@@ -776,6 +778,27 @@ TEST_F(ShippedData, EveryVisitIsAChoiceAndAFirstGreetingComesOnce) {
       EXPECT_FALSE(CharacterTable::GetSet(name)->offers.Contains(rule->offer)) << name << " draws " << rule->offer->id;
     }
   }
+}
+
+// The greeting that a rule brings once opens the first run of every new profile: its words vary with the run's seed,
+// and stay the same through one run.
+TEST_F(ShippedData, TheFirstVisitsGreetingVariesWithTheRunsSeed) {
+  const Ref<CharacterOfferRule> rule = CharacterOfferTable::rules.Find("first-visit");
+  ASSERT_TRUE(rule && rule->offer);
+  const auto run = RunManager::Instance();
+  const Ref<RunRandom> kept = run->random;
+  std::set<std::string> heard;
+  constexpr int kSeeds = 24;
+  constexpr int kSpread = 7919;
+  for (int i = 1; i <= kSeeds; ++i) {
+    run->random = New<RunRandom>(i * kSpread);
+    const std::string line = rule->offer->Greeting();
+    EXPECT_EQ(rule->offer->Greeting(), line);
+    heard.insert(line);
+  }
+  run->random = kept;
+  EXPECT_EQ(heard.size(), rule->offer->otherTexts.Count() + 1u);
+  EXPECT_GE(heard.size(), 3u);
 }
 
 TEST_F(ShippedData, ADieThatADealBringsCanBeHiredOnTheFirstMap) {

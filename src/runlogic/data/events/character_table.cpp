@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ref.h"
+#include "engine/core/text.h"
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/actions/effect_param.h"
 #include "runlogic/actions/effects/effect_engine.h"
@@ -18,6 +19,8 @@
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/run/random_pick.h"
+#include "runlogic/run/run_manager.h"
+#include "runlogic/run/run_random.h"
 #include "runlogic/save/archive.h"
 #include "runlogic/save/save_data.h"
 #include "runlogic/save/sections/item_records.h"
@@ -75,6 +78,8 @@ Ref<CharacterOffer> ReadOffer(const Record& record) {
   // Not in the offer's columns as first laid out: a visit that speaks of an earlier one needs other words for the
   // profile that has had none.
   offer->firstText = record.OptionalLocalText(column::kFirstText);
+  offer->otherTexts =
+      Split(GameUtils::NormalizeText(record.OptionalLocalText(column::kOtherTexts)), '\n', EmptyPieces::Drop);
   if (record.Has(column::kSpeaker)) offer->profile = record.Link(column::kSpeaker, CharacterTable::profiles);
   offer->flag = record.Checked(column::kFlag);
   offer->deals = record.Links(column::kDeals, CharacterTable::deals);
@@ -136,7 +141,14 @@ bool CharacterDeal::HasEffect(EffectCode code) const {
 const std::string& CharacterOffer::Greeting() const {
   const auto save = GameManager::Instance()->currentSave;
   const bool met = !profile || !save || save->profile->Get(MetKey(profile)) == kMet;
-  return met || firstText.empty() ? text : firstText;
+  if (!met && !firstText.empty()) return firstText;
+  const Ref<RunRandom> random = RunManager::HasInstance() ? RunManager::Instance()->random : nullptr;
+  if (otherTexts.IsEmpty() || !random) return text;
+  // Read from the stream's seed, not drawn, so that no other draw of the run shifts.
+  const int seed = random->streams[static_cast<int>(RunStream::TextCast)].seed;
+  const int count = otherTexts.Count() + 1;
+  const int pick = (seed % count + count) % count;
+  return pick == 0 ? text : otherTexts[pick - 1];
 }
 
 void CharacterOffer::MarkMet() const {

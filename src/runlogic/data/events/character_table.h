@@ -69,7 +69,8 @@ class CharacterOffer : public Object {
   /// Whether the speakers that its text needs are there.
   bool IsSpeakable() const;
 
-  /// What the speaker says now: `firstText` to a profile that has never met the speaker, where the offer has one.
+  /// What the speaker says now: `firstText` to a profile that has never met the speaker, where the offer has one;
+  /// else `text` or one of `otherTexts`, as the run's seed chooses.
   const std::string& Greeting() const;
   /// Remembers in the profile that the speaker has been met.
   void MarkMet() const;
@@ -78,6 +79,9 @@ class CharacterOffer : public Object {
   std::string text;
   /// For a text that greets an old acquaintance ("Back again?"), the words of a first meeting.
   std::string firstText;
+  /// Said in place of `text` on some runs, so that a visit that every profile meets at the same point of its first
+  /// run does not open each new profile's run with the same words.
+  List<std::string> otherTexts;
   Ref<CharacterProfile> profile;
   bool flag = false;
   List<Ref<CharacterDeal>> deals;

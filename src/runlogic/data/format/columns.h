@@ -105,6 +105,7 @@ inline constexpr std::string_view kOffers = "offers";
 inline constexpr std::string_view kOpen = "open";
 inline constexpr std::string_view kOption = "option";
 inline constexpr std::string_view kOrder = "order";
+inline constexpr std::string_view kOtherTexts = "otherTexts";
 inline constexpr std::string_view kOutcomes = "outcomes";
 inline constexpr std::string_view kParams = "params";
 inline constexpr std::string_view kPattern = "pattern";
