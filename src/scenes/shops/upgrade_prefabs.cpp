@@ -129,6 +129,7 @@ Ref<UpgradeDiePicker> BuildPicker(ui::Parent parent) {
   picker->closeButton = close;
   picker->costLabelB = ui::Counter(close, Glyph::Upgrade);
   picker->closePrompt = ui::Prompt(close, InputActionId::Alternate);
+  picker->keepLabel = ui::Text(picker, theme::kCaption).OneLine().Self(Align::Center).Hidden();
   return picker;
 }
 

@@ -158,10 +158,10 @@ TEST_F(SpeakerBar, SpentUpgradePointsShowAgainstTheCostWhileANewCostOnlyRelabels
   const Ref<UpgradePointsProp> points = bar->upgradePanel;
   points->animator->ResetTrigger(UpgradePointsProp::kSpendTrigger);
   run->upgradeCostChanged.Raise(9);
-  EXPECT_EQ(points->ratioLabel->label->GetText(), fmt::format("{} · 9 each", run->upgradePoints));
+  EXPECT_EQ(points->ratioLabel->label->GetText(), fmt::format("{} · next 9", run->upgradePoints));
   EXPECT_FALSE(points->animator->GetBool(UpgradePointsProp::kSpendTrigger));
   run->upgradePointsSpent.Raise(2);
-  EXPECT_EQ(points->ratioLabel->label->GetText(), fmt::format("2 · {} each", run->GetUpgradeCost()));
+  EXPECT_EQ(points->ratioLabel->label->GetText(), fmt::format("2 · next {}", run->GetUpgradeCost()));
   EXPECT_TRUE(points->animator->GetBool(UpgradePointsProp::kSpendTrigger));
 }
 

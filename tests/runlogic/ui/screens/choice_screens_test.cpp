@@ -11,6 +11,7 @@
 #include "engine/core/callback.h"
 #include "engine/core/coroutine.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/graphics/screen.h"
 #include "engine/input/input.h"
@@ -1238,6 +1239,31 @@ TEST_F(Choices, ThePickerSaysWhenTheUpgradeAfterThisOneCostsMore) {
   }
 }
 
+// "Pass, and lose 3" with 4 points held read as if all were lost: the button names what passing takes, and a line
+// under it what it leaves.
+TEST_F(Choices, ThePickersPassButtonSaysWhatPassingTakesAndLeaves) {
+  Begin();
+  const int price = Run()->GetUpgradeCost();
+  struct Case {
+    int held;
+    int lost;
+    int kept;
+  };
+  for (const Case& c : {Case{price + 1, price, 1}, Case{price, price, 0}}) {
+    Run()->SetUpgradePoints(c.held);
+    Run()->RequestDieUpgrade();
+    const auto picker = Await<UpgradeDiePicker>();
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->costLabelB->GetText(), ToText(c.lost)) << c.held << " held";
+    ASSERT_TRUE(picker->keepLabel);
+    ASSERT_EQ(picker->keepLabel->GetGameObject()->ActiveInHierarchy(), c.kept > 0) << c.held << " held";
+    if (c.kept > 0) EXPECT_THAT(picker->keepLabel->GetText(), testing::StartsWith(fmt::format("You keep {} ", c.kept)));
+    Click(picker->closeButton);
+    Settle();
+    EXPECT_EQ(Run()->upgradePoints, c.kept);
+  }
+}
+
 TEST_F(Choices, AGeodesCardInThePickerSaysWhetherItsPairHasOpenedIt) {
   Begin();
   const Ref<DieDefinition> geode = DieCatalogue::definitions.Rows().Find([](Ref<DieDefinition> row) {
@@ -1292,11 +1318,13 @@ TEST_F(Choices, ThePickersCardsKeepTheirWordsWithinThemAndInOneTypeAtEitherSize)
   ASSERT_TRUE(geode);
   const Ref<Die> lone = Dice()->CreateDie(geode);
   Dice()->AddDie(lone, {.quiet = true});
-  Run()->SetUpgradePoints(Run()->GetUpgradeCost());
+  // One point more than the price, so that the line on what passing keeps is laid out too.
+  Run()->SetUpgradePoints(Run()->GetUpgradeCost() + 1);
   Run()->RequestDieUpgrade();
   const auto picker = Await<UpgradeDiePicker>();
   ASSERT_TRUE(picker);
   RunSeconds(1);
+  ASSERT_TRUE(picker->keepLabel->GetGameObject()->ActiveInHierarchy());
   EXPECT_EQ(Join(FaultsAtBothSizes(&ScreenLayoutFaults), "; "), "");
   EXPECT_EQ(Join(FaultsAtBothSizes(&WordsOutOfTheirCardFaults), "; "), "");
   // Wrapped, the reason stands under the die's face rather than across it.

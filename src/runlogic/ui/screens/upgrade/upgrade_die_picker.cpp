@@ -1,5 +1,7 @@
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
 
+#include <algorithm>
+
 #include "engine/core/text.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
@@ -108,7 +110,8 @@ void UpgradeDiePicker::Refresh() {
     filled.Add(slots[i]);
   }
   const auto run = RunManager::Instance();
-  for (const auto& label : {costLabelA, costLabelB}) label->SetText(ToText(run->GetUpgradeCost()));
+  costLabelA->SetText(ToText(run->GetUpgradeCost()));
+  ShowWhatPassingCosts();
   ShowPriceRise();
   DropFocus(selection);
   selection->SetItems(filled);
@@ -127,6 +130,20 @@ void UpgradeDiePicker::ShowPriceRise() {
   riseLabel->GetGameObject()->SetActive(rises);
   // Both prices, so that a second upgrade that still costs what the first did is not read as the dearer one.
   if (rises) riseLabel->SetText(FormatText(words->text, now, after));
+}
+
+void UpgradeDiePicker::ShowWhatPassingCosts() {
+  const auto run = RunManager::Instance();
+  const int held = std::max(run->upgradePoints, 0);
+  // Passing is charged the price, but never takes more than is held.
+  const int lost = std::min(run->GetUpgradeCost(), held);
+  const int kept = held - lost;
+  costLabelB->SetText(ToText(lost));
+  if (!keepLabel) return;
+  const Ref<UiText> words = UiTextTable::Get(kSkipKeepsKey);
+  const bool keeps = kept > 0 && words;
+  keepLabel->GetGameObject()->SetActive(keeps);
+  if (keeps) keepLabel->SetText(FormatText(words->text, kept));
 }
 
 void UpgradeDiePicker::ClearSlots() {

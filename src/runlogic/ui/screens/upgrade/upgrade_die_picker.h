@@ -79,10 +79,14 @@ class UpgradeDiePicker : public UiPanel {
   Ref<UiButton> closeButton;
   Ref<GamepadPrompt> closePrompt;
   static constexpr std::string_view kPriceRiseKey = "UpgradePriceRises";
+  static constexpr std::string_view kSkipKeepsKey = "UpgradeSkipKeeps";
 
-  /// Both show the price of the next upgrade.
+  /// The price of the next upgrade.
   Ref<TextLabel> costLabelA;
+  /// On the button that passes: the points that passing takes, which are fewer than the price when fewer are held.
   Ref<TextLabel> costLabelB;
+  /// Under that button: the points that passing leaves, where it leaves any.
+  Ref<TextLabel> keepLabel;
   /// Says, before the upgrade is bought, that the one after it costs more.
   Ref<TextLabel> riseLabel;
   Callback<void(Ref<Die>)> onDieChosen;
@@ -91,6 +95,7 @@ class UpgradeDiePicker : public UiPanel {
  private:
   void OnClose();
   void ShowPriceRise();
+  void ShowWhatPassingCosts();
 
   Ref<SelectionGroup> selection;
 };
