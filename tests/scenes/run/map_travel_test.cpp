@@ -390,22 +390,25 @@ TEST_F(MapTravel, TheWordOnSealsComesOnceADieOfThePartyIsSealedAndNotBefore) {
   RunManager::Instance()->SetUpgradePoints(4);
   const List<Ref<Die>> party = DiceInventory::Instance()->party;
   ASSERT_GE(party.Count(), 2);
-  // The mark may sit on a side of the die that does not face the player, so the word names the die that wears it.
+  // The mark may sit on a side of the die that does not face the player, so the word names each die that wears one.
   const struct {
     int level;
-    Ref<Die> sealed;
-  } cases[] = {{1, party[0]}, {6, nullptr}, {9, party[1]}};
+    List<Ref<Die>> sealed;
+  } cases[] = {{1, {party[0]}}, {6, {}}, {9, {party[1]}}, {9, {party[0], party[1]}}};
   for (const auto& [level, sealed] : cases) {
     RunManager::Instance()->level = level;
     for (const Ref<Die>& die : party) die->sealedFaces.Clear();
-    if (sealed) sealed->sealedFaces.Add(2);
+    for (const Ref<Die>& die : sealed) die->sealedFaces.Add(2);
     const Ref<TipDefinition> row = tips->FindTip({}).row;
-    ASSERT_EQ(row && row->tipId == TipId::Seals, static_cast<bool>(sealed)) << "at stop " << level;
-    if (!sealed) continue;
-    EXPECT_THAT(row->SpokenText(), testing::HasSubstr(sealed->definition->title)) << "at stop " << level;
-    for (const Ref<Die>& other : party.Where([&](Ref<Die> die) { return die->definition != sealed->definition; }))
-      EXPECT_THAT(row->SpokenText(), testing::Not(testing::HasSubstr(other->definition->title)));
-    EXPECT_TRUE(DialogueTable::CanBeSpoken(row->SpokenText())) << row->SpokenText();
+    ASSERT_EQ(row && row->tipId == TipId::Seals, !sealed.IsEmpty()) << "at stop " << level;
+    if (sealed.IsEmpty()) continue;
+    const std::string said = row->SpokenText();
+    for (const Ref<Die>& die : sealed) EXPECT_THAT(said, testing::HasSubstr(die->definition->title)) << level;
+    for (const Ref<Die>& other : party.Where([&](Ref<Die> die) {
+           return !sealed.Any([&](Ref<Die> one) { return one->definition == die->definition; });
+         }))
+      EXPECT_THAT(said, testing::Not(testing::HasSubstr(other->definition->title)));
+    EXPECT_TRUE(DialogueTable::CanBeSpoken(said)) << said;
   }
 }
 

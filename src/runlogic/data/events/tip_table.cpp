@@ -4,6 +4,7 @@
 #include "engine/core/list.h"
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
+#include "engine/core/text.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/encounter_table.h"
@@ -85,7 +86,11 @@ std::string TipDefinition::SpokenText() const {
   const std::string& text = tutorialText->text;
   if (!HasToken(text, kSealedDieToken)) return text;
   const List<Ref<Die>> sealed = DiceInventory::Instance()->PartyWithSealedFaces();
-  return sealed.IsEmpty() ? std::string() : FillToken(text, kSealedDieToken, sealed.First()->definition->title);
+  if (sealed.IsEmpty()) return {};
+  // Every sealed die by name, each once, so that a second sealed die is not left out of the advice.
+  List<std::string> names;
+  for (const Ref<Die>& die : sealed) names.AddUnique(die->definition->title);
+  return FillToken(text, kSealedDieToken, Join(names, ", "));
 }
 
 void TipTable::Load() { TableFile("tips").Fill(tips, ReadTip); }
