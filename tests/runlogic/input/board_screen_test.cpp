@@ -23,6 +23,7 @@
 #include "runlogic/board/cell/cell_item_view.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/content/dice/items/carrying_dice.h"
+#include "runlogic/content/dice/items/storing_dice.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/challenge_table.h"
@@ -1256,6 +1257,38 @@ TEST_F(BoardScreen, ASheetLeftOpenAsTheFightEndsGoesWithTheFight) {
   MoveMouse(ScreenPointOf(screen->lineup->allDice[1]));
   RunSeconds(1);
   EXPECT_FALSE(sheet->IsOpen()) << "a die passed over after the fight opened its sheet";
+}
+
+/// Charges the fight's Dynamo by one, as its charging face does in the course of a throw.
+FloatCoroutine ChargeTheDynamo(Ref<CoroutineAction>) {
+  FindObjectOfType<DieKind124>()->AddCharge(1, nullptr);
+  co_yield CoroutineScheduler::WaitForSeconds(0.1f);
+}
+
+// A sheet left open through a throw that charged its die still read "Charge 0/3" until it was opened again.
+TEST_F(BoardScreen, AnOpenSheetShowsTheChargeThatAThrowGaveItsDie) {
+  StartFight({{}, {}, {}}, {"DieKind124", "DieKind010"});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const Ref<DieActor> dynamo = screen->lineup->allDice[0];
+  MoveMouse(ScreenPointOf(dynamo) + Vec2(6, 0));
+  RunFrames(2);
+  MoveMouse(ScreenPointOf(dynamo));
+  RunFrames(2);
+  Hover(sheet->closeButton);
+  RunFrames(2);
+  ASSERT_TRUE(sheet->IsOpen());
+  ASSERT_EQ(sheet->CurrentDie(), dynamo->die);
+  const auto shows = [&](std::string_view count) {
+    return sheet->GetComponentsInChildren<TextLabel>().Any(
+        [&](Ref<TextLabel> label) { return label->GetText().find(count) != std::string::npos; });
+  };
+  ASSERT_TRUE(shows("0/3"));
+  const auto charging = New<CoroutineAction>();
+  charging->routine = &ChargeTheDynamo;
+  QueueUnder(nullptr, charging);
+  Settle();
+  ASSERT_TRUE(sheet->IsOpen());
+  EXPECT_TRUE(shows("1/3")) << "the open sheet kept the count from before the throw";
 }
 
 // A die of no class, such as the Tagalong, shows the badge of none, and its badge said nothing where every other

@@ -5,6 +5,7 @@
 
 #include "engine/core/coroutine.h"
 #include "engine/scene/game_object.h"
+#include "runlogic/actions/action_queue.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/framework/assets/asset_library.h"
@@ -56,6 +57,8 @@ void DieInfoOverlay::Open(bool showCloseButton) {
     OnOpened();
     open = true;
     InputManager::Instance()->AddListener(this);
+    // A throw may charge the die that the sheet shows while it stays open.
+    if (ActionQueue::HasInstance()) ActionQueue::Instance()->SubscribeIdle({this, &DieInfoOverlay::RefreshCounts});
   }
   if (closeButton) closeButton->SetActiveIfChanged(showCloseButton);
 }
@@ -69,6 +72,7 @@ bool DieInfoOverlay::Close() {
 bool DieInfoOverlay::CloseNow() {
   if (!GetGameObject()->ActiveSelf()) return false;
   closesFreely = false;
+  if (ActionQueue::HasInstance()) ActionQueue::Instance()->UnsubscribeIdle({this, &DieInfoOverlay::RefreshCounts});
   shownDie = nullptr;
   shownRecord = nullptr;
   SetActiveIfChanged(false);
@@ -80,6 +84,7 @@ bool DieInfoOverlay::CloseNow() {
 
 void DieInfoOverlay::ShowDie(Ref<Die> die) {
   shownDie = die;
+  shownCounts = die->ExtraDescription();
   shownRecord = nullptr;
   firstTooltips->Clear();
   secondTooltips->Clear();
@@ -88,6 +93,10 @@ void DieInfoOverlay::ShowDie(Ref<Die> die) {
   if (!tabButton) return;
   if (!die->IsActiveKind()) ShowTab1();
   tabButton->SetActiveIfChanged(die->IsActiveKind());
+}
+
+void DieInfoOverlay::RefreshCounts() {
+  if (shownDie && shownDie->ExtraDescription() != shownCounts) ShowDie(shownDie);
 }
 
 void DieInfoOverlay::ShowRecord(Ref<DieDefinition> definition) {

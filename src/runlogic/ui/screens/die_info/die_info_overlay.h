@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "runlogic/framework/cached_behaviour.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/framework/input_listener.h"
@@ -67,8 +69,12 @@ class DieInfoOverlay : public CachedBehaviour, public IInputListener {
  private:
   void ShowTab(bool first);
   void SetListMode(bool on);
+  /// Once the board's actions have run, shows the die again if what it counts (a charge, a hoard) has changed.
+  void RefreshCounts();
 
   Ref<Die> shownDie;
+  /// The die's counts as last shown.
+  std::string shownCounts;
   Ref<DieDefinition> shownRecord;
   bool firstTabShown = true;
   bool open = false;
