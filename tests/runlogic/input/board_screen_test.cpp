@@ -61,6 +61,7 @@
 #include "runlogic/rules/overlays/cell_overlay.h"
 #include "runlogic/rules/overlays/cell_overlay_factory.h"
 #include "runlogic/rules/overlays/overlay_keys.h"
+#include "runlogic/rules/relic.h"
 #include "runlogic/rules/rule_utils.h"
 #include "runlogic/rules/status_kind.h"
 #include "runlogic/rules/statuses/status_effect.h"
@@ -72,6 +73,7 @@
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_status_list.h"
 #include "runlogic/run/type_cycle.h"
+#include "runlogic/save/save_record.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/hover_caption.h"
@@ -1155,6 +1157,22 @@ TEST_F(BoardScreen, EveryUpgradedDiesSheetSetsItsSealedFacesNamesInOneType) {
       Destroy(die->GetGameObject());
     }
   }
+}
+
+// A run continued in a fight showed Sandcastle's "0/6" beside the board until the first throw, which then showed the
+// saved "5/6".
+TEST_F(BoardScreen, ARelicsCountBesideTheBoardIsTheSavedOneAsTheRunIsRestored) {
+  Begin({{}, {}, {}});
+  const Ref<RelicInventory> relics = RelicInventory::Instance();
+  const Ref<Relic> sandcastle = relics->Add("FragileTurnTwoBoard", true);
+  ASSERT_TRUE(sandcastle);
+  const Ref<SaveRecord> record = sandcastle->ToSaveRecord();
+  record->entries.Set("counter", Json(5));
+  relics->RemoveAll();
+  relics->RestoreFromRecords({record});
+  RunFrames(2);
+  const Ref<RelicView> view = screen->relicRow->views.First();
+  EXPECT_EQ(view->statusText->GetText(), "5/6");
 }
 
 // The game's version stood in the screen's corner once, over the first of the relics beside the board.

@@ -82,7 +82,11 @@ List<Ref<SaveRecord>> RelicInventory::SaveRecords() const {
 
 void RelicInventory::RestoreFromRecords(const List<Ref<SaveRecord>>& records) {
   for (Ref<SaveRecord> record : records) {
-    if (const Ref<Relic> relic = Add(record->id)) relic->ReadSave(record);
+    const Ref<Relic> relic = Add(record->id);
+    if (!relic) continue;
+    relic->ReadSave(record);
+    // The relic bar showed the relic as it was added, before its saved counters were read.
+    RaiseRelicUpdated(relic);
   }
 }
 
