@@ -438,8 +438,9 @@ TEST_F(RunEntry, ARunIsCreditedOnceOnTheDiskAsItEndsAndTheRoomShowsThatCredit) {
     RunSeconds(0.5f);
   }
   ASSERT_TRUE(gain->GetGameObject()->ActiveInHierarchy());
-  EXPECT_EQ(gain->text->GetText(), fmt::format(fmt::runtime(UiTextTable::Get(ProgressMeterPanel::kRunGainKey)->text),
-                                               InspectProgress::kGoal - before.carryPoints));
+  EXPECT_EQ(gain->text->GetText(),
+            fmt::format(fmt::runtime(UiTextTable::Get(ProgressMeterPanel::kRunGainFillsKey)->text),
+                        InspectProgress::kGoal - before.carryPoints));
   // As a second Continue would ask for the room.
   RunManager::Instance()->RequestInspect(true);
   RunSeconds(1);

@@ -741,9 +741,10 @@ TEST_F(Hub, ALostRunPassesTheResultAndTheRoomToTheTitle) {
   EXPECT_EQ(CurrentSave()->carryPoints, 3);
   const Ref<ProgressMeterPanel> meter = hud->inspectScreen.As<InspectScreen>()->meter;
   EXPECT_EQ(meter->valueText->GetText(), "3 / 20");
-  // The five points of the run's five planets, which the bar has counted up from 18, are named beside it.
+  // The five points of the run's five planets, which the bar has counted up from 18, are named beside it, and so is
+  // the full bar that they passed, else "3 / 20" beside "adds 5" reads as points lost.
   ASSERT_TRUE(IsOn(meter->runGainLabel));
-  EXPECT_EQ(meter->runGainLabel->text->GetText(), "This run adds 5.");
+  EXPECT_EQ(meter->runGainLabel->text->GetText(), "This run adds 5. The bar filled, and began again.");
   Press(Room()->specialObject);
   Await(Room()->closeButton);
   EXPECT_EQ(Room()->dieMounts.CountIf(IsOn), 3);

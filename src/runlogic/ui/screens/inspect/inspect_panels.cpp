@@ -111,7 +111,8 @@ void ProgressMeterPanel::Show(Ref<InspectProgress> progress) {
   // The count would otherwise climb by the run's points with no word of where they came from.
   if (runGainLabel) {
     runGainLabel->SetActiveIfChanged(progress->pending > 0);
-    runGainLabel->SetKeyFormat(kRunGainKey, progress->pending);
+    const bool fills = progress->count + progress->pending >= InspectProgress::kGoal;
+    runGainLabel->SetKeyFormat(fills ? kRunGainFillsKey : kRunGainKey, progress->pending);
   }
   SetComplete(false);
   CoroutineScheduler::RunCoroutine(CountUp(progress));

@@ -114,6 +114,8 @@ class ProgressMeterPanel : public UiPanel {
  public:
   /// Says how many of the points that the bar counts up come from the run just ended.
   static constexpr std::string_view kRunGainKey = "InspectMeterRunGain";
+  /// The same, for points that fill the bar: the count then stands lower than before, and says why.
+  static constexpr std::string_view kRunGainFillsKey = "InspectMeterRunGainFills";
 
   void Show(Ref<InspectProgress> progress);
   void SetComplete(bool complete);
