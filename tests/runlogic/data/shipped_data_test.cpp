@@ -628,6 +628,19 @@ TEST_F(ShippedData, WhatTheCompendiumLinksMeansSomethingInPlay) {
   }
 }
 
+// A die's card gives its line in its own words, in quotation marks; Peat's and the other first dice's stood bare
+// beside the quoted lines of the dice met with them. Dice left out of the lists, as the Tagalong, are described.
+TEST_F(ShippedData, EveryListedDiesCardLineIsInItsOwnQuotedWords) {
+  // Each language's own marks: the straight ones, or the curved pair.
+  const auto quoted = [](std::string_view line) {
+    return (line.starts_with('"') && line.ends_with('"') && line.size() > 2) ||
+           (line.starts_with("\u201C") && line.ends_with("\u201D"));
+  };
+  for (const auto& die : DieCatalogue::definitions) {
+    if (!die->isHidden) EXPECT_TRUE(quoted(die->description)) << die->id << ": " << die->description;
+  }
+}
+
 // These faces act by their die's level, and have one row for each level, the first for level 0, so that a card says
 // what the face does on the die that shows it.
 TEST_F(ShippedData, AFaceThatActsByItsLevelShowsTheCardOfThatLevel) {
