@@ -51,7 +51,7 @@ void DieKind058::OnHit(Ref<GameAction> move, Ref<Cell>, Ref<Cell> hit, Ref<DieAc
 }
 
 void DieKind058::QueueIdleCallback(Ref<GameAction> parent) {
-  // Its one shot spent, it says so as it goes; "Oof!" alone did not tell why it left.
+  // Its one shot spent, it says so as it goes, after the line on its strike: that line alone did not tell why it left.
   LeaveSaying(parent, kShotSpentSpeech);
 }
 
