@@ -240,13 +240,20 @@ TEST_F(MapTravel, WhatIsOnAPlanetSaysWhetherItBringsFightsOfItsOwnToTheStop) {
   ASSERT_TRUE(panel->meaning);
   const auto text = [](std::string_view key) { return UiTextTable::Get(key)->text; };
   const Ref<UnlockGroup> barren = UnlockTable::Get("Barren");
+  const Ref<UnlockGroup> hearth = UnlockTable::Get("Hearth");
   const Ref<UnlockGroup> bramble = UnlockTable::Get("Bramble");
   const Ref<UnlockGroup> creeper = UnlockTable::Get("Creeper");
+  // The two starting marks bring no fights; the line once read the same for each, and now says what each is.
+  ASSERT_FALSE(barren->description.empty());
+  ASSERT_FALSE(hearth->description.empty());
+  EXPECT_NE(barren->description, hearth->description);
+  const std::string usual = text(PlaceUnlockPanel::kUsualFightsKey);
   const struct {
     List<Ref<UnlockGroup>> marks;
     std::string says;
   } cases[] = {
-      {{barren}, text(PlaceUnlockPanel::kUsualFightsKey)},
+      {{barren}, barren->description + " " + usual},
+      {{hearth}, hearth->description + " " + usual},
       {{barren, bramble, creeper},
        fmt::format(fmt::runtime(text(PlaceUnlockPanel::kOwnFightsKey)), bramble->title + ", " + creeper->title)},
   };
@@ -270,7 +277,11 @@ TEST_F(MapTravel, WhatIsOnAPlanetSaysWhetherItBringsFightsOfItsOwnToTheStop) {
       EXPECT_TRUE(panel->meaning->GetGameObject()->ActiveInHierarchy()) << how;
       EXPECT_EQ(panel->meaning->GetText(), says) << how;
     }
-    Click(ahead);
+    // The pad may have chosen another stop than the mouse: whichever is chosen is put down before the next case.
+    for (const Ref<RunMapNode>& node : View()->nodes) {
+      if (node->selected) Click(node);
+    }
+    RunSeconds(0.3f);
   }
 }
 

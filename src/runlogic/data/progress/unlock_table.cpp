@@ -19,6 +19,7 @@ void UnlockTable::LoadGroups() {
     group->id = record.Id();
     group->key = record.Text(column::kKey);
     group->title = record.LocalTitle(Segments::All);
+    group->description = record.OptionalLocalText(column::kDescription);
     group->completes = record.Checked(column::kDweller);
     return group;
   });

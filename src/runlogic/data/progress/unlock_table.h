@@ -17,6 +17,8 @@ class UnlockGroup : public Object {
   std::string id;
   std::string key;
   std::string title;
+  /// Optional: what the mark is, for a mark that brings no fights of its own and so is not told by them.
+  std::string description;
   bool isEnabled = true;
   bool completes = false;  ///< A dweller: it occupies its place, and does not count as one of its three markers.
 };

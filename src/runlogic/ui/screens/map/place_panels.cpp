@@ -105,11 +105,16 @@ void PlaceUnlockPanel::Show(Ref<PlaceDefinition> place) {
 void PlaceUnlockPanel::ShowMeaning(const List<Ref<UnlockGroup>>& groups) {
   if (!meaning) return;
   List<std::string> bringing;
+  // The starting marks bring no fights, and the usual line alone read the same for each of them: they say what
+  // they are before it.
+  List<std::string> described;
   for (const auto& group : groups) {
     if (BringsFights(group)) bringing.AddUnique(group->title);
+    if (!group->description.empty()) described.AddUnique(group->description);
   }
-  const std::string text = bringing.IsEmpty() ? TextOf(kUsualFightsKey)
-                                              : fmt::format(fmt::runtime(TextOf(kOwnFightsKey)), Join(bringing, ", "));
+  std::string text = bringing.IsEmpty() ? TextOf(kUsualFightsKey)
+                                        : fmt::format(fmt::runtime(TextOf(kOwnFightsKey)), Join(bringing, ", "));
+  if (bringing.IsEmpty() && !described.IsEmpty()) text = Join(described, " ") + " " + text;
   meaning->SetText(text);
   meaning->GetGameObject()->SetActive(true);
 }
