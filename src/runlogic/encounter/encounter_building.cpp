@@ -80,6 +80,8 @@ Ref<EncounterDefinition> EncounterController::PickDefinition(int newTier, std::s
   const Definitions candidates = EncounterTable::GetLevelListA(tier);
   Ref<EncounterDefinition> picked = DrawFrom(candidates);
   while (picked == lastPicked && candidates.Count() > 1) picked = DrawFrom(candidates);
+  picked = AvoidMetFight(picked, candidates, lastPicked);
+  metThisRun.Add(picked);
   return lastPicked = picked;
 }
 
@@ -175,7 +177,22 @@ Ref<EncounterDefinition> EncounterController::ChooseCandidate(Definitions candid
     candidates.Remove(lastBuilt);
     drawn = DrawFrom(candidates);
   }
-  return introFight ? introFight : drawn;
+  drawn = AvoidMetFight(drawn, candidates, lastBuilt);
+  const Ref<EncounterDefinition> chosen = introFight ? introFight : drawn;
+  metThisRun.Add(chosen);
+  return chosen;
+}
+
+// The last fight stays out of the fresh ones even when it was met in an earlier run, as the draws above keep it out.
+// A draw is added only when the first one meets a fight again, so runs that meet none keep their fights by seed.
+Ref<EncounterDefinition> EncounterController::AvoidMetFight(Ref<EncounterDefinition> drawn,
+                                                            const Definitions& candidates,
+                                                            Ref<EncounterDefinition> last) {
+  if (!metThisRun.Contains(drawn)) return drawn;
+  const Definitions fresh = candidates.Where([this, last](Ref<EncounterDefinition> candidate) {
+    return candidate != last && !metThisRun.Contains(candidate);
+  });
+  return fresh.IsEmpty() ? drawn : DrawFrom(fresh);
 }
 
 }  // namespace pebblor

@@ -79,7 +79,8 @@ class EncounterController : public Singleton<EncounterController>, public IActio
   /// Throws for an id that the table does not hold.
   static Ref<EncounterDefinition> GetDefinitionById(std::string_view id);
   static Ref<EncounterDefinition> PickAnyDefinition();
-  /// The definition of `id`, or a seeded pick of the tier that differs from the last one. Starts nothing.
+  /// The definition of `id`, or a seeded pick of the tier that differs from the last one and, while the tier has any
+  /// left, from every fight met in this run. Starts nothing.
   Ref<EncounterDefinition> PickDefinition(int newTier, std::string_view id = {});
   /// The definition of `id`, or a seeded pick from the tier's first list.
   void StartAtTier(int newTier, std::string_view id = {});
@@ -237,6 +238,8 @@ class EncounterController : public Singleton<EncounterController>, public IActio
   int tier = 0;  ///< The tier that the last definition was chosen for.
   Ref<EncounterDefinition> lastPicked;
   Ref<EncounterDefinition> lastBuilt;
+  /// The fights picked or built for the run's stops, so that a stop meets another while the tier has one left.
+  List<Ref<EncounterDefinition>> metThisRun;
   List<Ref<EncounterDefinition>> chain;
   int chainIndex = 0;  ///< The next entry; the running one is the one before it.
   AssetKind sceneKind{};
@@ -299,6 +302,10 @@ class EncounterController : public Singleton<EncounterController>, public IActio
   /// Lowers `tier` as far as it takes to find any.
   List<Ref<EncounterDefinition>> FindCandidates(const List<Ref<UnlockGroup>>& markers);
   Ref<EncounterDefinition> ChooseCandidate(List<Ref<EncounterDefinition>> candidates);
+  /// A fresh draw in place of `drawn` when the run has met it and the candidates hold one it has not met (nor `last`).
+  Ref<EncounterDefinition> AvoidMetFight(Ref<EncounterDefinition> drawn,
+                                         const List<Ref<EncounterDefinition>>& candidates,
+                                         Ref<EncounterDefinition> last);
 
   /// Runs a routine on the scheduler for as long as the controller lives.
   CoroutineHandle RunWhileAlive(FloatCoroutine routine);

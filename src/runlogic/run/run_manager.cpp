@@ -200,6 +200,7 @@ void RunManager::ResetRunState() {
   ConsumableInventory::Instance()->ResetForRun();
   GenerationHelper::Instance()->ResetUsed();
   EncounterRowPicker::Instance()->RebuildForRun();
+  if (EncounterController::HasInstance()) EncounterController::Instance()->metThisRun.Clear();
   RelicInventory::Instance()->ResetForRun();
   if (navigator) navigator->ResetState();
   const auto game = GameManager::Instance();

@@ -1,4 +1,6 @@
+#include <functional>
 #include <regex>
+#include <set>
 
 #include "engine/core/files.h"
 
@@ -494,6 +496,32 @@ TEST_F(Encounter, ANodeFallsBackToALowerTierAndNeverRepeatsItsLastFight) {
     EXPECT_NE(std::exchange(last, encounter->currentDefinition->id), encounter->currentDefinition->id);
   }
   EXPECT_THROW(encounter->StartById("missing"), Error);
+}
+
+// Both ways a stop draws its fight: the card of a "meet" stop, and a fight stop.
+TEST_F(Encounter, ARunMeetsEachFightOfItsTierOnceBeforeAnyComesAgain) {
+  EncounterTable::definitions.Clear();
+  for (const char* id : {"a", "b", "c"}) AddDefinition(id, EncounterKind::DieOffer, 1);
+  for (const char* id : {"x", "y", "z"}) AddDefinition(id, EncounterKind::Fight, 1);
+  const std::function<std::string()> draws[] = {
+      [this] { return encounter->PickDefinition(1)->id; },
+      [this] {
+        encounter->BuildEncounter(1);
+        return encounter->currentDefinition->id;
+      },
+  };
+  for (const auto& draw : draws) {
+    for (int run = 0; run < 8; ++run) {
+      Run()->ResetRunState();
+      std::set<std::string> met;
+      std::string previous;
+      for (int stop = 0; stop < 3; ++stop) {
+        previous = draw();
+        EXPECT_TRUE(met.insert(previous).second) << "run " << run << ", stop " << stop;
+      }
+      EXPECT_NE(draw(), previous) << "with every fight met, one comes again, but not the last one";
+    }
+  }
 }
 
 TEST_F(Encounter, OneChanceTwistJoinsTheCertainOnesInOrderAndEventsHaveNone) {
