@@ -380,25 +380,28 @@ TEST_F(ShippedData, ConditionsAskOnlyAboutDiceAndGearThatExist) {
   }
 }
 
-TEST_F(ShippedData, AStoryChoiceThatTakesSomethingForPotionsOrGivesOnlyThemIsClosedWhileThereIsNoRoomForThem) {
-  // With the potion slots full the potions would be lost and the price paid for nothing, or the choice taken for
-  // nothing at all.
-  const auto full = GameUtils::MakeConditionEvaluatorFromTable(
-      {{std::string(variable_names::kConsumableRoom), "false"}, {"relicCount", "3"}, {"coins", "99"}});
-  const auto isPotion = [](const Ref<RunEventOutcome>& outcome) {
-    return outcome->code == EffectCode::AddRandomConsumables || outcome->code == EffectCode::AddConsumable;
+// The snow globe gave its potion to a full pocket, and the two-potion choices opened with a single slot free: a potion
+// without a slot is lost, and with it what was paid for it.
+TEST_F(ShippedData, AStoryChoiceThatGivesPotionsIsClosedWhileThePocketHasNoSlotForEachOfThem) {
+  const auto pocketWith = [](int free) {
+    return GameUtils::MakeConditionEvaluatorFromTable(
+        {{std::string(variable_names::kConsumableRoom), free > 0 ? "true" : "false"},
+         {std::string(variable_names::kConsumableSpace), ToText(free)},
+         {"relicCount", "3"},
+         {"coins", "99"}});
   };
   int checked = 0;
   for (const auto& choice : StoryEventTable::events) {
-    const bool givesPotions = choice->outcomes.Any(isPotion);
-    const bool onlyPotions = givesPotions && choice->outcomes.All(isPotion);
-    const bool takes = choice->HasEntry(EffectCode::SpendCoins) || choice->HasEntry(EffectCode::RemoveCastRelic);
-    if (!onlyPotions && !(givesPotions && takes)) continue;
+    int potions = 0;
+    for (const auto& outcome : choice->outcomes) potions += outcome->PotionsGiven();
+    if (potions == 0) continue;
     ++checked;
-    EXPECT_FALSE(choice->condition.IsNull() || full(choice->condition)) << choice->id << " stays open";
-    EXPECT_FALSE(choice->conditionText.empty()) << choice->id << " says nothing of why it is closed";
+    SCOPED_TRACE(fmt::format("{}, potions given: {}", choice->id, potions));
+    EXPECT_FALSE(choice->condition.IsNull() || pocketWith(potions - 1)(choice->condition)) << "open without room";
+    EXPECT_TRUE(choice->condition.IsNull() || pocketWith(potions)(choice->condition)) << "closed with room";
+    EXPECT_FALSE(choice->conditionText.empty()) << "says nothing of why it is closed";
   }
-  EXPECT_GT(checked, 0);
+  EXPECT_GT(checked, 5);
 }
 
 // A choice that pays out coins says so, as its neighbours do, or the player picks it blind.

@@ -1,5 +1,7 @@
 #include "runlogic/data/events/run_event_table.h"
 
+#include <algorithm>
+
 #include "engine/core/list.h"
 #include "engine/core/ref.h"
 #include "runlogic/actions/effect_code.h"
@@ -77,6 +79,13 @@ RowMap<RunEventOutcome> RunEventTable::outcomes;
 RowMap<RunEvent> RunEventTable::events;
 RowMap<RunEventPool> RunEventTable::pools;
 
+// A random draw of no stated amount gives one, as the effect that carries it out does.
+int RunEventOutcome::PotionsGiven() const {
+  if (code == EffectCode::AddConsumable) return 1;
+  if (code != EffectCode::AddRandomConsumables) return 0;
+  return std::max(GameUtils::GetTaggedValue<int>(params, EffectParam::kAmount), 1);
+}
+
 int RunEventOutcome::PriceOf(Ref<GearDefinition> gear) const {
   if (!gear) return 0;
   return static_cast<int>(static_cast<float>(gear->price) * priceFactor);
@@ -103,8 +112,9 @@ bool RunEvent::IsAvailable() const {
 bool RunEvent::HasOutcome(EffectCode code) const { return GetOutcome(code) != nullptr; }
 
 bool RunEvent::LacksPocketRoom() const {
-  const bool givesPotions = HasOutcome(EffectCode::AddConsumable) || HasOutcome(EffectCode::AddRandomConsumables);
-  return givesPotions && ConsumableInventory::Instance()->IsFull();
+  int potions = 0;
+  for (const Ref<RunEventOutcome>& outcome : outcomes) potions += outcome->PotionsGiven();
+  return potions > ConsumableInventory::Instance()->FreeSlots();
 }
 
 Ref<RunEventOutcome> RunEvent::GetOutcome(EffectCode code) const {

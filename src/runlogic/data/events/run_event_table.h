@@ -28,6 +28,8 @@ class RunEventOutcome : public Object {
   Ref<Gear> FindCastGear(std::string_view positionKey) const;
   /// A random die of the class that the parameters name, new to the party; or null.
   Ref<DieDefinition> PickDieOfClass() const;
+  /// How many potions this outcome puts in the pocket.
+  int PotionsGiven() const;
 
   EffectCode code = EffectCode::None;
   std::string params;
@@ -42,8 +44,8 @@ class RunEvent : public Object {
   bool IsAvailable() const;
   bool HasCondition() const { return !condition.IsNull(); }
   bool HasOutcome(EffectCode code) const;
-  /// A choice that puts potions in the pocket is closed while the pocket is full: they would be lost, and any price
-  /// paid for nothing.
+  /// A choice that puts potions in the pocket is closed while the pocket has no slot for each of them: those without
+  /// one would be lost, and part of any price paid for nothing.
   bool LacksPocketRoom() const;
   Ref<RunEventOutcome> GetOutcome(EffectCode code) const;
   void RunActions() const;

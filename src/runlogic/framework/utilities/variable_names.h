@@ -33,6 +33,8 @@ inline constexpr std::string_view kHasSceneAVeteran = "sceneAVeteran";
 inline constexpr std::string_view kHasSceneBVeteran = "sceneBVeteran";
 inline constexpr std::string_view kConsumableCount = "consumableCount";
 inline constexpr std::string_view kConsumableRoom = "consumableRoom";
+/// How many potions the pocket has room for.
+inline constexpr std::string_view kConsumableSpace = "consumableSpace";
 inline constexpr std::string_view kRelicCount = "relicCount";
 inline constexpr std::string_view kWinsAtDifficulty = "winsAtDifficulty";
 inline constexpr std::string_view kMetaPoints = "metaPoints";

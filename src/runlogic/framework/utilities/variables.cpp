@@ -61,6 +61,7 @@ constexpr std::pair<std::string_view, std::string (*)()> kPlainVariables[] = {
     {kHasSceneBVeteran, [] { return HasVeteranOf(AssetKind::SceneB); }},
     {kConsumableCount, [] { return ToText(ConsumableInventory::Instance()->Count()); }},
     {kConsumableRoom, [] { return TruthText(!ConsumableInventory::Instance()->IsFull()); }},
+    {kConsumableSpace, [] { return ToText(ConsumableInventory::Instance()->FreeSlots()); }},
     {kRelicCount, [] { return ToText(RelicInventory::Instance()->held.Count()); }},
     {kWinsAtDifficulty, [] { return ToText(CurrentSave()->GetWinsAtLevel()); }},
     {kMetaPoints, [] { return ToText(CurrentSave()->metaPoints); }},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,7 @@ class ConsumableInventory : public Singleton<ConsumableInventory> {
 
   int Count() const { return held.Count(); }
   bool IsFull() const { return Count() >= limit; }
+  int FreeSlots() const { return std::max(limit - Count(), 0); }
 
   /// False when the slots are full.
   bool AddRandom();

@@ -519,7 +519,8 @@ TEST_F(EventNodes, AnEventPlaceOffersOneEventACornerAndTakesTheChosenOne) {
 }
 
 // The post room took the stamp's coins and gave no Gift, as its outcome named the potion by a key that no row has. With
-// the pocket full, a choice that gives potions says so and has no Take button, so nothing is paid for nothing.
+// the pocket full, a choice that gives potions says so and has no Take button, so nothing is paid for nothing; so too
+// with a slot free for only one of two potions, which lost the other.
 TEST_F(EventNodes, AChoiceThatGivesPotionsGivesThemAndIsClosedWhileThePocketIsFull) {
   Begin();
   struct Case {
@@ -535,10 +536,11 @@ TEST_F(EventNodes, AChoiceThatGivesPotionsGivesThemAndIsClosedWhileThePocketIsFu
         Case{"thornwell", "thornwell-hedge", 3, 2, false}}) {
     const Ref<RunEvent> event = RunEventTable::events.At(each.event);
     const bool preferred = std::exchange(event->preferred, true);
-    for (const bool full : {false, true}) {
-      SCOPED_TRACE(fmt::format("{}{}", each.event, full ? " with a full pocket" : ""));
+    for (const int free : {pocket->limit, each.potions - 1}) {
+      SCOPED_TRACE(fmt::format("{} with {} slots free", each.event, free));
+      const bool full = free < each.potions;
       pocket->held.Clear();
-      while (full && !pocket->IsFull()) pocket->AddById(kAnyPotion, true);
+      while (pocket->FreeSlots() > free) pocket->AddById(kAnyPotion, true);
       const int coins = Run()->coins;
       const int held = pocket->Count();
       const int advanced = advances;
@@ -550,8 +552,9 @@ TEST_F(EventNodes, AChoiceThatGivesPotionsGivesThemAndIsClosedWhileThePocketIsFu
       ASSERT_TRUE(corner);
       Click(corner);
       EXPECT_EQ(panel->confirmButton->GetGameObject()->ActiveSelf(), !full);
+      const std::string_view why = free == 0 ? OfferPanel::kPocketFullKey : OfferPanel::kPocketTooSmallKey;
       const bool told = panel->eventExtraText->GetGameObject()->ActiveInHierarchy() &&
-                        panel->eventExtraText->GetText() == UiTextTable::Get(OfferPanel::kPocketFullKey)->text;
+                        panel->eventExtraText->GetText() == UiTextTable::Get(why)->text;
       EXPECT_EQ(told, full);
       Pad({Id::Confirm});
       HearOut();

@@ -16,6 +16,7 @@
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/text_cast.h"
 #include "runlogic/ui/framework/panel_input.h"
 #include "runlogic/ui/framework/selection_group.h"
@@ -192,7 +193,8 @@ void OfferPanel::BuildDescription(Ref<EventSlotRow> slot) {
   placeholder->SetActive(false);
   // A closed choice still shows what it would give, and says why it cannot be taken: it has no Take button.
   const bool noRoom = event->LacksPocketRoom();
-  const std::string extraText = noRoom ? UiTextTable::Get(kPocketFullKey)->text : event->detail;
+  const std::string_view roomKey = ConsumableInventory::Instance()->IsFull() ? kPocketFullKey : kPocketTooSmallKey;
+  const std::string extraText = noRoom ? UiTextTable::Get(roomKey)->text : event->detail;
   const bool extra = !extraText.empty() && !slot->IsEmpty();
   if (extra) eventExtraText->SetText(extraText);
   eventExtraText->GetGameObject()->SetActive(extra);

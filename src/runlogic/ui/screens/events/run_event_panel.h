@@ -82,6 +82,8 @@ class OfferPanel final : public UiPanel {
   static constexpr std::string_view kDescriptionMarker = "\u2022 ";
   /// Said in place of the detail of a choice that the full pocket closes.
   static constexpr std::string_view kPocketFullKey = "RepairPocketFull";
+  /// Said in its place when the pocket has a slot, but fewer than the choice gives potions.
+  static constexpr std::string_view kPocketTooSmallKey = "PocketTooSmall";
 
   void Init();
   void Fill(Ref<PlaceDefinition> shownPlace, List<Ref<RunEventPool>> pools);
