@@ -200,6 +200,10 @@ TEST(ShippedFiles, EveryTranslatedRowStandsOnOneLine) {
   }
 }
 
+/// The language that the tables hold themselves; its folder of texts holds only the few rows that a loader asks for
+/// in every language.
+constexpr std::string_view kTablesLanguage = "English";
+
 /// The tables that read their translations from a file of their own name.
 const Keys kTablesTranslatedByName{
     "cell_effects",    "challenges",    "character_offers", "characters", "codex",        "consumables",  "deals",
@@ -288,7 +292,30 @@ Keys TranslationGaps(const std::string& language) {
 
 TEST(ShippedFiles, EveryLanguageTranslatesEveryTextWithItsPlaceholders) {
   for (const std::string& language : Files::ListFolders(Files::AssetPath("texts"))) {
+    // The tables hold this language themselves; its few text rows are held to them below.
+    if (Files::NameOf(language) == kTablesLanguage) continue;
     EXPECT_THAT(TranslationGaps(language), IsEmpty()) << language;
+  }
+}
+
+// Every start in English logged each of the 53 statuses as untranslated: a status whose text comes from its table
+// rather than a text row is logged, and English had no rows. Its rows must say what the table says.
+TEST(ShippedFiles, EveryStatusHasItsTextRowInEveryLanguageAndInEnglishTheTablesWords) {
+  const Json records = Json::Parse(Files::Read(Files::Combine(Files::AssetPath(TableFile::kFolder), "statuses.json")));
+  Keys languages =
+      Files::ListFolders(Files::AssetPath("texts")).Map([](const std::string& path) { return Files::NameOf(path); });
+  EXPECT_TRUE(languages.Contains(std::string(kTablesLanguage)));
+  for (const std::string& language : languages) {
+    const std::string folder = Files::Combine(Files::AssetPath("texts"), language);
+    const CsvTable texts = CsvReader::Parse(Files::TryRead(Files::Combine(folder, "statuses.csv")).value_or(""));
+    for (const Json& record : records.Items()) {
+      const std::string id = NormalizeId(record[kIdKey].AsText());
+      const CsvRow* row = texts.Find(id);
+      const CsvCell* cell = row ? row->Find("text") : nullptr;
+      const std::string text = cell ? cell->ToString() : "";
+      EXPECT_FALSE(Trim(text).empty()) << language << " has no text row for the status " << id;
+      if (language == kTablesLanguage && !text.empty()) EXPECT_EQ(text, EnglishOf(record, "text")) << id;
+    }
   }
 }
 
@@ -417,6 +444,7 @@ TEST_F(ShippedData, AStoryChoiceThatGivesCoinsNamesThemInEveryLanguage) {
         << choice->id << ": " << choice->description;
   }
   for (const std::string& language : Files::ListFolders(Files::AssetPath("texts"))) {
+    if (Files::NameOf(language) == kTablesLanguage) continue;
     const CsvTable texts = CsvReader::Parse(Files::Read(Files::Combine(language, "story_events.csv")));
     for (const auto& choice : paying) {
       const CsvRow* row = texts.Find(choice->id);
@@ -521,6 +549,7 @@ TEST_F(ShippedData, ACardThatFlagsTheTurnNamesTheDieThatStirsInEveryLanguage) {
     EXPECT_TRUE(namesOneOf(flag->text, titles)) << flag->text;
   }
   for (const std::string& language : Files::ListFolders(Files::AssetPath("texts"))) {
+    if (Files::NameOf(language) == kTablesLanguage) continue;
     const auto read = [&](std::string_view file, std::string_view id, std::string_view column) {
       const CsvTable texts = CsvReader::Parse(Files::Read(Files::Combine(language, std::string(file))));
       const CsvRow* row = texts.Find(std::string(id));
@@ -852,6 +881,7 @@ TEST_F(ShippedData, ADealThatBringsADieSaysWhatAFullPartyGetsBack) {
     EXPECT_TRUE(NamesTheRefundAfterThePrice(deal->text, GameUtils::ReplaceTextTokens("[coin]"))) << deal->text;
   }
   for (const std::string& language : Files::ListFolders(Files::AssetPath("texts"))) {
+    if (Files::NameOf(language) == kTablesLanguage) continue;
     const CsvTable texts = CsvReader::Parse(Files::Read(Files::Combine(language, "deals.csv")));
     for (const auto& deal : hires) {
       const CsvRow* row = texts.Find(deal->id);

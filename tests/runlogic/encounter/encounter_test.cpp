@@ -122,6 +122,8 @@ Ref<ChallengeDefinition> WithoutSceneEffects(Ref<ChallengeDefinition> card) {
 TEST_F(Encounter, EveryCardGivesTheUpgradePointsThatItsWordsPromise) {
   List<CsvTable> translations;
   for (const std::string& language : Files::ListFolders(Files::AssetPath("texts"))) {
+    // The tables hold the English; its folder has only a few of their rows.
+    if (Files::NameOf(language) == "English") continue;
     translations.Add(CsvReader::Parse(Files::Read(Files::Combine(language, "challenges.csv"))));
   }
   int givers = 0;
