@@ -44,6 +44,7 @@
 #include "runlogic/run/generation_helper.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/gear_inventory.h"
 #include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/text_cast.h"
@@ -74,6 +75,7 @@ namespace pebblor {
 namespace {
 
 using Id = InputActionId;
+using testing::HasSubstr;
 
 constexpr int kCoins = 20;
 constexpr std::string_view kAnyPotion = "EmberFlask";
@@ -686,6 +688,33 @@ TEST_F(EventNodes, AGroupListTakesTheSecondClickOnARowOnceAndRecordsBoth) {
   Click(rows[1]);
   EXPECT_EQ(taken, List<std::string>({"market-bargain"}));
   EXPECT_EQ(Current<RunEventCommand>()->chosen, List<std::string>({"market-bargain"}));
+}
+
+// The gear doctor's words "That gear of yours" went to a die drawn from the whole party, often one that wore nothing,
+// and came to a party with no gear at all.
+TEST_F(EventNodes, TheGearDoctorComesOnlyToAPartyWithGearAndSpeaksToTheDieThatWearsIt) {
+  Begin();
+  const Ref<StoryEventPool> story = StoryEventTable::pools.At("gear-doctor");
+  const auto told = [&] {
+    GenerationHelper::Instance()->Reset();
+    const auto candidates = GenerationHelper::Instance()->BuildCandidates(story->minLevel, nullptr, {});
+    return candidates.Weights().Any([&](const auto& entry) { return entry.first == story; });
+  };
+  const List<Ref<Die>> party = DiceInventory::Instance()->party;
+  ASSERT_TRUE(party.All([](Ref<Die> die) { return !die->gear; }));
+  EXPECT_FALSE(told());
+
+  const Ref<GearDefinition> row = GearTable::definitions.Rows().Find([](auto gear) { return !gear->notInPool; });
+  ASSERT_TRUE(row);
+  const Ref<Gear> gear = GearInventory::Instance()->AddGear(row);
+  for (const Ref<Die>& die : party.Where(DiceInventory::CanTakeGear)) {
+    SCOPED_TRACE(die->definition->title);
+    gear->AttachTo(die, /*silent=*/true);
+    EXPECT_TRUE(told());
+    TextCast::Shuffle();
+    EXPECT_THAT(OfferFlowPanel::BuildIntroText(story->text), HasSubstr(die->definition->title + ". \""));
+    EXPECT_THAT(ChoiceRow::BuildText(story->events[0]->description, nullptr), HasSubstr(row->title + " is taken"));
+  }
 }
 
 TEST_F(EventNodes, PlaceholdersNameTheCastOrFallBackAndKeepTheRestOfTheLine) {

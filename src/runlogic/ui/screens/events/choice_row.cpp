@@ -235,6 +235,11 @@ void ChoiceRow::SetBodyText(std::string_view text) {
 }
 
 std::string ChoiceRow::FillDieAndCoins(std::string line) {
+  // A story that speaks to a die of its gear names the die that wears the gear its choices take.
+  ExactCut(line, TextCast::kGearHolderMarker, [](int n) {
+    const auto gear = NthOf(TextCast::GearOrder(), n);
+    return gear ? DieName(gear->owner) : Fallback();
+  });
   FirstPieceCut(line, TextCast::kDieMarker, [](int n) { return DieName(NthOf(TextCast::DiceOrder(), n)); });
   FirstPieceCut(line, kCoinsMarker, [](int) { return ToText(RunManager::Instance()->coins); });
   return line;
