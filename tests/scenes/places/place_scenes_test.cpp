@@ -82,10 +82,14 @@ class PlaceScene : public RunScene {
     return orders;
   }
 
-  /// Whether the stop of this order shows the focus; unlike `FindStop`, the look leaves every stop as it is.
+  /// The stop of this order; unlike `FindStop`, the look leaves every stop as it is.
+  Ref<PathStopButton> StopAt(int order) const {
+    return track->stops.Find([order](const Ref<PathStopButton>& each) { return each->step->order == order; });
+  }
+
+  /// Whether the stop of this order shows the focus.
   bool Focused(int order) const {
-    const Ref<PathStopButton> stop =
-        track->stops.Find([order](const Ref<PathStopButton>& each) { return each->step->order == order; });
+    const Ref<PathStopButton> stop = StopAt(order);
     return stop && stop->highlight->ActiveSelf();
   }
 
@@ -138,6 +142,29 @@ TEST_P(EveryDestination, ItsFirstStopIsOfferedInPlainViewBesideTheParty) {
   }
   const Rect panel = track->root->GetTransform().As<RectTransform>()->BoundsIn(map);
   EXPECT_EQ(panel.Intersection(party), party) << "the party stands off the track's panel";
+}
+
+// At the keep the way from the first stop to the third stayed lit after the party had gone to the second, as if it
+// were still offered.
+TEST_P(EveryDestination, OnceAStopIsTakenTheOtherWaysOfferedBesideItAreNoLongerLit) {
+  BuildTrack(GetParam());
+  track->Open();
+  Travel(1);
+  track->Open();
+  const List<int> offered = Reachable();
+  ASSERT_GE(offered.Count(), 2) << "the first stop offers a choice";
+  const Ref<PathStopButton> first = track->CurrentStop();
+  Click(StopAt(offered.First()));
+  RunSeconds(PathMarker::kTravelSeconds + 0.2f);
+  ASSERT_EQ(track->CurrentStop(), StopAt(offered.First()));
+
+  const ColorPalette& palette = *GameUtils::GetColorPalette();
+  for (const int order : offered) {
+    const Ref<PathLinkLine> line = first->FindLineTo(StopAt(order));
+    ASSERT_TRUE(line);
+    const Color expected = order == offered.First() ? palette.pathLineTravelledColor : palette.pathLineIdleColor;
+    EXPECT_EQ(line->activeGraphic->color.ToHtmlRgb(), expected.ToHtmlRgb()) << "the way to stop " << order;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EveryDestination,

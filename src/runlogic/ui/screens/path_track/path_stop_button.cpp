@@ -71,6 +71,8 @@ void PathLinkLine::ShowLocked() {
   activeGraphic = lockedGraphic;
 }
 
+void PathLinkLine::ColourIdle() { TintKeepingAlpha(activeGraphic, PaletteColour(&ColorPalette::pathLineIdleColor)); }
+
 void PathLinkLine::ColourAvailable() {
   TintKeepingAlpha(activeGraphic, PaletteColour(&ColorPalette::pathLineAvailableColor));
 }
@@ -131,7 +133,11 @@ Ref<PathLinkLine> PathStopButton::FindLineTo(Ref<PathStopButton> other) const {
 }
 
 void PathStopButton::ColourLineTo(Ref<PathStopButton> other) {
-  if (const Ref<PathLinkLine> line = FindLineTo(other)) line->ColourTravelled();
+  const Ref<PathLinkLine> taken = FindLineTo(other);
+  for (int i = 0; i < linesUsed; ++i) {
+    if (lines[i] != taken) lines[i]->ColourIdle();
+  }
+  if (taken) taken->ColourTravelled();
 }
 
 void PathStopButton::ShowLines() {

@@ -34,6 +34,7 @@ class PathLinkLine : public UiPanel {
   void HideAll();
   void ShowSolid();
   void ShowLocked();
+  void ColourIdle();
   void ColourAvailable();
   void ColourTravelled();
 
@@ -67,6 +68,7 @@ class PathStopButton : public UiPanel, public ISelectableItem, public IPointerCl
   /// Takes the next line of the pool for a link to the other stop.
   void AddLink(Ref<PathStopButton> other, Ref<PathLink> link);
   Ref<PathLinkLine> FindLineTo(Ref<PathStopButton> other) const;
+  /// Draws the way to the other stop as travelled, and the other ways out, lit while they were offered, idle again.
   void ColourLineTo(Ref<PathStopButton> other);
   /// Shows the stop with its always-open links, also those that `ClearLines` hid.
   void ShowLines();
