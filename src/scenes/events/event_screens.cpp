@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/typewriter.h"
 #include "runlogic//framework/input_action_id.h"
 #include "runlogic/ui/framework/widgets/keyword_label.h"
+#include "runlogic/ui/framework/widgets/keyword_tooltip_stack.h"
 #include "runlogic/ui/framework/widgets/scrolling_list.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/events/choice_row.h"
@@ -122,6 +124,9 @@ ui::Widget<OfferFlowController> BuildChoiceList(ui::Parent parent) {
   return list;
 }
 
+/// The notes come over the panel built after them: beside a card, they stood partly under the story's box.
+void DrawOver(Ref<KeywordTooltipStack> tooltips) { tooltips->GetTransform()->SetAsLastSibling(); }
+
 void BuildStoryCards(ui::Parent parent, Ref<OfferFlowController> list, Ref<KeywordTooltipStack> tooltips) {
   const auto cards = ui::Column(parent, "Items").Gap(theme::kGap);
   list->gearCard = BuildGearDetail(cards, tooltips).Hidden();
@@ -199,13 +204,17 @@ ui::Widget<EventGroupPanel> BuildEventGroupPanel(ui::Parent parent) {
 
 Ref<EventScreen> BuildEventScreen(ui::Parent canvas) {
   const auto screen = With<EventScreen>(ui::Layer(canvas, "Event screen"));
-  screen->panel = BuildOfferPanel(screen, BuildCornerTooltips(screen)).At(ui::Anchor::Top, {0, kPanelTop}).Hidden();
+  const Ref<KeywordTooltipStack> tooltips = BuildCornerTooltips(screen);
+  screen->panel = BuildOfferPanel(screen, tooltips).At(ui::Anchor::Top, {0, kPanelTop}).Hidden();
+  DrawOver(tooltips);
   return screen;
 }
 
 Ref<OfferScreen> BuildOfferScreen(ui::Parent canvas) {
   const auto screen = With<OfferScreen>(ui::Layer(canvas, "Offer screen"));
-  screen->panel = BuildStoryPanel(screen, BuildCornerTooltips(screen)).At(ui::Anchor::Top, {0, kPanelTop}).Hidden();
+  const Ref<KeywordTooltipStack> tooltips = BuildCornerTooltips(screen);
+  screen->panel = BuildStoryPanel(screen, tooltips).At(ui::Anchor::Top, {0, kPanelTop}).Hidden();
+  DrawOver(tooltips);
   return screen;
 }
 

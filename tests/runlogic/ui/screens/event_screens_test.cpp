@@ -68,6 +68,7 @@
 #include "scenes/events/event_screens.h"
 #include "scenes/input_bindings.h"
 #include "support/engine_test.h"
+#include "support/lesson_layout.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
 
@@ -445,6 +446,56 @@ TEST_F(EventNodes, AChoiceThatOffersARelicExplainsItsOwnIconsBesideTheRelics) {
   ASSERT_TRUE(panel->controller->relicCard->GetGameObject()->ActiveInHierarchy());
   EXPECT_THAT(Explained(panel),
               testing::IsSupersetOf({KeywordTable::Get("Coins")->name, KeywordTable::Get("SealedFace")->name}));
+}
+
+/// Where the notes that a story's card of a relic pins stand against that card and the story's words.
+List<std::string> StoryCardNoteFaults() {
+  // In pixels of a screen 1080 high: as far as a note may stand from the card and still read as beside it.
+  constexpr float kBeside = 48;
+  const float reach = kBeside * Screen::Height() / 1080;
+  const auto boxOf = [](const RectTransform& element) {
+    const Rect rect = element.GetRect();
+    const Vec2 corner = element.LocalToScreen(rect.Min());
+    const Vec2 opposite = element.LocalToScreen(rect.Max());
+    return std::pair{glm::min(corner, opposite), glm::max(corner, opposite)};
+  };
+  const auto screen = FindObjectOfType<OfferScreen>();
+  const Ref<RectTransform> card = screen->panel->controller->relicCard->GetRectTransform();
+  const auto [cardLow, cardHigh] = boxOf(*card);
+  List<std::string> faults;
+  if (screen->panel->tooltipStack->GetTransform()->SiblingIndex() < screen->panel->GetTransform()->SiblingIndex()) {
+    faults.Add("the notes are drawn under the story's box");
+  }
+  for (const Ref<KeywordTooltipBox>& note : screen->panel->tooltipStack->boxes) {
+    if (!note->GetGameObject()->ActiveInHierarchy()) continue;
+    const auto [low, high] = boxOf(*note->GetRectTransform());
+    const float gap = glm::length(glm::max(glm::max(cardLow - high, low - cardHigh), Vec2(0)));
+    if (gap > reach) faults.Add(fmt::format("\"{}\" stands {:.0f} px from the card", note->title->GetText(), gap));
+    for (const Ref<TextLabel>& words : screen->panel->GetComponentsInChildren<TextLabel>()) {
+      const auto element = words->GetTransform().As<RectTransform>();
+      if (!element || words->GetText().empty() || !words->GetGameObject()->ActiveInHierarchy()) continue;
+      const auto [from, to] = boxOf(*element);
+      if (from.x < high.x && low.x < to.x && from.y < high.y && low.y < to.y) {
+        faults.Add(fmt::format("\"{}\" lies over the words \"{}\"", note->title->GetText(), words->GetText()));
+      }
+    }
+  }
+  return faults;
+}
+
+// The notes on the words of a relic that a story offered ("Secret die") came up in the screen's far corner, partly
+// under the story's box. They stand beside the card, over the box, at either size.
+TEST_F(EventNodes, TheNotesOfTheRelicThatAStoryOffersStandBesideItsCardOverTheBox) {
+  Begin();
+  EnterNode(CommandType::StoryNode, "bounty-office");
+  Settle();
+  const auto panel = hud->offerScreen.As<OfferScreen>()->panel;
+  RunSeconds(10);
+  Hover(panel->controller->rows[0]);
+  RunFrames(2);
+  ASSERT_TRUE(panel->controller->relicCard->GetGameObject()->ActiveInHierarchy());
+  ASSERT_THAT(Explained(panel), testing::Contains(KeywordTable::Get("SecretDie")->name));
+  EXPECT_EQ(Join(FaultsAtBothSizes(&StoryCardNoteFaults), "; "), "");
 }
 
 TEST_F(EventNodes, AGearForSaleIsGreyBelowItsPriceAndOtherwiseChargedAndOfferedToTheHub) {

@@ -51,7 +51,7 @@ void KeywordTooltipStack::OnKeywordTooltip(KeywordRows rows, bool show) {
   HideAll();
   if (!show) return;
   ShowFor(*rows);
-  if (standsBesideItsWords) StandBeside(PanelOf(rows));
+  if (const Ref<KeywordPanel> panel = PanelOf(rows)) StandBeside(panel->GetRectTransform());
 }
 
 Ref<KeywordPanel> KeywordTooltipStack::PanelOf(const KeywordRows& rows) {
@@ -62,10 +62,20 @@ Ref<KeywordPanel> KeywordTooltipStack::PanelOf(const KeywordRows& rows) {
   return nullptr;
 }
 
-void KeywordTooltipStack::StandBeside(Ref<KeywordPanel> panel) {
+void KeywordTooltipStack::StandBeside(Ref<RectTransform> words, Side against) {
+  if (!standsBesideItsWords || !words) return;
+  beside = words;
+  side = against;
+  MoveBeside(*words);
+}
+
+void KeywordTooltipStack::LateUpdate() {
+  if (beside && !shownKeys.IsEmpty()) MoveBeside(*beside);
+}
+
+void KeywordTooltipStack::MoveBeside(const RectTransform& words) {
   const Ref<RectTransform> frame = GetRectTransform();
-  const Ref<RectTransform> words = panel ? panel->GetRectTransform() : nullptr;
-  if (!frame || !words || !frame->GetGameObject()->ActiveInHierarchy()) return;
+  if (!frame || !frame->GetGameObject()->ActiveInHierarchy()) return;
   const auto screenBox = [](const RectTransform& element) {
     const Rect rect = element.GetRect();
     const Vec2 corner = element.LocalToScreen(rect.Min());
@@ -73,20 +83,28 @@ void KeywordTooltipStack::StandBeside(Ref<KeywordPanel> panel) {
     return std::pair{glm::min(corner, opposite), glm::max(corner, opposite)};
   };
   const auto [ownLow, ownHigh] = screenBox(*frame);
-  const auto [wordsLow, wordsHigh] = screenBox(*words);
-  const Vec2 size = ownHigh - ownLow;
-  const Vec2 screen(Screen::Width(), Screen::Height());
-  const float gap = kGapToTheWords * screen.y / kLaidOutHeight;
-  // On the words' right where the screen has room, else on their left; level with their top, and wholly on the
-  // screen.
-  float left = wordsHigh.x + gap;
-  if (left + size.x > screen.x) left = std::max(0.0f, wordsLow.x - gap - size.x);
-  const float top = std::clamp(wordsHigh.y, std::min(size.y, screen.y), screen.y);
+  const auto [wordsLow, wordsHigh] = screenBox(words);
+  const Vec2 corner = CornerAgainst(wordsLow, wordsHigh, ownHigh - ownLow);
   // Screen heights grow upwards, as the frame's own do.
   const float pixelsPerUnit = glm::length(frame->LocalToScreen({1, 0}) - frame->LocalToScreen({0, 0}));
   if (pixelsPerUnit <= 0) return;
-  const Vec2 move = Vec2(left - ownLow.x, top - ownHigh.y) / pixelsPerUnit;
+  const Vec2 move = Vec2(corner.x - ownLow.x, corner.y - ownHigh.y) / pixelsPerUnit;
   frame->SetAnchoredPosition(frame->AnchoredPosition() + move);
+}
+
+Vec2 KeywordTooltipStack::CornerAgainst(Vec2 wordsLow, Vec2 wordsHigh, Vec2 size) const {
+  const Vec2 screen(Screen::Width(), Screen::Height());
+  const float gap = kGapToTheWords * screen.y / kLaidOutHeight;
+  // Wholly on the screen, whichever side.
+  const auto onScreen = [&](float left, float top) {
+    return Vec2(std::clamp(left, 0.0f, std::max(0.0f, screen.x - size.x)),
+                std::clamp(top, std::min(size.y, screen.y), screen.y));
+  };
+  if (side == Side::Under) return onScreen(wordsLow.x, wordsLow.y - gap);
+  // On the words' right where the screen has room, else on their left; level with their top.
+  float left = wordsHigh.x + gap;
+  if (left + size.x > screen.x) left = wordsLow.x - gap - size.x;
+  return onScreen(left, wordsHigh.y);
 }
 
 void KeywordTooltipStack::ShowFor(const List<Ref<KeywordDefinition>>& rows) {
@@ -131,6 +149,7 @@ void KeywordTooltipStack::SetPinned(bool pin) {
 void KeywordTooltipStack::Clear() {
   pinned = false;
   collected.Clear();
+  beside = nullptr;
 }
 
 void KeywordTooltipStack::Refresh() {

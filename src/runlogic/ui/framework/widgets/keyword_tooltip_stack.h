@@ -11,6 +11,7 @@
 namespace pebblor {
 
 class KeywordDefinition;
+class RectTransform;
 class TextLabel;
 
 /// Explains one keyword.
@@ -49,6 +50,13 @@ class KeywordTooltipStack : public UiPanel {
   void Refresh();
   /// Both of those, as a panel needs before it shows something else.
   void Reset();
+  /// Where the stack stands against the words that it explains: on their right, or else their left, level with their
+  /// top; or under them, from their left edge, as under a card whose side has no room for it.
+  enum class Side { Beside, Under };
+  /// A stack that stands beside its words keeps there while it shows, as a card that pins it wants; the next words
+  /// under the pointer, or a `Clear`, take their place.
+  void StandBeside(Ref<RectTransform> words, Side side = Side::Beside);
+  void LateUpdate() override;
 
   List<Ref<KeywordTooltipBox>> boxes;
   /// Whether the keywords that a keyword mentions are explained with it.
@@ -63,8 +71,10 @@ class KeywordTooltipStack : public UiPanel {
   static constexpr float kLaidOutHeight = 1080;
 
   static Ref<KeywordPanel> PanelOf(const KeywordRows& rows);
-  /// Moves the stack, laid out, beside the panel's words.
-  void StandBeside(Ref<KeywordPanel> panel);
+  /// Moves the stack, laid out, beside the words.
+  void MoveBeside(const RectTransform& words);
+  /// The stack's top left corner on the screen, against words with these corners, for a stack of this size.
+  Vec2 CornerAgainst(Vec2 wordsLow, Vec2 wordsHigh, Vec2 size) const;
   void Collect(const List<Ref<KeywordDefinition>>& rows);
   bool ShowBox(Ref<KeywordDefinition> row);
 
@@ -73,6 +83,9 @@ class KeywordTooltipStack : public UiPanel {
   List<std::string> shownKeys;
   bool pinned = false;
   bool codexHooked = false;
+  /// What the stack stands beside; a card laid out after it pinned the stack moves it again.
+  Ref<RectTransform> beside;
+  Side side = Side::Beside;
 };
 
 }  // namespace pebblor

@@ -66,6 +66,8 @@ void GearDetailPanel::Fill(Ref<GearDefinition> row, Ref<Gear> gear) {
   if (gear) description->InsertKeywords(gear->GetKeywords(), -1);
   ShowPicture(icon, PictureOf(row));
   tooltipStack->Refresh();
+  // The card stands at the side of the screen, which leaves no room for the notes beside it.
+  tooltipStack->StandBeside(GetRectTransform(), KeywordTooltipStack::Side::Under);
 }
 
 void GearDetailPanel::Reset() {
@@ -96,6 +98,8 @@ void RelicDetailPanel::Show(Ref<RelicDefinition> relic) {
   title->SetText(relic->title);
   description->SetText(relic->description);
   tooltipStack->Refresh();
+  // The card stands at the side of the screen, which leaves no room for the notes beside it.
+  tooltipStack->StandBeside(GetRectTransform(), KeywordTooltipStack::Side::Under);
 }
 
 void RelicDetailPanel::Clear() {
