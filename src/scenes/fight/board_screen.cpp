@@ -221,11 +221,14 @@ Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> s
   // The short caption cannot say that the count starts again each turn, nor why it matters: its note does.
   const auto note = ui::HoverNote(round, kRoundNoteKey);
   // It hangs below the row over the words of the side column, which start at the column's edge: from the row, inside
-  // the panel's padding, it would leave the first letters of each of their lines in sight.
+  // the panel's padding, it would leave the first letters of each of their lines in sight. It is as wide as the
+  // column, past each edge alike: wider, it ran on over the words of the first card.
   constexpr float kPastTheColumnsEdge = 12;
   constexpr float kBelowTheRow = 10;
-  note->places = {
-      {.anchor = {0, 0}, .pivot = {0, 1}, .offset = {-(kPanelPadding + kPastTheColumnsEdge), -kBelowTheRow}}};
+  note->places = {{.anchor = {0, 0},
+                   .pivot = {0, 1},
+                   .offset = {-(kPanelPadding + kPastTheColumnsEdge), -kBelowTheRow},
+                   .width = kSideWidth + 2 * kPastTheColumnsEdge}};
 
   const auto groups = ui::Column(panel, "Marks").Gap(4);
   screen->lightColours = screen->GetGameObject()->AddComponent<LightColourAdapter>();

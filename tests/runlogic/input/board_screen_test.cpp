@@ -6,6 +6,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
 #include "engine/frame.h"
+#include "engine/graphics/camera.h"
 #include "engine/graphics/material.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/screen.h"
@@ -87,6 +88,7 @@
 #include "runlogic/ui/screens/codex/codex_launcher.h"
 #include "runlogic/ui/screens/codex/codex_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
+#include "runlogic/ui/screens/dice/speech_bubble.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/die_info/die_keywords.h"
 #include "runlogic/ui/screens/die_info/die_pages.h"
@@ -437,7 +439,10 @@ TEST_F(BoardScreen, TheRoundRowSaysWhatItCountsWhilePointedAt) {
 // The round row's note hung below the row across the panels beside it, and left a few letters of their words in
 // sight at its edge.
 TEST_F(BoardScreen, TheRoundRowsNoteHidesNoPartOfAWordAtEitherSize) {
-  Begin({{}, {}, {}});
+  // The first card's words lie beside the row, where a note wider than the column ran on over them.
+  const Challenge wordy = Paying();
+  wordy->description = "Scatter 3 [moss] over the board, then 3 [moss] more over its far row, and 3 [moss] again.";
+  Begin({{wordy}, {Paying()}, {Paying()}});
   const Ref<HoverCaption> note = screen->roundDisplay->GetComponent<HoverCaption>();
   for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
     Screen::ReportSize(size.x, size.y);
@@ -609,6 +614,27 @@ TEST_F(BoardScreen, PointingAtEndTurnSaysWhetherTheFightsTurnsHaveAPrice) {
           << "the coins under the note at " << size.x << "x" << size.y;
     }
   }
+}
+
+// A die spoke beside End turn while the pointer rested on it ("Keep my seat warm."), and its words and the button's
+// note each hid a part of the other. The note waits for the words to go.
+TEST_F(BoardScreen, EndTurnsNoteWaitsWhileADieSpeaksAcrossIt) {
+  StartFight({{}, {}, {}});
+  const Ref<HoverCaption> note = screen->endTurnProp->turnPanel->limitNote;
+  Hover(screen->endTurnProp->turnPanel->bonusLabel->GetTransform()->Parent());
+  ASSERT_TRUE(note->IsShowing());
+  // The die's words come up where the note stands.
+  const Ref<DieActor> speaker = screen->lineup->allDice[0];
+  const Ray ray = Camera::Main()->ScreenPointToRay(ScreenRectOf(note->bubble).Center());
+  speaker->speechAnchor->SetPosition(ray.GetPoint(glm::length(speaker->speechAnchor->Position() - ray.origin)));
+  speaker->die->SayText("Keep my seat warm.");
+  RunFrames(2);
+  ASSERT_TRUE(speaker->speechAnchor->GetComponentInChildren<SpeechBubble>());
+  EXPECT_FALSE(note->IsShowing()) << "the note stays over the die's words";
+  EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "");
+  RunSeconds(4);
+  ASSERT_FALSE(speaker->speechAnchor->GetComponentInChildren<SpeechBubble>());
+  EXPECT_TRUE(note->IsShowing()) << "the note comes back once the words have gone";
 }
 
 // A lesson's arrow on End turn stands where the note would: the lesson speaks of the button, and the note stays

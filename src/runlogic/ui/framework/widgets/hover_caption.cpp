@@ -5,10 +5,12 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/world_marker.h"
+#include "runlogic/ui/screens/dice/speech_bubble.h"
 
 namespace pebblor {
 namespace {
@@ -64,7 +66,7 @@ void HoverCaption::LateUpdate() {
     // The words come back where they stood once the message beside them has been put away.
     if (MarkedByALesson()) {
       keptAway = false;
-    } else if (!LiesOverAMessage()) {
+    } else if (!MustWait()) {
       keptAway = false;
       bubble->SetActive(true);
     }
@@ -76,7 +78,7 @@ void HoverCaption::LateUpdate() {
     return;
   }
   if (!placed) FindPlace();
-  if (LiesOverAMessage()) {
+  if (MustWait()) {
     bubble->SetActive(false);
     keptAway = true;
   }
@@ -101,6 +103,16 @@ bool HoverCaption::LiesOverAMessage() const {
   for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
     if (!message->GetGameObject()->ActiveInHierarchy()) continue;
     const auto [from, to] = ScreenCornersOf(*RectTransform::Of(message));
+    if (from.x < high.x && low.x < to.x && from.y < high.y && low.y < to.y) return true;
+  }
+  return false;
+}
+
+bool HoverCaption::MeetsADiesWords() const {
+  const auto [low, high] = ScreenCornersOf(*bubble->GetTransform().As<RectTransform>());
+  for (const Ref<SpeechBubble>& speech : FindObjectsOfType<SpeechBubble>()) {
+    if (!speech->label || !speech->label->GetGameObject()->ActiveInHierarchy()) continue;
+    const auto [from, to] = ScreenCornersOf(*speech->label->GetRectTransform());
     if (from.x < high.x && low.x < to.x && from.y < high.y && low.y < to.y) return true;
   }
   return false;

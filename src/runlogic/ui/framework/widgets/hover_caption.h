@@ -17,7 +17,8 @@ class RectTransform;
 /// A few words beside a control that shows only an icon, there while the pointer is over the control. What the
 /// control says once it is used stays until the pointer leaves. While a lesson's arrow marks the control, the lesson
 /// speaks of it and the words stay away, since the arrow would lie on them; where a lesson's message stands where they
-/// would, they wait for it to be put away, since the player reads it first and its foot holds its button.
+/// would, they wait for it to be put away, since the player reads it first and its foot holds its button. So they wait
+/// while a die speaks across them: its bubble, drawn over the interface, and they would each hide a part of the other.
 class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointerExitHandler {
  public:
   void Start() override;
@@ -58,6 +59,9 @@ class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointe
   void MoveTo(const Place& place);
   bool HidesAStopInUse() const;
   bool LiesOverAMessage() const;
+  bool MeetsADiesWords() const;
+  /// What the words wait for before they show.
+  bool MustWait() const { return LiesOverAMessage() || MeetsADiesWords(); }
   bool MarkedByALesson() const;
 
   bool placed = false;
