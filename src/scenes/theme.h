@@ -88,6 +88,8 @@ inline constexpr float kSmallestReadable = kCaption.size * kSmallestTextScale;
 inline constexpr int kHudOrder = 0;
 /// The dice's speech bubbles, over the interface that they would otherwise fall behind.
 inline constexpr int kSpeechOrder = 50;
+/// A die's face picker, over the bubbles and portraits of the dice around it.
+inline constexpr int kPickerOrder = 60;
 inline constexpr int kDialogueOrder = 100;
 inline constexpr int kTutorialOrder = 200;
 inline constexpr int kMenuOrder = 300;

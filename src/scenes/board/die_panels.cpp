@@ -20,15 +20,6 @@
 namespace pebblor {
 namespace {
 
-/// At the distance of the board, a unit of these signs is about as large as one of the screen's.
-constexpr float kWorldPerUnit = 0.0009f;
-
-Ref<Canvas> Sign(std::string name, Ref<Transform> parent, Vec2 size) {
-  const Ref<Canvas> canvas = Canvas::CreateInWorld(std::move(name), parent, size, size.x * kWorldPerUnit);
-  canvas->faceCamera = true;
-  return canvas;
-}
-
 /// Pops up, stays for as long as its text takes to read, and fades. A newer bubble of the same die replaces it. It
 /// hangs at the die's speech anchor but is drawn on a layer of the screen of its own, over the interface: in the
 /// world, the challenge cards over the board's far row would hide it. Where the bubbles of dice side by side would
@@ -207,10 +198,16 @@ Ref<DieBadgePanel> BuildDieBadge(Ref<Transform> parent) {
 }
 
 Ref<FaceChoicePanel> BuildFaceChoicePanel(Ref<Transform> parent) {
-  const Ref<Canvas> sign = Sign("Sign", parent, {760, 190});
-  const Ref<FaceChoicePanel> panel = sign->GetGameObject()->AddComponent<FaceChoicePanel>();
+  // Pinned over its die on a layer of the screen of its own, over the interface: in the world, the dice of the row
+  // that it hung over stood in front of it, and the side panels lay over its ends.
+  const Ref<ScreenPin> pin = parent->GetGameObject()->AddComponent<ScreenPin>();
+  pin->layer = Canvas::CreateOnScreen("Face choice", nullptr, theme::kPickerOrder);
+  const auto sign = ui::Empty(pin->layer, "Sign").Size(760, 190).At(ui::Anchor::Center);
+  pin->frame = sign;
+  const Ref<FaceChoicePanel> panel = sign.Add<FaceChoicePanel>();
+  panel->anchor = parent;
   // Otherwise a press on the panel would reach the die that it hangs under, as a tap.
-  sign->GetGameObject()->AddComponent<PressTrigger>();
+  sign.Add<PressTrigger>();
 
   const auto plate = ui::DarkPanel(sign).Pad({theme::kGap, theme::kSmallGap}).Gap(theme::kSmallGap);
   plate.At(ui::Anchor::Center);

@@ -175,6 +175,27 @@ class BoardScreen : public RunScene {
   static inline List<Ref<GoalDefinition>> goals;
 };
 
+// Loaded Luck's face picker hung in the world over its die: the dice of the row that it lay over stood in front of
+// its faces, and the left side panel over its end, at 1280x720. Wherever the die lands, each face takes the click.
+class FacePickerOverACell : public BoardScreen, public testing::WithParamInterface<int> {};
+
+TEST_P(FacePickerOverACell, ShowsEachFaceOverTheDiceAndThePanels) {
+  Screen::ReportSize(1280, 720);
+  Begin({{}, {}, {}}, {"DieKind005", "DieKind006", "DieKind005", "DieKind006", "DieKind005"});
+  GameManager::Instance()->chooseThrownFaces = true;
+  const Ref<DieActor> thrown = screen->lineup->allDice[0];
+  Click(thrown);
+  Settle();
+  Click(CellAt(GetParam()));
+  RunSeconds(3);
+  ASSERT_TRUE(thrown->rollPanel->IsActiveAndEnabled());
+  for (int face = 0; face < thrown->rollPanel->buttons.Count(); ++face) {
+    EXPECT_TRUE(IsReachable(thrown->rollPanel->buttons[face])) << "face " << face;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCell, FacePickerOverACell, testing::Range(0, Board::kCellCount));
+
 TEST_F(BoardScreen, TheArcIsValidOverAFreeCellOnlyAndAClickThrows) {
   Begin({{}, {}, {}});
   // The side panel's words, there before anything is pointed at, are where the aim's two colours are explained.

@@ -137,7 +137,6 @@ void FaceChoicePanel::SetDimAll(bool on) {
 void FaceChoicePanel::LateUpdate() {
   // The panel hangs above its die, or, where that would put it under the cards at the top of the screen, as far below
   // it. The die may still be on its way to its cell when the panel opens.
-  const Ref<Transform> anchor = CachedTransform()->Parent();
   const Ref<Camera> camera = Camera::Main();
   if (!anchor || !anchor->Parent() || !camera) return;
   if (!restingOffset) restingOffset = anchor->LocalPosition();

@@ -18,6 +18,7 @@ class FaceChoiceButton;
 class GamepadPrompt;
 class Image;
 class RollRecord;
+class Transform;
 
 using FaceChoiceHandler = Callback<void(Ref<FaceChoiceButton>, bool confirm)>;
 
@@ -73,6 +74,8 @@ class FaceChoicePanel : public UiPanel, public IInputListener {
   bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
 
   List<Ref<FaceChoiceButton>> buttons;
+  /// The point over the die that the panel shows at; the panel itself stands on a layer of the screen.
+  Ref<Transform> anchor;
   Ref<GamepadPrompt> leftPrompt;
   Ref<GamepadPrompt> rightPrompt;
 
