@@ -20,7 +20,7 @@ enum class OutcomeEventCode {
   Evolved = 5,
   Transformed = 6,  ///< The upgrade of a die of the fifth class.
   Recruited = 7,    ///< A die joined by the flagged path of `DiceInventory::AddDie`.
-  Other = 8,
+  Mended = 8,       ///< The mender took a die's seals off.
 };
 
 /// What all events share. The code's name travels with it, for the run report.

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "engine/core/coroutine.h"
+#include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/encounters/encounter_table.h"
@@ -199,6 +200,8 @@ void HudNavigator::OnRepairRequested() {
   CloseCurrent();
   const auto request = New<KitOverviewRequest>();
   request->dice = DiceInventory::Instance()->UnsealAllFaces();
+  // The summary of the stop names each die that came away clean: it showed nothing of the mending.
+  for (const Ref<Die>& die : request->dice) CommandQueue::LogDieEvent(die->definition, OutcomeEventCode::Mended);
   OpenBehindSidePanel(kitOverviewScreen, request);
 }
 

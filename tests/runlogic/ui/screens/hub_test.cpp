@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <ostream>
 #include <utility>
@@ -1275,6 +1277,40 @@ TEST_F(Hub, TheReportSaysThatADieWasLeftBehindBecauseThePartyWasFull) {
   const List<Ref<FlagChangeLine>> shown = Steps()->report->flagList->lines.Where(IsOn);
   ASSERT_EQ(shown.Count(), 1);
   EXPECT_EQ(shown[0]->label->GetText(), fmt::format("The party was full, so {} stayed behind.", die->title));
+}
+
+// A relic passed up and gear given to no die came back tagged "Left" with no word why, and the mender's stop showed
+// nothing of the dice it had freed of their seals.
+TEST_F(Hub, TheReportSaysWhyARelicOrGearWasLeftAndWhichDiceTheMenderFreed) {
+  const Ref<RelicDefinition> relic = RelicTable::relics.Rows().First();
+  const Ref<GearDefinition> gear = GearTable::definitions.Rows().First();
+  const Ref<Die> sealed = DiceInventory::Instance()->party[0];
+  const struct {
+    std::function<void()> happen;
+    std::string line;
+  } cases[] = {
+      {[&] { CommandQueue::LogRelicEvent(relic->id, OutcomeEventCode::Skipped); },
+       fmt::format("You passed up {}.", relic->title)},
+      {[&] { CommandQueue::LogItemEvent(gear->key, {}, OutcomeEventCode::Skipped); },
+       fmt::format("You gave {} to no die, so it stayed behind.", gear->title)},
+      {[&] {
+         sealed->sealedFaces = {2};
+         RunManager::Instance()->hudScreen14Requested.Raise();
+         RunSeconds(1);
+       },
+       fmt::format("The mender took the seals off {}.", sealed->definition->title)},
+  };
+  for (const auto& [happen, line] : cases) {
+    SCOPED_TRACE(line);
+    happen();
+    RunManager::Instance()->RequestHub();
+    Await(Steps()->report);
+    RunSeconds(1);
+    const List<Ref<FlagChangeLine>> shown = Steps()->report->flagList->lines.Where(IsOn);
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_EQ(shown[0]->label->GetText(), line);
+    CommandQueue::current->outcome = New<CommandOutcome>();
+  }
 }
 
 // The guide's words after a shop leave the summary of what was bought there in sight at either size, and the speech

@@ -92,6 +92,8 @@ List<ReportedEvent> DieEventList::EventsOf(Ref<CommandOutcome> outcome) const {
 }
 
 bool DieEventList::IsListed(const ReportedEvent& event) const {
+  // A mended die keeps its place in the party: the summary's news names it, and a tile would read as gained or lost.
+  if (event.kind == OutcomeEventCode::Mended) return false;
   if (!IsGrowth(event.kind)) return true;
   const Ref<DieDefinition> die = DieCatalogue::GetByName(event.id);
   return die && DiceInventory::Instance()->OwnsDefinition(die);

@@ -10,6 +10,8 @@
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/data/config/ui_configs.h"
 #include "runlogic/data/dice/die_catalogue.h"
+#include "runlogic/data/items/gear_table.h"
+#include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
@@ -194,9 +196,9 @@ void FlagChangeList::HideLines() {
 void FlagChangeList::Show() {
   HideLines();
   SetActiveIfChanged(false);
+  used = 0;
   const Ref<CommandOutcome> outcome = CommandQueue::CurrentOutcome();
   if (!outcome) return;
-  int used = 0;
   for (const auto& [key, before] : outcome->textFlags) {
     const bool now = CurrentSave()->profile->Get(key) == GameUtils::kTrue;
     const Ref<UiTextVariant> variant = now != before ? UiTextTable::GetVariant(key, now) : nullptr;
@@ -204,15 +206,30 @@ void FlagChangeList::Show() {
     lines[used]->SetActiveIfChanged(true);
     lines[used++]->SetText(variant);
   }
-  // A die is left behind only when the party has no room for it; its "Left" tag alone did not say why.
-  const Ref<UiText> full = UiTextTable::Get(kPartyWasFullKey);
+  // A die is left behind only when the party has no room for it, a relic when the player passes it up, and gear when
+  // it is given to no die: their "Left" tags alone did not say why.
   for (const DieEvent& event : outcome->dieEvents) {
     const Ref<DieDefinition> die = DieCatalogue::GetByName(event.dieId);
-    if (event.code != OutcomeEventCode::Skipped || !die || !full || used == lines.Count()) continue;
-    lines[used]->SetActiveIfChanged(true);
-    lines[used++]->SetText(fmt::format(fmt::runtime(full->text), die->title));
+    if (!die) continue;
+    if (event.code == OutcomeEventCode::Skipped) AddNamedLine(kPartyWasFullKey, die->title);
+    if (event.code == OutcomeEventCode::Mended) AddNamedLine(kDieMendedKey, die->title);
+  }
+  for (const RelicEvent& event : outcome->relicEvents) {
+    const Ref<RelicDefinition> relic = RelicTable::relics.FirstWith(&RelicDefinition::id, event.relicId);
+    if (relic && event.code == OutcomeEventCode::Skipped) AddNamedLine(kRelicPassedKey, relic->title);
+  }
+  for (const ItemEvent& event : outcome->itemEvents) {
+    const Ref<GearDefinition> gear = GearTable::Get(event.itemId);
+    if (gear && event.code == OutcomeEventCode::Skipped) AddNamedLine(kGearUnwornKey, gear->title);
   }
   SetActiveIfChanged(used > 0);
+}
+
+void FlagChangeList::AddNamedLine(std::string_view key, const std::string& name) {
+  const Ref<UiText> text = UiTextTable::Get(key);
+  if (!text || used == lines.Count()) return;
+  lines[used]->SetActiveIfChanged(true);
+  lines[used++]->SetText(fmt::format(fmt::runtime(text->text), name));
 }
 
 }  // namespace pebblor

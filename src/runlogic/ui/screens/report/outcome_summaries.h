@@ -121,17 +121,26 @@ class FlagChangeLine : public UiPanel {
   Ref<TextLabel> label;
 };
 
-/// A line for each of the profile's flags that the current command switched, and one for each die that it left
-/// behind for want of room in the party.
+/// A line for each of the profile's flags that the current command switched, and one for each die, relic or gear
+/// that it left behind, with why, and for each die that the mender took the seals off.
 class FlagChangeList : public UiPanel {
  public:
-  /// The line of a die left behind; it names the die.
+  /// The lines of what was left behind, and of a mended die; each names what it speaks of.
   static constexpr std::string_view kPartyWasFullKey = "ReportPartyWasFull";
+  static constexpr std::string_view kRelicPassedKey = "ReportRelicPassed";
+  static constexpr std::string_view kGearUnwornKey = "ReportGearUnworn";
+  static constexpr std::string_view kDieMendedKey = "ReportDieMended";
 
   void Show();
   void HideLines();
 
   List<Ref<FlagChangeLine>> lines;
+
+ private:
+  /// Shows the next line, with the text of `key` around `name`, while a line is free.
+  void AddNamedLine(std::string_view key, const std::string& name);
+
+  int used = 0;
 };
 
 }  // namespace pebblor
