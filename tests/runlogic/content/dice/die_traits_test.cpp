@@ -352,6 +352,19 @@ TEST_F(DieTraits, TheCricketRollsForTheLeftmostWaitingDieAndHopsForTheRightmost)
   }
 }
 
+// The Nimbus's count stood as a bare "(5)" beside its words, and stayed on its sheet after the fight, at the give-gear
+// screen, as if a turn were still under way.
+TEST_F(DieTraits, TheNimbusSaysWhatItCountsAndOnlyWhileAFightIsOn) {
+  const Ref<Die> nimbus = Join("DieKind064");
+  const Ref<DieFace> rain = Face(die_faces::kRolledCountVolley);
+  Throw(DieShowing("PlainMoss"), cell(1));
+  Throw(DieShowing("PlainMoss"), cell(2));
+  EXPECT_EQ(nimbus->GetFaceInfoText(rain), "(rolls so far this turn: 2)");
+  EXPECT_EQ(nimbus->GetFaceInfoText(Face("PlainDew")), "");
+  FinishEncounter();
+  EXPECT_EQ(nimbus->GetFaceInfoText(rain), "");
+}
+
 TEST_F(DieTraits, ThePincerShowsAndAimsWithWhatItSnatchedUntilTheFightEnds) {
   const auto pincer = Join("DieKind123").As<DieKind123>();
   pincer->SetAllFaces(Face("CollectFacingFaceSwap"));

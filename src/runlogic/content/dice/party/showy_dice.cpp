@@ -6,6 +6,7 @@
 #include "runlogic/content/dice/die_tools.h"
 #include "runlogic/data/dice/die_face_table.h"
 #include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/coroutines/coroutine_scheduler.h"
 
 namespace pebblor {
@@ -16,6 +17,7 @@ constexpr float kSecondsAfterLastHop = 0.2f;
 constexpr float kPauseAfterHops = 0.3f;
 constexpr float kPauseAfterBrewing = 1;
 constexpr float kPauseAfterShiver = 0.2f;
+constexpr std::string_view kRollsSoFarKey = "DieRollsSoFarThisTurn";
 
 }  // namespace
 
@@ -92,7 +94,10 @@ void DieKind064::ClearFaceOverrides() {
 
 std::string DieKind064::GetFaceInfoText(Ref<DieFace> face) {
   if (!owner || !IsFace(face, die_faces::kRolledCountVolley)) return {};
-  return fmt::format("({})", owner->rollsThisTurn);
+  // Past a fight no turn is under way, and the last turn's count read as one of now, on the give-gear screen too.
+  if (!EncounterController::HasInstance() || !EncounterController::Instance()->isActive) return {};
+  // A bare number beside the face's words did not say what it counted.
+  return fmt::format(fmt::runtime(UiTextOf(kRollsSoFarKey)), owner->rollsThisTurn);
 }
 
 Cells DieKind064::GetAimCells(Ref<Cell> target) { return target && !transformed ? target->linkedCells : Cells(); }
