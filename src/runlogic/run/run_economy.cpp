@@ -78,7 +78,8 @@ void RunManager::SetUpgradesBought(int count) {
   upgradeCostChanged.Raise(GetUpgradeCost());
 }
 
-void RunManager::AddMetaPoints(int amount) {
+void RunManager::AddMetaPoints(int amount, std::string_view reasonKey) {
+  metaPointsReasonKey = reasonKey;
   metaPoints += amount;
   CurrentSave()->metaPoints += amount;
   CommandQueue::LogMetaPointsGained(amount);

@@ -172,7 +172,8 @@ class RunManager : public Singleton<RunManager> {
   void CountUpgradeBought() { SetUpgradesBought(upgradesBought + 1); }
   void SetUpgradesBought(int count);
 
-  void AddMetaPoints(int amount);
+  /// `reasonKey` names the text, with the amount in it, that tells the counter what the points are for; empty for none.
+  void AddMetaPoints(int amount, std::string_view reasonKey = {});
   void RemoveMetaPoints(int amount);
   void RaiseEncounterCounter() { ++encounterCounter; }
 
@@ -295,6 +296,8 @@ class RunManager : public Singleton<RunManager> {
   Event<void(int)> coinsChanged;
   Event<void(int)> coinsSpent;
   Event<void(int)> metaPointsChanged;
+  /// The reason given with the last points gained, for the counter that shows them; empty when none was given.
+  std::string metaPointsReasonKey;
   Event<void(int)> metaPointsRemoved;
   Event<void(int)> upgradePointsChanged;
   Event<void(int)> upgradePointsSpent;

@@ -602,9 +602,10 @@ TEST_F(Hub, TheStardustOfTheSeededChoiceIsNamedWhereTheCoinsStood) {
   ASSERT_TRUE(counter->MainShown());
   Press(Steps()->seededChoice->cards[0]);
   Press(Steps()->seededChoice->confirmButton);
-  // The coins give way to the stardust by themselves for a while, which says what it is and what came.
+  // The coins give way to the stardust by themselves for a while, which says what it is, what came and why: the bare
+  // "+100 stardust" stood on the upgrades that come next, which give none.
   EXPECT_FALSE(counter->MainShown());
-  EXPECT_EQ(counter->profileCaption->text->GetText(), "+100 stardust");
+  EXPECT_EQ(counter->profileCaption->text->GetText(), "+100 stardust with the gift for the road");
   // And that the coins are still there, which the stardust in their place did not say.
   List<std::string> words;
   for (Ref<TextLabel> label : counter->profileGroup->GetComponentsInChildren<TextLabel>()) words.Add(label->GetText());
@@ -614,6 +615,9 @@ TEST_F(Hub, TheStardustOfTheSeededChoiceIsNamedWhereTheCoinsStood) {
   EXPECT_TRUE(counter->MainShown());
   counter->ToggleView();
   EXPECT_EQ(counter->profileCaption->text->GetText(), "stardust") << "shown by the player's own hand";
+  counter->ToggleView();
+  RunManager::Instance()->AddMetaPoints(1);
+  EXPECT_EQ(counter->profileCaption->text->GetText(), "+1 stardust") << "a later gain kept the gift's reason";
 }
 
 TEST_F(Hub, TheReportPacksEventsByKindAndMergesConsumables) {

@@ -150,7 +150,8 @@ void SeededChoicePanel::SetChoice(Ref<ChoiceCard> card) {
 void SeededChoicePanel::Commit() {
   if (!selected) return;
   PlayEffect(sounds::kConfirm);
-  RunManager::Instance()->AddMetaPoints(kMetaPoints);
+  // The points come with whichever gift is taken; the counter that shows them on the next screen says so.
+  RunManager::Instance()->AddMetaPoints(kMetaPoints, kMetaPointsReasonKey);
   const ChoiceCandidate& reward = selected->GetCandidate();
   if (reward.relic) steps->singleRelics.Add(reward.relic);
   if (reward.gear) {

@@ -77,6 +77,7 @@ class SeededChoicePanel : public HubStepPanel {
  public:
   static constexpr int kCardCount = 3;
   static constexpr int kMetaPoints = 100;
+  static constexpr std::string_view kMetaPointsReasonKey = "CounterStardustWithTheGift";
   static constexpr std::string_view kConfirmKey = "ChoiceTake";
   static constexpr std::string_view kGearKeys[] = {"GroupOption", "MirrorDie", "OnceValue", "NeighbourBoost"};
   /// Of those, the one that waits until the tip about relics has been shown.

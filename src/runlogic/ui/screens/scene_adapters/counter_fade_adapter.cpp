@@ -14,6 +14,7 @@
 #include "runlogic/presentation/audio/audio_channel.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/run/run_manager.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/scene_adapters/counter_panels.h"
 
@@ -69,7 +70,14 @@ void CounterFadeAdapter::ShowProfileChange(Ref<FeedbackPlayer> feedback) {
   if (!profileCaption) return;
   const int change = profileLabel->shown - before;
   if (change == 0) return profileCaption->SetKey(kProfileNameKey);
-  profileCaption->SetKeyFormat(change > 0 ? kProfileGainKey : kProfileLossKey, std::abs(change));
+  profileCaption->SetKeyFormat(change > 0 ? GainKey() : kProfileLossKey, std::abs(change));
+}
+
+std::string_view CounterFadeAdapter::GainKey() {
+  // A bare "+100 stardust" on a screen that gives none, such as the upgrades after the gift, did not say where it came
+  // from.
+  if (!RunManager::HasInstance() || RunManager::Instance()->metaPointsReasonKey.empty()) return kProfileGainKey;
+  return RunManager::Instance()->metaPointsReasonKey;
 }
 
 FloatCoroutine CounterFadeAdapter::CounterFadeRoutine() {
