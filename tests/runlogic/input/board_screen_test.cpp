@@ -1356,6 +1356,39 @@ TEST_F(BoardScreen, AnOpenSheetShowsTheChargeThatAThrowGaveItsDie) {
   EXPECT_TRUE(shows("1/3")) << "the open sheet kept the count from before the throw";
 }
 
+/// Counts a roll of the turn, as a throw does.
+FloatCoroutine CountARoll(Ref<CoroutineAction>) {
+  ++FindObjectOfType<DiceLineup>()->rollsThisTurn;
+  co_yield CoroutineScheduler::WaitForSeconds(0.1f);
+}
+
+// The Nimbus's face counts the turn's rolls beside its words; a sheet left open through a roll kept the old number,
+// since only the die's own counts were watched.
+TEST_F(BoardScreen, AnOpenSheetShowsTheRollsThatAFaceCountsAsTheyCome) {
+  StartFight({{}, {}, {}}, {"DieKind064", "DieKind010"});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const Ref<DieActor> nimbus = screen->lineup->allDice[0];
+  MoveMouse(ScreenPointOf(nimbus) + Vec2(6, 0));
+  RunFrames(2);
+  MoveMouse(ScreenPointOf(nimbus));
+  RunFrames(2);
+  Hover(sheet->closeButton);
+  RunFrames(2);
+  ASSERT_TRUE(sheet->IsOpen());
+  ASSERT_EQ(sheet->CurrentDie(), nimbus->die);
+  const auto shows = [&](std::string_view count) {
+    return sheet->GetComponentsInChildren<TextLabel>().Any(
+        [&](Ref<TextLabel> label) { return label->GetText().find(count) != std::string::npos; });
+  };
+  ASSERT_TRUE(shows("this turn: 0"));
+  const auto rolling = New<CoroutineAction>();
+  rolling->routine = &CountARoll;
+  QueueUnder(nullptr, rolling);
+  Settle();
+  ASSERT_TRUE(sheet->IsOpen());
+  EXPECT_TRUE(shows("this turn: 1")) << "the open sheet kept the count from before the roll";
+}
+
 // A die of no class, such as the Tagalong, shows the badge of none, and its badge said nothing where every other
 // die's names its class.
 TEST_F(BoardScreen, TheClassBadgeOfADieOfNoClassSaysSo) {

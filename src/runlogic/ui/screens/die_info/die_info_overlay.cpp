@@ -84,7 +84,7 @@ bool DieInfoOverlay::CloseNow() {
 
 void DieInfoOverlay::ShowDie(Ref<Die> die) {
   shownDie = die;
-  shownCounts = die->ExtraDescription();
+  shownCounts = CountsOf(die);
   shownRecord = nullptr;
   firstTooltips->Clear();
   secondTooltips->Clear();
@@ -95,8 +95,14 @@ void DieInfoOverlay::ShowDie(Ref<Die> die) {
   tabButton->SetActiveIfChanged(die->IsActiveKind());
 }
 
+std::string DieInfoOverlay::CountsOf(Ref<Die> die) {
+  std::string counts = die->ExtraDescription();
+  for (const Ref<DieFace>& face : die->currentFaces) counts += kCountsSeparator + die->GetFaceInfoText(face);
+  return counts;
+}
+
 void DieInfoOverlay::RefreshCounts() {
-  if (shownDie && shownDie->ExtraDescription() != shownCounts) ShowDie(shownDie);
+  if (shownDie && CountsOf(shownDie) != shownCounts) Refresh();
 }
 
 void DieInfoOverlay::ShowRecord(Ref<DieDefinition> definition) {

@@ -69,8 +69,12 @@ class DieInfoOverlay : public CachedBehaviour, public IInputListener {
  private:
   void ShowTab(bool first);
   void SetListMode(bool on);
-  /// Once the board's actions have run, shows the die again if what it counts (a charge, a hoard) has changed.
+  /// Once the board's actions have run, shows the die again if what it counts (a charge, a hoard, the rolls of a turn
+  /// beside a face) has changed.
   void RefreshCounts();
+  /// What the sheet shows of the die that may change in the course of a fight, to tell when it must be shown again.
+  static std::string CountsOf(Ref<Die> die);
+  static constexpr char kCountsSeparator = '|';
 
   Ref<Die> shownDie;
   /// The die's counts as last shown.
