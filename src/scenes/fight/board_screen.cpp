@@ -333,6 +333,8 @@ Ref<RelicViewList> BuildRelicViews(ui::Parent parent) {
     view->statusText = status;
     view->statusRoot = status;
     view->firedFeedback = Punch(place, 0.3f);
+    view->actedMark =
+        ui::Icon(place, theme::kSmallIcon, Glyph::Check).Colored(theme::kGood).At(ui::Anchor::TopRight, {4, 4});
     list->views.Add(view);
   }
   list->focusObject = ui::FocusRing(row);

@@ -255,6 +255,30 @@ TEST_F(BoardScreen, AnOpeningRelicsItemsLieOnTheBoardAsTheFightStartsAndTheFirst
   EXPECT_FALSE(target->IsEmpty()) << "the first click on a cell threw nothing";
 }
 
+// A relic that acts as the board comes up is dimmed from the first frame, before the player could see it act, and
+// read as waiting for its turn: it wears a sign that it acted, where a relic dimmed without acting wears none.
+TEST_F(BoardScreen, AnOpeningRelicThatActedShowsItBesideItsDimmedIcon) {
+  StartFight({{}, {}, {}});
+  const Ref<EncounterController> encounter = EncounterController::Instance();
+  encounter->ClearStage();
+  encounter->FinishEncounter(nullptr);
+  RunSeconds(1);
+  ASSERT_TRUE(RelicInventory::Instance()->Add("EncounterDoubleEffect"));
+  // It pays only at the map's ordinary fights, and this one comes from a story.
+  ASSERT_TRUE(RelicInventory::Instance()->Add("SpecialEncounterCoins"));
+  const auto record = New<EncounterRecord>();
+  record->definition = New<EncounterDefinition>();
+  record->definition->id = record->definition->title = "A second test";
+  record->definition->kind = EncounterKind::Fight;
+  record->origin = CommandType::StoryNode;
+  encounter->SetRecordAndStart(record);
+  Settle();
+
+  const List<Ref<RelicView>>& views = screen->relicRow->views;
+  EXPECT_TRUE(views[0]->actedMark->ActiveInHierarchy()) << "the scattering relic looks merely dimmed";
+  EXPECT_FALSE(views[1]->actedMark->ActiveInHierarchy()) << "the paying relic did nothing here";
+}
+
 /// Stands for the long aftermath of a throw, such as a knock or a relic's extra throw, during which the fight holds
 /// the player's input back.
 FloatCoroutine LongAftermath(Ref<CoroutineAction>) { co_yield CoroutineScheduler::WaitForSeconds(5); }

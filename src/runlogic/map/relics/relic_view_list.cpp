@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_events.h"
 #include "engine/ui/text_label.h"
+#include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/following.h"
 #include "runlogic/rules/relic.h"
 #include "runlogic/run/inventories/relic_inventory.h"
@@ -21,6 +22,8 @@ constexpr float kDisabledAlpha = 0.1f;
 void RelicView::Clear() {
   relic = nullptr;
   available = true;
+  acted = false;
+  ShowActed();
   icon->Hide();
   iconGroup->SetAlpha(1);
   glow->SetEnabled(false);
@@ -48,10 +51,19 @@ void RelicView::OnRelicEnabled(Ref<Relic> subject, bool enable) {
   available = enable;
   if (!enable) glow->SetEnabled(false);
   iconGroup->SetAlpha(enable ? 1 : kDisabledAlpha);
+  ShowActed();
 }
 
 void RelicView::OnRelicFired(Ref<Relic> subject) {
-  if (subject == relic) firedFeedback->Play();
+  if (subject != relic) return;
+  firedFeedback->Play();
+  acted = true;
+  ShowActed();
+}
+
+void RelicView::OnFightStarting() {
+  acted = false;
+  ShowActed();
 }
 
 void RelicView::OnPointerClick(PointerEvent& event) {
@@ -80,6 +92,13 @@ void RelicViewList::Follow(bool follow) {
     SetFollowing(relics->relicEnabledChanged, follow, {view, &RelicView::OnRelicEnabled});
     SetFollowing(relics->relicFired, follow, {view, &RelicView::OnRelicFired});
   }
+  if (EncounterController::HasInstance()) {
+    SetFollowing(EncounterController::Instance()->encounterStarting, follow, {this, &RelicViewList::OnFightStarting});
+  }
+}
+
+void RelicViewList::OnFightStarting(Ref<EncounterRecord>) {
+  for (Ref<RelicView> view : views) view->OnFightStarting();
 }
 
 void RelicViewList::SetSubmitHandler(Callback<void()> handler) {

@@ -8,6 +8,7 @@ namespace pebblor {
 
 class CanvasGroup;
 class Component;
+class EncounterRecord;
 class FeedbackPlayer;
 class GameObject;
 class Relic;
@@ -25,6 +26,8 @@ class RelicView final : public CachedBehaviour, public IPointerClickHandler {
   void OnRelicHighlight(Ref<Relic> subject, bool primed);
   void OnRelicEnabled(Ref<Relic> subject, bool enable);
   void OnRelicFired(Ref<Relic> subject);
+  /// Forgets what the relic did in the last fight.
+  void OnFightStarting();
   void OnPointerClick(PointerEvent& event) override;
 
   Ref<RelicIcon> icon;
@@ -34,11 +37,17 @@ class RelicView final : public CachedBehaviour, public IPointerClickHandler {
   Ref<GameObject> statusRoot;
   Ref<TextLabel> statusText;
   Ref<FeedbackPlayer> firedFeedback;
+  /// Shown while the relic is dimmed for having acted in this fight: one that acts as the board comes up is dimmed
+  /// from the first frame, before the player could see it act, and read as waiting for its turn.
+  Ref<GameObject> actedMark;
 
  private:
+  void ShowActed() { actedMark->SetActive(acted && !available); }
+
   Ref<Relic> relic;
   Callback<void()> onClick;
   bool available = true;
+  bool acted = false;
 };
 
 /// The row of held relics. To the gamepad it is a single item.
@@ -61,6 +70,7 @@ class RelicViewList final : public CachedBehaviour, public ISelectableItem {
 
  private:
   void Follow(bool follow);
+  void OnFightStarting(Ref<EncounterRecord>);
 
   Callback<void()> submitHandler;
 };
