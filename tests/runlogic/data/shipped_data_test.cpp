@@ -770,6 +770,21 @@ TEST(ShippedFiles, TheTextsNameThePointsThatOutlastARunAsStardust) {
   }
 }
 
+// A fight's rule of a bell that "never rings", beside cards that ask for a red and a blue bell to be rung, read as if
+// those could not be rung either: a text of a bell that never rings says which bells still do.
+TEST(ShippedFiles, ATextOfABellThatNeverRingsSaysThatTheCardsBellsStillRing) {
+  int checked = 0;
+  for (const std::string& path : Files::ListFiles(Files::AssetPath(TableFile::kFolder), ".json")) {
+    // Every text of the tables, whether written as words or as a formula's string, is one quoted piece of the file.
+    for (const std::string& text : Split(Files::Read(path), '"')) {
+      if (text.find("never rings") == std::string::npos) continue;
+      ++checked;
+      EXPECT_NE(text.find("ring as their cards say"), std::string::npos) << Files::NameOf(path) << ": " << text;
+    }
+  }
+  EXPECT_GT(checked, 0) << "no text speaks of a bell that never rings";
+}
+
 TEST_F(ShippedData, EveryStoryCanBeLeftForFreeAndNamesOneThingALine) {
   const auto isFreeWayOut = [](Ref<StoryEvent> choice) {
     return !choice->HasCondition() && !choice->HasRequirement() && !choice->repeatable && !choice->leadsToEncounter &&
