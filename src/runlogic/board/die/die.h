@@ -60,6 +60,7 @@ class Die : public CachedBehaviour, public IActionReactor {
   static constexpr std::string_view kRetreatSpeech = "Speech_Retreat";
   static constexpr std::string_view kNoRoomSpeech = "Speech_NoRoom";
   static constexpr std::string_view kSentOffSpeech = "Speech_SentOff";
+  static constexpr std::string_view kFledSpeech = "Speech_Fled";
 
   // Its making and its end.
 

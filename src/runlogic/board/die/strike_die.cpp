@@ -12,12 +12,13 @@ void StrikeDie::Strike(Ref<GameAction> parent, Ref<Cell> target) {
 }
 
 void StrikeDie::Act(Ref<GameAction> parent, bool flag, int value) {
-  if (flag) {
-    OnActorEvent(flag, value);
-  } else {
-    actor->QueueCallback(parent);
-  }
+  if (flag) return OnActorEvent(flag, value);
+  // A foe that the fight sent off, as the guards are at the end of each of the keep's fights, left with no word, under
+  // whatever bubble it last showed, such as "Who goes there?".
+  LeaveSaying(parent, LeavingSpeech());
 }
+
+void StrikeDie::LeaveSilently(Ref<GameAction> parent) { actor->QueueCallback(parent); }
 
 void StrikeDie::DespawnActor() {
   Die::DespawnActor();

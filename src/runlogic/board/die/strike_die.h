@@ -10,14 +10,20 @@ class StrikeDie : public Die {
  public:
   /// Lunges toward a cell.
   void Strike(Ref<GameAction> parent, Ref<Cell> target);
-  /// Leaves the board by its exit animation under `parent`. With `flag` set it hands the flag and the value to its
-  /// own `OnActorEvent` instead.
+  /// Leaves the board by its exit animation under `parent`, with its line of leaving. With `flag` set it hands the flag
+  /// and the value to its own `OnActorEvent` instead.
   void Act(Ref<GameAction> parent, bool flag = false, int value = 0);
+  /// Leaves the board by its exit animation under `parent`, with no word.
+  void LeaveSilently(Ref<GameAction> parent);
 
   /// Also leaves the battle scene's lists.
   void DespawnActor() override;
   bool CanLeaveCellNow(Ref<GameAction> action) override { return QueueDefaultRoutine(); }
   bool AcceptsDieToDie(Ref<GameAction> action) override { return QueueDefaultRoutine(); }
+
+ protected:
+  /// The key of the line that it says as it is sent off.
+  virtual std::string_view LeavingSpeech() const { return kFledSpeech; }
 
  private:
   bool QueueDefaultRoutine();

@@ -72,6 +72,8 @@ TEST_F(Foes, SayWhyTheyLeaveTheBoard) {
     BeginThrow(DieShowing("PlainEmber"), cell(1));
   };
   const Cause sentBack = [](Ref<Die> foe) { foe->QueueDieValue(nullptr); };
+  // As the keep's fights send their foes off at each one's end.
+  const Cause sentOff = [](Ref<Die> foe) { foe.As<StrikeDie>()->Act(nullptr); };
   const Cause dewBeside = [this](Ref<Die>) {
     Throw(DieShowing("PlainDew"), cell(1));
     Throw(DieShowing("PlainDew"), cell(4));
@@ -108,6 +110,8 @@ TEST_F(Foes, SayWhyTheyLeaveTheBoard) {
       {"DieKind022", "PlainMoss", fullyCharged, "Fully charged! I am off."},
       {"DieKind024", "PlainMoss", startledOnceTooOften, "Startled once too often: I am off!"},
       {"DieKind078", "PlainMoss", sentBack, "Sent off? Then I am going!"},
+      {"DieKind015", "PlainMoss", sentOff, "My watch is over, off I go!"},
+      {"DieKind019", "PlainMoss", sentOff, "Enough of this fight: I flee!"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(testing::Message() << each.foe << " " << each.line);

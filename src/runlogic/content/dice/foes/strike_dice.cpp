@@ -66,8 +66,9 @@ class FleeingDie : public FoeDie<StrikeDie> {
   bool CanPostReactToRoll(Ref<RollAction> roll) override { return roll->isThrow && IsPartyRollBeside(roll); }
 
   void AnswerRoll(Ref<GameAction> step, Ref<RollAction>) override {
-    Say(kStrikeLine);
-    Act(step);
+    // Its own line already says why it goes.
+    if (!Say(kStrikeLine)) return Act(step);
+    LeaveSilently(step);
   }
 };
 

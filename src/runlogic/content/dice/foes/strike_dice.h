@@ -29,6 +29,7 @@ class DieKind015 final : public FoeDie<StrikeDie> {
 
  private:
   void AfterRoll(Ref<RollAction> roll) override;
+  std::string_view LeavingSpeech() const override { return kRetreatSpeech; }
 
   bool firstRollDone = false;
 };
