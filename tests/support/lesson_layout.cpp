@@ -1537,6 +1537,22 @@ List<std::string> NotesFarFromTheirWordsFaults() {
   return faults;
 }
 
+List<std::string> NotesUnderAnOpenSheetFaults() {
+  List<std::string> faults;
+  for (const Ref<DieInfoOverlay>& sheet : FindObjectsOfType<DieInfoOverlay>()) {
+    const Ref<Transform> place = sheet->GetTransform();
+    const auto element = place.As<RectTransform>();
+    if (!element || !IsSeen(place)) continue;
+    const ScreenBox cover = BoxOf(*element);
+    for (const Ref<KeywordTooltipBox>& note : FindObjectsOfType<KeywordTooltipBox>()) {
+      if (!note->title || IsWithin(note->GetTransform(), place) || !IsSeen(note->GetTransform())) continue;
+      if (!BoxOf(*note->GetTransform().As<RectTransform>()).Overlaps(cover)) continue;
+      faults.Add(fmt::format("the note \"{}\" lies under the open sheet {}", note->title->GetText(), NameOf(place)));
+    }
+  }
+  return faults;
+}
+
 List<std::string> FaultsAtBothSizes(List<std::string> (*look)()) {
   List<std::string> faults;
   for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {

@@ -60,6 +60,10 @@ List<std::string> SummaryFoldFaults();
 /// beside what it explains. Empty when each stands beside its words, and when the pointer is on no words.
 List<std::string> NotesFarFromTheirWordsFaults();
 
+/// The notes on a keyword that lie under a die's open sheet, which is drawn over them and cuts their words. Empty when
+/// none does.
+List<std::string> NotesUnderAnOpenSheetFaults();
+
 /// What `look` finds on the screen laid out at each of the two sizes that the game is made for, 1920x1080 and then
 /// 1280x720, each fault led by its size. The screen stays at the second size. Empty when neither has a fault.
 List<std::string> FaultsAtBothSizes(List<std::string> (*look)());

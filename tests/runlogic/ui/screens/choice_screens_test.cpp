@@ -1127,6 +1127,37 @@ TEST_F(Choices, TheNoteOnATagInAShopCardsWordsStandsBesideTheWordsAtEitherSize) 
   EXPECT_EQ(Join(FaultsAtBothSizes(pointedAt), "; "), "");
 }
 
+// On the upgrade screen the notes on a face's words came up beside them and under the die's sheet at the screen's
+// right, which cut them to a few letters: what "a random ●" meant could not be read.
+TEST_F(Choices, TheNotesOnAnUpgradesWordsStandClearOfTheDiesSheetAtEitherSize) {
+  Begin();
+  OpenUpgradeOf(Dice()->party[0]);
+  RunSeconds(1);
+  const auto pointedAt = [] {
+    List<std::string> faults;
+    if (!FindObjectsOfType<DieInfoOverlay>().Any(
+            [](auto sheet) { return sheet->GetGameObject()->ActiveInHierarchy(); })) {
+      faults.Add("no sheet is open");
+    }
+    int notes = 0;
+    const Ref<DieUpgradePanel> panel = FindObjectOfType<DieUpgradePanel>();
+    for (const Ref<UpgradeOptionPanel>& option : {panel->optionA, panel->optionB}) {
+      for (const Ref<KeywordPanel>& words : option->GetComponentsInChildren<KeywordPanel>()) {
+        if (!words->GetGameObject()->ActiveInHierarchy() || words->shownKeywords->IsEmpty()) continue;
+        MoveMouse({0, 0});
+        RunFrames(2);
+        Hover(words);
+        RunFrames(2);
+        notes += ShownTooltips().Count();
+        faults.AddRange(NotesUnderAnOpenSheetFaults());
+      }
+    }
+    if (notes == 0) faults.Add("no note came up");
+    return faults;
+  };
+  EXPECT_EQ(Join(FaultsAtBothSizes(pointedAt), "; "), "");
+}
+
 // The upgrade card's tooltips came only with its selection, which a pointer held on the card does not make: the
 // "Same trait" tag explained nothing by mouse, nor did the mender's words, whose keywords had no tooltips at all.
 TEST_F(Choices, APointerHeldOnTheSameTraitTagOrTheMendersWordsExplainsTheirKeywords) {

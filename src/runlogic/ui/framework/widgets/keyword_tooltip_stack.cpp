@@ -11,6 +11,7 @@
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
 
 namespace pebblor {
 
@@ -62,6 +63,29 @@ Ref<KeywordPanel> KeywordTooltipStack::PanelOf(const KeywordRows& rows) {
   return nullptr;
 }
 
+namespace {
+
+/// An element's corners on the screen, the low one first.
+std::pair<Vec2, Vec2> ScreenBox(const RectTransform& element) {
+  const Rect rect = element.GetRect();
+  const Vec2 corner = element.LocalToScreen(rect.Min());
+  const Vec2 opposite = element.LocalToScreen(rect.Max());
+  return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+/// Whether a box from `low` to `high` reaches under an open die sheet, which is drawn over every screen's notes.
+bool UnderAnOpenSheet(Vec2 low, Vec2 high) {
+  for (const Ref<DieInfoOverlay>& sheet : FindObjectsOfType<DieInfoOverlay>()) {
+    const auto element = sheet->GetTransform().As<RectTransform>();
+    if (!element || !sheet->GetGameObject()->ActiveInHierarchy()) continue;
+    const auto [sheetLow, sheetHigh] = ScreenBox(*element);
+    if (low.x < sheetHigh.x && sheetLow.x < high.x && low.y < sheetHigh.y && sheetLow.y < high.y) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void KeywordTooltipStack::StandBeside(Ref<RectTransform> words, Side against) {
   if (!standsBesideItsWords || !words) return;
   beside = words;
@@ -76,14 +100,8 @@ void KeywordTooltipStack::LateUpdate() {
 void KeywordTooltipStack::MoveBeside(const RectTransform& words) {
   const Ref<RectTransform> frame = GetRectTransform();
   if (!frame || !frame->GetGameObject()->ActiveInHierarchy()) return;
-  const auto screenBox = [](const RectTransform& element) {
-    const Rect rect = element.GetRect();
-    const Vec2 corner = element.LocalToScreen(rect.Min());
-    const Vec2 opposite = element.LocalToScreen(rect.Max());
-    return std::pair{glm::min(corner, opposite), glm::max(corner, opposite)};
-  };
-  const auto [ownLow, ownHigh] = screenBox(*frame);
-  const auto [wordsLow, wordsHigh] = screenBox(words);
+  const auto [ownLow, ownHigh] = ScreenBox(*frame);
+  const auto [wordsLow, wordsHigh] = ScreenBox(words);
   const Vec2 corner = CornerAgainst(wordsLow, wordsHigh, ownHigh - ownLow);
   // Screen heights grow upwards, as the frame's own do.
   const float pixelsPerUnit = glm::length(frame->LocalToScreen({1, 0}) - frame->LocalToScreen({0, 0}));
@@ -101,9 +119,13 @@ Vec2 KeywordTooltipStack::CornerAgainst(Vec2 wordsLow, Vec2 wordsHigh, Vec2 size
                 std::clamp(top, std::min(size.y, screen.y), screen.y));
   };
   if (side == Side::Under) return onScreen(wordsLow.x, wordsLow.y - gap);
-  // On the words' right where the screen has room, else on their left; level with their top.
+  // On the words' right where the screen has room and no die's sheet stands, else on their left; level with their
+  // top.
   float left = wordsHigh.x + gap;
-  if (left + size.x > screen.x) left = wordsLow.x - gap - size.x;
+  const Vec2 onTheRight = onScreen(left, wordsHigh.y);
+  const bool roomOnTheRight = left + size.x <= screen.x &&
+                              !UnderAnOpenSheet({onTheRight.x, onTheRight.y - size.y}, onTheRight + Vec2(size.x, 0));
+  if (!roomOnTheRight) left = wordsLow.x - gap - size.x;
   return onScreen(left, wordsHigh.y);
 }
 
