@@ -247,6 +247,8 @@ void EncounterController::ChargeTurnCost() {
   const int cost = ComputeTurnCost(true);
   RunManager::Instance()->SpendCoins(cost, true);
   CommandQueue::LogTurnCoinsSpent(cost);
+  // A relic that waived this charge is spent by it, and the price shown for the next turn must follow.
+  valuesChanged.Raise();
 }
 
 void EncounterController::Escalate() {

@@ -541,6 +541,31 @@ TEST_F(BoardScreen, ATurnThatCostsMoreCoinsThanAreHeldSaysBesideItsButtonThatThe
   EXPECT_FALSE(panel->runEndsObject->ActiveInHierarchy());
 }
 
+// With Spare Hour held, the button still read "-0" on the turn after the free one, which then took its coins: the
+// waived charge spent the relic and nothing told the button.
+TEST_F(BoardScreen, TheEndTurnButtonShowsWhatTheTurnAfterAWaivedOneCosts) {
+  StartFight({{}, {}, {}});
+  ASSERT_TRUE(RelicInventory::Instance()->Add("FirstTurnCostFree"));
+  const auto encounter = EncounterController::Instance();
+  const Ref<EncounterCounterPanel> panel = screen->endTurnProp->turnPanel;
+  encounter->turnLimitEnabled = true;
+  encounter->turnLimit = encounter->turn;
+  encounter->AddTurnCostBase(4);
+  RunManager::Instance()->SetCoins(40);
+  RunFrames(2);
+  List<int> taken;
+  for (int i = 0; i < 3; ++i) {
+    const int before = RunManager::Instance()->coins;
+    const std::string shown = panel->bonusLabel->GetText();
+    encounter->NextTurn();
+    Settle();
+    taken.Add(before - RunManager::Instance()->coins);
+    EXPECT_EQ(shown, fmt::format("-{} <icon=coin>", taken.Last())) << "at turn " << encounter->turn - 1;
+  }
+  EXPECT_EQ(taken.First(), 0);
+  EXPECT_GE(taken.Last(), 4);
+}
+
 // The cards are of one size: under a long rule text, as the Rockslide's falling rock has, the goal's well was
 // squeezed, and its count stood half out of it. The cards are brought in as a fight brings them, so that they are
 // looked at where the player sees them.
