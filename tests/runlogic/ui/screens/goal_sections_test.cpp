@@ -4,7 +4,9 @@
 #include "engine/ui/canvas.h"
 #include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/data/items/status_effect_table.h"
 #include "runlogic/encounter/encounter_controller.h"
+#include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/ui/screens/goals/goal_card.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
@@ -96,6 +98,17 @@ TEST_F(GoalSections, AFixedCounterAddsTheFightsBonusUnlessItsChallengeFixesTheTa
   challenge->extraFlag = true;
   card->counterSection->SetupFixed(challenge, Ember, U'-', 1, false);
   EXPECT_TRUE(card->counterSection->Advance(Ember, false));
+}
+
+// "Counting goals need 1 more." stood beside a card drawn before the total rose, whose count stayed as it was: the
+// rise reaches the goals set up after it, and the words now say so.
+TEST_F(GoalSections, AFightsRisingTotalReachesTheGoalsSetUpAfterItAsItsWordsSay) {
+  card->counterSection->SetupFixed(challenge, Ember, U'-', 1, false);
+  EncounterController::Instance()->AddToTotal(1);
+  EXPECT_TRUE(card->counterSection->Advance(Ember, false)) << "a goal set up before the rise asks for more";
+  card->counterSection->SetupFixed(challenge, Ember, U'-', 1, false);
+  EXPECT_FALSE(card->counterSection->Advance(Ember, false));
+  EXPECT_THAT(StatusEffectTable::Get(StatusKey::kEncounterTotal)->text, testing::HasSubstr("drawn from now on"));
 }
 
 TEST_F(GoalSections, ACountingConditionCountsItsOwnEventsAndThenStaysMet) {
