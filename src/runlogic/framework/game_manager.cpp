@@ -176,6 +176,17 @@ bool GameManager::IsTutorialTargetObject(Ref<Object> object) {
   return false;
 }
 
+bool GameManager::GateLetsBy(Ref<GameObject> element) const {
+  if (!tutorialRestricted) return true;
+  const Ref<WorldMarker> marker = tutorialTarget;
+  return marker && marker->Marks(element);
+}
+
+bool GameManager::LetsThrowOnto(Ref<GameObject> cell) const {
+  if (!tutorialRestricted || tutorialTarget) return GateLetsBy(cell);
+  return FindObjectsOfType<TutorialMessagePanel>().Any([](const auto& each) { return each->LetsThrowsBy(); });
+}
+
 void GameManager::RefuseTutorialElement(Ref<Object> element) {
   // A message that let a click by as it came up holds the gate again by the time a button takes the click.
   if (!tutorialTarget) {

@@ -60,6 +60,10 @@ class GameManager final : public Singleton<GameManager> {
   bool IsTutorialTarget(Ref<Object> element);
   /// The same test against the payload that the pointer was given.
   bool IsTutorialTargetObject(Ref<Object> object);
+  /// Whether the tutorial gate would let a press on this element by now; unlike the tests above it uses nothing up.
+  bool GateLetsBy(Ref<GameObject> element) const;
+  /// The same for a throw of the die in hand onto this cell, which a message that came amid play also lets by.
+  bool LetsThrowOnto(Ref<GameObject> cell) const;
   /// Shows the player that the tutorial turned a press away: the marker that it waits on pulses.
   void ShowTutorialRefusal();
   /// The same for a press of the pointer beside what the marker asks for, whatever lies under it.

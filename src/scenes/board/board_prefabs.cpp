@@ -3,8 +3,10 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/meshes.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas.h"
+#include "runlogic/board/board_layers.h"
 #include "runlogic/board/board_variant.h"
 #include "runlogic/board/cell/special_cell.h"
 #include "runlogic/encounter/dice_lineup.h"
@@ -73,10 +75,15 @@ void AddFootprintTile(Ref<Board> board, Ref<Cell> cell, int column) {
   board->footprintTiles.Add(tile);
 }
 
+/// How far the tray reaches beyond the cells on each side, together.
+constexpr float kTrayRim = 0.045f;
+
+Vec2 TraySize(Ref<Board> board) { return Vec2(board->width, board->secondSize) * kCellPitch + kTrayRim; }
+
 void FitBoard(Ref<Board> board, Callback<Ref<Cell>(Ref<Transform>)> buildCell) {
   const Ref<Transform> root = board->GetTransform();
   const Vec2 grid(board->width, board->secondSize);
-  AddTray("Tray", root, grid * kCellPitch + 0.045f, kUp * kTrayTop, theme::kTwilight);
+  AddTray("Tray", root, TraySize(board), kUp * kTrayTop, theme::kTwilight);
   for (int i = 0; i < Board::kCellCount; ++i) {
     const Vec2 place = (Vec2(i % board->width, i / board->width) - (grid - 1.0f) / 2.0f) * kCellPitch;
     const Ref<Cell> cell = buildCell(root);
@@ -101,9 +108,23 @@ Ref<Board> BuildBoard(Ref<Transform> parent) {
   return board;
 }
 
+/// The tray's top, over which a die in hand shows its aim on the tutorial fight's board. It lies under the cells'
+/// own targets, which the pointer still finds first.
+void AddAimingSurface(Ref<Board> board) {
+  const Ref<GameObject> surface = GameObject::Create("Aiming surface", board->GetTransform());
+  surface->layer = board_layers::kBoardSurface;
+  const Ref<BoxCollider> collider = surface->AddComponent<BoxCollider>();
+  const Vec2 size = TraySize(board);
+  collider->size = {size.x, kTrayHeight, size.y};
+  collider->center = kUp * (kTrayTop - kTrayHeight / 2);
+}
+
 Ref<BoardVariant> BuildBoardVariant(Ref<Transform> parent) {
   const Ref<BoardVariant> board = GameObject::Create("Board", parent)->AddComponent<BoardVariant>();
-  BuildThenWake({board, [board] { FitBoard(board, &BuildSpecialCell); }});
+  BuildThenWake({board, [board] {
+                   FitBoard(board, &BuildSpecialCell);
+                   AddAimingSurface(board);
+                 }});
   for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
     board->decorationSprites.Add(AddStandingSprite("Star", board->GetTransform(), ColoredGlyphSprite(Glyph::Spark),
                                                    0.05f, Color::kWhite, {corner.x * 0.55f, 0.02f, corner.y * 0.31f}));

@@ -21,6 +21,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/scene_change/scene_names.h"
 #include "runlogic/framework/scene_change/scene_transition.h"
+#include "runlogic/input/arc_preview.h"
 #include "runlogic/map/challenges/entry_view_list.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/dialogue/dialogue_manager.h"
@@ -445,6 +446,31 @@ TEST_F(TutorialFightScene, ADieInHandAsAMessageComesUpAmidPlayIsThrownUnderIt) {
   RunSeconds(0.5f);
   EXPECT_EQ(cell->occupant, die) << "the throw under the message went unheard";
   EXPECT_TRUE(message->IsListening()) << "the throw put the message away unread";
+}
+
+// The aim was drawn red over any free cell while an arrow marked another, though a click there is turned away and the
+// side text says that a red aim throws the die there.
+TEST_F(TutorialFightScene, WhileAnArrowMarksACellOnlyThatCellIsAimedAtInRed) {
+  const auto markedCell = []() -> Ref<Cell> {
+    const Ref<Transform> target = MarkedTarget();
+    return target ? target->GetComponent<Cell>() : nullptr;
+  };
+  const auto aiming = [&] { return markedCell() && screen->heldActor && GameManager::Instance()->CanInteract(); };
+  for (int action = 0; action < kMostActions && InTheFight() && !aiming(); ++action) {
+    Act(/*gamepad=*/false);
+    if (markedCell() && screen->heldActor)
+      static_cast<void>(RunUntil([] { return GameManager::Instance()->CanInteract(); }, 10));
+  }
+  const Ref<Cell> cell = markedCell();
+  ASSERT_TRUE(cell && screen->heldActor);
+  const Ref<Cell> other = screen->board->cells.Find([cell](Ref<Cell> each) { return each != cell && each->IsEmpty(); });
+  ASSERT_TRUE(other);
+  Hover(other);
+  RunFrames(2);
+  EXPECT_FALSE(screen->arc->valid) << "the aim is red where the arrow turns the throw away";
+  Hover(cell);
+  RunFrames(2);
+  EXPECT_TRUE(screen->arc->valid) << "the aim is grey at the cell that the arrow asks for";
 }
 
 TEST_F(TutorialFightScene, PlayedByMouseItWalksEveryLessonAndBoardToTheLastPhaseAndLeavesForTheTutorialRun) {

@@ -228,7 +228,9 @@ void DiePlacementScreen::AimAtPointer() {
   const Ref<GameObject> hitObject = hit ? hit->collider->GetGameObject() : nullptr;
   if (hitObject && hitObject->tag == board_layers::kCellTag) {
     if (!hoveredCell || hoveredCell->GetGameObject() != hitObject) hoveredCell = hitObject->GetComponent<Cell>();
-    arc->valid = hoveredCell && hoveredCell->IsEmpty();
+    // Red only where a click throws: a lesson's arrow at another cell turns the click away.
+    arc->valid = hoveredCell && hoveredCell->IsEmpty() && heldActor->stateFlags.IsInteractive() &&
+                 GameManager::Instance()->CanInteract() && GameManager::Instance()->LetsThrowOnto(hitObject);
     arc->SetPoints(from, hitObject->GetTransform()->Position());
     return;
   }
