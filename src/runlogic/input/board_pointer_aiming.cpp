@@ -33,7 +33,6 @@
 #include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/rules/overlays/cell_overlay.h"
 #include "runlogic/run/run_manager.h"
-#include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
@@ -91,6 +90,13 @@ Ref<Cell> CellUnderPointer() { return Board::CellAtScreenPoint(Input::MousePosit
 
 bool TakesConsumables(Ref<Cell> cell) { return !cell || !cell->overlay || cell->overlay->AllowsDiePick(); }
 
+/// Whether a click on the cell uses the item in hand there now: the fight takes clicks, and a lesson's arrow, if one
+/// is out, marks this cell.
+bool ConsumableGoesOnto(Ref<Cell> cell) {
+  const Ref<GameManager> game = GameManager::Instance();
+  return TakesConsumables(cell) && game->CanInteract() && game->GateLetsBy(cell->GetGameObject());
+}
+
 Vec3 PositionOf(Ref<Component> thing) { return thing->GetTransform()->Position(); }
 
 /// Whether a lesson holds the player, as a guided run does between its lessons no more than an ordinary run.
@@ -98,12 +104,7 @@ bool IsHeldByLesson() { return GameManager::Instance()->tutorialRestricted; }
 
 /// Whether a lesson lets a click on the cell by: the lesson's gate is open, its arrow marks the cell, or a message
 /// that came amid play lets throws by.
-bool LessonLetsThrowOnto(Ref<Cell> cell) {
-  const Ref<GameManager> game = GameManager::Instance();
-  if (!game->tutorialRestricted) return true;
-  if (const Ref<WorldMarker> marker = game->tutorialTarget) return marker->Marks(cell->GetGameObject());
-  return FindObjectsOfType<TutorialMessagePanel>().Any([](const auto& each) { return each->LetsThrowsBy(); });
-}
+bool LessonLetsThrowOnto(Ref<Cell> cell) { return GameManager::Instance()->LetsThrowOnto(cell->GetGameObject()); }
 
 /// While the fight still works out what came before, such as the knocks and extra throws that follow a throw, a click
 /// on a cell goes unheard: nothing can be thrown onto the board yet.
@@ -218,7 +219,7 @@ void BoardPointerController::AimConsumableAtPointer() {
     }
   } else if (const Ref<Cell> cell = CellUnderPointer()) {
     hoveredCell = cell;
-    AimArc(selectedConsumable, PositionOf(cell), TakesConsumables(cell) && !IsInputHeldBack());
+    AimArc(selectedConsumable, PositionOf(cell), ConsumableGoesOnto(cell));
     return;
   }
   ForgetHoveredCell();
@@ -242,7 +243,7 @@ void BoardPointerController::HighlightCell(Ref<Cell> cell, bool focused) {
     AimHeldDieAt(cell);
   } else if (focused && selectedConsumable) {
     const bool lacksDie = selectedConsumable->TargetsDice() && cell->IsEmpty();
-    AimArc(selectedConsumable, PositionOf(cell), !lacksDie && TakesConsumables(cell) && !IsInputHeldBack());
+    AimArc(selectedConsumable, PositionOf(cell), !lacksDie && ConsumableGoesOnto(cell));
   } else {
     ClearHover();
   }

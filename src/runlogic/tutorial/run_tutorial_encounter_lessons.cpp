@@ -1,6 +1,8 @@
 // The run tutorial's lessons inside its fights.
 #include <algorithm>
 
+#include "engine/input/input.h"
+#include "engine/ui/event_system.h"
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
@@ -51,6 +53,8 @@ const List<std::string_view> kReadChallengePadKeys = {"MarkerReadChallenge_pad",
 /// What a cell's arrow says after a throw anywhere else, in another wording at each such throw.
 const List<std::string_view> kThrowHereKeys = {guided_step::kThrowHereKey, "MarkerThrowHereAgain",
                                                "MarkerThrowHereThird"};
+/// What a cell's arrow says after the flask in hand is used anywhere else.
+constexpr std::string_view kUseHereKey = "MarkerUseHere";
 /// What the arrow at the first die says: a sheet that the pointer opened in passing has shown its faces already, and
 /// the arrow alone does not tell that the die is to be picked up.
 constexpr std::string_view kPickUpKey = "MarkerPickUp";
@@ -70,6 +74,13 @@ constexpr std::string_view kGoalNotMetLine = "R26";
 /// The first die of the party of that kind, or none.
 Ref<Die> PartyDie(std::string_view kind) {
   return DiceInventory::Instance()->party.Find([kind](const auto& die) { return die->Key() == kind; });
+}
+
+/// Whether the pointer's left button went down over this thing in this frame.
+bool PressedOn(Ref<Transform> thing) {
+  if (!Input::GetMouseButtonDown(MouseButton::Left)) return false;
+  const Ref<GameObject> picked = EventSystem::Pick(Input::MousePosition());
+  return picked && picked->GetTransform()->IsChildOf(thing);
 }
 
 /// Readies the die's body for a lesson throw.
@@ -137,9 +148,10 @@ FloatCoroutine RunTutorial::CellMarker(int index, bool alternate, bool sheetShut
     bool told = false;
     while (marker && !(inHand && boardPointer->heldDiePutDown != putDownBefore)) {
       if (sheetShut && dieInfoOverlay && dieInfoOverlay->IsOpen()) dieInfoOverlay->CloseNow();
-      // The arrow swells at a throw anywhere else, and words then say where the die must go.
-      if (inHand && !told && marker->IsPulsing()) {
-        marker->SetCaption(NextWording(kThrowHereKeys));
+      // The arrow swells at a throw anywhere else, and words then say where the die, or the flask, must go.
+      const bool flaskInHand = boardPointer && boardPointer->HasSelectedObject();
+      if ((inHand || flaskInHand) && !told && marker->IsPulsing()) {
+        marker->SetCaption(inHand ? NextWording(kThrowHereKeys) : kUseHereKey);
         told = true;
       }
       co_yield kFrame;
@@ -244,18 +256,26 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
     directionHint->Show(NavDirection::Down);
   }
   while (awaitingBoardScreen) co_yield kFrame;
-  guided_step::SayTutorialLine("R03");
-  co_yield kFrame;
-  co_yield Await(guided_step::WaitForDialogue());
-
   const auto companion = PartyDie("DieKind002");
   if (!companion || !companion->actor) co_return;
   const auto actor = companion->actor;
+  guided_step::SayTutorialLine("R03");
+  co_yield kFrame;
+  // The guide asks for the Tagalong: a click on it while the words stand only puts them away, and is carried out
+  // once they have gone.
+  bool clickedWhileAsked = false;
+  while (!guided_step::DialogueIdle()) {
+    clickedWhileAsked = clickedWhileAsked || (game->dialogueShowing && PressedOn(actor->GetTransform()));
+    co_yield kFrame;
+  }
+
   const auto sheetShowsCompanion = [&info, &companion] {
     return info && info->GetGameObject()->ActiveSelf() && info->CurrentDie() == companion;
   };
-  // A player who picked the Tagalong up while the guide spoke has done what the arrow would ask: it does not come.
-  const bool pickedUpAlready = boardPointer && boardPointer->heldDie == actor && sheetShowsCompanion();
+  // A player who picked the Tagalong up while the guide spoke has done what the arrow would ask: it does not come,
+  // and the sheet that the lessons after it speak of opens, if something has put it away meanwhile.
+  const bool pickedUpAlready = boardPointer && boardPointer->heldDie == actor;
+  if (pickedUpAlready && !sheetShowsCompanion()) boardPointer->OpenDieInfo(companion);
   Ref<WorldMarker> marker;
   if (!pickedUpAlready) {
     marker = Point({.target = actor->GetTransform(),
@@ -264,7 +284,11 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
                     .allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup},
                     .navigation = true});
   }
-  if (marker) marker->SetCaption(GamepadActive() ? kPickUpPadKey : kPickUpKey);
+  if (marker && clickedWhileAsked) {
+    actor->OnTappedWith(true);
+  } else if (marker) {
+    marker->SetCaption(GamepadActive() ? kPickUpPadKey : kPickUpKey);
+  }
   // The pointer passing over a die opens its sheet too, but the lessons after this one throw the die in hand: only
   // picking the marked die up, which uses the marker and opens its sheet, ends the wait.
   while (marker || !sheetShowsCompanion()) co_yield kFrame;
@@ -382,14 +406,20 @@ FloatCoroutine RunTutorial::BoardObjectLesson() {
     // in sight.
     // The guide says where the party stands first.
     while (holdSelectionPanels) co_yield kFrame;
-    if (const auto message = Panel(18)) message->subject = pocket->GetTransform();
+    const auto message = Panel(18);
+    if (message) message->subject = pocket->GetTransform();
     co_yield Await(PanelInTurn(18));
-    co_yield Await(AwaitWithSheetShut(Point({.target = pocket->GetTransform(),
-                                             .offset = {-10, -90},
-                                             .angle = -180,
-                                             .expected = pocket->GetGameObject(),
-                                             .allowedInputs = {Id::Submit, Id::Alternate},
-                                             .navigation = true})));
+    const auto marker = Point({.target = pocket->GetTransform(),
+                               .offset = {-10, -90},
+                               .angle = -180,
+                               .expected = pocket->GetGameObject(),
+                               .allowedInputs = {Id::Submit, Id::Alternate},
+                               .navigation = true});
+    // The message asks for a click on the flask; one that put it away is carried out under the arrow, as if made
+    // there. The flask's own press may have taken it already, with the gate open for a moment.
+    const bool flaskClicked = message && message->subjectClicked;
+    if (marker && flaskClicked && boardPointer && !boardPointer->HasSelectedObject()) pocket->Activate();
+    co_yield Await(AwaitWithSheetShut(marker));
     co_yield Await(CellMarker(kPocketCell, true, /*sheetShut=*/true));
     co_yield Await(guided_step::WaitUntilFree());
     co_yield Await(EntryViewMarker(0));

@@ -977,6 +977,44 @@ TEST_F(TutorialRun, TheArrowAtTheTagalongSpeaksOnlyOfWhatIsLeftToDo) {
   EXPECT_TRUE(companion->cell) << Situation();
 }
 
+// While the guide said "Pick up the Tagalong", a click on it only put the words away; the arrow then came over it with
+// "Click to pick it up.", and a second click was needed.
+TEST_F(TutorialRun, AClickOnTheTagalongWhileTheGuideAsksForItPicksItUpOnceTheWordsHaveGone) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto companion = DiceInventory::Instance()->FindByDefinitionName("DieKind002");
+  const auto pointer = FindObjectOfType<BoardPointerController>();
+  const std::string asking = DialogueTable::GetTutorialText("R03")->text;
+  const auto guideAsks = [&] {
+    const Ref<Typewriter> words = DialogueManager::Instance()->left.typewriter;
+    const std::string page = words ? words->GetLabel()->GetText() : std::string();
+    return pointer->IsBoardViewActive() && game->dialogueShowing && page.size() > 10 &&
+           asking.find(page.substr(0, 10)) != std::string::npos;
+  };
+  for (int step = 0; step < kMostSteps && !guideAsks(); ++step) {
+    ObeyTheTutorial();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(guideAsks()) << Situation();
+  RunSeconds(1);
+  Click(companion->actor);
+  bool askedAgain = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const Ref<WorldMarker> marker = game->tutorialTarget;
+        askedAgain = askedAgain || (marker && marker->Marks(companion->actor->GetGameObject()) && marker->caption &&
+                                    marker->captionFrame->GetGameObject()->ActiveInHierarchy());
+        if (DialogueManager::Instance()->IsBusy() && !game->dialogueShowing) return false;
+        if (game->dialogueShowing) PressKey(Key::Space);
+        return pointer->heldDie == companion->actor || askedAgain;
+      },
+      20))
+      << Situation();
+  RunSeconds(1);
+  EXPECT_EQ(pointer->heldDie, companion->actor) << "the click on the Tagalong was spent on the words; " << Situation();
+  EXPECT_FALSE(askedAgain) << "the arrow asked for the die that the player had clicked";
+}
+
 // The arrow at the sheet's book came with no words, where every other arrow of the fight says what to do.
 TEST_F(TutorialRun, TheArrowAtTheSheetsBookSaysWhatItIsFor) {
   Start(RunMode::Tutorial);
@@ -1696,6 +1734,59 @@ TEST_F(TutorialRun, TheMessageThatAsksForTheFlaskLeavesTheFlaskInSight) {
   ASSERT_TRUE(flask);
   EXPECT_FALSE(Covers(message->GetTransform().As<RectTransform>(), ScreenPointOf(flask->GetTransform())));
   EXPECT_THAT(LessonLayoutFaults(), testing::IsEmpty());
+}
+
+// The message on the flask says "Click it, then click the cell", but a click on the flask while it stood did nothing
+// and said nothing: the message had to be put away first.
+TEST_F(TutorialRun, AClickOnTheFlaskThatTheMessageAsksForPutsTheMessageAwayAndTakesTheFlask) {
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(18);
+  for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  RunSeconds(1.5f);
+  const auto flask = FindObjectOfType<SpriteBoardObject>();
+  ASSERT_TRUE(flask);
+  Click(flask);
+  RunSeconds(1);
+  EXPECT_FALSE(message->IsListening()) << "the message stayed over the click that it asked for";
+  EXPECT_TRUE(screen->HasSelectedObject()) << "the flask was not taken; " << Situation();
+  const Ref<Cell> marked = MarkedBy<Cell>();
+  ASSERT_TRUE(marked) << "the lesson does not go on to the flask's cell; " << Situation();
+  Click(marked);
+  RunSeconds(2);
+  EXPECT_TRUE(marked->HasItems()) << "the flask was not used on the marked cell";
+}
+
+// With the flask in hand the aim was drawn red on any cell, though only the marked one took the flask, and a click on
+// another did nothing and said nothing.
+TEST_F(TutorialRun, WhileTheLessonMarksTheFlasksCellOnlyThatCellIsAimedAtInRedAndAClickElsewhereIsAnswered) {
+  Start(RunMode::Tutorial);
+  const auto flaskInHand = [this] { return MarkedBy<Cell>() && screen->HasSelectedObject(); };
+  for (int step = 0; step < kMostSteps && !flaskInHand(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(flaskInHand()) << Situation();
+  const Ref<Cell> marked = MarkedBy<Cell>();
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  const Ref<Cell> other = screen->board->cells.Find([&](Ref<Cell> each) { return each->IsEmpty() && each != marked; });
+  ASSERT_TRUE(other);
+  Hover(other);
+  RunFrames(2);
+  EXPECT_FALSE(screen->arc->valid) << "the aim is red where the lesson refuses the flask";
+  Click(other);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(other->HasItems());
+  ASSERT_EQ(GameManager::Instance()->tutorialTarget, marker) << "the same lesson goes on";
+  ASSERT_TRUE(marker->caption && marker->captionFrame->GetGameObject()->ActiveInHierarchy())
+      << "the refused click is answered by nothing in sight";
+  EXPECT_EQ(marker->caption->text->GetText(), UiTextTable::Get("MarkerUseHere")->text);
+  Hover(marked);
+  RunFrames(2);
+  EXPECT_TRUE(screen->arc->valid) << "the aim is grey at the cell that the lesson asks for";
 }
 
 // At the mender's hut the Soap Bubble "stops one ⊗": the guide, speaking of seals there, shows the mark, so that a

@@ -8,6 +8,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/game_manager.h"
@@ -35,6 +36,7 @@ void TutorialMessagePanel::Update() {
 void TutorialMessagePanel::SetListening(bool listen) {
   if (listen && !listening) {
     cameUpAt = Time::UnscaledNow();
+    subjectClicked = false;
     // The lesson shuts the gate after it has put the message up.
     gateWasOpen = GameManager::HasInstance() && !GameManager::Instance()->tutorialRestricted;
   }
@@ -79,6 +81,13 @@ bool TutorialMessagePanel::OnInput(InputActionId id, Vec2 value, bool pressed, f
     PassPointerPress();
     return false;
   }
+  // A click on what the message speaks of, such as the flask that it asks to be clicked, is what it waits for: it goes,
+  // and the lesson after it carries the click out.
+  if (beside && id == InputActionId::Click && IsOnSubject(value)) {
+    subjectClicked = true;
+    Close();
+    return true;
+  }
   if (beside) ShowRefusedPress();
   if (id != InputActionId::Submit) return true;
   if (pressed) {
@@ -92,6 +101,12 @@ bool TutorialMessagePanel::OnInput(InputActionId id, Vec2 value, bool pressed, f
 bool TutorialMessagePanel::IsUnder(Vec2 screenPoint) const {
   const auto hit = Canvas::HitTestAll(screenPoint);
   return hit && hit->element->IsChildOf(GetTransform());
+}
+
+bool TutorialMessagePanel::IsOnSubject(Vec2 screenPoint) const {
+  if (!subject) return false;
+  const Ref<GameObject> picked = EventSystem::Pick(screenPoint);
+  return picked && picked->GetTransform()->IsChildOf(subject);
 }
 
 bool TutorialMessagePanel::ThrowsAt(Vec2 screenPoint) {

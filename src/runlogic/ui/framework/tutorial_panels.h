@@ -56,8 +56,11 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
   /// the die in hand for what comes next. Forgotten as the message closes.
   bool amidPlay = false;
   /// What the message speaks of while no arrow marks it yet, such as the flask beside the board that the lesson's
-  /// arrow goes on to: the message stands clear of it. Forgotten as the message closes.
+  /// arrow goes on to: the message stands clear of it, and a click on it puts the message away. Forgotten as the
+  /// message closes.
   Ref<Transform> subject;
+  /// Whether a click on the subject put the message away, the last time that it was up.
+  bool subjectClicked = false;
 
  protected:
   /// Gives a line its text. A line in the very words of the button under it is left out, since the button says them.
@@ -65,6 +68,8 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
 
  private:
   bool IsUnder(Vec2 screenPoint) const;
+  /// Whether the press lands on what the message speaks of.
+  bool IsOnSubject(Vec2 screenPoint) const;
   void ShowRefusedPress();
   bool IsComingUp() const;
   /// Whether the press throws the die in hand onto the cell under it, once the gate lets it by.
