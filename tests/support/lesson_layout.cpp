@@ -1688,6 +1688,15 @@ List<std::string> SpeechLayoutFaults() {
       check(page->facePanel->header->GetTransform(), "the new die's trait");
     if (page->facePanel && page->facePanel->faceList)
       check(page->facePanel->faceList->GetTransform(), "the new die's faces");
+    // And the die's own words under its portrait, which a tip after a won fight lay over at 1920x1080: their ink, as
+    // the column that they are centred in is wider than most of them.
+    for (const Ref<TextLabel>& words : {page->title, page->subtitle, page->description, page->extraDescription}) {
+      if (!words || words->GetText().empty() || !IsSeen(words->GetTransform())) continue;
+      const List<ScreenBox> ink = InkOf(*words, *words->GetTransform().As<RectTransform>());
+      if (std::any_of(ink.begin(), ink.end(), [&hides](const ScreenBox& line) { return hides(line); })) {
+        faults.Add(fmt::format("{} lies over the new die's words \"{}\"", speaking, words->GetText()));
+      }
+    }
   }
   if (!byGuide) return faults;
   // The cards that the player picks: a shop's offers, the dice to upgrade and their upgrades; the fight's goals stay

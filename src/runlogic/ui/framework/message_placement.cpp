@@ -698,10 +698,17 @@ MessagePlacement::Cost MessagePlacement::CostHere() const {
   addCards(FindObjectsOfType<UpgradeOptionPanel>());
   addCards(FindObjectsOfType<RunResultDieRow>());
   // The trait of the die that a page brings, and its faces below, which say what the die does: words over them hid
-  // what the page is for.
+  // what the page is for. Its name and its own line under the portrait say who it is, and a message leaves them
+  // whole: weighed by the part of them hidden, a message over the first letters of a die's line cost less than one
+  // over a corner of the button beside it, and stayed there.
+  const float hiddenScreen = kWordsWeight * Screen::Width() * Screen::Height();
   for (const Ref<DieRecruitPanel>& page : FindObjectsOfType<DieRecruitPanel>()) {
     if (page->facePanel && page->facePanel->header) addCards(List<Ref<DieSheetHeader>>{page->facePanel->header});
     if (page->facePanel && page->facePanel->faceList) addCards(List<Ref<KeywordListPanel>>{page->facePanel->faceList});
+    for (const Ref<TextLabel>& words : {page->title, page->subtitle, page->description, page->extraDescription}) {
+      const auto box = words && !words->GetText().empty() ? SeenWordsOf(words) : std::nullopt;
+      if (box && covered(*box) > 0) cost.used += kTargetWeight * covered(*box) + hiddenScreen;
+    }
   }
   // The lines of a run's result, which the guide's words there go on to: what the run came to, first.
   for (const Ref<RunResultSummary>& summary : FindObjectsOfType<RunResultSummary>()) {

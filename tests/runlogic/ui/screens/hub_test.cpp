@@ -1702,10 +1702,11 @@ class HubAfterAFight : public RunScene {
 
 // With the party's dice in the tray below, the lower places are taken; a new die of few lines leaves the sky right of
 // its page free of words, and the tip spoken there lay over a corner of "Welcome aboard", which weighed less than the
-// words above it.
+// words above it. Over a die of short lines, as Curfew and Tuft, it lay over the end of the die's own line under its
+// portrait ("It is well past your bedtime."), which weighed as any words did.
 TEST_F(HubAfterAFight, TheTipOnPointsToSpendLeavesANewDiesButtonInSightAtEitherSize) {
   for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
-    for (const std::string_view name : {"DieKind095", "DieKind158"}) {
+    for (const std::string_view name : {"DieKind095", "DieKind158", "DieKind062", "DieKind010"}) {
       Screen::ReportSize(size.x, size.y);
       CurrentSave()->tips->shown.Clear();
       CurrentSave()->tips->ClearPending();
