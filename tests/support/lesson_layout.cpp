@@ -71,6 +71,7 @@
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
+#include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
@@ -1724,6 +1725,10 @@ List<std::string> SpeechLayoutFaults() {
   }
   for (const Ref<TutorialMessagePanel>& message : FindObjectsOfType<TutorialMessagePanel>()) {
     check(message->GetTransform(), "the message");
+  }
+  // The fight's side text, which tells how to throw and claim: the speech below the fight's panel cut its last line.
+  for (const Ref<StatusPanelAdapter>& side : FindObjectsOfType<StatusPanelAdapter>()) {
+    if (side->placeholder) check(side->placeholder->GetTransform(), "the side text");
   }
   // A screen's title and the place's name under it, which the speech is to keep clear of, as a player reads them
   // first on a screen that comes up.

@@ -66,7 +66,8 @@ SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
   // at the top right, clear of the result's panel and its first lines, with the portrait past the screen's edge.
   constexpr Vec2 kShortSpeech{480, 0};
   // In a fight whose die sheet takes the right, a narrow speech at the left below the fight's panel and its prize,
-  // between the arrow at the left edge and the board's cells, with the portrait past the screen's left edge.
+  // between the arrow at the left edge and the board's cells, with the portrait past the screen's left edge. Where
+  // the side text under the panel ends lower, the speech's top comes down below it, and its foot stays.
   constexpr Vec2 kBelowTheFightsPanel{84, 480};
   constexpr Vec2 kLeftOfTheBoard{320, 330};
   // The same at the screen's edge and narrower, for a fight with no arrow at the left edge, whose board's front row
@@ -75,14 +76,18 @@ SpeechPlaces PlacesOfSpeech(float portraitWidth, Vec2 usualPortrait) {
   constexpr Vec2 kFarLeftOfTheBoard{290, kLeftOfTheBoard.y};
   const float pastTheLeftEdge = -(theme::kMargin + portraitWidth);
   return {
-      .speech = {Place{{0, 0}, kPanelInset}, Place{{1, 0.5f}, {theme::kMargin, kSkyRightOfTheBoard}},
-                 Place{{1, 1}, {theme::kMargin, kBelowTheBar}}, Place{{0, 1}, {kPanelInset.x, kBelowTheBar}},
-                 Place{{0.5f, 1}, {kTopSpeechMiddle, kAtTheTop}}, Place{{1, 0}, Vec2(theme::kMargin)},
-                 Place{{0, 0.5f}, {kPanelInset.x, kBesideTheBoard}}, Place{{1, 0}, Vec2(theme::kMargin), kNarrowSpeech},
-                 Place{{0, 1}, {kPanelInset.x, kBelowTheBar}, kShortSpeech},
-                 Place{{1, 1}, {theme::kMargin, kBelowTheBar}, kShortSpeech},
-                 Place{{0, 1}, kBelowTheFightsPanel, kLeftOfTheBoard},
-                 Place{{0, 1}, kBelowTheFightsPanelAtTheEdge, kFarLeftOfTheBoard}},
+      .speech =
+          {Place{{0, 0}, kPanelInset}, Place{{1, 0.5f}, {theme::kMargin, kSkyRightOfTheBoard}},
+           Place{{1, 1}, {theme::kMargin, kBelowTheBar}}, Place{{0, 1}, {kPanelInset.x, kBelowTheBar}},
+           Place{{0.5f, 1}, {kTopSpeechMiddle, kAtTheTop}}, Place{{1, 0}, Vec2(theme::kMargin)},
+           Place{{0, 0.5f}, {kPanelInset.x, kBesideTheBoard}}, Place{{1, 0}, Vec2(theme::kMargin), kNarrowSpeech},
+           Place{{0, 1}, {kPanelInset.x, kBelowTheBar}, kShortSpeech},
+           Place{{1, 1}, {theme::kMargin, kBelowTheBar}, kShortSpeech},
+           Place{.anchor = {0, 1}, .inset = kBelowTheFightsPanel, .size = kLeftOfTheBoard, .belowTheSideText = true},
+           Place{.anchor = {0, 1},
+                 .inset = kBelowTheFightsPanelAtTheEdge,
+                 .size = kFarLeftOfTheBoard,
+                 .belowTheSideText = true}},
       .portrait = {Place{{0, 0}, usualPortrait}, Place{{1, 0.5f}, {leftOfTheRightSpeech, kSkyRightOfTheBoard}},
                    Place{{1, 1}, {leftOfTheRightSpeech, kBelowTheBar}},
                    Place{{0, 1}, {leftOfTheLeftSpeech, kBelowTheBar}},

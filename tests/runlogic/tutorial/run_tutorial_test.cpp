@@ -648,6 +648,25 @@ TEST_F(LessonBesideASheet, EndTurnsNoteLeavesEveryMessageInSightAtEitherSize) {
   }
 }
 
+// With the prize shown, the side text that says how to throw and claim stands lower; beside a die's sheet the guide's
+// words at the crossing lay over it, as the speech shortened below it no longer held "Take your time, but mind the
+// turn counter.".
+TEST_F(LessonBesideASheet, TheGuidesWordsUnderThePrizeLeaveTheSideTextWholeAtEitherSize) {
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    StartAt(size, "lesson-crossing", "DieKind134");
+    ASSERT_TRUE(hud->infoOverlay->IsOpen() && FindObjectOfType<EncounterRewardPanel>());
+    GameManager::Instance()->dialoguesDisabled = false;
+    for (const std::string_view line : {"R18", "R24"}) {
+      DialogueManager::Instance()->SayLine(DialogueTable::GetTutorialText(line));
+      RunSeconds(3);
+      ASSERT_TRUE(DialogueManager::Instance()->IsBusy()) << line;
+      EXPECT_EQ(Join(SpeechLayoutFaults(), "; "), "") << line << " at " << size.x;
+      DialogueManager::Instance()->Stop();
+      RunSeconds(1);
+    }
+  }
+}
+
 // A geode's sheet pins the longest stack of tooltips, its class, the pairs it opens in and the star that it drops:
 // beside the sheet, in one column, the stack reached over the board's cells that the die in hand is aimed at, or off
 // the screen's foot below them.

@@ -1969,6 +1969,31 @@ TEST_F(TutorialRun, TheGuideSpeaksAfterAMessageThatStandsWithTheGateOpen) {
   EXPECT_TRUE(Contains(DialogueTable::GetTutorialText("R24")->text, said.First())) << said.First();
 }
 
+// In the tricks fight the guide's word on the Scout stood at the left, over the last line of the side text that says
+// how to throw and claim ("goal is met."), at both sizes. Wherever it stands it leaves the side text whole, and the
+// screen's title too, which a step below the side text once put it over.
+TEST_F(TutorialRun, TheGuidesWordOnTheScoutLeavesTheFightsSideTextWholeAtEitherSize) {
+  Start(RunMode::Tutorial);
+  const std::string line = DialogueTable::GetTutorialText("R24")->text;
+  const Ref<Typewriter> words = DialogueManager::Instance()->left.typewriter;
+  const auto saying = [&] {
+    const std::string page = words->GetLabel()->GetText();
+    return DialogueManager::Instance()->IsBusy() && !page.empty() && Contains(line, page);
+  };
+  for (int step = 0; step < kMostSteps && !saying(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(saying()) << Situation();
+  RunSeconds(1);
+  const auto afresh = [] {
+    DialogueManager::Instance()->left.group->GetComponent<MessagePlacement>()->PlaceAgain();
+    RunFrame();
+    return SpeechLayoutFaults();
+  };
+  EXPECT_EQ(Join(FaultsAtBothSizes(afresh), "; "), "");
+}
+
 TEST_F(TutorialRun, AFightWhoseLessonsBeginWithTheBoardAsksSomethingOfAPlayerWhoWaits) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();

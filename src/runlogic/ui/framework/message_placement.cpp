@@ -49,6 +49,7 @@
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
 #include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
+#include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "runlogic/ui/screens/shop/offer_slots.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
@@ -256,6 +257,46 @@ void HangBelowThePrize(Ref<RectTransform> frame) {
   if (!foot || pixelsPerUnit <= 0) return;
   const float gap = kStepGap * Screen::Height() / kLaidOutHeight;
   frame->SetAnchoredPosition(frame->AnchoredPosition() + Vec2(0, (*foot - gap - here.high.y) / pixelsPerUnit));
+}
+
+/// Where the left end of the tray that the dice wait on lies on the screen, while a fight shows it.
+std::optional<float> TrayLeftOnScreen() {
+  for (const Ref<DiceLineup>& lineup : FindObjectsOfType<DiceLineup>()) {
+    const auto tray = IsSeen(lineup->GetTransform()) ? TrayOnScreen(*lineup) : std::nullopt;
+    if (tray) return tray->low.x;
+  }
+  return std::nullopt;
+}
+
+/// Lowers the top of a frame held by its top below the fight's side text, where it stands higher than the text's foot
+/// and the two share some of their width, and keeps its foot where it was while its words fit: moved down whole, it
+/// came to stand over the screen's title below. Where they would no longer fit, as under a prize that pushes the side
+/// text down, it narrows to the room left of the tray and its foot comes down as far as its words need, and what it
+/// then stands over weighs against the place: kept as it was, the speech stayed over the side text.
+void ShortenBelowTheSideText(Ref<RectTransform> frame) {
+  if (!IsFightShown()) return;
+  const ScreenBox here = BoxOf(*frame);
+  std::optional<float> foot;
+  for (const Ref<StatusPanelAdapter>& side : FindObjectsOfType<StatusPanelAdapter>()) {
+    const auto box = side->placeholder ? SeenBoxOf(side->placeholder->GetTransform()) : std::nullopt;
+    if (!box || box->high.x <= here.low.x || box->low.x >= here.high.x) continue;
+    foot = foot ? std::min(*foot, box->low.y) : box->low.y;
+  }
+  const float pixelsPerUnit = glm::length(frame->LocalToScreen({0, 1}) - frame->LocalToScreen({0, 0}));
+  const float gap = kStepGap * Screen::Height() / kLaidOutHeight;
+  if (!foot || pixelsPerUnit <= 0 || here.high.y <= *foot - gap) return;
+  const float lower = (here.high.y - (*foot - gap)) / pixelsPerUnit;
+  LayoutGroup* words = frame->GetRoles().layoutGroup;
+  const float room = frame->SizeDelta().y - lower;
+  float width = frame->SizeDelta().x;
+  const auto longer = [&] { return words ? std::max(0.0f, words->PreferredHeight(width) - room) : 0; };
+  const std::optional<float> tray = longer() > 0 ? TrayLeftOnScreen() : std::nullopt;
+  // Narrower than this, the words take more lines than the room below the side text holds.
+  constexpr float kNarrowest = 200;
+  if (tray && here.high.x > *tray - gap) width = std::max(kNarrowest, (*tray - gap - here.low.x) / pixelsPerUnit);
+  frame->SetSizeDelta({width, frame->SizeDelta().y - lower + longer()});
+  frame->SetAnchoredPosition(frame->AnchoredPosition() - Vec2(0, lower));
+  Layout::Rebuild(frame);
 }
 
 ScreenBox Joined(const ScreenBox& one, const std::optional<ScreenBox>& other) {
@@ -630,6 +671,7 @@ void MessagePlacement::MoveTo(int index) {
   if (place.belowThePrize) HangBelowThePrize(frame);
   // What it hides here is measured at once, on the size its words take at this width.
   if (size.x <= 0 || size.y <= 0 || rescaled) Layout::Rebuild(frame);
+  if (place.belowTheSideText) ShortenBelowTheSideText(frame);
   if (companion && index < companionPlaces.Count()) SetAtPlace(companion, companionPlaces[index]);
 }
 

@@ -42,6 +42,10 @@ class MessagePlacement final : public Component {
     /// Whether the frame, held by its top, hangs just below the fight's prize, wherever the panel above the prize
     /// leaves its foot, rather than at its inset from the screen's top.
     bool belowThePrize = false;
+    /// Whether the frame, held by its top, brings its top down below the fight's side text where it would stand over
+    /// it, its foot kept: the words beside the board that say how to throw and claim end lower at some sizes and on
+    /// some turns than on others.
+    bool belowTheSideText = false;
     /// Whether the frame, held by its top, steps down below the board's cells that it would lie on, as a tall stack
     /// of tooltips beside a die's sheet does into the room between the board and the foot of the screen.
     bool belowTheCells = false;
