@@ -137,8 +137,9 @@ Ref<GameOptionsScreen> BuildGameOptions(ui::Parent parent, Ref<PauseMenu> menu) 
   for (int i = 0; i < GameOptionsScreen::kControlCount; ++i) {
     page->controlRows.Add(FillOptionRow(ui::Column(controls, "Control")));
   }
-  // The table holds eight rows; the two keys that open the side panels are named below it.
-  ui::Label(controls, pause_texts::kMoreControls, theme::kCaption).Centered();
+  // The table holds eight rows; the two keys that open the side panels are named below it, in the rows' own type: in a
+  // caption's, the line read as a last row shrunk to fit.
+  ui::Label(controls, pause_texts::kMoreControls).Centered();
   page->eraseSavesButton = HeldMenuButton(panel, Glyph::Cross, ui::Look::Danger, "OptionEraseSaves");
   page->eraseSavesButton->SetAction({menu, &PauseMenu::ResetAndQuit}, kEraseClickVolume);
   ShowWhile(panel, page->eraseSavesButton->GetGameObject(), &InMainMenu);

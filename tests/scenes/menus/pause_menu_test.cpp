@@ -222,5 +222,21 @@ TEST_F(Menus, EveryRowOfTheControlsIsSetInTheSameTypeInEitherLanguage) {
   Click(game->languageRow->leftButton);
 }
 
+// The line under the table that names the keys of the side panels was set in a caption's type, and read as the table's
+// last row in a smaller type than the rows above it.
+TEST_F(Menus, TheLineUnderTheControlsIsSetInTheTypeOfTheirRows) {
+  OpenMenu();
+  PressKey(Key::Escape);
+  Click(Captioned("Game"));
+  const auto game = FindObjectOfType<GameOptionsScreen>();
+  const Ref<OptionRow> last = game->controlRows.Last();
+  const float rows = last->valueLabel->text->GetStyle().size;
+  const Ref<Transform> table = last->GetTransform()->Parent();
+  for (const Ref<TextLabel>& words : table->GetComponentsInChildren<TextLabel>()) {
+    if (words->GetText().empty()) continue;
+    EXPECT_GE(words->GetStyle().size, rows) << words->GetText();
+  }
+}
+
 }  // namespace
 }  // namespace pebblor
