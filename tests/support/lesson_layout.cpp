@@ -1472,26 +1472,45 @@ List<std::string> WordsAgainstAScrollBarFaults() {
   return faults;
 }
 
+/// The lowest screen height that anything of a scroll view's content paints at: a line's letters, a card, a picture.
+/// The empty foot of a box below its last line is nothing to scroll to.
+std::optional<float> PaintedFootOf(const RectTransform& content) {
+  std::optional<float> foot;
+  const auto reach = [&foot](float low) { foot = foot ? std::min(*foot, low) : low; };
+  for (const Ref<TextLabel>& label : content.GetComponentsInChildren<TextLabel>()) {
+    if (label->GetText().empty()) continue;
+    for (const ScreenBox& line : InkOf(*label, *label->GetTransform().As<RectTransform>())) reach(line.low.y);
+  }
+  for (const Ref<Image>& image : content.GetComponentsInChildren<Image>()) {
+    if (Paints(*image)) reach(BoxOf(*image->GetTransform().As<RectTransform>()).low.y);
+  }
+  return foot;
+}
+
 List<std::string> SummaryFoldFaults() {
   List<std::string> faults;
-  // A stop's summary, and the journey's at its end.
-  List<std::pair<Ref<ScrollingReport>, Ref<TextLabel>>> reports;
+  // A stop's summary, the journey's at its end, and the faces on an upgrade's card.
+  List<std::pair<Ref<ScrollView>, std::string>> views;
+  const auto add = [&views](Ref<ScrollingReport> report, Ref<TextLabel> heading) {
+    const auto view = report && report->scrollingList ? report->scrollingList->GetComponent<ScrollView>() : nullptr;
+    if (view) views.Add({view, heading ? heading->GetText() : NameOf(report->GetTransform())});
+  };
   for (const Ref<CommandReportPanel>& report : FindObjectsOfType<CommandReportPanel>()) {
-    if (report->page && IsSeen(report->GetTransform())) reports.Add({report->page, report->title});
+    if (report->page && IsSeen(report->GetTransform())) add(report->page, report->title);
   }
   for (const Ref<RunResultPanel>& result : FindObjectsOfType<RunResultPanel>()) {
-    if (IsSeen(result->GetTransform())) reports.Add({result, result->title});
+    if (IsSeen(result->GetTransform())) add(result, result->title);
   }
-  for (const auto& [report, heading] : reports) {
-    if (!report->scrollingList) continue;
-    const auto view = report->scrollingList->GetComponent<ScrollView>();
-    const auto viewport = view ? ViewportOf(*view) : nullptr;
+  for (const Ref<UpgradeOptionPanel>& card : FindObjectsOfType<UpgradeOptionPanel>()) {
+    if (card->facesView && IsSeen(card->GetTransform())) views.Add({card->facesView, "the upgrade's faces"});
+  }
+  for (const auto& [view, title] : views) {
+    const auto viewport = ViewportOf(*view);
     if (!viewport || !view->content) continue;
     const ScreenBox shown = BoxOf(*viewport);
-    const ScreenBox held = BoxOf(*view->content);
-    const std::string title = heading ? heading->GetText() : NameOf(report->GetTransform());
+    const std::optional<float> painted = PaintedFootOf(*view->content);
     // Screen heights grow upwards: what lies below the box's foot has the lower heights.
-    const float below = shown.low.y - held.low.y;
+    const float below = painted ? shown.low.y - *painted : 0;
     const Ref<Transform> sign = view->GetTransform()->Find("More below");
     const bool signs = sign && IsSeen(sign);
     if (below > kTouch && !signs) {

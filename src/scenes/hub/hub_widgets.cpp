@@ -18,7 +18,6 @@ namespace pebblor {
 namespace {
 
 constexpr float kEntranceSeconds = 0.3f;
-constexpr std::string_view kMoreBelowKey = "ReportMoreBelow";
 /// Pages stand above the middle, so that their buttons stay clear of the dice in the party's tray below them and of
 /// what the dice wear on their heads; the headings still stand below the screen's top, between the bar's corners.
 constexpr Vec2 kPageOffset{0, 125};
@@ -94,19 +93,12 @@ ui::Widget<LabelPairPanel> BuildLabelPair(ui::Parent parent, float height) {
 }
 
 ui::Widget<ScrollView> BuildReportColumn(Ref<ScrollingReport> report, ui::Parent panel, float tallest) {
-  // A report that holds more than its box shows says so at the box's foot: the scroll bar alone went unseen, and the
-  // band that the box leaves empty above its foot read as the report's end. The sign stands in that band, and on into
-  // the panel's margin below where the band is narrower.
-  constexpr float kSignHeight = 32;
-  constexpr float kSignIcon = 28;
+  // A report that holds more than its box shows says so at the box's foot, in the band that the box leaves there, and
+  // on into the panel's margin below where the band is narrower.
   const auto column = ui::FittedScrollColumn(panel, tallest).Gap(theme::kSmallGap);
   report->scrollingList = column.Add<ScrollingList>();
   report->scrollingList->content = column->content;
-  const auto sign = ui::Row(column.Frame(), "More below").Height(kSignHeight).Gap(theme::kSmallGap);
-  sign.At(ui::Anchor::Bottom).ClickThrough();
-  ui::Label(sign, kMoreBelowKey, theme::kCaption);
-  ui::Icon(sign, kSignIcon, Glyph::ChevronDown);
-  ui::SignMoreBelow(column, sign);
+  ui::SignMoreBelow(column);
   return column;
 }
 

@@ -148,6 +148,9 @@ Ref<UpgradeOptionPanel> BuildOption(ui::Parent parent) {
   const auto faces = ui::FittedScrollColumn(card, kTallestOptionFaces, "Faces");
   option->facesView = faces;
   option->detail = BuildDieSheet(faces, /*withGear=*/false);
+  // A die of more faces than the card's box holds, as the Mule, says so at the box's foot, as a report does: within
+  // it, as the hold button stands close below.
+  ui::SignMoreBelow(faces, /*within=*/true);
   const auto hold = ui::HoldToConfirm(card, "UpgradeHold");
   option->holdButton = hold;
   option->dimObject = ui::Veil(card);

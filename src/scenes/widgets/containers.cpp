@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -77,7 +78,11 @@ class MaskEndsBetweenLines final : public Component {
     const auto viewport = content ? content->Parent().As<RectTransform>() : nullptr;
     if (!viewport) return;
     const float height = RectTransform::Of(this)->GetRect().height;
-    const float lift = height - EndBetweenLines(height);
+    float lift = height - EndBetweenLines(height);
+    // A view with no margin below it to lend keeps the sign within its own foot, ending its lines above it.
+    if (moreBelow && signWithin && MoreWaits(height, *viewport)) {
+      lift = std::max(lift, height - EndBetweenLines(height - moreBelow->GetRect().height));
+    }
     if (moreBelow) SignWhileMoreWaits(height, lift, *viewport);
     if (std::abs(lift - lifted) <= kSlack) return;
     lifted = lift;
@@ -88,6 +93,8 @@ class MaskEndsBetweenLines final : public Component {
   Ref<RectTransform> content;
   /// Where it is set, a sign at the view's foot that shows while more of the content waits below the mask.
   Ref<RectTransform> moreBelow;
+  /// Whether the sign stays within the view, rather than reach on into the margin below it.
+  bool signWithin = false;
 
  private:
   /// A change smaller than this is the sums' own.
@@ -97,7 +104,7 @@ class MaskEndsBetweenLines final : public Component {
   /// where that band is narrower than the sign, reaching on below the view's foot into the margin under it: a mask
   /// that ended just above a line left no room for it, and the box then read as the list's end.
   void SignWhileMoreWaits(float height, float lift, const RectTransform& viewport) {
-    const bool more = content->GetRect().height > height + kSlack && ReachesBelow(viewport);
+    const bool more = MoreWaits(height, viewport);
     if (moreBelow->GetGameObject()->ActiveSelf() != more) moreBelow->GetGameObject()->SetActive(more);
     const float below = std::min(0.0f, lift - moreBelow->GetRect().height);
     if (more && std::abs(moreBelow->AnchoredPosition().y - below) > kSlack) {
@@ -105,10 +112,31 @@ class MaskEndsBetweenLines final : public Component {
     }
   }
 
-  /// Whether the content's foot lies below the mask's, where the player has not scrolled to the end.
+  bool MoreWaits(float height, const RectTransform& viewport) const {
+    return content->GetRect().height > height + kSlack && ReachesBelow(viewport);
+  }
+
+  /// Whether something that the content paints, a line's letters, a card or a picture, lies below the mask's foot,
+  /// where the player has not scrolled to it. The empty foot of a box below its last line, as of the planet's bar at a
+  /// report's end, is nothing to scroll to: the sign over it promised more that never came.
   bool ReachesBelow(const RectTransform& viewport) const {
-    const float foot = viewport.InverseTransformPoint(content->TransformPoint({0, content->GetRect().y, 0})).y;
+    const float painted = content->GetRect().YMax() - DeepestPainted();
+    const float foot = viewport.InverseTransformPoint(content->TransformPoint({0, painted, 0})).y;
     return foot < viewport.GetRect().y - kSlack;
+  }
+
+  /// How far down from the content's top its deepest letters, card or picture reach.
+  float DeepestPainted() const {
+    float deepest = 0;
+    for (const Ref<TextLabel>& label : content->GetComponentsInChildren<TextLabel>()) {
+      if (label->GetText().empty()) continue;
+      for (const auto& [top, foot] : SpansOf(*label, content->GetRect().height).first)
+        deepest = std::max(deepest, foot);
+    }
+    for (const auto& [top, foot] : CardsWithin(std::numeric_limits<float>::infinity())) {
+      deepest = std::max(deepest, foot);
+    }
+    return deepest;
   }
 
   /// How far the letters of a line reach above and below its baseline, in ems.
@@ -384,10 +412,11 @@ void FlushUntilItScrolls(Widget<ScrollView> view) {
   view.Add<RoomForTheBarWhileItShows>()->view = view.Get();
 }
 
-void SignMoreBelow(Widget<ScrollView> view, const Element& sign) {
+void SignMoreBelow(Widget<ScrollView> view, const Element& sign, bool within) {
   const auto mask = view.Frame()->GetComponent<MaskEndsBetweenLines>();
   if (!mask) return;
   mask->moreBelow = sign.Frame();
+  mask->signWithin = within;
   sign.Frame()->GetGameObject()->SetActive(false);
 }
 

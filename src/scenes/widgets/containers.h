@@ -30,8 +30,9 @@ Widget<ScrollView> ScrollColumn(Parent parent, std::string name = "Scroll column
 /// only what is taller.
 Widget<ScrollView> FittedScrollColumn(Parent parent, float tallest, std::string name = "Scroll column");
 /// Makes `sign`, which stands at the foot of the scroll column's frame, show while more of the content waits below
-/// what the column shows and the band that the column leaves above its foot, to end between lines, has room for it.
-void SignMoreBelow(Widget<ScrollView> view, const Element& sign);
+/// what the column shows, in the band that the column leaves above its foot to end between lines, and on into the
+/// margin below it where the band is narrower; `within`, the column ends its lines above the sign instead.
+void SignMoreBelow(Widget<ScrollView> view, const Element& sign, bool within = false);
 /// Keeps a heading of a scroll column's content with what it heads: where the view would end below the heading but
 /// above the first of what follows it, it ends above the heading, rather than leave it alone at the foot.
 void KeepWithWhatFollows(const Element& heading);

@@ -148,6 +148,17 @@ Widget<HoverCaption> HoverNoteClearOfTheMap(const Element& display, std::string_
   return note;
 }
 
+void SignMoreBelow(Widget<ScrollView> view, bool within) {
+  constexpr std::string_view kMoreBelowKey = "ReportMoreBelow";
+  constexpr float kSignHeight = 32;
+  constexpr float kSignIcon = 28;
+  const auto sign = Row(view.Frame(), "More below").Height(kSignHeight).Gap(theme::kSmallGap);
+  sign.At(Anchor::Bottom).ClickThrough();
+  Label(sign, kMoreBelowKey, theme::kCaption);
+  Icon(sign, kSignIcon, Glyph::ChevronDown);
+  SignMoreBelow(view, sign, within);
+}
+
 Widget<HoldButton> HoldToConfirm(Parent parent, std::string_view key, Look look) {
   const Widget<Image> face = ButtonFace(parent, look, NameFor(key));
   Hoverable(face);

@@ -9,6 +9,7 @@
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/framework/widgets/small_panels.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
+#include "scenes/widgets/containers.h"
 #include "scenes/widgets/controls.h"
 
 // Widgets that carry the game's own components, fully wired. A `key` names a row of the interface texts; leave it empty
@@ -54,6 +55,11 @@ Widget<GamepadPrompt> PromptBeside(Parent button, InputActionId action, Anchor s
 /// stand over the top of `stack`, the column that holds the control and what is read with it, so that they hide none
 /// of that; the bubble ends at the column's right edge, and its words wrap.
 Widget<HoverCaption> HoverNoteAbove(const Element& control, const Element& stack, std::string_view key);
+
+/// Puts "More below ⌄" at the foot of a scroll column, shown while more of its content waits below what it shows: the
+/// scroll bar alone went unseen, and the band that the column leaves empty above its foot read as the list's end.
+/// `within`, for a column with something close below it, the sign stays inside the column's foot.
+void SignMoreBelow(Widget<ScrollView> view, bool within = false);
 
 /// Gives a panel component its way of showing and hiding, and the canvas group that this needs.
 void Animate(Ref<UiPanel> panel, UiPanelAnimation kind = UiPanelAnimation::FadeAndScale);

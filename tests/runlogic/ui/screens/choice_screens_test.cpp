@@ -20,6 +20,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/commands/command.h"
@@ -1028,6 +1029,29 @@ TEST_F(Choices, EveryShippedUpgradeCardFitsOnTheScreen) {
     RunFrame();
   }
   EXPECT_TRUE(IsReachable(faces.Last()->descriptionLabel));
+}
+
+// An upgrade's faces one row longer than the card's box, as the Mule's and Glint's, showed a scroll bar and nothing
+// at the box's foot; a card whose faces all fit says nothing there.
+TEST_F(Choices, AnUpgradeCardWhoseFacesRunPastItsBoxSaysSoAtItsFootAtEitherSize) {
+  Begin();
+  const auto panel = OpenUpgradeOf(Dice()->party[0]);
+  ASSERT_TRUE(panel);
+  const auto area = [](Ref<Transform> element) { return element.As<RectTransform>()->BoundsIn(nullptr); };
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    for (const std::string_view name : {"DieKind050", "DieKind103", "DieKind005"}) {
+      panel->ShowForDie(Dice()->CreateDie(DieCatalogue::GetByName(name)));
+      RunFrames(3);
+      EXPECT_EQ(Join(SummaryFoldFaults(), "; "), "") << name << " at " << size.x;
+      // The sign stands in the card's margin above its hold button, and leaves the button whole.
+      for (const Ref<UpgradeOptionPanel>& option : {panel->optionA, panel->optionB}) {
+        const Ref<Transform> sign = option->facesView->GetTransform()->Find("More below");
+        if (!sign || !sign->GetGameObject()->ActiveInHierarchy()) continue;
+        EXPECT_FALSE(area(sign).Overlaps(area(option->holdButton->GetTransform()))) << name << " at " << size.x;
+      }
+    }
+  }
 }
 
 TEST_F(Choices, AnUpgradeCardShowsEachCountFromBeforeToAfterAndTheFacesThatItTakesAway) {

@@ -948,6 +948,29 @@ INSTANTIATE_TEST_SUITE_P(OfEachKind, HubReportOfFinds,
                                          Finds{.name = "GearAndPotion", .gear = true, .potion = true}),
                          [](const testing::TestParamInfo<Finds>& info) { return std::string(info.param.name); });
 
+/// A story's summary of coins, an upgrade point and a few finds: how many of them.
+class HubReportOfAStory : public Hub, public testing::WithParamInterface<int> {};
+
+// With one find, the box of such a summary ended just below the planet's line, and said "More below" where only the
+// empty foot of the line's bar lay below it.
+TEST_P(HubReportOfAStory, SignsMoreBelowOnlyWhereMoreIsToBeSeenAtEitherSize) {
+  CommandQueue::CreateCommand(CommandType::StoryNode, 1, "");
+  const Ref<Command> command = CommandQueue::current;
+  command->AddCoinsGained(5);
+  command->AddUpgradePointsGained(1);
+  for (int i = 0; i < GetParam(); ++i) {
+    if (i % 3 == 0) command->LogDieEvent("DieKind065", Gained);
+    if (i % 3 == 1) command->LogConsumableGained(ConsumableTable::consumables.Rows()[i]->id);
+    if (i % 3 == 2) command->LogRelicEvent(RelicRow(i)->id, Gained);
+  }
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  RunSeconds(3);
+  EXPECT_EQ(Join(FaultsAtBothSizes(&SummaryFoldFaults), "; "), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Finds, HubReportOfAStory, testing::Range(0, 4));
+
 // A relic's card showed the relic's picture alone, where a die's card beside it named the die.
 TEST_F(Hub, ARelicsCardOnTheReportNamesTheRelicAsADiesCardNamesTheDie) {
   const Ref<Command> command = CommandQueue::current;
