@@ -1,0 +1,94 @@
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "runlogic/board/actor/die_actor.h"
+#include "runlogic/board/board.h"
+#include "runlogic/board/cell/cell.h"
+#include "runlogic/encounter/dice_lineup.h"
+#include "runlogic/framework/game_manager.h"
+#include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/presentation/audio/sound_names.h"
+#include "support/run_fixture.h"
+#include "support/user_input.h"
+
+// Throws made on a loaded machine, where the game draws about five frames a second and a player's click can come in
+// the last moment of the fight's working out, or two clicks within one frame.
+namespace pebblor {
+namespace {
+
+constexpr float kSlowFrame = 0.2f;
+
+class SlowFrameThrow : public RunScene {
+ protected:
+  void Begin() { StartEncounter("talent-show-1", {"DieKind103", "DieKind080", "DieKind005", "DieKind064"}); }
+  Ref<Cell> CellAt(int index) const { return screen->board->cells[index]; }
+  Ref<DieActor> DieAt(int index) const { return screen->lineup->allDice[index]; }
+  bool NoteInSight() const { return screen->waitNote->GetGameObject()->ActiveInHierarchy(); }
+
+  static void RunSlowSeconds(float seconds) {
+    for (float spent = 0; spent < seconds; spent += kSlowFrame) RunFrame(kSlowFrame);
+  }
+
+  /// The mouse goes there and clicks within the next frame, as it does where frames come slowly.
+  static void FeedClick(Vec2 point) {
+    Input::FeedMouseMove(point);
+    Input::FeedMouseButton(MouseButton::Left, true);
+    Input::FeedMouseButton(MouseButton::Left, false);
+  }
+
+  static void SlowClick(SceneTarget target) {
+    FeedClick(ScreenPointOf(target));
+    RunFrame(kSlowFrame);
+  }
+};
+
+int Heard(std::string_view sound) {
+  return FindObjectsOfType<AudioSource>()
+      .Where([sound](Ref<AudioSource> source) { return source->clip && source->clip->name.ends_with(sound); })
+      .Count();
+}
+
+// A click on a free cell just before the fight was done with the last throw was refused by sound alone: the note
+// went as the cells lit up, in the same frame, before it was ever drawn, and the die stayed in hand under a red aim.
+TEST_F(SlowFrameThrow, AThrowRefusedInTheLastFrameOfTheAftermathIsSeenOrCarriedOut) {
+  // How long the refusal must stay in sight where the throw is not carried out, in seconds.
+  constexpr float kLeastSight = 1;
+  bool met = false;
+  for (float delay = 3.0f; delay < 4.7f && !met; delay += kSlowFrame) {
+    Begin();
+    SlowClick(DieAt(0));
+    RunSlowSeconds(0.6f);
+    SlowClick(CellAt(1));
+    RunSlowSeconds(delay - 0.8f);
+    SlowClick(DieAt(1));
+    RunSlowSeconds(0.6f);
+    ASSERT_EQ(screen->heldDie, DieAt(1));
+    if (GameManager::Instance()->CanInteract()) break;
+    SlowClick(CellAt(5));
+    // Only the click that the fight refused in its last frame of working out shows the fault.
+    met = Heard(sounds::kRefusal) > 0 && GameManager::Instance()->CanInteract();
+    if (!met) continue;
+    float inSight = 0;
+    for (float spent = 0; spent < 2; spent += kSlowFrame) {
+      if (NoteInSight()) inSight += kSlowFrame;
+      RunFrame(kSlowFrame);
+    }
+    EXPECT_TRUE(CellAt(5)->occupant == DieAt(1) || inSight >= kLeastSight)
+        << "the refused throw was neither carried out nor shown (the note stood " << inSight << " s)";
+  }
+  ASSERT_TRUE(met) << "no click fell in the aftermath's last frame";
+}
+
+// Where a frame outlasts the time between the click on a die and the one on a cell, both came within one frame: only
+// the last was seen, the pick-up was lost, the cell's click found nothing in hand, and nothing answered either.
+TEST_F(SlowFrameThrow, APickUpAndAThrowWithinOneFrameThrowTheDie) {
+  Begin();
+  FeedClick(ScreenPointOf(DieAt(2)));
+  FeedClick(ScreenPointOf(CellAt(5)));
+  RunFrame(kSlowFrame);
+  RunSlowSeconds(1);
+  EXPECT_EQ(CellAt(5)->occupant, DieAt(2)) << (screen->heldDie == DieAt(2) ? "the die stayed in hand" : "nothing held");
+}
+
+}  // namespace
+}  // namespace pebblor
