@@ -51,6 +51,9 @@ constexpr float kSheetApproachPause = 0.25f;
 constexpr float kSheetApproachSlack = 60;
 /// A pointer that has moved less than this since it left the die has not yet shown where it goes.
 constexpr float kLeastSheetApproach = 4;
+/// How long the wait note stands at the least, in seconds: a click refused in the very last moment of the fight's
+/// working out would otherwise see its note go before it is drawn, where frames come slowly.
+constexpr float kLeastWaitNoteSight = 1.5f;
 
 /// Whether a way from `from` along `way`, straight on, passes through `area`.
 bool AimsAt(Vec2 from, Vec2 way, const Rect& area) {
@@ -158,6 +161,7 @@ void BoardPointerController::OnCellRefused(Ref<Cell> cell) {
   PlayEffect(sounds::kRefusal);
   if (!waitNote) return;
   waitNote->GetGameObject()->SetActive(true);
+  waitNoteShownAt = Time::UnscaledNow();
   FollowWaitNote();
 }
 
@@ -165,7 +169,8 @@ void BoardPointerController::FollowWaitNote() {
   // How far the note stands above the pointer's tip, in the canvas's units, so as to leave the aimed cell in sight.
   constexpr Vec2 kAbovePointer{0, 48};
   if (!waitNote || !waitNote->GetGameObject()->ActiveSelf()) return;
-  if (!IsInputHeldBack() || !shownState) return HideWaitNote();
+  const bool read = Time::UnscaledNow() - waitNoteShownAt >= kLeastWaitNoteSight;
+  if (!shownState || (!IsInputHeldBack() && read)) return HideWaitNote();
   // A pad aims from the cell in focus, where no pointer stands.
   const bool onFocus = InputManager::Instance()->GamepadMode() && hoveredCell;
   const Vec2 aim = onFocus ? Vec2(Camera::Main()->WorldToScreenPoint(PositionOf(hoveredCell))) : Input::MousePosition();
@@ -320,6 +325,7 @@ void BoardPointerController::OnCellSubmitted(Ref<Cell> cell) {
     const bool used = selectedConsumable->TargetsDice() ? selectedConsumable->TryUseOnDie(cell->occupant)
                                                         : selectedConsumable->TryUseOnCell(cell);
     if (!used) return;
+    HideWaitNote();
     ReleaseConsumable();
     ClearHover();
     FocusBoardIfGamepad();
@@ -329,6 +335,7 @@ void BoardPointerController::OnCellSubmitted(Ref<Cell> cell) {
   } else if (heldDie && CanPlaceHeldDie(cell)) {
     lineup->RequestRoundAdvance();
     heldDie->TryMoveToCell(cell);
+    HideWaitNote();
     DropHeld();
     // The sheet of a die on its way says nothing of what is in hand. It goes even while a lesson keeps the cross from
     // being pressed, for it is the game and not the player that puts it away here.

@@ -122,8 +122,11 @@ class BoardPointerController final : public HudScreen {
   Ref<Transform> extraPropParent;
 
   /// A short note by the pointer, shown where a click on a cell went unheard while the fight works out what came
-  /// before: the refusal's sound alone is lost where no sound is heard. It goes as the cells light up again.
+  /// before: the refusal's sound alone is lost where no sound is heard. It goes with the next throw, or as the cells
+  /// light up again once it has stood long enough to be read.
   Ref<RectTransform> waitNote;
+  /// When the wait note was last shown, in unscaled seconds.
+  float waitNoteShownAt = 0;
 
   Ref<DieActor> heldDie;
   /// How often the player has put the die in hand back down, unthrown; the lessons that wait for a throw follow it.

@@ -334,6 +334,32 @@ TEST_F(BoardScreen, AThrowAimedWhileTheLastOneStillWorksOutIsRefusedInSightAndTh
   EXPECT_FALSE(screen->heldDie);
 }
 
+FloatCoroutine BriefAftermath(Ref<CoroutineAction>) { co_yield CoroutineScheduler::WaitForSeconds(0.3f); }
+
+// A click refused just before the fight was done saw its note go with the dark cells, before it could be read; and the
+// note that stays on must not stand over the throw that follows.
+TEST_F(BoardScreen, AWaitNoteShownLateOutlastsTheAftermathUntilTheNextThrow) {
+  Begin({{}, {}, {}});
+  Click(screen->lineup->allDice[0]);
+  Settle();
+  Click(CellAt(1));
+  const auto aftermath = New<CoroutineAction>();
+  aftermath->routine = &BriefAftermath;
+  QueueUnder(nullptr, aftermath);
+  Click(screen->lineup->allDice[1]);
+  RunSeconds(0.2f);
+  ASSERT_FALSE(GameManager::Instance()->CanInteract());
+  ASSERT_EQ(screen->heldDie, screen->lineup->allDice[1]);
+  Click(CellAt(2));
+  ASSERT_TRUE(CellAt(2)->IsEmpty());
+  ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
+  RunFrame();
+  ExpectTheWaitNoteBy(CellAt(2));
+  Click(CellAt(2));
+  EXPECT_FALSE(screen->heldDie) << "the die stayed in hand";
+  EXPECT_FALSE(screen->waitNote->GetGameObject()->ActiveInHierarchy()) << "the note stood over the throw";
+}
+
 // A die still landing lies over the cells that the next throw is aimed at; a click that met its body picked it up in
 // place of the die in hand, and the throw was gone with no sign.
 TEST_F(BoardScreen, AClickThatMeetsADieStillLandingIsAnsweredByTheCellBehindItAndKeepsTheDieInHand) {
