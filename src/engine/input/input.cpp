@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -47,6 +48,11 @@ class Buttons {
 
   void BeginFrame() {
     for (State& state : states) state = {.held = state.held};
+  }
+
+  /// Whether a button went up during this frame.
+  bool AnyReleased() const {
+    return std::ranges::any_of(states, [](const State& state) { return state.released; });
   }
 
  private:
@@ -159,6 +165,15 @@ struct Devices {
 
 Resettable<Devices> devices;
 
+/// Whether the event takes the mouse on to another place or another press. Once a button is let go, such an event
+/// waits for the next frame: a frame sees the mouse in one place, so the click would be heard where the mouse went
+/// next. A press and the moves after it stay together, as a swipe or a drag within one frame.
+bool MovesOnFromAClick(const DeviceEvent& event) {
+  if (std::holds_alternative<MoveEvent>(event) || std::holds_alternative<DeltaEvent>(event)) return true;
+  const auto* button = std::get_if<ButtonEvent<MouseButton>>(&event);
+  return button && button->down;
+}
+
 Vec2 Stick(GamepadAxis x, GamepadAxis y) {
   const Vec2 raw(Input::GetGamepadAxis(x), Input::GetGamepadAxis(y));
   return Normalized(raw) * InverseLerp(kDeadZone, kFullTilt, Length(raw));
@@ -199,10 +214,18 @@ void Input::Update() {
   devices->BeginFrame();
   InputAction::UpdateAll();
   const List<DeviceEvent> events = std::exchange(devices->waiting, {});
-  for (const DeviceEvent& event : events) {
+  int applied = 0;
+  // Keys and pad buttons reach the input actions one by one, so those may all come in one frame; the mouse is read
+  // once a frame by what lies under it, so one click a frame, and what follows it waits in order.
+  for (; applied < events.Count(); ++applied) {
+    const DeviceEvent& event = events[applied];
+    if (devices->mouse.AnyReleased() && MovesOnFromAClick(event)) break;
     Guarded("An input event", [&] { std::visit([](const auto& typed) { devices->Apply(typed); }, event); });
     InputAction::UpdateAll();
   }
+  List<DeviceEvent> later = events.Slice(applied, events.Count() - applied);
+  later.AddRange(devices->waiting);
+  devices->waiting = std::move(later);
 }
 
 bool Input::GetKey(Key key) { return devices->keys[key].held; }

@@ -10,7 +10,8 @@
 namespace pebblor {
 
 /// The state of keyboard, mouse and gamepads. A backend or a test feeds it events, which take effect, in order, at the
-/// start of the next frame. Positions are in pixels from the bottom left corner. All gamepads act as one.
+/// start of the next frame; once a mouse button is let go, the mouse's next move or press waits for the frame after.
+/// Positions are in pixels from the bottom left corner. All gamepads act as one.
 class Input {
  public:
   /// A second press without a release is the keyboard's auto-repeat, which only GetKeyTyped sees.

@@ -70,6 +70,44 @@ TEST_F(Actions, TypingStartsNoActionEvenIfTheKeyIsStillHeldAfterwards) {
   EXPECT_EQ(heard, "");
 }
 
+void FeedClick(Vec2 at) {
+  Input::FeedMouseMove(at);
+  Input::FeedMouseButton(MouseButton::Left, true);
+  Input::FeedMouseButton(MouseButton::Left, false);
+}
+
+// A frame sees the mouse in one place, so where two clicks came within one frame the first was heard at the second's
+// place and the second not at all.
+TEST_F(Actions, EachClickWithinOneFrameIsSeenInItsOwnFrameWhereItWasMade) {
+  const Vec2 first(10, 20);
+  const Vec2 second(300, 200);
+  FeedClick(first);
+  FeedClick(second);
+  Input::FeedKey(Key::Space, true);
+  for (const Vec2& at : {first, second}) {
+    RunFrame();
+    EXPECT_EQ(Input::MousePosition(), at);
+    EXPECT_TRUE(Input::GetMouseButtonDown(MouseButton::Left) && Input::GetMouseButtonUp(MouseButton::Left));
+  }
+  EXPECT_TRUE(Input::GetKey(Key::Space)) << "what came after the clicks kept its order";
+  RunFrame();
+  EXPECT_FALSE(Input::GetMouseButtonDown(MouseButton::Left));
+  EXPECT_EQ(heard, "v^v^v");
+
+  // A press held over a frame's end is let go where it was made, before the next click.
+  Input::FeedMouseMove(first);
+  Input::FeedMouseButton(MouseButton::Left, true);
+  RunFrame();
+  Input::FeedMouseButton(MouseButton::Left, false);
+  FeedClick(second);
+  RunFrame();
+  EXPECT_EQ(Input::MousePosition(), first);
+  EXPECT_TRUE(Input::GetMouseButtonUp(MouseButton::Left) && !Input::GetMouseButtonDown(MouseButton::Left));
+  RunFrame();
+  EXPECT_EQ(Input::MousePosition(), second);
+  EXPECT_TRUE(Input::GetMouseButtonDown(MouseButton::Left) && Input::GetMouseButtonUp(MouseButton::Left));
+}
+
 TEST(InputBinding, RefusesAnUnknownControl) {
   for (const char* path : {"", "Keyboard", "Keyboard/Nope", "Mouse/LeftStick", "Pedal/Left"}) {
     EXPECT_THROW(InputBinding{path}, Error) << path;
