@@ -134,6 +134,7 @@ void GameManager::ResetInteraction() {
   dialogueShowing = false;
   interactionEnabled = true;
   overlayBlocking = false;
+  outcomePending = false;
   // A tutorial step that was cut short must not leave the next run deaf or gated.
   tutorialRestricted = false;
   tutorialSwallowAll = false;

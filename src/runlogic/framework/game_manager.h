@@ -40,8 +40,10 @@ class GameManager final : public Singleton<GameManager> {
   void Update() override;
   void OnApplicationQuit() override;
 
-  /// Whether all four interaction flags are in their normal state. The tutorial gate is not one of them.
-  bool CanInteract() const { return !sceneBusy && !dialogueShowing && interactionEnabled && !overlayBlocking; }
+  /// Whether all five interaction flags are in their normal state. The tutorial gate is not one of them.
+  bool CanInteract() const {
+    return !sceneBusy && !dialogueShowing && interactionEnabled && !overlayBlocking && !outcomePending;
+  }
   /// Puts the interaction flags into their normal state and opens the tutorial gate.
   void ResetInteraction();
 
@@ -118,6 +120,9 @@ class GameManager final : public Singleton<GameManager> {
   bool dialogueShowing = false;
   bool interactionEnabled = true;
   bool overlayBlocking = false;
+  /// Set from a completed card's outcome until it is applied. Kept apart from `overlayBlocking`: a turn's close in the
+  /// action queue waits for that one to clear, while the outcome waits for the queue.
+  bool outcomePending = false;
 
   /// The tutorial gate: only the marked element and the allowed inputs get through.
   bool tutorialRestricted = false;

@@ -7,7 +7,9 @@
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/input/board_pointer_controller.h"
+#include "runlogic/map/challenges/entry_view_list.h"
 #include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/presentation/challenges/entry_event_view.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
 
@@ -88,6 +90,29 @@ TEST_F(SlowFrameThrow, APickUpAndAThrowWithinOneFrameThrowTheDie) {
   RunFrame(kSlowFrame);
   RunSlowSeconds(1);
   EXPECT_EQ(CellAt(5)->occupant, DieAt(2)) << (screen->heldDie == DieAt(2) ? "the die stayed in hand" : "nothing held");
+}
+
+// In the frozen pond, the hail that four throws bring held the board for its work, set it free for one frame, then
+// held it again while the next card came in: a click in that frame was heard and the one after it refused.
+TEST_F(SlowFrameThrow, TheBoardStaysHeldFromACardsWorkUntilTheNextCardIsIn) {
+  StartEncounter("frozen-pond-1", {"DieKind103", "DieKind080", "DieKind005", "DieKind064"});
+  const Ref<EntryEventView> hail = screen->entryList->views.Last();
+  const Ref<ChallengeDefinition> first = hail->Current();
+  int thrown = 0;
+  for (int cell = 0; thrown < 4; ++cell) {
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
+    if (!CellAt(cell)->IsEmpty()) continue;
+    SlowClick(DieAt(thrown++));
+    RunSlowSeconds(0.6f);
+    SlowClick(CellAt(cell));
+  }
+  bool freed = false;
+  for (float spent = 0; spent < 30 && hail->Current() == first; spent += kSlowFrame) {
+    RunFrame(kSlowFrame);
+    freed |= GameManager::Instance()->CanInteract();
+  }
+  ASSERT_NE(hail->Current(), first) << "the card never moved on";
+  EXPECT_FALSE(freed) << "the board was free before the next card came in";
 }
 
 }  // namespace

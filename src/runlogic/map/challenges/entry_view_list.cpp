@@ -37,6 +37,24 @@ bool Shows(Ref<EntryEventView> slot, bool ChallengeDefinition::* flag) {
 
 }  // namespace
 
+/// Holds the board from the start of a completed challenge's outcome until it is applied, and lets go however the
+/// routine that carries it ends, cancelled too. Without it the board was free for the frame between the end of the
+/// challenge's own work and the next card's coming in, and a click then was heard and the next one refused.
+struct EntryViewList::OutcomeHold {
+  explicit OutcomeHold(Ref<EntryViewList> list) : list(list) {
+    ++list->outcomesOnTheirWay;
+    GameManager::Instance()->outcomePending = true;
+  }
+  OutcomeHold(const OutcomeHold&) = delete;
+  OutcomeHold& operator=(const OutcomeHold&) = delete;
+  ~OutcomeHold() {
+    --list->outcomesOnTheirWay;
+    if (GameManager::HasInstance()) GameManager::Instance()->outcomePending = list->outcomesOnTheirWay > 0;
+  }
+
+  Ref<EntryViewList> list;
+};
+
 void EntryViewList::Build() {
   group = New<SelectionGroup>();
   group->Configure({.wrap = false});
@@ -262,6 +280,7 @@ void EntryViewList::OnSpeechDone(Ref<Object> slot, Ref<Object> challenge, bool a
 }
 
 FloatCoroutine EntryViewList::CompletionRoutine(View slot, Challenge challenge, bool automatic, Ref<Object> context) {
+  const OutcomeHold hold(this);
   while (ActionQueue::Instance()->IsBusy()) co_yield CoroutineScheduler::kWaitForOneFrame;
   if (challenge->completesTogether) {
     Encounter()->CompleteChallenges(slot->Members().Map([](View member) { return member->Current(); }), context);

@@ -64,7 +64,11 @@ class EntryViewList final : public CachedBehaviour {
   void ClearMarks();
   void ClearBusyViews();
 
+  struct OutcomeHold;
+
   List<View> busyViews;
+  /// How many completed challenges still have their outcome on its way; the board waits for them as well.
+  int outcomesOnTheirWay = 0;
   /// Whether completed challenges move slots on.
   bool active = false;
   Callback<void()> itemsChanged;
