@@ -248,7 +248,10 @@ void GameManager::HoldBackClick() {
   // its place: the player chose that one, such as the Conjurer's card clicked as the words before these faded. Kept
   // so, it is passed on if the next arrow marks it, and otherwise dropped as this click would have been, with no
   // refusal owed for a press made before the words that came between.
-  const bool onlyPutsWordsAway = dialogueShowing && !EventSystem::TakesClicks(picked);
+  // The words count as up while they fade: where frames come slowly the fade lasts seconds, and a click on the
+  // fading words was taken for one of its own and dropped the card clicked before it.
+  const bool wordsUp = dialogueShowing || (DialogueManager::HasInstance() && DialogueManager::Instance()->IsBusy());
+  const bool onlyPutsWordsAway = wordsUp && !EventSystem::TakesClicks(picked);
   if (heldBackClick && onlyPutsWordsAway && EventSystem::TakesClicks(heldBackClick->picked)) {
     heldBackClick->refused = false;
     return;

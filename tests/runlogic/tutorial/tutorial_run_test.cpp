@@ -2805,6 +2805,79 @@ TEST_F(TutorialRun, AClickOnTheConjurersCardAsTheGuidesWordsFadeOpensItsUpgrades
       << "the Conjurer's upgrades are not on offer";
 }
 
+// On a busy machine, at a few frames a second, a click on the die's card made a little after the guide's words before
+// the upgrade lesson were put away was dropped as too old before the lesson's arrow came on the card, and the card
+// then waited for a second click.
+struct CardClickAfterWords {
+  const char* when;
+  const char* words;
+  std::string_view die;
+  float after;
+};
+
+void PrintTo(const CardClickAfterWords& click, std::ostream* out) { *out << click.when; }
+
+class TutorialRunSlowCardClick : public TutorialRun, public testing::WithParamInterface<CardClickAfterWords> {
+ protected:
+  static constexpr float kSlowFrame = 0.2f;
+
+  static void RunSlowly(float seconds) {
+    for (float passed = 0; passed < seconds; passed += kSlowFrame) RunFrame(kSlowFrame);
+  }
+
+  /// A press and its release a frame apart, as a quick click comes in when frames come slowly.
+  static void ClickSlowly(Vec2 point) {
+    MoveMouse(point);
+    Input::FeedMouseButton(MouseButton::Left, true);
+    RunFrame(kSlowFrame);
+    Input::FeedMouseButton(MouseButton::Left, false);
+    RunFrame(kSlowFrame);
+  }
+
+  static Ref<UpgradeDieSlot> SlotOf(std::string_view die) {
+    return FindObjectsOfType<UpgradeDieSlot>().Find(
+        [die](Ref<UpgradeDieSlot> slot) { return slot->die && slot->die->Key() == die; });
+  }
+};
+
+TEST_P(TutorialRunSlowCardClick, OpensItsUpgradesOnceTheWordsThatFollowAreRead) {
+  Start(RunMode::Tutorial);
+  const auto dialogue = DialogueManager::Instance();
+  const Ref<Typewriter> words = dialogue->left.typewriter;
+  const auto saying = [&](std::string_view start) {
+    return dialogue->IsBusy() && words->GetLabel()->GetText().starts_with(start);
+  };
+  const std::string_view first = GetParam().words;
+  for (int step = 0; step < kMostSteps && !(saying(first) && SlotOf(GetParam().die)); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(saying(first) && SlotOf(GetParam().die)) << Situation();
+  RunSlowly(4);
+  ClickSlowly(ScreenPointOf(dialogue->left.group));
+  RunSlowly(GetParam().after);
+  const auto card = SlotOf(GetParam().die);
+  ASSERT_TRUE(card);
+  ClickSlowly(ScreenPointOf(card));
+  // Whatever the guide says next is read and put away with a click on the words, where nothing beneath takes clicks;
+  // the words that were put away fade for seconds at this pace, and a player clicks at them again.
+  for (float passed = 0; passed < 20; passed += 2) {
+    RunSlowly(2);
+    if (dialogue->IsBusy()) ClickSlowly(ScreenPointOf(dialogue->left.group));
+  }
+  RunSlowly(2);
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  EXPECT_FALSE(marker && marker->Marks(card->GetGameObject())) << "the arrow asks for the click made already";
+  const auto panel = FindObjectOfType<DieUpgradePanel>();
+  EXPECT_TRUE(panel && panel->optionA && panel->optionA->GetGameObject()->ActiveInHierarchy())
+      << "the die's upgrades are not on offer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, TutorialRunSlowCardClick,
+    testing::Values(CardClickAfterWords{"the Conjurer's card after Well done", "Well done!", "DieKind052", 0.45f},
+                    CardClickAfterWords{"the Scout's card after its line", "More", "DieKind034", 1}));
+
 // On the guided run's first map a click on the other stop within reach, while the lesson's arrow marked the first,
 // did nothing and said nothing: the arrow now says which stop the lesson wants, and the stop clicked stays unchosen.
 TEST_F(TutorialRun, AClickOnAnotherStopThanTheMarkedOneIsAnsweredInWords) {
