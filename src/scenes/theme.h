@@ -39,6 +39,8 @@ inline constexpr float kGap = 16;
 inline constexpr float kLargeGap = 32;
 /// Between the edge of the screen and what stands on it.
 inline constexpr float kMargin = 40;
+/// How far the run's bar of counters and buttons stands below the screen's top edge.
+inline constexpr float kBarTop = 28;
 
 inline constexpr float kPanelRadius = 32;
 inline constexpr float kCardRadius = 20;

@@ -234,6 +234,9 @@ Ref<CodexLauncher> BuildCodex(ui::Parent canvas, ui::Parent buttonRow) {
   const auto trackView = ui::Layer(layer, "Track view");
   ui::Backdrop(trackView);
   launcher->trackParent = ui::Empty(trackView, "Track").Size(1600, 800).At(ui::Anchor::Center).Frame();
+  // Pause is the one thing that the track lets by; the bar's button under the backdrop would never take the click.
+  const auto pauseRow = ui::Row(trackView, "Buttons").At(ui::Anchor::TopRight, {theme::kMargin, theme::kBarTop});
+  launcher->trackPauseButton = ui::IconButton(pauseRow, Glyph::Pause);
   launcher->trackView = trackView->GetGameObject();
   return launcher;
 }

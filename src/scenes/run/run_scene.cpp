@@ -294,7 +294,7 @@ void BuildOutcomeCard(ui::Parent canvas, Ref<RunEventAnimator> bar, const Slidin
 Ref<RunEventAnimator> BuildBar(ui::Parent canvas) {
   const auto layer = ui::Layer(canvas, "Bar");
   const auto bar = layer.Add<RunEventAnimator>();
-  const auto counters = ui::Row(layer, "Counters").At(ui::Anchor::TopLeft, {24, 28});
+  const auto counters = ui::Row(layer, "Counters").At(ui::Anchor::TopLeft, {24, theme::kBarTop});
   bar->currencyCounter = BuildCoinCounter(counters, true);
 
   const auto points = ui::Counter(counters, Glyph::Upgrade);
@@ -310,7 +310,7 @@ Ref<RunEventAnimator> BuildBar(ui::Parent canvas) {
   bar->upgradePanel->animator = BuildUpgradePointsAnimator(points);
   ui::HoverNoteClearOfTheMap(points, kUpgradeCounterCaptionKey);
 
-  const auto buttons = ui::Row(layer, "Buttons").At(ui::Anchor::TopRight, {theme::kMargin, 28});
+  const auto buttons = ui::Row(layer, "Buttons").At(ui::Anchor::TopRight, {theme::kMargin, theme::kBarTop});
   const auto book = ui::IconButton(buttons, Glyph::Book);
   bar->rightButton = book;
   ui::HoverWords(book, CodexLauncher::kCaptionKey, /*below=*/true);

@@ -102,6 +102,7 @@ void HudNavigator::Init() {
   InputManager::Instance()->AddListener(this);
   Refresh();
   codexLauncher->SetOpenedCallback({this, [this] { infoOverlay->Close(); }});
+  codexLauncher->SetPauseHandler({this, &HudNavigator::OpenPauseMenu});
 }
 
 void HudNavigator::OnDestroy() {

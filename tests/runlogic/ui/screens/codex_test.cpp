@@ -32,6 +32,7 @@
 #include "runlogic/ui/screens/codex/codex_panel.h"
 #include "runlogic/ui/screens/codex/twist_icon_bar.h"
 #include "runlogic/ui/screens/path_track/path_track.h"
+#include "runlogic/ui/screens/pause/pause_menu.h"
 #include "support/engine_test.h"
 #include "support/lesson_layout.h"
 #include "support/run_fixture.h"
@@ -272,6 +273,29 @@ TEST_F(Codex, EnteringAPlaceBuildsItsTrackWhichOnlyAChosenStopCloses) {
   EXPECT_FALSE(codex->IsOpen());
   EXPECT_FALSE(codex->IsLocked());
   EXPECT_EQ(track->CurrentStop(), track->FindStop(1));
+}
+
+// The track takes every input but pause while it waits for a stop; Escape paused the game there, but a click on the
+// bar's pause button went to the track and was lost.
+TEST_F(Codex, ThePauseButtonOpensThePauseMenuOverTheOpenTrack) {
+  Begin();
+  const Ref<PlaceDefinition> place = PlaceTable::Get(EnumName(AssetKind::Battle));
+  RunManager::Instance()->destination = place;
+  ShowBook(place->id, AssetKind::Battle, 0, /*reached=*/true);
+  RunManager::Instance()->sceneSetupStarting.Raise(AssetKind::Battle, false);
+  RunFrames(2);
+  const Ref<PathTrack> track = codex->pathTrack;
+  ASSERT_TRUE(track);
+  track->Open();
+  RunSeconds(1);
+  ASSERT_TRUE(codex->IsOpen());
+  const auto pause = FindObjectOfType<PauseMenu>();
+  ASSERT_TRUE(pause);
+  const Ref<UiButton> button = FindObjectOfType<HudNavigator>()->runEventAnimator->leftButton;
+  Click(button);
+  RunFrames(2);
+  EXPECT_TRUE(pause->root->ActiveSelf()) << "the click on the pause button went unanswered";
+  EXPECT_TRUE(codex->IsOpen()) << "the track went away under the pause menu";
 }
 
 TEST_F(Codex, EachPlaceEnteredLeavesTheBookOneFoesPage) {

@@ -22,6 +22,7 @@
 #include "runlogic/ui/framework/scenes/quota_scene_controller.h"
 #include "runlogic/ui/framework/scenes/wheel_scene_controller.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
+#include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/screens/codex/codex_pages.h"
 #include "runlogic/ui/screens/codex/codex_panel.h"
 #include "runlogic/ui/screens/codex/twist_icon_bar.h"
@@ -65,6 +66,7 @@ void CodexLauncher::Init() {
   Subscribe();
   button->Bind({this, &CodexLauncher::Open}, {this, &CodexLauncher::OpenAtDefault});
   button->Init();
+  if (trackPauseButton) trackPauseButton->SetClickHandler({this, [this] { pauseHandler(); }});
 }
 
 void CodexLauncher::SetOpen(bool isOpen) {

@@ -21,6 +21,7 @@ class PathTrack;
 class PlaceDefinition;
 class Transform;
 class TwistIconBar;
+class UiButton;
 enum class AssetKind;
 
 using CodexOpenChangedHandler = Callback<void(bool open)>;
@@ -77,6 +78,8 @@ class CodexLauncher : public CachedBehaviour, public IInputListener {
   void SetPromptIconEnabled(bool enable);
   void SetStopHandler(Callback<void(Ref<PathStopButton>)> handler) { stopHandler = handler; }
   void SetOpenedCallback(Callback<void()> callback) { openedCallback = callback; }
+  /// What the track's own pause button does: the track covers the bar and its pause button while it waits.
+  void SetPauseHandler(Callback<void()> handler) { pauseHandler = handler; }
   bool IsOpen() const { return open; }
   bool IsLocked() const { return locked; }
   CodexCategory PendingCategory() const { return pendingCategory; }
@@ -93,6 +96,8 @@ class CodexLauncher : public CachedBehaviour, public IInputListener {
   Ref<GameObject> codexView;
   Ref<CodexPanel> codexPanel;
   Ref<Transform> trackParent;
+  /// Stands where the bar's pause button stands, which the track's backdrop covers.
+  Ref<UiButton> trackPauseButton;
   Ref<PathTrack> pathTrack;
 
   Event<void(bool open)> openChanged;
@@ -114,6 +119,7 @@ class CodexLauncher : public CachedBehaviour, public IInputListener {
 
   Callback<void(Ref<PathStopButton>)> stopHandler;
   Callback<void()> openedCallback;
+  Callback<void()> pauseHandler;
   bool open = false;
   bool locked = false;
   bool subscribed = false;
