@@ -269,8 +269,11 @@ void GameManager::AnswerHeldBackClick() {
   const Ref<WorldMarker> marker = tutorialTarget;
   const bool markerReady = marker && marker->GetGameObject()->ActiveSelf() && CanInteract() && !tutorialSwallowAll;
   // The wait runs once the guide's words have gone: their fade takes frames, and where frames come slowly it outlasted
-  // the wait, so that the click that put the words away over the Conjurer's card went unanswered.
-  if (!markerReady && DialogueManager::HasInstance() && DialogueManager::Instance()->IsBusy()) {
+  // the wait, so that the click that put the words away over the Conjurer's card went unanswered. Nor does it run
+  // while a lesson holds everything back as it gets ready to speak, as at the journey's end while its cards come in.
+  const bool wordsToCome =
+      tutorialSwallowAll || (DialogueManager::HasInstance() && DialogueManager::Instance()->IsBusy());
+  if (!markerReady && wordsToCome) {
     heldBackClick->madeAt = Time::UnscaledNow();
     return;
   }

@@ -699,6 +699,38 @@ TEST_F(TutorialRun, TheTagalongsSheetAtTheResultStaysWhileItIsReadThoughAnotherD
   EXPECT_EQ(sheet->CurrentDie()->Key(), "DieKind002") << "the sheet of " << other->definition->name << " came up";
 }
 
+// At the journey's end a click on the Tagalong's card made as the cards came in, before the guide spoke of it, was held
+// for the arrow that was to come on the card, but dropped as too old while the guide still waited to speak: the card
+// answered only a second click.
+TEST_F(TutorialRun, AClickOnTheTagalongsCardBeforeTheGuideSpeaksOfItOpensItsSheetOnceTheWordsAreRead) {
+  Start(RunMode::Tutorial);
+  const auto tagalongsRow = [] {
+    return FindObjectsOfType<RunResultDieRow>().Find([](Ref<RunResultDieRow> row) {
+      return row->definition && row->definition->name == "DieKind002" && row->GetGameObject()->ActiveInHierarchy();
+    });
+  };
+  for (int step = 0; step < kMostSteps && !tagalongsRow(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(tagalongsRow()) << Situation();
+  const auto dialogue = DialogueManager::Instance();
+  const auto saysNothingYet = [dialogue] { return !dialogue->IsBusy() && !GameManager::Instance()->tutorialTarget; };
+  const auto card = tagalongsRow();
+  ASSERT_TRUE(RunUntil(
+      [&] { return EventSystem::Pick(ScreenPointOf(card)) == card->GetGameObject() || !saysNothingYet(); }, 10));
+  ASSERT_TRUE(saysNothingYet()) << "the lesson came before the card could be clicked";
+  Click(card);
+  ASSERT_TRUE(RunUntil([dialogue] { return dialogue->IsBusy(); }, 10)) << "the guide did not speak of the card";
+  RunSeconds(4);
+  ClickAt(ScreenPointOf(dialogue->left.group));
+  RunSeconds(2);
+  const auto sheet = FindObjectOfType<DieInfoOverlay>();
+  ASSERT_TRUE(sheet && sheet->IsOpen()) << "the click on the card went unanswered";
+  ASSERT_TRUE(sheet->CurrentDie());
+  EXPECT_EQ(sheet->CurrentDie()->Key(), "DieKind002");
+}
+
 TEST_F(TutorialRun, PuttingAwayASheetOnThePartyScreenLeavesThePlayerThereUntilTheyTurnBackToTheFight) {
   Start(RunMode::Tutorial);
   const auto game = GameManager::Instance();
