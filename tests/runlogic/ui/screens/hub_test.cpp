@@ -1748,6 +1748,23 @@ TEST_F(HubAfterAFight, TheTipOnPointsToSpendLeavesANewDiesButtonInSightAtEitherS
   }
 }
 
+// A click on "Welcome aboard" while the stars' tip stood over the page only put the tip away, and the die waited for
+// a second click.
+TEST_F(HubAfterAFight, AClickOnWelcomeAboardUnderTheStarsWordsPutsThemAwayAndWelcomesTheDie) {
+  RunManager::Instance()->SetUpgradePoints(4);
+  CommandQueue::offeredDie = DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName("DieKind095"));
+  const int partyBefore = DiceInventory::Instance()->roster.Count();
+  RunManager::Instance()->RequestHub();
+  ASSERT_TRUE(RunUntil([&] { return Recruit()->continueButton->GetGameObject()->ActiveInHierarchy(); }, 30));
+  RunSeconds(3);
+  const auto dialogue = DialogueManager::Instance();
+  ASSERT_TRUE(dialogue->IsBusy()) << "no tip on the page";
+  Click(Recruit()->continueButton);
+  RunSeconds(2);
+  EXPECT_FALSE(dialogue->IsBusy()) << "the tip stayed";
+  EXPECT_EQ(DiceInventory::Instance()->roster.Count(), partyBefore + 1) << "the die was not welcomed";
+}
+
 // On the new die's page the guide's words, kept off "Welcome aboard", lay over the die's trait instead.
 TEST_F(HubAfterAFight, TheGuidesWordsOnANewDiesPageLeaveItsTraitAndItsButtonInSightAtEitherSize) {
   CommandQueue::offeredDie = DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName("DieKind095"));

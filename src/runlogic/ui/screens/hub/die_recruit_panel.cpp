@@ -42,6 +42,7 @@ void DieRecruitPanel::Show(Ref<Die> recruit) {
   body->SetActive(true);
   tooltips->Reset();
   die = recruit;
+  welcomeWaits = false;
   continueButton->SetActiveIfChanged(true);
   ShowDefinition(die->definition);
   AudioManager::Instance()->PlaySound(AudioChannel::Voice, AssetLibrary::Instance()->GetClip27(die->definition->name));
@@ -66,7 +67,23 @@ void DieRecruitPanel::ShowDefinition(Ref<DieDefinition> definition) {
 }
 
 void DieRecruitPanel::OnContinue() {
-  if (GameManager::Instance()->dialogueShowing || !TutorialAllowsPress(continueButton)) return;
+  if (!TutorialAllowsPress(continueButton)) return;
+  // The click that reaches the button under the words puts the words away too: asking for it again would leave the
+  // player clicking a button that seems to answer nothing.
+  if (GameManager::Instance()->dialogueShowing) {
+    welcomeWaits = true;
+    return;
+  }
+  Welcome();
+}
+
+void DieRecruitPanel::Update() {
+  if (!welcomeWaits || GameManager::Instance()->dialogueShowing) return;
+  welcomeWaits = false;
+  Welcome();
+}
+
+void DieRecruitPanel::Welcome() {
   const bool added = DiceInventory::Instance()->AddDie(die);
   tooltips->Reset();
   if (added) onDone();

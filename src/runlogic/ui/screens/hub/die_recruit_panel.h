@@ -22,6 +22,8 @@ class DieRecruitPanel : public HubStepPanel {
   void Init() override;
   void Show(Ref<Die> recruit);
   void OnContinue();
+  /// Welcomes the die that a click under the words has waited for, once the words have gone.
+  void Update() override;
   bool Confirm() override { return TryClick(continueButton); }
 
   Ref<Image> classIcon;
@@ -42,8 +44,11 @@ class DieRecruitPanel : public HubStepPanel {
 
  private:
   void ShowDefinition(Ref<DieDefinition> definition);
+  void Welcome();
 
   Ref<Die> die;
+  /// "Welcome aboard" was clicked while words stood over the page; the same click puts them away.
+  bool welcomeWaits = false;
 };
 
 /// A face, and how many sides of a die carry it.
