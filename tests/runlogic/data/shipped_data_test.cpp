@@ -14,6 +14,7 @@
 #include "engine/core/text.h"
 #include "engine/graphics/material.h"
 #include "runlogic/actions/effect_code.h"
+#include "runlogic/actions/effect_param.h"
 #include "runlogic/board/die/die_factory.h"
 #include "runlogic/data/config/config_asset.h"
 #include "runlogic/data/config/config_asset_registry.h"
@@ -874,6 +875,33 @@ TEST_F(ShippedData, ADieThatADealBringsCanBeHiredOnTheFirstMap) {
   for (const auto& offer : CharacterTable::offers) {
     if (offer->deals.Any(bringsADie)) EXPECT_TRUE(firstMap.Contains(offer)) << offer->id;
   }
+}
+
+// A visitor's "Pocket potions" opened with one slot free, took its price and gave one of its two potions: a potion
+// without a slot is lost, and with it what was paid for it.
+TEST_F(ShippedData, ADealThatGivesPotionsIsClosedWhileThePocketHasNoSlotForEachOfThem) {
+  const auto pocketWith = [](int free) {
+    return GameUtils::MakeConditionEvaluatorFromTable(
+        {{std::string(variable_names::kConsumableRoom), free > 0 ? "true" : "false"},
+         {std::string(variable_names::kConsumableSpace), ToText(free)},
+         {"coins", "99"}});
+  };
+  const auto potionsOf = [](const Ref<CharacterDealEffect>& effect) {
+    if (effect->code == EffectCode::AddConsumable) return 1;
+    if (effect->code != EffectCode::AddRandomConsumables) return 0;
+    return std::max(GameUtils::GetTaggedValue<int>(effect->parameters, EffectParam::kAmount), 1);
+  };
+  int checked = 0;
+  for (const auto& deal : CharacterTable::deals) {
+    int potions = 0;
+    for (const auto& effect : deal->effects) potions += potionsOf(effect);
+    if (potions == 0) continue;
+    ++checked;
+    SCOPED_TRACE(fmt::format("{}, potions given: {}", deal->id, potions));
+    EXPECT_FALSE(deal->condition.IsNull() || pocketWith(potions - 1)(deal->condition)) << "open without room";
+    EXPECT_TRUE(deal->condition.IsNull() || pocketWith(potions)(deal->condition)) << "closed with room";
+  }
+  EXPECT_GE(checked, 3);
 }
 
 /// Whether the text names the coins that a full party gets back somewhere after the price it names first.
