@@ -106,6 +106,10 @@ TEST_F(Actions, EachClickWithinOneFrameIsSeenInItsOwnFrameWhereItWasMade) {
   RunFrame();
   EXPECT_EQ(Input::MousePosition(), second);
   EXPECT_TRUE(Input::GetMouseButtonDown(MouseButton::Left) && Input::GetMouseButtonUp(MouseButton::Left));
+
+  // Let go of the key, or the engine's reset after the test lets it go to a listener whose fixture has gone.
+  Input::FeedKey(Key::Space, false);
+  RunFrame();
 }
 
 TEST(InputBinding, RefusesAnUnknownControl) {
