@@ -163,6 +163,7 @@ EndTurnParts<Prop> BuildEndTurnAs(ui::Parent parent) {
   // The price shows only from the limit on, and never in a fight without one: the note says why, over the turn and
   // the coins, which it would hide from the one who reads it to decide whether to end the turn.
   prop->turnPanel->limitNote = ui::HoverNoteAbove(button, column, EncounterCounterPanel::kNoLimitNoteKey);
+  prop->turnPanel->limitNote->waitsOffWords = true;
 
   const Ref<Animator> warning = prop->warningAnimator = button.Add<Animator>();
   const auto tinted = [&](Color color) {

@@ -3,6 +3,8 @@
 #include "engine/graphics/camera.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
@@ -20,6 +22,15 @@ constexpr float kStopReach = 35;
 constexpr float kLaidOutHeight = 1080;
 
 /// Where an element stands on the screen, as its lowest and its highest corner.
+/// Whether nothing above the element fades it out.
+bool IsInSight(Ref<Transform> element) {
+  for (Ref<Transform> each = element; each; each = each->Parent()) {
+    const auto group = each->GetComponent<CanvasGroup>();
+    if (group && group->GetAlpha() < 1) return false;
+  }
+  return true;
+}
+
 std::pair<Vec2, Vec2> ScreenCornersOf(const RectTransform& frame) {
   const Rect rect = frame.GetRect();
   const Vec2 corner = frame.LocalToScreen(rect.Min());
@@ -96,6 +107,23 @@ void HoverCaption::FindPlace() {
     if (!LiesOverAMessage()) return;
   }
   MoveTo(places.First());
+}
+
+bool HoverCaption::CutsSomeWords() const {
+  const Ref<Transform> own = bubble->GetTransform();
+  const auto [low, high] = ScreenCornersOf(*own.As<RectTransform>());
+  for (const Ref<TextLabel>& words : FindObjectsOfType<TextLabel>()) {
+    const Ref<Transform> place = words->GetTransform();
+    if (words->GetText().empty() || !words->GetGameObject()->ActiveInHierarchy() || place->IsChildOf(own)) continue;
+    if (!IsInSight(place)) continue;
+    const Ref<Canvas> canvas = words->GetComponentInParent<Canvas>();
+    if (!canvas || !canvas->IsScreenSpace()) continue;
+    const auto [from, to] = ScreenCornersOf(*place.As<RectTransform>());
+    const bool overlaps = from.x < high.x && low.x < to.x && from.y < high.y && low.y < to.y;
+    const bool within = from.x >= low.x && to.x <= high.x && from.y >= low.y && to.y <= high.y;
+    if (overlaps && !within) return true;
+  }
+  return false;
 }
 
 bool HoverCaption::LiesOverAMessage() const {

@@ -40,6 +40,9 @@ class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointe
   Ref<LocalizedLabel> label;
   /// The bubble that holds the words.
   Ref<GameObject> bubble;
+  /// Whether the words wait while they would lie over a part of other words on the screen: a note beside a button
+  /// among the board's lines, which has no other place to go.
+  bool waitsOffWords = false;
 
   /// Where the bubble may stand beside the control: a point of the control's rectangle, the point of the bubble that
   /// stands there, how far from it, and the bubble's width, nought to keep its own.
@@ -59,9 +62,12 @@ class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointe
   void MoveTo(const Place& place);
   bool HidesAStopInUse() const;
   bool LiesOverAMessage() const;
+  /// Whether the bubble lies over a part of some words and leaves the rest in sight, which reads as words cut off.
+  bool CutsSomeWords() const;
   bool MeetsADiesWords() const;
-  /// What the words wait for before they show.
-  bool MustWait() const { return LiesOverAMessage() || MeetsADiesWords(); }
+  /// What the words wait for before they show: no message or die's words under them, and, where asked, no words of
+  /// the screen cut in part, which would read as words cut off.
+  bool MustWait() const { return LiesOverAMessage() || MeetsADiesWords() || (waitsOffWords && CutsSomeWords()); }
   bool MarkedByALesson() const;
 
   bool placed = false;
