@@ -1,6 +1,7 @@
 #include <functional>
 
 #include <gmock/gmock.h>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -684,6 +685,35 @@ TEST_F(Hub, TheReportOfAHireThatMetAFullPartyShowsTheDieLeftBehind) {
   }
   ASSERT_TRUE(dowser) << "the die that was turned away";
   EXPECT_TRUE(dowser->kindBadge->skippedMarker->ActiveInHierarchy());
+}
+
+// A Geode's upgrade changes it; the summary framed that change in the red of a loss.
+TEST_F(Hub, AGeodesChangeIsFramedAsAnUpgradeIsNotAsALoss) {
+  const auto dice = DiceInventory::Instance();
+  const Ref<Die> upgraded = dice->party.Find([](Ref<Die> die) { return die->kind != DieClass::Geode; });
+  ASSERT_TRUE(upgraded);
+  // A Geode alone, so that the hub asks for no pair's upgrade first.
+  ASSERT_TRUE(dice->AddDieByName("DieKind066"));
+  const Ref<Command> command = CommandQueue::current;
+  command->LogDieEvent("DieKind066", Transformed);
+  command->LogDieEvent(upgraded->definition->name, Upgraded);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+
+  const auto frameOf = [&](std::string_view name, bool transformed) -> std::optional<Color> {
+    for (const Ref<OutcomeEventRow>& row : Steps()->report->dieList->rows) {
+      for (const Ref<OutcomeEventEntry>& entry : row->entries) {
+        const auto die = entry.As<DieEventEntry>();
+        if (!die || !IsOn(die) || die->kindBadge->transformedMarker->ActiveSelf() != transformed) continue;
+        if (die->Definition() && die->Definition()->name == name) return die->frame->color;
+      }
+    }
+    return std::nullopt;
+  };
+  const auto changed = frameOf("DieKind066", true);
+  ASSERT_TRUE(changed.has_value());
+  EXPECT_NE(*changed, GameUtils::GetColorPalette()->negativeColor);
+  EXPECT_EQ(changed, frameOf(upgraded->definition->name, false));
 }
 
 TEST_F(Hub, TheSeededChoiceAndTheReportAnswerTheGamepad) {

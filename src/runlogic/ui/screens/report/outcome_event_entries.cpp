@@ -23,8 +23,9 @@ namespace {
 
 using enum OutcomeEventCode;
 
+// A Geode's change is its one upgrade, so it reads as good news like any other.
 bool IsGoodNews(OutcomeEventCode kind) {
-  return kind == Gained || kind == Upgraded || kind == Evolved || kind == Recruited;
+  return kind == Gained || kind == Upgraded || kind == Evolved || kind == Transformed || kind == Recruited;
 }
 
 bool IsBadNews(OutcomeEventCode kind) { return kind == Lost || kind == Skipped; }
@@ -65,7 +66,6 @@ void DieEventEntry::Setup(Ref<DieDefinition> die, OutcomeEventCode shown) {
   portrait->sprite = PictureOf(die);
   titleText->SetText(die->title);
   ShowKind(shown, {titleText});
-  if (shown == Transformed) ShowColours(false, {titleText});
 }
 
 bool GearEventEntry::Show(const ReportedEvent& event) {
