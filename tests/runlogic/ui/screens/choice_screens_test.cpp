@@ -959,6 +959,36 @@ TEST_F(Choices, APairOfGeodesIsOfferedItsOneUpgradeWithoutAPriceOrAWayBack) {
   EXPECT_EQ(candidate->baseFaces, candidate->definition->upgrades[0]->faces);
 }
 
+// A third Geode opens on its own once the pair has opened, free as theirs was; the words beside it spoke of pairs.
+TEST_F(Choices, AThirdGeodeOpensAloneAndItsWordsSaySo) {
+  Begin();
+  const List<Ref<DieDefinition>> geodes = DieCatalogue::definitions.Rows().Where([](Ref<DieDefinition> row) {
+    return row->dieClass == DieClass::Geode && !row->isSpecial && !row->upgrades.IsEmpty();
+  });
+  ASSERT_GE(geodes.Count(), 3);
+  for (int i = 0; i < 3; ++i) Dice()->AddDie(Dice()->CreateDie(geodes[i]), {.quiet = true});
+  for (int i = 0; i < 2; ++i) {
+    const Ref<Die> opened = Dice()->PickUpgradeCandidate();
+    ASSERT_TRUE(opened);
+    opened->ApplyUpgradeRow(opened->definition->upgrades[0], /*silent=*/true);
+  }
+  const Ref<Die> third = Dice()->PickUpgradeCandidate();
+  ASSERT_TRUE(third && third->definition == geodes[2]);
+  const int points = Run()->upgradePoints;
+  Run()->RequestDieUpgrade();
+  const auto panel = Await<DieUpgradePanel>();
+  ASSERT_TRUE(panel && panel->infoBox->GetGameObject()->ActiveInHierarchy());
+  std::string words;
+  for (const Ref<TextLabel>& label : panel->infoBox->GetComponentsInChildren<TextLabel>()) words += label->GetText();
+  EXPECT_THAT(words, testing::Not(testing::HasSubstr("in pairs")));
+  EXPECT_THAT(words, testing::HasSubstr("another Geode"));
+  EXPECT_THAT(words, testing::HasSubstr("for free"));
+
+  Hold(panel->optionB, 1.1f);
+  EXPECT_EQ(third->level, third->definition->upgrades[0]->number);
+  EXPECT_EQ(Run()->upgradePoints, points);
+}
+
 // The pointer resting on the hold button lights it as the pad's focus would, but the pad's press goes to the focus
 // alone. The scripted pad player once took that light for the focus and held the button for ever.
 TEST_F(Choices, TheScriptedPadPlayerTakesAGeodesUpgradeWithThePointerRestingOnItsButton) {
