@@ -75,6 +75,7 @@
 #include "runlogic/rules/statuses/status_effect_factory.h"
 #include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/content_keys.h"
+#include "runlogic/run/content_picker.h"
 #include "runlogic/run/inventories/dice_inventory.h"
 #include "runlogic/run/inventories/item_keys.h"
 #include "runlogic/run/inventories/relic_inventory.h"
@@ -586,6 +587,20 @@ TEST_F(ShippedData, IdsThatAreLookedUpLaterExist) {
     EXPECT_TRUE(outcome->code != EffectCode::AddConsumable || ConsumableTable::Get(outcome->itemKey))
         << outcome->params;
   }
+}
+
+// The pond's old pike opened the fight of a leaky roof, with a card about thatch to win it.
+TEST_F(ShippedData, ThePondsOldPikeIsTheFightThatItsEventPromises) {
+  const Ref<RunEvent> pike = RunEventTable::events.At("pond-pike");
+  ASSERT_TRUE(pike && pike->startsEncounter && pike->encounter);
+  EXPECT_EQ(pike->encounter->title, pike->title);
+  for (int level = 0; level <= ContentPicker::kFinaleLevel; ++level) {
+    EXPECT_FALSE(EncounterTable::CandidatesForLevel(level, nullptr, {}).Contains(pike->encounter))
+        << "its own fight is met only at the pond, level " << level;
+  }
+  const auto& winning = pike->encounter->challengeSlots[1];
+  ASSERT_FALSE(winning.IsEmpty());
+  for (const auto& card : winning) EXPECT_TRUE(card->givesUpgradePoint) << "beat it for an upgrade point";
 }
 
 TEST_F(ShippedData, RowsAndClassesMatch) {
