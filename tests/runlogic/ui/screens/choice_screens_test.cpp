@@ -989,6 +989,26 @@ TEST_F(Choices, AThirdGeodeOpensAloneAndItsWordsSaySo) {
   EXPECT_EQ(Run()->upgradePoints, points);
 }
 
+// The Augur's upgrade shows one die its landing face where it showed three; its card said nothing of the three.
+TEST_F(Choices, AGeodesUpgradeCardKeepsTheTraitItGivesUpInSight) {
+  Begin();
+  const Ref<DieDefinition> augur = DieCatalogue::GetByName("DieKind066");
+  ASSERT_TRUE(augur && augur->trait && !augur->upgrades.IsEmpty());
+  ASSERT_NE(augur->upgrades[0]->trait, augur->trait);
+  const Ref<DieDefinition> partner = DieCatalogue::definitions.Rows().Find([&](Ref<DieDefinition> row) {
+    return row != augur && row->dieClass == DieClass::Geode && !row->isSpecial && !row->upgrades.IsEmpty();
+  });
+  ASSERT_TRUE(partner);
+  for (const Ref<DieDefinition>& geode : {augur, partner}) Dice()->AddDie(Dice()->CreateDie(geode), {.quiet = true});
+  ASSERT_EQ(Dice()->PickUpgradeCandidate()->definition, augur);
+  Run()->RequestDieUpgrade();
+  const auto panel = Await<DieUpgradePanel>();
+  ASSERT_TRUE(panel && panel->optionB->GetGameObject()->ActiveInHierarchy());
+  const std::string words = panel->optionB->detail->header->descriptionLabel->text->GetText();
+  EXPECT_THAT(words, testing::HasSubstr(augur->upgrades[0]->trait->description));
+  EXPECT_THAT(words, testing::HasSubstr(augur->trait->description));
+}
+
 // The pointer resting on the hold button lights it as the pad's focus would, but the pad's press goes to the focus
 // alone. The scripted pad player once took that light for the focus and held the button for ever.
 TEST_F(Choices, TheScriptedPadPlayerTakesAGeodesUpgradeWithThePointerRestingOnItsButton) {

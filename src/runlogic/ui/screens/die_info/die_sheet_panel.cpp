@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/text.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
@@ -12,6 +13,7 @@
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_trait_table.h"
 #include "runlogic/data/texts/keyword_table.h"
+#include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/coroutines/coroutine_scheduler.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/rules/gear.h"
@@ -24,6 +26,8 @@ namespace pebblor {
 namespace {
 
 constexpr std::string_view kExtraSeparator = "<br>";
+/// The line that keeps a Geode's trait in sight while its upgrade offers another.
+constexpr std::string_view kTraitBeforeKey = "UpgradeTraitBefore";
 constexpr std::string_view kLoneExtraPrefix = "<icon=info> ";
 constexpr std::string_view kPlaceholderTitle = "???";
 constexpr std::string_view kPlaceholderText = "...";
@@ -86,6 +90,15 @@ SelectionGroup::Items DieSheetHeader::ShowUpgradeTrait(Ref<DieTrait> trait, Ref<
   SetSameTraitMarker(same);
   SelectionGroup::Items shown = ShowTrait(trait);
   if (trait && same) descriptionLabel->InsertKeyword(KeywordTable::Get(die_keywords::kSameTrait), 0);
+  // A Geode's one upgrade may trade its trait for a weaker one along with better faces, and the player takes it
+  // without a way back: what it gives up stands beside what it gets.
+  if (trait && definition->trait && !same && IsGeode(definition)) {
+    const Ref<UiText> before = UiTextTable::Get(kTraitBeforeKey);
+    if (before) {
+      descriptionLabel->AppendText(std::string(kExtraSeparator) +
+                                   FormatText(before->text, definition->trait->description));
+    }
+  }
   return shown;
 }
 
