@@ -1,6 +1,8 @@
 #include "runlogic/board/cell/cell_item_view.h"
 #include "runlogic/data/encounters/cell_effect_table.h"
 #include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/data/texts/keyword_table.h"
+#include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/rules/overlays/cell_overlay.h"
 #include "support/fight.h"
@@ -149,6 +151,19 @@ TEST_F(Fight, TimedItemsCountDownEachRoundButNotForTheThrowThatMadeThem) {
   EXPECT_THAT(Items(cell(0)), ElementsAre(Ember));
   Throw(DieShowing("PlainDew"), cell(6));
   EXPECT_THAT(Items(cell(0)), IsEmpty());
+}
+
+// A timed item is left out of the count that the cards' goals take, and its words said only when it vanishes.
+TEST_F(Fight, ATimedItemCountsForNoGoalAndItsWordsSaySo) {
+  const auto embers = [] { return EncounterController::Instance()->statCounts.Get(Ember); };
+  const int before = embers();
+  board->QueueEffects(cell(0), Ember, 1, nullptr, {.timed = true, .duration = 2});
+  Settle();
+  EXPECT_EQ(embers(), before);
+  board->QueueEffects(cell(1), Ember, 1, nullptr);
+  Settle();
+  EXPECT_EQ(embers(), before + 1);
+  EXPECT_THAT(KeywordTable::Get("timed")->description, testing::HasSubstr("counts for no goal"));
 }
 
 TEST_F(Fight, HeldAndSpentItemsTakeNoChanges) {
