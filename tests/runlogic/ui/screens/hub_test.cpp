@@ -1370,6 +1370,34 @@ TEST_F(Hub, TheReportSaysWhyARelicOrGearWasLeftAndWhichDiceTheMenderFreed) {
   }
 }
 
+// A relic found while three were carried, and then gone without at "Too many relics", was on no summary, where one
+// passed up at the offer has its tile and its line.
+TEST_F(Hub, AFoundRelicGoneWithoutForWantOfRoomIsOnTheSummaryAsPassedUp) {
+  for (int i = 0; i < 3; ++i) RelicInventory::Instance()->Add(RelicRow(i)->key);
+  CommandQueue::current->outcome = New<CommandOutcome>();
+  CommandQueue::relicOffers.drawn = {RelicRow(3), RelicRow(4), RelicRow(5)};
+  RunManager::Instance()->RequestHub();
+  const auto choice = Steps()->relicStep->relicChoice;
+  Await(choice);
+  Click(choice->cards[0]);
+  Press(choice->takeButton);
+  const auto swap = hud->relicRewardScreen.As<RelicRewardScreen>()->panel;
+  Await(swap);
+  Press(swap->offeredSlot);
+  Press(swap->confirmButton);
+  Await(Steps()->report);
+  RunSeconds(1);
+
+  EXPECT_THAT(HeldRelicRows(), ElementsAre(RelicRow(0), RelicRow(1), RelicRow(2)));
+  const List<Ref<FlagChangeLine>> shown = Steps()->report->flagList->lines.Where(IsOn);
+  ASSERT_EQ(shown.Count(), 1);
+  EXPECT_EQ(shown[0]->label->GetText(), fmt::format("You passed up {}.", RelicRow(3)->title));
+  const auto tiles = Steps()->report->relicList->rows[0]->entries.Where(IsOn);
+  ASSERT_EQ(tiles.Count(), 1);
+  EXPECT_EQ(tiles[0].As<RelicEventEntry>()->nameText->GetText(), RelicRow(3)->title);
+  EXPECT_TRUE(tiles[0]->kindBadge->skippedMarker->ActiveSelf());
+}
+
 // The guide's words after a shop leave the summary of what was bought there in sight at either size, and the speech
 // check sees one that does not: a newcomer met the speech over the summary at 1280x720.
 TEST_F(Hub, TheGuidesWordsOverAReportLeaveTheSummaryInSightAtEitherSize) {

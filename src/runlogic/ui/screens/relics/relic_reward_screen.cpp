@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "runlogic/actions/commands/command_outcome.h"
+#include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/framework/screen_navigator.h"
@@ -44,6 +46,9 @@ void RelicRewardScreen::OnRelicChosen(Ref<RelicDefinition> relic) {
   if (relic != request->newRelic) {
     RelicInventory::Instance()->RemoveById(relic->key);
     RelicInventory::Instance()->Add(request->newRelic->key);
+  } else {
+    // The found relic goes as one passed up at the offer does: the stop's summary lists it and says so.
+    CommandQueue::LogRelicEvent(relic->id, OutcomeEventCode::Skipped);
   }
   Finish();
 }
