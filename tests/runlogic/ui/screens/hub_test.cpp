@@ -1505,6 +1505,7 @@ TEST_F(Hub, AShortReportStandsAboveTheLineupWithItsButtonAndANothingSpentFades) 
   const auto command = CommandQueue::current.As<SingleLogCommand>();
   ASSERT_TRUE(command);
   command->log.emplace().succeeded = true;
+  RunManager::Instance()->AddCoins(5);
   RunManager::Instance()->RequestHub();
   Await(Steps()->report);
   RunSeconds(3);
@@ -1512,6 +1513,19 @@ TEST_F(Hub, AShortReportStandsAboveTheLineupWithItsButtonAndANothingSpentFades) 
   const Ref<CommandReportHeader> header = Steps()->report->header;
   EXPECT_LT(header->coinPair->secondCount->text->color.a, 1) << "a loss of nothing reads as a loss";
   ExpectTrayInSightBeside(Steps()->report->continueButton);
+}
+
+// A visit or a story that moved no coins showed "Coins +0 -0", a row with nothing in it, where it can say so.
+TEST_F(Hub, TheRowOfCoinsOfAStopThatMovedNoneSaysSoInAWord) {
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  RunSeconds(3);
+
+  const Ref<CounterPairPanel> coins = Steps()->report->header->coinPair;
+  ASSERT_TRUE(IsOn(coins) && IsOn(coins->firstCount));
+  EXPECT_EQ(coins->firstCount->text->GetText(), "none");
+  EXPECT_EQ(coins->secondCount->text->GetText(), "");
+  EXPECT_LT(coins->firstCount->text->color.a, 1) << "nothing reads as news";
 }
 
 // The pages stood so low once that their buttons lay over the tops of the dice in the tray.

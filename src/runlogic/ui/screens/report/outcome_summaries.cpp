@@ -38,9 +38,10 @@ void CounterPairPanel::SetTitleKey(std::string_view key) { title->SetKey(key); }
 
 namespace {
 
+constexpr float kNothingAlpha = 0.35f;
+
 /// A count of nothing keeps its place but fades, so that "-0" does not read as a loss in red.
 void ShowCount(LocalizedLabel& label, std::string_view key, int count) {
-  constexpr float kNothingAlpha = 0.35f;
   label.SetKeyFormat(key, count);
   label.text->color = label.text->color.WithAlpha(count == 0 ? kNothingAlpha : 1.0f);
 }
@@ -48,6 +49,14 @@ void ShowCount(LocalizedLabel& label, std::string_view key, int count) {
 }  // namespace
 
 void CounterPairPanel::SetCounts(int gained, int spent) {
+  // Every summary has its row of coins, a visit's or a story's that moved none too; there "+0 -0" read as a row with
+  // nothing in it, so a faded word says that none came or went.
+  if (gained == 0 && spent == 0) {
+    firstCount->SetKey(kCoinsNoneKey);
+    firstCount->text->color = firstCount->text->color.WithAlpha(kNothingAlpha);
+    secondCount->SetText({});
+    return;
+  }
   ShowCount(*firstCount, kCoinsGainedKey, gained);
   ShowCount(*secondCount, kCoinsSpentKey, spent);
 }

@@ -20,6 +20,8 @@ class CounterPairPanel : public UiPanel {
  public:
   static constexpr std::string_view kCoinsGainedKey = "ReportCoinsGained";
   static constexpr std::string_view kCoinsSpentKey = "ReportCoinsSpent";
+  /// In the place of the counts, when no coin came or went.
+  static constexpr std::string_view kCoinsNoneKey = "ReportCoinsNone";
   static constexpr std::string_view kPointsGainedKey = "ReportPointsGained";
   static constexpr std::string_view kPointsLostKey = "ReportPointsLost";
   static constexpr std::string_view kUpgradesGainedKey = "ReportUpgradesGained";
