@@ -1,6 +1,7 @@
 // The run's coins, upgrade points and meta points.
 
 #include <algorithm>
+#include <utility>
 
 #include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/encounter/encounter_controller.h"
@@ -78,8 +79,9 @@ void RunManager::SetUpgradesBought(int count) {
   upgradeCostChanged.Raise(GetUpgradeCost());
 }
 
-void RunManager::AddMetaPoints(int amount, std::string_view reasonKey) {
+void RunManager::AddMetaPoints(int amount, std::string_view reasonKey, std::string source) {
   metaPointsReasonKey = reasonKey;
+  metaPointsSource = std::move(source);
   metaPoints += amount;
   CurrentSave()->metaPoints += amount;
   CommandQueue::LogMetaPointsGained(amount);

@@ -173,7 +173,8 @@ class RunManager : public Singleton<RunManager> {
   void SetUpgradesBought(int count);
 
   /// `reasonKey` names the text, with the amount in it, that tells the counter what the points are for; empty for none.
-  void AddMetaPoints(int amount, std::string_view reasonKey = {});
+  /// `source`, where the text has a second place, names what gave them.
+  void AddMetaPoints(int amount, std::string_view reasonKey = {}, std::string source = {});
   void RemoveMetaPoints(int amount);
   void RaiseEncounterCounter() { ++encounterCounter; }
 
@@ -298,6 +299,8 @@ class RunManager : public Singleton<RunManager> {
   Event<void(int)> metaPointsChanged;
   /// The reason given with the last points gained, for the counter that shows them; empty when none was given.
   std::string metaPointsReasonKey;
+  /// What gave the last points, for a reason that names it.
+  std::string metaPointsSource;
   Event<void(int)> metaPointsRemoved;
   Event<void(int)> upgradePointsChanged;
   Event<void(int)> upgradePointsSpent;

@@ -31,6 +31,7 @@
 #include "runlogic/data/encounters/effect_entry_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/items/status_effect_table.h"
 #include "runlogic/data/progress/unlock_table.h"
 #include "runlogic/data/run/command_type.h"
@@ -56,6 +57,7 @@
 #include "runlogic/presentation/challenges/entry_event_view.h"
 #include "runlogic/presentation/motion/animator_callback_relay.h"
 #include "runlogic/presentation/props/counter_prop.h"
+#include "runlogic/presentation/props/run_event_animator.h"
 #include "runlogic/rules/objects/board_footprint_tile.h"
 #include "runlogic/rules/objects/reactive_board_object.h"
 #include "runlogic/rules/objects/sprite_board_object.h"
@@ -253,6 +255,20 @@ TEST_F(BoardScreen, AnOpeningRelicsItemsLieOnTheBoardAsTheFightStartsAndTheFirst
   Click(target);
   Settle();
   EXPECT_FALSE(target->IsEmpty()) << "the first click on a cell threw nothing";
+}
+
+// Lost and Found's stardust for an item that bounced off came up where the coins stood as a bare "+1 stardust", with
+// no word amid the fight of what had given it.
+TEST_F(BoardScreen, StardustThatARelicGivesAmidAFightNamesTheRelic) {
+  StartFight({{}, {}, {}});
+  const Ref<RelicDefinition> relic = RelicTable::Get("MatchedEffectMeta");
+  ASSERT_TRUE(RelicInventory::Instance()->Add(relic->key));
+  screen->board->QueueEffects(CellAt(0), StatusKind::Ember, Cell::kCapacity + 1, nullptr);
+  RunQueue();
+  Settle();
+  const Ref<CounterFadeAdapter> counter = hud->runEventAnimator->currencyCounter;
+  EXPECT_FALSE(counter->MainShown());
+  EXPECT_EQ(counter->profileCaption->text->GetText(), fmt::format("+1 stardust from {}", relic->title));
 }
 
 // A relic that acts as the board comes up is dimmed from the first frame, before the player could see it act, and

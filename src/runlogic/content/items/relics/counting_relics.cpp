@@ -115,7 +115,7 @@ class FiftyEffectsMetaRelic final : public CountingRelic<EffectAction, 50> {
   }
   void Reward(Ref<RelicEffectAction>) {
     Fire();
-    RunManager::Instance()->AddMetaPoints(kMetaPoints);
+    GiveMetaPoints(kMetaPoints);
   }
 };
 

@@ -26,7 +26,7 @@ class MatchedEffectMetaRelic final : public ReactingRelic<EffectAction> {
   bool Wants(Ref<EffectAction> effect) override { return effect->detached; }
   void Notice(Ref<EffectAction>) override {
     Fire();
-    RunManager::Instance()->AddMetaPoints(1);
+    GiveMetaPoints(1);
   }
 };
 

@@ -1,12 +1,19 @@
 #include "runlogic/content/items/relics/standard_relic.h"
 
 #include "runlogic/board/board.h"
+#include "runlogic/data/items/relic_table.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/run/inventories/relic_inventory.h"
+#include "runlogic/run/run_manager.h"
 
 namespace pebblor {
 
 void StandardRelic::Fire() { RelicInventory::Instance()->RaiseFired(this); }
+
+void StandardRelic::GiveMetaPoints(int amount) {
+  if (!definition) return RunManager::Instance()->AddMetaPoints(amount);
+  RunManager::Instance()->AddMetaPoints(amount, kMetaPointsReasonKey, definition->title);
+}
 
 void StandardRelic::SetEnabled(bool enabled) { RelicInventory::Instance()->RaiseEnabledChanged(this, enabled); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/die/die.h"
@@ -21,6 +23,10 @@ class StandardRelic : public Relic {
   void SetEnabled(bool enabled);
   void SetArmed(bool armed);
   void ShowState(bool enabled, bool armed);
+
+  /// Gives stardust in the relic's name: the counter that shows the gain says which relic gave it.
+  void GiveMetaPoints(int amount);
+  static constexpr std::string_view kMetaPointsReasonKey = "CounterStardustFromRelic";
 
   /// Puts `Act` at the end of the queue.
   void QueueAct();

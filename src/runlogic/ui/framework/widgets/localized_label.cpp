@@ -17,6 +17,10 @@ void LocalizedLabel::SetKeyFormat(std::string_view newKey, const TextArgument& a
   if (const auto found = Resolve(newKey)) SetText(FormatTextList(*found, {argument}));
 }
 
+void LocalizedLabel::SetKeyFormat(std::string_view newKey, const TextArgument& first, const TextArgument& second) {
+  if (const auto found = Resolve(newKey)) SetText(FormatTextList(*found, {first, second}));
+}
+
 void LocalizedLabel::SetText(std::string literal) {
   text->SetText(std::move(literal));
   applied = true;

@@ -24,6 +24,8 @@ class LocalizedLabel : public UiPanel {
   void SetKey(std::string_view newKey);
   /// The key's text is a format with one placeholder.
   void SetKeyFormat(std::string_view newKey, const TextArgument& argument);
+  /// The key's text is a format with two placeholders.
+  void SetKeyFormat(std::string_view newKey, const TextArgument& first, const TextArgument& second);
   void SetText(std::string literal);
 
   /// The text on its own object, unless the scene names one.

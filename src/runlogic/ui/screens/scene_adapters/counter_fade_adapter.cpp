@@ -1,7 +1,6 @@
 #include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/animation/feedback_player.h"
 #include "engine/ui/canvas_group.h"
@@ -70,14 +69,18 @@ void CounterFadeAdapter::ShowProfileChange(Ref<FeedbackPlayer> feedback) {
   if (!profileCaption) return;
   const int change = profileLabel->shown - before;
   if (change == 0) return profileCaption->SetKey(kProfileNameKey);
-  profileCaption->SetKeyFormat(change > 0 ? GainKey() : kProfileLossKey, std::abs(change));
+  if (change < 0) return profileCaption->SetKeyFormat(kProfileLossKey, -change);
+  ShowGain(change);
 }
 
-std::string_view CounterFadeAdapter::GainKey() {
+void CounterFadeAdapter::ShowGain(int amount) {
   // A bare "+100 stardust" on a screen that gives none, such as the upgrades after the gift, did not say where it came
-  // from.
-  if (!RunManager::HasInstance() || RunManager::Instance()->metaPointsReasonKey.empty()) return kProfileGainKey;
-  return RunManager::Instance()->metaPointsReasonKey;
+  // from, nor a bare "+1 stardust" amid a fight which relic had given it.
+  if (!RunManager::HasInstance() || RunManager::Instance()->metaPointsReasonKey.empty())
+    return profileCaption->SetKeyFormat(kProfileGainKey, amount);
+  const auto run = RunManager::Instance();
+  if (run->metaPointsSource.empty()) return profileCaption->SetKeyFormat(run->metaPointsReasonKey, amount);
+  profileCaption->SetKeyFormat(run->metaPointsReasonKey, amount, run->metaPointsSource);
 }
 
 FloatCoroutine CounterFadeAdapter::CounterFadeRoutine() {

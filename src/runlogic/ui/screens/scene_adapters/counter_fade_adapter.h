@@ -58,8 +58,8 @@ class CounterFadeAdapter final : public CachedBehaviour, public IPointerClickHan
   void SetView(bool main);
   void ShowNumber(int value, Ref<FeedbackPlayer> feedback);
   void ShowProfileChange(Ref<FeedbackPlayer> feedback);
-  /// The text of a gain: the run's reason for the last points, when it gave one.
-  static std::string_view GainKey();
+  /// Says the gain with the run's reason for the last points, and what gave them, when it gave them.
+  void ShowGain(int amount);
   FloatCoroutine CounterFadeRoutine();
 
   bool mainShown = true;
