@@ -960,6 +960,9 @@ TEST_F(BoardScreen, TheFightsPanelExplainsTheSymbolsOfItsWordsToThePointerAndThe
   Settle();
   const Ref<KeywordLabel> words = screen->titlePanel->panel->textLabel;
   ASSERT_THAT(words->text->GetText(), testing::HasSubstr(GameUtils::ReplaceTextTokens("[item]")));
+  // A player who points at nothing met the dot unexplained at 1280x720: the words name what it may be.
+  for (const std::string_view kind : {"[ember]", "[dew]", "[moss]"})
+    EXPECT_THAT(words->text->GetText(), testing::HasSubstr(GameUtils::ReplaceTextTokens(kind))) << kind;
   const Ref<KeywordDefinition> anyItem = KeywordTable::Get("Item");
   ASSERT_TRUE(anyItem);
   const auto explained = [&] {
