@@ -160,16 +160,21 @@ Ref<GameObject> EventSystem::Pick(Vec2 screenPoint) {
 Ref<GameObject> EventSystem::Hovered() { return pointer->hovered; }
 
 bool EventSystem::SendClick(Ref<GameObject> object) {
+  // Some things answer the press and others the whole click: each hears what a real press and release would bring.
+  const Ref<GameObject> pressed = NearestListener<IPointerDownHandler>(object);
+  const Ref<GameObject> released = pressed ? pressed : NearestListener<IPointerUpHandler>(object);
   const Ref<GameObject> clickable = NearestListener<IPointerClickHandler>(object);
-  if (!clickable) return false;
+  if (!pressed && !clickable) return false;
   PointerEvent event = NewEvent();
   event.target = object;
+  Send(pressed, &IPointerDownHandler::OnPointerDown, event);
+  Send(released, &IPointerUpHandler::OnPointerUp, event);
   Send(clickable, &IPointerClickHandler::OnPointerClick, event);
   return true;
 }
 
 bool EventSystem::TakesClicks(Ref<GameObject> object) {
-  return static_cast<bool>(NearestListener<IPointerClickHandler>(object));
+  return NearestListener<IPointerClickHandler>(object) || NearestListener<IPointerDownHandler>(object);
 }
 
 void EventSystem::Update() {

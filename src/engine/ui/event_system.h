@@ -15,10 +15,10 @@ class EventSystem {
   static Ref<GameObject> Pick(Vec2 screenPoint);
   /// The object under the pointer in this frame.
   static Ref<GameObject> Hovered();
-  /// Sends a left click to the nearest listener for clicks at or above the object, as a press and a release there
-  /// would; false when none listens.
+  /// Sends a left press, its release and its click to the nearest listeners for each at or above the object, as a
+  /// press and a release there would; false when none listens for the press or the click.
   static bool SendClick(Ref<GameObject> object);
-  /// Whether a click at or above the object would reach a listener for clicks.
+  /// Whether a click at or above the object would reach a listener for presses or for clicks.
   static bool TakesClicks(Ref<GameObject> object);
 
   /// For the frame loop: runs after the devices have been read and before components update.

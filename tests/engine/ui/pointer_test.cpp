@@ -52,6 +52,32 @@ TEST_F(Pointer, ATapWithinOneFrameClicks) {
   EXPECT_EQ(card->Take(), "enter down up click ");
 }
 
+/// Hears only presses, as a thing that answers as soon as the button goes down.
+class PressListener final : public Component, public IPointerDownHandler {
+ public:
+  void OnPointerDown(PointerEvent&) override { ++presses; }
+
+  int presses = 0;
+};
+
+// A click sent on the player's behalf, as for one that waited for the next lesson, reached only what answers a whole
+// click: a thing that answers the press never heard it.
+TEST_F(Pointer, AClickSentToAnElementReachesWhatAnswersThePressAsWellAsWhatAnswersTheClick) {
+  const auto card = Add<Listener>(canvas, {100, 100});
+  EXPECT_TRUE(EventSystem::SendClick(Add(card, {50, 50})->GetGameObject()));
+  EXPECT_EQ(card->Take(), "down up click ");
+
+  const auto die = Add<PressListener>(canvas, {100, 100}, {300, 0});
+  const Ref<GameObject> face = Add(die, {50, 50})->GetGameObject();
+  EXPECT_TRUE(EventSystem::TakesClicks(face));
+  EXPECT_TRUE(EventSystem::SendClick(face));
+  EXPECT_EQ(die->presses, 1);
+
+  const Ref<GameObject> nothing = Add(canvas, {50, 50}, {-300, 0})->GetGameObject();
+  EXPECT_FALSE(EventSystem::TakesClicks(nothing));
+  EXPECT_FALSE(EventSystem::SendClick(nothing));
+}
+
 TEST_F(Pointer, AnElementMayDieUnderAPress) {
   const auto card = Add<Listener>(canvas, {100, 100});
   Hover(card);
