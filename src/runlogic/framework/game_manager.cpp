@@ -264,23 +264,34 @@ void GameManager::HoldBackClick() {
                                 .refused = !dialogueShowing && CanInteract() && !onAMessage};
 }
 
+void GameManager::CarryOutHeldBackClick(int pressFrame, bool awaitsMarker) {
+  if (!heldBackClick || heldBackClick->frame != pressFrame) return;
+  // Sent through the open gate before the marker came, the click would leave the marker waiting for what is done.
+  heldBackClick->carryOut = !awaitsMarker;
+  // The wait runs from the release, which the message waited for.
+  heldBackClick->madeAt = Time::UnscaledNow();
+}
+
 void GameManager::AnswerHeldBackClick() {
   if (!heldBackClick) return;
   const Ref<WorldMarker> marker = tutorialTarget;
   const bool markerReady = marker && marker->GetGameObject()->ActiveSelf() && CanInteract() && !tutorialSwallowAll;
+  // A click to carry out needs no marker: it goes as soon as the gate stands open.
+  const bool gateOpen = heldBackClick->carryOut && !tutorialRestricted && CanInteract() && !tutorialSwallowAll;
   // The wait runs once the guide's words have gone: their fade takes frames, and where frames come slowly it outlasted
   // the wait, so that the click that put the words away over the Conjurer's card went unanswered. Nor does it run
   // while a lesson holds everything back as it gets ready to speak, as at the journey's end while its cards come in.
   const bool wordsToCome =
       tutorialSwallowAll || (DialogueManager::HasInstance() && DialogueManager::Instance()->IsBusy());
-  if (!markerReady && wordsToCome) {
+  if (!markerReady && !gateOpen && wordsToCome) {
     heldBackClick->madeAt = Time::UnscaledNow();
     return;
   }
   const bool tooLate = Time::UnscaledNow() - heldBackClick->madeAt > kHeldClickSeconds;
-  if (!markerReady && !tooLate) return;
+  if (!markerReady && !gateOpen && !tooLate) return;
   const HeldBackClick click = *std::exchange(heldBackClick, std::nullopt);
-  if (markerReady && click.picked && marker->Marks(click.picked) && EventSystem::SendClick(click.picked)) return;
+  const bool letBy = click.picked && (gateOpen || (markerReady && marker->Marks(click.picked)));
+  if (letBy && EventSystem::SendClick(click.picked)) return;
   // A message that held the click back has shown its refusal already.
   if (!click.refused || lastRefusalFrame >= click.frame) return;
   if (markerReady) return ShowTutorialRefusal();

@@ -76,6 +76,10 @@ class GameManager final : public Singleton<GameManager> {
   bool HoldsClicksBack() const { return tutorialRestricted && !tutorialTarget; }
   /// Keeps the click that the gate held back, with what lay under the pointer, for the marker that comes next.
   void HoldBackClick();
+  /// Has the click held back at the press of that frame carried out: a message took it as the answer that it waits
+  /// for. It goes to the next marker where the lesson brings one for what was clicked, and otherwise as soon as the
+  /// gate stands open.
+  void CarryOutHeldBackClick(int pressFrame, bool awaitsMarker);
 
   void SetOverlayVisible(bool visible);
   void MarkStateLoaded() { stateLoaded = true; }
@@ -189,6 +193,7 @@ class GameManager final : public Singleton<GameManager> {
     float madeAt = 0;
     int frame = 0;
     bool refused = false;
+    bool carryOut = false;
   };
   std::optional<HeldBackClick> heldBackClick;
 };

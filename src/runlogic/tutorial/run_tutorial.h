@@ -30,6 +30,7 @@ class TextListAdapter;
 class RunTutorialOverlay;
 class ScriptCommand;
 class TutorialMessagePanel;
+class Transform;
 class WorldMarker;
 struct MarkerPlacement;
 
@@ -193,8 +194,9 @@ class RunTutorial final : public Singleton<RunTutorial> {
   /// lessons wait for them.
   FloatCoroutine WhereThePartyStands(std::string line);
   /// Says the guide's line once no lesson's message is up or waiting to come, and yields until it is read: the two
-  /// are never read at once.
-  FloatCoroutine SayInTurn(std::string line);
+  /// are never read at once. A press on what the line asks for, which only puts its words away, is carried out once
+  /// they have gone.
+  FloatCoroutine SayInTurn(std::string line, Ref<Transform> subject = nullptr);
   /// Whether one of the lessons' messages is up.
   bool MessageUp() const;
   FloatCoroutine DiceLessonThrows();

@@ -259,15 +259,8 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
   const auto companion = PartyDie("DieKind002");
   if (!companion || !companion->actor) co_return;
   const auto actor = companion->actor;
-  guided_step::SayTutorialLine("R03");
-  co_yield kFrame;
-  // The guide asks for the Tagalong: a click on it while the words stand only puts them away, and is carried out
-  // once they have gone.
-  bool clickedWhileAsked = false;
-  while (!guided_step::DialogueIdle()) {
-    clickedWhileAsked = clickedWhileAsked || (game->dialogueShowing && PressedOn(actor->GetTransform()));
-    co_yield kFrame;
-  }
+  // The guide asks for the Tagalong, and a click on it while the words stand picks it up once they have gone.
+  co_yield Await(SayInTurn("R03", actor->GetTransform()));
 
   const auto sheetShowsCompanion = [&info, &companion] {
     return info && info->GetGameObject()->ActiveSelf() && info->CurrentDie() == companion;
@@ -284,11 +277,7 @@ FloatCoroutine RunTutorial::FirstEncounterLesson() {
                     .allowedInputs = {Id::Submit, Id::FocusSection, Id::FocusLineup},
                     .navigation = true});
   }
-  if (marker && clickedWhileAsked) {
-    actor->OnTappedWith(true);
-  } else if (marker) {
-    marker->SetCaption(GamepadActive() ? kPickUpPadKey : kPickUpKey);
-  }
+  if (marker) marker->SetCaption(GamepadActive() ? kPickUpPadKey : kPickUpKey);
   // The pointer passing over a die opens its sheet too, but the lessons after this one throw the die in hand: only
   // picking the marked die up, which uses the marker and opens its sheet, ends the wait.
   while (marker || !sheetShowsCompanion()) co_yield kFrame;
@@ -406,20 +395,15 @@ FloatCoroutine RunTutorial::BoardObjectLesson() {
     // in sight.
     // The guide says where the party stands first.
     while (holdSelectionPanels) co_yield kFrame;
-    const auto message = Panel(18);
-    if (message) message->subject = pocket->GetTransform();
+    // The message asks for a click on the flask; one that puts it away is carried out under the arrow that follows.
+    if (const auto message = Panel(18)) message->subject = pocket->GetTransform();
     co_yield Await(PanelInTurn(18));
-    const auto marker = Point({.target = pocket->GetTransform(),
-                               .offset = {-10, -90},
-                               .angle = -180,
-                               .expected = pocket->GetGameObject(),
-                               .allowedInputs = {Id::Submit, Id::Alternate},
-                               .navigation = true});
-    // The message asks for a click on the flask; one that put it away is carried out under the arrow, as if made
-    // there. The flask's own press may have taken it already, with the gate open for a moment.
-    const bool flaskClicked = message && message->subjectClicked;
-    if (marker && flaskClicked && boardPointer && !boardPointer->HasSelectedObject()) pocket->Activate();
-    co_yield Await(AwaitWithSheetShut(marker));
+    co_yield Await(AwaitWithSheetShut(Point({.target = pocket->GetTransform(),
+                                             .offset = {-10, -90},
+                                             .angle = -180,
+                                             .expected = pocket->GetGameObject(),
+                                             .allowedInputs = {Id::Submit, Id::Alternate},
+                                             .navigation = true})));
     co_yield Await(CellMarker(kPocketCell, true, /*sheetShut=*/true));
     co_yield Await(guided_step::WaitUntilFree());
     co_yield Await(EntryViewMarker(0));
@@ -459,14 +443,26 @@ FloatCoroutine RunTutorial::WhereThePartyStands(std::string line) {
   holdSelectionPanels = false;
 }
 
-FloatCoroutine RunTutorial::SayInTurn(std::string line) {
+FloatCoroutine RunTutorial::SayInTurn(std::string line, Ref<Transform> subject) {
   // A message may stand while the gate is open, as when a click let through as it came up has opened it for a frame,
   // or when an arrow that was used let go of the gate: a free board does not mean that nothing is being read.
   while (MessageUp() || !panelsWaiting.IsEmpty()) co_yield kFrame;
   co_yield Await(guided_step::WaitForDialogue());
   guided_step::SayTutorialLine(line);
   co_yield kFrame;
-  co_yield Await(guided_step::WaitForDialogue());
+  // The words take the click that puts them away, though it lands on what they ask for.
+  const auto game = GameManager::Instance();
+  bool pressedOnSubject = false;
+  while (!guided_step::DialogueIdle()) {
+    pressedOnSubject = pressedOnSubject || (subject && game->dialogueShowing && PressedOn(subject));
+    co_yield kFrame;
+  }
+  if (!pressedOnSubject) co_return;
+  co_yield Await(
+      guided_step::WaitUntilOrTimeout({this, [game] { return game->CanInteract(); }}, GameManager::kHeldClickSeconds));
+  if (subject && game->CanInteract() && game->GateLetsBy(subject->GetGameObject())) {
+    EventSystem::SendClick(subject->GetGameObject());
+  }
 }
 
 bool RunTutorial::MessageUp() const {
@@ -529,7 +525,10 @@ FloatCoroutine RunTutorial::DieChosenLesson() {
   // The card answers the click with "Not met yet", and no lesson comes until its goal is met: without a word the
   // player would wait there for one.
   if (entryViews.HasIndex(1) && !entryViews[1]->goalMet && FightGoesOn()) {
-    co_yield Await(SayInTurn(std::string(kGoalNotMetLine)));
+    // The words ask for a throw of a die still in the lineup, and a click on one is taken.
+    const Ref<Die> unthrown =
+        DiceInventory::Instance()->party.Find([](const Ref<Die>& each) { return each->actor && !each->actor->cell; });
+    co_yield Await(SayInTurn(std::string(kGoalNotMetLine), unthrown ? unthrown->actor->GetTransform() : nullptr));
   }
 }
 

@@ -24,6 +24,7 @@
 #include "runlogic/tutorial/tutorial_scene_parts.h"
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/hud_navigator.h"
+#include "runlogic/ui/framework/tutorial_panels.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
@@ -386,7 +387,14 @@ FloatCoroutine RunTutorial::SecondMapLesson() {
     co_yield Await(guided_step::AwaitTargetUse(
         Point(Pressable(target->GetTransform(), target->GetGameObject(), {-13, -58}, -180))));
   }
-  if (const auto panel = Panel(20)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  if (const auto panel = Panel(20)) {
+    // The goal's card stands with its Travel button, which the arrow after the message asks for where the goal is the
+    // stop that it leads to: a click there puts the message away and travels.
+    const auto next = FirstNodeOfLayer(kLaterMapLayer);
+    const auto travel = GameObject::Find(kTravelName);
+    if (next && travel && OffersTravelTo(next)) panel->subject = travel->GetTransform();
+    co_yield Await(guided_step::ShowMessagePanel(panel));
+  }
   co_yield Await(AwaitMapScreen());
   // The goal that the player was shown first may stand on this very stop, so that its travel button is up already:
   // the arrow then points at that, for a click on it would be refused while the arrow asked for the stop.

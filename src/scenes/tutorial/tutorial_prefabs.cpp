@@ -128,6 +128,8 @@ Ref<PromptedMessagePanel> BuildMessage(ui::Parent parent, int number) {
   const auto panel = card.Add<PromptedMessagePanel>();
   AddPlaces(card, kRunBoxPlace);
   panel->textBoxes.Add(BuildTextBox(card));
+  // The hint on clicking the message is the line that says so when a press beside it is refused.
+  panel->refusalWords = panel->textBoxes.First()->keyboardObject->GetComponent<LocalizedLabel>();
   panel->confirmButton = ui::HoldToConfirm(card, kHoldKey);
   panel->refusedFeedback = NudgeOnRefusal(card);
   card.Hidden();

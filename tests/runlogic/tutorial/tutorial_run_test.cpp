@@ -1439,6 +1439,38 @@ TEST_F(TutorialRun, ADiePickedUpAsTheFirstFightsItemMessageComesIsThrownUnderIt)
   EXPECT_TRUE(message->IsListening()) << "the throw put the message away unread";
 }
 
+// With "Your die dropped an item on its cell…" up, a click on the next die picked nothing up, and a click on a cell
+// only swelled the message for a few tenths of a second, which a player whose frames come slowly never sees. The die
+// is the player's next move: the click puts the words away and picks it up. Any other click is answered in words on
+// the message, which stand long enough to be read.
+TEST_F(TutorialRun, UnderTheFirstFightsItemMessageAClickOnTheNextDiePicksItUpAndAnyOtherIsAnsweredInWords) {
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(4);
+  const Ref<Cell> marked = PlayToAThrowLesson();
+  ASSERT_TRUE(marked) << Situation();
+  Click(marked);
+  ASSERT_TRUE(RunUntil([&] { return message->IsListening(); }, 20)) << Situation();
+  RunSeconds(1);
+  const Ref<LocalizedLabel> hint = message->refusalWords;
+  ASSERT_TRUE(hint);
+  const std::string ownWords = hint->text->GetText();
+  const Ref<Cell> cell = screen->board->cells.Find([](Ref<Cell> each) { return each->IsEmpty(); });
+  Click(cell);
+  RunSeconds(1);
+  EXPECT_TRUE(message->IsListening());
+  EXPECT_EQ(hint->text->GetText(), UiTextTable::Get(TutorialMessagePanel::kRefusalWordsKey)->text)
+      << "the refused click is answered by nothing that stands a second";
+  RunSeconds(TutorialMessagePanel::kRefusalWordsSeconds);
+  EXPECT_EQ(hint->text->GetText(), ownWords) << "the message did not get its own words back";
+
+  const Ref<DieActor> die = screen->lineup->selectableDice.Find([](Ref<DieActor> each) { return !each->cell; });
+  ASSERT_TRUE(die);
+  Click(die);
+  RunSeconds(1);
+  EXPECT_FALSE(message->IsListening()) << "the message stayed over the player's next move";
+  EXPECT_EQ(screen->heldDie, die) << "the click on the die was spent on the words; " << Situation();
+}
+
 // The aim was drawn red over any free cell while a lesson's arrow marked one, though a click on any other was turned
 // away, and the fight's side text says that a red aim throws the die there.
 TEST_F(TutorialRun, WhileALessonMarksACellOnlyThatCellIsAimedAtInRed) {
@@ -2527,6 +2559,53 @@ TEST_F(TutorialRun, AClickOnTheFirstFightsCardBeforeItsGoalIsMetIsFollowedByWhat
       << "nothing says what to do next: " << Join(said, " / ") << "; " << Situation();
 }
 
+// The guide's "Not met yet. Throw your other die…" took the click on the very die that it asks for: the words went,
+// and the die stayed in the lineup until it was clicked again.
+TEST_F(TutorialRun, AClickOnTheDieThatTheGuideAsksForAfterTheFirstCardPicksItUpOnceTheWordsHaveGone) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto markedCard = [game]() -> Ref<EntryEventView> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    const auto view = marker ? marker->expectedElement.As<EntryEventView>() : nullptr;
+    return view && !view->goalMet && RunTutorial::Instance()->Stage() == 1 ? view : nullptr;
+  };
+  // The player throws the lesson's die, reads what it dropped, and goes to the card that the arrow marks.
+  const Ref<Cell> marked = PlayToAThrowLesson();
+  ASSERT_TRUE(marked) << Situation();
+  Click(marked);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(4);
+  ASSERT_TRUE(RunUntil([&] { return message->IsListening(); }, 20)) << Situation();
+  RunSeconds(1);
+  PressKey(Key::Space);
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(markedCard()); }, 20)) << Situation();
+  RunSeconds(0.5f);
+  const auto dialogue = DialogueManager::Instance();
+  const std::string asking = DialogueTable::GetTutorialText("R26")->text;
+  bool asked = false;
+  const auto pages = dialogue->speakerPage.Add(Unowned(
+      [&](Ref<SpeechPage> page) { asked = asked || (!page->Text().empty() && asking.ends_with(page->Text())); }));
+  ClickAt(ScreenPointOf(game->tutorialTarget->markerRect));
+  const bool wordsUp = RunUntil([&] { return asked && game->dialogueShowing; }, 10);
+  dialogue->speakerPage.Remove(pages);
+  ASSERT_TRUE(wordsUp) << Situation();
+  RunSeconds(1);
+  const Ref<Die> unthrown =
+      DiceInventory::Instance()->party.Find([](Ref<Die> each) { return each->actor && !each->actor->cell; });
+  ASSERT_TRUE(unthrown) << Situation();
+  const Ref<DieActor> die = unthrown->actor;
+  Click(die);
+  // A player who reads on puts away what is left of the words.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (game->dialogueShowing) PressKey(Key::Space);
+        return !dialogue->IsBusy() && !game->dialogueShowing;
+      },
+      20))
+      << Situation();
+  RunSeconds(1);
+  EXPECT_EQ(screen->heldDie, die) << "the click on the die was spent on the words; " << Situation();
+}
+
 /// A click on Travel while the message on the map's goal is up: how long after it came up.
 struct TravelUnderTheGoalsMessage {
   const char* when;
@@ -2538,10 +2617,11 @@ void PrintTo(const TravelUnderTheGoalsMessage& click, std::ostream* out) { *out 
 class TutorialRunTravelUnderAMessage : public TutorialRun,
                                        public testing::WithParamInterface<TravelUnderTheGoalsMessage> {};
 
-// A click on Travel as the goal's message came up went by the message, which lets a click aimed before it could be
-// seen go on; but Travel answers as the button is let go, when the gate was shut again: nothing moved, and nothing
-// showed why.
-TEST_P(TutorialRunTravelUnderAMessage, IsTurnedAwayWithTheMessagesSign) {
+// A click on Travel as the goal's message came up went by the message, and answered as the button was let go, when
+// the gate was shut again: nothing moved, and nothing showed why. Once the message was read, Travel was turned away
+// with only the message's swell, though Travel is what the lesson asks for next. The click now puts the message away
+// and travels.
+TEST_P(TutorialRunTravelUnderAMessage, PutsTheMessageAwayAndTravels) {
   Start(RunMode::Tutorial);
   const auto message = RunTutorial::Instance()->Overlay()->Panel(20);
   for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
@@ -2552,13 +2632,17 @@ TEST_P(TutorialRunTravelUnderAMessage, IsTurnedAwayWithTheMessagesSign) {
   RunSeconds(GetParam().after);
   const auto view = FindObjectOfType<RunMapView>();
   ASSERT_TRUE(view->infoPanel->travelButton->GetGameObject()->ActiveInHierarchy());
-  const Ref<RunMapNode> here = RunManager::Instance()->currentNode;
-  const int refusedBefore = message->refusedPresses;
+  const Ref<RunMapNode> goal =
+      view->nodes.Find([&view](Ref<RunMapNode> node) { return view->infoPanel->OffersTravelTo(node); });
+  ASSERT_TRUE(goal);
   Click(view->infoPanel->travelButton);
-  RunSeconds(0.5f);
-  EXPECT_EQ(message->refusedPresses, refusedBefore + 1) << "the click went by without a sign";
-  EXPECT_TRUE(message->IsListening());
-  EXPECT_TRUE(RunManager::Instance()->currentNode == here) << "the party left with the message up";
+  RunSeconds(2);
+  EXPECT_FALSE(message->IsListening()) << "the message stayed";
+  EXPECT_TRUE(RunUntil([goal] { return RunManager::Instance()->currentNode == goal; }, 30))
+      << "the party did not travel; " << Situation();
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  EXPECT_FALSE(marker && marker->Marks(view->infoPanel->travelButton->GetGameObject()))
+      << "the arrow still asks for Travel";
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, TutorialRunTravelUnderAMessage,

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "runlogic/board/actor/die_actor.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
@@ -29,6 +30,7 @@ void TutorialMessagePanel::Start() {
 }
 
 void TutorialMessagePanel::Update() {
+  RestoreRefusalWords();
   if (!std::exchange(gateOpenedForPress, false)) return;
   if (listening) GameManager::Instance()->tutorialRestricted = true;
 }
@@ -36,7 +38,7 @@ void TutorialMessagePanel::Update() {
 void TutorialMessagePanel::SetListening(bool listen) {
   if (listen && !listening) {
     cameUpAt = Time::UnscaledNow();
-    subjectClicked = false;
+    subjectPressedAt = -1;
     // The lesson shuts the gate after it has put the message up.
     gateWasOpen = GameManager::HasInstance() && !GameManager::Instance()->tutorialRestricted;
   }
@@ -54,6 +56,10 @@ void TutorialMessagePanel::Close() {
   pressPassed = false;
   amidPlay = false;
   subject = nullptr;
+  subjectPressedAt = -1;
+  // The next time that it comes up, the message says its own words.
+  if (refusalWordsUntil >= 0) refusalWordsUntil = 0;
+  RestoreRefusalWords();
   if (InputManager::HasInstance()) InputManager::Instance()->RemoveListener(this);
   SetShown(false);
 }
@@ -72,20 +78,31 @@ bool TutorialMessagePanel::OnInput(InputActionId id, Vec2 value, bool pressed, f
   if (id == InputActionId::Click && !pressed && pressPassed && passedPressLetGoAt < 0) {
     passedPressLetGoAt = Time::FrameCount();
   }
+  // A click on what the message speaks of, such as the flask that it asks to be clicked, is what it waits for, even
+  // as it comes up. The gate keeps the click, and hands it on once it lets it by; the message goes as the click is let
+  // go.
+  const bool onSubject = beside && id == InputActionId::Click && IsOnSubject(value);
   // The player could not have seen the message yet, so neither it nor the gate that came with it takes a click beside
   // it. A click that the gate held back before the message came is the message's to answer, for it says what is
   // awaited.
   // A throw onto a cell goes on under a message that came amid play: the die in hand would otherwise stay there
   // with its throws refused.
-  if (beside && gateWasOpen && (IsComingUp() || (amidPlay && ThrowsAt(value)))) {
+  if (beside && !onSubject && gateWasOpen && (IsComingUp() || (amidPlay && ThrowsAt(value)))) {
     PassPointerPress();
     return false;
   }
-  // A click on what the message speaks of, such as the flask that it asks to be clicked, is what it waits for: it goes,
-  // and the lesson after it carries the click out.
-  if (beside && id == InputActionId::Click && IsOnSubject(value)) {
-    subjectClicked = true;
-    Close();
+  // Amid play, once the message has been seen, a die picked up from the lineup is the player's next move: it puts
+  // the message away as well.
+  if (onSubject || (beside && id == InputActionId::Click && PicksUpAt(value))) {
+    subjectPressedAt = Time::FrameCount();
+    return true;
+  }
+  if (id == InputActionId::Click && !pressed && subjectPressedAt >= 0) {
+    if (const bool named = IsOnSubject(value); named || PicksUpAt(value)) {
+      AnswerSubjectClick(named);
+    } else {
+      subjectPressedAt = -1;
+    }
     return true;
   }
   if (beside) ShowRefusedPress();
@@ -107,6 +124,21 @@ bool TutorialMessagePanel::IsOnSubject(Vec2 screenPoint) const {
   if (!subject) return false;
   const Ref<GameObject> picked = EventSystem::Pick(screenPoint);
   return picked && picked->GetTransform()->IsChildOf(subject);
+}
+
+bool TutorialMessagePanel::PicksUpAt(Vec2 screenPoint) const {
+  // Under a gate that was shut before the message came the player was not free to pick a die up either.
+  if (!amidPlay || !gateWasOpen) return false;
+  const Ref<GameObject> picked = EventSystem::Pick(screenPoint);
+  const Ref<DieActor> die = picked ? picked->GetComponentInParent<DieActor>() : nullptr;
+  return die && !die->cell;
+}
+
+void TutorialMessagePanel::AnswerSubjectClick(bool named) {
+  const int pressFrame = std::exchange(subjectPressedAt, -1);
+  Close();
+  // The lesson that named the subject goes on to mark it; a die picked up amid play is the player's own move.
+  if (GameManager::HasInstance()) GameManager::Instance()->CarryOutHeldBackClick(pressFrame, /*awaitsMarker=*/named);
 }
 
 bool TutorialMessagePanel::ThrowsAt(Vec2 screenPoint) {
@@ -141,6 +173,16 @@ void TutorialMessagePanel::ShowRefusedPress() {
   ++refusedPresses;
   if (refusedFeedback) refusedFeedback->Play();
   if (GameManager::HasInstance()) GameManager::Instance()->SoundTutorialRefusal();
+  if (!refusalWords) return;
+  if (refusalWordsUntil < 0) ownRefusalLineKey = refusalWords->key;
+  refusalWords->SetKey(kRefusalWordsKey);
+  refusalWordsUntil = Time::UnscaledNow() + kRefusalWordsSeconds;
+}
+
+void TutorialMessagePanel::RestoreRefusalWords() {
+  if (refusalWordsUntil < 0 || Time::UnscaledNow() < refusalWordsUntil) return;
+  refusalWordsUntil = -1;
+  if (refusalWords) refusalWords->SetKey(ownRefusalLineKey);
 }
 
 void TutorialMessagePanel::OnPointerClick(PointerEvent& event) {

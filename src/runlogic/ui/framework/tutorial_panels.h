@@ -19,13 +19,18 @@ class LocalizedLabel;
 /// player dismisses it by holding submit or its button for a second, by clicking it, or by Space or Enter. A click
 /// beside it that lands while it is still coming up was aimed before it could be seen: it goes where it would have
 /// gone without the message, which stays up. A message that comes amid the player's own play asks nothing of the die
-/// in hand, and a click that throws that die onto a cell goes by it at any time.
+/// in hand, and a click that throws that die onto a cell goes by it at any time. A click on what the message speaks
+/// of puts it away and is carried out; any other click beside it is answered with words on the message.
 class TutorialMessagePanel : public UiPanel, public IInputListener, public IPointerClickHandler {
  public:
   static constexpr float kConfirmHoldSeconds = 1.0f;
   /// How long after it comes up a message leaves the pointer's presses alone: its growing in, and the moment that a
   /// player takes to see that something new is there.
   static constexpr float kComingUpSeconds = 0.35f;
+  /// How long the words that answer a refused press stand on the message: long enough to be read where frames come
+  /// slowly, as a swell of a few tenths of a second is not.
+  static constexpr float kRefusalWordsSeconds = 2.5f;
+  static constexpr std::string_view kRefusalWordsKey = "TutorialPutMessageAwayFirst";
 
   void Start() override;
   /// Shuts again the gate that a click made while the message came up went through.
@@ -56,11 +61,12 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
   /// the die in hand for what comes next. Forgotten as the message closes.
   bool amidPlay = false;
   /// What the message speaks of while no arrow marks it yet, such as the flask beside the board that the lesson's
-  /// arrow goes on to: the message stands clear of it, and a click on it puts the message away. Forgotten as the
-  /// message closes.
+  /// arrow goes on to, or Travel on the goal's card: the message stands clear of it, and a click on it puts the
+  /// message away and is carried out under that arrow. Forgotten as the message closes.
   Ref<Transform> subject;
-  /// Whether a click on the subject put the message away, the last time that it was up.
-  bool subjectClicked = false;
+  /// The line whose words give way, for a moment, to what a press beside the message must do first; none leaves the
+  /// swell alone.
+  Ref<LocalizedLabel> refusalWords;
 
  protected:
   /// Gives a line its text. A line in the very words of the button under it is left out, since the button says them.
@@ -70,7 +76,14 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
   bool IsUnder(Vec2 screenPoint) const;
   /// Whether the press lands on what the message speaks of.
   bool IsOnSubject(Vec2 screenPoint) const;
+  /// Whether the press picks up a die of the lineup, amid play and with the gate open before the message came.
+  bool PicksUpAt(Vec2 screenPoint) const;
+  /// Puts the message away for the click on its subject, or on a die picked up amid play, and has the click carried
+  /// out.
+  void AnswerSubjectClick(bool named);
   void ShowRefusedPress();
+  /// Gives the refusal's words back their own line once they have stood long enough.
+  void RestoreRefusalWords();
   bool IsComingUp() const;
   /// Whether the press throws the die in hand onto the cell under it, once the gate lets it by.
   static bool ThrowsAt(Vec2 screenPoint);
@@ -80,6 +93,12 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
   bool pressPassed = false;
   /// The frame that the press let by was let go in; none yet while it is held.
   int passedPressLetGoAt = -1;
+  /// The frame of a press on the subject that is still held: the message goes as it is let go, since a button there
+  /// answers only then, and would answer it by itself if the gate were open by that time.
+  int subjectPressedAt = -1;
+  /// The words of the refusal line before a refusal took it, and when they are due back; none while they stand.
+  std::string ownRefusalLineKey;
+  float refusalWordsUntil = -1;
 
   bool listening = false;
   float cameUpAt = 0;
