@@ -295,6 +295,11 @@ void GameManager::AnswerHeldBackClick() {
   // A message that held the click back has shown its refusal already.
   if (!click.refused || lastRefusalFrame >= click.frame) return;
   if (markerReady) return ShowTutorialRefusal();
+  // A message that came up after the click, as one that puts the die in hand back does, is what held it: the sign is
+  // shown on it, for a sound alone goes unheard where there is none.
+  const auto listening = [](const Ref<TutorialMessagePanel>& each) { return each->IsListening(); };
+  if (const auto message = FindObjectsOfType<TutorialMessagePanel>().Find(listening))
+    return message->ShowRefusedPress();
   SoundTutorialRefusal();
 }
 

@@ -525,9 +525,11 @@ FloatCoroutine RunTutorial::DieChosenLesson() {
   // The card answers the click with "Not met yet", and no lesson comes until its goal is met: without a word the
   // player would wait there for one.
   if (entryViews.HasIndex(1) && !entryViews[1]->goalMet && FightGoesOn()) {
-    // The words ask for a throw of a die still in the lineup, and a click on one is taken.
-    const Ref<Die> unthrown =
-        DiceInventory::Instance()->party.Find([](const Ref<Die>& each) { return each->actor && !each->actor->cell; });
+    // The words ask for a throw of a die still in the lineup, and a click that picks one up is taken; a click on the
+    // die in hand would put it down.
+    const Ref<DieActor> inHand = boardPointer ? boardPointer->heldDie : nullptr;
+    const Ref<Die> unthrown = DiceInventory::Instance()->party.Find(
+        [&inHand](const Ref<Die>& each) { return each->actor && !each->actor->cell && each->actor != inHand; });
     co_yield Await(SayInTurn(std::string(kGoalNotMetLine), unthrown ? unthrown->actor->GetTransform() : nullptr));
   }
 }

@@ -1205,6 +1205,29 @@ TEST_F(TutorialRun, AMessageThatComesUpWhileTheGateIsShutPutsTheDieInHandBackAnd
   EXPECT_EQ(cell->occupant, die) << Situation();
 }
 
+// A throw aimed just as such a message came was held back for a lesson to come, and when none came for it the click
+// was dropped with only a sound: the die had gone back to the lineup, and nothing in sight said why.
+TEST_F(TutorialRun, AThrowAimedAsAMessagePutsTheDieInHandBackIsAnsweredOnTheMessage) {
+  Start(RunMode::Tutorial);
+  ASSERT_TRUE(PlayUntilFreeToThrow()) << Situation();
+  const auto game = GameManager::Instance();
+  const Ref<DieActor> die = screen->lineup->selectableDice.First();
+  Click(die);
+  RunSeconds(0.2f);
+  ASSERT_EQ(screen->heldDie, die);
+  game->tutorialRestricted = true;
+  EncounterController::Instance()->selectionMade.Raise(
+      ChallengeTable::challenges.At(std::string(RunTutorial::kTenthChallenge)));
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(14);
+  ASSERT_FALSE(message->IsListening());
+  const int refusedBefore = message->refusedPresses;
+  Click(screen->board->cells.Find([](Ref<Cell> each) { return each->IsEmpty(); }));
+  ASSERT_TRUE(RunUntil([&] { return message->IsListening(); }, 10)) << Situation();
+  EXPECT_FALSE(screen->heldDie);
+  RunSeconds(GameManager::kHeldClickSeconds + 0.5f);
+  EXPECT_EQ(message->refusedPresses, refusedBefore + 1) << "the throw was dropped with no sign in sight";
+}
+
 TEST_F(TutorialRun, TheArrowsWordsUnderACardLeaveTheBoardsCellsInSightWhereverTheBoardStands) {
   // The words under a card must leave the board's cells, whose items the card asks for, in sight, and stay under
   // the card, also where the board's first row stands nearer the cards than in the usual window.
@@ -1465,6 +1488,25 @@ TEST_F(TutorialRun, UnderTheFirstFightsItemMessageAClickOnTheNextDiePicksItUpAnd
 
   const Ref<DieActor> die = screen->lineup->selectableDice.Find([](Ref<DieActor> each) { return !each->cell; });
   ASSERT_TRUE(die);
+  Click(die);
+  RunSeconds(1);
+  EXPECT_FALSE(message->IsListening()) << "the message stayed over the player's next move";
+  EXPECT_EQ(screen->heldDie, die) << "the click on the die was spent on the words; " << Situation();
+}
+
+// At "The crossing" the Tagalong clicked under "Encounters get harder the farther you travel." was not picked up, and
+// two seconds later nothing said why.
+TEST_F(TutorialRun, UnderTheCrossingsMessageAClickOnADieOfTheLineupPicksItUp) {
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(21);
+  for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  RunSeconds(1);
+  const Ref<DieActor> die = screen->lineup->selectableDice.Find([](Ref<DieActor> each) { return !each->cell; });
+  ASSERT_TRUE(die) << Situation();
   Click(die);
   RunSeconds(1);
   EXPECT_FALSE(message->IsListening()) << "the message stayed over the player's next move";

@@ -48,6 +48,9 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
   /// it gets the sign of a press beside the message. False when no such press is owed an answer.
   bool RefusePassedPress();
 
+  /// Shows that a press was held back for the message: the message swells, and says for a moment what comes first.
+  void ShowRefusedPress();
+
   bool IsBlocking() const override { return true; }
   bool OnInput(InputActionId id, Vec2 value, bool pressed, float amount) override;
   void OnPointerClick(PointerEvent& event) override;
@@ -81,7 +84,6 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
   /// Puts the message away for the click on its subject, or on a die picked up amid play, and has the click carried
   /// out.
   void AnswerSubjectClick(bool named);
-  void ShowRefusedPress();
   /// Gives the refusal's words back their own line once they have stood long enough.
   void RestoreRefusalWords();
   bool IsComingUp() const;
