@@ -13,6 +13,7 @@
 #include "engine/core/ref.h"
 #include "engine/core/text.h"
 #include "engine/graphics/material.h"
+#include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/actions/effect_param.h"
 #include "runlogic/board/die/die_factory.h"
@@ -875,6 +876,29 @@ TEST_F(ShippedData, TheFirstVisitsGreetingVariesWithTheRunsSeed) {
   run->random = kept;
   EXPECT_EQ(heard.size(), rule->offer->otherTexts.Count() + 1u);
   EXPECT_GE(heard.size(), 3u);
+}
+
+// The map's visits are drawn one by one, so the Stargazer may come twice in a run; it said the same words both times.
+TEST_F(ShippedData, AVisitorMetAgainInTheSameRunGreetsWithOtherWords) {
+  const Ref<CharacterOffer> stargazer = CharacterTable::offers.At("stargazer-count");
+  ASSERT_TRUE(stargazer);
+  ASSERT_FALSE(stargazer->otherTexts.IsEmpty());
+  const auto run = RunManager::Instance();
+  const Ref<RunRandom> kept = run->random;
+  run->random = New<RunRandom>(998500);
+  const std::string first = stargazer->Greeting();
+  List<std::string> heard = {first};
+  for (int visit = 1; visit <= stargazer->otherTexts.Count(); ++visit) {
+    CommandQueue::CreateCommand(CommandType::CharacterVisit, 1, "");
+    CommandQueue::ReportDealsOffered(stargazer, {});
+    CommandQueue::history.Add(CommandQueue::current);
+    const std::string next = stargazer->Greeting();
+    EXPECT_FALSE(heard.Contains(next)) << "visit " << visit + 1 << ": " << next;
+    heard.Add(next);
+  }
+  CommandQueue::Reset();
+  EXPECT_EQ(stargazer->Greeting(), first) << "a new run starts from its own words again";
+  run->random = kept;
 }
 
 TEST_F(ShippedData, ADieThatADealBringsCanBeHiredOnTheFirstMap) {

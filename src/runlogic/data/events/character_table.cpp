@@ -4,6 +4,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/text.h"
+#include "runlogic/actions/commands/command_kinds.h"
+#include "runlogic/actions/commands/command_queue.h"
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/actions/effect_param.h"
 #include "runlogic/actions/effects/effect_engine.h"
@@ -147,8 +149,18 @@ const std::string& CharacterOffer::Greeting() const {
   // Read from the stream's seed, not drawn, so that no other draw of the run shifts.
   const int seed = random->streams[static_cast<int>(RunStream::TextCast)].seed;
   const int count = otherTexts.Count() + 1;
-  const int pick = (seed % count + count) % count;
+  // A speaker met again in the same run goes on to its next words rather than say the same ones twice.
+  const int pick = ((seed % count + count) % count + VisitsThisRun()) % count;
   return pick == 0 ? text : otherTexts[pick - 1];
+}
+
+int CharacterOffer::VisitsThisRun() const {
+  int visits = 0;
+  for (const Ref<Command>& command : CommandQueue::history) {
+    const auto visit = command.As<DialogueCommand>();
+    if (visit && visit->dealSourceId == id) ++visits;
+  }
+  return visits;
 }
 
 void CharacterOffer::MarkMet() const {

@@ -70,8 +70,10 @@ class CharacterOffer : public Object {
   bool IsSpeakable() const;
 
   /// What the speaker says now: `firstText` to a profile that has never met the speaker, where the offer has one;
-  /// else `text` or one of `otherTexts`, as the run's seed chooses.
+  /// else `text` or one of `otherTexts`, as the run's seed chooses, moving on by one for each earlier visit of the run.
   const std::string& Greeting() const;
+  /// How many visits of the run so far came with this offer.
+  int VisitsThisRun() const;
   /// Remembers in the profile that the speaker has been met.
   void MarkMet() const;
 
