@@ -139,6 +139,7 @@ void BattleSceneController::ShowRestoredState() {
   PublishPoints();
   checklist->SetCount(points);
   for (int step : doneSteps) checklist->MarkDone(step);
+  ShowPassedSteps();
   ShowMilestone();
 }
 
@@ -279,6 +280,21 @@ void BattleSceneController::OnStopClicked(Ref<PathStopButton> stop) {
   previousStop = currentStop;
   currentStop = stop->step->order;
   visitedStops.Add(currentStop);
+  ShowPassedSteps();
+}
+
+void BattleSceneController::ShowPassedSteps() {
+  if (currentStop == 0) return;
+  // Every way on counts as open, since some open only later: a step is passed by once no way at all leads there.
+  List<int> reachable = {currentStop};
+  for (int next = 0; next < reachable.Count(); ++next) {
+    for (const Ref<PathLink>& link : PathTable3::Rows().links.Rows()) {
+      if (link->from && link->to && link->from->order == reachable[next]) reachable.AddUnique(link->to->order);
+    }
+  }
+  for (const Ref<PathStep>& step : PathTable3::Rows().steps.Rows()) {
+    if (!reachable.Contains(step->order) && !visitedStops.Contains(step->order)) checklist->MarkPassed(step->order);
+  }
 }
 
 void BattleSceneController::OnEncounterStarted(Ref<EncounterRecord> record) {

@@ -105,6 +105,8 @@ class BattleSceneController : public Singleton<BattleSceneController> {
   void PublishPoints();
 
   void OnStopClicked(Ref<PathStopButton> stop);
+  /// Dims the checklist's steps that no way on from the current stop leads to and that the party did not take.
+  void ShowPassedSteps();
   void OnEncounterStarted(Ref<EncounterRecord> record);
   void OnEncounterFinished(Ref<ChallengeDefinition> result);
   void OnTurnStarted(int turn);

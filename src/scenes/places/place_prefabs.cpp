@@ -161,6 +161,7 @@ Ref<StepChecklistAdapter> BuildChecklist(Ref<Transform> parent) {
     checklistRow->activeObject =
         ui::Icon(box, theme::kSmallIcon, Glyph::Sword).Colored(theme::kKeyword).At(ui::Anchor::Center);
     ui::Label(row, "keep_room_" + ToText(i + 1), theme::kBody).Grow();
+    checklistRow->passedObject = ui::Box(row, theme::kCream.WithAlpha(0.6f)).Named("Passed by").Fill().Hidden();
     checklistRow->doneFeedback = Punch(box.Frame(), 0.4f);
     checklistRow->activeFeedback = Punch(box.Frame(), 0.2f);
     checklistRow->doneObject->SetActive(false);

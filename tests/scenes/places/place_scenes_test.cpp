@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "engine/animation/animator.h"
 #include "engine/core/enum_names.h"
 #include "engine/scene/game_object.h"
@@ -10,6 +13,8 @@
 #include "runlogic/actions/effect_code.h"
 #include "runlogic/actions/effects/effect_engine.h"
 #include "runlogic/data/config/color_palette.h"
+#include "runlogic/data/encounters/challenge_table.h"
+#include "runlogic/data/encounters/effect_entry_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/path_tables.h"
 #include "runlogic/encounter/battle_scene_controller.h"
@@ -367,6 +372,56 @@ TEST_F(PlaceScene, AFaceScoresOnceForItsStepAndTellsWhichStepThatIs) {
   battle->doneSteps.Add(5);
   EXPECT_EQ(battle->AddPointsForFace(2, 3), 5);
   EXPECT_EQ(battle->points, before + 2) << "a step that is done scores nothing";
+}
+
+// The keep's checklist went on listing the rooms of the way not taken as if they were still to take.
+TEST_F(PlaceScene, TheKeepsChecklistDimsTheRoomsOfTheWayNotTaken) {
+  const auto battle = BattleSceneController::Instance();
+  battle->pathTrack = BuildTrack(AssetKind::Battle);
+  const struct {
+    List<int> visited;
+    List<int> passed;
+  } cases[] = {{{1}, {}}, {{1, 3}, {2}}, {{1, 3, 4, 6}, {2, 5}}, {{1, 2, 4, 5, 7}, {6}}};
+  for (const auto& [visited, passed] : cases) {
+    battle->visitedStops = visited;
+    battle->currentStop = visited.Last();
+    battle->StartScene(battle->SaveState());
+    List<int> dimmed;
+    for (const Ref<ChecklistRow>& row : battle->checklist->panel->rows) {
+      if (row->passedObject->ActiveSelf()) dimmed.Add(row->step->order);
+    }
+    EXPECT_EQ(dimmed, passed) << "after stop " << visited.Last();
+  }
+}
+
+// The great stair and the well room have no row on the keep's checklist, yet their cards said a room was taken.
+TEST_F(PlaceScene, OnlyTheKeepsListedRoomsAreWonByACardThatTicksTheChecklist) {
+  const auto hasRow = [](Ref<PathStep> step) {
+    return std::ranges::count(StepChecklistPanel::kSkippedOrders, step->order) == 0;
+  };
+  const auto ticking = [](Ref<PathStep> step) {
+    std::set<std::string> cards;
+    for (const Ref<PathLevel>& level : step->levels) {
+      for (const auto& encounter : level->encounters) {
+        for (const auto& slot : encounter->challengeSlots) {
+          for (const auto& card : slot) {
+            const bool ticks =
+                card->effects.Any([](const auto& entry) { return entry->code == EffectCode::MarkChecklistStepDone; });
+            if (ticks) cards.insert(card->id);
+          }
+        }
+      }
+    }
+    return cards;
+  };
+  std::set<std::string> listed;
+  std::set<std::string> unlisted;
+  for (const Ref<PathStep>& step : PathTable3::Rows().steps.Rows()) {
+    const auto cards = ticking(step);
+    (hasRow(step) ? listed : unlisted).insert(cards.begin(), cards.end());
+  }
+  ASSERT_FALSE(listed.empty());
+  for (const std::string& card : unlisted) EXPECT_FALSE(listed.contains(card)) << card;
 }
 
 TEST_F(PlaceScene, TheEffectsThatNeedAPlacesPanelsOrTheSpeakerRunThereAndTheQueueDrains) {

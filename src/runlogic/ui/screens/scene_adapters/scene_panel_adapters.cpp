@@ -42,6 +42,7 @@ void StepChecklistAdapter::SendTokens(int order, int count, bool toCounter) {
 }
 void StepChecklistAdapter::MarkDone(int order) { panel->MarkDone(order); }
 void StepChecklistAdapter::MarkActive(int order) { panel->MarkActive(order); }
+void StepChecklistAdapter::MarkPassed(int order) { panel->MarkPassed(order); }
 void StepChecklistAdapter::ClearStep(int order) { panel->ClearStep(order); }
 void StepChecklistAdapter::SetCount(int count) { panel->SetCount(count); }
 

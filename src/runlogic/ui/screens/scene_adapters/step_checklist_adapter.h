@@ -15,6 +15,7 @@ class StepChecklistAdapter : public ClickableSceneAdapter {
   void SendTokens(int order, int count, bool toCounter);
   void MarkDone(int order);
   void MarkActive(int order);
+  void MarkPassed(int order);
   void ClearStep(int order);
   void SetCount(int count);
 

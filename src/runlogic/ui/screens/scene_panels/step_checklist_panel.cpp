@@ -56,10 +56,15 @@ void ChecklistRow::SetActive(bool active) {
   currentFeedback = active ? activeFeedback : nullptr;
 }
 
+void ChecklistRow::SetPassed(bool passed) {
+  if (passedObject) passedObject->SetActive(passed);
+}
+
 void ChecklistRow::Clear() {
   marked = false;
   activeObject->SetActive(false);
   doneObject->SetActive(false);
+  SetPassed(false);
 }
 
 void ChecklistRow::StopFeedbacks() {
@@ -102,6 +107,10 @@ void StepChecklistPanel::MarkDone(int order) {
 
 void StepChecklistPanel::MarkActive(int order) {
   if (const Ref<ChecklistRow> row = FindRow(order)) row->SetActive(true);
+}
+
+void StepChecklistPanel::MarkPassed(int order) {
+  if (const Ref<ChecklistRow> row = FindRow(order)) row->SetPassed(true);
 }
 
 void StepChecklistPanel::ClearStep(int order) {

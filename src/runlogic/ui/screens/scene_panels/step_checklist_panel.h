@@ -51,6 +51,8 @@ class ChecklistRow : public UiPanel {
  public:
   void SetDone(bool done);
   void SetActive(bool active);
+  /// A step that the party's way through the track can no longer reach is shown as passed by.
+  void SetPassed(bool passed);
   void Clear();
   void StopFeedbacks();
   void PlayFeedback();
@@ -58,6 +60,7 @@ class ChecklistRow : public UiPanel {
 
   Ref<GameObject> doneObject;
   Ref<GameObject> activeObject;
+  Ref<GameObject> passedObject;
   Ref<FeedbackPlayer> doneFeedback;
   Ref<FeedbackPlayer> activeFeedback;
   Ref<FeedbackPlayer> currentFeedback;
@@ -78,6 +81,7 @@ class StepChecklistPanel : public UiPanel {
   Ref<ChecklistRow> FindRow(int order) const;
   void MarkDone(int order);
   void MarkActive(int order);
+  void MarkPassed(int order);
   void ClearStep(int order);
   void ClearRows();
   void SetCount(int value);
