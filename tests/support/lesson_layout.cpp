@@ -26,8 +26,10 @@
 #include "engine/ui/text/text_layout.h"
 #include "engine/ui/text_label.h"
 #include "engine/ui/typewriter.h"
+#include "runlogic/board/actor/battle_character.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/actor/renderer_group.h"
+#include "runlogic/board/board.h"
 #include "runlogic/board/cell/cell.h"
 #include "runlogic/board/cell/cell_item_view.h"
 #include "runlogic/board/die/die.h"
@@ -65,6 +67,7 @@
 #include "runlogic/ui/screens/die_info/face_list.h"
 #include "runlogic/ui/screens/goals/challenge_card.h"
 #include "runlogic/ui/screens/hub/die_recruit_panel.h"
+#include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
 #include "runlogic/ui/screens/report/command_report_panel.h"
 #include "runlogic/ui/screens/report/report_parts.h"
@@ -1085,6 +1088,63 @@ void CheckSheetOverEndTurn(List<std::string>& faults) {
   }
 }
 
+/// Where the pocket beside the board shows: each potion held, and each saucer that a potion stands on.
+List<std::pair<std::string, ScreenBox>> PocketPictures() {
+  List<std::pair<std::string, ScreenBox>> pictures;
+  const Ref<Camera> camera = Camera::Main();
+  const Ref<Board> board = FindObjectOfType<Board>();
+  if (!camera || !board) return pictures;
+  for (const Ref<SpriteBoardObject>& potion : board->spriteObjects) {
+    if (!potion || !potion->GetGameObject()->ActiveInHierarchy()) continue;
+    if (const std::optional<Picture> picture = PictureOf(potion->GetTransform())) {
+      pictures.Add({"the potion " + NameOf(potion->GetTransform()), picture->box});
+    }
+  }
+  for (const Ref<MeshRenderer>& saucer : board->GetComponentsInChildren<MeshRenderer>()) {
+    if (NameOf(saucer->GetTransform()) != "Saucer" || !saucer->IsActiveAndEnabled()) continue;
+    if (const std::optional<ScreenBox> box = DrawnBoxOf(*saucer, *camera))
+      pictures.Add({"a saucer of the pocket", *box});
+  }
+  return pictures;
+}
+
+/// A figure that watches the fight from beside the board, as the keep's old boulder, keeps out of the pocket's potions
+/// and from under the cards of the screen: the place's card, the end-turn button and a run's result.
+void CheckFiguresBesideTheBoard(List<std::string>& faults) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return;
+  List<Ref<Transform>> cards;
+  for (const Ref<MapNodeInfoPanel>& card : FindObjectsOfType<MapNodeInfoPanel>()) cards.Add(card->GetTransform());
+  for (const Ref<CounterProp>& button : FindObjectsOfType<CounterProp>()) cards.Add(button->GetTransform());
+  for (const Ref<RunResultPanel>& result : FindObjectsOfType<RunResultPanel>()) cards.Add(result->GetTransform());
+  const List<std::pair<std::string, ScreenBox>> pocket = PocketPictures();
+  for (const Ref<BattleCharacter>& figure : FindObjectsOfType<BattleCharacter>()) {
+    if (!figure->GetGameObject()->ActiveInHierarchy()) continue;
+    const std::optional<Picture> picture = PictureOf(figure->GetTransform());
+    if (!picture) continue;
+    const ScreenBox box = picture->box;
+    const auto fault = [&](std::string_view what, const ScreenBox& other) {
+      faults.Add(fmt::format("{} at ({:.0f}, {:.0f})-({:.0f}, {:.0f}) meets {} at ({:.0f}, {:.0f})-({:.0f}, {:.0f})",
+                             NameOf(figure->GetTransform()), box.low.x, box.low.y, box.high.x, box.high.y, what,
+                             other.low.x, other.low.y, other.high.x, other.high.y));
+    };
+    for (const auto& [what, other] : pocket) {
+      if (box.Overlaps(other)) fault(what, other);
+    }
+    for (const Ref<Transform>& card : cards) {
+      const auto element = card.As<RectTransform>();
+      if (element && IsSeen(element) && box.Overlaps(BoxOf(*element))) fault(NameOf(card), BoxOf(*element));
+    }
+    // Off the margin that the screen's own cards keep, a horn cut by the edge shows a figure that stands off the table.
+    const float margin = theme::kGap * static_cast<float>(Screen::Height()) / Canvas::kReferenceSize.y;
+    const ScreenBox screen{Vec2(margin), Vec2(Screen::Width(), Screen::Height()) - margin};
+    if (box.low.x < screen.low.x || box.low.y < screen.low.y || box.high.x > screen.high.x ||
+        box.high.y > screen.high.y) {
+      fault("the screen's margin", screen);
+    }
+  }
+}
+
 /// The places of a label among its parents up to, but without, the ancestor given.
 std::optional<List<int>> PathWithin(Ref<Transform> label, Ref<Transform> ancestor) {
   List<int> path;
@@ -1426,6 +1486,7 @@ List<std::string> ScreenLayoutFaults() {
   CheckPortraitsOverFaces(faults);
   CheckSignsOverCards(faults);
   CheckSheetOverEndTurn(faults);
+  CheckFiguresBesideTheBoard(faults);
   CheckShrunkAmongNeighbours(faults);
   CheckTooSmallToRead(faults);
   CheckPadPrompts(faults);

@@ -33,8 +33,9 @@ List<std::string> SpeechLayoutFaults();
 /// What the screen in play hides of what the player must see to go on: a stop of the map within reach under a die of
 /// the party's tray, a die on the board or the card's own words under a met card's Claim badge, a card's words under
 /// its tags, the items on the cells and the cards' tags under the dice's portraits, or the end-turn button or a run's
-/// result under an open die sheet; words set smaller than the same words of the other rows of their list, and words
-/// drawn too small to read. Empty when nothing is hidden.
+/// result under an open die sheet; a figure beside the board, as the keep's old boulder, over the pocket's potions,
+/// under the place's card, the end-turn button or a run's result, or cut by the screen's edge; words set smaller than
+/// the same words of the other rows of their list, and words drawn too small to read. Empty when nothing is hidden.
 List<std::string> ScreenLayoutFaults();
 
 /// The lines of words that reach past the left or right edge of the card, chip or button that they stand on, or

@@ -348,7 +348,9 @@ void BuildTable(Ref<BoardPointerController> screen) {
   screen->lineup = BuildLineup(screen->board, world);
   screen->lineupParent = Point("Lineup place", world, screen->lineup->GetTransform()->LocalPosition());
   screen->extraPropParent = Point("Keepsake place", world, {-0.66f, 0, -0.44f});
-  Point(battle_keys::kCharacterAnchor, world, {0.72f, 0, 0.2f});
+  // The keep's old boulder stands in the right-hand column, right of the pocket and below the place's card, so that
+  // it hides no potion and no card hides it.
+  Point(battle_keys::kCharacterAnchor, world, {0.88f, 0, -0.12f});
   screen->arc = BuildArc(world);
 
   const auto view = [&](const char* name, float back) {

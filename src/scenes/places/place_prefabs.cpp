@@ -432,7 +432,7 @@ Ref<CountdownProp> BuildCountdown(Ref<Transform> parent) {
 
 /// The oldest boulder of the keep, who watches the fight from beside the board.
 Ref<BattleCharacterC> BuildWarden(Ref<Transform> parent) {
-  constexpr float kWardenScale = 1.6f;
+  constexpr float kWardenScale = 1.4f;
   const auto warden = GameObject::Create("Warden", parent)->AddComponent<BattleCharacterC>();
   AddPebbleAnimator(warden, FitPebbleModel(warden, LookOf("DieKind015")));
   warden->GetTransform()->SetLocalScale(Vec3(kWardenScale));

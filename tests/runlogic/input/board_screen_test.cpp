@@ -39,9 +39,11 @@
 #include "runlogic/data/texts/codex_table.h"
 #include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
+#include "runlogic/encounter/battle_scene_keys.h"
 #include "runlogic/encounter/dice_lineup.h"
 #include "runlogic/encounter/encounter_controller.h"
 #include "runlogic/encounter/encounter_record.h"
+#include "runlogic/encounter/scene_objects.h"
 #include "runlogic/framework/assets/asset_kind.h"
 #include "runlogic/framework/assets/asset_library.h"
 #include "runlogic/framework/coroutines/coroutine_scheduler.h"
@@ -100,6 +102,7 @@
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
 #include "runlogic/ui/screens/goals/goal_sections.h"
 #include "runlogic/ui/screens/home/hud_home_screen.h"
+#include "runlogic/ui/screens/map/map_node_info_panel.h"
 #include "runlogic/ui/screens/map/place_panels.h"
 #include "runlogic/ui/screens/pause/pause_menu.h"
 #include "runlogic/ui/screens/rewards/encounter_reward_panel.h"
@@ -2075,6 +2078,20 @@ TEST_F(BoardScreen, AStatusesAndACellEffectsWordsExplainTheirSymbols) {
     RunFrames(2);
     EXPECT_FALSE(noteOn(each.keyword)) << each.how << ", let go";
   }
+}
+
+// The keep's old boulder stood at the board's right edge, half under the place's card and over the pocket's potions.
+TEST_F(BoardScreen, TheKeepsWardenWatchesFromBesideThePocketClearOfItsPotionsAndTheCardsAtEitherSize) {
+  Begin({{}, {}, {}});
+  const Ref<ConsumableInventory> potions = ConsumableInventory::Instance();
+  for (const std::string_view potion : {"Nudge", "DewFlask", "MossFlask"}) potions->AddById(potion);
+  InstantiateAtAnchor(battle_keys::kCharacterPrefab, battle_keys::kCharacterAnchor);
+  const Ref<MapNodeInfoPanel> card = FindObjectOfType<MapNodeInfoPanel>();
+  ASSERT_TRUE(card);
+  card->ShowEncounter(EncounterController::Instance()->currentRecord);
+  Settle();
+  ASSERT_TRUE(card->GetGameObject()->ActiveInHierarchy());
+  EXPECT_EQ(Join(FaultsAtBothSizes(&ScreenLayoutFaults), "; "), "");
 }
 
 }  // namespace
