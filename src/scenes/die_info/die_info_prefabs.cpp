@@ -30,7 +30,8 @@ namespace {
 constexpr int kTooltipBoxes = 5;
 constexpr int kTrackRows = 4;
 constexpr float kFaceIcon = 56;
-constexpr float kCountWidth = 52;
+/// Room for an upgrade's widest count, from before to after ("0→2"), at the size of a plain "×2".
+constexpr float kCountWidth = 62;
 constexpr float kRuleSize = 23;
 constexpr float kPip = 16;
 constexpr float kTopMargin = 130;

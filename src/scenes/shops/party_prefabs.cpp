@@ -41,7 +41,8 @@ ui::Widget<DieSlotPanel> BuildDieSlot(ui::Parent parent) {
   const auto slot = With<DieSlotPanel>(ui::Card(parent, "Party place").Centered().Gap(0).Pad(12));
   slot->icon = ui::Icon(slot, theme::kLargeIcon);
   slot->nameText = ui::Text(slot, theme::kStrong).OneLine().Centered();
-  slot->descriptionText = ui::Text(slot, theme::kCaption).OneLine().Centered();
+  // A long subtitle takes a second line rather than shrink below the words of the cards beside it.
+  slot->descriptionText = ui::Text(slot, theme::kCaption).Centered();
   const auto classIcon = ui::Icon(slot, kClassIcon).At(ui::Anchor::TopLeft, {10, 10});
   slot->classIcon = classIcon;
   slot->classMismatch = ui::Icon(classIcon, kClassIcon, Glyph::Ban).Colored(theme::kBad).At(ui::Anchor::Center);

@@ -142,7 +142,9 @@ void AddSlotStates(Ref<ShopSlot> slot, const ui::Element& card) {
   // price while that shows, greyed, to tell what the item cost.
   const auto chip = ui::Chip(sold, theme::kGood).At(ui::Anchor::BottomRight, {theme::kGap, theme::kGap});
   chip.Add<BesideThePrice>()->price = slot->priceTag;
-  slot->soldOutLabel = ui::Label(chip, ShopSlot::kSoldKey, theme::kHeading).OneLine();
+  // In the type of the price beside it, the word fits a gear's narrow card as it stands on the potions' wider ones:
+  // larger, it was drawn smaller there than on the cards beside it.
+  slot->soldOutLabel = ui::Label(chip, ShopSlot::kSoldKey, theme::kStrong).OneLine();
   slot->soldOutChip = chip;
   slot->soldColour = theme::kGood;
   slot->notForSaleColour = theme::kFadedInk;

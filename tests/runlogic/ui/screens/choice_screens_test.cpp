@@ -470,6 +470,17 @@ TEST_F(Choices, ASoldOfferKeepsItsNameDescriptionAndGreyedPriceInSight) {
   for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
     Screen::ReportSize(size.x, size.y);
     RunFrames(2);
+    // The word is one mark of the shop, and reads as large on a gear's card as on the potions' wider ones: a few
+    // hundredths smaller pass unseen, a sixth smaller did not.
+    constexpr float kUnseenShare = 0.05f;
+    const auto heightOf = [&](const Ref<ShopSlot>& slot) {
+      const auto [low, high] = boxOf(slot->soldOutLabel->GetTransform());
+      return high.y - low.y;
+    };
+    for (const Ref<ShopSlot>& slot : sold) {
+      EXPECT_NEAR(heightOf(slot), heightOf(gear), heightOf(slot) * kUnseenShare)
+          << "\"Sold\" of " << slot->GetGameObject()->name << " beside the gear's at " << size.x << "x" << size.y;
+    }
     for (const Ref<ShopSlot>& slot : sold) {
       // The word's chip, whose round end poked past the card's edge while the word itself stayed within.
       const auto [chipLow, chipHigh] = boxOf(slot->soldOutLabel->GetTransform()->Parent());
@@ -767,6 +778,17 @@ TEST_F(Choices, ANewcomerReplacesAMemberOrIsSentAway) {
   EXPECT_FALSE(unwanted);
   EXPECT_EQ(Dice()->party.Count(), 6);
   EXPECT_EQ(Returns(), 2);
+}
+
+// The Nomad's "Never the same place twice" was squeezed onto one line of its card, smaller than the words of the
+// cards beside it.
+TEST_F(Choices, TheFullPartysCardsSetALongSubtitleAsLargeAsTheOthersAtEitherSize) {
+  Begin(5);
+  Dice()->AddDie(Dice()->CreateDie(DieCatalogue::GetByName("DieKind095")), {.quiet = true});
+  ASSERT_TRUE(MeetFullParty(NewDie()));
+  RunSeconds(1);
+  EXPECT_EQ(Join(FaultsAtBothSizes(&ScreenLayoutFaults), "; "), "");
+  EXPECT_EQ(Join(FaultsAtBothSizes(&WordsOutOfTheirCardFaults), "; "), "");
 }
 
 TEST_F(Choices, ALookAtAPartyDieKeepsTheDraftsPickAndLiftingOneTakesItBack) {
@@ -1134,6 +1156,31 @@ TEST_F(Choices, AnUpgradeCardShowsEachCountFromBeforeToAfterAndTheFacesThatItTak
     }
   }
   EXPECT_GT(checked, 0);
+}
+
+// A count from before to after, "0→2", was squeezed into the room of a plain "×2" and set smaller than the counts
+// beside it.
+TEST_F(Choices, AnUpgradeCardSetsItsCountsFromBeforeToAfterAsLargeAsThePlainOnesAtEitherSize) {
+  Begin();
+  const auto panel = OpenUpgradeOf(Dice()->party[0]);
+  ASSERT_TRUE(panel);
+  int changed = 0;
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    for (const std::string_view name : {"DieKind050", "DieKind103", "DieKind005", "DieKind072"}) {
+      panel->ShowForDie(Dice()->CreateDie(DieCatalogue::GetByName(name)));
+      RunFrames(2);
+      for (const Ref<UpgradeOptionPanel>& option : {panel->optionA, panel->optionB}) {
+        for (const Ref<KeywordDetailPanel>& entry : option->detail->faceList->entries) {
+          const Ref<TextLabel> count = entry->countLabel;
+          if (!count->GetGameObject()->ActiveInHierarchy()) continue;
+          changed += count->GetText().find("arrow_right") != std::string::npos;
+          EXPECT_EQ(count->Lines().scale, 1) << count->PlainText() << " of " << name << " at " << size.x;
+        }
+      }
+    }
+  }
+  EXPECT_GT(changed, 0);
 }
 
 // The Comet's first upgrade speaks of its laden dashes, a word of the game's own: as the game's other terms, it is
