@@ -62,11 +62,8 @@ namespace {
 using theme::kMargin;
 using theme::kSmallGap;
 
-constexpr float kSideWidth = 290;
 /// What the round counts, said while the pointer is on it.
 constexpr std::string_view kRoundNoteKey = "RoundNumberNote";
-/// Below the HUD's bar.
-constexpr Vec2 kSideInset{24, 104};
 /// Puts the board under the challenge row, which is left of the screen's middle.
 constexpr Vec3 kViewShift{0.11f, 0, 0};
 constexpr float kLineupViewBack = 0.06f;
@@ -229,7 +226,7 @@ Ref<TitledTextAdapter> BuildTitle(ui::Parent side, Ref<BoardPointerController> s
   note->places = {{.anchor = {0, 0},
                    .pivot = {0, 1},
                    .offset = {-(kPanelPadding + kPastTheColumnsEdge), -kBelowTheRow},
-                   .width = kSideWidth + 2 * kPastTheColumnsEdge}};
+                   .width = kFightSideWidth + 2 * kPastTheColumnsEdge}};
 
   const auto groups = ui::Column(panel, "Marks").Gap(4);
   screen->lightColours = screen->GetGameObject()->AddComponent<LightColourAdapter>();
@@ -472,8 +469,11 @@ Ref<HighlightEffect> BuildHighlightedEndTurn(ui::Parent parent) {
 }
 
 Ref<TitledTextAdapter> BuildEncounterTitle(ui::Parent parent) {
-  return BuildTitleIn(
-      ui::DarkPanel(parent, "Encounter").Pad(18).Gap(4).Width(kSideWidth).At(ui::Anchor::TopLeft, kSideInset));
+  return BuildTitleIn(ui::DarkPanel(parent, "Encounter")
+                          .Pad(18)
+                          .Gap(4)
+                          .Width(kFightSideWidth)
+                          .At(ui::Anchor::TopLeft, kFightSideInset));
 }
 
 namespace {
@@ -496,15 +496,15 @@ Ref<BoardPointerController> BuildBoardScreen(ui::Parent canvas, Ref<Light> sun) 
 
   const auto layer = ui::Layer(canvas, "Fight");
   screen->encounterObject = layer;
-  const auto side = ui::Column(layer, "Side").Width(kSideWidth).At(ui::Anchor::TopLeft, kSideInset);
+  const auto side = ui::Column(layer, "Side").Width(kFightSideWidth).At(ui::Anchor::TopLeft, kFightSideInset);
   screen->titlePanel = BuildTitle(side, screen);
   screen->lightColours->lights.Add(sun);
   screen->rewardPreview = BuildRewardPreview(side);
   screen->statusPanel = BuildStatusPanel(side);
   // The place scenes put their panel under the fight's side column, and their prop on the right.
-  ui::Column(side, std::string(scene_keys::kPanelAnchorName)).Width(kSideWidth);
+  ui::Column(side, std::string(scene_keys::kPanelAnchorName)).Width(kFightSideWidth);
   ui::Column(layer, std::string(scene_keys::kPropAnchorName))
-      .Width(kSideWidth)
+      .Width(kFightSideWidth)
       .At(ui::Anchor::TopRight, {kMargin, 250});
   screen->relicRow = BuildRelicViews(layer);
   screen->endTurnProp = BuildEndTurn(layer);

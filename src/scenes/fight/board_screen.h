@@ -12,6 +12,10 @@ class Light;
 class TitledTextAdapter;
 class Transform;
 
+/// The fight's column of texts at the screen's left: it stands below the run's bar and starts at its left edge.
+inline constexpr Vec2 kFightSideInset{24, 104};
+inline constexpr float kFightSideWidth = 290;
+
 /// The board and the lineup at the world's origin, with the fight's panels on the canvas.
 Ref<BoardPointerController> BuildBoardScreen(ui::Parent canvas, Ref<Light> sun);
 

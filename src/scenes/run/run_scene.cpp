@@ -294,7 +294,7 @@ void BuildOutcomeCard(ui::Parent canvas, Ref<RunEventAnimator> bar, const Slidin
 Ref<RunEventAnimator> BuildBar(ui::Parent canvas) {
   const auto layer = ui::Layer(canvas, "Bar");
   const auto bar = layer.Add<RunEventAnimator>();
-  const auto counters = ui::Row(layer, "Counters").At(ui::Anchor::TopLeft, {24, theme::kBarTop});
+  const auto counters = ui::Row(layer, "Counters").At(ui::Anchor::TopLeft, {kFightSideInset.x, theme::kBarTop});
   bar->currencyCounter = BuildCoinCounter(counters, true);
 
   const auto points = ui::Counter(counters, Glyph::Upgrade);
@@ -308,7 +308,7 @@ Ref<RunEventAnimator> BuildBar(ui::Parent canvas) {
   bar->upgradePanel->spendFeedback = points.Add<FeedbackPlayer>();
   bar->upgradePanel->spendFeedback->AddPunchRotation(points, 8);
   bar->upgradePanel->animator = BuildUpgradePointsAnimator(points);
-  ui::HoverNoteClearOfTheMap(points, kUpgradeCounterCaptionKey);
+  ui::HoverNoteClearOfTheMap(points, counters, kUpgradeCounterCaptionKey, kFightSideWidth);
 
   const auto buttons = ui::Row(layer, "Buttons").At(ui::Anchor::TopRight, {theme::kMargin, theme::kBarTop});
   const auto book = ui::IconButton(buttons, Glyph::Book);

@@ -138,13 +138,19 @@ Widget<HoverCaption> HoverNote(const Element& display, std::string_view key) {
   return note;
 }
 
-Widget<HoverCaption> HoverNoteClearOfTheMap(const Element& display, std::string_view key) {
-  constexpr float kBesideTheDisplay = 10;
+Widget<HoverCaption> HoverNoteClearOfTheMap(const Element& display, const Element& bar, std::string_view key,
+                                            float columnWidth) {
+  constexpr float kNoteWidth = 460;
+  constexpr float kBesideTheBar = 10;
   // Along the top the map keeps no stop.
   constexpr float kWideAndShort = 1180;
-  const Widget<HoverCaption> note = HoverNote(display, key);
-  note->places = {{.anchor = {0, 0}, .pivot = {0, 1}, .offset = {0, -kBesideTheDisplay}},
-                  {.anchor = {1, 1}, .pivot = {0, 1}, .offset = {kBesideTheDisplay, 0}, .width = kWideAndShort}};
+  const Widget<HoverCaption> note = AddHoverWords(display, key, Anchor::BottomLeft, kNoteWidth, bar);
+  note->bubble->AddComponent<Canvas>()->SetSortingOrder(1);
+  // Under the bar the note is as wide as the column below it, which starts at the bar's left edge: over it, the note
+  // hides whole lines of the column's words, where a wider one left their last letters in sight, and it keeps off
+  // what stands beside the column.
+  note->places = {{.anchor = {0, 0}, .pivot = {0, 1}, .offset = {0, -kBesideTheBar}, .width = columnWidth},
+                  {.anchor = {1, 1}, .pivot = {0, 1}, .offset = {kBesideTheBar, 0}, .width = kWideAndShort}};
   return note;
 }
 

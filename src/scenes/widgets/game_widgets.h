@@ -35,9 +35,11 @@ Widget<HoverCaption> HoverWords(const Widget<UiButton>& button, std::string_view
 /// Words under a display, such as a counter, that say what it shows, there while the pointer is on it. The bubble
 /// starts at the display's left edge, as the counters in a screen's upper left corner want, and its words wrap.
 Widget<HoverCaption> HoverNote(const Element& display, std::string_view key);
-/// The same for a display of the bar above the map: where the note below it would hide the stop where the party
-/// stands, or one within reach, it runs wide and short beside the display instead.
-Widget<HoverCaption> HoverNoteClearOfTheMap(const Element& display, std::string_view key);
+/// The same for a display of the bar above the map and the fight, its note hung from the bar's row: under the row, as
+/// wide as the column of texts that starts below it; where it would hide the stop where the party stands, or one
+/// within reach, wide and short beside the row instead.
+Widget<HoverCaption> HoverNoteClearOfTheMap(const Element& display, const Element& bar, std::string_view key,
+                                            float columnWidth);
 /// A button that fills up while it is held. It has no instant target.
 Widget<HoldButton> HoldToConfirm(Parent parent, std::string_view key = {}, Look look = Look::Primary);
 Widget<UiToggle> GameSwitch(Parent parent);

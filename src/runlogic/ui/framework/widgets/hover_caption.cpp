@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text_layout.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
@@ -20,8 +21,10 @@ namespace {
 /// In pixels of a screen 1080 high: enough of a stop round its middle to tell what it is.
 constexpr float kStopReach = 35;
 constexpr float kLaidOutHeight = 1080;
+/// How far a line's letters reach above and below its baseline, in ems: the tall letters, and the tails.
+constexpr float kLetterTop = 0.8f;
+constexpr float kLetterTail = 0.25f;
 
-/// Where an element stands on the screen, as its lowest and its highest corner.
 /// Whether nothing above the element fades it out.
 bool IsInSight(Ref<Transform> element) {
   for (Ref<Transform> each = element; each; each = each->Parent()) {
@@ -31,11 +34,32 @@ bool IsInSight(Ref<Transform> element) {
   return true;
 }
 
+/// Where an element stands on the screen, as its lowest and its highest corner.
 std::pair<Vec2, Vec2> ScreenCornersOf(const RectTransform& frame) {
   const Rect rect = frame.GetRect();
   const Vec2 corner = frame.LocalToScreen(rect.Min());
   const Vec2 opposite = frame.LocalToScreen(rect.Max());
   return {glm::min(corner, opposite), glm::max(corner, opposite)};
+}
+
+float ShareBefore(Align align) { return align == Align::Center ? 0.5f : align == Align::End ? 1.0f : 0.0f; }
+
+/// Where the letters of each line of a text stand on the screen: a label's rectangle often reaches far past its
+/// lines, as a centred title's across its whole column.
+List<std::pair<Vec2, Vec2>> LettersOf(TextLabel& words, const RectTransform& frame) {
+  List<std::pair<Vec2, Vec2>> lines;
+  const TextLayout& layout = words.Lines();
+  const Rect rect = frame.GetRect();
+  const float top = rect.YMax() - (rect.height - layout.size.y) * ShareBefore(words.alignY);
+  const float em = words.GetStyle().size * layout.scale;
+  for (const TextLayout::Line& line : layout.lines) {
+    const float left = rect.x + (rect.width - line.width) * ShareBefore(words.alignX);
+    const float baseline = top - line.baseline;
+    const Vec2 corner = frame.LocalToScreen({left, baseline - kLetterTail * em});
+    const Vec2 opposite = frame.LocalToScreen({left + line.width, baseline + kLetterTop * em});
+    lines.Add({glm::min(corner, opposite), glm::max(corner, opposite)});
+  }
+  return lines;
 }
 
 }  // namespace
@@ -100,6 +124,10 @@ void HoverCaption::FindPlace() {
   if (places.IsEmpty()) return;
   for (const Place& place : places) {
     MoveTo(place);
+    if (!HidesAStopInUse() && !LiesOverAMessage() && !CutsSomeWords()) return;
+  }
+  for (const Place& place : places) {
+    MoveTo(place);
     if (!HidesAStopInUse() && !LiesOverAMessage()) return;
   }
   for (const Place& place : places) {
@@ -118,10 +146,11 @@ bool HoverCaption::CutsSomeWords() const {
     if (!IsInSight(place)) continue;
     const Ref<Canvas> canvas = words->GetComponentInParent<Canvas>();
     if (!canvas || !canvas->IsScreenSpace()) continue;
-    const auto [from, to] = ScreenCornersOf(*place.As<RectTransform>());
-    const bool overlaps = from.x < high.x && low.x < to.x && from.y < high.y && low.y < to.y;
-    const bool within = from.x >= low.x && to.x <= high.x && from.y >= low.y && to.y <= high.y;
-    if (overlaps && !within) return true;
+    for (const auto& [from, to] : LettersOf(*words, *place.As<RectTransform>())) {
+      const bool overlaps = from.x < high.x && low.x < to.x && from.y < high.y && low.y < to.y;
+      const bool within = from.x >= low.x && to.x <= high.x && from.y >= low.y && to.y <= high.y;
+      if (overlaps && !within) return true;
+    }
   }
   return false;
 }

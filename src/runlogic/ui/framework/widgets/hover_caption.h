@@ -30,9 +30,10 @@ class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointe
   void Hide();
   bool IsShowing() const;
   /// Moves the bubble, while it shows, to the first of its places that leaves the map's stop where the party stands,
-  /// and those within reach, and every lesson's message in sight; to the first place clear of the messages where every
-  /// place hides a stop. Puts it away once a lesson's arrow comes to mark the control, and while it would lie over a
-  /// message.
+  /// and those within reach, and every lesson's message in sight, and hides no line of the screen's words in part;
+  /// where each place cuts some words, to the first that leaves the stops and the messages; to the first place clear
+  /// of the messages where every place hides a stop. Puts it away once a lesson's arrow comes to mark the control, and
+  /// while it would lie over a message.
   void LateUpdate() override;
 
   /// The text key of what the control does.
@@ -62,7 +63,7 @@ class HoverCaption : public UiPanel, public IPointerEnterHandler, public IPointe
   void MoveTo(const Place& place);
   bool HidesAStopInUse() const;
   bool LiesOverAMessage() const;
-  /// Whether the bubble lies over a part of some words and leaves the rest in sight, which reads as words cut off.
+  /// Whether the bubble lies over a part of a line of words and leaves the rest in sight, which reads as words cut off.
   bool CutsSomeWords() const;
   bool MeetsADiesWords() const;
   /// What the words wait for before they show: no message or die's words under them, and, where asked, no words of
