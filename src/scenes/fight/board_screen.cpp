@@ -428,11 +428,13 @@ ui::Widget<CounterFadeAdapter> BuildCoinCounter(ui::Parent parent, bool withProf
                            .At(ui::Anchor::BottomLeft);
   caption.Frame()->SetPivot({0, 1});
   counter->profileCaption = caption;
+  // On the name's line: below it, it stood across the top edge of the fight's side column, which starts under the bar
+  // with room for one line.
   const auto kept = ui::Label(caption, CounterFadeAdapter::kCoinsKeptKey, theme::kCaption)
                         .OneLine()
                         .Outlined()
-                        .At(ui::Anchor::BottomLeft);
-  kept.Frame()->SetPivot({0, 1});
+                        .At(ui::Anchor::Right, {-kSmallGap, 0});
+  kept.Frame()->SetPivot({0, 0.5f});
   counter->coinsKeptNote = kept;
   counter->profileGainFeedback = Punch(points, 0.25f);
   counter->profileLossFeedback = Punch(points, -0.2f);

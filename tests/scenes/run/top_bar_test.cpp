@@ -3,10 +3,12 @@
 #include "engine/core/text.h"
 #include "engine/graphics/screen.h"
 #include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/framework/stage_tier_table.h"
 #include "runlogic/framework/ui_screen.h"
+#include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
 #include "runlogic/presentation/props/run_event_animator.h"
@@ -15,6 +17,8 @@
 #include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/widgets/localized_label.h"
 #include "runlogic/ui/screens/map/run_map_screen.h"
+#include "runlogic/ui/screens/scene_adapters/board_info_adapters.h"
+#include "runlogic/ui/screens/scene_adapters/counter_fade_adapter.h"
 #include "support/engine_test.h"
 #include "support/lesson_layout.h"
 #include "support/run_fixture.h"
@@ -109,6 +113,22 @@ TEST_F(TopBar, TheUpgradeCountersNoteOnTheMapHidesNoPartOfTheHeadingAtEitherSize
   // The party has travelled on: no stop in use stands in the map's upper left corner.
   for (const Ref<RunMapNode>& stop : hud->runMapScreen->mapView->nodes) stop->isCurrent = stop->isReachable = false;
   EXPECT_EQ(Join(CounterNoteFaults(hud->runEventAnimator->upgradePanel->GetGameObject()), "; "), "");
+}
+
+// Turned to the profile's points, the coin counter says under them that the coins are kept: those words stood across
+// the top edge of the fight's side column, over the encounter's title.
+TEST_F(TopBar, TheWordsUnderTheProfilesPointsStandClearOfTheFightsSideColumn) {
+  StartFight({{}, {}, {}});
+  Settle();
+  const Ref<CounterFadeAdapter> coins = hud->runEventAnimator->currencyCounter;
+  coins->ResetFade();
+  RunFrames(2);
+  const auto area = [](Ref<Transform> element) { return element.As<RectTransform>()->BoundsIn(nullptr); };
+  const Rect column = area(screen->titlePanel->GetTransform());
+  for (const Ref<LocalizedLabel>& words : {coins->profileCaption, coins->coinsKeptNote}) {
+    ASSERT_TRUE(words->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(area(words->GetTransform()).Overlaps(column)) << words->text->GetText();
+  }
 }
 
 }  // namespace
