@@ -1602,15 +1602,34 @@ List<std::string> NotesFarFromTheirWordsFaults() {
     if (!element || !IsSeen(element) || panel->shownKeywords->IsEmpty()) continue;
     const ScreenBox words = BoxOf(*element);
     if (!words.Contains(pointer)) continue;
+    // The notes of one stack stand in a column, the first beside the words and the others under it, some on other
+    // words of the same card: the column as a whole stands beside them.
+    struct Column {
+      Ref<Transform> stack;
+      ScreenBox box;
+      std::string first;
+    };
+    List<Column> columns;
+    const auto& rows = *panel->shownKeywords;
     for (const Ref<KeywordTooltipBox>& note : FindObjectsOfType<KeywordTooltipBox>()) {
       if (!note->title || !IsSeen(note->GetTransform())) continue;
       const std::string name = note->title->GetText();
-      const auto& rows = *panel->shownKeywords;
       if (std::none_of(rows.begin(), rows.end(), [&name](const auto& row) { return row->name == name; })) continue;
-      const ScreenBox box = BoxOf(*note->GetTransform().As<RectTransform>());
+      const Ref<Transform> stack = note->GetTransform()->Parent();
+      if (columns.Any([&stack](const Column& each) { return each.stack == stack; })) continue;
+      Column column{stack, BoxOf(*note->GetTransform().As<RectTransform>()), name};
+      for (const Ref<KeywordTooltipBox>& other : stack->GetComponentsInChildren<KeywordTooltipBox>()) {
+        if (!IsSeen(other->GetTransform())) continue;
+        const ScreenBox box = BoxOf(*other->GetTransform().As<RectTransform>());
+        column.box = {glm::min(column.box.low, box.low), glm::max(column.box.high, box.high)};
+      }
+      columns.Add(column);
+    }
+    for (const Column& column : columns) {
+      const ScreenBox& box = column.box;
       const Vec2 gap = glm::max(glm::max(words.low - box.high, box.low - words.high), Vec2(0));
       if (glm::length(gap) > reach) {
-        faults.Add(fmt::format("the note \"{}\" stands {:.0f} pixels from the words {} that it explains", name,
+        faults.Add(fmt::format("the note \"{}\" stands {:.0f} pixels from the words {} that it explains", column.first,
                                glm::length(gap), NameOf(panel->GetTransform())));
       }
     }

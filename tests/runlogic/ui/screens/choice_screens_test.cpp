@@ -1279,6 +1279,70 @@ TEST_F(Choices, TheNotesOnAnUpgradesWordsStandClearOfTheDiesSheetAtEitherSize) {
   EXPECT_EQ(Join(FaultsAtBothSizes(pointedAt), "; "), "");
 }
 
+/// How far from the card, with the pointer on it, the column of its notes stands, where that is not beside it; empty
+/// where it is, or where none shows.
+std::string CardNotesFarFrom(Ref<UpgradeOptionPanel> option) {
+  constexpr float kBeside = 48;
+  const float reach = kBeside * static_cast<float>(Screen::Height()) / 1080;
+  const Rect around = option->GetTransform().As<RectTransform>()->BoundsIn(nullptr);
+  std::optional<Rect> column;
+  for (const Ref<KeywordTooltipBox>& note : FindObjectsOfType<KeywordTooltipBox>()) {
+    if (!note->GetGameObject()->ActiveInHierarchy()) continue;
+    const Rect box = note->GetTransform().As<RectTransform>()->BoundsIn(nullptr);
+    column = column ? Rect::FromMinMax(glm::min(column->Min(), box.Min()), glm::max(column->Max(), box.Max())) : box;
+  }
+  if (!column) return "";
+  const float gap =
+      glm::length(glm::max(glm::max(around.Min() - column->Max(), column->Min() - around.Max()), Vec2(0)));
+  return gap > reach ? fmt::format(": its notes stand {:.0f} pixels from it", gap) : "";
+}
+
+// With the pointer on an upgrade card but on none of its lines, the notes on all of the card's words came up in the
+// screen's far corner, or beside the words last pointed at, scrolled out of the card's box; on a line, they stand
+// beside it, the second under the first.
+TEST_F(Choices, TheNotesOnAnUpgradeCardStandBesideTheCardOrTheLinePointedAtAtEitherSize) {
+  Begin();
+  const auto panel = OpenUpgradeOf(Dice()->party[0]);
+  ASSERT_TRUE(panel);
+  const auto pointedAt = [] {
+    List<std::string> faults;
+    int notes = 0;
+    const Ref<DieUpgradePanel> upgrades = FindObjectOfType<DieUpgradePanel>();
+    for (const Ref<UpgradeOptionPanel>& option : {upgrades->optionA, upgrades->optionB}) {
+      const std::string card = option == upgrades->optionA ? "the first card" : "the second card";
+      // From the top of the list and then scrolled to its foot, which takes the lines pointed at out of sight.
+      for (const float scrolled : {1.0f, 0.0f}) {
+        option->facesView->SetNormalizedPosition({0, scrolled});
+        RunFrames(2);
+        MoveMouse({0, 0});
+        RunFrames(2);
+        Hover(option->hintObject);
+        RunFrames(2);
+        if (const std::string fault = CardNotesFarFrom(option); !fault.empty()) faults.Add(card + fault);
+        const Rect shown = option->facesView->content->Parent().As<RectTransform>()->BoundsIn(nullptr);
+        for (const Ref<KeywordPanel>& words : option->GetComponentsInChildren<KeywordPanel>()) {
+          const Rect area = words->GetTransform().As<RectTransform>()->BoundsIn(nullptr);
+          // Words scrolled out of the box cannot be pointed at, and a list of no marks has no room to point at.
+          if (area.width <= 0 || words->shownKeywords->IsEmpty() || !shown.Contains(area.Center())) continue;
+          MoveMouse({0, 0});
+          RunFrames(2);
+          Hover(words);
+          RunFrames(2);
+          notes += ShownTooltips().Count();
+          faults.AddRange(NotesFarFromTheirWordsFaults());
+        }
+      }
+    }
+    if (notes == 0) faults.Add("no note came up");
+    return faults;
+  };
+  for (const std::string_view name : {"DieKind103", "DieKind005"}) {
+    panel->ShowForDie(Dice()->CreateDie(DieCatalogue::GetByName(name)));
+    RunFrames(3);
+    EXPECT_EQ(Join(FaultsAtBothSizes(pointedAt), "; "), "") << name;
+  }
+}
+
 // The upgrade card's tooltips came only with its selection, which a pointer held on the card does not make: the
 // "Same trait" tag explained nothing by mouse, nor did the mender's words, whose keywords had no tooltips at all.
 TEST_F(Choices, APointerHeldOnTheSameTraitTagOrTheMendersWordsExplainsTheirKeywords) {

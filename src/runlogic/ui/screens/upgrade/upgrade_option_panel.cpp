@@ -94,31 +94,38 @@ bool UpgradeOptionPanel::HandleInput(InputActionId id, Vec2, bool pressed, float
 
 void UpgradeOptionPanel::SetSelected(bool focused) {
   if (!focused) holdButton->Release();
-  tooltips->OnKeywordTooltip(detail->CollectKeywords(), focused);
+  ExplainCard(focused);
   tooltipObject->SetActive(focused);
 }
 
 void UpgradeOptionPanel::OnPointerEnter(PointerEvent&) {
   pointedAt = true;
   // The tag under the pointer hears it first, and its words stay alone.
-  tooltips->OnKeywordTooltip(detail->CollectKeywords(), !tagNoteShown);
+  ExplainCard(!tagNoteShown);
 }
 
 void UpgradeOptionPanel::OnPointerExit(PointerEvent&) {
   pointedAt = false;
-  tooltips->OnKeywordTooltip(detail->CollectKeywords(), false);
+  ExplainCard(false);
 }
 
 void UpgradeOptionPanel::OnLineTooltip(KeywordRows rows, bool show) {
   // Off a line but still on the card, the card's own words come back.
-  if (!show && pointedAt) return tooltips->OnKeywordTooltip(detail->CollectKeywords(), true);
+  linePointed = show;
+  if (!show && pointedAt) return ExplainCard(true);
   tooltips->OnKeywordTooltip(rows, show);
 }
 
 void UpgradeOptionPanel::OnTagNotePointed(bool shown) {
   tagNoteShown = shown;
   if (!tooltips) return;
-  tooltips->OnKeywordTooltip(detail->CollectKeywords(), !shown && pointedAt);
+  ExplainCard(!shown && pointedAt);
+}
+
+void UpgradeOptionPanel::ExplainCard(bool shown) {
+  tooltips->OnKeywordTooltip(detail->CollectKeywords(), shown);
+  // On a line, the notes stand beside it, which has already taken them there.
+  if (shown && !linePointed) tooltips->StandBeside(GetRectTransform());
 }
 
 void UpgradeOptionPanel::Submit(bool pressed) { pressed ? holdButton->Press() : holdButton->Release(); }

@@ -79,6 +79,9 @@ class UpgradeOptionPanel : public UiPanel,
   /// What a line of the card asks for, as the pointer comes onto it or leaves it, or the focus moves among the lines.
   void OnLineTooltip(KeywordRows rows, bool show);
   void OnTagNotePointed(bool shown);
+  /// Shows or hides the notes on every keyword of the card, beside the card: the stack stands beside the words it
+  /// explained last, and before any, in the screen's far corner.
+  void ExplainCard(bool shown);
 
   Ref<DieDefinition> definition;
   Ref<DieUpgradeDefinition> row;
@@ -89,6 +92,8 @@ class UpgradeOptionPanel : public UiPanel,
   Ref<KeywordTooltipStack> tooltips;
   bool pointedAt = false;
   bool tagNoteShown = false;
+  /// Whether the pointer or the focus is on one of the card's lines.
+  bool linePointed = false;
 };
 
 }  // namespace pebblor
