@@ -109,8 +109,8 @@ bool IsHeldByLesson() { return GameManager::Instance()->tutorialRestricted; }
 /// that came amid play lets throws by.
 bool LessonLetsThrowOnto(Ref<Cell> cell) { return GameManager::Instance()->LetsThrowOnto(cell->GetGameObject()); }
 
-/// While the fight still works out what came before, such as the knocks and extra throws that follow a throw, a click
-/// on a cell goes unheard: nothing can be thrown onto the board yet.
+/// While the fight still works out what came before, such as the knocks and extra throws that follow a throw, nothing
+/// can be thrown onto the board yet.
 bool IsInputHeldBack() { return !GameManager::Instance()->CanInteract(); }
 
 }  // namespace
@@ -121,9 +121,13 @@ void BoardPointerController::Update() {
   FollowAwaitingSheet();
   FollowWaitNote();
   if (!pointerEnabled) return;
+  CarryOutKeptThrow();
   ShowCellsWaiting(IsAimingAtCells() && IsInputHeldBack());
   if (Time::Scale() < 1 || InputManager::Instance()->GamepadMode()) return;
-  if (IsAimingDie()) {
+  if (IsAimingDie() && keptThrowCell) {
+    // The aim stays on the cell that the kept throw goes to, wherever the pointer goes meanwhile.
+    AimHeldDieAt(keptThrowCell);
+  } else if (IsAimingDie()) {
     if (IsPointerAwayFrom(heldDie)) AimHeldDieAtPointer();
   } else if (selectedConsumable && !selectedConsumable->used) {
     if (IsPointerAwayFrom(selectedConsumable)) AimConsumableAtPointer();
@@ -158,11 +162,41 @@ void BoardPointerController::ShowCellsWaiting(bool waiting) {
 void BoardPointerController::OnCellRefused(Ref<Cell> cell) {
   // A click that would have done something is answered, so that the player knows to try again once the cells light up.
   if (!heldDie && !HasSelectedObject() && cell->IsEmpty()) return;
-  PlayEffect(sounds::kRefusal);
+  // A throw onto a free cell waits for the board instead: where the fight's work after a throw lasts longer than a
+  // player waits, every throw that followed it was lost.
+  if (IsAimingDie() && CanPlaceHeldDie(cell)) {
+    keptThrowCell = cell;
+    keptThrowFreeFrame = -1;
+  } else {
+    PlayEffect(sounds::kRefusal);
+  }
+  ShowWaitNote();
+}
+
+void BoardPointerController::ShowWaitNote() {
   if (!waitNote) return;
   waitNote->GetGameObject()->SetActive(true);
   waitNoteShownAt = Time::UnscaledNow();
   FollowWaitNote();
+}
+
+void BoardPointerController::CarryOutKeptThrow() {
+  if (!keptThrowCell) return;
+  if (!shownState || IsInputHeldBack()) {
+    keptThrowFreeFrame = -1;
+    return;
+  }
+  if (keptThrowFreeFrame < 0) keptThrowFreeFrame = Time::FrameCount();
+  if (Time::FrameCount() == keptThrowFreeFrame) return;
+  const Ref<Cell> cell = std::exchange(keptThrowCell, nullptr);
+  if (!IsAimingDie() || !CanPlaceHeldDie(cell)) {
+    // What the fight did meanwhile took the cell, or the die: the die stays in hand, and the player is told.
+    PlayEffect(sounds::kRefusal);
+    ShowWaitNote();
+    return;
+  }
+  // The same way as a click now, through the lesson's gate.
+  cell->Submit(true);
 }
 
 void BoardPointerController::FollowWaitNote() {
@@ -170,7 +204,7 @@ void BoardPointerController::FollowWaitNote() {
   constexpr Vec2 kAbovePointer{0, 48};
   if (!waitNote || !waitNote->GetGameObject()->ActiveSelf()) return;
   const bool read = Time::UnscaledNow() - waitNoteShownAt >= kLeastWaitNoteSight;
-  if (!shownState || (!IsInputHeldBack() && read)) return HideWaitNote();
+  if (!shownState || (!IsInputHeldBack() && !keptThrowCell && read)) return HideWaitNote();
   // A pad aims from the cell in focus, where no pointer stands.
   const bool onFocus = InputManager::Instance()->GamepadMode() && hoveredCell;
   const Vec2 aim = onFocus ? Vec2(Camera::Main()->WorldToScreenPoint(PositionOf(hoveredCell))) : Input::MousePosition();
@@ -209,8 +243,8 @@ void BoardPointerController::AimHeldDieAt(Ref<Cell> cell) {
     board->ShowMarks(heldDie->die->GetAimCells(cell));
     board->ShowAltMarks(heldDie->die->GetAimCellsAlt(cell));
   }
-  // Red only where a click throws now: a click while the fight holds input back is dropped, not kept for later, and
-  // so is one that a lesson turns away.
+  // Red only where a click throws now: not while the fight holds input back, when a throw waits for the board, nor
+  // where a lesson turns it away.
   AimArc(heldDie, PositionOf(cell), CanPlaceHeldDie(cell) && !IsInputHeldBack() && LessonLetsThrowOnto(cell));
 }
 
@@ -276,6 +310,7 @@ void BoardPointerController::Hold(Ref<DieActor> actor) {
 void BoardPointerController::LowerHeldDie() {
   if (heldDie) heldDie->SetLifted(false);
   heldDie = nullptr;
+  keptThrowCell = nullptr;
 }
 
 void BoardPointerController::DropHeld() {

@@ -247,6 +247,7 @@ void BoardPointerController::Hide() {
   SetPromptsEnabled(false);
   CloseDieInfoNow();
   HideWaitNote();
+  keptThrowCell = nullptr;
 }
 
 void BoardPointerController::Deactivate() {

@@ -121,12 +121,15 @@ class BoardPointerController final : public HudScreen {
   Ref<GameObject> encounterObject;
   Ref<Transform> extraPropParent;
 
-  /// A short note by the pointer, shown where a click on a cell went unheard while the fight works out what came
-  /// before: the refusal's sound alone is lost where no sound is heard. It goes with the next throw, or as the cells
-  /// light up again once it has stood long enough to be read.
+  /// A short note by the pointer, shown where a click on a cell came while the fight works out what came before: it
+  /// stands while a kept throw waits, and for a click that was refused, whose sound alone is lost where no sound is
+  /// heard. It goes with the next throw, or as the cells light up again once it has stood long enough to be read.
   Ref<RectTransform> waitNote;
   /// When the wait note was last shown, in unscaled seconds.
   float waitNoteShownAt = 0;
+  /// The empty cell that a click aimed the die in hand at while the fight still worked out what came before. The throw
+  /// is kept, and goes once the board is free, unless the die is put down or another one picked up first.
+  Ref<Cell> keptThrowCell;
 
   Ref<DieActor> heldDie;
   /// How often the player has put the die in hand back down, unthrown; the lessons that wait for a throw follow it.
@@ -167,6 +170,10 @@ class BoardPointerController final : public HudScreen {
   /// Dims the cells while a click on them would go unheard, and lights them again.
   void ShowCellsWaiting(bool waiting);
   void OnCellRefused(Ref<Cell> cell);
+  void ShowWaitNote();
+  /// Throws the die in hand onto the kept cell once the board has stood free for a whole frame, in which whatever the
+  /// end of the fight's work brings (the next card, a lesson's words) may hold the board again.
+  void CarryOutKeptThrow();
   /// Keeps the wait note by the pointer while the fight holds clicks back, and puts it away after.
   void FollowWaitNote();
   void HideWaitNote();
@@ -266,6 +273,8 @@ class BoardPointerController final : public HudScreen {
   bool cardClaimed = false;              ///< A card of this fight has been claimed.
   bool pointerEnabled = false;
   bool cellsWaiting = false;
+  /// The frame in which the board was first seen free while a throw was kept, or -1.
+  int keptThrowFreeFrame = -1;
   bool boardViewActive = false;
 };
 

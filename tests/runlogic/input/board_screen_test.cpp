@@ -308,7 +308,7 @@ int Heard(std::string_view sound) {
       .Count();
 }
 
-TEST_F(BoardScreen, AThrowAimedWhileTheLastOneStillWorksOutIsRefusedInSightAndTheNextClickThrows) {
+TEST_F(BoardScreen, AThrowAimedWhileTheLastOneStillWorksOutWaitsInSightAndGoesOnceTheBoardIsFree) {
   Begin({{}, {}, {}});
   const Color lit = CellAt(2)->tile->GetMaterial()->MainColor();
   const auto tileIsLit = [this, lit] { return CellAt(2)->tile->GetMaterial()->MainColor() == lit; };
@@ -322,8 +322,8 @@ TEST_F(BoardScreen, AThrowAimedWhileTheLastOneStillWorksOutIsRefusedInSightAndTh
   ASSERT_FALSE(CellAt(1)->IsEmpty());
   ASSERT_FALSE(GameManager::Instance()->CanInteract());
 
-  // The next die may be taken up meanwhile, but the cells are dark and the arc grey, and a click on one is answered
-  // with the refusal and leaves the die in hand.
+  // The next die may be taken up meanwhile, but the cells are dark and the arc grey, and a click on one keeps the
+  // throw, with the die in hand, and says that it waits.
   const Ref<DieActor> next = screen->lineup->allDice[1];
   Click(next);
   RunSeconds(0.2f);
@@ -333,30 +333,25 @@ TEST_F(BoardScreen, AThrowAimedWhileTheLastOneStillWorksOutIsRefusedInSightAndTh
   EXPECT_FALSE(screen->arc->valid);
   EXPECT_FALSE(tileIsLit());
   Click(CellAt(2));
-  EXPECT_EQ(Heard(sounds::kRefusal), 1);
+  EXPECT_EQ(Heard(sounds::kRefusal), 0) << "a kept throw is not refused";
   RunSeconds(0.2f);
   EXPECT_TRUE(CellAt(2)->IsEmpty());
   EXPECT_EQ(screen->heldDie, next);
-  // Where no sound is heard, the refusal is seen by the click too.
   ExpectTheWaitNoteBy(CellAt(2));
 
-  // The moment the fight is done the cells light up and the arc turns red, and one click throws the die in hand.
+  // The moment the fight is done the cells light up and the die goes where it was aimed, with no other click.
   ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
-  RunFrame();
-  EXPECT_FALSE(screen->waitNote->GetGameObject()->ActiveInHierarchy()) << "the note stayed once the cells lit up";
-  EXPECT_TRUE(tileIsLit());
-  EXPECT_TRUE(screen->arc->valid);
-  Click(CellAt(2));
-  EXPECT_EQ(Heard(sounds::kRefusal), 0);
   Settle();
-  EXPECT_FALSE(CellAt(2)->IsEmpty());
+  EXPECT_EQ(CellAt(2)->occupant, next);
   EXPECT_FALSE(screen->heldDie);
+  EXPECT_FALSE(screen->waitNote->GetGameObject()->ActiveInHierarchy()) << "the note stayed once the die was thrown";
+  EXPECT_TRUE(tileIsLit());
 }
 
 FloatCoroutine BriefAftermath(Ref<CoroutineAction>) { co_yield CoroutineScheduler::WaitForSeconds(0.3f); }
 
 // A click refused just before the fight was done saw its note go with the dark cells, before it could be read; and the
-// note that stays on must not stand over the throw that follows.
+// note that stays on must not stand over the throw that follows. A click on a taken cell is one that no wait mends.
 TEST_F(BoardScreen, AWaitNoteShownLateOutlastsTheAftermathUntilTheNextThrow) {
   Begin({{}, {}, {}});
   Click(screen->lineup->allDice[0]);
@@ -369,18 +364,17 @@ TEST_F(BoardScreen, AWaitNoteShownLateOutlastsTheAftermathUntilTheNextThrow) {
   RunSeconds(0.2f);
   ASSERT_FALSE(GameManager::Instance()->CanInteract());
   ASSERT_EQ(screen->heldDie, screen->lineup->allDice[1]);
-  Click(CellAt(2));
-  ASSERT_TRUE(CellAt(2)->IsEmpty());
+  Click(CellAt(1));
   ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
   RunFrame();
-  ExpectTheWaitNoteBy(CellAt(2));
+  ExpectTheWaitNoteBy(CellAt(1));
   Click(CellAt(2));
   EXPECT_FALSE(screen->heldDie) << "the die stayed in hand";
   EXPECT_FALSE(screen->waitNote->GetGameObject()->ActiveInHierarchy()) << "the note stood over the throw";
 }
 
 // A die still landing lies over the cells that the next throw is aimed at; a click that met its body picked it up in
-// place of the die in hand, and the throw was gone with no sign.
+// place of the die in hand, and the throw was gone with no sign. It stands for a click on the cell behind the body.
 TEST_F(BoardScreen, AClickThatMeetsADieStillLandingIsAnsweredByTheCellBehindItAndKeepsTheDieInHand) {
   Begin({{}, {}, {}});
   const Ref<DieActor> landing = screen->lineup->allDice[0];
@@ -394,16 +388,17 @@ TEST_F(BoardScreen, AClickThatMeetsADieStillLandingIsAnsweredByTheCellBehindItAn
   ASSERT_EQ(screen->heldDie, next);
   ASSERT_FALSE(GameManager::Instance()->CanInteract());
 
+  const Ref<Cell> behind = Board::CellAtScreenPoint(ScreenPointOf(landing));
+  ASSERT_TRUE(behind && behind->IsEmpty());
   Click(landing);
-  EXPECT_EQ(Heard(sounds::kRefusal), 1) << "the click went unanswered";
   RunSeconds(0.05f);
+  ExpectTheWaitNoteBy(behind);
   EXPECT_EQ(screen->heldDie, next) << "the landing die was taken up in place of the one in hand";
   EXPECT_FALSE(landing->selected);
 
   ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
-  Click(CellAt(4));
   Settle();
-  EXPECT_EQ(CellAt(4)->occupant, next);
+  EXPECT_EQ(behind->occupant, next);
 }
 
 // A body on the board can walk over a free cell while the fight waits for the player: the aim at that cell showed red,
@@ -430,7 +425,7 @@ TEST_F(BoardScreen, AClickOnAFreeCellThatABodyPassesOverThrowsAsItsRedAimSaid) {
   EXPECT_FALSE(passing->selected);
 }
 
-TEST_F(BoardScreen, APadsThrowWhileTheLastOneStillWorksOutIsRefusedInSightAndTheNextPressThrows) {
+TEST_F(BoardScreen, APadsThrowWhileTheLastOneStillWorksOutWaitsInSightAndGoesOnceTheBoardIsFree) {
   Begin({{}, {}, {}});
   ThrowWithMouse(0, 1);
   const auto aftermath = New<CoroutineAction>();
@@ -445,17 +440,14 @@ TEST_F(BoardScreen, APadsThrowWhileTheLastOneStillWorksOutIsRefusedInSightAndThe
   ASSERT_TRUE(screen->heldDie);
   EXPECT_FALSE(screen->arc->valid);
   PressGamepad(*GamepadButtonOf(InputActionId::Submit));
-  EXPECT_EQ(Heard(sounds::kRefusal), 1);
+  EXPECT_EQ(Heard(sounds::kRefusal), 0);
   RunSeconds(0.2f);
   EXPECT_TRUE(CellAt(5)->IsEmpty());
   ExpectTheWaitNoteBy(CellAt(5));
 
   ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
-  RunFrame();
-  EXPECT_TRUE(screen->arc->valid) << "the aim turns red where it stands";
-  PressGamepad(*GamepadButtonOf(InputActionId::Submit));
   Settle();
-  EXPECT_FALSE(CellAt(5)->IsEmpty());
+  EXPECT_EQ(CellAt(5)->occupant, screen->lineup->allDice[1]) << "the kept press threw nothing";
 }
 
 TEST_F(BoardScreen, TheRoundRowCountsTheRoundsThatTheCardsSpeakOfPastTheLastDie) {

@@ -1,4 +1,3 @@
-#include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "runlogic/board/actor/die_actor.h"
@@ -8,8 +7,8 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/challenges/entry_view_list.h"
-#include "runlogic/presentation/audio/sound_names.h"
 #include "runlogic/presentation/challenges/entry_event_view.h"
+#include "runlogic/run/inventories/gear_inventory.h"
 #include "support/run_fixture.h"
 #include "support/user_input.h"
 
@@ -44,12 +43,6 @@ class SlowFrameThrow : public RunScene {
   }
 };
 
-int Heard(std::string_view sound) {
-  return FindObjectsOfType<AudioSource>()
-      .Where([sound](Ref<AudioSource> source) { return source->clip && source->clip->name.ends_with(sound); })
-      .Count();
-}
-
 // A click on a free cell just before the fight was done with the last throw was refused by sound alone: the note
 // went as the cells lit up, in the same frame, before it was ever drawn, and the die stayed in hand under a red aim.
 TEST_F(SlowFrameThrow, AThrowRefusedInTheLastFrameOfTheAftermathIsSeenOrCarriedOut) {
@@ -67,8 +60,8 @@ TEST_F(SlowFrameThrow, AThrowRefusedInTheLastFrameOfTheAftermathIsSeenOrCarriedO
     ASSERT_EQ(screen->heldDie, DieAt(1));
     if (GameManager::Instance()->CanInteract()) break;
     SlowClick(CellAt(5));
-    // Only the click that the fight refused in its last frame of working out shows the fault.
-    met = Heard(sounds::kRefusal) > 0 && GameManager::Instance()->CanInteract();
+    // Only the click that the fight held back in its last frame of working out shows the fault.
+    met = GameManager::Instance()->CanInteract();
     if (!met) continue;
     float inSight = 0;
     for (float spent = 0; spent < 2; spent += kSlowFrame) {
@@ -79,6 +72,36 @@ TEST_F(SlowFrameThrow, AThrowRefusedInTheLastFrameOfTheAftermathIsSeenOrCarriedO
         << "the refused throw was neither carried out nor shown (the note stood " << inSight << " s)";
   }
   ASSERT_TRUE(met) << "no click fell in the aftermath's last frame";
+}
+
+// Glint's Shadow Puppet sends a copy across that lands, rolls and leaves: the fight works all that out for longer than
+// a player waits for the next throw, and every throw made meanwhile was lost.
+TEST_F(SlowFrameThrow, AThrowMadeWhileACopyComesAndGoesIsCarriedOutOnceTheBoardIsFree) {
+  // When the walkers' next throws came after the copy's die was thrown, in seconds.
+  constexpr float kNextThrowAfter = 6.8f;
+  for (const bool putDown : {false, true}) {
+    Begin();
+    GearInventory::Instance()->AddGearToDie("MirrorDie", DieAt(0)->die);
+    Settle();
+    SlowClick(DieAt(0));
+    RunSlowSeconds(0.6f);
+    SlowClick(CellAt(1));
+    RunSlowSeconds(kNextThrowAfter - 0.8f);
+    SlowClick(DieAt(1));
+    RunSlowSeconds(0.6f);
+    ASSERT_EQ(screen->heldDie, DieAt(1));
+    ASSERT_FALSE(GameManager::Instance()->CanInteract()) << "the copy's work was over before the next throw";
+    SlowClick(CellAt(6));
+    EXPECT_TRUE(NoteInSight()) << "the throw's wait was not shown";
+    if (putDown) {
+      Input::FeedMouseButton(MouseButton::Right, true);
+      Input::FeedMouseButton(MouseButton::Right, false);
+      RunFrame(kSlowFrame);
+    }
+    ASSERT_TRUE(RunUntil([] { return GameManager::Instance()->CanInteract(); }));
+    RunSlowSeconds(2);
+    EXPECT_EQ(CellAt(6)->occupant == DieAt(1), !putDown) << (putDown ? "a die put down was thrown" : "throw lost");
+  }
 }
 
 // Where a frame outlasts the time between the click on a die and the one on a cell, both came within one frame: only

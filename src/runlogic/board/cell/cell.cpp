@@ -209,7 +209,7 @@ void Cell::OnPointerDown(PointerEvent& event) {
   if (TakesInput()) {
     Click();
   } else if (IsHeldBack()) {
-    // The click is not kept for later: the board tells the player instead that it went unheard.
+    // The board answers it: it keeps a throw for when it is free, and tells the player of anything else it cannot do.
     onRefused(this);
   }
 }
