@@ -1103,6 +1103,33 @@ TEST_F(BoardScreen, ADieSheetsTooltipLeavesTheChallengeCardsAndTheirBadgesInSigh
 // A player by mouse with random clicks once stuck in a fight: a stray click on the scene's checklist had opened the
 // book over the cards, and the player went on clicking the met card under it, which answers nothing there. It puts the
 // book away first, as anyone would, and then claims the card.
+// After a face was picked the fight still worked out the throw for a few seconds, at five frames a second, and a click
+// on a card offering its claim then was dropped with no sign: the card went on reading "Claim".
+TEST_F(BoardScreen, AClaimMadeWhileAPickedFaceStillWorksOutIsTakenOnceTheBoardIsFree) {
+  constexpr float kSlowFrame = 0.2f;
+  for (const float afterPick : {0.0f, 1.4f}) {
+    Begin({{Paying()}, {}, {}});
+    const int coins = Coins();
+    LayEmberAndDew(0);
+    ASSERT_TRUE(Slot(0)->goalMet);
+    GameManager::Instance()->chooseThrownFaces = true;
+    Click(screen->lineup->allDice[0]);
+    Settle();
+    Click(CellAt(5));
+    RunSeconds(3);
+    Click(screen->lineup->allDice[0]->rollPanel->buttons.First());
+    for (float spent = 0; spent < afterPick; spent += kSlowFrame) RunFrame(kSlowFrame);
+    ASSERT_FALSE(GameManager::Instance()->CanInteract()) << "the throw was worked out by " << afterPick << " s";
+    Click(Slot(0)->prompt->GetTransform()->Parent()->GetGameObject());
+    while (!GameManager::Instance()->CanInteract()) {
+      ASSERT_EQ(Coins(), coins) << "claimed on a board still at work";
+      RunFrame(kSlowFrame);
+    }
+    Settle();
+    EXPECT_EQ(Coins(), coins + 2) << "the click " << afterPick << " s after the pick was lost";
+  }
+}
+
 TEST_F(BoardScreen, TheScriptedPlayerPutsAwayTheBookOverAMetCardBeforeItClaimsIt) {
   // Long enough for a few tries at the cover, far too short for the player's turn to run out of moves.
   constexpr float kSecondsToClaim = 5;

@@ -54,7 +54,7 @@ void EntryEventView::SetHandlers(ChallengeChangedHandler changed, ChallengeEvalu
 void EntryEventView::BindKeywordTooltips() { card->descriptionLabel->SetHandlers(showTooltips, keywordsChanged); }
 
 void EntryEventView::ResetState() {
-  choiceWasMet = goalMet = forced = completed = marked = false;
+  choiceWasMet = goalMet = forced = completed = marked = claimKept = false;
   goal = nullptr;
   RefreshHighlight();
   pendingStep = nullptr;

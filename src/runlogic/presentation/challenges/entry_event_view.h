@@ -172,6 +172,11 @@ class EntryEventView final : public CachedBehaviour, public ISelectableItem, pub
   void TryAutoComplete();
   void Complete(bool automatic);
   FloatCoroutine ReportResult(bool automatic);
+  /// Keeps the claim of a met card that comes while the fight still works out what came before.
+  void KeepClaim();
+  /// Claims the card once the board has stood free for a whole frame, in which the end of the fight's work may still
+  /// change the card, if it is still the one that was clicked.
+  FloatCoroutine ClaimOnceFree(Ref<ChallengeDefinition> claimed);
   void ResolveGroupCues(const List<Ref<EntryEventView>>& members);
   void OnSelectableSettled();
   void Proceed();
@@ -192,6 +197,7 @@ class EntryEventView final : public CachedBehaviour, public ISelectableItem, pub
   bool completed = false;
   bool selectable = false;
   bool hold = false;
+  bool claimKept = false;
 };
 
 }  // namespace pebblor

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/feedback_player.h"
 #include "engine/core/coroutine.h"
@@ -177,7 +179,8 @@ void EntryEventView::TryAutoComplete() {
 
 void EntryEventView::TrySubmit() {
   const Ref<GameManager> game = GameManager::Instance();
-  if (!game->CanInteract() || hold || (game->tutorialRestricted && !game->IsTutorialTarget(this))) return;
+  if (!game->CanInteract()) return KeepClaim();
+  if (hold || (game->tutorialRestricted && !game->IsTutorialTarget(this))) return;
   if (!current || marked) return;
 
   if (goalMet) {
@@ -189,6 +192,24 @@ void EntryEventView::TrySubmit() {
   } else {
     animator->SetTrigger(kCueTriggers[kNotYetCue]);
   }
+}
+
+void EntryEventView::KeepClaim() {
+  // Dropped, such a click left the card offering its claim, with no sign that the click had come.
+  if (claimKept || hold || !current || marked || !goalMet) return;
+  claimKept = true;
+  CoroutineScheduler::RunCoroutine(CoroutineScheduler::CancelWith(ClaimOnceFree(current), GetGameObject()));
+}
+
+FloatCoroutine EntryEventView::ClaimOnceFree(Ref<ChallengeDefinition> claimed) {
+  constexpr int kFreeFrames = 2;
+  int free = 0;
+  while (free < kFreeFrames) {
+    free = GameManager::Instance()->CanInteract() ? free + 1 : 0;
+    if (free < kFreeFrames) co_yield CoroutineScheduler::kWaitForOneFrame;
+  }
+  if (!std::exchange(claimKept, false) || current != claimed) co_return;
+  TrySubmit();
 }
 
 void EntryEventView::Complete(bool automatic) {
