@@ -35,6 +35,7 @@
 #include "runlogic/data/dice/die_class.h"
 #include "runlogic/data/encounters/encounter_twist_table.h"
 #include "runlogic/data/events/character_table.h"
+#include "runlogic/data/events/tip_table.h"
 #include "runlogic/data/items/consumable_tables.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/relic_table.h"
@@ -338,6 +339,28 @@ TEST_F(Hub, TheGearRevealNamesTheCategoryAsARunningTextReadsIt) {
   RunManager::Instance()->RequestHub();
   Await(Steps()->gearReveal->continueButton);
   EXPECT_EQ(Steps()->gearReveal->categoryLabel->GetText(), "unique gear");
+}
+
+// The stars' word that a die wears one piece of gear came on the map after the gear was given, and took the click
+// meant for the map: it belongs to the pick of the die, and a click on a die under it picks the die.
+TEST_F(Hub, TheWordOnGearComesAsItsDieIsPickedAndACardClickedUnderItIsPicked) {
+  GameManager::Instance()->dialoguesDisabled = false;
+  TipDirector::Instance()->Records()->tipsEnabled = true;
+  CommandQueue::offeredGear = {GearInventory::Instance()->AddGearById("MirrorDie")};
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->gearReveal->continueButton);
+  Click(Steps()->gearReveal->continueButton);
+  const auto assign = hud->gearAssignScreen.As<GearAssignScreen>()->panel;
+  Await(assign->cards[0]);
+  RunSeconds(3);
+  ASSERT_TRUE(DialogueManager::Instance()->IsBusy()) << "no word on gear as its die is picked";
+  EXPECT_TRUE(CurrentSave()->tips->WasShown(TipId::Gear));
+  EXPECT_TRUE(DiceInventory::Instance()->party.All([](Ref<Die> die) { return !die->gear; })) << "given too soon";
+
+  Click(assign->cards[0]);
+  RunSeconds(1);
+  EXPECT_FALSE(DialogueManager::Instance()->IsBusy()) << "the click left the words up";
+  EXPECT_TRUE(assign->confirmButton->GetGameObject()->ActiveInHierarchy()) << "the click picked no die";
 }
 
 TEST_F(Hub, HandsOutADieGearAndARelicThenReportsAndAdvancesOnce) {

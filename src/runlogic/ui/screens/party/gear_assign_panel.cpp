@@ -1,5 +1,7 @@
 #include "runlogic/ui/screens/party/gear_assign_panel.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/feedback_player.h"
 #include "engine/scene/game_object.h"
@@ -9,6 +11,8 @@
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_class.h"
 #include "runlogic/data/items/gear_table.h"
+#include "runlogic/framework/coroutines/coroutine_scheduler.h"
+#include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
@@ -97,13 +101,29 @@ void DieEntryCard::SetMarked(bool marked) {
 void DieEntryCard::PlayRefusal() { refusalFeedback->Play(); }
 
 void DieEntryCard::Click() {
-  if (!die || !MayUse(this)) return;
+  if (!die) return;
+  // A click on a card under the stars' words puts them away too, and picks the card once they have gone: asked for
+  // again, it would seem to answer nothing. A lesson's gate decides for itself.
+  const Ref<GameManager> game = GameManager::Instance();
+  if (game->dialogueShowing && !game->tutorialRestricted) {
+    if (!std::exchange(clickWaits, true)) {
+      CoroutineScheduler::RunCoroutine(CoroutineScheduler::CancelWith(ClickOnceTheWordsHaveGone(), CachedGameObject()));
+    }
+    return;
+  }
+  if (!MayUse(this)) return;
   onClicked(this);
   PlayEffect(sounds::kCard);
 }
 
 void DieEntryCard::OnPointerClick(PointerEvent& event) {
   if (event.IsLeft()) Click();
+}
+
+FloatCoroutine DieEntryCard::ClickOnceTheWordsHaveGone() {
+  while (GameManager::Instance()->dialogueShowing) co_yield CoroutineScheduler::kWaitForOneFrame;
+  clickWaits = false;
+  Click();
 }
 
 void DieEntryCard::SetSelected(bool focused) { focusHighlight->SetActive(focused); }

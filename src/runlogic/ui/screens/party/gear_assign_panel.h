@@ -6,6 +6,7 @@
 #include "engine/core/coroutine.h"
 #include "engine/core/list.h"
 #include "engine/ui/pointer_events.h"
+#include "runlogic/framework/coroutines/coroutine_handle.h"
 #include "runlogic/framework/input_action_id.h"
 #include "runlogic/ui/framework/selectable_item.h"
 #include "runlogic/ui/framework/ui_panel.h"
@@ -79,6 +80,11 @@ class DieEntryCard : public UiPanel, public ISelectableItem, public IPointerClic
   Ref<FeedbackPlayer> refusalFeedback;
   Ref<Die> die;
   PanelEntryHandler onClicked;
+
+ private:
+  FloatCoroutine ClickOnceTheWordsHaveGone();
+
+  bool clickWaits = false;
 };
 
 /// A new gear above the party. The player picks the die that is to wear it or, if the gear allows, passes it up.

@@ -21,6 +21,9 @@ class GearAssignRequest : public ScreenRequest {
 /// A new gear waits for a die to wear it.
 class GearAssignScreen : public ChoiceScreen {
  public:
+  /// The moment of the run that the tip on gear is spoken at, while the die that wears it is picked.
+  static constexpr std::string_view kTipMoment = "gear";
+
   void Init() override;
   void Setup(Ref<ScreenRequest> given) override;
   void Hide() override;
@@ -35,6 +38,7 @@ class GearAssignScreen : public ChoiceScreen {
   void OnHoverDie(Ref<DieEntryCard> card);
   void OnDieChosen(Ref<Die> die);
   void OnDecline();
+  void SpeakTip();
 
   Ref<GearAssignRequest> request;
 };
