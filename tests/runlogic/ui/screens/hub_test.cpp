@@ -669,6 +669,52 @@ TEST_F(Hub, TheReportPacksEventsByKindAndMergesConsumables) {
   EXPECT_TRUE(hud->infoOverlay->IsOpen());
 }
 
+// A potion on the summary showed its name alone, and "Gift" said nothing of the Spark that it puts on a cell: pointed
+// at, or focused by the pad, it says what it does, with the star of those words explained beside it.
+TEST_F(Hub, APotionOnTheSummarySaysWhatItDoesWhilePointedAtOrFocused) {
+  const Ref<ConsumableDefinition> gift = ConsumableTable::Get("Gift");
+  const Ref<ConsumableDefinition> moss = ConsumableTable::Get("MossFlask");
+  for (const auto& potion : {gift, moss}) CommandQueue::current->LogConsumableGained(potion->id);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  RunSeconds(3);
+  const auto tiles = Steps()->report->consumableList->AllEntries().Where(IsOn);
+  ASSERT_EQ(tiles.Count(), 2);
+  const auto titles = [this] {
+    return Steps()
+        ->tooltips->boxes.Where([](Ref<KeywordTooltipBox> box) { return IsOn(box); })
+        .Map([](Ref<KeywordTooltipBox> box) { return box->title->GetText(); });
+  };
+  const auto giftNote = ElementsAre(gift->title, KeywordTable::Get("Spark")->name);
+  EXPECT_THAT(titles(), testing::IsEmpty());
+
+  Hover(tiles[0]);
+  RunFrames(2);
+  ASSERT_THAT(titles(), giftNote);
+  EXPECT_EQ(Steps()->tooltips->boxes[0]->description->GetText(), GameUtils::ReplaceTextTokens(gift->description));
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1920, 1080)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << size.x << "x" << size.y;
+  }
+  MoveMouse({1, 1});
+  RunFrames(2);
+  EXPECT_THAT(titles(), testing::IsEmpty());
+
+  PressGamepad(GamepadButton::DpadRight);
+  RunFrames(2);
+  ASSERT_TRUE(tiles[0]->selectionMarker->ActiveSelf());
+  EXPECT_THAT(titles(), giftNote) << "by the pad";
+  PressGamepad(GamepadButton::DpadRight);
+  RunFrames(2);
+  EXPECT_THAT(titles(), ElementsAre(moss->title)) << "the focus moved on";
+  const int step = --RunManager::Instance()->scriptIndex;
+  PressGamepad(*GamepadButtonOf(InputActionId::Confirm));
+  RunSeconds(2);
+  ASSERT_EQ(RunManager::Instance()->scriptIndex, step + 1);
+  EXPECT_THAT(titles(), testing::IsEmpty()) << "the note outstayed the summary";
+}
+
 // Of two potions gained at a stop the badge was on the second alone, on its own corner, as if the first had not been.
 TEST_F(Hub, EachPotionGainedWearsTheBadgeThatSaysSo) {
   const Ref<Command> command = CommandQueue::current;

@@ -88,6 +88,20 @@ void CloseRunsAtWordEnds(std::string& text) {
 
 }  // namespace
 
+List<Ref<KeywordDefinition>> KeywordsIn(std::string_view ruleText) {
+  SharedList<Ref<KeywordDefinition>> rows;
+  for (const std::string& token : TokensOf(ruleText)) {
+    const std::string name = Replace(Replace(token, "[", ""), "]", "");
+    if (const auto row = KeywordTable::Get(name)) {
+      rows.AddUnique(row);
+    } else if (const auto icon = IconKeywordOf(name, /*everyIcon=*/false)) {
+      rows.AddUnique(icon);
+    }
+  }
+  AddKeywordsOfIcons(ruleText, rows, /*everyIcon=*/false);
+  return rows;
+}
+
 void KeywordPanel::SetHandlers(KeywordTooltipHandler tooltip, KeywordsChangedHandler changed) {
   onTooltip = tooltip;
   onChanged = changed;

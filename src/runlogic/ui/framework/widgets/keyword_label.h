@@ -68,6 +68,9 @@ class KeywordLabel : public KeywordPanel {
   Color keywordColor{1, 0, 1, 1};
 };
 
+/// The keywords that a label showing this rule text would explain, in the same order, its icons' among them.
+List<Ref<KeywordDefinition>> KeywordsIn(std::string_view ruleText);
+
 /// Keywords without a running text.
 class KeywordList : public KeywordPanel {
  public:

@@ -34,6 +34,7 @@ void HubPanel::Init() {
   InitStep(dieRecruit, {this, &HubPanel::GearStep});
   InitStep(gearReveal, {this, &HubPanel::GearStep});
   InitStep(relicStep, {this, &HubPanel::RelicStep});
+  report->notes = tooltips;
   report->Init();
   report->SetCallbacks({this, &HubPanel::Finish}, {this, &HubPanel::ForwardToggle}, {this, &HubPanel::ForwardPair},
                        {this, &HubPanel::ForwardResult});

@@ -8,11 +8,13 @@ namespace pebblor {
 
 class Command;
 class CommandReportHeader;
+class ConsumableEventEntry;
 class ConsumableEventList;
 class DieEventList;
 class FlagChangeList;
 class GamepadPrompt;
 class GearEventList;
+class KeywordTooltipStack;
 class OutcomeEventList;
 class PlaceLabelPanel;
 class RelicEventList;
@@ -51,12 +53,17 @@ class CommandReportPanel : public HubPage {
   Ref<RelicEventList> relicList;
   Ref<ConsumableEventList> consumableList;
   Ref<UnlockChangeBar> unlockBar;
+  /// The hub's notes, which say what a potion under the pointer or the focus does; the hub fills it in.
+  Ref<KeywordTooltipStack> notes;
 
  private:
   List<Ref<OutcomeEventList>> EventLists() const;
   void OnContinueClicked();
+  void ExplainPotion(Ref<ConsumableEventEntry> entry, bool shown);
+  void PutNoteAway();
 
   HubVoidHandler closed;
+  Ref<ConsumableEventEntry> explained;
 };
 
 }  // namespace pebblor

@@ -130,11 +130,17 @@ bool ConsumableEventEntry::Show(const ReportedEvent& event) {
 }
 
 void ConsumableEventEntry::Setup(Ref<ConsumableDefinition> consumable, int count, OutcomeEventCode shown) {
+  definition = consumable;
   icon->sprite = PictureOf(consumable);
   nameText->SetText(consumable->title);
   countText->SetEnabled(count > 1);
   countText->SetText(std::to_string(count));
   ShowKind(shown, {nameText, countText});
+}
+
+void ConsumableEventEntry::SetSelected(bool focused) {
+  OutcomeEventEntry::SetSelected(focused);
+  onPointed(this, focused);
 }
 
 }  // namespace pebblor

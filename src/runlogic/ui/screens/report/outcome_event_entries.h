@@ -118,16 +118,26 @@ class RelicEventEntry : public OutcomeEventEntry {
   Ref<RelicDefinition> definition;
 };
 
-/// It takes the focus, but a click does nothing.
-class ConsumableEventEntry : public OutcomeEventEntry {
+/// It takes the focus, but a click does nothing. Pointed at or focused, it asks for a note on what the potion does:
+/// its name alone said nothing of it, least of all the Gift's.
+class ConsumableEventEntry : public OutcomeEventEntry, public IPointerEnterHandler, public IPointerExitHandler {
  public:
   bool Show(const ReportedEvent& event) override;
   void Setup(Ref<ConsumableDefinition> consumable, int count, OutcomeEventCode shown);
   void Click() override {}
+  void SetSelected(bool focused) override;
+  void OnPointerEnter(PointerEvent&) override { onPointed(this, true); }
+  void OnPointerExit(PointerEvent&) override { onPointed(this, false); }
+  Ref<ConsumableDefinition> Definition() const { return definition; }
 
   Ref<Image> icon;
   Ref<TextLabel> nameText;
   Ref<TextLabel> countText;
+  /// Hears the entry come under the pointer or the focus, and leave it.
+  Callback<void(Ref<ConsumableEventEntry>, bool)> onPointed;
+
+ private:
+  Ref<ConsumableDefinition> definition;
 };
 
 }  // namespace pebblor
