@@ -156,7 +156,9 @@ void RunTutorial::Begin(FloatCoroutine step) { guided_step::Run(std::move(step))
 void RunTutorial::BeginInFight(FloatCoroutine step) { fightLessons.Add(guided_step::Run(std::move(step))); }
 
 void RunTutorial::EndFightLessons() {
-  for (const CoroutineHandle lesson : fightLessons) CoroutineScheduler::Kill(lesson);
+  // A lesson runs its steps as coroutines of their own: left running, a step would point at a die of the next screen
+  // and hold every other click there.
+  for (const CoroutineHandle lesson : fightLessons) CoroutineScheduler::KillWithWhatItAwaits(lesson);
   fightLessons.Clear();
   panelsWaiting.Clear();
   selectionPanelsShown.Clear();

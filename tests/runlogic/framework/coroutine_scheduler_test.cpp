@@ -62,6 +62,20 @@ TEST(CoroutineScheduler, AChainOfWaitersUnwindsWithinOnePass) {
   EXPECT_THAT(*trace, ElementsAre("0", "1", "2", "3"));
 }
 
+TEST(CoroutineScheduler, KillingWithWhatItAwaitsEndsTheWholeChainButSparesAChildThatOthersWaitFor) {
+  const Trace trace = NewTrace();
+  const CoroutineHandle chain = Scheduler::RunCoroutine(Nest(3, trace));
+  const CoroutineHandle shared = Scheduler::RunCoroutine(After(1, [] {}));
+  const CoroutineHandle waiter = Scheduler::RunCoroutine(Await(shared, trace, "shared ended"));
+  Scheduler::RunCoroutine(Await(shared, trace, "other saw it end"));
+  RunFrame();
+
+  EXPECT_EQ(Scheduler::KillWithWhatItAwaits(chain), 4) << "the step and the three it waits for down the chain";
+  EXPECT_EQ(Scheduler::KillWithWhatItAwaits(waiter), 1) << "the child that another waits for runs on";
+  RunSeconds(2);
+  EXPECT_THAT(*trace, ElementsAre("other saw it end"));
+}
+
 TEST(CoroutineScheduler, AWaiterGoesOnHoweverItsChildEndsAcrossASceneLoadAndACompaction) {
   ExpectError("too late");
   const Trace trace = NewTrace();

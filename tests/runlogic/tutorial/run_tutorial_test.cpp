@@ -503,6 +503,24 @@ TEST_F(Tutorial, TheHomeLessonPlayedOnTheBoardFirstOpensAScreenFromWhichTheWayLe
   EXPECT_FALSE(done) << "the lesson waits for the player to go home";
 }
 
+TEST_F(Tutorial, AFightWonBeforeItsLessonIsOverLeavesNoStepOfItToLockTheNextScreen) {
+  for (const std::string_view kind : {"DieKind134", "DieKind057", "DieKind034"}) {
+    DiceInventory::Instance()->AddDieByName(kind);
+  }
+  EncounterController::Instance()->StartById(std::string(RunTutorial::kDiceEncounter));
+  const auto game = GameManager::Instance();
+  for (int step = 0; step < 40 && !game->tutorialTarget; ++step) SitThroughSpeech();
+  ASSERT_TRUE(game->tutorialTarget) << "the dice lesson points at its first die";
+
+  // The player claims the win before the lesson has asked for each of its throws.
+  tutorial->OnEncounterFinished(nullptr);
+  const List<std::string> heard = SitThroughSpeech();
+  RunSeconds(3);
+  EXPECT_FALSE(game->tutorialTarget) << "a later step of the lesson put an arrow out after its fight";
+  EXPECT_FALSE(game->tutorialRestricted) << "the next screen would take no click";
+  EXPECT_FALSE(heard.Contains(LineText("R24"))) << "the lesson spoke on after its fight";
+}
+
 TEST_F(Tutorial, TheGuideCarriesTheCameraWhileItGreetsAndSaysWhenEachPoseIsOver) {
   const auto guide = FindObjectOfType<AnimatedProp>();
   ASSERT_TRUE(guide) << "set-up puts the guide in the scene";

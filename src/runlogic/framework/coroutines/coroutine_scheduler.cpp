@@ -99,6 +99,11 @@ int CoroutineScheduler::Kill(CoroutineHandle handle) {
   return scheduler ? scheduler->KillOnInstance(handle) : 0;
 }
 
+int CoroutineScheduler::KillWithWhatItAwaits(CoroutineHandle handle) {
+  const auto scheduler = GetInstance(handle.InstanceId());
+  return scheduler ? scheduler->KillWithWhatItAwaitsOnInstance(handle) : 0;
+}
+
 int CoroutineScheduler::KillAll() { return shared->main ? shared->main->KillAllOnInstance() : 0; }
 
 int CoroutineScheduler::KillTagged(std::string_view tag) {
@@ -128,6 +133,15 @@ int CoroutineScheduler::ResumeTagged(std::string_view tag) {
 }
 
 int CoroutineScheduler::KillOnInstance(CoroutineHandle handle) { return table->Stop(handle) ? 1 : 0; }
+
+int CoroutineScheduler::KillWithWhatItAwaitsOnInstance(CoroutineHandle handle) {
+  int killed = 0;
+  for (const CoroutineHandle awaited : table->AwaitedBy(handle)) {
+    // Another waiter still needs it.
+    if (table->WaitersOf(awaited).Count() == 1) killed += KillWithWhatItAwaitsOnInstance(awaited);
+  }
+  return killed + KillOnInstance(handle);
+}
 
 int CoroutineScheduler::KillAllOnInstance() { return table->Clear(); }
 

@@ -53,6 +53,9 @@ class CoroutineScheduler final : public Component {
 
   /// These return how many coroutines they affected; KillAll counts every slot used since the last compaction.
   static int Kill(CoroutineHandle handle);
+  /// Kills the coroutine and, down the chain, each coroutine that it alone waits for: what a routine started to wait
+  /// on ends with it, where `Kill` leaves it to run on by itself.
+  static int KillWithWhatItAwaits(CoroutineHandle handle);
   static int KillAll();
   static int KillTagged(std::string_view tag);
   static int Pause(CoroutineHandle handle);
@@ -88,6 +91,7 @@ class CoroutineScheduler final : public Component {
   CoroutineHandle RunCoroutineOnInstance(FloatCoroutine coroutine, CoroutineSegment segment = CoroutineSegment::Frame,
                                          std::string_view tag = {});
   int KillOnInstance(CoroutineHandle handle);
+  int KillWithWhatItAwaitsOnInstance(CoroutineHandle handle);
   int KillAllOnInstance();
   int KillTaggedOnInstance(std::string_view tag);
   int PauseOnInstance(CoroutineHandle handle);
