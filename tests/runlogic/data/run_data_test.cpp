@@ -28,6 +28,8 @@
 #include "runlogic/framework/game_utils.h"
 #include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
+#include "runlogic/ui/screens/hub/hub_panel.h"
+#include "runlogic/ui/screens/party/gear_assign_screen.h"
 
 namespace pebblor {
 namespace {
@@ -158,9 +160,12 @@ TEST_F(RunData, MilestonesLeadToEveryLevelAndEveryUnsoldPerk) {
 
 // A line that stayed unmarked would be spoken again at once, for ever.
 TEST_F(RunData, ASpokenTipIsAskedForAndThenMarkedShown) {
+  // The map asks with no context; the screen that gives gear asks for the word said as a die is picked.
+  const List<TipDefinition::Context> asked{
+      {}, {{std::string(HubPanel::kTipMomentKey), std::string(GearAssignScreen::kTipMoment)}}};
   for (const auto& tip : TipTable::tips) {
     if (!tip->tutorialText) continue;
-    EXPECT_TRUE(tip->MatchesContext({})) << tip->id;
+    EXPECT_TRUE(asked.Any([&](const auto& context) { return tip->MatchesContext(context); })) << tip->id;
     EXPECT_TRUE(tip->shownByActions && !tip->actions.IsNull()) << tip->id;
   }
 }
