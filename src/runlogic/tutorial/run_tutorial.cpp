@@ -164,6 +164,7 @@ void RunTutorial::EndFightLessons() {
   selectionPanelsShown.Clear();
   selectionPanelsPending = 0;
   holdSelectionPanels = false;
+  wordsPointAtTheHint = false;
   // A won fight takes the board away, and with it whatever a marker or a message was waiting for there.
   const auto game = GameManager::Instance();
   if (const Ref<WorldMarker> marker = game->tutorialTarget) marker->Remove();
@@ -415,7 +416,7 @@ FloatCoroutine RunTutorial::FollowTheHint() {
   while (true) {
     const bool messageUp =
         overlay && std::ranges::any_of(overlay->panels, [](const auto& panel) { return panel->IsListening(); });
-    const bool reading = messageUp || DialogueManager::Instance()->IsBusy();
+    const bool reading = messageUp || (DialogueManager::Instance()->IsBusy() && !wordsPointAtTheHint);
     if (linkEvaluator && reading != holding) linkEvaluator->HoldBack(reading);
     holding = reading;
     // A card that is claimed leaves with no throw after it to tell the hint.

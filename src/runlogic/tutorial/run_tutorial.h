@@ -284,6 +284,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   /// The first fight's lesson keeps the challenges' messages back while it speaks, and so does the guide as a fight
   /// that follows a stop opens.
   bool holdSelectionPanels = false;
+  /// While the guide's words send the player to the faint item on the board, the hint goes on showing under them.
+  bool wordsPointAtTheHint = false;
 };
 
 }  // namespace pebblor

@@ -530,7 +530,13 @@ FloatCoroutine RunTutorial::DieChosenLesson() {
     const Ref<DieActor> inHand = boardPointer ? boardPointer->heldDie : nullptr;
     const Ref<Die> unthrown = DiceInventory::Instance()->party.Find(
         [&inHand](const Ref<Die>& each) { return each->actor && !each->actor->cell && each->actor != inHand; });
+    // The words send the player to the faint item, which the hint would otherwise hold back while anyone speaks:
+    // what is said before them is read with the board as quiet as ever.
+    while (MessageUp() || !panelsWaiting.IsEmpty()) co_yield kFrame;
+    co_yield Await(guided_step::WaitForDialogue());
+    wordsPointAtTheHint = true;
     co_yield Await(SayInTurn(std::string(kGoalNotMetLine), unthrown ? unthrown->actor->GetTransform() : nullptr));
+    wordsPointAtTheHint = false;
   }
 }
 

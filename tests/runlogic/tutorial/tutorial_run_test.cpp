@@ -2253,11 +2253,22 @@ TEST_F(TutorialRun, WhileTheTricksFightsArrowMarksACellNoFaintItemShowsOnAnother
 }
 
 // Through every fight whose cards ask for a pattern: the faint items come only for what a card in the slots asks for,
-// and none comes up while the player reads a message or the guide's words.
+// and none comes up while the player reads a message or the guide's words, but for the words that send the player to
+// the faint item itself.
 TEST_F(TutorialRun, TheFaintItemsNameOnlyWhatTheCardsAskForAndWaitWhileThePlayerReads) {
   Start(RunMode::Tutorial);
   const auto links = FindObjectOfType<CellLinkEvaluator>();
   ASSERT_TRUE(links);
+  const auto dialogue = DialogueManager::Instance();
+  const std::string pointing = DialogueTable::GetTutorialText("R26")->text;
+  bool wordsPointAtTheHint = false;
+  const auto pages = dialogue->speakerPage.Add(Unowned(
+      [&](Ref<SpeechPage> page) { wordsPointAtTheHint = !page->Text().empty() && pointing.ends_with(page->Text()); }));
+  const auto readsElse = [&] {
+    const Ref<RunTutorialOverlay> overlay = RunTutorial::Instance()->Overlay();
+    const bool message = std::ranges::any_of(overlay->panels, [](const auto& panel) { return panel->IsListening(); });
+    return message || (dialogue->IsBusy() && !wordsPointAtTheHint);
+  };
   const auto fightIs = [](std::string_view id) {
     const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
     return fight && fight->id == id && EncounterController::Instance()->isActive;
@@ -2272,7 +2283,7 @@ TEST_F(TutorialRun, TheFaintItemsNameOnlyWhatTheCardsAskForAndWaitWhileThePlayer
     const int frames = PlayerReads() ? 90 : 12;
     for (int frame = 0; frame < frames; ++frame) {
       RunFrames(1);
-      framesReading = PlayerReads() ? framesReading + 1 : 0;
+      framesReading = readsElse() ? framesReading + 1 : 0;
       const Ref<EncounterDefinition> fight = EncounterController::Instance()->currentDefinition;
       const std::string where = fight ? fight->id : "no fight";
       const List<StatusKind> asked = KindsAskedFor();
@@ -2291,6 +2302,7 @@ TEST_F(TutorialRun, TheFaintItemsNameOnlyWhatTheCardsAskForAndWaitWhileThePlayer
     crossed = crossed || fightIs(RunTutorial::kSixthEncounter);
     pastTheCrossing = crossed && !fightIs(RunTutorial::kSixthEncounter);
   }
+  dialogue->speakerPage.Remove(pages);
   ASSERT_TRUE(pastTheCrossing) << Situation();
   EXPECT_GT(shown, 0) << "no faint item showed";
   EXPECT_TRUE(faults.IsEmpty()) << Join(faults, "; ");
@@ -2646,6 +2658,42 @@ TEST_F(TutorialRun, AClickOnTheDieThatTheGuideAsksForAfterTheFirstCardPicksItUpO
       << Situation();
   RunSeconds(1);
   EXPECT_EQ(screen->heldDie, die) << "the click on the die was spent on the words; " << Situation();
+}
+
+// The guide's "Not met yet" points the player at the faint item on the board, but the hint stood still for as long
+// as anyone spoke, so under those very words the board showed no sign of where the next ember would do.
+TEST_F(TutorialRun, TheFaintEmberShowsOverItsCellUnderTheGuidesNotMetYet) {
+  Start(RunMode::Tutorial);
+  const auto game = GameManager::Instance();
+  const auto markedCard = [game]() -> Ref<EntryEventView> {
+    const Ref<WorldMarker> marker = game->tutorialTarget;
+    const auto view = marker ? marker->expectedElement.As<EntryEventView>() : nullptr;
+    return view && !view->goalMet && RunTutorial::Instance()->Stage() == 1 ? view : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !markedCard(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(markedCard()) << Situation();
+  const auto dialogue = DialogueManager::Instance();
+  const std::string asking = DialogueTable::GetTutorialText("R26")->text;
+  bool asked = false;
+  const auto pages = dialogue->speakerPage.Add(Unowned(
+      [&](Ref<SpeechPage> page) { asked = asked || (!page->Text().empty() && asking.ends_with(page->Text())); }));
+  RunSeconds(0.5f);
+  ClickAt(ScreenPointOf(game->tutorialTarget->markerRect));
+  const bool wordsUp = RunUntil([&] { return asked && game->dialogueShowing; }, 10);
+  dialogue->speakerPage.Remove(pages);
+  ASSERT_TRUE(wordsUp) << Situation();
+  // The player reads the words, and looks at the board for what they speak of.
+  const auto links = FindObjectOfType<CellLinkEvaluator>();
+  List<std::pair<int, StatusKind>> seen;
+  for (int frame = 0; frame < 150 && game->dialogueShowing; ++frame) {
+    RunFrames(1);
+    for (const auto& born : NewFaintItems(links)) seen.AddUnique(born);
+  }
+  ASSERT_TRUE(game->dialogueShowing) << "the words went by themselves";
+  EXPECT_THAT(seen, testing::ElementsAre(std::pair{5, StatusKind::Ember})) << Situation();
 }
 
 /// A click on Travel while the message on the map's goal is up: how long after it came up.
