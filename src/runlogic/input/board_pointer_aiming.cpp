@@ -195,6 +195,12 @@ void BoardPointerController::CarryOutKeptThrow() {
     ShowWaitNote();
     return;
   }
+  // A message that came amid play lets a throw by with its gate shut, as it does a click on the cell: the kept throw
+  // goes by it too, rather than be refused for a gate that the player's own click would have passed.
+  const bool fightTakesIt = RunManager::Instance()->encounterState == EncounterState::Running && cell->clickable;
+  if (GameManager::Instance()->HoldsClicksBack() && fightTakesIt && LessonLetsThrowOnto(cell)) {
+    return OnCellSubmitted(cell);
+  }
   // The same way as a click now, through the lesson's gate.
   cell->Submit(true);
 }

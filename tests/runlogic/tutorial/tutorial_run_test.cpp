@@ -1946,6 +1946,76 @@ TEST_F(TutorialRun, ARelicIsTaughtOnceByTheHintOrByTheNarratorsTip) {
   }
 }
 
+/// A throw onto a free cell met by the tip on relics.
+struct ThrowUnderTheRelicTip {
+  const char* when;
+  /// How long after the tip came up the cell is clicked.
+  float after = 0;
+  /// The button went down on the cell before the tip came, and is let go under it.
+  bool pressedBefore = false;
+  /// The click was made while the fight still worked out what came before, and the throw was kept for the board.
+  bool keptBefore = false;
+};
+
+void PrintTo(const ThrowUnderTheRelicTip& throwing, std::ostream* out) { *out << throwing.when; }
+
+class TutorialRunThrowUnderTheRelicTip : public TutorialRun,
+                                         public testing::WithParamInterface<ThrowUnderTheRelicTip> {};
+
+// After the guided run, the tip on the first relic comes up as a fight begins, where the player may have picked a die
+// up already and aimed it. A throw kept while the fight still worked out the last one went once the board was free,
+// into the gate that the tip had shut, and was refused: the die stayed in hand.
+TEST_P(TutorialRunThrowUnderTheRelicTip, LandsTheDie) {
+  Start(RunMode::AtPlace);
+  const auto kept = GameManager::Instance()->currentSave;
+  kept->tutorial->completed = true;
+  kept->hints->hint1 = false;
+  kept->tips->shown.Clear();
+  kept->tips->ClearPending();
+  SaveManager::Save();
+  StartFight({{}, {}, {}});
+  ASSERT_TRUE(GameManager::Instance()->currentSave->tutorial->completed);
+  // An ordinary run sets the tutorial up for its hints, as a run without a map does not.
+  RunTutorial::Instance()->Setup();
+  const auto game = GameManager::Instance();
+  const Ref<DieActor> die = screen->lineup->allDice[0];
+  Click(die);
+  Settle();
+  ASSERT_EQ(screen->heldDie, die) << Situation();
+  const Ref<Cell> cell = screen->board->cells[1];
+  if (GetParam().keptBefore) {
+    game->interactionEnabled = false;
+    Click(cell);
+    ASSERT_EQ(screen->keptThrowCell, cell);
+  }
+  if (GetParam().pressedBefore) {
+    MoveMouse(ScreenPointOf(cell));
+    HoldMouse();
+  }
+  RelicInventory::Instance()->Add("SealedLandingUnseal", true);
+  RunTutorial::Instance()->OnDefinitionEffectsApplied();
+  const auto tip = RunTutorial::Instance()->Overlay()->Panel(26);
+  ASSERT_TRUE(RunUntil([&] { return tip->IsListening(); }, 5)) << Situation();
+  RunSeconds(GetParam().after);
+  if (GetParam().keptBefore) {
+    game->interactionEnabled = true;
+  } else if (GetParam().pressedBefore) {
+    ReleaseMouse();
+  } else {
+    Click(cell);
+  }
+  RunSeconds(2);
+  EXPECT_EQ(die->cell, cell) << "the throw was lost, with the die " << (screen->heldDie == die ? "in hand" : "put down")
+                             << "; " << Situation();
+}
+
+INSTANTIATE_TEST_SUITE_P(Throws, TutorialRunThrowUnderTheRelicTip,
+                         testing::Values(ThrowUnderTheRelicTip{.when = "as it comes up"},
+                                         ThrowUnderTheRelicTip{.when = "pressed before it", .pressedBefore = true},
+                                         ThrowUnderTheRelicTip{.when = "kept for the board", .keptBefore = true},
+                                         ThrowUnderTheRelicTip{
+                                             .when = "kept for the board a while", .after = 1.0f, .keptBefore = true}));
+
 // In a fight, a message leaves the potions that wait beside the board in sight: the player may use them at any moment,
 // and in the tricks fight the mender's gift stood under the message with only its top showing.
 TEST_F(TutorialRun, TheTricksFightsMessageLeavesThePotionsBesideTheBoardInSight) {
