@@ -247,7 +247,7 @@ TEST_F(RunEntry, AStopWonInAPlaceComesBackWithItsUpgradeForAPlayerWhoLeavesOnThe
            GameManager::Instance()->CanInteract();
   };
   {
-    ScriptedPlayer player({}, 97202);
+    ScriptedPlayer player({}, 9);
     ASSERT_TRUE(player.PlayOn(onUpgradeInPlace));
   }
   RunSeconds(1);
