@@ -5,6 +5,7 @@
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/presentation/audio/audio_manager.h"
 #include "runlogic/presentation/audio/sound_names.h"
+#include "runlogic/ui/framework/selection_group.h"
 #include "runlogic/ui/framework/widgets/gamepad_prompt.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 
@@ -32,6 +33,31 @@ std::string CompendiumText(std::string_view key) {
 
 void QuietenMark(Ref<CanvasGroup> fader, bool quiet) {
   if (fader) fader->SetAlpha(quiet ? kQuietMarkAlpha : 1);
+}
+
+bool SteerEntriesAndDice(InputActionId id, Ref<SelectionGroup>& activeGroup, Ref<SelectionGroup> entryGroup,
+                         Ref<SelectionGroup> diceGroup, bool entriesInColumns, Callback<void()> backToEntries) {
+  const bool onDice = activeGroup == diceGroup;
+  switch (id) {
+    case InputActionId::Up:
+    case InputActionId::Down:
+      if (onDice) return false;
+      activeGroup->Navigate(DirectionOf(id));
+      return true;
+    case InputActionId::Left:
+    case InputActionId::Right:
+      if (!onDice && !entriesInColumns) return false;
+      activeGroup->Navigate(DirectionOf(id));
+      return true;
+    case InputActionId::Submit: activeGroup->Submit(true); return true;
+    case InputActionId::Cancel:
+      if (!onDice) return false;
+      activeGroup->ClearSelection();
+      activeGroup = entryGroup;
+      backToEntries();
+      return true;
+    default: return false;
+  }
 }
 
 void CompendiumTab::SetBackHandler(Callback<void()> action) {

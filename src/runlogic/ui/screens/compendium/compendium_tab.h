@@ -11,6 +11,7 @@ class GamepadPrompt;
 class CatalogueIconCell;
 class KeywordTooltipStack;
 class SaveData;
+class SelectionGroup;
 class UiButton;
 
 namespace compendium_texts {
@@ -31,6 +32,13 @@ std::string CompendiumText(std::string_view key);
 /// Fades the mark of the row that a tab shows while the focus is on something else, so that only the focus looks
 /// marked and the shown row still stands out. Without a fader the mark stays as it is.
 void QuietenMark(Ref<CanvasGroup> fader, bool quiet);
+
+/// Steers a tab that lists entries beside the dice of the one it shows, for a pressed input. The entries take Up and
+/// Down, and Left and Right too where they stand in columns; the dice take Left and Right. Submit presses what has the
+/// focus, and Cancel hands the focus from the dice back to the entries and then calls `backToEntries`. False for an
+/// input the tab leaves to the menu.
+bool SteerEntriesAndDice(InputActionId id, Ref<SelectionGroup>& activeGroup, Ref<SelectionGroup> entryGroup,
+                         Ref<SelectionGroup> diceGroup, bool entriesInColumns, Callback<void()> backToEntries);
 
 /// One page of the compendium. The menu builds it once, gives it its back action and, where it has use for them, the
 /// tooltips and the jump to a die in the dice tab.

@@ -234,27 +234,9 @@ void CompendiumPlacesTab::OnEntrySubmitted(Ref<CatalogueEntryCell>, bool) {
 
 bool CompendiumPlacesTab::OnInput(InputActionId id, Vec2, bool pressed, float) {
   if (!pressed) return false;
-  const bool onDice = DiceHaveFocus();
-  switch (id) {
-    case InputActionId::Up:
-    case InputActionId::Down:
-      if (onDice) return false;
-      activeGroup->Navigate(DirectionOf(id));
-      return true;
-    case InputActionId::Left:
-    case InputActionId::Right:
-      if (!onDice) return false;
-      activeGroup->Navigate(DirectionOf(id));
-      return true;
-    case InputActionId::Submit: activeGroup->Submit(true); return true;
-    case InputActionId::Cancel:
-      if (!onDice) return false;
-      activeGroup->ClearSelection();
-      activeGroup = entryGroup;
-      currentEntry->SetMarkerQuiet(false);
-      return true;
-    default: return false;
-  }
+  // The places stand in one column, so the side arrows move only among the dice.
+  return SteerEntriesAndDice(id, activeGroup, entryGroup, detail->DieGroup(), false,
+                             {this, [this] { currentEntry->SetMarkerQuiet(false); }});
 }
 
 }  // namespace pebblor

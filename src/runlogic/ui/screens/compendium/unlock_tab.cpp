@@ -186,24 +186,8 @@ void CompendiumUnlockTab::OnEntrySubmitted(Ref<UnlockEntryCell>) {
 
 bool CompendiumUnlockTab::OnInput(InputActionId id, Vec2, bool pressed, float) {
   if (!pressed) return false;
-  const bool onDice = DiceHaveFocus();
-  switch (id) {
-    case InputActionId::Up:
-    case InputActionId::Down:
-      if (onDice) return false;
-      activeGroup->Navigate(DirectionOf(id));
-      return true;
-    case InputActionId::Left:
-    case InputActionId::Right: activeGroup->Navigate(DirectionOf(id)); return true;
-    case InputActionId::Submit: activeGroup->Submit(pressed); return true;
-    case InputActionId::Cancel:
-      if (!onDice) return false;
-      activeGroup->ClearSelection();
-      activeGroup = entryGroup;
-      currentEntry->SetMarkerQuiet(false);
-      return true;
-    default: return false;
-  }
+  return SteerEntriesAndDice(id, activeGroup, entryGroup, detail->DiceGroup(), true,
+                             {this, [this] { currentEntry->SetMarkerQuiet(false); }});
 }
 
 }  // namespace pebblor
