@@ -29,6 +29,7 @@
 #include "runlogic/save/sections/content_unlocks.h"
 #include "runlogic/ui/screens/goals/goal_condition_section.h"
 #include "runlogic/ui/screens/hub/hub_panel.h"
+#include "runlogic/ui/screens/hub/relic_step_panel.h"
 #include "runlogic/ui/screens/party/gear_assign_screen.h"
 
 namespace pebblor {
@@ -160,9 +161,12 @@ TEST_F(RunData, MilestonesLeadToEveryLevelAndEveryUnsoldPerk) {
 
 // A line that stayed unmarked would be spoken again at once, for ever.
 TEST_F(RunData, ASpokenTipIsAskedForAndThenMarkedShown) {
-  // The map asks with no context; the screen that gives gear asks for the word said as a die is picked.
-  const List<TipDefinition::Context> asked{
-      {}, {{std::string(HubPanel::kTipMomentKey), std::string(GearAssignScreen::kTipMoment)}}};
+  // The map asks with no context; the screen that gives gear asks for the word said as a die is picked, and the
+  // hub's relic offer for the word on relics.
+  const auto at = [](std::string_view moment) {
+    return TipDefinition::Context{{std::string(HubPanel::kTipMomentKey), std::string(moment)}};
+  };
+  const List<TipDefinition::Context> asked{{}, at(GearAssignScreen::kTipMoment), at(RelicStepPanel::kTipMoment)};
   for (const auto& tip : TipTable::tips) {
     if (!tip->tutorialText) continue;
     EXPECT_TRUE(asked.Any([&](const auto& context) { return tip->MatchesContext(context); })) << tip->id;

@@ -363,6 +363,26 @@ TEST_F(Hub, TheWordOnGearComesAsItsDieIsPickedAndACardClickedUnderItIsPicked) {
   EXPECT_TRUE(assign->confirmButton->GetGameObject()->ActiveInHierarchy()) << "the click picked no die";
 }
 
+// The stars' word on relics, and that three is the most the party carries, came on the map once the first relic had
+// been taken: it belongs to the offer, before the relic is taken or left, and a click on Take under it takes the relic.
+TEST_F(Hub, TheWordOnRelicsComesWithTheFirstRelicOffered) {
+  GameManager::Instance()->dialoguesDisabled = false;
+  TipDirector::Instance()->Records()->tipsEnabled = true;
+  CommandQueue::relicOffers.relics = {RelicRow(0)};
+  RunManager::Instance()->RequestHub();
+  const auto offer = Steps()->relicStep->singleOffer;
+  Await(offer->takeButton);
+  RunSeconds(3);
+  ASSERT_TRUE(DialogueManager::Instance()->IsBusy()) << "no word on relics as the relic is offered";
+  EXPECT_TRUE(CurrentSave()->tips->WasShown(TipId::Relics));
+  EXPECT_TRUE(HeldRelicRows().IsEmpty()) << "taken before the word was heard";
+
+  Click(offer->takeButton);
+  RunSeconds(1);
+  EXPECT_FALSE(DialogueManager::Instance()->IsBusy()) << "the click left the words up";
+  EXPECT_THAT(HeldRelicRows(), ElementsAre(RelicRow(0))) << "the click under the words took nothing";
+}
+
 TEST_F(Hub, HandsOutADieGearAndARelicThenReportsAndAdvancesOnce) {
   const auto dice = DiceInventory::Instance();
   const Ref<Die> recruit = CommandQueue::offeredDie = dice->CreateDie(DieCatalogue::GetByName("DieKind065"));

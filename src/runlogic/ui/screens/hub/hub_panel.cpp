@@ -122,18 +122,20 @@ void HubPanel::DieStep() {
   RebuildLayout();
 }
 
+bool HubPanel::SpeakTip(const TipDirector::Context& context) {
+  const Ref<TipDefinition> tip = TipDirector::Instance()->FindTip(context).row;
+  if (!tip || !tip->tutorialText) return false;
+  const auto speech = New<SpeechRequest>(tip->SpokenText());
+  if (!speech->PrepareAndCheck()) return false;
+  TipDirector::Instance()->QueueTip(tip);
+  DialogueManager::Instance()->Enqueue(speech);
+  return true;
+}
+
 void HubPanel::SpeakAboutDie(Ref<Die> die) {
   const TipDirector::Context context{{std::string(kTipMomentKey), std::string(kTipMoment)},
                                      {std::string(kTipClassKey), EnumName(die->kind)}};
-  const Ref<TipDefinition> tip = TipDirector::Instance()->FindTip(context).row;
-  if (tip && tip->tutorialText) {
-    const auto speech = New<SpeechRequest>(tip->SpokenText());
-    if (speech->PrepareAndCheck()) {
-      TipDirector::Instance()->QueueTip(tip);
-      DialogueManager::Instance()->Enqueue(speech);
-      return;
-    }
-  }
+  if (SpeakTip(context)) return;
   if (const auto remark = DiceInventory::Instance()->PickRemark(die)) {
     DialogueManager::Instance()->Enqueue(New<SpeechRequest>(remark->text));
   }
@@ -160,6 +162,9 @@ void HubPanel::RelicStep() {
   state = State::Relic;
   if (steps->singleRelics.IsEmpty() && steps->relicGroup.IsEmpty()) return ReportStep();
   ShowStep(relicStep);
+  // What a relic does and how many the party may carry helps while one is taken or left; on the map after the first
+  // was taken it came too late.
+  SpeakTip({{std::string(kTipMomentKey), std::string(RelicStepPanel::kTipMoment)}});
   if (steps->singleRelics.IsEmpty()) {
     relicStep->ShowGroup(std::exchange(steps->relicGroup, {}));
   } else {

@@ -5,6 +5,7 @@
 #include "runlogic/actions/commands/command_outcome.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/tip_director.h"
 #include "runlogic/rules/gear.h"
 #include "runlogic/rules/relic.h"
 #include "runlogic/ui/screens/hub/hub_page.h"
@@ -66,6 +67,8 @@ class HubPanel : public HubPage {
   void RelicStep();
   void ReportStep();
   void Finish();
+  /// Speaks the tip that the context asks for, if there is one to speak; true when it does.
+  static bool SpeakTip(const TipDirector::Context& context);
   static void SpeakAboutDie(Ref<Die> die);
 
   // Only the report's three handlers are passed on: nothing in the game asks the hub itself to show a die, close the

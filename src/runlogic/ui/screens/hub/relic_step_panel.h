@@ -77,6 +77,9 @@ class RelicChoicePanel : public RelicOfferPanel {
 /// The hub's step that offers relics, singly or as a choice.
 class RelicStepPanel : public HubStepPanel {
  public:
+  /// The moment of the run that the tip on relics is spoken at, while a relic is offered.
+  static constexpr std::string_view kTipMoment = "relic";
+
   void Init() override;
   void ShowRelic(Ref<RelicDefinition> relic);
   void ShowGroup(const List<Ref<RelicDefinition>>& group);
