@@ -363,6 +363,30 @@ TEST(ShippedFiles, ALineOnHowManyRelicsThePartyCarriesNamesThemInWordsWithTheirC
   }
 }
 
+// A run's maps each draw their stops from their own level's rows, so the campfire may be met at two levels of one run,
+// and it said the same words both times: each level's campfire has its own, in every language.
+TEST(ShippedFiles, ACampfireMetAtAnotherLevelOfTheRunSaysOtherWords) {
+  const Json records =
+      Json::Parse(Files::Read(Files::Combine(Files::AssetPath(TableFile::kFolder), "encounters.json")));
+  const CsvTable korean =
+      CsvReader::Parse(Files::Read(Files::Combine(Files::AssetPath("texts/Korean"), "encounters.csv")));
+  std::set<std::string> english;
+  std::set<std::string> translated;
+  int campfires = 0;
+  for (const Json& record : records.Items()) {
+    const std::string id = record[kIdKey].AsText();
+    if (!id.starts_with("campfire-")) continue;
+    ++campfires;
+    english.insert(EnglishOf(record, "text"));
+    const CsvRow* row = korean.Find(id);
+    const CsvCell* cell = row ? row->Find("text") : nullptr;
+    if (cell) translated.insert(cell->ToString());
+  }
+  ASSERT_GT(campfires, 1);
+  EXPECT_EQ(static_cast<int>(english.size()), campfires);
+  EXPECT_EQ(static_cast<int>(translated.size()), campfires);
+}
+
 TEST(ShippedFiles, ParametersAreFoundByTheirKeys) {
   ForEachText(column::kParams, [](const std::string& text) {
     const Keys items = Split(text, ',');
