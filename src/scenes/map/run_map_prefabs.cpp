@@ -57,6 +57,7 @@ Ref<MapNodeInfoPanel> BuildMapNodeInfoPanel(Ref<Transform> parent) {
   const auto kind = ui::Text(panel, theme::kAccent);
   info->kindLabel = kind.Add<CommandKindLabel>();
   info->kindLabel->text = kind;
+  info->kindNote = ui::Text(panel, theme::kCaption).Named("Kind note").Hidden();
   // The main action of the map: taller than other buttons, and standing at its top edge left of its middle, so that
   // the tutorials' arrow beside its lower half points into its rocket, clear of its words.
   constexpr float kTravelHeight = 96;

@@ -25,6 +25,7 @@
 #include "runlogic/data/run/place_table.h"
 #include "runlogic/data/run/run_script_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
+#include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/pointer_follower.h"
 #include "runlogic/framework/game_manager.h"
@@ -386,6 +387,32 @@ TEST_F(MapTravel, AStopThatHoldsSeveralFightsSaysHowManyBesideItsKind) {
   Click(choices[1]);
   RunSeconds(0.5f);
   EXPECT_THAT(kind->GetText(), testing::Not(testing::HasSubstr("fights")));
+}
+
+// The stop that ends the first map was named a gateway and said nothing more, so a player could not tell that its
+// fights come in a row and close the first half of the journey: its panel says so, in the book's words for it, and
+// the planet's line beneath no longer calls them the road's usual fights.
+TEST_F(MapTravel, TheGateThatEndsTheFirstMapSaysWhatAGateIsAndOtherStopsDoNot) {
+  OpenMap();
+  CharacterOfferTable::rules.Clear();
+  const Ref<RunMapNode> gate = View()->nodes.Find(
+      [](Ref<RunMapNode> node) { return node->record && node->record->type == CommandType::PlaceEncounterNode; });
+  ASSERT_TRUE(gate) << "the first map has no gate at its end";
+  const Ref<RunMapNode> other = View()->PositionNode()->outgoing.Find(
+      [](Ref<RunMapNode> node) { return node->record && node->record->type != CommandType::PlaceEncounterNode; });
+  ASSERT_TRUE(other);
+  const Ref<TextLabel> note = View()->infoPanel->kindNote;
+  Click(gate);
+  RunSeconds(0.5f);
+  ASSERT_TRUE(note->GetGameObject()->ActiveInHierarchy()) << "nothing says what a gate is";
+  EXPECT_EQ(note->GetText(), KeywordTable::Get(MapNodeInfoPanel::kGateKeyword)->description);
+  const Ref<TextLabel> planet = View()->unlockPanel->meaning;
+  const std::string usual = UiTextTable::Get(PlaceUnlockPanel::kUsualFightsKey)->text;
+  EXPECT_FALSE(planet->GetGameObject()->ActiveInHierarchy() && Contains(planet->GetText(), usual))
+      << "the gate's own fights are called the road's usual ones";
+  Click(other);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(note->GetGameObject()->ActiveInHierarchy()) << "an ordinary stop is explained as a gate";
 }
 
 // The word on seals sends the party to a repair stop: it once came at a fixed stop of the journey, sometimes just past

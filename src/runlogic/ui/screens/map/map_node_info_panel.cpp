@@ -11,6 +11,7 @@
 #include "runlogic/data/events/character_table.h"
 #include "runlogic/data/run/command_template_table.h"
 #include "runlogic/data/run/place_table.h"
+#include "runlogic/data/texts/keyword_table.h"
 #include "runlogic/data/texts/ui_text_table.h"
 #include "runlogic/encounter/encounter_record.h"
 #include "runlogic/framework/assets/asset_library.h"
@@ -63,6 +64,15 @@ void MapNodeInfoPanel::ShowNode(Ref<RunMapNode> node, Ref<RunMapNode> standingOn
   kindLabel->Show(type, type == CommandType::PlaceEncounterNode
                             ? EncounterTable::CountFightsAtPlace(RunManager::Instance()->destination)
                             : 0);
+  ShowKindNote(type);
+}
+
+void MapNodeInfoPanel::ShowKindNote(CommandType type) {
+  if (!kindNote) return;
+  const Ref<KeywordDefinition> gate =
+      type == CommandType::PlaceEncounterNode ? KeywordTable::Get(kGateKeyword) : nullptr;
+  kindNote->GetGameObject()->SetActive(static_cast<bool>(gate));
+  if (gate) kindNote->SetText(gate->description);
 }
 
 void MapNodeInfoPanel::ShowEncounter(Ref<EncounterRecord> encounter) {
@@ -84,6 +94,7 @@ void MapNodeInfoPanel::ShowWithoutButton() {
   travelButton->SetActiveIfChanged(false);
   ShowOutOfReach(false);
   ShowVisitOnTheWay(nullptr, nullptr);
+  ShowKindNote(CommandType::None);
 }
 
 void MapNodeInfoPanel::ShowVisitOnTheWay(Ref<RunMapNode> from, Ref<RunMapNode> to) {

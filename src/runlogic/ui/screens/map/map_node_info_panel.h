@@ -34,6 +34,8 @@ class MapNodeInfoPanel final : public UiPanel {
   /// What it says of a journey on which someone waits for the party, before the stop itself.
   static constexpr std::string_view kVisitOnTheWayKey = "MapVisitOnTheWay";
   static constexpr std::string_view kVisitorToken = "{visitor}";
+  /// The book's word for the stop whose fights end a run's first map.
+  static constexpr std::string_view kGateKeyword = "Gate";
 
   void Init();
   void SetTravelHandler(MapNodeTravelHandler handler) { travelHandler = handler; }
@@ -59,6 +61,8 @@ class MapNodeInfoPanel final : public UiPanel {
   Ref<TextLabel> outOfReachText;
   /// Says who comes first on the way to a stop within reach, where that is known.
   Ref<TextLabel> visitText;
+  /// Says what a gate is: its name alone told a player nothing of the fights in a row that end the first map.
+  Ref<TextLabel> kindNote;
   Ref<GamepadPrompt> prompt;
   /// On while an encounter is shown.
   Ref<GameObject> encounterFrame;
@@ -67,6 +71,7 @@ class MapNodeInfoPanel final : public UiPanel {
  private:
   void ShowClassOf(const PlaceDefinition& place);
   void ShowOutOfReach(bool shown);
+  void ShowKindNote(CommandType type);
   /// Names the visitor who waits between the two stops; with no journey or no visitor it says nothing.
   void ShowVisitOnTheWay(Ref<RunMapNode> from, Ref<RunMapNode> to);
   /// The one who will meet the party on the way, whether the story brings them or they wait on the link.

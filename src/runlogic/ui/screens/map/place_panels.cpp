@@ -92,7 +92,7 @@ void PlaceUnlockPanel::Show(Ref<PlaceDefinition> place) {
   int plainUsed = 0;
   int flaggedUsed = 0;
   const List<Ref<UnlockGroup>> groups = GameManager::Instance()->currentSave->progress->liveMap.Get(place);
-  ShowMeaning(groups);
+  ShowMeaning(groups, place->kind == PlaceKind::Gateway);
   for (const auto& group : groups) {
     const auto& column = group->completes ? flaggedEntries : plainEntries;
     const int row = group->completes ? flaggedUsed++ : plainUsed++;
@@ -102,7 +102,7 @@ void PlaceUnlockPanel::Show(Ref<PlaceDefinition> place) {
   }
 }
 
-void PlaceUnlockPanel::ShowMeaning(const List<Ref<UnlockGroup>>& groups) {
+void PlaceUnlockPanel::ShowMeaning(const List<Ref<UnlockGroup>>& groups, bool atAGate) {
   if (!meaning) return;
   List<std::string> bringing;
   // The starting marks bring no fights, and the usual line alone read the same for each of them: they say what
@@ -111,6 +111,12 @@ void PlaceUnlockPanel::ShowMeaning(const List<Ref<UnlockGroup>>& groups) {
   for (const auto& group : groups) {
     if (BringsFights(group)) bringing.AddUnique(group->title);
     if (!group->description.empty()) described.AddUnique(group->description);
+  }
+  if (atAGate) {
+    // Beside the gate's own fights in a row, a line on the road's usual fights would be untrue.
+    meaning->SetText(Join(described, " "));
+    meaning->GetGameObject()->SetActive(!described.IsEmpty());
+    return;
   }
   std::string text = bringing.IsEmpty() ? TextOf(kUsualFightsKey)
                                         : fmt::format(fmt::runtime(TextOf(kOwnFightsKey)), Join(bringing, ", "));

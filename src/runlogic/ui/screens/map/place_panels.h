@@ -71,7 +71,8 @@ class PlaceUnlockPanel final : public UiPanel {
 
  private:
   void SetListing(bool listing);
-  void ShowMeaning(const List<Ref<UnlockGroup>>& groups);
+  /// At a gate only what the markers are: the fights there are the gate's own, which no marker brings.
+  void ShowMeaning(const List<Ref<UnlockGroup>>& groups, bool atAGate);
 };
 
 }  // namespace pebblor
