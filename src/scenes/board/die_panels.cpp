@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tweens.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_trigger.h"
 #include "runlogic/board/actor/face_display_data.h"
@@ -14,6 +15,7 @@
 #include "runlogic/ui/screens/dice/die_badge_panel.h"
 #include "runlogic/ui/screens/dice/face_choice_panel.h"
 #include "runlogic/ui/screens/dice/speech_bubble.h"
+#include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "scenes/board/clear_of_the_cards.h"
 #include "scenes/widgets/widgets.h"
 
@@ -119,7 +121,9 @@ class ScreenPin final : public Component {
     const std::optional<Vec2> local = room->ScreenToLocal(Vec2(point));
     // The frame itself is the die's to show or hide; an object behind the camera shows nothing.
     ShowLayer(point.z > 0 && local.has_value());
-    if (local) frame->SetAnchoredPosition(*local - room->GetRect().Center());
+    if (!local) return;
+    frame->SetAnchoredPosition(*local - room->GetRect().Center());
+    if (clearOfTheSheet && frame->GetGameObject()->ActiveInHierarchy()) StepClearOfTheSheet();
   }
   void OnEnable() override { ShowLayer(true); }
   void OnDisable() override { ShowLayer(false); }
@@ -129,10 +133,39 @@ class ScreenPin final : public Component {
 
   Ref<Canvas> layer;
   Ref<RectTransform> frame;
+  /// Whether the frame steps aside, to the left, from an open die sheet, which stands at the screen's right: the face
+  /// picker opens with its die's sheet, and over a cell of the board's right half the two lay over each other.
+  bool clearOfTheSheet = false;
 
  private:
   void ShowLayer(bool shown) {
     if (layer) layer->GetGameObject()->SetActive(shown);
+  }
+
+  void StepClearOfTheSheet() {
+    // In pixels of a screen 1080 high: the room left between the frame and the sheet.
+    constexpr float kGap = 12;
+    constexpr float kLaidOutHeight = 1080;
+    const Rect box = OnScreen(*frame);
+    float overlap = 0;
+    for (const Ref<DieInfoOverlay>& sheet : FindObjectsOfType<DieInfoOverlay>()) {
+      const auto panel = sheet->GetTransform().As<RectTransform>();
+      if (!sheet->IsOpen() || !panel || !panel->GetGameObject()->ActiveInHierarchy()) continue;
+      const Rect other = OnScreen(*panel);
+      if (!other.Overlaps(box)) continue;
+      overlap = std::max(overlap, box.XMax() - other.x + kGap * static_cast<float>(Screen::Height()) / kLaidOutHeight);
+    }
+    if (overlap <= 0) return;
+    // The layer's units are not the screen's pixels: the step is measured on the screen and made in the layer.
+    const float unitsPerPixel = frame->Size().x / std::max(box.width, 1.0f);
+    frame->SetAnchoredPosition(frame->AnchoredPosition() - Vec2(overlap * unitsPerPixel, 0));
+  }
+
+  static Rect OnScreen(const RectTransform& element) {
+    const Rect rect = element.GetRect();
+    const Vec2 corner = element.LocalToScreen(rect.Min());
+    const Vec2 opposite = element.LocalToScreen(rect.Max());
+    return Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite));
   }
 };
 
@@ -202,6 +235,7 @@ Ref<FaceChoicePanel> BuildFaceChoicePanel(Ref<Transform> parent) {
   // that it hung over stood in front of it, and the side panels lay over its ends.
   const Ref<ScreenPin> pin = parent->GetGameObject()->AddComponent<ScreenPin>();
   pin->layer = Canvas::CreateOnScreen("Face choice", nullptr, theme::kPickerOrder);
+  pin->clearOfTheSheet = true;
   const auto sign = ui::Empty(pin->layer, "Sign").Size(760, 190).At(ui::Anchor::Center);
   pin->frame = sign;
   const Ref<FaceChoicePanel> panel = sign.Add<FaceChoicePanel>();

@@ -180,6 +180,8 @@ class BoardScreen : public RunScene {
   static inline List<Ref<GoalDefinition>> goals;
 };
 
+constexpr Vec2 kScreenSizes[] = {{1920, 1080}, {1280, 720}};
+
 // Loaded Luck's face picker hung in the world over its die: the dice of the row that it lay over stood in front of
 // its faces, and the left side panel over its end, at 1280x720. Wherever the die lands, each face takes the click.
 class FacePickerOverACell : public BoardScreen, public testing::WithParamInterface<int> {};
@@ -200,6 +202,45 @@ TEST_P(FacePickerOverACell, ShowsEachFaceOverTheDiceAndThePanels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCell, FacePickerOverACell, testing::Range(0, Board::kCellCount));
+
+/// Where a screen element stands on the screen, in pixels.
+Rect OnScreen(const RectTransform& element) {
+  const Rect rect = element.GetRect();
+  return Rect::FromMinMax(glm::min(element.LocalToScreen(rect.Min()), element.LocalToScreen(rect.Max())),
+                          glm::max(element.LocalToScreen(rect.Min()), element.LocalToScreen(rect.Max())));
+}
+
+// The Cheat Sheet's face picker opens with the die's sheet beside it; over a cell of the board's right half it lay
+// over the sheet and hid its lines, or the sheet its faces. Wherever the die lands, at either size, the two stand
+// apart and each face takes the click.
+class FacePickerBesideTheSheet : public BoardScreen, public testing::WithParamInterface<int> {};
+
+TEST_P(FacePickerBesideTheSheet, LeavesTheOpenSheetAndEachFaceInSight) {
+  Begin({{}, {}, {}}, {"DieKind005", "DieKind006", "DieKind005", "DieKind006", "DieKind005"});
+  GameManager::Instance()->chooseThrownFaces = true;
+  const Ref<DieActor> thrown = screen->lineup->allDice[0];
+  Click(thrown);
+  Settle();
+  Click(CellAt(GetParam()));
+  RunSeconds(3);
+  const Ref<FaceChoicePanel> picker = thrown->rollPanel;
+  ASSERT_TRUE(picker->IsActiveAndEnabled());
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  ASSERT_TRUE(sheet->IsOpen()) << "the picker no longer shows the die's sheet beside it";
+  for (const Vec2& size : kScreenSizes) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(3);
+    // The plate that holds the faces and the words over them.
+    const auto plate = picker->buttons.First()->GetTransform()->Parent()->Parent().As<RectTransform>();
+    EXPECT_FALSE(OnScreen(*plate).Overlaps(OnScreen(*sheet->GetTransform().As<RectTransform>())))
+        << size.x << "x" << size.y << ": the picker meets the sheet";
+    for (int face = 0; face < picker->buttons.Count(); ++face) {
+      EXPECT_TRUE(IsReachable(picker->buttons[face])) << size.x << "x" << size.y << ", face " << face;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCell, FacePickerBesideTheSheet, testing::Range(0, Board::kCellCount));
 
 TEST_F(BoardScreen, TheArcIsValidOverAFreeCellOnlyAndAClickThrows) {
   Begin({{}, {}, {}});
@@ -945,8 +986,6 @@ TEST_F(BoardScreen, EachFightOfAStopThatHoldsTwoSaysWhichOfThemItIs) {
   Settle();
   EXPECT_THAT(told(), testing::StartsWith("Fight 2 of 2 at this stop.\n" + rule));
 }
-
-constexpr Vec2 kScreenSizes[] = {{1920, 1080}, {1280, 720}};
 
 // The Talent show's words say that a throw under the arrows drops "a random ●": pointing at them, or holding the key
 // that shows the details (Shift, or the pad's left trigger), explains the dot, which nothing on the screen did.
