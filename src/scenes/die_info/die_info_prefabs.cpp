@@ -6,13 +6,20 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/typewriter.h"
+#include "runlogic/board/board.h"
 #include "runlogic/data/dice/die_catalogue.h"
 #include "runlogic/data/dice/die_class.h"
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/framework/assets/asset_keys.h"
 #include "runlogic/framework/input_action_id.h"
+#include "runlogic/framework/input_manager.h"
+#include "runlogic/rules/objects/sprite_board_object.h"
 #include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/ui/framework/message_placement.h"
 #include "runlogic/ui/framework/widgets/hover_caption.h"
@@ -290,11 +297,60 @@ void FitDieInfoOverlay(Ref<DieInfoOverlay> overlay, ui::Parent panel, TraitText 
   overlay->secondTooltips = keepClear(BuildSheetTooltips(second).At(ui::Anchor::TopLeft, besidePanel));
 }
 
+/// In a fight the sheet stands over the pocket beside the board: while the pointer rests on a flask there, the sheet
+/// fades and lets the press through, so that the flask shows and is taken up as it is without a sheet. Made shorter
+/// to leave the pocket in sight, the sheet would scroll the faces of almost every die.
+class SeeThroughOverTheFlask final : public Component {
+ public:
+  void LateUpdate() override {
+    const bool through = overlay->IsOpen() && PointerOnAFlask();
+    if (through == seeThrough) return;
+    seeThrough = through;
+    group->SetAlpha(through ? kFadedAlpha : 1);
+    group->SetBlocksRaycasts(!through);
+  }
+
+  /// A sheet closed while the pointer was on a flask opens whole again.
+  void OnDisable() override {
+    seeThrough = false;
+    group->SetAlpha(1);
+    group->SetBlocksRaycasts(true);
+  }
+
+  Ref<DieInfoOverlay> overlay;
+  Ref<CanvasGroup> group;
+
+ private:
+  /// Enough of the sheet to show that it is still open.
+  static constexpr float kFadedAlpha = 0.15f;
+
+  bool PointerOnAFlask() const {
+    if (InputManager::HasInstance() && InputManager::Instance()->GamepadMode()) return false;
+    const Vec2 pointer = Input::MousePosition();
+    const auto panel = GetTransform().As<RectTransform>();
+    const Rect rect = panel->GetRect();
+    const Vec2 corner = panel->LocalToScreen(rect.Min());
+    const Vec2 opposite = panel->LocalToScreen(rect.Max());
+    if (!Rect::FromMinMax(glm::min(corner, opposite), glm::max(corner, opposite)).Contains(pointer)) return false;
+    const Ref<Board> board = FindObjectOfType<Board>();
+    const std::optional<RaycastHit> hit = board ? Physics::Pick(pointer) : std::nullopt;
+    if (!hit) return false;
+    const Ref<Transform> body = hit->collider->GetTransform();
+    return board->spriteObjects.Any(
+        [&body](const Ref<SpriteBoardObject>& flask) { return flask && body->IsChildOf(flask->GetTransform()); });
+  }
+
+  bool seeThrough = false;
+};
+
 template <class Overlay>
 Ref<Overlay> BuildOverlayOfKind(ui::Parent screen, TraitText traitText) {
   const auto panel = ui::Panel(screen, "Die overlay").Width(kDieInfoWidth).Pad(kSheetPad).Gap(theme::kSmallGap);
   panel.At(ui::Anchor::TopRight, {theme::kGap, kTopMargin}).Hidden();
   const Ref<Overlay> overlay = panel.Add<Overlay>();
+  const auto clear = panel.Add<SeeThroughOverTheFlask>();
+  clear->overlay = overlay;
+  clear->group = panel.Fader();
   FitDieInfoOverlay(overlay, panel, traitText);
   return overlay;
 }

@@ -12,6 +12,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sprite_renderer.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
@@ -31,6 +32,7 @@
 #include "runlogic/data/encounters/effect_entry_table.h"
 #include "runlogic/data/encounters/encounter_table.h"
 #include "runlogic/data/encounters/goal_table.h"
+#include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/items/relic_table.h"
 #include "runlogic/data/items/status_effect_table.h"
 #include "runlogic/data/progress/unlock_table.h"
@@ -74,6 +76,7 @@
 #include "runlogic/rules/statuses/status_keys.h"
 #include "runlogic/run/inventories/consumable_inventory.h"
 #include "runlogic/run/inventories/dice_inventory.h"
+#include "runlogic/run/inventories/gear_inventory.h"
 #include "runlogic/run/inventories/relic_inventory.h"
 #include "runlogic/run/run_manager.h"
 #include "runlogic/run/run_status_list.h"
@@ -1335,6 +1338,89 @@ TEST_F(BoardScreen, EveryDiesOpenSheetLeavesTheEndTurnButtonInSight) {
     sheet->CloseNow();
     Destroy(die->GetGameObject());
   }
+}
+
+// A die with many lines opened a sheet that reached down over the pocket beside the board, so that a click on the
+// flask there landed on the sheet: the flask could not be taken up while a sheet was open. The pointer on the flask
+// now shows it through the sheet, and a click takes it up.
+TEST_F(BoardScreen, AFlaskUnderAnOpenSheetShowsThroughItAndTakesTheClick) {
+  Begin({{}, {}, {}});
+  ConsumableInventory::Instance()->AddById("DewFlask");
+  Settle();
+  ASSERT_FALSE(screen->board->spriteObjects.IsEmpty());
+  const Ref<SpriteBoardObject> flask = screen->board->spriteObjects.First();
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  // How much of the sheet shows.
+  const auto shown = [&sheet] {
+    const Ref<CanvasGroup> fader = sheet->GetGameObject()->GetComponent<CanvasGroup>();
+    return fader ? fader->GetAlpha() : 1.0f;
+  };
+  const auto open = [&sheet](Ref<DieDefinition> definition) {
+    const Ref<Die> die = GameObject::Create("Die")->AddComponent<Die>();
+    die->Bind({.definition = definition});
+    sheet->ShowDie(die);
+    sheet->Open(true);
+    return die;
+  };
+  int covered = 0;
+  Ref<DieDefinition> tallest;
+  for (const Ref<DieDefinition>& definition : DieCatalogue::definitions.Rows()) {
+    const Ref<Die> die = open(definition);
+    for (const Vec2& size : kScreenSizes) {
+      Screen::ReportSize(size.x, size.y);
+      MoveMouse({0, 0});
+      RunFrames(2);
+      EXPECT_EQ(shown(), 1) << size.x << "x" << size.y << " for " << definition->id;
+      if (!OnScreen(*sheet->GetTransform().As<RectTransform>()).Contains(ScreenPointOf(flask))) continue;
+      ++covered;
+      tallest = definition;
+      Hover(flask);
+      RunFrames(2);
+      EXPECT_TRUE(IsReachable(flask)) << size.x << "x" << size.y << " for " << definition->id;
+      EXPECT_LT(shown(), 0.5f) << size.x << "x" << size.y << " for " << definition->id;
+    }
+    sheet->CloseNow();
+    Destroy(die->GetGameObject());
+  }
+  ASSERT_GT(covered, 0) << "no sheet reaches over the flask";
+  // Taken up through the sheet, the flask pours onto the cell clicked next.
+  open(tallest);
+  RunFrames(2);
+  Click(flask);
+  Settle();
+  Click(CellAt(0));
+  Settle();
+  EXPECT_TRUE(CellAt(0)->HasItem(StatusKind::Dew));
+}
+
+// Beside the board, where its lines end above the end-turn button, the sheet of every die that can wear gear shows
+// its lines whole, with the gear of the longest words on: the Bouncer's ended on its gear's line.
+TEST_F(BoardScreen, EveryDiesSheetWithGearOnShowsItsLinesWhole) {
+  Begin({{}, {}, {}});
+  const Ref<DieInfoOverlay> sheet = hud->infoOverlay;
+  const List<Ref<GearDefinition>>& rows = GearTable::definitions.Rows();
+  const Ref<GearDefinition> wordiest = *std::max_element(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return a->GetDescription().size() < b->GetDescription().size();
+  });
+  int worn = 0;
+  for (const Ref<DieDefinition>& definition : DieCatalogue::definitions.Rows()) {
+    const Ref<Die> die = GameObject::Create("Die")->AddComponent<Die>();
+    die->Bind({.definition = definition});
+    if (die->flags.gearSlotOpen) {
+      GearInventory::Instance()->AddGearToDie(wordiest->key, die, true);
+      ++worn;
+      sheet->ShowDie(die);
+      sheet->Open(true);
+      for (const Vec2& size : kScreenSizes) {
+        Screen::ReportSize(size.x, size.y);
+        RunFrames(3);
+        EXPECT_EQ(Join(CutLineFaults(), "; "), "") << size.x << "x" << size.y << " for " << definition->id;
+      }
+      sheet->CloseNow();
+    }
+    Destroy(die->GetGameObject());
+  }
+  EXPECT_GT(worn, 0);
 }
 
 // An upgraded die's long face name with the numbers of its faces and their seal beside them, Housewarming's on an
