@@ -434,6 +434,26 @@ TEST_F(EventNodes, TheIconsOfAChoicesWordsAreExplainedWhileThePointerOrThePadIsO
   EXPECT_EQ(Explained(panel), coins) << "by pad";
 }
 
+// The note on a choice's coin came up in the screen's far corner, away from the words that it explains: it stands
+// beside them, at either size.
+TEST_F(EventNodes, TheNoteOnAChoicesCoinStandsBesideItsWordsAtEitherSize) {
+  Begin();
+  EnterNode(CommandType::StoryNode, "snail-post");
+  Settle();
+  RunSeconds(10);
+  const auto pointedAt = [] {
+    MoveMouse({0, 0});
+    RunFrames(2);
+    Hover(FindObjectOfType<OfferScreen>()->panel->controller->rows[0]->bodyRules);
+    RunFrames(2);
+    List<std::string> faults = NotesFarFromTheirWordsFaults();
+    if (!FindObjectsOfType<KeywordTooltipBox>().Any([](auto box) { return box->GetGameObject()->ActiveInHierarchy(); }))
+      faults.Add("no note came up");
+    return faults;
+  };
+  EXPECT_EQ(Join(FaultsAtBothSizes(pointedAt), "; "), "");
+}
+
 // The card of the relic that a choice offers pins the tooltips to its own words, which hid the choice's coin.
 TEST_F(EventNodes, AChoiceThatOffersARelicExplainsItsOwnIconsBesideTheRelics) {
   Begin();

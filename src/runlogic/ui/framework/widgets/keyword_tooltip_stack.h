@@ -45,6 +45,7 @@ class KeywordTooltipStack : public UiPanel {
   void Explain(const List<Ref<KeywordDefinition>>& rows);
   void HideAll();
   void SetPinned(bool pin);
+  bool IsPinned() const { return pinned; }
   /// Unpins, and forgets what was collected. The boxes stay until the next `Refresh`.
   void Clear();
   void Refresh();

@@ -287,6 +287,9 @@ void ChoiceRow::ExplainKeywords(bool shown) {
   if (!tooltips) return;
   if (shown) {
     tooltips->Explain(*bodyRules->shownKeywords);
+    // Beside the words that bring the notes, as any words' notes stand, not in the corner where the stack waits; a
+    // card that pinned the stack keeps it beside itself, these notes joining its own.
+    if (!tooltips->IsPinned()) tooltips->StandBeside(bodyRules->GetRectTransform());
   } else {
     tooltips->HideAll();
   }
