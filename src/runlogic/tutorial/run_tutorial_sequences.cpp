@@ -364,7 +364,13 @@ FloatCoroutine RunTutorial::FirstMapLesson() {
     co_yield kFrame;
     co_yield Await(guided_step::WaitForDialogue());
   }
-  if (const auto panel = Panel(11)) co_yield Await(guided_step::ShowMessagePanel(panel));
+  if (const auto panel = Panel(11)) {
+    // The message asks for a click on a stop, and the stop that the arrow after it leads to is the one to choose: a
+    // click there puts the message away and chooses it.
+    const auto node = FirstNodeOfLayer(kFirstMapLayer);
+    if (node && !OffersTravelTo(node)) panel->subject = node->GetTransform();
+    co_yield Await(guided_step::ShowMessagePanel(panel));
+  }
   co_yield Await(AwaitMapScreen());
   // The message's gate opens a frame before the arrow comes, and a click on the stop just then chooses it: the lesson
   // counts that click rather than ask for it again while its Travel button is up.

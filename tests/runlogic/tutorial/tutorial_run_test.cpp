@@ -2766,16 +2766,15 @@ TEST_F(TutorialRun, TheFaintEmberShowsOverItsCellUnderTheGuidesNotMetYet) {
   EXPECT_THAT(seen, testing::ElementsAre(std::pair{5, StatusKind::Ember})) << Situation();
 }
 
-/// A click on Travel while the message on the map's goal is up: how long after it came up.
-struct TravelUnderTheGoalsMessage {
+/// A click on what a message on the map speaks of: how long after the message came up.
+struct ClickUnderAMessage {
   const char* when;
   float after;
 };
 
-void PrintTo(const TravelUnderTheGoalsMessage& click, std::ostream* out) { *out << click.when; }
+void PrintTo(const ClickUnderAMessage& click, std::ostream* out) { *out << click.when; }
 
-class TutorialRunTravelUnderAMessage : public TutorialRun,
-                                       public testing::WithParamInterface<TravelUnderTheGoalsMessage> {};
+class TutorialRunTravelUnderAMessage : public TutorialRun, public testing::WithParamInterface<ClickUnderAMessage> {};
 
 // A click on Travel as the goal's message came up went by the message, and answered as the button was let go, when
 // the gate was shut again: nothing moved, and nothing showed why. Once the message was read, Travel was turned away
@@ -2806,8 +2805,40 @@ TEST_P(TutorialRunTravelUnderAMessage, PutsTheMessageAwayAndTravels) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clicks, TutorialRunTravelUnderAMessage,
-                         testing::Values(TravelUnderTheGoalsMessage{"as it comes up", 0.1f},
-                                         TravelUnderTheGoalsMessage{"once it is read", 2}));
+                         testing::Values(ClickUnderAMessage{"as it comes up", 0.1f},
+                                         ClickUnderAMessage{"once it is read", 2}));
+
+class TutorialRunStopUnderAMessage : public TutorialRun, public testing::WithParamInterface<ClickUnderAMessage> {};
+
+// The map's first message says to click a stop, and then turned that very click away with "Put this message away
+// first". The click on the stop that the lesson leads to now puts the message away and chooses the stop, and the
+// arrow goes on to Travel.
+TEST_P(TutorialRunStopUnderAMessage, PutsTheMessageAwayAndChoosesTheStop) {
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(11);
+  for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  RunSeconds(GetParam().after);
+  const auto view = FindObjectOfType<RunMapView>();
+  const Ref<RunMapNode> stop = view->layers.At(1).First();
+  const int refusedBefore = message->refusedPresses;
+  Click(stop);
+  RunSeconds(2);
+  EXPECT_FALSE(message->IsListening()) << "the message stayed";
+  EXPECT_EQ(message->refusedPresses, refusedBefore) << "the click on the stop was refused";
+  EXPECT_TRUE(view->infoPanel->OffersTravelTo(stop)) << "the stop was not chosen; " << Situation();
+  const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+  ASSERT_TRUE(marker) << Situation();
+  EXPECT_TRUE(marker->Marks(view->infoPanel->travelButton->GetGameObject()))
+      << "the arrow does not ask for Travel; " << Situation();
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, TutorialRunStopUnderAMessage,
+                         testing::Values(ClickUnderAMessage{"as it comes up", 0.1f},
+                                         ClickUnderAMessage{"once it is read", 2}));
 
 // The click that put the map's first message away was kept as one that fell between two lessons, and the stop's
 // arrow that came next swelled at it as at a mistake.
