@@ -41,6 +41,7 @@ void RunTutorial::OnDestroy() {
   Unsubscribe();
   // The steps would outlive the scene; the gate they hold closed must not.
   CoroutineScheduler::KillTagged(guided_step::kTag);
+  StopWatchingStepLeft();
   for (const auto& marker : FindObjectsOfType<WorldMarker>(/*includeInactive=*/true)) Destroy(marker->GetGameObject());
   if (GameManager::HasInstance()) GameManager::Instance()->ResetInteraction();
 }

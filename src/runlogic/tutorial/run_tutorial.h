@@ -29,6 +29,7 @@ class RunMapNode;
 class TextListAdapter;
 class RunTutorialOverlay;
 class ScriptCommand;
+class StepLeftWatch;
 class TutorialMessagePanel;
 class Transform;
 class WorldMarker;
@@ -133,6 +134,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   void IntroLine2();
   void OutroLine();
   void MarkGuideDone() { guideDone = true; }
+  /// Stops listening for the step left that the guide's words ask for; returns whether the player asked for it.
+  bool StopWatchingStepLeft();
   void GuideTriggerB();
 
   static bool CompareEntrySortKey(const Ref<EntryEventView>& a, const Ref<EntryEventView>& b);
@@ -241,6 +244,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   Ref<HudNavigator> hud;
   Ref<AnimatedProp> guide;
   bool guideDone = false;
+  /// Listens, while the guide's words that ask for the step left stand, for the player asking for it.
+  Ref<StepLeftWatch> stepLeftWatch;
   bool awaitingHomeScreen = false;
   Ref<DirectionHint> directionHint;
   Ref<RectTransform> canvasRoot;

@@ -1,5 +1,8 @@
 // The run tutorial's sequences, which the run script plays, and the lessons that its commands start.
+#include <utility>
+
 #include "engine/core/log.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "runlogic/board/die/die.h"
 #include "runlogic/content/dice/companion_die.h"
@@ -7,6 +10,8 @@
 #include "runlogic/data/items/gear_table.h"
 #include "runlogic/data/texts/dialogue_table.h"
 #include "runlogic/framework/game_manager.h"
+#include "runlogic/framework/input_listener.h"
+#include "runlogic/framework/input_manager.h"
 #include "runlogic/input/board_pointer_controller.h"
 #include "runlogic/map/view/run_map_node.h"
 #include "runlogic/map/view/run_map_view.h"
@@ -25,6 +30,7 @@
 #include "runlogic/ui/framework/direction_hint.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_panels.h"
+#include "runlogic/ui/framework/widgets/nav_arrows.h"
 #include "runlogic/ui/framework/widgets/ui_button.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/codex/codex_launcher.h"
@@ -98,6 +104,33 @@ MarkerPlacement Pressable(Ref<Transform> target, Ref<Object> expected, Vec2 offs
 
 }  // namespace
 
+/// Notes the step left that the player takes while the guide's words that ask for it stand. The words take the click
+/// on the edge's arrow as the one that puts them away, and nothing answers the key under them, so the step is taken
+/// once they have gone; the key reads the words on as a click does.
+class StepLeftWatch final : public Object, public IInputListener {
+ public:
+  explicit StepLeftWatch(Ref<Transform> arrow) : arrow(std::move(arrow)) {}
+
+  bool IsBlocking() const override { return false; }
+  bool OnInput(InputActionId id, Vec2 value, bool pressed, float) override {
+    using enum InputActionId;
+    if (!pressed) return false;
+    if (id == ScreenLeft || id == StickLeft) {
+      asked = true;
+      if (DialogueManager::HasInstance()) DialogueManager::Instance()->OnInput(Continue, value, /*pressed=*/true, 0);
+    } else if (id == Click && arrow) {
+      const Ref<GameObject> picked = EventSystem::Pick(value);
+      asked = asked || (picked && picked->GetTransform()->IsChildOf(arrow));
+    }
+    return false;
+  }
+
+  bool asked = false;
+
+ private:
+  Ref<Transform> arrow;
+};
+
 void RunTutorial::IntroLine1() {
   if (const auto line = DialogueTable::GetTutorialText("R16")) {
     DialogueManager::Instance()->SayLineThen(line, {this, &RunTutorial::IntroGesture});
@@ -115,10 +148,23 @@ void RunTutorial::IntroGesture() {
 void RunTutorial::IntroLine2() {
   if (guide) AnimatedProp::ReleaseCamera();
   if (const auto line = DialogueTable::GetTutorialText("R17")) {
+    // The words ask for the step left that the hint after them shows.
+    StopWatchingStepLeft();
+    const bool hasArrow = hud && hud->navArrows && hud->navArrows->arrows.Contains(NavDirection::Left);
+    stepLeftWatch =
+        New<StepLeftWatch>(hasArrow ? hud->navArrows->arrows.At(NavDirection::Left)->GetTransform() : Ref<Transform>());
+    InputManager::Instance()->AddListener(stepLeftWatch);
     DialogueManager::Instance()->SayLineThen(line, {this, &RunTutorial::MarkGuideDone});
   } else {
     MarkGuideDone();
   }
+}
+
+bool RunTutorial::StopWatchingStepLeft() {
+  const Ref<StepLeftWatch> watch = std::exchange(stepLeftWatch, nullptr);
+  if (!watch) return false;
+  if (InputManager::HasInstance()) InputManager::Instance()->RemoveListener(watch);
+  return watch->asked;
 }
 
 void RunTutorial::OutroLine() {
@@ -159,6 +205,8 @@ FloatCoroutine RunTutorial::HomeScreenPrompt() {
   guided_step::SetRestriction(false);
   GameManager::Instance()->interactionEnabled = true;
   if (const auto companion = FindDie("DieKind002").As<DieKind002>()) companion->FillFacesWithFixedFace();
+  // The step goes by the arrow's own way, which the hint has just opened.
+  if (StopWatchingStepLeft() && hud && hud->CurrentScreen()) hud->CurrentScreen()->OnArrow(NavDirection::Left);
   while (awaitingHomeScreen) co_yield kFrame;
   if (directionHint) directionHint->SetShown(false);
   GuideTriggerB();

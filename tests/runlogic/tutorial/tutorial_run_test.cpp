@@ -2840,6 +2840,48 @@ INSTANTIATE_TEST_SUITE_P(Clicks, TutorialRunStopUnderAMessage,
                          testing::Values(ClickUnderAMessage{"as it comes up", 0.1f},
                                          ClickUnderAMessage{"once it is read", 2}));
 
+/// How the player takes the step left that the guide's first words ask for.
+struct StepLeft {
+  const char* how;
+  bool byKey;
+};
+
+void PrintTo(const StepLeft& step, std::ostream* out) { *out << step.how; }
+
+class TutorialRunStepLeftAsTheGuideAsks : public TutorialRun, public testing::WithParamInterface<StepLeft> {};
+
+// "One step left, and your first fight begins": the key and the arrow at the left edge that the hint after the words
+// names were spent on the words, and the hint then asked for the step again. Either now takes the step once the words
+// have gone.
+TEST_P(TutorialRunStepLeftAsTheGuideAsks, LeadsToTheParty) {
+  Start(RunMode::Tutorial);
+  const auto dialogue = DialogueManager::Instance();
+  const std::string asking = DialogueTable::GetTutorialText("R17")->text;
+  bool asked = false;
+  const auto pages = dialogue->speakerPage.Add(Unowned(
+      [&](Ref<SpeechPage> page) { asked = asked || (!page->Text().empty() && asking.ends_with(page->Text())); }));
+  // The player reads the guide's greeting on.
+  for (int second = 0; second < 30 && !asked; ++second) {
+    RunSeconds(1);
+    if (!asked && dialogue->IsBusy()) PressKey(Key::Space);
+  }
+  dialogue->speakerPage.Remove(pages);
+  ASSERT_TRUE(asked) << Situation();
+  // The player reads the words through.
+  RunSeconds(3);
+  ASSERT_TRUE(dialogue->IsBusy()) << Situation();
+  if (GetParam().byKey) {
+    PressKey(Key::A);
+  } else {
+    Click(hud->navArrows->arrows.At(NavDirection::Left));
+  }
+  EXPECT_TRUE(RunUntil([this] { return hud->CurrentScreen() == Ref<UiScreen>(hud->homeScreen); }, 5))
+      << "the step left was not taken; " << Situation();
+}
+
+INSTANTIATE_TEST_SUITE_P(Opening, TutorialRunStepLeftAsTheGuideAsks,
+                         testing::Values(StepLeft{"by its key", true}, StepLeft{"by the arrow", false}));
+
 // The click that put the map's first message away was kept as one that fell between two lessons, and the stop's
 // arrow that came next swelled at it as at a mistake.
 TEST_F(TutorialRun, AClickThatPutsAMessageAwayIsNoMistakeToTheArrowThatFollows) {
