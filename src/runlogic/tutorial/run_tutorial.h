@@ -183,6 +183,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   /// Shows the message once no other one is up. A message that the fight raises by itself, amid the player's play,
   /// waits for the throw of a die in hand, and lets the throws of one picked up under it by.
   FloatCoroutine PanelInTurn(int number, bool amidPlay = false);
+  /// Makes the card whose goal is met the subject of the message that asks for its claim.
+  void NameTheMetCard(Ref<TutorialMessagePanel> message) const;
   /// Yields while the player holds a die that they are free to throw. A message that the fight raises by itself waits
   /// for it, so as not to come up over the aim.
   FloatCoroutine WaitForThrowInHand();

@@ -12,6 +12,7 @@
 #include "runlogic/content/dice/lessons/scripted_dice.h"
 #include "runlogic/content/dice/moves/knocking_dice.h"
 #include "runlogic/content/dice/rolls/steered_dice.h"
+#include "runlogic/data/encounters/challenge_table.h"
 #include "runlogic/framework/game_manager.h"
 #include "runlogic/framework/input_manager.h"
 #include "runlogic/input/board_pointer_controller.h"
@@ -70,6 +71,8 @@ const List<std::string_view> kNotThatDieKeys = {"MarkerNotThatDie", "MarkerNotTh
 const List<std::string_view> kNotThatDiePadKeys = {"MarkerNotThatDie_pad", "MarkerNotThatDieAgain_pad"};
 /// What the guide says after the first fight's card is clicked before its goal is met.
 constexpr std::string_view kGoalNotMetLine = "R26";
+/// The message that says the first fight's goal is met, and asks for its card to be claimed.
+constexpr int kGoalMetPanel = 7;
 
 /// The first die of the party of that kind, or none.
 Ref<Die> PartyDie(std::string_view kind) {
@@ -540,6 +543,17 @@ FloatCoroutine RunTutorial::DieChosenLesson() {
   }
 }
 
+void RunTutorial::NameTheMetCard(Ref<TutorialMessagePanel> message) const {
+  // The message asks for the card to be claimed once it is put away: a click on the card does both, and the message
+  // stands clear of it. No arrow follows, so the click goes through as soon as the message has gone.
+  const Ref<EntryEventView> card = entryViews.Find([](const Ref<EntryEventView>& view) {
+    return view->Current() && view->Current()->id == kWinningChallenge && view->goalMet;
+  });
+  if (!message || !card) return;
+  message->subject = card->GetTransform();
+  message->subjectFreeToUse = true;
+}
+
 void RunTutorial::BeginSelectionPanel(int number, bool finishLinks) {
   // A fight tells of its challenges more than once as it sets them out; the player reads each message once.
   if (selectionPanelsShown.Contains(number)) return;
@@ -556,6 +570,7 @@ FloatCoroutine RunTutorial::SelectionPanel(int number, bool finishLinks) {
   co_yield Await(guided_step::WaitForDialogue());
   while (holdSelectionPanels) co_yield kFrame;
   co_yield Await(WaitForThrowInHand());
+  if (number == kGoalMetPanel) NameTheMetCard(Panel(number));
   co_yield Await(PanelInTurn(number, /*amidPlay=*/true));
   --selectionPanelsPending;
   if (!finishLinks || !linkEvaluator) co_return;

@@ -2882,6 +2882,45 @@ TEST_P(TutorialRunStepLeftAsTheGuideAsks, LeadsToTheParty) {
 INSTANTIATE_TEST_SUITE_P(Opening, TutorialRunStepLeftAsTheGuideAsks,
                          testing::Values(StepLeft{"by its key", true}, StepLeft{"by the arrow", false}));
 
+/// A window size that the guided run is played at.
+struct WindowSize {
+  int width;
+  int height;
+};
+
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
+
+class TutorialRunClaimUnderTheGoalsMessage : public TutorialRun, public testing::WithParamInterface<WindowSize> {};
+
+// "The goal is met! Put this message away, then claim the card": in the larger window the message lay over the card,
+// and a click there was taken by the message with no sign. The click on the card now puts the message away and
+// claims it, at either size.
+TEST_P(TutorialRunClaimUnderTheGoalsMessage, PutsTheMessageAwayAndClaimsTheCard) {
+  const Vec2 usual = Screen::Size();
+  Screen::ReportSize(GetParam().width, GetParam().height);
+  Start(RunMode::Tutorial);
+  const auto message = RunTutorial::Instance()->Overlay()->Panel(7);
+  for (int step = 0; step < kMostSteps && !message->IsListening(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  ASSERT_TRUE(message->IsListening()) << Situation();
+  RunSeconds(1.5f);
+  const Ref<EntryEventView> card =
+      screen->entryList->views.Find([](Ref<EntryEventView> view) { return view->active && view->goalMet; });
+  ASSERT_TRUE(card) << Situation();
+  EXPECT_TRUE(IsReachable(card->GetTransform())) << "the message lies over the card";
+  Click(card);
+  RunSeconds(3);
+  EXPECT_FALSE(message->IsListening()) << "the message stayed";
+  EXPECT_TRUE(RunUntil([] { return RunTutorial::Instance()->Stage() >= 2; }, 20))
+      << "the card was not claimed; " << Situation();
+  Screen::ReportSize(static_cast<int>(usual.x), static_cast<int>(usual.y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialRunClaimUnderTheGoalsMessage,
+                         testing::Values(WindowSize{1920, 1080}, WindowSize{1280, 720}));
+
 // The click that put the map's first message away was kept as one that fell between two lessons, and the stop's
 // arrow that came next swelled at it as at a mistake.
 TEST_F(TutorialRun, AClickThatPutsAMessageAwayIsNoMistakeToTheArrowThatFollows) {

@@ -56,6 +56,7 @@ void TutorialMessagePanel::Close() {
   pressPassed = false;
   amidPlay = false;
   subject = nullptr;
+  subjectFreeToUse = false;
   subjectPressedAt = -1;
   // The next time that it comes up, the message says its own words.
   if (refusalWordsUntil >= 0) refusalWordsUntil = 0;
@@ -136,9 +137,11 @@ bool TutorialMessagePanel::PicksUpAt(Vec2 screenPoint) const {
 
 void TutorialMessagePanel::AnswerSubjectClick(bool named) {
   const int pressFrame = std::exchange(subjectPressedAt, -1);
+  const bool awaitsMarker = named && !subjectFreeToUse;
   Close();
-  // The lesson that named the subject goes on to mark it; a die picked up amid play is the player's own move.
-  if (GameManager::HasInstance()) GameManager::Instance()->CarryOutHeldBackClick(pressFrame, /*awaitsMarker=*/named);
+  // The lesson that named the subject goes on to mark it, unless it leaves it free to use; a die picked up amid play
+  // is the player's own move.
+  if (GameManager::HasInstance()) GameManager::Instance()->CarryOutHeldBackClick(pressFrame, awaitsMarker);
 }
 
 bool TutorialMessagePanel::ThrowsAt(Vec2 screenPoint) {

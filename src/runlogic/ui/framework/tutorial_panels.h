@@ -67,6 +67,9 @@ class TutorialMessagePanel : public UiPanel, public IInputListener, public IPoin
   /// arrow goes on to, or Travel on the goal's card: the message stands clear of it, and a click on it puts the
   /// message away and is carried out under that arrow. Forgotten as the message closes.
   Ref<Transform> subject;
+  /// Set where no arrow follows the message to mark its subject, as when the card whose goal is met is to be claimed:
+  /// the click on the subject then goes through the gate once the message has gone. Forgotten as the message closes.
+  bool subjectFreeToUse = false;
   /// The line whose words give way, for a moment, to what a press beside the message must do first; none leaves the
   /// swell alone.
   Ref<LocalizedLabel> refusalWords;
