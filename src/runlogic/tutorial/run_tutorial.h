@@ -176,6 +176,8 @@ class RunTutorial final : public Singleton<RunTutorial> {
   FloatCoroutine AwaitLeavingHome();
   /// The words of the HUD's counter of upgrade points, or none.
   Ref<HoverCaption> UpgradeCounterWords() const;
+  /// Whether the player holds one of the upgrade screen's options down.
+  static bool HoldsAnUpgrade();
   // The encounter lessons.
   FloatCoroutine FirstEncounterLesson();
   FloatCoroutine SecondEncounterPanels();

@@ -11,14 +11,17 @@
 #include "runlogic/tutorial/run_tutorial.h"
 #include "runlogic/ui/framework/hud_navigator.h"
 #include "runlogic/ui/framework/tutorial_overlays.h"
+#include "runlogic/ui/framework/widgets/hold_button.h"
 #include "runlogic/ui/framework/widgets/hover_caption.h"
 #include "runlogic/ui/framework/world_marker.h"
 #include "runlogic/ui/screens/die_info/die_info_overlay.h"
 #include "runlogic/ui/screens/party/gear_assign_panel.h"
 #include "runlogic/ui/screens/results/run_result_panel.h"
 #include "runlogic/ui/screens/results/run_result_sections.h"
+#include "runlogic/ui/screens/upgrade/die_upgrade_panel.h"
 #include "runlogic/ui/screens/upgrade/die_upgrade_screen.h"
 #include "runlogic/ui/screens/upgrade/upgrade_die_picker.h"
+#include "runlogic/ui/screens/upgrade/upgrade_option_panel.h"
 
 namespace pebblor {
 namespace {
@@ -107,9 +110,18 @@ FloatCoroutine RunTutorial::UpgradeLesson(bool second) {
                                                     .allowedInputs = {Id::Submit},
                                                     .navigation = true})));
   if (screen) screen->RefreshPanel();
-  guided_step::SayTutorialLine(second ? "R22" : "R21");
+  // A player who takes hold of an upgrade as soon as the die's upgrades show lost the hold to the words that come to
+  // ask for it: they wait for the hold, and are left out once it has upgraded the die. The last look for a hold is
+  // made in the step that says the words, which lock the options from then on.
+  const Ref<Die> die = slot->die;
+  const int levelBefore = die ? die->level : 0;
   co_yield kFrame;
-  co_yield Await(guided_step::WaitForDialogue());
+  while (HoldsAnUpgrade()) co_yield kFrame;
+  if (!die || die->level == levelBefore) {
+    guided_step::SayTutorialLine(second ? "R22" : "R21");
+    co_yield kFrame;
+    co_yield Await(guided_step::WaitForDialogue());
+  }
   // The options are held to be taken, and a held button waits while the restriction is on.
   guided_step::SetRestriction(false);
   if (!second) {
@@ -123,6 +135,15 @@ FloatCoroutine RunTutorial::UpgradeLesson(bool second) {
 Ref<HoverCaption> RunTutorial::UpgradeCounterWords() const {
   if (!hud || !hud->runEventAnimator || !hud->runEventAnimator->upgradePanel) return nullptr;
   return hud->runEventAnimator->upgradePanel->GetComponent<HoverCaption>();
+}
+
+bool RunTutorial::HoldsAnUpgrade() {
+  const auto panel = FindObjectOfType<DieUpgradePanel>();
+  if (!panel) return false;
+  const auto held = [](const Ref<UpgradeOptionPanel>& option) {
+    return option && option->holdButton && option->holdButton->IsHolding();
+  };
+  return held(panel->optionA) || held(panel->optionB);
 }
 
 FloatCoroutine RunTutorial::UpgradeLevelLine() {

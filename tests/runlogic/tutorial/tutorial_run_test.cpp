@@ -1802,6 +1802,46 @@ TEST_F(TutorialRun, AsTheGuideSpeaksOfTheFirstUpgradeTheCounterSaysWhatItsTwoNum
   EXPECT_FALSE(words->IsShowing()) << "the words stay once the guide has done";
 }
 
+// A newcomer who began to hold an upgrade as soon as the die's upgrades showed lost the hold to the guide's words,
+// which came a moment later and asked for the very hold. The hold goes on to the upgrade, and the words that ask for
+// it are not said over what is done.
+TEST_F(TutorialRun, AHoldBegunAsTheFirstUpgradesShowIsNotLostToTheGuidesWords) {
+  Start(RunMode::Tutorial);
+  const auto markedSlot = []() -> Ref<UpgradeDieSlot> {
+    const Ref<WorldMarker> marker = GameManager::Instance()->tutorialTarget;
+    return marker ? marker->expectedElement.As<UpgradeDieSlot>() : nullptr;
+  };
+  for (int step = 0; step < kMostSteps && !markedSlot(); ++step) {
+    Act();
+    RunSeconds(0.2f);
+  }
+  const Ref<UpgradeDieSlot> slot = markedSlot();
+  ASSERT_TRUE(slot) << Situation();
+  const Ref<Die> die = slot->die;
+  const int levelBefore = die->level;
+  Click(slot);
+  const auto panel = FindObjectOfType<DieUpgradePanel>();
+  ASSERT_TRUE(
+      RunUntil([&] { return panel && panel->optionA && panel->optionA->GetGameObject()->ActiveInHierarchy(); }, 5))
+      << Situation();
+  const auto dialogue = DialogueManager::Instance();
+  const std::string asking = DialogueTable::GetTutorialText("R21")->text;
+  bool asked = false;
+  const auto pages = dialogue->speakerPage.Add(Unowned(
+      [&](Ref<SpeechPage> page) { asked = asked || (!page->Text().empty() && asking.ends_with(page->Text())); }));
+  ASSERT_FALSE(GameManager::Instance()->dialogueShowing) << "the words came with the upgrades";
+  MoveMouse(ScreenPointOf(panel->optionA->holdButton));
+  HoldMouse();
+  RunSeconds(UpgradeOptionPanel::kHoldSeconds + 0.5f);
+  ReleaseMouse();
+  RunSeconds(3);
+  dialogue->speakerPage.Remove(pages);
+  EXPECT_GT(die->level, levelBefore) << "the hold was lost; " << Situation();
+  EXPECT_FALSE(asked) << "the guide asked for the hold that was made";
+  EXPECT_TRUE(RunUntil([] { return RunTutorial::Instance()->Stage() >= 4; }, 10))
+      << "the lesson did not go on; " << Situation();
+}
+
 TEST_F(TutorialRun, ADieSheetOpenedOverTheLineupNeverCoversThePocketThatTheLessonPointsAt) {
   Start(RunMode::Tutorial);
   const auto pointsAtThePocket = [] { return static_cast<bool>(MarkedBy<SpriteBoardObject>()); };
