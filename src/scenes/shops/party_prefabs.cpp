@@ -23,7 +23,8 @@ namespace pebblor {
 namespace {
 
 constexpr int kColumns = 4;
-constexpr Vec2 kDieSlotSize{212, 210};
+/// Tall enough for a subtitle on two lines under the name and the portrait.
+constexpr Vec2 kDieSlotSize{212, 232};
 constexpr Vec2 kEntryCardSize{286, 176};
 constexpr float kClassIcon = 44;
 /// What a die card's upgrade marks stand for.

@@ -785,10 +785,34 @@ TEST_F(Choices, ANewcomerReplacesAMemberOrIsSentAway) {
 TEST_F(Choices, TheFullPartysCardsSetALongSubtitleAsLargeAsTheOthersAtEitherSize) {
   Begin(5);
   Dice()->AddDie(Dice()->CreateDie(DieCatalogue::GetByName("DieKind095")), {.quiet = true});
-  ASSERT_TRUE(MeetFullParty(NewDie()));
+  const auto panel = MeetFullParty(NewDie());
+  ASSERT_TRUE(panel);
   RunSeconds(1);
   EXPECT_EQ(Join(FaultsAtBothSizes(&ScreenLayoutFaults), "; "), "");
   EXPECT_EQ(Join(FaultsAtBothSizes(&WordsOutOfTheirCardFaults), "; "), "");
+  // Its second line, and Cobble's "out", stood past the card's foot, cut by its edge.
+  const auto boxOf = [](Ref<Transform> place) {
+    const auto element = place.As<RectTransform>();
+    const Rect rect = element->GetRect();
+    const Vec2 corner = element->LocalToScreen(rect.Min());
+    const Vec2 opposite = element->LocalToScreen(rect.Max());
+    return std::pair{glm::min(corner, opposite), glm::max(corner, opposite)};
+  };
+  for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+    Screen::ReportSize(size.x, size.y);
+    RunFrames(2);
+    for (const Ref<DieSlotPanel>& slot : panel->partySlots) {
+      const Ref<TextLabel> subtitle = slot->descriptionText;
+      if (!subtitle->GetGameObject()->ActiveInHierarchy() || subtitle->GetText().empty()) continue;
+      const auto [cardLow, cardHigh] = boxOf(slot->GetTransform());
+      const auto [low, high] = boxOf(subtitle->GetTransform());
+      const float scale = (high.y - low.y) / subtitle->GetTransform().As<RectTransform>()->GetRect().height;
+      const float inkHeight = subtitle->Lines().size.y * scale;
+      EXPECT_LE(inkHeight, high.y - low.y + 1) << subtitle->PlainText() << " overflows its box at " << size.x;
+      EXPECT_GE(low.y, cardLow.y) << subtitle->PlainText() << " below its card's foot at " << size.x;
+      EXPECT_LE(high.y, cardHigh.y) << subtitle->PlainText() << " above its card's top at " << size.x;
+    }
+  }
 }
 
 TEST_F(Choices, ALookAtAPartyDieKeepsTheDraftsPickAndLiftingOneTakesItBack) {
