@@ -826,6 +826,46 @@ TEST(ShippedFiles, ATextOfABellThatNeverRingsSaysThatTheCardsBellsStillRing) {
   EXPECT_GT(checked, 0) << "no text speaks of a bell that never rings";
 }
 
+/// Every quoted piece of the shipped tables and translations that holds a space: each text, whether words or a
+/// formula's string, and no id or key, which are written without one.
+template <class Visit>
+void ForEachQuotedPhrase(Visit visit) {
+  List<std::string> paths = Files::ListFiles(Files::AssetPath(TableFile::kFolder), ".json");
+  for (const std::string& language : Files::ListFolders(Files::AssetPath("texts"))) {
+    paths.AddRange(Files::ListFiles(language, ".csv"));
+  }
+  for (const std::string& path : paths) {
+    for (const std::string& text : Split(Files::Read(path), '"')) {
+      if (text.find(' ') != std::string::npos) visit(Files::NameOf(path), text);
+    }
+  }
+}
+
+// The things of the pocket are potions on every screen and card, and a few texts called them "consumables", a word
+// that the player meets nowhere else.
+TEST(ShippedFiles, TheTextsCallWhatThePocketHoldsPotions) {
+  static const std::regex english(R"(\b[Cc]onsumables?\b)");
+  static constexpr std::string_view korean = "소모품";
+  ForEachQuotedPhrase([](const std::string& file, const std::string& text) {
+    EXPECT_FALSE(std::regex_search(text, english)) << file << ": " << text;
+    EXPECT_EQ(text.find(korean), std::string::npos) << file << ": " << text;
+  });
+}
+
+// "Pay 2 [coin] it pinches anyway." ran a price into the next sentence: a price goes on only to say what it buys.
+TEST(ShippedFiles, APriceEndsItsSentenceOrSaysWhatItIsFor) {
+  static const std::regex price(R"(Pay [0-9]+ \[coin\] ([A-Za-z]+))");
+  int checked = 0;
+  ForEachQuotedPhrase([&checked](const std::string& file, const std::string& text) {
+    for (auto at = std::sregex_iterator(text.begin(), text.end(), price); at != std::sregex_iterator(); ++at) {
+      ++checked;
+      const std::string next = (*at)[1].str();
+      EXPECT_TRUE(next == "for" || next == "to") << file << ": " << text;
+    }
+  });
+  EXPECT_GT(checked, 0) << "no price goes on";
+}
+
 TEST_F(ShippedData, EveryStoryCanBeLeftForFreeAndNamesOneThingALine) {
   const auto isFreeWayOut = [](Ref<StoryEvent> choice) {
     return !choice->HasCondition() && !choice->HasRequirement() && !choice->repeatable && !choice->leadsToEncounter &&
