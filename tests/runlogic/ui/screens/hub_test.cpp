@@ -1617,6 +1617,22 @@ TEST_F(Hub, TheRowOfCoinsOfAStopThatMovedNoneSaysSoInAWord) {
   EXPECT_LT(coins->firstCount->text->color.a, 1) << "nothing reads as news";
 }
 
+// A story that gave one upgrade point read "+1 -0" in its row, a faint second change beside the gain.
+TEST_F(Hub, TheRowsOfStardustAndUpgradePointsShowOnlyTheSideThatMoved) {
+  RunManager::Instance()->AddUpgradePoints(1);
+  RunManager::Instance()->AddMetaPoints(2);
+  RunManager::Instance()->RequestHub();
+  Await(Steps()->report);
+  RunSeconds(3);
+
+  const Ref<CommandReportHeader> header = Steps()->report->header;
+  ASSERT_TRUE(IsOn(header->upgradePair) && IsOn(header->pointPair));
+  EXPECT_EQ(header->upgradePair->firstCount->text->GetText(), "+1 <icon=upgrade>");
+  EXPECT_EQ(header->upgradePair->secondCount->text->GetText(), "");
+  EXPECT_EQ(header->pointPair->firstCount->text->GetText(), "+2 <icon=sparkle>");
+  EXPECT_EQ(header->pointPair->secondCount->text->GetText(), "");
+}
+
 // The pages stood so low once that their buttons lay over the tops of the dice in the tray.
 TEST_F(Hub, TheButtonsOfANewDieNewGearAndAFoundRelicLeaveTheTraysDiceInSight) {
   CommandQueue::offeredDie = DiceInventory::Instance()->CreateDie(DieCatalogue::GetByName("DieKind065"));

@@ -46,6 +46,17 @@ void ShowCount(LocalizedLabel& label, std::string_view key, int count) {
   label.text->color = label.text->color.WithAlpha(count == 0 ? kNothingAlpha : 1.0f);
 }
 
+/// A side of the stardust's or the upgrade points' row that moved nothing stays empty: those rows are shown only when
+/// something came or went, and a "-0" beside the gain read as a second change.
+void ShowCountIfAny(LocalizedLabel& label, std::string_view key, int count) {
+  if (count == 0) {
+    label.SetText({});
+    return;
+  }
+  label.SetKeyFormat(key, count);
+  label.text->color = label.text->color.WithAlpha(1.0f);
+}
+
 }  // namespace
 
 void CounterPairPanel::SetCounts(int gained, int spent) {
@@ -62,13 +73,13 @@ void CounterPairPanel::SetCounts(int gained, int spent) {
 }
 
 void CounterPairPanel::SetCountsAlt(int gained, int lost) {
-  ShowCount(*firstCount, kPointsGainedKey, gained);
-  ShowCount(*secondCount, kPointsLostKey, lost);
+  ShowCountIfAny(*firstCount, kPointsGainedKey, gained);
+  ShowCountIfAny(*secondCount, kPointsLostKey, lost);
 }
 
 void CounterPairPanel::SetUpgradeCounts(int gained, int spent) {
-  ShowCount(*firstCount, kUpgradesGainedKey, gained);
-  ShowCount(*secondCount, kUpgradesSpentKey, spent);
+  ShowCountIfAny(*firstCount, kUpgradesGainedKey, gained);
+  ShowCountIfAny(*secondCount, kUpgradesSpentKey, spent);
 }
 
 void CounterPairPanel::HideCounts() {
