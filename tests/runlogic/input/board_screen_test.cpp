@@ -18,6 +18,7 @@
 #include "engine/ui/text_label.h"
 #include "runlogic/actions/action_queue.h"
 #include "runlogic/actions/effect_code.h"
+#include "runlogic/actions/effect_param.h"
 #include "runlogic/actions/flow_actions.h"
 #include "runlogic/board/actor/die_actor.h"
 #include "runlogic/board/board.h"
@@ -71,6 +72,7 @@
 #include "runlogic/rules/relic.h"
 #include "runlogic/rules/rule_utils.h"
 #include "runlogic/rules/status_kind.h"
+#include "runlogic/rules/statuses/encounter_statuses.h"
 #include "runlogic/rules/statuses/status_effect.h"
 #include "runlogic/rules/statuses/status_effect_factory.h"
 #include "runlogic/rules/statuses/status_keys.h"
@@ -1819,6 +1821,56 @@ TEST_F(BoardScreen, TheStatusGridFramesEachByItsKindPopsInTheNewAndShowsTheLast)
   first->Submit(true);
   EXPECT_EQ(list->detailLabel->text->GetText(), boon->Description());
   GameManager::Instance()->tutorialRestricted = false;
+}
+
+/// Whether the encounter draws its pay from a range, through its own statuses or through the effects it runs.
+bool RollsItsPay(Ref<EncounterDefinition> encounter) {
+  const bool listed = encounter->statusEffects.Any(
+      [](Ref<StatusEffectDefinition> row) { return row && row->key == StatusKey::kEncounterCoinRoll; });
+  return listed || encounter->effectEntries.Any([](Ref<EffectEntry> entry) {
+    return entry && entry->code == EffectCode::AddConfiguredStatus &&
+           GameUtils::GetTaggedValue<std::string>(entry->parameterText, EffectParam::kId) ==
+               StatusKey::kEncounterCoinRoll;
+  });
+}
+
+// The lucky dip listed its roll with no range, so the roll always came to nothing and took the fight's pay with it:
+// the Prize panel promised 16, the rule said it paid "between 0 and 0" and a win paid only the cards' coins.
+TEST_F(BoardScreen, AFightThatRollsItsPayPaysWhatItsPrizeAndItsRuleSay) {
+  constexpr int kNodePay = 16;
+  StartFight({{}, {}, {}});
+  const Ref<EncounterController> encounter = EncounterController::Instance();
+  const List<Ref<EncounterDefinition>> rolling = EncounterTable::definitions.Rows().Where(RollsItsPay);
+  ASSERT_FALSE(rolling.IsEmpty());
+  for (const Ref<EncounterDefinition> row : rolling) {
+    SCOPED_TRACE(row->id);
+    encounter->ClearStage();
+    encounter->FinishEncounter(nullptr);
+    RunSeconds(1);
+    const auto record = New<EncounterRecord>();
+    record->definition = row;
+    record->origin = CommandType::FightNode;
+    record->pendingCoins = kNodePay;
+    encounter->SetPendingCoinsQuiet(kNodePay);
+    encounter->SetRecordAndStart(record);
+    Settle();
+
+    const auto roll = RunStatusList::Instance()->FindByKey(StatusKey::kEncounterCoinRoll).As<EncounterCoinRollStatus>();
+    ASSERT_TRUE(roll);
+    EXPECT_GE(roll->minimum, 0);
+    EXPECT_GT(roll->maximum, roll->minimum) << "a roll that cannot pay, or pays one sum";
+    EXPECT_EQ(roll->Description(),
+              fmt::format("This fight pays between {} and {} <icon=coin>.", roll->minimum, roll->maximum));
+    const int promised = encounter->pendingCoins;
+    EXPECT_GE(promised, roll->minimum);
+    EXPECT_LE(promised, roll->maximum);
+    EXPECT_EQ(screen->rewardPreview->panel->countLabel->text->GetText(), fmt::format("+{}", promised));
+
+    const int before = Coins();
+    encounter->ClaimNextReward(nullptr);
+    RunSeconds(2);
+    EXPECT_EQ(Coins() - before, promised);
+  }
 }
 
 TEST_F(BoardScreen, OneMarkHasALookOfItsOwnAndSeveralAreListed) {
