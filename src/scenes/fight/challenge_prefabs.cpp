@@ -190,24 +190,35 @@ Ref<AnimatorCallbackRelay> BuildClaimGlow(ui::Parent body, Ref<EntryEventView> s
   return relay;
 }
 
-/// A card whose goal is not met yet says so for a moment as it is clicked, besides shaking its head.
-void AddCues(Ref<Animator> animator, Ref<Transform> body, Ref<GameObject> notYet) {
-  constexpr float kNotYetSeconds = 1.4f;
-  const auto addCue = [&](std::string_view trigger, float first, float second, float seconds) {
-    AnimationClip clip(seconds);
+/// Words that a card shows for a moment as it answers a click.
+struct CueWords {
+  Ref<GameObject> notYet;
+  Ref<GameObject> partnerNotYet;
+  /// Gives way to the words that refuse its claim, which stand where it does.
+  Ref<GameObject> claimBadge;
+};
+
+/// A card whose goal is not met yet says so for a moment as it is clicked, besides shaking its head; so does a met
+/// card whose linked card is not met yet.
+void AddCues(Ref<Animator> animator, Ref<Transform> body, const CueWords& words) {
+  constexpr float kWordsSeconds = 1.4f;
+  const auto addCue = [&](std::string_view trigger, float first, float second, Ref<GameObject> said = nullptr) {
+    AnimationClip clip(said ? kWordsSeconds : kCueSeconds);
     clip.Rotation(body, {{0, kZero}, {0.1f, {0, 0, first}}, {0.2f, {0, 0, second}}, {kCueSeconds, kZero}});
-    if (seconds > kCueSeconds) clip.Active(notYet, {{0, true}, {seconds, false}});
+    if (said) clip.Active(said, {{0, true}, {kWordsSeconds, false}});
+    if (said == words.partnerNotYet) clip.Active(words.claimBadge, {{0, false}, {kWordsSeconds, true}});
     animator->AddState(trigger, clip);
     animator->AddTransition(EntryEventView::kShownState, trigger, When::Trigger(trigger));
     animator->AddTransition(trigger, EntryEventView::kShownState, When::ClipEnded());
   };
-  addCue(EntryEventView::kCueTriggers[0], 5, 2, kCueSeconds);
-  addCue(EntryEventView::kCueTriggers[1], -5, -2, kCueSeconds);
-  addCue(EntryEventView::kCueTriggers[2], 4, -4, kNotYetSeconds);
-  addCue(EntryEventView::kAttentionTrigger, -2, 2, kCueSeconds);
+  addCue(EntryEventView::kCueTriggers[0], 5, 2);
+  addCue(EntryEventView::kCueTriggers[1], -5, -2);
+  addCue(EntryEventView::kCueTriggers[2], 4, -4, words.notYet);
+  addCue(EntryEventView::kPartnerNotYetTrigger, 4, -4, words.partnerNotYet);
+  addCue(EntryEventView::kAttentionTrigger, -2, 2);
 }
 
-void AddComingAndGoing(Ref<EntryEventView> slot, Ref<RectTransform> body, Ref<GameObject> notYet) {
+void AddComingAndGoing(Ref<EntryEventView> slot, Ref<RectTransform> body, const CueWords& words) {
   constexpr Vec2 kAway{0, kCardSize.y + 80};
   constexpr Vec2 kThere{0, 0};
   const Ref<Animator> animator = slot->animator;
@@ -221,8 +232,12 @@ void AddComingAndGoing(Ref<EntryEventView> slot, Ref<RectTransform> body, Ref<Ga
   animator->AddState("Coming", AnimationClip(kSlideSeconds)
                                    .AnchoredPosition(body, {{0, kAway}, {kSlideSeconds, kThere, Ease::OutBack}})
                                    .AtEnd({slot, &EntryEventView::EndBusy}));
-  animator->AddState(EntryEventView::kShownState,
-                     AnimationClip(kPollSeconds).Loop().At(kPollSeconds / 2, settle).Active(notYet, {{0, false}}));
+  animator->AddState(EntryEventView::kShownState, AnimationClip(kPollSeconds)
+                                                      .Loop()
+                                                      .At(kPollSeconds / 2, settle)
+                                                      .Active(words.notYet, {{0, false}})
+                                                      .Active(words.partnerNotYet, {{0, false}})
+                                                      .Active(words.claimBadge, {{0, true}}));
   animator->AddState("Going", AnimationClip(kSlideSeconds)
                                   .AnchoredPosition(body, {{0, kThere}, {kSlideSeconds, kAway, Ease::InBack}})
                                   .AtEnd(proceed));
@@ -231,7 +246,7 @@ void AddComingAndGoing(Ref<EntryEventView> slot, Ref<RectTransform> body, Ref<Ga
   animator->AddTransition(EntryEventView::kShownState, "Going",
                           When::Bool(EntryEventView::kSelectableParameter, false));
   animator->AddTransition("Going", "Away", When::ClipEnded());
-  AddCues(animator, body, notYet);
+  AddCues(animator, body, words);
 }
 
 Ref<ParticleSystem> BuildBurst(Ref<Transform> world, Vec3 position) {
@@ -262,7 +277,12 @@ Ref<EntryEventView> BuildSlot(ui::Parent row, Ref<ParticleSystem> burst) {
   // Where a met card's badge would be: on the card's last line it hid the words of what the card gives.
   const auto notYet = BuildTag(body, "ChallengeNotYet", theme::kNight).At(ui::Anchor::TopRight, kOnUpperEdge);
   notYet.ClickThrough().Hidden();
-  AddComingAndGoing(slot, body, notYet);
+  // In place of the badge whose claim it refuses, for as long as it stands.
+  const auto partnerNotYet =
+      BuildTag(body, "ChallengePartnerNotYet", theme::kNight).At(ui::Anchor::TopRight, kOnUpperEdge);
+  partnerNotYet.ClickThrough().Hidden();
+  const Ref<GameObject> claimBadge = slot->prompt->GetTransform()->Parent()->GetGameObject();
+  AddComingAndGoing(slot, body, {notYet, partnerNotYet, claimBadge});
 
   // Below the card and its tags; below the lesson's words too, where an arrow at the card says what to do there.
   const MessagePlacement::Place belowTheCard{{0.5f, 1}, {0, kCardSize.y + 44}};

@@ -180,6 +180,27 @@ class BoardScreen : public RunScene {
     EXPECT_FALSE(IsReachable(screen->waitNote)) << "the note takes the clicks meant for the board";
   }
   Ref<EntryEventView> Slot(int index) const { return screen->entryList->views[index]; }
+  /// The card's words with the key, which stand now, are whole and hide nothing at either size in either language.
+  void ExpectTheWordsInSightInEitherLanguage(std::string_view key) {
+    const Ref<LocalizedLabel> words =
+        screen->entryList->GetComponentsInChildren<LocalizedLabel>().Find([&](const Ref<LocalizedLabel>& label) {
+          return label->key == key && label->GetGameObject()->ActiveInHierarchy();
+        });
+    ASSERT_TRUE(words);
+    for (const GameLanguage language : {GameLanguage::Korean, GameLanguage::English}) {
+      GameManager::Instance()->languageIndex = static_cast<int>(language);
+      UiTextTable::entries.Clear();
+      UiTextTable::LoadTexts();
+      words->SetKey(words->key);
+      for (const Vec2& size : {Vec2(1920, 1080), Vec2(1280, 720)}) {
+        Screen::ReportSize(size.x, size.y);
+        RunFrames(1);
+        const std::string where = fmt::format("{}x{} in {}", size.x, size.y, EnumName(language));
+        EXPECT_EQ(Join(ScreenLayoutFaults(), "; "), "") << where;
+        EXPECT_EQ(Join(WordsOutOfTheirCardFaults(), "; "), "") << where;
+      }
+    }
+  }
   static int Coins() { return RunManager::Instance()->coins; }
 
   static inline List<Ref<GoalDefinition>> goals;
@@ -1077,6 +1098,53 @@ TEST_F(BoardScreen, AClickOnACardWhoseGoalIsNotMetSaysSoForAMoment) {
   RunSeconds(2);
   EXPECT_FALSE(saysNotYet());
   EXPECT_EQ(Coins(), RunManager::kStartCoins);
+}
+
+// A linked card whose own goal is met offers its claim; while its partner's goal is not met, the click on the card
+// or on its badge must say why nothing is claimed, and once both are met the same click claims the two together.
+TEST_F(BoardScreen, AClaimOfALinkedCardWhosePartnerIsNotMetSaysSoAndBothMetAreClaimedTogether) {
+  const Challenge brazier = Paying();
+  const Challenge flag = Paying("Roll");
+  goals.Last()->target = 1;
+  // As the shipped pairs are: claimed together, they win the fight.
+  for (const Challenge& card : {brazier, flag}) card->completesTogether = card->givesUpgradePoint = true;
+  Begin({{brazier}, {flag}, {}});
+  const int coins = Coins();
+  LayEmberAndDew(0);
+  ASSERT_TRUE(Slot(0)->goalMet);
+  ASSERT_FALSE(Slot(1)->goalMet);
+  const auto saysPartnerNotYet = [this] {
+    return Slot(0)->GetComponentsInChildren<TextLabel>().Any(
+        [](const Ref<TextLabel>& label) { return label->GetText() == "Linked card not met yet"; });
+  };
+  const Ref<GameObject> badge = Slot(0)->prompt->GetTransform()->Parent()->GetGameObject();
+  for (const Ref<GameObject>& clicked : {Slot(0)->GetGameObject(), badge}) {
+    ASSERT_TRUE(IsReachable(clicked)) << clicked->name;
+    EXPECT_FALSE(saysPartnerNotYet());
+    Click(clicked);
+    RunFrames(3);
+    EXPECT_TRUE(saysPartnerNotYet()) << "the click on the " << clicked->name << " showed nothing";
+    ExpectTheWordsInSightInEitherLanguage("ChallengePartnerNotYet");
+    RunSeconds(2);
+    EXPECT_FALSE(saysPartnerNotYet());
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_EQ(Slot(0)->Current(), brazier);
+  }
+
+  // Any roll meets the partner's goal; the die lands clear of the pair of items that meets the first card's.
+  GameManager::Instance()->chooseThrownFaces = true;
+  Click(screen->lineup->allDice[0]);
+  Settle();
+  Click(CellAt(5));
+  RunSeconds(3);
+  Click(screen->lineup->allDice[0]->rollPanel->buttons[0]);
+  Settle();
+  ASSERT_TRUE(Slot(0)->goalMet);
+  ASSERT_TRUE(Slot(1)->goalMet);
+  Click(badge);
+  Settle();
+  EXPECT_EQ(Coins(), coins + 4);
+  EXPECT_EQ(RunManager::Instance()->encounterState, EncounterState::Over);
 }
 
 TEST_F(BoardScreen, AMetCardsGlowingFrameLiesUnderTheTagsThatHangOverTheCardsEdge) {

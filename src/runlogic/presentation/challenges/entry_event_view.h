@@ -46,6 +46,8 @@ class EntryEventView final : public CachedBehaviour, public ISelectableItem, pub
   static constexpr std::string_view kDismissTrigger = "Dismiss";
   /// The cues of a group that is not met as a whole. The last also means "not yet".
   static constexpr std::string_view kCueTriggers[] = {"LeanLeft", "LeanRight", "NotYet"};
+  /// The answer of a met card whose claim waits for a linked card that is not met yet.
+  static constexpr std::string_view kPartnerNotYetTrigger = "PartnerNotYet";
   /// The state of a card that stands in its row with no cue playing.
   static constexpr std::string_view kShownState = "Shown";
   // These two belong to the relay's animator.
@@ -178,6 +180,7 @@ class EntryEventView final : public CachedBehaviour, public ISelectableItem, pub
   /// change the card, if it is still the one that was clicked.
   FloatCoroutine ClaimOnceFree(Ref<ChallengeDefinition> claimed);
   void ResolveGroupCues(const List<Ref<EntryEventView>>& members);
+  void SayThePartnerIsNotMet();
   void OnSelectableSettled();
   void Proceed();
 

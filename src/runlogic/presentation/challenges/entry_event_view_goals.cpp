@@ -184,7 +184,8 @@ void EntryEventView::TrySubmit() {
   if (!current || marked) return;
 
   if (goalMet) {
-    if (!current->completesTogether || CheckGroupMet()) Complete(false);
+    if (!current->completesTogether || CheckGroupMet()) return Complete(false);
+    SayThePartnerIsNotMet();
   } else if (current->altLayout) {
     return;
   } else if (current->completesTogether) {
@@ -243,6 +244,13 @@ void EntryEventView::ResolveGroupCues(const List<Ref<EntryEventView>>& members) 
   }
   for (const auto [member, cue] : CuesOfGroup(members.Count(), met))
     members[member]->animator->SetTrigger(kCueTriggers[cue]);
+}
+
+void EntryEventView::SayThePartnerIsNotMet() {
+  // The group's cues leave the clicked card still, or only lean it, while its badge offers the claim: the card itself
+  // must answer the click that it asked for, so its own cue gives way to the words.
+  for (std::string_view cue : kCueTriggers) animator->ResetTrigger(cue);
+  animator->SetTrigger(kPartnerNotYetTrigger);
 }
 
 void EntryEventView::Consume(bool withEffects) {
