@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -601,12 +602,13 @@ TEST_F(EventNodes, AChoiceThatGivesPotionsGivesThemAndIsClosedWhileThePocketIsFu
     const char* event;
     int price;
     int potions;
-    bool gift;
+    /// Whether the choice gives the Gift; none where its potions are drawn at random, which may bring one.
+    std::optional<bool> gift;
   };
   const Ref<ConsumableInventory> pocket = ConsumableInventory::Instance();
   for (const Case& each :
        {Case{"inkwell", "inkwell-letter", 2, 1, true}, Case{"night-market", "market-tea", 0, 1, true},
-        Case{"thornwell", "thornwell-hedge", 3, 2, false}}) {
+        Case{"thornwell", "thornwell-hedge", 3, 2, std::nullopt}}) {
     const Ref<RunEvent> event = RunEventTable::events.At(each.event);
     const bool preferred = std::exchange(event->preferred, true);
     for (const int free : {pocket->limit, each.potions - 1}) {
@@ -641,7 +643,9 @@ TEST_F(EventNodes, AChoiceThatGivesPotionsGivesThemAndIsClosedWhileThePocketIsFu
         EXPECT_EQ(advances, advanced + 1);
       }
       EXPECT_EQ(pocket->Count(), held + (full ? 0 : each.potions));
-      EXPECT_EQ(pocket->HeldKeys().Contains(std::string(item_keys::kGiftConsumable)), each.gift && !full);
+      if (each.gift) {
+        EXPECT_EQ(pocket->HeldKeys().Contains(std::string(item_keys::kGiftConsumable)), *each.gift && !full);
+      }
     }
     event->preferred = preferred;
   }
